@@ -11,13 +11,14 @@ namespace live {
 template <class T>
 class Loader : public Object {
 public:
-    /// Gives an empty result for a failed load, and remembers nothing of it.
+    /// Gives an empty result for a failed load, and remembers that too: a key asked for again is answered at
+    /// once, loaded or not, until `Clear`.
     void Load(const string& key, Action<Ptr<T>> onLoaded) {
-        if (const Ptr<T> kept = GetOrDefault(m_list, key)) return onLoaded(kept);
+        if (const auto kept = m_list.find(key); kept != m_list.end()) return onLoaded(kept->second);
         const Action<Ptr<T>> keep =
-            Weak(this, [this, key](const Ptr<T>& asset) { m_list.emplace(key, asset); });
+            Weak(this, [this, key](const Ptr<T>& asset) { m_list.try_emplace(key, asset); });
         kelm::Loader::Load<T>(key, [keep, onLoaded](const Ptr<T>& asset) {
-            if (asset) keep(asset);
+            keep(asset);
             onLoaded(asset);
         });
     }
@@ -29,7 +30,7 @@ public:
         });
     }
 
-    /// Empty while it is not kept.
+    /// Empty while it is not kept, or where its load failed.
     Ptr<T> Find(const string& key) const { return GetOrDefault(m_list, key); }
 
     /// Forgets the assets without releasing them.

@@ -1,5 +1,6 @@
 #include "live_kit/hud/gauges.h"
 
+#include "base/error.h"
 #include "base/numeric.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
@@ -43,12 +44,13 @@ void GaugeUI::OnUpdate() {
     if (m_isStop && IsMax()) OnMax();
 }
 
-void ApGaugeUI::SetDisp(const FloatValue& ap) {
-    m_data = &ap;
-    UpdateDisp();
+const FloatValue& ApGaugeUIData::Data() const {
+    if (!m_data) detail::ThrowEmpty(__PRETTY_FUNCTION__);
+    return *m_data;
 }
 
-void ApGaugeUI::UpdateDisp() {
+void ApGaugeUI::SetDisp(const FloatValue* ap) {
+    m_data = ap;
     if (!m_data) return;
     m_apGaugeData.SetData(m_data);
     SetGaugeValue(m_apGaugeData);
@@ -57,7 +59,8 @@ void ApGaugeUI::UpdateDisp() {
 void ApGaugeUI::SetGaugeValue(const ApGaugeUIData& data) {
     m_gaugeUI->SetFillAmount(data.Percentage());
     const int whole = data.Ap();
-    if (std::exchange(m_showApValue, whole) == whole) return;
+    if (static_cast<float>(whole) == m_showApValue) return;
+    m_showApValue = static_cast<float>(whole);
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(whole));
     m_onceScale->Play();
 }

@@ -76,27 +76,29 @@ private:
     KELM_FIELDS(m_gaugeUI, m_animationSpeed, m_enableAnimation)
 };
 
-/// What the AP gauge reads of the player's AP.
+/// What the AP gauge reads of the player's AP. Read before `SetData`, it throws.
 class ApGaugeUIData {
 public:
     void SetData(const FloatValue* data) { m_data = data; }
     /// The whole points.
     int Ap() const { return ToInt(Value()); }
-    float Value() const { return m_data->Value(); }
-    float Max() const { return m_data->Max(); }
-    float Min() const { return m_data->Min(); }
+    float Value() const { return Data().Value(); }
+    float Max() const { return Data().Max(); }
+    float Min() const { return Data().Min(); }
     float Percentage() const { return Max() > 0 ? Value() / Max() : 0; }
 
 private:
+    const FloatValue& Data() const;
+
     const FloatValue* m_data = nullptr;
 };
 
 /// The player's AP: a bar, and the whole points as a digit that pops when it changes.
 class ApGaugeUI : public Component {
 public:
-    /// The value must outlive the gauge's use.
-    void SetDisp(const FloatValue& ap);
-    void UpdateDisp();
+    /// The value must outlive the gauge's use; null only unbinds.
+    void SetDisp(const FloatValue* ap);
+    void UpdateDisp() { SetDisp(m_data); }
     void SetGaugeValue(const ApGaugeUIData& data);
 
 private:
@@ -105,7 +107,8 @@ private:
     Ref<UIOnceScale> m_onceScale;
     const FloatValue* m_data = nullptr;
     ApGaugeUIData m_apGaugeData;
-    int m_showApValue = -1;
+    /// The whole points on show; -1 has the first display set the digit.
+    float m_showApValue = -1;
     KELM_FIELDS(m_gaugeUI, m_pointUI, m_numSpriteBaseName, m_onceScale)
 };
 

@@ -79,7 +79,9 @@ KELM_COMPONENT(LiveIdolFaceUI)
 void LiveIdolFaceUI::SetDisp(u32 charaImageId) {
     m_charaImageId = charaImageId;
     m_faceType = LiveIdolFaceType::NORMAL;
-    Show(m_faceType);
+    LiveIdolPictures::LoadFace(m_charaImageId, m_faceType, Weak(this, [this](const Ptr<Texture>& face) {
+                                   m_baseUI->SetTextureAndSnap(face);
+                               }));
 }
 
 void LiveIdolFaceUI::SetDisp(const Ptr<LiveCardData>& card) {
@@ -91,13 +93,18 @@ void LiveIdolFaceUI::SetFaceType(bool isWin, int) {
 }
 
 void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
-    if (std::exchange(m_faceType, type) != type) Show(type);
+    if (type == m_faceType) return;
+    LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
+                                   m_faceType = type;
+                                   if (!face) return SetDefaultFace();
+                                   m_baseUI->SetTextureAndSnap(face);
+                               }));
 }
 
-void LiveIdolFaceUI::Show(LiveIdolFaceType type) {
-    LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
-                                   if (face) return m_baseUI->SetTexture(face);
-                                   if (type != LiveIdolFaceType::NORMAL) SetDefaultFace();
+void LiveIdolFaceUI::SetDefaultFace() {
+    LiveIdolPictures::LoadFace(m_charaImageId, LiveIdolFaceType::NORMAL,
+                               Weak(this, [this](const Ptr<Texture>& face) {
+                                   if (face) m_baseUI->SetTexture(face);
                                }));
 }
 

@@ -41,19 +41,19 @@ void Clear();
 /// The face of a side's main idol.
 class LiveIdolFaceUI : public CachableBehaviour {
 public:
-    /// Shows her normal face.
+    /// Shows her normal face, at the picture's size.
     void SetDisp(u32 charaImageId);
     /// Nothing for no card.
     void SetDisp(const Ptr<LiveCardData>& card);
-    /// A face that she lacks falls back on the normal one.
+    /// At the picture's size. The face counts as changed once its picture has come; one that she lacks falls
+    /// back on the normal one.
     void SetFaceType(LiveIdolFaceType type);
     /// Smiling while her side wins, sad otherwise; the rate does not count.
     void SetFaceType(bool isWin, int totalVoltageRate);
-    void SetDefaultFace() { Show(LiveIdolFaceType::NORMAL); }
+    /// The normal face, where she has one.
+    void SetDefaultFace();
 
 private:
-    void Show(LiveIdolFaceType type);
-
     Ref<Picture> m_baseUI;
     u32 m_charaImageId = 0;
     LiveIdolFaceType m_faceType = LiveIdolFaceType::NORMAL;

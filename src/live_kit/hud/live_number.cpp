@@ -66,7 +66,8 @@ void ScoreUI::PlayAnimation(int target, float seconds) {
 void AppealScoreUI::Play(int score, Action<> onEnded) {
     m_animationPlayer->Stop(true);
     if (score < 1) return onEnded();
-    m_scoreUI->SetValue(score);
+    for (const Ref<UILiveNumber>& number : {m_scoreUI, m_scoreAddUI01, m_scoreAddUI02})
+        number->SetValue(score);
     m_animationPlayer->Play(std::move(onEnded));
 }
 

@@ -62,16 +62,17 @@ private:
     KELM_FIELDS(m_numberUI, m_textFormat, m_duration)
 };
 
-/// The pop-up of what an appeal scored in one param.
+/// The pop-up of what an appeal scored in one param: the number, and two copies of it that its animation
+/// lays over it as a flash.
 class AppealScoreUI : public Component {
 public:
     /// Ends the running pop-up first. A score below 1 shows nothing, and calls back at once.
     void Play(int score, Action<> onEnded = {});
 
 private:
-    Ref<UILiveNumber> m_scoreUI;
+    Ref<UILiveNumber> m_scoreUI, m_scoreAddUI01, m_scoreAddUI02;
     Ref<AnimationPlayer> m_animationPlayer;
-    KELM_FIELDS(m_scoreUI, m_animationPlayer)
+    KELM_FIELDS(m_scoreUI, m_scoreAddUI01, m_scoreAddUI02, m_animationPlayer)
 };
 
 /// The length of the player's run of counters. It is hidden while there is no run.

@@ -13,6 +13,17 @@ KELM_COMPONENT(SupportAppealButtonUI)
 void SpAppealButtonUI::OnCreate() {
     m_appealButtonUI->mCanRelease = Weak(this, [this] { return m_isEnable; });
     m_appealButtonUI->mReleased = Weak(this, &SpAppealButtonUI::Click);
+    StartPulse();
+}
+
+/// The pulse runs from creation to destruction; hidden, its glow shows nothing.
+void SpAppealButtonUI::StartPulse() {
+    constexpr float PULSE_SECONDS = 1;
+    m_tweener.Kill();
+    m_tweener = Tweens::To(Weak(this, &SpAppealButtonUI::OnUpdateEffect), 0, 1, PULSE_SECONDS)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(Tween::ENDLESS)
+                    .SetUnscaled(m_isTutorial);
 }
 
 void SpAppealButtonUI::SetEnable(bool isEnable) {
@@ -26,15 +37,10 @@ void SpAppealButtonUI::SetGrayOut(bool isGrayOut) {
 }
 
 void SpAppealButtonUI::PlayEffect(bool isPlay) {
-    constexpr float PULSE_SECONDS = 1;
+    StartPulse();
+    OnUpdateEffect(0);
     m_additiveSpriteUI->SetActive(isPlay);
     m_buttonEffectUI->SetActive(isPlay);
-    m_tweener.Kill();
-    if (!isPlay) return;
-    m_tweener = Tweens::To(Weak(this, &SpAppealButtonUI::OnUpdateEffect), 0, 1, PULSE_SECONDS)
-                    .SetEase(Ease::Linear)
-                    .SetLoops(Tween::ENDLESS)
-                    .SetUnscaled(m_isTutorial);
 }
 
 void SpAppealButtonUI::OnUpdateEffect(float progress) {
@@ -71,6 +77,7 @@ void SupportAppealButtonUI::SetGrayOut(bool isGrayOut) {
 void SupportAppealButtonUI::Click() {
     if (!OnReleased()) return;
     SeTypeExt::Play(SeType::LIVE_EXECUTE_SP_APPEAL);
+    m_isPlaying = true;
     PlayClickEffect(m_maxButtonScale, m_animeDuration);
 }
 
@@ -79,6 +86,7 @@ void SupportAppealButtonUI::PlayClickEffect(float maxScale, float duration, Acti
     const auto show = [this, maxScale](float progress) { ShowClickEffect(progress, maxScale); };
     m_tweener =
         TweenUtils::To(this, show, 0, 1, duration).OnComplete(Weak(this, [this, maxScale, onCompleted] {
+            m_isPlaying = false;
             m_buttonEffectUI->SetActive(false);
             SetActive(false);
             ShowClickEffect(0, maxScale);
@@ -89,7 +97,8 @@ void SupportAppealButtonUI::PlayClickEffect(float maxScale, float duration, Acti
 void SupportAppealButtonUI::ShowClickEffect(float progress, float maxScale) {
     m_baseUI->SetAlpha(1 - progress);
     m_frameAdditiveUI->SetAlpha(progress);
-    m_baseUI->SetLocalScale(Vec2(std::lerp(1.f, maxScale, progress)));
+    const float scale = std::lerp(1.f, maxScale, progress);
+    m_baseUI->SetLocalScale(Vec3(scale, scale, 1));
 }
 
 } // namespace kelm

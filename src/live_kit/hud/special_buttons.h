@@ -22,7 +22,7 @@ public:
     /// As a tap. Does nothing unless it is enabled.
     void Click();
     void SetGrayOut(bool isGrayOut);
-    /// Restarts the pulse and shows its glow, or hides them.
+    /// Restarts the pulse, which runs as long as the button lives, and shows its glow, or hides them.
     void PlayEffect(bool isPlay);
     void OnUpdateEffect(float progress);
 
@@ -32,6 +32,8 @@ private:
         m_tweener.Kill();
         OnReleased = {};
     }
+    /// From its beginning.
+    void StartPulse();
 
     Ref<Widget> m_baseUI;
     Ref<UIButtonEvent> m_appealButtonUI;
@@ -58,7 +60,8 @@ public:
     /// Stays bright while it vanishes.
     void SetGrayOut(bool isGrayOut);
     void Click();
-    bool IsPlaying() const { return m_tweener.IsActive(); }
+    /// While the click plays.
+    bool IsPlaying() const { return m_isPlaying; }
     bool IsNotPlaying() const { return !IsPlaying(); }
     /// Swells to `maxScale` and fades out over `duration`, then the button is gone for the live.
     void PlayClickEffect(float maxScale, float duration, Action<> onCompleted = {});
@@ -74,6 +77,7 @@ private:
     Ref<LiveCardIconUI> m_cardIconUI;
     float m_animeDuration = 0.5f;
     float m_maxButtonScale = 1.3f;
+    bool m_isPlaying = false;
     Tween m_tweener;
     KELM_FIELDS(m_baseUI, m_frameAdditiveUI, m_buttonEffectUI, m_appealButtonUI, m_cardIconUI,
                 m_animeDuration, m_maxButtonScale)

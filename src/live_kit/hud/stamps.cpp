@@ -10,14 +10,17 @@ KELM_COMPONENT(StampItemUI)
 KELM_COMPONENT(StampSelectUI)
 KELM_COMPONENT(StampMessageUI)
 
-void StampItemUI::SetDisp(const StampMst& stamp, Action<> onReleased) {
+void StampItemUI::SetDisp(const StampMst& stamp) {
     m_textUI->SetSpriteName(stamp.SpriteName);
+}
+
+void StampItemUI::mReleased(Action<> onReleased) {
     m_baseUI->mReleased = std::move(onReleased);
 }
 
 void StampSelectUI::Init() {
-    if (m_stampItemUIList.empty())
-        m_stampItemUIList = m_stampItemUIContainer.Instantiate<StampItemUI>(m_count);
+    if (std::exchange(m_isInit, true)) return;
+    m_stampItemUIList = m_stampItemUIContainer.Instantiate<StampItemUI>(m_count);
 }
 
 void StampSelectUI::Open(Action<Ptr<StampMst>> onCompleted) {
@@ -29,10 +32,12 @@ void StampSelectUI::Open(Action<Ptr<StampMst>> onCompleted) {
 
     const List<Ptr<StampMst>>& stamps = StampTable::List();
     for (int i = 0; i < m_stampItemUIList.Count(); ++i) {
-        m_stampItemUIList[i]->SetActive(i < stamps.Count());
+        StampItemUI& item = *m_stampItemUIList[i];
+        item.SetActive(i < stamps.Count());
         if (i >= stamps.Count()) continue;
         const auto pick = [onCompleted, stamp = stamps[i]] { onCompleted(stamp); };
-        m_stampItemUIList[i]->SetDisp(*stamps[i], m_uiDialog->Closer(pick));
+        item.SetDisp(*stamps[i]);
+        item.mReleased(m_uiDialog->Closer(pick));
     }
 }
 
@@ -64,14 +69,22 @@ void StampMessageUI::Play(string_view spriteName, float animTime, float time) {
 void StampMessageUI::PlayAnimation(float animTime, float dispTime) {
     Init();
     m_baseUI->SetActive(true);
-    const Tween rise = Tweens::To(Weak(m_baseUI, &Widget::SetLocalPositionY), 0, m_height, animTime);
-    const Tween fade = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, animTime);
     m_tweener = Tweens::Sequence()
-                    .Append(rise.SetEase(m_easeType))
-                    .AppendInterval(dispTime)
-                    .Append(fade.SetEase(Ease::Linear))
+                    .Append(UpdatePosition(animTime))
+                    .Append(UpdateAlpha(animTime, dispTime))
                     .SetUnscaled()
-                    .OnComplete(Weak(this, &StampMessageUI::Init));
+                    .OnComplete(Weak(this, [this] {
+                        if (m_baseUI) m_baseUI->SetActive(false);
+                    }));
+}
+
+Tween StampMessageUI::UpdatePosition(float t) {
+    return Tweens::To(Weak(m_baseUI, &Widget::SetLocalPositionY), 0, m_height, t).SetEase(m_easeType);
+}
+
+Tween StampMessageUI::UpdateAlpha(float t, float delay) {
+    const Tween fade = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, t).SetEase(Ease::Linear);
+    return Tweens::Sequence().AppendInterval(delay).Append(fade);
 }
 
 } // namespace kelm

@@ -14,7 +14,9 @@ class UIDialog;
 
 class StampItemUI : public CachableBehaviour {
 public:
-    void SetDisp(const StampMst& stamp, Action<> onReleased);
+    void SetDisp(const StampMst& stamp);
+    /// What a tap on the item does.
+    void mReleased(Action<> onReleased);
 
 private:
     Ref<UIButtonEvent> m_baseUI;
@@ -40,6 +42,7 @@ private:
     ContainerUI m_stampItemUIContainer;
     int m_count = 12;
     List<Ref<StampItemUI>> m_stampItemUIList;
+    bool m_isInit = false;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_stampItemUIContainer, m_count)
 };
 
@@ -53,6 +56,10 @@ public:
     /// Rises over `animTime`, stays `time`, fades over `animTime`.
     void Play(string_view spriteName, float animTime, float time);
     void PlayAnimation(float animTime, float dispTime);
+    /// The rise, over `t` seconds.
+    Tween UpdatePosition(float t);
+    /// The fade, over `t` seconds after a wait of `delay`.
+    Tween UpdateAlpha(float t, float delay);
     /// Hidden, at rest and opaque.
     void Init();
 

@@ -49,7 +49,7 @@ void VersusUISceneBase::ShowFirst() {
     m_minVoltageBaseValueUI->SetValue(0);
     m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());
-    m_apGaugeUI->SetDisp(Mine().ApData());
+    m_apGaugeUI->SetDisp(&Mine().ApData());
     m_counterHitCountUI->SetDisp(m_match->History.MyContinuousCounterCount);
     m_myPlayerUI->SetDisp(m_match->Mine());
     m_rivalPlayerUI->SetDisp(m_match->Rival());

@@ -37,7 +37,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         }
 
         m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
-        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return CanStartAppeal(); });
+        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
         m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
         m_supportAppealButtonUI->SetGrayOut(true);
         return song;
@@ -52,9 +52,14 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         Match()->Rival()->VoltageData()->DoUpdata(false);
     }
 
+    void OnStartLive() override {
+        VersusUISceneBase::OnStartLive();
+        m_supportAppealButtonUI->SetGrayOut(false);
+    }
+
     void OnChangedAppeal() override {
         VersusUISceneBase::OnChangedAppeal();
-        m_supportAppealButtonUI->SetGrayOut(!CanStartAppeal());
+        m_supportAppealButtonUI->SetGrayOut(IsAppeal());
     }
 
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.

@@ -2,11 +2,13 @@
 
 #include "content/sound/voice_player.h"
 #include "core/random_utils.h"
+#include "core/scene/cachable_behaviour.h"
 #include "doors/produce_live_scene.h"
 #include "master/items/billing.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -16,7 +18,7 @@ namespace kelm::live_result {
 
 /// Names the price, and asks once more before a no. The balance is read again at a yes: the server may
 /// have changed it while the dialog was open.
-class ContinueCheckUI : public Component {
+class ContinueCheckUI : public CachableBehaviour {
 public:
     void Open(Action<bool> onCompleted) {
         m_onCompleted = std::move(onCompleted);
@@ -68,80 +70,92 @@ private:
                 m_afterBillingUI, m_noButtonUI, m_yesButtonUI)
 };
 
-/// One card of the bonus choice: its name and picture, drawn as picked once the player has taken it.
-class BonusItemUI : public Component {
+/// One card of the bonus choice: its name, in its normal look until the player takes it.
+class BonusItemUI : public CachableBehaviour {
 public:
-    Action<> mReleased;
-
     void SetDisp(const Buff& buff) {
         m_nameLabelUI->SetText(buff->BuffName);
-        m_iconUI->SetSpriteName(buff->SpriteName);
-        m_buttonUI->SetSpriteName(m_unselectSpriteName);
+        m_unselectBaseUI->SetActive(true);
+        m_selectBaseUI->SetActive(false);
     }
-    void Select() { m_buttonUI->SetSpriteName(m_selectSpriteName); }
+    void Select() {
+        m_unselectBaseUI->SetActive(false);
+        m_selectBaseUI->SetActive(true);
+    }
+    /// What a tap on the card does.
+    void mReleased(Action<> onReleased) { m_buttonUI->mReleased = std::move(onReleased); }
 
 private:
-    void OnCreate() override {
-        m_buttonUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-    void OnDestroy() override { mReleased = {}; }
-
     Ref<UIButtonEvent> m_buttonUI;
+    Ref<Widget> m_unselectBaseUI;
+    Ref<Sprite> m_selectBaseUI;
     Ref<Label> m_nameLabelUI;
-    Ref<Sprite> m_iconUI;
-    string m_unselectSpriteName = "button_tile_violet";
-    string m_selectSpriteName = "button_tile_pink";
-    KELM_FIELDS(m_buttonUI, m_nameLabelUI, m_iconUI, m_unselectSpriteName, m_selectSpriteName)
+    KELM_FIELDS(m_buttonUI, m_unselectBaseUI, m_selectBaseUI, m_nameLabelUI)
 };
 
 /// A page of cards to pick from, and then one that sums up the next attempt's bonuses.
-class ContinueBonusUI : public Component {
+class ContinueBonusUI : public CachableBehaviour {
 public:
-    /// Draws the cards from the whole table, as many as there are cards. Calls back at every tap on the
-    /// second page, and stays open: a report that fails can be sent again, and the live's load removes it.
-    void Open(const List<Buff>& current, Action<Buff> onChosen) {
+    /// Offers the first cards' worth of the whole table, shuffled; the table holds at least as many rows as
+    /// there are cards. Answers at the first tap on the second page, and stays open: the live's load
+    /// removes it.
+    void Open(const List<Buff>& currentBuffMstList, Action<Buff> onCompleted) {
         const List<Buff> offers = OrderByShuffle(QuestContinueBuffTable::List());
+        if (!std::exchange(m_isInit, true))
+            m_bonusItemUIList = m_bonusItemUIContainer.Instantiate<BonusItemUI>(m_count);
+        m_currentBuffMstList = currentBuffMstList;
+        m_onCompleted = std::move(onCompleted);
         m_uiDialog->Open();
-        m_topBaseUI->SetActive(true);
-        m_resultBaseUI->SetActive(false);
-        m_screenTouchUI->SetActive(false);
         for (int i = 0; i < m_bonusItemUIList.Count(); ++i) {
             BonusItemUI& card = *m_bonusItemUIList[i];
-            card.SetActive(offers.HasIndex(i));
-            if (!offers.HasIndex(i)) continue;
             card.SetDisp(offers[i]);
-            card.mReleased = Weak(this, [=, this] { OnDecided(current, offers[i], i, onChosen); });
+            card.mReleased(Weak(this, [this, buff = offers[i], i] { OnDecided(buff, i); }));
         }
+        m_topScreenTouchUI->SetActive(false);
+        m_topBaseUI->SetActive(true);
+        m_resultBaseUI->SetActive(false);
     }
 
     void Close() { m_uiDialog->Close(); }
 
 private:
-    /// The next tap anywhere shows the totals, and no second card can be taken.
-    void OnDecided(const List<Buff>& current, const Buff& chosen, int card, const Action<Buff>& onChosen) {
-        m_bonusItemUIList[card]->Select();
-        m_screenTouchUI->SetActive(true);
-        m_screenTouchUI->mReleased = Weak(this, [=, this] { OnResult(current, chosen, onChosen); });
+    void OnCreate() override {
+        m_topScreenTouchUI->mReleased = Weak(this, &ContinueBonusUI::OnResult);
+        m_resultScreenTouchUI->mReleased = Weak(this, [this] { m_onCompleted.Take()(m_selectedBuffMst); });
     }
 
-    void OnResult(List<Buff> buffs, const Buff& chosen, const Action<Buff>& onChosen) {
-        buffs.push_back(chosen);
+    /// The next tap anywhere shows the totals, and no second card can be taken.
+    void OnDecided(const Buff& buff, int card) {
+        m_topScreenTouchUI->SetActive(true);
+        m_selectedBuffMst = buff;
+        m_bonusItemUIList[card]->Select();
+    }
+
+    void OnResult() {
         m_topBaseUI->SetActive(false);
         m_resultBaseUI->SetActive(true);
-        m_selecteBuffDetailUI->SetText(chosen->BuffDetail());
-        m_totalBuffDetailUI->SetText(ConcatWith(Select(QuestContinueBuffMstExt::ToPlaneList(buffs),
+        m_selecteBuffDetailUI->SetText(m_selectedBuffMst->BuffDetail());
+        const List<Buff> next = ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst}));
+        m_totalBuffDetailUI->SetText(ConcatWith(Select(QuestContinueBuffMstExt::ToPlaneList(next),
                                                        [](const Buff& buff) { return buff->BuffDetail(); }),
                                                 "\n"));
-        m_screenTouchUI->mReleased = [onChosen, chosen] { onChosen(chosen); };
     }
 
     Ref<UIDialog> m_uiDialog;
-    List<Ref<BonusItemUI>> m_bonusItemUIList;
-    Ref<SceneObject> m_topBaseUI, m_resultBaseUI;
-    Ref<UIButtonEvent> m_screenTouchUI;
+    ContainerUI m_bonusItemUIContainer;
+    int m_count = 4;
+    Ref<SceneObject> m_topBaseUI;
+    Ref<UIButtonEvent> m_topScreenTouchUI;
+    Ref<SceneObject> m_resultBaseUI;
+    Ref<UIButtonEvent> m_resultScreenTouchUI;
     Ref<Label> m_selecteBuffDetailUI, m_totalBuffDetailUI;
-    KELM_FIELDS(m_uiDialog, m_bonusItemUIList, m_topBaseUI, m_resultBaseUI, m_screenTouchUI,
-                m_selecteBuffDetailUI, m_totalBuffDetailUI)
+    KELM_FIELDS(m_uiDialog, m_bonusItemUIContainer, m_count, m_topBaseUI, m_topScreenTouchUI, m_resultBaseUI,
+                m_resultScreenTouchUI, m_selecteBuffDetailUI, m_totalBuffDetailUI)
+    List<Ref<BonusItemUI>> m_bonusItemUIList;
+    bool m_isInit = false;
+    Action<Buff> m_onCompleted;
+    Buff m_selectedBuffMst;
+    List<Buff> m_currentBuffMstList;
 };
 
 KELM_COMPONENT(ContinueCheckUI)
@@ -149,10 +163,11 @@ KELM_COMPONENT(BonusItemUI)
 KELM_COMPONENT(ContinueBonusUI)
 KELM_COMPONENT(ContinueTask)
 
-void ContinueBonusTask::Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, Action<> stopBgm) {
+void ContinueBonusTask::Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live,
+                             List<Buff> currentBuffMstList, Action<> stopBgm) {
     m_continueBonusUI = std::move(ui);
     m_liveSceneData = std::move(live);
-    m_currentBuffMstList = m_liveSceneData->m_buffMstList;
+    m_currentBuffMstList = std::move(currentBuffMstList);
     m_stopBgm = std::move(stopBgm);
     MngLessonData::SendQuestContinue(Weak(this, &ContinueBonusTask::OpenBonus));
 }
@@ -167,6 +182,7 @@ void ContinueBonusTask::OpenBonus() {
 
 /// The result's sound stops by its own handles, so the continue's voice plays on.
 void ContinueBonusTask::Restart() {
+    if (!m_liveSceneData) return m_continueBonusUI->Close();
     if (const auto centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
     ProduceLiveSceneData data =
@@ -177,12 +193,12 @@ void ContinueBonusTask::Restart() {
 }
 
 void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {
-    if (live->m_continueCount >= MngLessonData::Data()->QuestMst()->ContinueCountMax) {
+    const u32 count = live ? live->m_continueCount : 0;
+    if (count >= MngLessonData::Data()->QuestMst()->ContinueCountMax)
         return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, onRetire);
-    }
     m_continueCheckUI->Open(Weak(this, [=, this](bool isContinue) {
         if (!isContinue) return onRetire();
-        m_ContinueBonusTask.Play(m_continueBonusUI, live, stopBgm);
+        m_ContinueBonusTask.Play(m_continueBonusUI, live, live ? live->m_buffMstList : List<Buff>{}, stopBgm);
     }));
 }
 

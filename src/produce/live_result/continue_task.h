@@ -17,7 +17,9 @@ using Buff = Ptr<QuestContinueBuffMst>;
 /// again with one continue more and the bonus added.
 class ContinueBonusTask : public Object {
 public:
-    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, Action<> stopBgm);
+    /// Without a live, the choice only closes at the end.
+    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, List<Buff> currentBuffMstList,
+              Action<> stopBgm);
 
 private:
     void OpenBonus();

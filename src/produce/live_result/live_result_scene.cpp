@@ -87,9 +87,10 @@ public:
         const LiveResultData& result = m_data.m_liveResultData;
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
         const QuestLiveTurnData turn = current ? *current : QuestLiveTurnData();
-        // The turn holds an empty row for a live that the table lacks, which rates every total S.
-        const QuestLiveMst& live = *turn.QuestLiveMst();
-        const auto rank = [&](const Ptr<ILiveScoreData>& score) { return live.GetRank(*score); };
+        // A live that the table lacks counts as none: the table's first row rates it, as without a turn.
+        Ptr<QuestLiveMst> live = QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, turn.LiveId());
+        if (!live) live = New<QuestLiveMst>();
+        const auto rank = [&](const Ptr<ILiveScoreData>& score) { return live->GetRank(*score); };
         m_unitResultUIList->SetDisp(
             {true, MngPlayerData::Name(), result.m_myScoreData, result.m_rivalScoreData,
              result.m_myVoltageData, result.m_rivalVoltageData, rank(result.m_myScoreData)},

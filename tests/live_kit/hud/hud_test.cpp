@@ -10,7 +10,9 @@
 #include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/player_ui.h"
+#include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/stamp_tasks.h"
+#include "live_kit/hud/stamps.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/tween_player.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
@@ -28,6 +30,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/effects/animation_players.h"
+#include "ui/effects/motion_effects.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/quests/rival_data.h"
 
@@ -205,6 +208,90 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     gauge->UpdateDisp();
     StepFrames();
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
+}
+
+TEST_F(HudTest, TheApDigitPopsOnlyWhenTheWholePointsChange) {
+    const auto gauge = ShowPiece<ApGaugeUI>("panels", "<ApGauge/>");
+    const Ref<Sprite> bar = gauge->FindDeep("gaugeUI", true)->GetComponent<Sprite>();
+    const Ref<Sprite> digit = gauge->FindDeep("pointUI", true)->GetComponent<Sprite>();
+    const Ref<UIOnceScale> pop = gauge->GetComponentInChildren<UIOnceScale>();
+    FloatValue ap(2, 0, 10);
+    const std::tuple<float, float, const char*, bool> steps[] = {
+        {2.0f, 0.2f, "number_2", true}, {2.9f, 0.29f, "number_2", false}, {3.0f, 0.3f, "number_3", true}};
+    for (const auto& [value, fill, sprite, pops] : steps) {
+        ap.SetValue(value);
+        gauge->SetDisp(&ap);
+        StepFrames();
+        EXPECT_FLOAT_EQ(bar->FillAmount(), fill) << value;
+        EXPECT_EQ(digit->SpriteName(), sprite) << value;
+        EXPECT_EQ(pop->LocalScale().x != 1, pops) << value;
+        StepSeconds(1);
+    }
+    gauge->SetDisp(nullptr);
+    ap.SetValue(7);
+    gauge->UpdateDisp();
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 0.3f) << "unbound, it draws nothing";
+}
+
+TEST_F(HudTest, TheSpButtonAnswersOnlyWhileEnabledAndItsTutorialPulseGoesOnInAPause) {
+    const auto button =
+        ShowPiece<SpAppealButtonUI>("hand", R"(<SpAppealButton SpAppealButtonUI.isTutorial="true"/>)");
+    int released = 0;
+    button->OnReleased = [&] { ++released; };
+    button->SetEnable(false);
+    button->Click();
+    EXPECT_EQ(released, 0);
+    button->SetEnable(true);
+    button->Click();
+    EXPECT_EQ(released, 1);
+
+    const Ref<Widget> glow = button->FindDeep("additiveSpriteUI", true)->GetComponent<Widget>();
+    Time::SetTimeScale(0);
+    StepSeconds(0.25f);
+    const float alpha = glow->Alpha();
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha - glow->Alpha(), 0.25f, 0.05f);
+    button->SetEnable(true);
+    EXPECT_FLOAT_EQ(glow->Alpha(), 1) << "an enable starts the pulse again";
+}
+
+TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMeanwhile) {
+    const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
+    const Ref<UIButtonEvent> face = button->GetComponentInChildren<UIButtonEvent>();
+    bool accept = false;
+    int asked = 0;
+    button->OnReleased = [&] { return ++asked, accept; };
+    button->CanRelease = [] { return true; };
+    button->Click();
+    EXPECT_FALSE(button->IsPlaying()) << "a refused request plays nothing";
+
+    accept = true;
+    button->Click();
+    EXPECT_TRUE(button->IsPlaying());
+    EXPECT_FALSE(face->mCanRelease()) << "no second release while it plays";
+    button->SetGrayOut(true);
+    EXPECT_FALSE(face->IsGrayOut());
+    StepSeconds(0.6f);
+    EXPECT_FALSE(button->IsPlaying());
+    EXPECT_FALSE(button->IsActiveSelf()) << "used once per live";
+    EXPECT_EQ(asked, 2);
+}
+
+TEST_F(HudTest, AnAppealScorePopUpShowsItsScoreOnAllThreeNumbersAndEndsTheOneBefore) {
+    const auto score = ShowPiece<AppealScoreUI>("numbers", R"(<AppealScore type="LIVE_SCORE"/>)");
+    string ended;
+    score->Play(0, [&] { ended += "0"; });
+    EXPECT_EQ(ended, "0");
+    score->Play(300, [&] { ended += "a"; });
+    score->Play(500, [&] { ended += "b"; });
+    EXPECT_EQ(ended, "0a");
+    for (const auto& number : score->GetComponentsInChildren<UILiveNumber>(true)) {
+        string shown;
+        for (const auto& digit : number->GetComponentsInChildren<Sprite>(true))
+            if (digit->IsActiveSelf() && !digit->SpriteName().empty()) shown += digit->SpriteName().back();
+        EXPECT_EQ(shown, "500") << number->Name();
+    }
+    EXPECT_EQ(score->GetComponentsInChildren<UILiveNumber>(true).Count(), 3);
 }
 
 TEST(GaugeUIData, TheSourcesOfTheGaugesAreShares) {
@@ -568,6 +655,54 @@ TEST_F(StampTest, AStampIsShownOnlyWhenPickedAndFadesEvenInAPause) {
     EXPECT_THAT(Shown(), ElementsAre("mine:text_stamp_3", "theirs:text_stamp_1"));
     StepSeconds(3);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(StampTest, AStampRisesStaysAndFadesOnItsOwnTimesAndANewOneStartsAgain) {
+    const Ref<StampMessageUI> balloon = m_root->FindDeep("mine", true)->GetComponent<StampMessageUI>();
+    const Ref<Widget> base = balloon->GetComponentInChildren<Widget>(true);
+    Time::SetTimeScale(0);
+    balloon->Play("text_stamp_2", 0.5f, 2);
+    const std::tuple<float, float, float, bool> marks[] = {
+        {1.0f, 20, 1, true}, {2.75f, 20, 0.5f, true}, {3.05f, 20, 0, false}};
+    float at = 0;
+    for (const auto& [time, y, alpha, shown] : marks) {
+        StepSeconds(time - std::exchange(at, time));
+        EXPECT_NEAR(base->LocalPosition().y, y, 0.01f) << time;
+        EXPECT_NEAR(base->Alpha(), alpha, 0.05f) << time;
+        EXPECT_EQ(base->IsActiveSelf(), shown) << time;
+    }
+
+    balloon->Play("text_stamp_2", 0.5f, 2);
+    StepSeconds(1);
+    balloon->Play("text_stamp_4", 0.5f, 2);
+    EXPECT_EQ(base->LocalPosition().y, 0);
+    EXPECT_EQ(base->Alpha(), 1);
+    StepSeconds(2.9f);
+    EXPECT_TRUE(base->IsActiveSelf()) << "the second runs its whole 3 s";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(base->IsActiveSelf());
+}
+
+TEST_F(StampTest, ThePickerShowsTheFirstRowsOfTheTableUpToItsTwelveItems) {
+    for (const int rows : {7, 14}) {
+        string csv;
+        for (int i = 1; i <= rows; ++i) csv += fmt::format("{},Stamp {},text_stamp_{},0.5,2\n", i, i, i);
+        StampTable::LoadFromCsv(csv);
+        const auto picker = ShowPiece<StampSelectUI>("stamps", "<StampSelect/>");
+        picker->Open([](const Ptr<StampMst>&) {});
+        StepSeconds(1);
+        List<string> shown;
+        int items = 0;
+        for (const auto& item : picker->GetComponentsInChildren<StampItemUI>(true)) {
+            if (item->Name() == "stamp") continue; // the template
+            ++items;
+            if (item->IsActiveSelf())
+                shown.push_back(item->FindDeep("textUI", true)->GetComponent<Sprite>()->SpriteName());
+        }
+        EXPECT_EQ(items, 12) << rows;
+        EXPECT_EQ(shown.Count(), std::min(rows, 12)) << rows;
+        EXPECT_EQ(shown.back(), fmt::format("text_stamp_{}", std::min(rows, 12))) << rows;
+    }
 }
 
 TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
