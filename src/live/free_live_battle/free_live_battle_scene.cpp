@@ -102,7 +102,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         }
         for (const u32 idol : idols)
             pictures.emplace_back("LiveIdolFaceUI.LoadAll",
-                                  [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, next); });
+                                  [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, next); });
         for (const u32 idol : idols)
             pictures.emplace_back("VoltageBreakCutInUI.LoadAll",
                                   [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });

@@ -91,6 +91,7 @@ void FreeLiveUISceneBase::OnEndLive() {
 
 void FreeLiveUISceneBase::OnRelease() {
     SyncAnimationUI::Clear();
+    LiveIdolFaceUI::Clear();
     LiveIdolPictures::Clear();
 }
 

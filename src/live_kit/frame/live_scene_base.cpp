@@ -94,8 +94,8 @@ void LiveSceneBase::LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoade
         };
     };
     LoadCardImages(cards, std::move(onLoaded),
-                   {{"表情画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadFaces)},
-                    {"表情画像読み込み(相手)", pictures(false, LiveIdolPictures::LoadFaces)},
+                   {{"表情画像読み込み(自分)", pictures(true, LiveIdolFaceUI::LoadAll)},
+                    {"表情画像読み込み(相手)", pictures(false, LiveIdolFaceUI::LoadAll)},
                     {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
                     {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
 }

@@ -16,6 +16,12 @@ live::Loader<Texture>& Cache() {
     return *cache;
 }
 
+/// The faces, apart from the cut-ins.
+live::Loader<Texture>& FaceTextures() {
+    static const auto cache = New<live::Loader<Texture>>();
+    return *cache;
+}
+
 } // namespace
 
 optional<u32> MainIdolOf(const LivePlayerData& side) {
@@ -24,8 +30,9 @@ optional<u32> MainIdolOf(const LivePlayerData& side) {
 }
 
 string FacePath(u32 charaImageId, LiveIdolFaceType type) {
-    return fmt::format("Textures/Character/LiveFace/live_base_idolface_{:03}_{}.png", charaImageId,
-                       EnumUtils<LiveIdolFaceType>::ToLower(type));
+    const auto index = static_cast<size_t>(type);
+    if (index >= LiveIdolFaceUI::TEXTURE_NAME_FORMAT.size()) return {};
+    return fmt::format(fmt::runtime(LiveIdolFaceUI::TEXTURE_NAME_FORMAT[index]), charaImageId);
 }
 
 string BreakPath(u32 charaImageId, bool isWin) {
@@ -33,20 +40,8 @@ string BreakPath(u32 charaImageId, bool isWin) {
                        isWin ? "win" : "lose", charaImageId);
 }
 
-void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(FacePath(charaImageId, type), std::move(onLoaded));
-}
-
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
     Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
-}
-
-void LoadFaces(u32 charaImageId, Action<> onCompleted) {
-    MultiTask task;
-    for (const LiveIdolFaceType type : EnumValues<LiveIdolFaceType>())
-        task.Add(
-            [=](Action<> next) { LoadFace(charaImageId, type, [next](const Ptr<Texture>&) { next(); }); });
-    task.Play(std::move(onCompleted));
 }
 
 void LoadBreaks(u32 charaImageId, Action<> onCompleted) {
@@ -59,13 +54,9 @@ void LoadBreaks(u32 charaImageId, Action<> onCompleted) {
 
 void LoadAll(u32 charaImageId, Action<> onCompleted) {
     MultiTask task;
-    task.Add([=](Action<> next) { LoadFaces(charaImageId, next); });
+    task.Add([=](Action<> next) { LiveIdolFaceUI::LoadAll(charaImageId, next); });
     task.Add([=](Action<> next) { LoadBreaks(charaImageId, next); });
     task.Play(std::move(onCompleted));
-}
-
-Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type) {
-    return Cache().Find(FacePath(charaImageId, type));
 }
 
 void Clear() {
@@ -76,12 +67,40 @@ void Clear() {
 
 KELM_COMPONENT(LiveIdolFaceUI)
 
+void LiveIdolFaceUI::LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted) {
+    if (cardData) LoadAll(cardData->CharaImageId(), std::move(onCompleted));
+}
+
+void LiveIdolFaceUI::LoadAll(u32 charaImageId, Action<> onCompleted) {
+    MultiTask task;
+    for (const LiveIdolFaceType type : EnumValues<LiveIdolFaceType>())
+        task.Add([=](Action<> next) { Load(charaImageId, type, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void LiveIdolFaceUI::Clear() {
+    LiveIdolPictures::FaceTextures().Clear();
+}
+
+void LiveIdolFaceUI::Load(u32 charaId, LiveIdolFaceType faceType, Action<Ptr<Texture>> onCompleted) {
+    const string path = LiveIdolPictures::FacePath(charaId, faceType);
+    if (path.empty()) return onCompleted(nullptr);
+    Load(path, std::move(onCompleted));
+}
+
+void LiveIdolFaceUI::Load(const string& path, Action<Ptr<Texture>> onCompleted) {
+    LiveIdolPictures::FaceTextures().Load(path, std::move(onCompleted));
+}
+
+Ptr<Texture> LiveIdolFaceUI::GetFaceTex(u32 charaId, LiveIdolFaceType faceType) {
+    return LiveIdolPictures::FaceTextures().Find(LiveIdolPictures::FacePath(charaId, faceType));
+}
+
 void LiveIdolFaceUI::SetDisp(u32 charaImageId) {
     m_charaImageId = charaImageId;
     m_faceType = LiveIdolFaceType::NORMAL;
-    LiveIdolPictures::LoadFace(m_charaImageId, m_faceType, Weak(this, [this](const Ptr<Texture>& face) {
-                                   m_baseUI->SetTextureAndSnap(face);
-                               }));
+    Load(m_charaImageId, m_faceType,
+         Weak(this, [this](const Ptr<Texture>& face) { m_baseUI->SetTextureAndSnap(face); }));
 }
 
 void LiveIdolFaceUI::SetDisp(const Ptr<LiveCardData>& card) {
@@ -94,18 +113,17 @@ void LiveIdolFaceUI::SetFaceType(bool isWin, int) {
 
 void LiveIdolFaceUI::SetFaceType(LiveIdolFaceType type) {
     if (type == m_faceType) return;
-    LiveIdolPictures::LoadFace(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
-                                   m_faceType = type;
-                                   if (!face) return SetDefaultFace();
-                                   m_baseUI->SetTextureAndSnap(face);
-                               }));
+    Load(m_charaImageId, type, Weak(this, [this, type](const Ptr<Texture>& face) {
+             m_faceType = type;
+             if (!face) return SetDefaultFace();
+             m_baseUI->SetTextureAndSnap(face);
+         }));
 }
 
 void LiveIdolFaceUI::SetDefaultFace() {
-    LiveIdolPictures::LoadFace(m_charaImageId, LiveIdolFaceType::NORMAL,
-                               Weak(this, [this](const Ptr<Texture>& face) {
-                                   if (face) m_baseUI->SetTexture(face);
-                               }));
+    Load(m_charaImageId, LiveIdolFaceType::NORMAL, Weak(this, [this](const Ptr<Texture>& face) {
+             if (face) m_baseUI->SetTexture(face);
+         }));
 }
 
 } // namespace kelm

@@ -12,8 +12,9 @@ class Texture;
 
 KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
 
-/// The pictures of the two main idols, loaded ahead of a live and kept until it is over. An idol is named by
-/// her image id. A kept picture is handed back inside the call; a missing one is empty.
+/// The pictures of the two main idols in the cut-in of a break, loaded ahead of a live and kept until it is
+/// over. An idol is named by her image id. A kept picture is handed back inside the call; a missing one is
+/// empty.
 namespace LiveIdolPictures {
 
 /// The image id of a side's main idol; none where the side has no main card, as a rival's room may leave it.
@@ -23,31 +24,44 @@ optional<u32> MainIdolOf(const LivePlayerData& side);
 string FacePath(u32 charaImageId, LiveIdolFaceType type);
 string BreakPath(u32 charaImageId, bool isWin);
 
-void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded);
 /// How she looks in the cut-in of a break.
 void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
-/// Her three faces.
-void LoadFaces(u32 charaImageId, Action<> onCompleted);
 /// Both cut-ins of a break, won and lost.
 void LoadBreaks(u32 charaImageId, Action<> onCompleted);
-/// All five.
+/// Her three faces and both cut-ins.
 void LoadAll(u32 charaImageId, Action<> onCompleted);
-/// The kept face, or empty.
-Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type);
+/// Forgets the cut-ins.
 void Clear();
 
 } // namespace LiveIdolPictures
 
-/// The face of a side's main idol.
+/// The face of a side's main idol. The faces of both main idols are loaded while a live loads, and kept for
+/// every face widget until `Clear`; a face that failed to load is kept as empty.
 class LiveIdolFaceUI : public CachableBehaviour {
 public:
+    /// By face type; `{:03}` is the image id.
+    static constexpr std::array<string_view, 3> TEXTURE_NAME_FORMAT = {
+        "Textures/Character/LiveFace/live_base_idolface_{:03}_smile.png",
+        "Textures/Character/LiveFace/live_base_idolface_{:03}_normal.png",
+        "Textures/Character/LiveFace/live_base_idolface_{:03}_sad.png"};
+
+    /// The three faces of the card's idol; nothing for no card.
+    static void LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted);
+    static void LoadAll(u32 charaImageId, Action<> onCompleted);
+    static void Clear();
+    static void Load(u32 charaId, LiveIdolFaceType faceType, Action<Ptr<Texture>> onCompleted);
+    /// A kept picture, or one that failed, answers inside the call.
+    static void Load(const string& path, Action<Ptr<Texture>> onCompleted);
+    /// The kept face, or empty.
+    static Ptr<Texture> GetFaceTex(u32 charaId, LiveIdolFaceType faceType);
+
     /// Shows her normal face, at the picture's size.
     void SetDisp(u32 charaImageId);
     /// Nothing for no card.
-    void SetDisp(const Ptr<LiveCardData>& card);
+    void SetDisp(const Ptr<LiveCardData>& cardData);
     /// At the picture's size. The face counts as changed once its picture has come; one that she lacks falls
     /// back on the normal one.
-    void SetFaceType(LiveIdolFaceType type);
+    void SetFaceType(LiveIdolFaceType faceType);
     /// Smiling while her side wins, sad otherwise; the rate does not count.
     void SetFaceType(bool isWin, int totalVoltageRate);
     /// The normal face, where she has one.

@@ -72,31 +72,55 @@ void LiveParticleUI::OnLateUpdate() {
     SetEnable(alpha > 0);
 }
 
-void StunUI::Play() {
+void StunUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
     m_animeEventHandler->mOnCommon =
         Weak(this, [this] { PlayIfNotNull(m_charaFaceShaker, m_charaFaceShakeData); });
+}
+
+void StunUI::Play() {
+    Init();
     PlayIfNotNull(m_screenShaker, m_screenShakeData);
     m_animeEventHandler->Replay();
 }
 
 void StunUI::Stop() {
+    Init();
     m_animeEventHandler->Stop();
 }
 
 void CallTimingUI::OnCreate() {
-    for (const Ref<AnimationPlayer>& original : {m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI}) {
-        List<Ref<AnimationPlayer>>& pool = m_pools.emplace_back();
-        for (int i = 0; i < m_numberOfStock; ++i) pool.push_back(Instantiate(original, this));
+    // The better verdicts lie lower, so that a good one shows over a perfect one that is still fading.
+    m_perfectEffectUIList = CreateStock(m_perfectEffectUI, m_numberOfStock);
+    m_greatEffectUIList = CreateStock(m_greatEffectUI, m_numberOfStock);
+    m_goodEffectUIList = CreateStock(m_goodEffectUI, m_numberOfStock);
+}
+
+CallTimingUI::Pool CallTimingUI::CreateStock(const Ref<AnimationPlayer>& original, int count) {
+    Pool pool;
+    for (int i = 0; i < count; ++i) {
+        const Ref<AnimationPlayer> copy = Instantiate(original, this);
+        copy->Init();
+        pool.push_back(copy);
+    }
+    return pool;
+}
+
+void CallTimingUI::Play(float position_x, float position_y, TimingResult timing) {
+    switch (timing) {
+    case TimingResult::Perfect: return Play(m_perfectEffectUIList, position_x, position_y);
+    case TimingResult::Great: return Play(m_greatEffectUIList, position_x, position_y);
+    case TimingResult::Good: return Play(m_goodEffectUIList, position_x, position_y);
+    default: return;
     }
 }
 
-void CallTimingUI::Play(float x, float y, TimingResult timing) {
-    const auto index = static_cast<size_t>(timing);
-    if (index >= m_pools.size() || m_pools[index].empty()) return;
-    Ref<AnimationPlayer> chosen = m_pools[index].front();
-    for (const Ref<AnimationPlayer>& copy : m_pools[index])
+void CallTimingUI::Play(const Pool& pool, float position_x, float position_y) {
+    if (pool.empty()) return;
+    Ref<AnimationPlayer> chosen = pool.front();
+    for (const Ref<AnimationPlayer>& copy : pool)
         if (!copy->IsPlaying()) chosen = copy;
-    chosen->SetPosition(x, y);
+    chosen->SetPosition(position_x, position_y);
     chosen->Play();
 }
 

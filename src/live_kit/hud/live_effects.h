@@ -82,6 +82,8 @@ class StunUI : public Component {
 public:
     void Play();
     void Stop();
+    /// Ties the face's shake to the animation, once.
+    void Init();
 
 private:
     Ref<AnimeEventHandler> m_animeEventHandler;
@@ -89,22 +91,28 @@ private:
     UIRandomShakeData m_screenShakeData, m_charaFaceShakeData;
     KELM_FIELDS(m_animeEventHandler, m_screenShaker, m_charaFaceShaker, m_screenShakeData,
                 m_charaFaceShakeData)
+    bool m_isInit = false;
 };
 
 /// The verdicts on calls, from pools of copies that never grow.
 class CallTimingUI : public CachableBehaviour {
 public:
+    using Pool = List<Ref<AnimationPlayer>>;
+
     /// At a place in the world. `Invalid` shows nothing.
-    void Play(float x, float y, TimingResult timing);
+    void Play(float position_x, float position_y, TimingResult timing);
+    /// The last copy that is not playing, or else the first, keeping its z.
+    void Play(const Pool& pool, float position_x, float position_y);
+    /// Copies under this object, each at the original's local pose.
+    Pool CreateStock(const Ref<AnimationPlayer>& original, int count);
 
 private:
     void OnCreate() override;
 
-    Ref<AnimationPlayer> m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI;
+    Ref<AnimationPlayer> m_goodEffectUI, m_greatEffectUI, m_perfectEffectUI;
     int m_numberOfStock = 5;
-    /// By `TimingResult`.
-    List<List<Ref<AnimationPlayer>>> m_pools;
-    KELM_FIELDS(m_perfectEffectUI, m_greatEffectUI, m_goodEffectUI, m_numberOfStock)
+    KELM_FIELDS(m_goodEffectUI, m_greatEffectUI, m_perfectEffectUI, m_numberOfStock)
+    Pool m_goodEffectUIList, m_greatEffectUIList, m_perfectEffectUIList;
 };
 
 } // namespace kelm

@@ -5,6 +5,7 @@
 #include "live_rules/counter.h"
 #include "live_rules/live_score_data.h"
 #include "master/texts/enum_string.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
@@ -41,26 +42,33 @@ void UILiveNumber::SetValue(string_view text) {
     m_prevText = text;
 }
 
-void ScoreUI::SetDisp(Ptr<LiveScoreData> data) {
+void ScoreUI::SetDisp(Ptr<ILiveScoreData> data) {
     m_data = std::move(data);
-    UpdateDisp();
-}
-
-void ScoreUI::UpdateDisp() {
     if (m_data) PlayAnimation(m_data->GetTotal(), m_duration);
 }
 
-void ScoreUI::PlayAnimation(int target, float seconds) {
-    m_tweener.Kill();
-    const int from = std::exchange(m_targetScore, target);
-    m_numberUI->SetValue(from, m_textFormat);
-    if (from == target) return;
+void ScoreUI::PlayAnimation(int target, float time) {
+    Complete();
+    m_targetScore = target;
+    m_animationTime = time;
+    m_elapsedTime = 0;
+    m_isProsessing = m_targetScore != m_currentScore;
+}
+
+void ScoreUI::Complete() {
+    m_isProsessing = false;
+    m_currentScore = m_targetScore;
+    SetScoreLabel(m_currentScore);
+}
+
+void ScoreUI::OnUpdate() {
+    if (!m_isProsessing) return;
+    m_elapsedTime += Time::DeltaTime();
+    const float progress = m_animationTime > 0 ? std::clamp(m_elapsedTime / m_animationTime, 0.f, 1.f) : 1;
+    if (progress >= 1) return Complete();
     // In doubles, since a float cannot hold all eight digits.
-    const auto show = [this, from, target](float progress) {
-        m_numberUI->SetValue(static_cast<i64>(std::lerp(double(from), double(target), progress)),
-                             m_textFormat);
-    };
-    m_tweener = TweenUtils::To(this, show, 0, 1, seconds).SetEase(Ease::Linear);
+    m_numberUI->SetValue(static_cast<i64>(std::lerp(double(m_currentScore), double(m_targetScore), progress)),
+                         m_textFormat);
 }
 
 void AppealScoreUI::Play(int score, Action<> onEnded) {

@@ -11,7 +11,7 @@ namespace kelm {
 class AnimationPlayer;
 class Counter;
 class Grid;
-class LiveScoreData;
+class ILiveScoreData;
 class Sprite;
 class UIOnceScale;
 class Widget;
@@ -45,20 +45,25 @@ inline void SetValueIfNotNull(const Ref<UILiveNumber>& number, i64 value, string
 /// A side's total score, which counts quickly to each new value.
 class ScoreUI : public Component {
 public:
-    void SetDisp(Ptr<LiveScoreData> data);
-    void UpdateDisp();
+    /// Empty only unbinds.
+    void SetDisp(Ptr<ILiveScoreData> data);
+    void UpdateDisp() { SetDisp(m_data); }
     /// A running count first jumps to its end.
-    void PlayAnimation(int target, float seconds);
-    void Complete() { m_tweener.Complete(); }
+    void PlayAnimation(int target, float time);
+    /// Ends a running count at once.
+    void Complete();
     void SetScoreLabel(int score) { m_numberUI->SetValue(score, m_textFormat); }
 
 private:
+    void OnUpdate() override;
+
     Ref<UILiveNumber> m_numberUI;
     string m_textFormat;
     float m_duration = 0.15f;
-    Ptr<LiveScoreData> m_data;
-    int m_targetScore = 0;
-    Tween m_tweener;
+    Ptr<ILiveScoreData> m_data;
+    int m_currentScore = 0, m_targetScore = 0;
+    bool m_isProsessing = false;
+    float m_elapsedTime = 0, m_animationTime = 0;
     KELM_FIELDS(m_numberUI, m_textFormat, m_duration)
 };
 

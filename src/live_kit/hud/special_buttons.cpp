@@ -11,15 +11,9 @@ KELM_COMPONENT(SpAppealButtonUI)
 KELM_COMPONENT(SupportAppealButtonUI)
 
 void SpAppealButtonUI::OnCreate() {
+    constexpr float PULSE_SECONDS = 1;
     m_appealButtonUI->mCanRelease = Weak(this, [this] { return m_isEnable; });
     m_appealButtonUI->mReleased = Weak(this, &SpAppealButtonUI::Click);
-    StartPulse();
-}
-
-/// The pulse runs from creation to destruction; hidden, its glow shows nothing.
-void SpAppealButtonUI::StartPulse() {
-    constexpr float PULSE_SECONDS = 1;
-    m_tweener.Kill();
     m_tweener = Tweens::To(Weak(this, &SpAppealButtonUI::OnUpdateEffect), 0, 1, PULSE_SECONDS)
                     .SetEase(Ease::Linear)
                     .SetLoops(Tween::ENDLESS)
@@ -37,8 +31,7 @@ void SpAppealButtonUI::SetGrayOut(bool isGrayOut) {
 }
 
 void SpAppealButtonUI::PlayEffect(bool isPlay) {
-    StartPulse();
-    OnUpdateEffect(0);
+    m_tweener.Restart();
     m_additiveSpriteUI->SetActive(isPlay);
     m_buttonEffectUI->SetActive(isPlay);
 }

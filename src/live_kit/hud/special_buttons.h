@@ -32,8 +32,6 @@ private:
         m_tweener.Kill();
         OnReleased = {};
     }
-    /// From its beginning.
-    void StartPulse();
 
     Ref<Widget> m_baseUI;
     Ref<UIButtonEvent> m_appealButtonUI;

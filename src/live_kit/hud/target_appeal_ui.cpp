@@ -28,15 +28,10 @@ void TargetSelectButtonUI::SetCanReleased(Func<bool()> canRelease) {
     m_selectButtonUI->mCanRelease = std::move(canRelease);
 }
 
-void TargetSelectButtonUI::SetDisp(const Ptr<LivePlayerData>& side) {
-    m_data = side;
-    UpdateDisp();
-}
-
-void TargetSelectButtonUI::UpdateDisp() {
+void TargetSelectButtonUI::SetDisp(const FloatValue* power) {
+    m_data = power;
     if (!m_data) return;
-    const FloatValue* power = m_data->GetPowerValue(m_targetType);
-    m_powerGaugeUIData->SetData(power ? *power : m_noPower);
+    m_powerGaugeUIData->SetData(*m_data);
     m_gaugeUI->SetDisp(m_powerGaugeUIData);
 }
 
@@ -61,8 +56,16 @@ void TargetAppealUI::OnCreate() {
     OnCompleted();
 }
 
+void TargetAppealUI::OnDestroy() {
+    m_openTweener.Kill();
+    OnSelected = {};
+    OnOpenOrClose = {};
+    m_onCompleted.clear();
+}
+
 void TargetAppealUI::SetDisp(const Ptr<LivePlayerData>& side) {
-    for (const Ref<TargetSelectButtonUI>& button : m_selectButtonUIList) button->SetDisp(side);
+    for (const Ref<TargetSelectButtonUI>& button : m_selectButtonUIList)
+        if (const FloatValue* power = side->GetPowerValue(button->TargetType())) button->SetDisp(power);
 }
 
 void TargetAppealUI::UpdateDisp() {
@@ -77,21 +80,38 @@ void TargetAppealUI::FlashForTargetType(PARAM_TYPE type, Action<> onEnded) {
 }
 
 void TargetAppealUI::Open(bool isOpen, float duration, Action<> onCompleted) {
-    if (isOpen == m_isOpen) return IsMoving() ? m_onCompleted.push_back(onCompleted) : onCompleted();
+    if (AddOrCallEvent(isOpen, onCompleted)) return;
     m_openTweener.Complete();
     m_onCompleted.push_back(std::move(onCompleted));
     m_isOpen = isOpen;
-    m_openTweener =
-        TweenUtils::To(
-            this, [this](float y) { SetLocalPositionY(y); }, PosY(!isOpen), PosY(isOpen), duration)
-            .SetEase(Ease::Linear)
-            .OnComplete(Weak(this, &TargetAppealUI::OnCompleted));
+    m_isMoving = true;
+    m_openTweener = TweenUtils::To(this, Weak(this, &TargetAppealUI::OnUpdate), 0, 1, duration)
+                        .SetEase(Ease::Linear)
+                        .OnComplete(Weak(this, &TargetAppealUI::OnCompleted));
     OnOpenOrClose(isOpen);
 }
 
+bool TargetAppealUI::AddOrCallEvent(bool isOpen, Action<> onCompleted) {
+    if (isOpen != m_isOpen) return false;
+    if (IsMoving())
+        m_onCompleted.push_back(std::move(onCompleted));
+    else
+        onCompleted();
+    return true;
+}
+
+void TargetAppealUI::OnUpdate(float progress) {
+    SetLocalPositionY(std::lerp(PosY(!m_isOpen), PosY(m_isOpen), progress));
+}
+
 void TargetAppealUI::OnCompleted() {
-    m_arrowSpriteUI->SetFlip(m_isOpen ? Sprite::Flip::None : Sprite::Flip::Vertical);
     for (const Action<>& waiting : std::exchange(m_onCompleted, {})) waiting();
+    m_isMoving = false;
+    SetArrowSpriteName(m_isOpen);
+}
+
+void TargetAppealUI::SetArrowSpriteName(bool isOpen) {
+    m_arrowSpriteUI->SetFlip(isOpen ? Sprite::Flip::None : Sprite::Flip::Vertical);
 }
 
 } // namespace kelm

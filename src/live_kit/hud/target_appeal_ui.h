@@ -22,24 +22,23 @@ public:
 
     PARAM_TYPE TargetType() const { return m_targetType; }
     void SetCanReleased(Func<bool()> canRelease);
-    /// Binds the side's power in the button's param; empty keeps the gauge as it is.
-    void SetDisp(const Ptr<LivePlayerData>& side);
-    void UpdateDisp();
+    /// Binds a power of the side, which must outlive the button's use; null keeps the gauge as it is.
+    void SetDisp(const FloatValue* power);
+    void UpdateDisp() { SetDisp(m_data); }
     void Flash(Action<> onCompleted);
     void RemoveFlashEvent();
     void Click() { OnReleased(m_targetType); }
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { OnReleased = {}; }
 
     PARAM_TYPE m_targetType = PARAM_TYPE::NONE;
     Ref<UIButtonEvent> m_selectButtonUI;
     Ref<GaugeUI> m_gaugeUI;
     Ref<TweenPlayer> m_tweener;
-    Ptr<LivePlayerData> m_data;
+    const FloatValue* m_data = nullptr;
     const Ptr<PowerGaugeUIData> m_powerGaugeUIData = New<PowerGaugeUIData>();
-    /// Shown for a param that the side has no power in.
-    const FloatValue m_noPower{0, 0, LivePlayerData::MAX_POWER};
     KELM_FIELDS(m_targetType, m_selectButtonUI, m_gaugeUI, m_tweener)
 };
 
@@ -60,12 +59,21 @@ public:
         Open(isOpen, m_openDuration, std::move(onCompleted));
     }
     void Open(bool isOpen, float duration, Action<> onCompleted = {});
+    /// For a request of the state it is in or sliding to: waits for the slide, or calls back at once.
+    bool AddOrCallEvent(bool isOpen, Action<> onCompleted);
+    /// One step of a slide, 0 at its start.
+    void OnUpdate(float progress);
+    void OnCompleted();
+    /// Unflipped for the open drawer, flipped for the closed one.
+    void SetArrowSpriteName(bool isOpen);
     bool IsOpen() const { return m_isOpen; }
-    bool IsMoving() const { return m_openTweener.IsActive(); }
+    bool IsClose() const { return !m_isOpen; }
+    bool IsMoving() const { return m_isMoving; }
+    bool IsNotMoving() const { return !m_isMoving; }
 
 private:
     void OnCreate() override;
-    void OnCompleted();
+    void OnDestroy() override;
     float PosY(bool isOpen) const { return isOpen ? m_openedPosY : m_closedPosY; }
 
     Ref<UIButtonEvent> m_openCloseButtonUI;
@@ -75,7 +83,7 @@ private:
     float m_openDuration = 0.15f;
     List<Ref<TargetSelectButtonUI>> m_selectButtonUIList;
 
-    bool m_isOpen = false;
+    bool m_isOpen = false, m_isMoving = false;
     Tween m_openTweener;
     List<Action<>> m_onCompleted;
     KELM_FIELDS(m_openCloseButtonUI, m_arrowSpriteUI, m_openedPosY, m_closedPosY, m_openDuration,

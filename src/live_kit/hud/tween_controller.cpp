@@ -9,10 +9,14 @@ KELM_COMPONENT(TweenController)
 
 void TweenController::Play(bool isOut, float duration, Action<> onCompleted) {
     m_tweener.Kill();
-    m_tweener = Tweens::To(Weak(this, &TweenController::Apply), isOut ? 0 : 1, isOut ? 1 : 0, duration)
+    const float from = isOut ? 0 : 1, to = isOut ? 1 : 0;
+    m_tweener = TweenUtils::To(this, Weak(this, &TweenController::Apply), from, to, duration)
                     .SetEase(m_ease)
                     .SetUnscaled()
-                    .OnCompleteSafe(this, std::move(onCompleted));
+                    .OnCompleteSafe(this, Weak(this, [this, to, onCompleted] {
+                                        Apply(to);
+                                        onCompleted();
+                                    }));
 }
 
 void TweenController::Apply(float out) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/tween/tween.h"
 
 namespace kelm {
@@ -8,7 +8,7 @@ namespace kelm {
 class Widget;
 
 /// Slides the four edges of the HUD off the screen and back, in unscaled time.
-class TweenController : public Component {
+class TweenController : public CachableBehaviour {
 public:
     /// A running slide is dropped, with its callback.
     void Play(bool isOut, Action<> onCompleted = {}) { Play(isOut, m_duration, std::move(onCompleted)); }

@@ -25,13 +25,15 @@ void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> nex
 }
 
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait, bool isFadeIn) {
-    task.Add("camera", [](Action<> next) {
+    task.Add("ThreeDBackgroundScene.SetType", [](Action<> next) {
         ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::LIVE_RESULT, true, next);
     });
-    task.Add("hide lounge", [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
-    task.Add("hide its idol", [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
-    task.Add("wait", std::move(wait));
-    if (isFadeIn) task.Add("fade in", [](Action<> next) { FadeManager::FadeIn(next); });
+    task.Add("ThreeDBackgroundScene.SetStageActive",
+             [](Action<> next) { ThreeDBackgroundScene::SetStageActive(false, next); });
+    task.Add("ThreeDBackgroundScene.SetIdolModelVisible",
+             [](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(false, next); });
+    task.Add(std::move(wait));
+    if (isFadeIn) task.Add("FadeManager.FadeIn", [](Action<> next) { FadeManager::FadeIn(next); });
 }
 
 } // namespace kelm

@@ -92,6 +92,7 @@ void VersusUISceneBase::OnRelease() {
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
+    LiveIdolFaceUI::Clear();
     LiveIdolPictures::Clear();
 }
 

@@ -140,7 +140,7 @@ class BattleLiveScene : public LiveSceneBase {
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
         for (const u32 idol : centres)
             task.Add("LiveIdolFaceUI.LoadAll",
-                     [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, next); });
+                     [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, next); });
         for (const u32 idol : centres)
             task.Add("VoltageBreakCutInUI.LoadAll",
                      [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });

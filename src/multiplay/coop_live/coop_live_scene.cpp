@@ -270,7 +270,7 @@ class CoopLiveScene : public LiveSceneBase {
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
         for (const u32 idol : idols)
             task.Add("LiveIdolFaceUI.LoadAll",
-                     [idol](Action<> next) { LiveIdolPictures::LoadFaces(idol, std::move(next)); });
+                     [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, std::move(next)); });
         for (const u32 idol : idols)
             task.Add("VoltageBreakCutInUI.LoadAll",
                      [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, std::move(next)); });

@@ -110,6 +110,13 @@ Tween Tween::Pause() const {
     return *this;
 }
 
+Tween Tween::Restart() const {
+    if (!IsActive() || m_state->isNested) return *this;
+    m_state->isPaused = false;
+    m_state->Restart();
+    return *this;
+}
+
 void Tween::Complete() const {
     const Ptr<TweenState> state = m_state; // A callback may overwrite this handle.
     if (IsActive() && std::isfinite(state->TotalDuration())) state->MoveTo(state->TotalDuration(), true);

@@ -52,6 +52,9 @@ public:
     /// Resumes after `Pause`.
     Tween Play() const;
     Tween Pause() const;
+    /// Goes back to the start of its delay and plays on from there, its start callback again included. Does
+    /// nothing to a finished tween or to one that a sequence holds.
+    Tween Restart() const;
     /// Jumps to the end and runs the completions at once, nested ones too, but not the callbacks that a
     /// sequence has still ahead. Does nothing to an endless tween.
     void Complete() const;

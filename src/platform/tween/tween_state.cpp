@@ -110,6 +110,12 @@ void TweenState::Rewind() {
     for (const Part& part : parts) part.tween->Rewind();
 }
 
+void TweenState::Restart() {
+    Rewind();
+    elapsed = 0;
+    MoveTo(0, false);
+}
+
 void TweenState::Release() {
     if (isReleased) return;
     isOver = isReleased = true;

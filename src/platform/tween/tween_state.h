@@ -24,6 +24,8 @@ public:
     void MoveTo(double time, bool isJump);
     /// Ends the tween for good, lets go of its callbacks, and runs `onKill` once, its parts' first.
     void Release();
+    /// Back to time 0, where the values stand at once unless a delay comes first.
+    void Restart();
 
     const Kind kind;
     double duration = 0; ///< Of one loop.

@@ -192,13 +192,20 @@ void ContinueBonusTask::Restart() {
     ProduceLiveDoor::Load(std::move(data));
 }
 
-void ContinueTask::Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire) {
-    const u32 count = live ? live->m_continueCount : 0;
+void ContinueTask::Play(Ptr<ProduceLiveSceneData> liveSceneData, u32 questId, List<Buff> currentBuffMstList,
+                        Action<> stopBgm, Action<> onRetire) {
+    m_liveSceneData = std::move(liveSceneData);
+    m_questId = questId;
+    m_currentBuffMstList = std::move(currentBuffMstList);
+    m_stopBgm = std::move(stopBgm);
+    m_onRetire = std::move(onRetire);
+    const u32 count = m_liveSceneData ? m_liveSceneData->m_continueCount : 0;
     if (count >= MngLessonData::Data()->QuestMst()->ContinueCountMax)
-        return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, onRetire);
-    m_continueCheckUI->Open(Weak(this, [=, this](bool isContinue) {
-        if (!isContinue) return onRetire();
-        m_ContinueBonusTask.Play(m_continueBonusUI, live, live ? live->m_buffMstList : List<Buff>{}, stopBgm);
+        return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, m_onRetire);
+    m_continueCheckUI->Open(Weak(this, [this](bool isContinue) {
+        m_isContinue = isContinue;
+        if (!m_isContinue) return m_onRetire();
+        m_ContinueBonusTask.Play(m_continueBonusUI, m_liveSceneData, m_currentBuffMstList, m_stopBgm);
     }));
 }
 

@@ -35,14 +35,20 @@ private:
 /// Offers to play a lost live again for gems, with one more bonus each time.
 class ContinueTask : public Component {
 public:
-    /// Ends in the live, after `stopBgm`, or in `onRetire`.
-    void Play(const Ptr<ProduceLiveSceneData>& live, Action<> stopBgm, Action<> onRetire);
+    /// Ends in the live, after `stopBgm`, or in `onRetire`. `currentBuffMstList` is what the live had.
+    void Play(Ptr<ProduceLiveSceneData> liveSceneData, u32 questId, List<Buff> currentBuffMstList,
+              Action<> stopBgm, Action<> onRetire);
 
 private:
     Ref<ContinueCheckUI> m_continueCheckUI;
     Ref<ContinueBonusUI> m_continueBonusUI;
     KELM_FIELDS(m_continueCheckUI, m_continueBonusUI)
     ContinueBonusTask m_ContinueBonusTask;
+    Ptr<ProduceLiveSceneData> m_liveSceneData;
+    u32 m_questId = 0;
+    List<Buff> m_currentBuffMstList;
+    Action<> m_stopBgm, m_onRetire;
+    bool m_isContinue = false;
 };
 
 } // namespace kelm::live_result

@@ -103,26 +103,28 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         m_isDirect = !LiveResultDoor::door.HasData();
         m_data = LiveResultDoor::door.TakeOr(SampleData);
+        if (m_data.m_liveSceneData) m_currentBuffMstList = m_data.m_liveSceneData->m_buffMstList;
         m_centre = MngDeckData::CenterCardData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
-        if (m_data.m_liveResultData.IsWin())
-            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
         m_unitResultUIList->Ready();
         UpdateDisp();
 
         SingleTask task;
-        task.Add("idol", Weak(this, &LiveResultScene::CreateIdolModel));
-        task.Add("stage", Weak(this, &LiveResultScene::CreateLiveStageModel));
+        task.Add("CreateIdolModel", Weak(this, &LiveResultScene::CreateIdolModel));
+        task.Add("CreateLiveStageModel", Weak(this, &LiveResultScene::CreateLiveStageModel));
         AddResultStageSteps(task,
                             Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
         task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
                       Play();
                       onCompleted();
                   }));
+        if (m_data.m_liveResultData.IsWin())
+            m_winSeController = SeTypeExt::Play(SeType::LIVE_WIN, m_winSeVolume);
     }
 
     void DoOnDestroy() override {
         m_sequence.Kill();
+        m_currentBuffMstList.clear();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
     }
@@ -185,14 +187,14 @@ private:
         SetActiveIfNotNull(m_screenTouchUI, false);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(live, Weak(this, &LiveResultScene::StopBgm),
+            return m_continueTask->Play(live, quest->QuestId, m_currentBuffMstList,
+                                        Weak(this, &LiveResultScene::StopBgm),
                                         Weak(this, &LiveResultScene::GiveUp));
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
-            return WinTask{m_rootUI, &m_advManager, Weak(this, &LiveResultScene::StopBgm),
-                           Weak(this, &LiveResultScene::Leave)}
-                .Play();
+            return m_winTask.Play(m_rootUI, &m_advManager, Weak(this, &LiveResultScene::StopBgm),
+                                  Weak(this, &LiveResultScene::OnEnd));
         case OkAction::END: break;
         }
     }
@@ -218,9 +220,12 @@ private:
 
     void Leave(Action<> next) {
         StopBgm();
-        FadeManager::FadeOut(Weak(this, [this, next] {
-            m_idolModelMng->Dispose({}, [next] { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
-        }));
+        FadeManager::FadeOut(Weak(this, [this, next] { OnEnd(next); }));
+    }
+
+    /// Lets go of the screen's idol and shows the background's own again.
+    void OnEnd(Action<> next) {
+        m_idolModelMng->Dispose({}, [next] { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
     }
 
     Ref<SceneObject> m_rootUI;
@@ -233,6 +238,8 @@ private:
     OptionalRef<SceneObject> m_screenTouchUI;
     Ref<AdviceDialogUI> m_adviceDialogUI;
     Ref<ContinueTask> m_continueTask;
+    /// The continue bonuses that the live had.
+    List<Ptr<QuestContinueBuffMst>> m_currentBuffMstList;
     float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.
     float m_paramDelay = 0.3f;
     float m_winSeVolume = 0.5f;
@@ -247,6 +254,7 @@ private:
     /// Her manager has built her, and she stands below it.
     Ptr<CardData> m_centre;
     AdventureManager m_advManager;
+    WinTask m_winTask;
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,

@@ -1,7 +1,9 @@
 #include "produce/live_result/win_task.h"
 
+#include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
+#include "core/task.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/lesson_scene.h"
@@ -14,8 +16,7 @@ namespace kelm::live_result {
 namespace {
 
 /// 0 for none.
-u32 StoryAfterLive(const LessonData& course) {
-    const Ptr<QuestData> quest = course.QuestData();
+u32 StoryAfterLive(const LessonData& course, const Ptr<QuestData>& quest) {
     if (!course.CurrentLiveTurnData() || (quest && quest->IsSkipAdv()) ||
         KelmUtils::IsIgnoreLessonAdventure())
         return 0;
@@ -23,53 +24,85 @@ u32 StoryAfterLive(const LessonData& course) {
 }
 
 /// The first clear of the last episode, on the easy difficulty.
-bool IsEndingDue(const LessonData& course) {
-    const Ptr<QuestData> quest = course.QuestData();
+bool IsEndingDue(const LessonData& course, const Ptr<QuestData>& quest) {
     return course.IsEnded() && quest && quest->IsNotClear() && quest->IsEasyDifficulty() &&
            EndingStgTable::First()->CheckEndingQuest(quest->ChapterId(), quest->EpisodeNumber());
 }
 
-void PlayStory(const WinTask& win, u32 storyId, const Action<>& next) {
-    const auto onChecked = [win](const Action<>& start) {
-        win.stopBgm();
-        start();
-    };
-    const auto onStart = [win] { win.root->SetActive(false); };
-    // The steps go on from the story's end, the frame after: a story player that is switched off ends at once
-    // and calls nothing else.
-    const auto onEnded = [win, next] {
-        win.root->SetActive(true);
-        FrameWaitUtils::CallWaitForEndOfFrame(next);
-    };
-    win.story->Load([=] {
-        win.story->CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE,
-                                          FadeType::None, onChecked, onStart, {}, {}, onEnded, {});
-    });
-}
-
-void PlayEnding(const WinTask& win, const Action<>& next) {
-    win.root->SetActive(false);
-    EndingDoor::LoadAdditive({[next] {
-        EndingDoor::UnloadScene();
-        next();
-    }});
-}
-
 } // namespace
 
-void WinTask::Play() const {
-    const WinTask win = *this;
-    const Ptr<LessonData> course = MngLessonData::Data();
+void WinTask::Play(Ref<SceneObject> root, Ref<AdventureManager> story, Action<> stopBgm,
+                   Action<Action<>> onCompleted) {
+    m_root = std::move(root);
+    m_story = std::move(story);
+    m_questData = MngLessonData::Data()->QuestData();
+    m_stopBgm = std::move(stopBgm);
+    m_onCompleted = std::move(onCompleted);
     SingleTask task;
-    if (const u32 storyId = StoryAfterLive(*course))
-        task.Add("story", [win, storyId](Action<> next) { PlayStory(win, storyId, next); });
-    task.Add("leave", leave);
-    if (IsEndingDue(*course)) task.Add("ending", [win](Action<> next) { PlayEnding(win, next); });
-    task.Play("WinTask", [course] {
-        if (course->IsNotEnded())
-            return LessonDoor::LoadWithFade(LessonSceneData(false, false, false, false));
-        CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
+    task.Add("story", Weak(this, &WinTask::PlayStory));
+    task.Add("lesson", Weak(this, &WinTask::PlayNextLesson));
+    task.Add("ending", Weak(this, &WinTask::PlayEnding));
+    task.Add("course result", Weak(this, &WinTask::PlayCourseResult));
+    task.Play("WinTask", {});
+}
+
+void WinTask::OnComplete(Action<> next) {
+    if (m_onCompleted) return m_onCompleted.Take()(std::move(next));
+    next();
+}
+
+void WinTask::PlayStory(Action<> next) {
+    const u32 storyId = StoryAfterLive(*MngLessonData::Data(), m_questData);
+    if (!storyId) return next();
+    const auto onChecked = Weak(this, [this](const Action<>& start) {
+        StopBgm();
+        start();
     });
+    const auto onStart = Weak(this, [this] { m_root->SetActive(false); });
+    // The steps go on from the story's end, the frame after: a story player that is switched off ends at once
+    // and calls nothing else.
+    const auto onEnded = Weak(this, [this, next] {
+        m_root->SetActive(true);
+        FrameWaitUtils::CallWaitForEndOfFrame(next);
+    });
+    m_story->Load(Weak(this, [=, this] {
+        m_story->CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE,
+                                        FadeType::None, onChecked, onStart, {}, {}, onEnded, {});
+    }));
+}
+
+void WinTask::PlayNextLesson(Action<> next) {
+    if (MngLessonData::Data()->IsEnded()) return next();
+    StopBgm();
+    FadeManager::FadeOut(Weak(this, [this, next] {
+        OnComplete([next] {
+            LessonDoor::LoadWithFade(LessonSceneData(false, false, false, false));
+            next();
+        });
+    }));
+}
+
+void WinTask::PlayEnding(Action<> next) {
+    if (!IsEndingDue(*MngLessonData::Data(), m_questData)) return next();
+    FadeManager::FadeOut(Weak(this, [this, next] {
+        OnComplete(Weak(this, [this, next] {
+            m_root->SetActive(false);
+            EndingDoor::LoadAdditive({[next] {
+                EndingDoor::UnloadScene();
+                next();
+            }});
+        }));
+    }));
+}
+
+void WinTask::PlayCourseResult(Action<> next) {
+    const Ptr<LessonData> course = MngLessonData::Data();
+    if (!course->IsEnded()) return;
+    StopBgm();
+    const u32 achievementId = course->QuestMst()->AchievementId;
+    FadeManager::FadeOut(Weak(this, [this, achievementId] {
+        OnComplete([achievementId] { CourseResultDoor::SendQuestResultNewAndLoad(achievementId); });
+    }));
 }
 
 } // namespace kelm::live_result

@@ -4,19 +4,33 @@
 
 namespace kelm {
 class AdventureManager;
-}
+class QuestData;
+} // namespace kelm
 
 namespace kelm::live_result {
 
-/// Where a won live leads: its story, and then the next lesson, or the ending and the course's result.
-struct WinTask {
-    Ref<SceneObject> root; ///< Hidden during a story and the ending.
-    Ref<AdventureManager> story;
-    Action<> stopBgm;
-    /// Stops the sound, fades out and lets go of the screen's idol.
-    Action<Action<>> leave;
+/// Where a won live leads, step by step: its story, then the next lesson, or else the ending and the course's
+/// result. The sound stops and the screen's end step runs once each, however many steps ask for them.
+class WinTask : public Object {
+public:
+    /// `root` is hidden during a story and the ending; `onCompleted` is the screen's end step.
+    void Play(Ref<SceneObject> root, Ref<AdventureManager> story, Action<> stopBgm,
+              Action<Action<>> onCompleted);
+    /// The screen's end step, the first time; then `next`.
+    void OnComplete(Action<> next);
 
-    void Play() const;
+private:
+    void StopBgm() { m_stopBgm.Take()(); }
+    void PlayStory(Action<> next);
+    void PlayNextLesson(Action<> next);
+    void PlayEnding(Action<> next);
+    void PlayCourseResult(Action<> next);
+
+    Ref<SceneObject> m_root;
+    Ref<AdventureManager> m_story;
+    Ptr<QuestData> m_questData;
+    Action<> m_stopBgm;
+    Action<Action<>> m_onCompleted;
 };
 
 } // namespace kelm::live_result

@@ -447,6 +447,45 @@ TEST_F(HudTest, AScoreEndsOnItsExactValue) {
     EXPECT_EQ(fmt::format("{}", fmt::join(Texts(), "")), "SCORE98765431");
 }
 
+TEST_F(HudTest, ANewScoreMidCountJumpsToTheLastTargetAndCountsOnFromThere) {
+    const auto score = ShowPiece<ScoreUI>("numbers", "<LiveScore/>");
+    const auto shown = [this] { return std::stoi(fmt::format("{}", fmt::join(Texts(), "")).substr(5)); };
+    score->PlayAnimation(1200, 0);
+    StepFrames();
+    score->PlayAnimation(1500, 0.15f);
+    StepSeconds(0.075f);
+    EXPECT_GT(shown(), 1200);
+    EXPECT_LT(shown(), 1500);
+    score->PlayAnimation(1800, 0.15f);
+    EXPECT_EQ(shown(), 1500);
+    StepSeconds(0.075f);
+    EXPECT_GT(shown(), 1500);
+    EXPECT_LT(shown(), 1800);
+    StepSeconds(0.1f);
+    EXPECT_EQ(shown(), 1800);
+}
+
+TEST_F(HudTest, TheTargetDrawerTakesNoTapWhileItSlidesAndTellsEachSlideOnce) {
+    const auto drawer = ShowPiece<TargetAppealUI>("panels", "<TargetSelector/>");
+    List<PARAM_TYPE> selected;
+    int slides = 0;
+    drawer->OnSelected = [&](PARAM_TYPE type) { selected.push_back(type); };
+    drawer->OnOpenOrClose = [&](bool) { ++slides; };
+    const auto toggle = drawer->FindDeep("openCloseButtonUI", true)->GetComponent<UIButtonEvent>();
+    Ref<TargetSelectButtonUI> vocal;
+    for (const auto& each : drawer->GetComponentsInChildren<TargetSelectButtonUI>(true))
+        if (each->TargetType() == VOCAL) vocal = each;
+    const auto button = vocal->FindDeep("selectButtonUI", true)->GetComponent<UIButtonEvent>();
+    drawer->Open(true);
+    EXPECT_FALSE(toggle->mCanRelease());
+    EXPECT_FALSE(button->mCanRelease()) << "no pick while it slides";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(toggle->mCanRelease() && button->mCanRelease());
+    vocal->Click();
+    EXPECT_THAT(selected, ElementsAre(VOCAL));
+    EXPECT_EQ(slides, 1);
+}
+
 TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
     const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<ActiveEffectList/>");
     const auto effect = [](APPEAL_EFFECT kind, APPEAL_EFFECT_RANGE range) {
@@ -744,6 +783,15 @@ TEST_F(HudTest, VerdictsComeFromPoolsThatDoNotGrow) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
+TEST_F(HudTest, AVerdictWithItsWholePoolBusyRestartsTheFirstCopyAtTheNewPlace) {
+    const auto verdicts = ShowPiece<CallTimingUI>("banners", "<CallTiming/>");
+    for (int x = 0; x < 6; ++x) verdicts->Play(static_cast<float>(x), 0, TimingResult::Perfect);
+    List<float> places;
+    for (const auto& copy : verdicts->GetComponentsInChildren<AnimationPlayer>(true))
+        if (copy->IsPlaying()) places.push_back(copy->Position().x);
+    EXPECT_THAT(places, testing::UnorderedElementsAre(0, 1, 2, 3, 5)) << "the copy at 4 went on to 5";
+}
+
 TEST_F(HudTest, AStunShakesTheScreenAndThenTheFaceAndShowsUntilStopped) {
     const auto stun = ShowPiece<StunUI>("parts", R"(
         <StunUI screenShaker="screen" charaFaceShaker="face">
@@ -875,6 +923,31 @@ TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
               "Textures/Character/LiveEffect/live_voltage_break_cutin_win_007.png");
     EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(1234, false),
               "Textures/Character/LiveEffect/live_voltage_break_cutin_lose_1234.png");
+}
+
+TEST_F(HudTest, AFaceTakesItsPicturesSizeAndAFailedLoadIsKeptUntilTheClear) {
+    using enum LiveIdolFaceType;
+    const auto face =
+        ShowPiece<LiveIdolFaceUI>("panels", R"(<Picture size="10 10" with="LiveIdolFaceUI" baseUI="."/>)");
+    const Ref<Picture> picture = face->GetComponent<Picture>();
+    bool loaded = false;
+    LiveIdolFaceUI::LoadAll(1, [&] { loaded = true; });
+    StepFrames(3);
+    ASSERT_TRUE(loaded);
+    face->SetDisp(1);
+    ASSERT_TRUE(picture->GetTexture());
+    EXPECT_EQ(picture->Size(), Vec2(80, 80));
+    face->SetFaceType(true, 0);
+    EXPECT_EQ(picture->GetTexture(), LiveIdolFaceUI::GetFaceTex(1, SMILE));
+
+    int answered = 0;
+    LiveIdolFaceUI::LoadAll(999, [&] { ++answered; });
+    StepFrames(3);
+    LiveIdolFaceUI::LoadAll(999, [&] { ++answered; });
+    EXPECT_EQ(answered, 2) << "a failed load answers again inside the call";
+    EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(999, SMILE));
+    LiveIdolFaceUI::Clear();
+    EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(1, SMILE));
 }
 
 TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {

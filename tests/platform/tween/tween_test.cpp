@@ -115,6 +115,22 @@ TEST_F(TweenTest, WhatHasNoLengthCompletesAtTheFirstStep) {
     EXPECT_EQ(value, 2);
 }
 
+TEST_F(TweenTest, ARestartBeginsAgainFromItsDelayAndLeavesAFinishedTweenAlone) {
+    const Tween tween = Move(0, 4, 1).SetDelay(0.5f).SetLoops(Tween::ENDLESS).OnStart(Note("start"));
+    ExpectEveryHalfSecond({0, 2});
+    tween.Pause().Restart();
+    EXPECT_EQ(value, 2); // Nothing moves within the delay.
+    ExpectEveryHalfSecond({0, 2});
+    EXPECT_EQ(notes, "startstart");
+    tween.Kill();
+
+    const Tween once = Move(0, 1, 0.5f);
+    ExpectEveryHalfSecond({1});
+    value = -1;
+    once.Restart();
+    ExpectEveryHalfSecond({-1});
+}
+
 TEST_F(TweenTest, OnlyUnscaledTweensMoveAtTimeScaleZero) {
     Time::SetTimeScale(0);
     Move(0, 1, 0.1f).OnComplete(Note("scaled"));
