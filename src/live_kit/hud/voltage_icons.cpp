@@ -24,27 +24,47 @@ KELM_COMPONENT(VoltageIconUI)
 KELM_COMPONENT(VoltageIconUIList)
 
 void DangerIconUI::Play(DirectionType direction) {
-    m_tweener.Kill();
-    if (m_iconSpriteUI) {
-        m_iconSpriteUI->SetSpriteName(direction == DirectionType::LeftToRight
-                                          ? AdditiveAtlas::ef_live_tip_danger_player
-                                          : AdditiveAtlas::ef_live_tip_danger_enemy);
-    }
-    m_tweener =
-        Tweens::To(Weak(this, &DangerIconUI::Blink), 0, 1, 1).SetEase(Ease::Linear).SetLoops(Tween::ENDLESS);
+    Stop();
+    m_tweenSeq = DoPlay(direction);
     SetActive(true);
 }
 
 void DangerIconUI::Stop() {
-    m_tweener.Kill();
+    m_tweenSeq.Kill();
     SetActive(false);
 }
 
-void DangerIconUI::Blink(float phase) {
-    constexpr float FLASH_START = 0.1f, FLASH_LENGTH = 0.6f;
-    m_iconUI->SetAlpha(Peak(phase));
-    m_textUI->SetAlpha(1 - phase);
-    m_textAddUI->SetAlpha(Peak((phase - FLASH_START) / FLASH_LENGTH));
+Tween DangerIconUI::DoPlay(DirectionType direction) {
+    if (m_iconSpriteUI) m_iconSpriteUI->SetSpriteName(GetIconSpriteName(direction));
+    const auto loop = [this](void (DangerIconUI::*update)(float)) {
+        return Tweens::To(Weak(this, update), 0, 1, 1).SetEase(Ease::Linear);
+    };
+    return Tweens::Sequence()
+        .Join(loop(&DangerIconUI::OnUpdateForIconUI))
+        .Join(loop(&DangerIconUI::OnUpdateForTextUI))
+        .Join(loop(&DangerIconUI::OnUpdateForAddTextUI))
+        .SetLoops(Tween::ENDLESS);
+}
+
+string_view DangerIconUI::GetIconSpriteName(DirectionType direction) {
+    switch (direction) {
+    case DirectionType::LeftToRight: return AdditiveAtlas::ef_live_tip_danger_player;
+    case DirectionType::RightToLeft: return AdditiveAtlas::ef_live_tip_danger_enemy;
+    }
+    return "none";
+}
+
+void DangerIconUI::OnUpdateForIconUI(float value) {
+    m_iconUI->SetAlpha(Peak(value));
+}
+
+void DangerIconUI::OnUpdateForTextUI(float value) {
+    m_textUI->SetAlpha(1 - value);
+}
+
+void DangerIconUI::OnUpdateForAddTextUI(float value) {
+    m_textAddUI->SetAlpha(
+        Peak(std::clamp(value - ADD_TEXT_UI_FLASH_TIME_OFFSET, 0.f, 1.f) / ADD_TEXT_UI_FLASH_TIME_LENGTH));
 }
 
 void VoltageIconUI::SetDisp(Ptr<VoltageIconUIData> data) {

@@ -21,18 +21,28 @@ public:
     /// The first is for the player's danger, the second for the rival's.
     enum class DirectionType { LeftToRight, RightToLeft };
 
+    /// Of the 1 s loop, where the text's flash starts and how long it lasts.
+    static constexpr float ADD_TEXT_UI_FLASH_TIME_OFFSET = 0.1f;
+    static constexpr float ADD_TEXT_UI_FLASH_TIME_LENGTH = 0.6f;
+
     void Play(DirectionType direction);
     void Stop();
+    /// The endless 1 s loop of the three alphas, after the icon is chosen.
+    Tween DoPlay(DirectionType direction);
+    static string_view GetIconSpriteName(DirectionType direction);
+    // Each takes the loop's value, 0 to 1.
+    void OnUpdateForIconUI(float value);
+    void OnUpdateForTextUI(float value);
+    void OnUpdateForAddTextUI(float value);
 
 private:
-    void OnCreate() override { SetActive(m_tweener.IsActive()); }
-    void OnDestroy() override { m_tweener.Kill(); }
-    /// `phase` is in seconds of the loop, 0 to 1.
-    void Blink(float phase);
+    /// Play on an object not yet created activates it, and so creates it: the warning it starts stays.
+    void OnCreate() override { SetActive(m_tweenSeq.IsActive()); }
+    void OnDestroy() override { Stop(); }
 
     Ref<Widget> m_iconUI, m_textUI, m_textAddUI;
     OptionalRef<Sprite> m_iconSpriteUI;
-    Tween m_tweener;
+    Tween m_tweenSeq;
     KELM_FIELDS(m_iconUI, m_textUI, m_textAddUI, m_iconSpriteUI)
 };
 

@@ -46,11 +46,13 @@ public:
         m_afterBillingUI->SetText(balance - price);
     }
 
+    void Close(Action<> onCompleted) { m_uiDialog->Close(std::move(onCompleted)); }
+
 private:
     void OnDecide() {
         UpdateDisp();
         if (MngCurrencyData::Billing() < GetPrice(BILLING_ACTION_ID::LIVE_CONTINUE)) return;
-        m_uiDialog->Close(Weak(this, [this] { Answer(true); }));
+        Close(Weak(this, [this] { Answer(true); }));
     }
 
     /// Kept for another answer: a give-up that the server refuses can be asked for again.

@@ -8,6 +8,7 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "core/scene/cachable_behaviour.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
@@ -29,6 +30,7 @@
 #include "story_kit/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/effects/animation_players.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -59,7 +61,7 @@ LiveResultSceneData SampleData() {
 namespace live_result {
 
 /// A random word of advice for a player who has given up.
-class AdviceDialogUI : public Component {
+class AdviceDialogUI : public CachableBehaviour {
 public:
     void Open(Action<> onClosed) {
         const auto advice = ElementAtRandom(AdviceTable::List());
@@ -245,6 +247,8 @@ private:
     float m_winSeVolume = 0.5f;
     /// The reward panel's cue, from the moment its sequence starts.
     EffectSeController m_windowAnimSound;
+    /// Placed for the layout's own use: the scene drives neither.
+    OptionalRef<AnimeEventHandler> m_screenWinAnim, m_screenLoseAnim;
     /// Nothing here fills it.
     OptionalRef<DebugPanelUI> m_debugPanelUI;
 
@@ -259,7 +263,8 @@ private:
     Tween m_sequence;
     KELM_FIELDS(m_rootUI, m_liveStageManager, m_idolModelMng, m_unitResultUIList, m_paramInfoUI,
                 m_skipButtonUI, m_okButtonUI, m_screenTouchUI, m_adviceDialogUI, m_continueTask,
-                m_waitDuration, m_paramDelay, m_winSeVolume, m_windowAnimSound, m_debugPanelUI)
+                m_screenWinAnim, m_screenLoseAnim, m_waitDuration, m_paramDelay, m_winSeVolume,
+                m_windowAnimSound, m_debugPanelUI)
 };
 KELM_COMPONENT(LiveResultScene)
 

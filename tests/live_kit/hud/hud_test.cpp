@@ -210,6 +210,30 @@ TEST_F(HudTest, AGaugeRisesAtItsSpeedDropsAtOnceAndReportsTheTopOnce) {
     EXPECT_FLOAT_EQ(bar->FillAmount(), 0.1f);
 }
 
+TEST_F(HudTest, AGaugeAnimatesOnlyTowardsAnotherShareAndReportsOnlyAFullEnd) {
+    // Fill at the start, the value out of 100, seconds of the rise at speed 100, and whether it ends full.
+    const std::tuple<float, float, float, bool> cases[] = {
+        {0.5f, 50, 0, false}, {1, 100, 0, false}, {0, 90, 0.9f, false}, {0.6f, 100, 0.4f, true}};
+    for (const auto& [fill, value, seconds, reportsTop] : cases) {
+        const auto gauge = ShowPiece<GaugeUI>(
+            "panels", fmt::format(R"(<GaugeUI><Sprite name="gaugeUI" fillAmount="{}"/></GaugeUI>)", fill));
+        const auto power = New<PowerGaugeUIData>();
+        const FloatValue source(value, 0, 100);
+        power->SetData(source);
+        int tops = 0;
+        gauge->OnMax = [&] { ++tops; };
+        gauge->SetDisp(power);
+        EXPECT_EQ(gauge->IsProsessing(), seconds > 0) << value;
+        if (seconds > 0) {
+            StepSeconds(seconds - 0.05f);
+            EXPECT_TRUE(gauge->IsProsessing()) << value;
+        }
+        StepSeconds(0.1f);
+        EXPECT_FALSE(gauge->IsProsessing()) << value;
+        EXPECT_EQ(tops, reportsTop ? 1 : 0) << value;
+    }
+}
+
 TEST_F(HudTest, TheApDigitPopsOnlyWhenTheWholePointsChange) {
     const auto gauge = ShowPiece<ApGaugeUI>("panels", "<ApGauge/>");
     const Ref<Sprite> bar = gauge->FindDeep("gaugeUI", true)->GetComponent<Sprite>();
