@@ -152,7 +152,7 @@ void VoltageIconUIList::OnCreate() {
     for (const PARAM_TYPE type : PARAM_TYPES) {
         m_iconData[type] = New<VoltageIconUIData>(type, m_leftLimitPosX, m_length);
         GetUI(type)->SetDisp(m_iconData[type]);
-        GetUI(type)->OnBreaked = Weak(this, [this, type] { m_breakVoltageList.push_back(type); });
+        GetUI(type)->OnBreaked = Weak(this, [this, type] { m_breakVoltageList.push_back(m_iconData[type]); });
     }
 }
 

@@ -115,8 +115,8 @@ private:
 /// The three markers. Anything but the three params is ignored.
 class VoltageIconUIList : public Component {
 public:
-    /// At the end of a frame in which any marker showed its break, with all broken params in order.
-    Action<List<PARAM_TYPE>> OnBreaked;
+    /// At the end of a frame in which any marker showed its break, with the data of all broken ones in order.
+    Action<List<Ptr<VoltageIconUIData>>> OnBreaked;
 
     /// The player's record, for one param or for all three.
     void SetData(PARAM_TYPE type, Ptr<VoltageData> voltage);
@@ -140,7 +140,7 @@ private:
     float m_length = 0;
     PerParam<Ptr<VoltageIconUIData>> m_iconData{};
     /// Since the last report, and all so far.
-    List<PARAM_TYPE> m_breakVoltageList, m_breakedVoltageList;
+    List<Ptr<VoltageIconUIData>> m_breakVoltageList, m_breakedVoltageList;
     KELM_FIELDS(m_vocalIconUI, m_danceIconUI, m_styleIconUI, m_leftLimitPosX, m_rightLimitPosX)
 };
 

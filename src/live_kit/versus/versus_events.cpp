@@ -93,7 +93,7 @@ void VersusUISceneBase::WireMyVoltage() {
     });
     voltage.OnUpdate += Weak(this, &VersusUISceneBase::PlayBreakCutIn);
     voltage.OnUpdate += Weak(m_voltageRateUI, &VoltageRateUI::UpdateDisp);
-    m_voltageIconUIList->OnBreaked = Weak(this, [this](const List<PARAM_TYPE>&) {
+    m_voltageIconUIList->OnBreaked = Weak(this, [this](const List<Ptr<VoltageIconUIData>>&) {
         m_myPlayerUI->UpdateDispForBreakedVoltageIcon();
         m_rivalPlayerUI->UpdateDispForBreakedVoltageIcon();
     });

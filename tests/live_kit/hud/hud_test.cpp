@@ -566,7 +566,9 @@ TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
         ShowPiece<VoltageIconUIList>("voltage", R"(<UIRandomShake name="voltageShaker"/><VoltageTracks/>)");
     const Ptr<VoltageData> voltage = EvenVoltage();
     std::vector<List<PARAM_TYPE>> reports;
-    tracks->OnBreaked = [&](const List<PARAM_TYPE>& types) { reports.push_back(types); };
+    tracks->OnBreaked = [&](const List<Ptr<VoltageIconUIData>>& broken) {
+        reports.push_back(ToList(Select(broken, [](const auto& data) { return data->VoltageType(); })));
+    };
     voltage->SetVoltageRate(VOCAL, 100);
     voltage->SetVoltageRate(DANCE, 25);
     voltage->SetVoltageRate(STYLE, 0);
