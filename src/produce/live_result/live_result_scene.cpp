@@ -27,7 +27,6 @@
 #include "produce/live_result/ok_action.h"
 #include "produce/live_result/param_info_ui.h"
 #include "produce/live_result/win_task.h"
-#include "story_kit/adventure_manager.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/effects/animation_players.h"
@@ -195,7 +194,7 @@ private:
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
-            return m_winTask.Play(m_rootUI, &m_advManager, Weak(this, &LiveResultScene::StopBgm),
+            return m_winTask.Play(m_rootUI, Weak(this, &LiveResultScene::StopBgm),
                                   Weak(this, &LiveResultScene::OnEnd));
         case OkAction::END: break;
         }
@@ -257,7 +256,6 @@ private:
     bool m_isDirect = false;
     /// Her manager has built her, and she stands below it.
     Ptr<CardData> m_centre;
-    AdventureManager m_advManager;
     WinTask m_winTask;
     SoundController m_voiceController, m_winSeController;
     Tween m_sequence;

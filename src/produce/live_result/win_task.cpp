@@ -31,10 +31,8 @@ bool IsEndingDue(const LessonData& course, const Ptr<QuestData>& quest) {
 
 } // namespace
 
-void WinTask::Play(Ref<SceneObject> root, Ref<AdventureManager> story, Action<> stopBgm,
-                   Action<Action<>> onCompleted) {
+void WinTask::Play(Ref<SceneObject> root, Action<> stopBgm, Action<Action<>> onCompleted) {
     m_root = std::move(root);
-    m_story = std::move(story);
     m_questData = MngLessonData::Data()->QuestData();
     m_stopBgm = std::move(stopBgm);
     m_onCompleted = std::move(onCompleted);
@@ -65,6 +63,7 @@ void WinTask::PlayStory(Action<> next) {
         m_root->SetActive(true);
         FrameWaitUtils::CallWaitForEndOfFrame(next);
     });
+    m_story = New<AdventureManager>();
     m_story->Load(Weak(this, [=, this] {
         m_story->CheckAndPlayForProduce(storyId, true, false, false, AdventurePageTitleType::NONE,
                                         FadeType::None, onChecked, onStart, {}, {}, onEnded, {});

@@ -14,8 +14,7 @@ namespace kelm::live_result {
 class WinTask : public Object {
 public:
     /// `root` is hidden during a story and the ending; `onCompleted` is the screen's end step.
-    void Play(Ref<SceneObject> root, Ref<AdventureManager> story, Action<> stopBgm,
-              Action<Action<>> onCompleted);
+    void Play(Ref<SceneObject> root, Action<> stopBgm, Action<Action<>> onCompleted);
     /// The screen's end step, the first time; then `next`.
     void OnComplete(Action<> next);
 
@@ -27,7 +26,8 @@ private:
     void PlayCourseResult(Action<> next);
 
     Ref<SceneObject> m_root;
-    Ref<AdventureManager> m_story;
+    /// Made for the story after the live.
+    Ptr<AdventureManager> m_story;
     Ptr<QuestData> m_questData;
     Action<> m_stopBgm;
     Action<Action<>> m_onCompleted;
