@@ -67,6 +67,12 @@ void DangerIconUI::OnUpdateForAddTextUI(float value) {
         Peak(std::clamp(value - ADD_TEXT_UI_FLASH_TIME_OFFSET, 0.f, 1.f) / ADD_TEXT_UI_FLASH_TIME_LENGTH));
 }
 
+Ptr<const VoltageIconUIData::ParamData> VoltageIconUIData::Of(const Ptr<VoltageData>& voltage,
+                                                              PARAM_TYPE type) {
+    const ParamData* param = voltage ? voltage->GetRateData(type) : nullptr;
+    return param ? Ptr<const ParamData>(voltage, param) : nullptr;
+}
+
 void VoltageIconUI::SetDisp(Ptr<VoltageIconUIData> data) {
     m_data = std::move(data);
     UpdateDisp();
@@ -150,7 +156,7 @@ Ptr<VoltageIconUIData> VoltageIconUIList::GetUIData(PARAM_TYPE type) const {
 void VoltageIconUIList::OnCreate() {
     m_length = m_rightLimitPosX - m_leftLimitPosX;
     for (const PARAM_TYPE type : PARAM_TYPES) {
-        m_iconData[type] = New<VoltageIconUIData>(type, m_leftLimitPosX, m_length);
+        m_iconData[type] = New<VoltageIconUIData>(m_leftLimitPosX, m_length);
         GetUI(type)->SetDisp(m_iconData[type]);
         GetUI(type)->OnBreaked = Weak(this, [this, type] { m_breakVoltageList.push_back(m_iconData[type]); });
     }
@@ -164,14 +170,10 @@ void VoltageIconUIList::OnLateUpdate() {
     OnBreaked(m_breakedVoltageList);
 }
 
-void VoltageIconUIList::SetData(PARAM_TYPE type, Ptr<VoltageData> voltage) {
+void VoltageIconUIList::SetData(PARAM_TYPE type, Ptr<const VoltageIconUIData::ParamData> data) {
     if (!IsParam(type)) return;
-    m_iconData[type]->SetData(std::move(voltage));
+    m_iconData[type]->SetData(std::move(data));
     UpdateDisp(type);
-}
-
-void VoltageIconUIList::SetData(Ptr<VoltageData> voltage) {
-    for (const PARAM_TYPE type : PARAM_TYPES) SetData(type, voltage);
 }
 
 void VoltageIconUIList::UpdateDisp(PARAM_TYPE type) {

@@ -49,21 +49,24 @@ private:
 /// Where a param's marker stands for the player's rate in it.
 class VoltageIconUIData {
 public:
-    VoltageIconUIData(PARAM_TYPE type, float basePositionX, float length)
-        : m_type(type), m_basePositionX(basePositionX), m_length(length) {}
+    using ParamData = VoltageData::ParamData;
 
-    void SetData(Ptr<VoltageData> voltage) { m_data = std::move(voltage); }
+    VoltageIconUIData(float basePositionX, float length) : m_basePositionX(basePositionX), m_length(length) {}
+
+    /// One param of the player's voltage; `Of` gives it.
+    void SetData(Ptr<const ParamData> data) { m_data = std::move(data); }
+    /// The param of `voltage`, kept alive with it; empty for anything but a param.
+    static Ptr<const ParamData> Of(const Ptr<VoltageData>& voltage, PARAM_TYPE type);
     /// The local x of the rate, kept on the track.
     float GetPositionX() const { return m_basePositionX + m_length * std::clamp(Rate() * 0.01f, 0.f, 1.f); }
     /// These read as nothing until data is bound.
-    int Rate() const { return m_data ? m_data->GetRate(m_type) : 0; }
-    PARAM_TYPE VoltageType() const { return m_data ? m_type : PARAM_TYPE::NONE; }
-    bool IsBreaked() const { return m_data && m_data->IsBreaked(m_type); }
+    int Rate() const { return m_data ? m_data->MyRate() : 0; }
+    PARAM_TYPE VoltageType() const { return m_data ? m_data->ParamType() : PARAM_TYPE::NONE; }
+    bool IsBreaked() const { return m_data && m_data->IsBreaked(); }
 
 private:
-    PARAM_TYPE m_type;
     float m_basePositionX, m_length;
-    Ptr<VoltageData> m_data;
+    Ptr<const ParamData> m_data;
 };
 
 /// One param's marker.
@@ -118,9 +121,8 @@ public:
     /// At the end of a frame in which any marker showed its break, with the data of all broken ones in order.
     Action<List<Ptr<VoltageIconUIData>>> OnBreaked;
 
-    /// The player's record, for one param or for all three.
-    void SetData(PARAM_TYPE type, Ptr<VoltageData> voltage);
-    void SetData(Ptr<VoltageData> voltage);
+    /// The player's record of one param.
+    void SetData(PARAM_TYPE type, Ptr<const VoltageIconUIData::ParamData> data);
     void UpdateDisp(PARAM_TYPE type);
     void OnDamage(PARAM_TYPE type, DamageType damageType);
     /// Calls back when all three pop-ups have ended.

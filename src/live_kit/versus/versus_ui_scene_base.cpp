@@ -45,7 +45,8 @@ void VersusUISceneBase::ShowFirst() {
     const Ptr<VoltageData>& voltage = Mine().VoltageData();
     if (m_skipButtonUI) m_skipButtonUI->SetActive(false);
     m_voltageRateUI->SetDisp(voltage);
-    m_voltageIconUIList->SetData(voltage);
+    for (const PARAM_TYPE type : PARAM_TYPES)
+        m_voltageIconUIList->SetData(type, VoltageIconUIData::Of(voltage, type));
     m_minVoltageBaseValueUI->SetValue(0);
     m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());

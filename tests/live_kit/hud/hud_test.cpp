@@ -572,7 +572,7 @@ TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
     voltage->SetVoltageRate(VOCAL, 100);
     voltage->SetVoltageRate(DANCE, 25);
     voltage->SetVoltageRate(STYLE, 0);
-    tracks->SetData(voltage);
+    for (const PARAM_TYPE type : PARAM_TYPES) tracks->SetData(type, VoltageIconUIData::Of(voltage, type));
     StepSeconds(0.2f);
     EXPECT_THAT(reports, IsEmpty());
 
@@ -593,7 +593,7 @@ TEST_F(HudTest, AMarkerSlidesBetweenItsRatesAndKeepsToItsTrack) {
     // The track runs from -220 to 220: 40 % stands at -44, 55 % at 22.
     const Ptr<VoltageData> voltage = EvenVoltage();
     voltage->SetVoltageRate(DANCE, 40);
-    tracks->SetData(DANCE, voltage);
+    tracks->SetData(DANCE, VoltageIconUIData::Of(voltage, DANCE));
     StepSeconds(0.3f);
     voltage->SetVoltageRate(DANCE, 55);
     tracks->UpdateDisp(DANCE);
@@ -625,11 +625,11 @@ TEST_F(HudTest, TheDangerWarningShowsThePlayersDangerBeforeTheRivals) {
 }
 
 TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
-    VoltageIconUIData data(DANCE, -200, 400);
+    VoltageIconUIData data(-200, 400);
     EXPECT_EQ(std::tuple(data.GetPositionX(), data.VoltageType(), data.IsBreaked()),
               std::tuple(-200.f, PARAM_TYPE::NONE, false));
     const Ptr<VoltageData> voltage = EvenVoltage();
-    data.SetData(voltage);
+    data.SetData(VoltageIconUIData::Of(voltage, DANCE));
     for (const auto& [rate, x] : {std::pair(37, -52.f), std::pair(99, 196.f), std::pair(0, -200.f)}) {
         voltage->SetVoltageRate(DANCE, rate);
         EXPECT_FLOAT_EQ(data.GetPositionX(), x) << rate;
