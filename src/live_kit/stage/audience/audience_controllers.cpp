@@ -46,12 +46,16 @@ void AudienceController::Init(u32 bpm, float height) {
     m_height = height;
 }
 
+void AudienceController::OnCreate() {
+    m_propertyHeight = GetID(Type::AudienceHeight);
+}
+
 void AudienceController::UpdateShaderProperty() const {
     const float jumps = LiveTimeManager::MusicTime() / (OneBeatTime(m_bpm) * 2);
     const auto height = [&](float phase) {
         return std::clamp(std::abs(std::sin(phase * PI)) * 2 - 1, 0.f, 1.f) * m_height;
     };
-    Shader::Globals().SetVector(GetID(Type::AudienceHeight), {height(jumps), height(jumps + 0.15f), 0, 0});
+    Shader::Globals().SetVector(m_propertyHeight, {height(jumps), height(jumps + 0.15f), 0, 0});
 }
 
 int CyalumeController::GetAnimationsBeat(CYALUME_BEHAVIOR_TYPE type) {

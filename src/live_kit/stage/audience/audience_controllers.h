@@ -24,10 +24,12 @@ public:
     void UpdateShaderProperty() const;
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override { UpdateShaderProperty(); }
 
     u32 m_bpm = 140;
     float m_height = 0.25f;
+    PropertyId m_propertyHeight{}; ///< `_AudienceHeight`, looked up on create.
 };
 
 /// Waves and colours the glow sticks as the song's call chart says. Half of them trail the others.
