@@ -44,6 +44,36 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
+    ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
+    const auto stray = New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN),
+                                           POSITION_TYPE::LEFT_SIDE, AppealCardData::GetAppealMst(VOCAL_APPEAL),
+                                           false, false, false);
+    int heard = 0;
+    rival.UseAppeal += [&](const AppealResultData&) { ++heard; };
+    rival.UseAppealForUI += [&](const AppealResultData&) { ++heard; };
+    rival.AddApGaugeValue(5);
+    EXPECT_TRUE(rival.RequestAppeal(stray));
+    EXPECT_EQ(rival.Ap(), 2) << "a vocal appeal costs 3";
+    Play(*match);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(rival.LiveAppealCount(), 0);
+    EXPECT_EQ(rival.DamageData()->GetTotal(), 0);
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "the holder is empty again";
+}
+
+TEST_F(MatchTest, ApRefillsAtItsRateUpToNine) {
+    LoadConstants({{"AP_ADD_VALUE_PER_SECOND", 30}});
+    const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+    LivePlayerData& side = *live->Rival();
+    Play(*live, 15);
+    EXPECT_NEAR(side.ApData().Value(), 4.5f, 1e-4f);
+    Play(*live, 15);
+    EXPECT_NEAR(side.ApData().Value(), 9, 1e-4f);
+    Play(*live, 1);
+    EXPECT_EQ(side.ApData().Value(), 9);
+}
+
 TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
     rival.AddApGaugeValue(2);
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "a vocal appeal costs 3";
