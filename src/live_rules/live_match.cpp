@@ -125,9 +125,9 @@ void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
 void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move,
                                              bool isShown) {
     const NormalAppealResultData result{player.TargetType(), ScoresOf(move), i32(move.sp)};
-    if (isShown) player.UseNormalAppealForUI(result);
     player.AddSpValue(result.AddSpGaugeVal);
     player.AddScore(result.TargetType, result.Score);
+    if (isShown) player.UseNormalAppealForUI(result);
     player.StarNormalAppealTimer();
 }
 
@@ -138,8 +138,8 @@ bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, cons
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return false;
     const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
-    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
     if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
     player.AddSpValue(i32(move.sp));
     player.AddScore(target, ScoresOf(move));
     Stun.AddValue(target, i32(isRowStun ? appeal->StunVal : move.stun), isMine);
@@ -212,8 +212,8 @@ void LiveMatch::UpdateVoltage(bool isForce) {
 void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess,
                       i32 spCost) {
     LivePlayerData& side = *Side(isMine);
-    side.AddAppealEffect(result.Card->EffectList());
     side.SubSpValue(spCost);
+    side.AddAppealEffect(result.Card->EffectList());
     side.AddSpValue(result.AddSpGaugeVal);
     side.AddScore(result.TargetType, result.Score);
     Stun.AddValue(result.TargetType, result.StunValue, isMine);

@@ -15,12 +15,12 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_mainPosition(mainPosition),
       m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER),
       m_dice(std::move(dice)),
-      m_appealDeck(
-          New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unitInfo), m_dice, isValidShuffleAppeal)),
+      m_appealDeck(New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unitInfo), m_dice,
+                                       isValidShuffleAppeal)),
       m_spAppealData(AppealCardData::CreateSpAppealData(*m_unitInfo)),
       m_supportAppealData(AppealCardData::CreateSupportAppealData(*m_unitInfo)),
-      m_damage(New<LiveScoreData>(m_unitInfo->MaxParams())), m_score(New<LiveScoreData>(m_unitInfo->MaxParams())),
-      m_paramCalculator(m_unitInfo) {
+      m_damage(New<LiveScoreData>(m_unitInfo->MaxParams())),
+      m_score(New<LiveScoreData>(m_unitInfo->MaxParams())), m_paramCalculator(m_unitInfo) {
     using namespace LiveConstIdExt;
     NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = NormalAppealExecuteRequiredTime();
     AP_VALUE_ADD_VALUE_PER_SECOND = ApAddValuePerSecond();
@@ -36,7 +36,8 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
     m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
     m_apValue.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
     m_spValue.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
-    m_normalAppealTimer.Start(NORMAL_APPEAL_EXECUTE_REQUIRED_TIME, Weak(this, [this] { ExecuteNormalAppeal(); }));
+    m_normalAppealTimer.Start(NORMAL_APPEAL_EXECUTE_REQUIRED_TIME,
+                              Weak(this, [this] { ExecuteNormalAppeal(); }));
 }
 
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
@@ -45,7 +46,8 @@ void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, P
     m_autoPlaySystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltageData, m_dice);
     m_autoPlaySystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
     m_autoPlaySystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
-    m_autoPlaySystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
+    m_autoPlaySystem->DoSelectedTarget(
+        Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
 
     m_paramCalculator.SetMusicMst(std::move(music));
     m_paramCalculator.SetLiveSettingMst(std::move(setting));

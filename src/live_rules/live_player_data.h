@@ -95,7 +95,9 @@ public:
     LiveAutoSystem& AutoSystem() { return *m_autoPlaySystem; }
     /// The live's generator, which the side was made with.
     const Ptr<RandomGenerator>& Dice() const { return m_dice; }
-    void SetIsForceEnableAutoAppealSystem(bool force) { m_autoPlaySystem->IsForceEnableAutoAppealSystem(force); }
+    void SetIsForceEnableAutoAppealSystem(bool force) {
+        m_autoPlaySystem->IsForceEnableAutoAppealSystem(force);
+    }
     void SetIsForceEnableAutoSelectTargetSystem(bool force) {
         m_autoPlaySystem->IsForceEnableAutoSelectTargetSystem(force);
     }

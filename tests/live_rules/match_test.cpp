@@ -46,9 +46,9 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
 
 TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
     ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
-    const auto stray = New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN),
-                                           POSITION_TYPE::LEFT_SIDE, AppealCardData::GetAppealMst(VOCAL_APPEAL),
-                                           false, false, false);
+    const auto stray =
+        New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN), POSITION_TYPE::LEFT_SIDE,
+                            AppealCardData::GetAppealMst(VOCAL_APPEAL), false, false, false);
     int heard = 0;
     rival.UseAppeal += [&](const AppealResultData&) { ++heard; };
     rival.UseAppealForUI += [&](const AppealResultData&) { ++heard; };

@@ -347,7 +347,9 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     const Color red(1, 0, 0), blue(0, 0, 1);
     const CallInfo::CyalumeColor colors(0, {blue, Color::Clear(), blue, blue, blue},
                                         {POSITION_TYPE::NONE, POSITION_TYPE::NONE, POSITION_TYPE::CENTER});
-    sticks->SetCallInfo(120, CyalumeController::ColorArray{red}, {{2, 1}, {3, 99}}, {colors});
+    sticks->SetCallInfo(120, CyalumeController::ColorArray{red},
+                        New<List<CallInfo::CyalumeState>>(List<CallInfo::CyalumeState>{{2, 1}, {3, 99}}),
+                        New<List<CallInfo::CyalumeColor>>(List<CallInfo::CyalumeColor>{colors}));
     const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
 
     StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
@@ -373,7 +375,8 @@ TEST_F(LiveStageTest, ASlotNamingNoIdolColourGoesDarkAndUngivenIdolColoursStay) 
     const CallInfo::CyalumeColor colors(0, {},
                                         {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
                                          POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE});
-    sticks->SetCallInfo(120, std::nullopt, {}, {colors});
+    sticks->SetCallInfo(120, std::nullopt, New<List<CallInfo::CyalumeState>>(),
+                        New<List<CallInfo::CyalumeColor>>(List<CallInfo::CyalumeColor>{colors}));
     sticks->UpdateAnimation();
     EXPECT_EQ(Shader::Globals().Find("_ColorArray")->vectors,
               std::vector<Vec4>(

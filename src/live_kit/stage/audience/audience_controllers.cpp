@@ -116,15 +116,15 @@ void CyalumeController::SetBpm(u32 bpm) {
 }
 
 void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
-                                    const List<CallInfo::CyalumeState>& states,
-                                    const List<CallInfo::CyalumeColor>& colors) {
+                                    const Ptr<const List<CallInfo::CyalumeState>>& states,
+                                    const Ptr<const List<CallInfo::CyalumeColor>>& colors) {
     SetBpm(bpm);
-    if (!states.empty())
-        m_stateScheduler.emplace(bpm, states).OnExecute(Weak(this, &CyalumeController::ChangeState));
+    if (!states->empty())
+        m_stateScheduler.emplace(bpm, states).OnExecute = Weak(this, &CyalumeController::ChangeState);
     if (idolColors) m_idolColorArray = *idolColors;
-    if (colors.empty()) return;
-    m_colorScheduler.emplace(bpm, colors).OnExecute(Weak(this, &CyalumeController::ChangeColors));
-    ChangeColors(colors.front());
+    if (colors->empty()) return;
+    m_colorScheduler.emplace(bpm, colors).OnExecute = Weak(this, &CyalumeController::ChangeColors);
+    ChangeColors(colors->front());
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
@@ -180,8 +180,8 @@ void CyalumeController::UpdateAnimation() {
 }
 
 void CyalumeController::OnDestroy() {
-    if (m_stateScheduler) m_stateScheduler->OnExecute({});
-    if (m_colorScheduler) m_colorScheduler->OnExecute({});
+    if (m_stateScheduler) m_stateScheduler->Dispose();
+    if (m_colorScheduler) m_colorScheduler->Dispose();
 }
 
 } // namespace kelm

@@ -52,7 +52,8 @@ public:
     /// The first colours apply at once. With empty lists the sticks go on as they are.
     /// Without idol colours the ones set before stay.
     void SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
-                     const List<CallInfo::CyalumeState>& states, const List<CallInfo::CyalumeColor>& colors);
+                     const Ptr<const List<CallInfo::CyalumeState>>& states,
+                     const Ptr<const List<CallInfo::CyalumeColor>>& colors);
     void SetIdolColors(const ColorArray& colors) { m_idolColorArray = colors; }
     /// The first half of the audience changes now, the second a moment later.
     void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);
