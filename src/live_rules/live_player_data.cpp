@@ -11,6 +11,16 @@ namespace kelm {
 LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
                                POSITION_TYPE mainPosition, bool isCom, Ptr<RandomGenerator> dice,
                                bool isValidShuffleAppeal)
+    : LivePlayerData(std::move(unit), userId, std::move(userName), mainPosition, isCom, std::move(dice),
+                     isValidShuffleAppeal, LiveConstIdExt::NormalAppealExecuteRequiredTime(),
+                     LiveConstIdExt::ApAddValuePerSecond(), LiveConstIdExt::VoltageChargeAddValuePerSecond(),
+                     LiveConstIdExt::VoltageChargeSubValuePerSecond()) {}
+
+LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
+                               POSITION_TYPE mainPosition, bool isCom, Ptr<RandomGenerator> dice,
+                               bool isValidShuffleAppeal, float normalAppealExecuteRequiredTime,
+                               float apAddValuePerSecond, i32 voltageGaugeAddValuePerSecond,
+                               i32 voltageGaugeSubValuePerSecond)
     : m_unitInfo(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
       m_mainPosition(mainPosition),
       m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER),
@@ -21,11 +31,10 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
       m_supportAppealData(AppealCardData::CreateSupportAppealData(*m_unitInfo)),
       m_damage(New<LiveScoreData>(m_unitInfo->MaxParams())),
       m_score(New<LiveScoreData>(m_unitInfo->MaxParams())), m_paramCalculator(m_unitInfo) {
-    using namespace LiveConstIdExt;
-    NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = NormalAppealExecuteRequiredTime();
-    AP_VALUE_ADD_VALUE_PER_SECOND = ApAddValuePerSecond();
-    VOLTAGE_GAUGE_ADD_VALUE_PER_SECOND = VoltageChargeAddValuePerSecond();
-    VOLTAGE_GAUGE_SUB_VALUE_PER_SECOND = VoltageChargeSubValuePerSecond();
+    NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = normalAppealExecuteRequiredTime;
+    AP_VALUE_ADD_VALUE_PER_SECOND = apAddValuePerSecond;
+    VOLTAGE_GAUGE_ADD_VALUE_PER_SECOND = voltageGaugeAddValuePerSecond;
+    VOLTAGE_GAUGE_SUB_VALUE_PER_SECOND = voltageGaugeSubValuePerSecond;
     m_apValueAdder.SetData(&m_apValue, AP_VALUE_ADD_VALUE_PER_SECOND, 1);
     AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
@@ -153,7 +162,7 @@ void LivePlayerData::ResolveRequests() {
             IncrementLiveAppealCount(result->Card->IsSpAppeal());
             IncrementCounterAppealCount(result->IsCounterSuccess);
             UseAppeal(*result);
-            if (m_isShownAsMade) UseAppealForUI(*result);
+            UseAppealForUI(*result);
         }
     }
     if (const optional<NormalAppealRequestData> request = m_requestNormalAppeal.GetAndClearData()) {
@@ -161,7 +170,7 @@ void LivePlayerData::ResolveRequests() {
             request->UnitParams, request->TargetType, request->ChargeValue, request->AppealPower,
             request->SpIncreaseValue);
         UseNormalAppeal(result);
-        if (m_isShownAsMade) UseNormalAppealForUI(result);
+        UseNormalAppealForUI(result);
     }
 }
 

@@ -41,10 +41,15 @@ public:
     Event<> OnChangedForApValue, OnChangedForAppealPower;
     Event<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
 
-    /// The live constants must be loaded. The deck, the appeals' luck and the automatic player draw from
-    /// `dice`, the live's generator, which every side of the live shares.
+    /// With the gauge speeds of the live constants, which must be loaded. The deck, the appeals' luck and the
+    /// automatic player draw from `dice`, the live's generator, which every side of the live shares.
     LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
                    bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal = true);
+    /// With gauge speeds of its own: the normal appeal's interval in seconds, and AP and power a second.
+    LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
+                   bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal,
+                   float normalAppealExecuteRequiredTime, float apAddValuePerSecond,
+                   i32 voltageGaugeAddValuePerSecond, i32 voltageGaugeSubValuePerSecond);
     LivePlayerData(const LivePlayerData&) = delete;
 
     // Set-up. `Init` is required and comes first.
@@ -85,9 +90,6 @@ public:
 
     void StarNormalAppealTimer() { m_normalAppealTimer.Restart(); }
     void SetIsStopNormalAppeal(bool stop) { m_normalAppealTimer.Pause(stop); }
-    /// Off for a side whose moves count only as a room relays them: it then raises no `…ForUI` event for
-    /// what it works out here, and the screen shows the move that the room relays instead.
-    void SetShownAsMade(bool shown) { m_isShownAsMade = shown; }
 
     void SetEnableAutoPlay(bool enable);
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!IsEnableAutoPlay()); }
@@ -225,8 +227,7 @@ private:
     SelectableBool m_isEnableAutoPlay, m_isStun;
     bool m_isAppealTime = false;
     bool m_isIgnoreApConsumption = false, m_isIgnoreSpConsumption = false;
-    bool m_isShownAsMade = true;
-    // How fast the gauges move, from the live constants.
+    // How fast the gauges move, as the constructor is given them.
     float NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = 6; ///< Seconds.
     float AP_VALUE_ADD_VALUE_PER_SECOND = 0.3f;
     /// What the target's power gains, net, and what every power loses, a second.
