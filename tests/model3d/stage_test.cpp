@@ -374,6 +374,11 @@ TEST_F(Stages, ABillboardTurnsOnlyWhenACameraItListsDraws) {
     billboard->SetCamera(listed);
     other->Render();
     EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+    listed->SetCullingMask(~(1u << figure->GetLayer()));
+    listed->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(0, 0, 1)))
+        << "a camera that leaves it out";
+    listed->SetCullingMask(~0u);
     listed->Render();
     EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
     other->Render();

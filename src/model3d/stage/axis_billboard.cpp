@@ -19,9 +19,8 @@ void AxisBillboard::SetCamera(List<Ref<Camera>> cameraList, const Ref<Transform>
 void AxisBillboard::OnCreate() {
     m_transform = GetTransform();
     m_localRotation = m_transform->LocalRotation();
-    if (const Ref<Transform> parent = m_transform->GetParent())
-        m_baseAxis = NormalizedOrZero(
-            m_transform->InverseTransformDirection(m_transform->Position() - parent->Position()));
+    m_baseAxis = NormalizedOrZero(m_transform->InverseTransformDirection(
+        m_transform->Position() - m_transform->GetParent()->Position()));
     m_convertPlaneVector = 1.0f - glm::abs(m_baseAxis);
     Camera::OnAnyPreRender += Weak(this, &AxisBillboard::Face);
 }
@@ -33,7 +32,8 @@ Ref<Camera> AxisBillboard::FindCamera(const Camera& camera) const {
 }
 
 void AxisBillboard::Face(Camera& camera) {
-    if (!m_cameraCenter || !IsActiveAndEnabled() || !FindCamera(camera)) return;
+    // Only a camera that draws the figure turns it.
+    if (!m_cameraCenter || !IsActiveAndEnabled() || !camera.Shows(GetLayer()) || !FindCamera(camera)) return;
     m_transform->SetLocalRotation(m_localRotation);
     const Vec3 towards =
         m_transform->InverseTransformDirection(m_cameraCenter->Position() - m_transform->Position());

@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-/// Turns its object's +z towards a camera about one axis: the line from its parent to it.
+/// Turns its object's +z towards a camera about one axis: the line from its parent, which it needs, to it.
 class AxisBillboard : public Component {
 public:
     /// An empty camera changes nothing.
