@@ -16,13 +16,13 @@ public:
     static constexpr Color INVALID_COLOR{0, 0, 0, 0};
 
     /// A call for the player to answer: a tap, or a hold when it ends after it starts.
-    class Touch {
+    class Touch : public IBeatData {
     public:
         Touch() = default;
         Touch(float startBeat, float endBeat) : m_startBeat(startBeat), m_endBeat(endBeat) {}
 
         /// When it starts.
-        float Beat() const { return m_startBeat; }
+        float Beat() const override { return m_startBeat; }
         float StartBeat() const { return m_startBeat; }
         float EndBeat() const { return m_endBeat; }
         bool IsTap() const { return std::abs(m_startBeat - m_endBeat) < 0.00001f; }
@@ -40,12 +40,12 @@ public:
     };
 
     /// How the audience waves from this beat on; `Type` is a `CYALUME_BEHAVIOR_TYPE`.
-    class CyalumeState {
+    class CyalumeState : public IBeatData {
     public:
         CyalumeState() = default;
         CyalumeState(float beat, i32 type) : m_beat(beat), m_type(type) {}
 
-        float Beat() const { return m_beat; }
+        float Beat() const override { return m_beat; }
         i32 Type() const { return m_type; }
 
         template <class Sink>
@@ -61,7 +61,7 @@ public:
 
     /// The colours of the audience's glow sticks from this beat on, each given outright or as the position of
     /// the idol whose colour it is.
-    class CyalumeColor {
+    class CyalumeColor : public IBeatData {
     public:
         static constexpr int COLOR_COUNT = 5;
         using ColorArray = std::array<Color, COLOR_COUNT>;
@@ -71,7 +71,7 @@ public:
         CyalumeColor(float beat, const ColorArray& colors, const PositionArray& positionTypes)
             : m_beat(beat), m_colors(colors), m_positionTypes(positionTypes) {}
 
-        float Beat() const { return m_beat; }
+        float Beat() const override { return m_beat; }
         const ColorArray& Colors() const { return m_colors; }
         const PositionArray& PositionTypes() const { return m_positionTypes; }
 
@@ -117,7 +117,8 @@ private:
     List<CyalumeColor> m_cyalumeColors;
 };
 
-static_assert(IBeatData<CallInfo::Touch> && IBeatData<CallInfo::CyalumeState> &&
-              IBeatData<CallInfo::CyalumeColor>);
+static_assert(std::derived_from<CallInfo::Touch, IBeatData> &&
+              std::derived_from<CallInfo::CyalumeState, IBeatData> &&
+              std::derived_from<CallInfo::CyalumeColor, IBeatData>);
 
 } // namespace kelm

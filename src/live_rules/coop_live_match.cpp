@@ -67,9 +67,6 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     WireStun(*m_mine, true);
     WireStun(*m_rival, false);
     WireAppealTime(*m_mine);
-    // Every move shows as the room relays it, mine too: a card that was played is not yet a move.
-    m_mine->SetShownAsMade(false);
-    m_rival->SetShownAsMade(false);
 
     unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
     rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
@@ -220,8 +217,7 @@ bool CoopLiveMatch::ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& m
 bool CoopLiveMatch::ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
     const Ptr<LivePlayerData> seat = Seat(position);
     if (!seat) return false;
-    // The others' normal appeals show nothing but their points on their lines.
-    ApplyRelayedNormalAppeal(*seat, move, seat == m_mine);
+    ApplyRelayedNormalAppeal(*seat, move);
     return true;
 }
 
@@ -235,7 +231,7 @@ bool CoopLiveMatch::ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDat
 }
 
 void CoopLiveMatch::ApplyRivalNormalAppeal(const LiveAppealDataP& move) {
-    ApplyRelayedNormalAppeal(*m_rival, move, true);
+    ApplyRelayedNormalAppeal(*m_rival, move);
 }
 
 void CoopLiveMatch::ApplyRivalTarget(PARAM_TYPE target) {

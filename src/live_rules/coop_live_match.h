@@ -108,6 +108,8 @@ public:
 
     /// The rules of a frame, after the clock has been advanced.
     void Update() override;
+    /// Always: every move of a co-op live goes through its room.
+    bool IsRelayed() const override { return true; }
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.
     void UpdateVoltage(bool isForce = false) override;
     /// The unit's score and damage sums drop their listeners too.
@@ -124,12 +126,10 @@ public:
 
     /// A seat's appeal card or special appeal, played by the main card of that seat.
     bool ApplyAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
-    /// Mine shows through my seat's `UseNormalAppealForUI`.
     bool ApplyNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
     bool ApplyTarget(POSITION_TYPE position, PARAM_TYPE target);
     /// The rival's appeal, played by its main card at that position.
     bool ApplyRivalAppeal(POSITION_TYPE position, const LiveAppealDataP& move);
-    /// Shows through the rival's `UseNormalAppealForUI`.
     void ApplyRivalNormalAppeal(const LiveAppealDataP& move);
     void ApplyRivalTarget(PARAM_TYPE target);
 

@@ -73,7 +73,8 @@ LiveWideRules::LiveWideRules(Ptr<RandomGenerator> dice, const MusicMst& music,
 
 LiveMatch::LiveMatch(const LiveSetup& setup)
     : LiveWideRules(setup.Seed, *setup.Music, setup.AppealTimingPatternId),
-      m_mine(MakeSide(setup.Mine, m_dice)), m_rival(MakeSide(setup.Rival, m_dice)) {
+      m_mine(MakeSide(setup.Mine, m_dice)), m_rival(MakeSide(setup.Rival, m_dice)),
+      m_isRelayed(setup.IsRelayed) {
     SetUpSides(setup, m_mine, m_rival);
     for (const bool isMine : {true, false}) Wire(isMine, setup.IsRelayed);
     StartVoltageOf(*m_mine, *m_rival, setup.IsInitialVoltageForced);
@@ -122,10 +123,8 @@ void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
     player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
 }
 
-void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move,
-                                             bool isShown) {
+void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move) {
     const NormalAppealResultData result{player.TargetType(), ScoresOf(move), i32(move.sp)};
-    if (isShown) player.UseNormalAppealForUI(result);
     player.AddSpValue(result.AddSpGaugeVal);
     player.AddScore(result.TargetType, result.Score);
     player.StarNormalAppealTimer();
@@ -138,8 +137,8 @@ bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, cons
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return false;
     const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
-    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
     if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
     player.AddSpValue(i32(move.sp));
     player.AddScore(target, ScoresOf(move));
     Stun.AddValue(target, i32(isRowStun ? appeal->StunVal : move.stun), isMine);
@@ -180,8 +179,6 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     // the room relays it, among the moves around it: a normal appeal made before the pick then counts on the
     // old target on both clients.
     side->OnSelectTarget = [](PARAM_TYPE) {};
-    // Every move shows as the room relays it, the player's own too: a card that was played is not yet a move.
-    side->SetShownAsMade(false);
     // The stun falls on both sides. Only the player's own rules make appeals here, so the counters, the
     // criticals and the appeal windows are hers alone: the rival's come with the numbers of her client.
     WireStun(*side, isMine);
@@ -212,8 +209,8 @@ void LiveMatch::UpdateVoltage(bool isForce) {
 void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool> isCounterSuccess,
                       i32 spCost) {
     LivePlayerData& side = *Side(isMine);
-    side.AddAppealEffect(result.Card->EffectList());
     side.SubSpValue(spCost);
+    side.AddAppealEffect(result.Card->EffectList());
     side.AddSpValue(result.AddSpGaugeVal);
     side.AddScore(result.TargetType, result.Score);
     Stun.AddValue(result.TargetType, result.StunValue, isMine);
@@ -229,7 +226,7 @@ void LiveMatch::Apply(bool isMine, const NormalAppealResultData& result) {
 bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
     LivePlayerData& side = *Side(isMine);
     if (move.live_appeal_id == 0) {
-        ApplyRelayedNormalAppeal(side, move, true);
+        ApplyRelayedNormalAppeal(side, move);
         return true;
     }
     return ApplyRelayedAppeal(side, isMine, side.UnitInfo()->GetMainCard(position), move, !isMine);

@@ -73,6 +73,9 @@ public:
     /// Ends the live as its screen closes: the history, every side and their voltage records drop their
     /// listeners. Safe to call again.
     virtual void Dispose();
+    /// Whether the moves count only as a room relays them. The screen then shows each move as it is relayed,
+    /// and none of the sides' `…ForUI` results, which are the moves as they were made.
+    virtual bool IsRelayed() const { return false; }
 
 protected:
     /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.
@@ -88,9 +91,9 @@ protected:
     void WirePlayer(LivePlayerData& player, bool isMine);
     /// The normal appeals of the player's timer, which starts again on a change of target.
     static void WireNormalAppeal(LivePlayerData& player);
-    /// A normal appeal that a room relayed, on the player's target: shown through its `UseNormalAppealForUI`
-    /// where `isShown`, then its SP and points counted, and the player's timer starts again.
-    static void ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move, bool isShown);
+    /// A normal appeal that a room relayed, on the player's target: its SP and points counted, and the
+    /// player's timer starts again.
+    static void ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move);
     /// Where a room relays the moves: the card appeal that `card` of `player`, on `isMine`'s side, played.
     /// Its effects, then the SP (an SP appeal empties the gauge first, as the mover's own client did when she
     /// played it), its points on the appeal's target, the stun (`isRowStun`: the appeal row's own, else the
@@ -112,8 +115,8 @@ protected:
 /// Every result is applied at once, unless the live is played through a room. Then the local side's
 /// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
 /// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
-/// in the same order. Nothing shows as it is made then; the screen shows each move as the room relays it,
-/// and the rival's normal appeals come from her own client alone.
+/// in the same order. The screen then shows each move as the room relays it (`IsRelayed`), and the rival's
+/// normal appeals come from her own client alone.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);
@@ -136,6 +139,7 @@ public:
     const Ptr<LivePlayerData>& Rival() const override { return m_rival; }
 
     void Update() override;
+    bool IsRelayed() const override { return m_isRelayed; }
     void UpdateVoltage(bool isForce = false) override;
 
     /// Effects, SP (`spCost` taken before the gain), scores, stun and history, in that order. The history
@@ -145,7 +149,7 @@ public:
     void Apply(bool isMine, const NormalAppealResultData& result);
 
     /// A move that a room relayed: the appeal played by the side's main card at `position` (appeal id 0: a
-    /// normal appeal, which shows through the side's `UseNormalAppealForUI`), on the side's target, with the
+    /// normal appeal), on the side's target, with the
     /// move's own scores, SP and counter. The player's own move stuns by what it carries, which her client
     /// scaled by her idol; the rival's by her appeal row's own value. False, and nothing applied, when nobody
     /// stands at `position` or the appeal has no row.
@@ -160,6 +164,7 @@ private:
     void Wire(bool isMine, bool isRelayed);
 
     Ptr<LivePlayerData> m_mine, m_rival;
+    bool m_isRelayed = false;
 };
 
 } // namespace kelm

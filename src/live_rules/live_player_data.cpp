@@ -8,26 +8,34 @@
 
 namespace kelm {
 
-LiveTuning LiveTuning::FromLiveConstants() {
-    using namespace LiveConstIdExt;
-    return {NormalAppealExecuteRequiredTime(), ApAddValuePerSecond(), VoltageChargeAddValuePerSecond(),
-            VoltageChargeSubValuePerSecond()};
-}
+LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
+                               POSITION_TYPE mainPosition, bool isCom, Ptr<RandomGenerator> dice,
+                               bool isValidShuffleAppeal)
+    : LivePlayerData(std::move(unit), userId, std::move(userName), mainPosition, isCom, std::move(dice),
+                     isValidShuffleAppeal, LiveConstIdExt::NormalAppealExecuteRequiredTime(),
+                     LiveConstIdExt::ApAddValuePerSecond(), LiveConstIdExt::VoltageChargeAddValuePerSecond(),
+                     LiveConstIdExt::VoltageChargeSubValuePerSecond()) {}
 
 LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName,
                                POSITION_TYPE mainPosition, bool isCom, Ptr<RandomGenerator> dice,
-                               bool isValidShuffleAppeal, const LiveTuning& tuning)
-    : m_unit(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
+                               bool isValidShuffleAppeal, float normalAppealExecuteRequiredTime,
+                               float apAddValuePerSecond, i32 voltageGaugeAddValuePerSecond,
+                               i32 voltageGaugeSubValuePerSecond)
+    : m_unitInfo(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
       m_mainPosition(mainPosition),
-      m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER), m_tuning(tuning),
-      m_dice(std::move(dice)), m_mainCard(m_unit->GetMainCard()),
-      m_deck(
-          New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, isValidShuffleAppeal)),
-      m_spAppeal(AppealCardData::CreateSpAppealData(*m_unit)),
-      m_supportAppeal(AppealCardData::CreateSupportAppealData(*m_unit)),
-      m_damage(New<LiveScoreData>(m_unit->MaxParams())), m_score(New<LiveScoreData>(m_unit->MaxParams())),
-      m_paramCalculator(m_unit) {
-    m_apValueAdder.SetData(&m_ap, m_tuning.ApPerSecond, 1);
+      m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER),
+      m_dice(std::move(dice)),
+      m_appealDeck(New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unitInfo), m_dice,
+                                       isValidShuffleAppeal)),
+      m_spAppealData(AppealCardData::CreateSpAppealData(*m_unitInfo)),
+      m_supportAppealData(AppealCardData::CreateSupportAppealData(*m_unitInfo)),
+      m_damage(New<LiveScoreData>(m_unitInfo->MaxParams())),
+      m_score(New<LiveScoreData>(m_unitInfo->MaxParams())), m_paramCalculator(m_unitInfo) {
+    NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = normalAppealExecuteRequiredTime;
+    AP_VALUE_ADD_VALUE_PER_SECOND = apAddValuePerSecond;
+    VOLTAGE_GAUGE_ADD_VALUE_PER_SECOND = voltageGaugeAddValuePerSecond;
+    VOLTAGE_GAUGE_SUB_VALUE_PER_SECOND = voltageGaugeSubValuePerSecond;
+    m_apValueAdder.SetData(&m_apValue, AP_VALUE_ADD_VALUE_PER_SECOND, 1);
     AutoUseAppeal = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     AutoUseSpAppeal = Weak(this, [this] { RequestSpAppeal(); });
     OnSelectTarget = Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEqualsWithoutCallback(type); });
@@ -35,18 +43,20 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
     m_isEnableAutoPlay.mChanged = Weak(this, [this] { OnChangedForAutoPlay(); });
     m_isStun.mChangedTrue = Weak(this, [this] { OnStun(); });
     m_score->OnChanged += Weak(this, [this](i32) { OnChangedForScore(); });
-    m_ap.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
-    m_sp.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
-    m_normalAppealTimer.Start(tuning.NormalAppealSeconds, Weak(this, [this] { ExecuteNormalAppeal(); }));
+    m_apValue.OnChanged += Weak(this, [this] { OnChangedForApValue(); });
+    m_spValue.OnChanged += Weak(this, [this] { OnChangedForSpValue(); });
+    m_normalAppealTimer.Start(NORMAL_APPEAL_EXECUTE_REQUIRED_TIME,
+                              Weak(this, [this] { ExecuteNormalAppeal(); }));
 }
 
 void LivePlayerData::Init(Ptr<kelm::VoltageData> voltage, Ptr<MusicMst> music, Ptr<LiveSettingMst> setting,
                           bool isFixedMusic, u32 aiSettingId) {
-    m_voltage = std::move(voltage);
-    m_autoSystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltage, m_dice);
-    m_autoSystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
-    m_autoSystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
-    m_autoSystem->DoSelectedTarget(Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
+    m_voltageData = std::move(voltage);
+    m_autoPlaySystem = New<LiveAutoSystem>(aiSettingId, *this, m_voltageData, m_dice);
+    m_autoPlaySystem->DoLiveAppeal(Weak(this, [this](DeckCardType slot) { AutoUseAppeal(slot); }));
+    m_autoPlaySystem->DoSpAppeal(Weak(this, [this] { AutoUseSpAppeal(); }));
+    m_autoPlaySystem->DoSelectedTarget(
+        Weak(this, [this](PARAM_TYPE type) { SetTargetTypeIfNotEquals(type); }));
 
     m_paramCalculator.SetMusicMst(std::move(music));
     m_paramCalculator.SetLiveSettingMst(std::move(setting));
@@ -73,12 +83,12 @@ void LivePlayerData::Dispose() {
     IsCounter = nullptr;
     m_damage->Dispose();
     m_score->Dispose();
-    if (m_autoSystem) m_autoSystem->Dispose();
+    if (m_autoPlaySystem) m_autoPlaySystem->Dispose();
     m_paramCalculator.Dispose();
     m_normalAppealTimer.Dispose();
-    m_appealCount.Dispose();
-    m_spAppealCount.Dispose();
-    m_counterCount.Dispose();
+    m_liveAppealCounter.Dispose();
+    m_spAppealCounter.Dispose();
+    m_counterAppealCounter.Dispose();
 }
 
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
@@ -105,7 +115,7 @@ void LivePlayerData::SetupCardSkillEffect(const Ptr<LivePlayerData>& rivalData,
     const auto addEach = [this](const List<LiveSkillEffectData>& effects) {
         for (const LiveSkillEffectData& effect : effects) m_liveSkillEffectMng->AddSkill(effect);
     };
-    for (const Ptr<LiveCardData>& card : m_unit->AllCardDataList()) {
+    for (const Ptr<LiveCardData>& card : m_unitInfo->AllCardDataList()) {
         if (card->IsMain() && card->PositionType() == m_mainPosition) {
             if (friendData)
                 m_liveSkillEffectMng->AddEffectList(ToSkillEffectData(
@@ -129,12 +139,12 @@ void LivePlayerData::Update(float musicTime, float deltaTime) {
     AddVoltageRateBuff();
 
     m_apValueAdder.Magnification = m_paramCalculator.GetApRecoverySpeed();
-    m_ap.AddValue(static_cast<float>(m_paramCalculator.GetApRecoveryValue()));
+    m_apValue.AddValue(static_cast<float>(m_paramCalculator.GetApRecoveryValue()));
     m_normalAppealTimer.TimeScale(m_paramCalculator.GetAttackSpeed(TargetType()));
     m_apValueAdder.Update(deltaTime);
     m_normalAppealTimer.Update(deltaTime);
-    m_autoSystem->Update(musicTime, deltaTime);
-    UpdatePowerValue(m_tuning.ChargePerSecond, m_tuning.DecayPerSecond);
+    m_autoPlaySystem->Update(musicTime, deltaTime);
+    UpdatePowerValue(VOLTAGE_GAUGE_ADD_VALUE_PER_SECOND, VOLTAGE_GAUGE_SUB_VALUE_PER_SECOND);
 }
 
 void LivePlayerData::AddVoltageRateBuff() {
@@ -143,24 +153,24 @@ void LivePlayerData::AddVoltageRateBuff() {
 }
 
 void LivePlayerData::ResolveRequests() {
-    if (const optional<AppealRequestData> request = m_request.GetAndClearData()) {
+    if (const optional<AppealRequestData> request = m_requestAppeal.GetAndClearData()) {
         const optional<AppealResultData> result = m_paramCalculator.CalcAppealParam(
-            request->UnitParams, request->CardParams, m_unit->GetCard(request->PositionType(), false),
+            request->UnitParams, request->CardParams, m_unitInfo->GetCard(request->PositionType(), false),
             *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
             request->AppealPower, request->SpIncreaseValue, request->BreakedVoltage, *m_dice);
         if (result) {
             IncrementLiveAppealCount(result->Card->IsSpAppeal());
             IncrementCounterAppealCount(result->IsCounterSuccess);
             UseAppeal(*result);
-            if (m_isShownAsMade) UseAppealForUI(*result);
+            UseAppealForUI(*result);
         }
     }
-    if (const optional<NormalAppealRequestData> request = m_normalRequest.GetAndClearData()) {
+    if (const optional<NormalAppealRequestData> request = m_requestNormalAppeal.GetAndClearData()) {
         const NormalAppealResultData result = m_paramCalculator.CalcNormalAppealParam(
             request->UnitParams, request->TargetType, request->ChargeValue, request->AppealPower,
             request->SpIncreaseValue);
         UseNormalAppeal(result);
-        if (m_isShownAsMade) UseNormalAppealForUI(result);
+        UseNormalAppealForUI(result);
     }
 }
 
@@ -187,18 +197,18 @@ FloatValue& LivePlayerData::Power(PARAM_TYPE type) const {
 }
 
 bool LivePlayerData::RequestLiveAppeal(DeckCardType slot) {
-    if (!RequestAppeal(Ptr(m_deck->GetCard(slot)))) return false;
-    m_deck->Draw(slot);
+    if (!RequestAppeal(Ptr(m_appealDeck->GetCard(slot)))) return false;
+    m_appealDeck->Draw(slot);
     return true;
 }
 
 bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
-    if (!card || m_request.HasData()) return false;
-    m_autoSystem->RequestedAppeal(card->IsSpAppeal());
-    m_ap.SubValue(m_isApFree ? 0 : static_cast<float>(card->ConsumptionAp()));
-    m_sp.SubValue(card->IsSpAppeal() && !card->IsSupport() && !m_isSpFree ? MAX_SP : 0);
+    if (!card || m_requestAppeal.HasData()) return false;
+    m_autoPlaySystem->RequestedAppeal(card->IsSpAppeal());
+    m_apValue.SubValue(m_isIgnoreApConsumption ? 0 : static_cast<float>(card->ConsumptionAp()));
+    m_spValue.SubValue(card->IsSpAppeal() && !card->IsSupport() && !m_isIgnoreSpConsumption ? MAX_SP : 0);
 
-    m_request.SetData(AppealRequestData{
+    m_requestAppeal.SetData(AppealRequestData{
         .Card = card,
         .TargetType = TargetType(),
         .UnitParams = m_paramCalculator.GetUnitParamData(),
@@ -208,14 +218,14 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
         .IsCritical = IsCritical(TargetType()),
         .AppealPower = m_liveAppealPowerData.GetInfo(),
         .SpIncreaseValue = m_paramCalculator.GetSpIncreaseValue(),
-        .BreakedVoltage = m_voltage->GetBreakdVoltageType(true),
+        .BreakedVoltage = m_voltageData->GetBreakdVoltageType(true),
     });
-    LiveDebugUtils::OutputRequestAppealLog(m_userName, m_request.GetData());
+    LiveDebugUtils::OutputRequestAppealLog(m_userName, m_requestAppeal.GetData());
     return true;
 }
 
 void LivePlayerData::RequestNormalAppeal() {
-    m_normalRequest.SetData(NormalAppealRequestData{
+    m_requestNormalAppeal.SetData(NormalAppealRequestData{
         TargetType(), m_paramCalculator.GetUnitParamData(), ToUInt(Power(TargetType()).Value()),
         m_normalAppealPowerData.GetInfo(), m_paramCalculator.GetSpIncreaseValue()});
 }
@@ -237,15 +247,15 @@ bool LivePlayerData::SetTargetTypeIfNotEqualsWithoutCallback(PARAM_TYPE type) {
 
 void LivePlayerData::SetEnableAutoPlay(bool enable) {
     m_isEnableAutoPlay.SetValueIfNotEqual(enable);
-    m_autoSystem->SetEnable(enable);
+    m_autoPlaySystem->SetEnable(enable);
 }
 
 void LivePlayerData::SubSpValue(i32 amount) {
-    if (!m_isSpFree) m_sp.SubValue(amount);
+    if (!m_isIgnoreSpConsumption) m_spValue.SubValue(amount);
 }
 
 void LivePlayerData::AddScore(PARAM_TYPE targetType, const Scores& scores) {
-    const i64 multiplier = 1 + m_voltage->BreakedVoltageCount();
+    const i64 multiplier = 1 + m_voltageData->BreakedVoltageCount();
     m_damage->AddScore(scores);
     m_score->AddScore(Scores::From([&](PARAM_TYPE type) {
         const bool isAimedAt = targetType == type || targetType == PARAM_TYPE::NONE;
@@ -265,7 +275,7 @@ void LivePlayerData::SetStunState(bool isStun) {
 }
 
 int LivePlayerData::Ap() const {
-    return ToInt(m_ap.Value());
+    return ToInt(m_apValue.Value());
 }
 
 } // namespace kelm

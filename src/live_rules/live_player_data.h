@@ -11,16 +11,6 @@ namespace kelm {
 
 enum class LivePlayerOperatorType { NONE, USER, COM };
 
-/// How fast a side's gauges move.
-struct LiveTuning {
-    float NormalAppealSeconds = 6;
-    float ApPerSecond = 0.3f;
-    /// What the target's power gains, net, and what the other two lose.
-    i32 ChargePerSecond = 30, DecayPerSecond = 20;
-
-    static LiveTuning FromLiveConstants();
-};
-
 /// One side of a live, or one seat of a co-op unit: its gauges, deck, target, scores and automatic player.
 ///
 /// A side decides nothing alone. A played card becomes a request, the next `Update` turns that into a result,
@@ -51,11 +41,15 @@ public:
     Event<> OnChangedForApValue, OnChangedForAppealPower;
     Event<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
 
-    /// The live constants must be loaded. The deck, the appeals' luck and the automatic player draw from
-    /// `dice`, the live's generator, which every side of the live shares.
+    /// With the gauge speeds of the live constants, which must be loaded. The deck, the appeals' luck and the
+    /// automatic player draw from `dice`, the live's generator, which every side of the live shares.
     LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
-                   bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal = true,
-                   const LiveTuning& tuning = LiveTuning::FromLiveConstants());
+                   bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal = true);
+    /// With gauge speeds of its own: the normal appeal's interval in seconds, and AP and power a second.
+    LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string userName, POSITION_TYPE mainPosition,
+                   bool isCom, Ptr<RandomGenerator> dice, bool isValidShuffleAppeal,
+                   float normalAppealExecuteRequiredTime, float apAddValuePerSecond,
+                   i32 voltageGaugeAddValuePerSecond, i32 voltageGaugeSubValuePerSecond);
     LivePlayerData(const LivePlayerData&) = delete;
 
     // Set-up. `Init` is required and comes first.
@@ -83,8 +77,8 @@ public:
     // waits.
 
     bool RequestLiveAppeal(DeckCardType slot);
-    bool RequestSpAppeal() { return RequestAppeal(m_spAppeal); }
-    bool RequestSupportAppeal() { return RequestAppeal(m_supportAppeal); }
+    bool RequestSpAppeal() { return RequestAppeal(m_spAppealData); }
+    bool RequestSupportAppeal() { return RequestAppeal(m_supportAppealData); }
     bool RequestAppeal(const Ptr<AppealCardData>& card);
     /// Replaces one that is still waiting.
     void RequestNormalAppeal();
@@ -96,19 +90,18 @@ public:
 
     void StarNormalAppealTimer() { m_normalAppealTimer.Restart(); }
     void SetIsStopNormalAppeal(bool stop) { m_normalAppealTimer.Pause(stop); }
-    /// Off for a side whose moves count only as a room relays them: it then raises no `…ForUI` event for
-    /// what it works out here, and the screen shows the move that the room relays instead.
-    void SetShownAsMade(bool shown) { m_isShownAsMade = shown; }
 
     void SetEnableAutoPlay(bool enable);
     void ChangeEnableAutoPlay() { SetEnableAutoPlay(!IsEnableAutoPlay()); }
     /// For forcing one half of the automatic player on.
-    LiveAutoSystem& AutoSystem() { return *m_autoSystem; }
+    LiveAutoSystem& AutoSystem() { return *m_autoPlaySystem; }
     /// The live's generator, which the side was made with.
     const Ptr<RandomGenerator>& Dice() const { return m_dice; }
-    void SetIsForceEnableAutoAppealSystem(bool force) { m_autoSystem->IsForceEnableAutoAppealSystem(force); }
+    void SetIsForceEnableAutoAppealSystem(bool force) {
+        m_autoPlaySystem->IsForceEnableAutoAppealSystem(force);
+    }
     void SetIsForceEnableAutoSelectTargetSystem(bool force) {
-        m_autoSystem->IsForceEnableAutoSelectTargetSystem(force);
+        m_autoPlaySystem->IsForceEnableAutoSelectTargetSystem(force);
     }
     /// Drops every listener, wish and hook, and those of the records, timer and counters.
     void Dispose();
@@ -122,8 +115,8 @@ public:
     void AddAppealEffect(const Ptr<AppealCardData>& card) {
         if (card) AddAppealEffect(card->EffectList());
     }
-    void AddApGaugeValue(float amount) { m_ap.AddValue(amount); }
-    void AddSpValue(i32 amount) { m_sp.AddValue(amount); }
+    void AddApGaugeValue(float amount) { m_apValue.AddValue(amount); }
+    void AddSpValue(i32 amount) { m_spValue.AddValue(amount); }
     void SubSpValue(i32 amount);
     /// The damage record takes the scores as they are. In the points, those of `targetType` count once more
     /// for each break gained.
@@ -134,8 +127,8 @@ public:
     /// Gives the next request, and only that one, the appeal-time bonus.
     void SetIsAppealTime(bool isAppealTime) { m_isAppealTime = isAppealTime; }
     void SetOperatorType(LivePlayerOperatorType type) { m_operatorType = type; }
-    void SetIsIgnoreApConsumption(bool ignore) { m_isApFree = ignore; }
-    void SetIsIgnoreSpConsumption(bool ignore) { m_isSpFree = ignore; }
+    void SetIsIgnoreApConsumption(bool ignore) { m_isIgnoreApConsumption = ignore; }
+    void SetIsIgnoreSpConsumption(bool ignore) { m_isIgnoreSpConsumption = ignore; }
 
     // State.
 
@@ -144,13 +137,13 @@ public:
     POSITION_TYPE MainPosition() const { return m_mainPosition; }
     bool IsUser() const { return m_operatorType == LivePlayerOperatorType::USER; }
     bool IsCom() const { return m_operatorType == LivePlayerOperatorType::COM; }
-    const Ptr<kelm::UnitInfo>& UnitInfo() const { return m_unit; }
-    const Ptr<LiveCardData>& MainCardData() const { return m_mainCard; }
-    const Ptr<LiveCardData>& SupportCardData() const { return m_unit->SupporterCard(); }
-    const Ptr<AppealDeckData>& AppealDeck() const { return m_deck; }
-    const Ptr<AppealCardData>& SpAppealData() const { return m_spAppeal; }
-    const Ptr<kelm::VoltageData>& VoltageData() const { return m_voltage; }
-    const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltage->BreakedVoltageList(); }
+    const Ptr<kelm::UnitInfo>& UnitInfo() const { return m_unitInfo; }
+    Ptr<LiveCardData> MainCardData() const { return m_unitInfo->GetMainCard(); }
+    const Ptr<LiveCardData>& SupportCardData() const { return m_unitInfo->SupporterCard(); }
+    const Ptr<AppealDeckData>& AppealDeck() const { return m_appealDeck; }
+    const Ptr<AppealCardData>& SpAppealData() const { return m_spAppealData; }
+    const Ptr<kelm::VoltageData>& VoltageData() const { return m_voltageData; }
+    const List<VoltageBreakData>& BreakedVoltageList() const { return m_voltageData->BreakedVoltageList(); }
     const Ptr<LiveScoreData>& DamageData() const { return m_damage; }
     const Ptr<LiveScoreData>& ScoreData() const { return m_score; }
     const LiveParamCalculator& ParamCalculator() const { return m_paramCalculator; }
@@ -164,30 +157,30 @@ public:
     const FloatValue& VocalPower() const { return m_vocalPower; }
     const FloatValue& DancePower() const { return m_dancePower; }
     const FloatValue& StylePower() const { return m_stylePower; }
-    const FloatValue& ApData() const { return m_ap; }
+    const FloatValue& ApData() const { return m_apValue; }
     /// The whole points.
     int Ap() const;
-    const IntValue& SpData() const { return m_sp; }
-    bool IsSpMax() const { return m_sp.Value() == MAX_SP; }
-    bool HasSpAppeal() const { return !!m_spAppeal; }
+    const IntValue& SpData() const { return m_spValue; }
+    bool IsSpMax() const { return m_spValue.Value() == MAX_SP; }
+    bool HasSpAppeal() const { return !!m_spAppealData; }
     bool IsActiveSpAppeal() const { return HasSpAppeal() && IsSpMax(); }
     bool IsEnableAutoPlay() const { return m_isEnableAutoPlay.Value(); }
     bool IsStun() const { return m_isStun.Value(); }
     /// Whether it has lost all three bars.
-    bool IsOverKill() const { return m_voltage->Rates().Total() < 1; }
+    bool IsOverKill() const { return m_voltageData->Rates().Total() < 1; }
     float NormalAppealExecuteRemainingTime() const { return m_normalAppealTimer.RemainingTime(); }
 
     // Each stops at 99. SP appeals are not among the first.
-    int LiveAppealCount() const { return m_appealCount.Value(); }
-    int SpAppealCount() const { return m_spAppealCount.Value(); }
-    int counterAppealCount() const { return m_counterCount.Value(); }
+    int LiveAppealCount() const { return m_liveAppealCounter.Value(); }
+    int SpAppealCount() const { return m_spAppealCounter.Value(); }
+    int counterAppealCount() const { return m_counterAppealCounter.Value(); }
     /// Counts an SP appeal among the SP appeals, any other among the appeals.
     void IncrementLiveAppealCount(bool isSpAppeal) {
-        (isSpAppeal ? m_spAppealCount : m_appealCount).Increment();
+        (isSpAppeal ? m_spAppealCounter : m_liveAppealCounter).Increment();
     }
     /// Counts only a counter that succeeded.
     void IncrementCounterAppealCount(bool isCounter) {
-        if (isCounter) m_counterCount.Increment();
+        if (isCounter) m_counterAppealCounter.Increment();
     }
 
     /// What the skills add to each param's voltage in this frame, into the damage record's buffs.
@@ -203,16 +196,14 @@ private:
     FloatValue& Power(PARAM_TYPE type) const;
     void ResolveRequests();
 
-    Ptr<kelm::UnitInfo> m_unit;
+    Ptr<kelm::UnitInfo> m_unitInfo;
     u64 m_userId;
     string m_userName;
     POSITION_TYPE m_mainPosition;
     LivePlayerOperatorType m_operatorType;
-    LiveTuning m_tuning;
     Ptr<RandomGenerator> m_dice;
-    Ptr<LiveCardData> m_mainCard;
-    Ptr<AppealDeckData> m_deck;
-    Ptr<AppealCardData> m_spAppeal, m_supportAppeal;
+    Ptr<AppealDeckData> m_appealDeck;
+    Ptr<AppealCardData> m_spAppealData, m_supportAppealData;
     Ptr<LiveScoreData> m_damage, m_score;
     Ptr<LiveAppealEffectManager> m_liveAppealEffectMng = New<LiveAppealEffectManager>();
     /// The manager's view of the effects in force on this player, taken again with every new manager.
@@ -220,23 +211,27 @@ private:
     Ptr<LiveSkillEffectManager> m_liveSkillEffectMng = New<LiveSkillEffectManager>();
     Ptr<LiveMasterSkillEffectManage> m_masterSkillEffectManager = New<LiveMasterSkillEffectManage>();
     LiveParamCalculator m_paramCalculator;
-    Ptr<kelm::VoltageData> m_voltage;
-    Ptr<LiveAutoSystem> m_autoSystem;
+    Ptr<kelm::VoltageData> m_voltageData;
+    Ptr<LiveAutoSystem> m_autoPlaySystem;
 
     Selectable<PARAM_TYPE> m_targetType{PARAM_TYPE::VOCAL};
     FloatValue m_vocalPower{0, 0, MAX_POWER}, m_dancePower{0, 0, MAX_POWER}, m_stylePower{0, 0, MAX_POWER};
-    FloatValue m_ap{0, 0, MAX_AP};
+    FloatValue m_apValue{0, 0, MAX_AP};
     AutoAdder m_apValueAdder;
-    IntValue m_sp{0, 0, MAX_SP};
+    IntValue m_spValue{0, 0, MAX_SP};
     ActionTimer m_normalAppealTimer;
     AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
-    Holder<AppealRequestData> m_request;
-    Holder<NormalAppealRequestData> m_normalRequest;
-    Counter m_appealCount{0, 99}, m_spAppealCount{0, 99}, m_counterCount{0, 99};
+    Holder<AppealRequestData> m_requestAppeal;
+    Holder<NormalAppealRequestData> m_requestNormalAppeal;
+    Counter m_liveAppealCounter{0, 99}, m_spAppealCounter{0, 99}, m_counterAppealCounter{0, 99};
     SelectableBool m_isEnableAutoPlay, m_isStun;
     bool m_isAppealTime = false;
-    bool m_isApFree = false, m_isSpFree = false;
-    bool m_isShownAsMade = true;
+    bool m_isIgnoreApConsumption = false, m_isIgnoreSpConsumption = false;
+    // How fast the gauges move, as the constructor is given them.
+    float NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = 6; ///< Seconds.
+    float AP_VALUE_ADD_VALUE_PER_SECOND = 0.3f;
+    /// What the target's power gains, net, and what every power loses, a second.
+    i32 VOLTAGE_GAUGE_ADD_VALUE_PER_SECOND = 30, VOLTAGE_GAUGE_SUB_VALUE_PER_SECOND = 20;
 };
 
 } // namespace kelm

@@ -294,25 +294,27 @@ TEST_F(CoopMatchTest, SendsBoundAgainTakeEachMoveOnceToWhereTheyNowGo) {
     EXPECT_EQ(std::ranges::count(Kinds(after), Relay::RIVAL_TARGET), 1);
 }
 
-/// Nothing shows as it is made, on the client that made it either: the cards that were played are not moves
-/// yet. My normal appeals and the rival's show on every client as the room relays them, with its numbers; the
-/// others' normal appeals show nothing.
-TEST_F(CoopMatchTest, EveryMoveShowsAsTheRoomRelaysIt) {
+/// A side raises every result for the screen as it makes it, right after the rules' own event; the screen of
+/// a co-op live does not listen (`IsRelayed`) and shows each move as the room relays it. A relayed move
+/// counts alike on every client and raises nothing more.
+TEST_F(CoopMatchTest, ResultsAreRaisedAsMadeAndRelayedMovesCountAlike) {
     CoopLiveMatch host(Setup(music, CENTER)), guest(Setup(music, LEFT_FRONT));
+    EXPECT_TRUE(host.IsRelayed() && guest.IsRelayed());
     List<Relay> fromHost, fromGuest;
     host.BindSends(Into(fromHost, CENTER));
     guest.BindSends(Into(fromGuest, LEFT_FRONT));
     struct Shown {
-        List<i32> mine, rival;
-        int cards = 0;
+        string mine, rival;
     } onHost, onGuest;
     for (auto [match, shown] : {std::pair{&host, &onHost}, std::pair{&guest, &onGuest}}) {
-        match->Mine()->UseNormalAppealForUI +=
-            [shown](const NormalAppealResultData& move) { shown->mine.push_back(move.TotalScore()); };
-        match->Rival()->UseNormalAppealForUI +=
-            [shown](const NormalAppealResultData& move) { shown->rival.push_back(move.TotalScore()); };
-        for (const auto& side : {match->Mine(), match->Rival()})
-            side->UseAppealForUI += [shown](const AppealResultData&) { ++shown->cards; };
+        for (const bool isMine : {true, false}) {
+            LivePlayerData& side = isMine ? *match->Mine() : *match->Rival();
+            string& trace = isMine ? shown->mine : shown->rival;
+            side.UseNormalAppeal += [&trace](const NormalAppealResultData&) { trace += "n"; };
+            side.UseNormalAppealForUI += [&trace](const NormalAppealResultData&) { trace += "N"; };
+            side.UseAppeal += [&trace](const AppealResultData&) { trace += "a"; };
+            side.UseAppealForUI += [&trace](const AppealResultData&) { trace += "A"; };
+        }
     }
     const auto movesOf = [](const List<Relay>& sent, Relay::Kind kind) {
         List<Relay> moves;
@@ -329,37 +331,42 @@ TEST_F(CoopMatchTest, EveryMoveShowsAsTheRoomRelaysIt) {
         match->Rival()->RequestNormalAppeal();
         Tick(*match);
     }
-    EXPECT_EQ(onHost.mine.size() + onHost.rival.size() + onGuest.mine.size() + onGuest.rival.size(), 0u);
+    EXPECT_EQ(onHost.mine, "aAnN");
+    EXPECT_EQ(onGuest.mine, "aAnN");
     const List<Relay> rivalMoves = movesOf(fromHost, Relay::RIVAL_APPEAL);
     ASSERT_EQ(rivalMoves.size(), 2u);
     EXPECT_EQ(rivalMoves[1].position, CENTER); // the rival's normal appeal belongs to no card
     EXPECT_EQ(rivalMoves[1].move.live_appeal_id, 0u);
+    const Shown made[] = {onHost, onGuest};
 
     LiveAppealDataP rivalNormal = rivalMoves[1].move, guestNormal = movesOf(fromGuest, Relay::APPEAL)[1].move;
     rivalNormal.vocal_score = 123, rivalNormal.dance_score = 0, rivalNormal.style_score = 0;
     guestNormal.vocal_score = 0, guestNormal.dance_score = 45, guestNormal.style_score = 0;
     ASSERT_EQ(guestNormal.live_appeal_id, 0u);
+    const i32 rivalBefore = host.Rival()->ScoreData()->GetTotal();
     for (CoopLiveMatch* match : {&host, &guest})
         for (const Relay& relay :
              {Relay{Relay::RIVAL_APPEAL, CENTER, rivalNormal}, Relay{Relay::APPEAL, LEFT_FRONT, guestNormal}})
             Deliver(*match, relay);
-    EXPECT_EQ(onHost.rival, List<i32>{123});
-    EXPECT_EQ(onGuest.rival, List<i32>{123});
-    EXPECT_TRUE(onHost.mine.empty());
-    EXPECT_EQ(onGuest.mine, List<i32>{45});
+    for (int client = 0; client < 2; ++client) {
+        const Shown& now = client == 0 ? onHost : onGuest;
+        EXPECT_EQ(now.mine, made[client].mine) << client;
+        EXPECT_EQ(now.rival, made[client].rival) << client;
+    }
+    EXPECT_GT(host.Rival()->ScoreData()->GetTotal(), rivalBefore);
     EXPECT_EQ(guest.Rival()->ScoreData()->GetTotal(), host.Rival()->ScoreData()->GetTotal());
     EXPECT_EQ(guest.Mine()->ScoreData()->GetTotal(), host.Seat(LEFT_FRONT)->ScoreData()->GetTotal());
 
-    // A guest that has become the host shows the rival's moves as the room relays them too.
+    // A guest that has become the host makes the rival's moves, and raises them as it makes them.
     guest.Leave(HOST);
     guest.ChangeHost(GUEST);
+    const size_t rivalShown = onGuest.rival.size();
     guest.Rival()->RequestNormalAppeal();
     Tick(guest);
     ASSERT_EQ(movesOf(fromGuest, Relay::RIVAL_APPEAL).size(), 1u);
-    EXPECT_EQ(onGuest.rival.size(), 1u);
+    EXPECT_EQ(onGuest.rival.substr(rivalShown), "nN");
     Deliver(guest, movesOf(fromGuest, Relay::RIVAL_APPEAL)[0]);
-    EXPECT_EQ(onGuest.rival.size(), 2u);
-    EXPECT_EQ(onHost.cards + onGuest.cards, 0);
+    EXPECT_EQ(onGuest.rival.substr(rivalShown), "nN");
 }
 
 /// Only my seat asks for counters and criticals and takes the appeal windows' bonus; the stun falls on my

@@ -44,6 +44,36 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
+    ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
+    const auto stray =
+        New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN), POSITION_TYPE::LEFT_SIDE,
+                            AppealCardData::GetAppealMst(VOCAL_APPEAL), false, false, false);
+    int heard = 0;
+    rival.UseAppeal += [&](const AppealResultData&) { ++heard; };
+    rival.UseAppealForUI += [&](const AppealResultData&) { ++heard; };
+    rival.AddApGaugeValue(5);
+    EXPECT_TRUE(rival.RequestAppeal(stray));
+    EXPECT_EQ(rival.Ap(), 2) << "a vocal appeal costs 3";
+    Play(*match);
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(rival.LiveAppealCount(), 0);
+    EXPECT_EQ(rival.DamageData()->GetTotal(), 0);
+    EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "the holder is empty again";
+}
+
+TEST_F(MatchTest, ApRefillsAtItsRateUpToNine) {
+    LoadConstants({{"AP_ADD_VALUE_PER_SECOND", 30}});
+    const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+    LivePlayerData& side = *live->Rival();
+    Play(*live, 15);
+    EXPECT_NEAR(side.ApData().Value(), 4.5f, 1e-4f);
+    Play(*live, 15);
+    EXPECT_NEAR(side.ApData().Value(), 9, 1e-4f);
+    Play(*live, 1);
+    EXPECT_EQ(side.ApData().Value(), 9);
+}
+
 TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
     rival.AddApGaugeValue(2);
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "a vocal appeal costs 3";
@@ -680,29 +710,30 @@ TEST_F(RelayedMatchTest, APickedTargetChangesOnlyAsTheRoomRelaysIt) {
     EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
 }
 
-// Nothing shows as it is made: the player's own moves show as the room relays them, and the rival's normal
-// appeals come from her own client only, with her scores. A normal appeal of her own timer here would show
-// points that are never counted.
-TEST_F(RelayedMatchTest, EachMoveShowsAsTheRoomRelaysItAndTheRivalsTimerMakesNone) {
+// Through a room only the player's own timer makes normal appeals, which she sends: one of the rival's timer
+// here would count points that are never relayed. Each result is raised for the screen as it is made, and the
+// screen, which sees `IsRelayed`, shows the relayed move instead; a relayed normal appeal raises nothing more
+// and starts the timer again.
+TEST_F(RelayedMatchTest, OnlyThePlayersTimerMakesNormalAppealsAndARelayedOneStartsItAgain) {
     for (const bool isMine : {true, false}) {
         const Ptr<LiveMatch> client = Client(false);
+        EXPECT_TRUE(client->IsRelayed());
         LivePlayerData& side = *client->Side(isMine);
-        int sent = 0, shownCards = 0;
-        List<Scores> shown;
-        side.UseNormalAppeal += [&](const NormalAppealResultData&) { ++sent; };
-        side.UseNormalAppealForUI +=
-            [&](const NormalAppealResultData& result) { shown.push_back(result.Score); };
-        side.UseAppealForUI += [&](const AppealResultData&) { ++shownCards; };
+        string trace;
+        side.UseNormalAppeal += [&](const NormalAppealResultData&) { trace += "n"; };
+        side.UseNormalAppealForUI += [&](const NormalAppealResultData&) { trace += "N"; };
+        side.UseAppealForUI += [&](const AppealResultData&) { trace += "A"; };
         side.AddApGaugeValue(4);
         ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
         Play(*client, 13); // two runs of the timer
-        EXPECT_EQ(sent, isMine ? 1 : 0) << "only mine sends, and waits for the room to start the timer again";
-        EXPECT_EQ(shownCards, 0) << isMine;
-        EXPECT_EQ(shown, List<Scores>()) << isMine;
+        EXPECT_EQ(trace, isMine ? "AnN" : "A")
+            << "only mine makes one, and waits for the room to start the timer";
 
+        const i32 before = side.ScoreData()->GetTotal();
         EXPECT_TRUE(client->ApplyRelayed(isMine, POSITION_TYPE::CENTER,
                                          NormalAppealResultData{VOCAL, {12, 0, 0}, 0}.ToPayload()));
-        EXPECT_EQ(shown, (List<Scores>{Scores{12, 0, 0}})) << "the relayed points, " << isMine;
+        EXPECT_EQ(trace, isMine ? "AnN" : "A") << isMine;
+        EXPECT_GT(side.ScoreData()->GetTotal(), before) << "the relayed points count, " << isMine;
         EXPECT_EQ(side.NormalAppealExecuteRemainingTime(), 6) << "the timer starts again, " << isMine;
     }
 }

@@ -157,11 +157,11 @@ TEST(BeatEventScheduler, FiresOneOverdueEntryPerUpdate) {
         {five, 0, List<State>{{1, 9}}, {0.4f, 2, 10}, ".1..", true},
     };
     for (const auto& [list, start, replaced, times, expected, ended] : cases) {
-        BeatEventScheduler<State> scheduler(120, list);
+        BeatEventScheduler<State> scheduler(120, New<List<State>>(list));
         scheduler.Init(start);
-        if (replaced) scheduler.SetSchedule(*replaced);
+        if (replaced) scheduler.SetSchedule(New<List<State>>(*replaced));
         string trace;
-        scheduler.OnExecute([&](const State& state) { trace += std::to_string(state.Type()); });
+        scheduler.OnExecute = [&](const State& state) { trace += std::to_string(state.Type()); };
         for (const float time : times) {
             scheduler.Update(time);
             trace += '.';

@@ -364,6 +364,27 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     EXPECT_FALSE(stage->GetTransform("Off_static", true)->IsStatic());
 }
 
+TEST_F(Stages, ABillboardTurnsOnlyWhenACameraItListsDraws) {
+    const auto figure = Build(R"(<Object><Object name="Figure" y="2"/></Object>)")->FindDeep("Figure");
+    const auto billboard = figure->AddComponent<AxisBillboard>();
+    const auto listed = Build(R"(<Camera pos="5 9 0"/>)")->GetComponent<Camera>();
+    const auto other = Build(R"(<Camera pos="-5 9 0"/>)")->GetComponent<Camera>();
+    other->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(0, 0, 1))) << "no camera listed yet";
+    billboard->SetCamera(listed);
+    other->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
+    listed->SetCullingMask(~(1u << figure->GetLayer()));
+    listed->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(0, 0, 1)))
+        << "a camera that leaves it out";
+    listed->SetCullingMask(~0u);
+    listed->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
+    other->Render();
+    EXPECT_THAT(figure->GetTransform()->ForwardAxis(), IsNear(Vec3(1, 0, 0))) << "keeps its last turn";
+}
+
 // The set-up of a template takes the lights it finds, wherever they are, and makes those it lacks.
 TEST_F(Stages, TheSetUpOfATemplateTakesOrMakesItsTwoLights) {
     const auto bare = Build("<StageModel/>")->GetComponent<StageModel>();

@@ -11,6 +11,7 @@
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/scene/scenes.h"
+#include "realtime/messages/battle.h"
 #include "realtime/web_socket_protocol.h"
 #include "userdata/managers/mng_player_data.h"
 
@@ -19,8 +20,10 @@ namespace {
 
 /// The match of the last versus screen seen, kept after the screen has gone, so that the result can be read.
 Ptr<LiveWideRules> lastMatch;
-/// The rival's normal appeals that her panel has shown since her live was seen.
+/// The rival's normal appeals that the room has relayed since her live was seen, each of which her panel
+/// shows: the screen of a live through a room shows a move as it is relayed, not as a side makes it.
 int rivalNormalAppeals = 0;
+EventToken listening{};
 /// The player's battle wins as the live was seen, to tell from the server's count whom it made the winner.
 u32 winsBefore = 0;
 
@@ -29,8 +32,11 @@ const LiveWideRules& Match() {
         if (!screen->Match() || screen->Match() == lastMatch) continue;
         lastMatch = screen->Match();
         rivalNormalAppeals = 0;
-        lastMatch->Rival()->UseNormalAppealForUI +=
-            [](const NormalAppealResultData&) { ++rivalNormalAppeals; };
+        WebSocketProtocol::recv_battle_live_use_appeal_notify.Remove(listening);
+        listening = WebSocketProtocol::recv_battle_live_use_appeal_notify +=
+            [rival = lastMatch->Rival()->UserId()](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
+                if (push.user_id == rival && push.live_appeal_data.live_appeal_id == 0) ++rivalNormalAppeals;
+            };
     }
     if (!lastMatch) Throw(ErrorKind::Argument, "No versus live has been seen");
     return *lastMatch;

@@ -87,9 +87,8 @@ class CallTest : public CachableBehaviour {
         m_creator->Init();
         m_creator->OnStartTiming(
             Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); }));
-        const CallInfo& chart = CallInfoManager::Chart();
-        m_cyalumeController->SetCallInfo(m_bpm, DummyIdolColors(), chart.CyalumeStates(),
-                                         chart.CyalumeColors());
+        m_cyalumeController->SetCallInfo(m_bpm, DummyIdolColors(), CallInfoManager::CyalumeStates(),
+                                         CallInfoManager::CyalumeColors());
         RegisterGestures();
         m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });
         // Without its music the chart still runs, in silence.

@@ -6,28 +6,42 @@
 namespace kelm {
 namespace {
 
-void OpenPicker(StampSelectUI& picker, const PickedStamp& mst, Action<> onCompleted) {
-    picker.Open([mst, onCompleted](const Ptr<StampMst>& stamp) {
-        *mst = stamp;
-        onCompleted();
-    });
+/// Opens the picker and keeps the stamp picked in `mst`; a picker closed without a pick never calls `next`.
+Step PickerStep(const Ref<StampSelectUI>& picker, const PickedStamp& mst) {
+    return [picker, mst](Action<> next) {
+        picker->Open([mst, next](const Ptr<StampMst>& stamp) {
+            *mst = stamp;
+            next();
+        });
+    };
+}
+
+void PlayChain(Step open, Step send, Action<> onCompleted) {
+    SingleTask task;
+    task.Add("OpenSelect", std::move(open));
+    task.Add("Send", std::move(send));
+    task.Play(std::move(onCompleted));
 }
 
 } // namespace
 
 void BattleStampTask::PlaySend(Action<> onCompleted) {
-    OpenSelect([send = Sender(), onCompleted] { send(onCompleted); });
+    PlayChain(Opener(), Sender(), std::move(onCompleted));
 }
 
 void BattleStampTask::OpenSelect(Action<> onCompleted) {
-    OpenPicker(*m_stampSelectUI, m_mst, std::move(onCompleted));
+    Opener()(std::move(onCompleted));
 }
 
 void BattleStampTask::Send(Action<> onCompleted) {
     Sender()(std::move(onCompleted));
 }
 
-Action<Action<>> BattleStampTask::Sender() const {
+Step BattleStampTask::Opener() const {
+    return PickerStep(m_stampSelectUI, m_mst);
+}
+
+Step BattleStampTask::Sender() const {
     return [mst = m_mst, balloon = m_myStampMessageUI](const Action<>& onCompleted) {
         if (const Ptr<StampMst> stamp = *mst)
             WebSocketProtocol::SendStamp(stamp->StampId, [balloon, stamp, onCompleted] {
@@ -39,7 +53,9 @@ Action<Action<>> BattleStampTask::Sender() const {
 
 void CoopStampTask::Init() {
     if (std::exchange(m_isInit, true)) return;
-    m_stampUIList = m_stampContainerUI.Instantiate<StampMessageUI>(UnitInfo::NUMBER_OF_POSITION);
+    m_stampContainerUI.Instantiate(UnitInfo::NUMBER_OF_POSITION);
+    // Hidden ones too, so that a balloon that is not shown still keeps its place's index.
+    m_stampUIList = m_stampUIBase->GetComponentsInChildren<StampMessageUI>(true);
 }
 
 Ref<StampMessageUI> CoopStampTask::Balloon(int index) const {
@@ -49,18 +65,22 @@ Ref<StampMessageUI> CoopStampTask::Balloon(int index) const {
 void CoopStampTask::PlaySend(int index, Action<> onCompleted) {
     Init();
     m_myIndex = index;
-    OpenSelect([send = Sender(), onCompleted] { send(onCompleted); });
+    PlayChain(Opener(), Sender(), std::move(onCompleted));
 }
 
 void CoopStampTask::OpenSelect(Action<> onCompleted) {
-    OpenPicker(*m_stampSelectUI, m_mst, std::move(onCompleted));
+    Opener()(std::move(onCompleted));
 }
 
 void CoopStampTask::Send(Action<> onCompleted) {
     Sender()(std::move(onCompleted));
 }
 
-Action<Action<>> CoopStampTask::Sender() const {
+Step CoopStampTask::Opener() const {
+    return PickerStep(m_stampSelectUI, m_mst);
+}
+
+Step CoopStampTask::Sender() const {
     return [mst = m_mst, balloon = Balloon(m_myIndex)](const Action<>& onCompleted) {
         const Ptr<StampMst> stamp = *mst;
         if (!stamp) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/position_type.h"
+#include "core/task.h"
 #include "live_kit/hud/stamps.h"
 
 // Picking, sending and showing stamps. A room's scene has one of these as a field, bound by its layout. A
@@ -21,7 +22,8 @@ public:
     void PlayRecv(u32 stampId) const { m_opponentStampMessageUI->Play(stampId); }
 
 private:
-    Action<Action<>> Sender() const;
+    Step Opener() const;
+    Step Sender() const;
 
     Ref<StampSelectUI> m_stampSelectUI;
     Ref<StampMessageUI> m_myStampMessageUI, m_opponentStampMessageUI;
@@ -39,28 +41,26 @@ public:
     void PlaySend(int index, Action<> onCompleted = {});
     void PlayRecv(u32 stampId, POSITION_TYPE position) { PlayRecv(stampId, ToIndex(position)); }
     void PlayRecv(u32 stampId, int index);
-    /// Makes the balloons, once.
+    /// Makes the balloons, once, and takes every balloon under `m_stampUIBase` in hierarchy order.
     void Init();
     /// Opens the picker. A picked stamp is kept for `Send`; a closed picker ends the chain there.
     void OpenSelect(Action<> onCompleted);
     /// Shows the stamp last picked in my balloon at once, then sends it. Nothing without one.
     void Send(Action<> onCompleted);
-    /// Closes the stamp picker at once, if it is open.
-    void CompleteClose() {
-        if (m_stampSelectUI) m_stampSelectUI->CompleteClose();
-    }
 
 private:
     Ref<StampMessageUI> Balloon(int index) const;
-    Action<Action<>> Sender() const;
+    Step Opener() const;
+    Step Sender() const;
 
     Ref<StampSelectUI> m_stampSelectUI;
     ContainerUI m_stampContainerUI;
+    Ref<Grid> m_stampUIBase;
     List<Ref<StampMessageUI>> m_stampUIList;
     PickedStamp m_mst = New<Ptr<StampMst>>();
     int m_myIndex = 0;
     bool m_isInit = false;
-    KELM_FIELDS(m_stampSelectUI, m_stampContainerUI)
+    KELM_FIELDS(m_stampSelectUI, m_stampContainerUI, m_stampUIBase)
 };
 
 } // namespace kelm

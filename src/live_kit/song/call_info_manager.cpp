@@ -8,7 +8,13 @@
 namespace kelm::CallInfoManager {
 namespace {
 Ptr<CallInfo> current;
+
+/// An empty chart while none is loaded.
+Ptr<const CallInfo> SharedChart() {
+    static const Ptr<const CallInfo> empty = New<CallInfo>();
+    return current ? Ptr<const CallInfo>(current) : empty;
 }
+} // namespace
 
 string PathFor(u32 musicId) {
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
@@ -30,8 +36,17 @@ bool IsValid() {
 }
 
 const CallInfo& Chart() {
-    static const CallInfo empty;
-    return current ? *current : empty;
+    return *SharedChart();
+}
+
+Ptr<const List<CallInfo::CyalumeState>> CyalumeStates() {
+    const Ptr<const CallInfo> chart = SharedChart();
+    return {chart, &chart->CyalumeStates()};
+}
+
+Ptr<const List<CallInfo::CyalumeColor>> CyalumeColors() {
+    const Ptr<const CallInfo> chart = SharedChart();
+    return {chart, &chart->CyalumeColors()};
 }
 
 void Clear() {

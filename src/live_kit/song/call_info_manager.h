@@ -23,12 +23,9 @@ const CallInfo& Chart();
 inline const List<CallInfo::Touch>& Toushs() {
     return Chart().Touchs();
 }
-inline const List<CallInfo::CyalumeState>& CyalumeStates() {
-    return Chart().CyalumeStates();
-}
-inline const List<CallInfo::CyalumeColor>& CyalumeColors() {
-    return Chart().CyalumeColors();
-}
+// The glow-stick lists are shared with the chart, which they keep in memory.
+Ptr<const List<CallInfo::CyalumeState>> CyalumeStates();
+Ptr<const List<CallInfo::CyalumeColor>> CyalumeColors();
 
 void Clear();
 /// Also unloads the charts' bundles.

@@ -16,6 +16,11 @@ KELM_COMPONENT(LiveCameraAnimator)
 void CameraAnimator::OnCreate() {
     SetUpdateOrder(UpdateOrder::CAMERA);
     m_animatorPlayer = AnimatorPlayer("CameraAnimator", SafeGetComponent<Animator>());
+    m_position = FindLocator("CameraPosition");
+    m_up = FindLocator("UpPosition");
+    m_lookAt = FindLocator("LookAtPosition");
+    m_fov = FindLocator("ViewAngle");
+    m_latch = FindLocator("Latch");
 }
 
 void CameraAnimator::Play(i32 hash, float startTime, Action<> onEnded) {
@@ -37,17 +42,17 @@ bool CameraAnimator::IsPlaying() const {
 }
 
 void CameraAnimator::OnLateUpdate() {
-    if (m_update && IsPlaying() && m_latch->GetPositionX() == 0) UpdatePosture();
+    if (m_update && IsPlaying() && m_latch->GetPositionX() * -100 == 0) UpdatePosture();
 }
 
 void CameraAnimator::UpdatePosture() {
     if (m_cameraTransform) {
-        const Vec3 position = m_cameraPosition->Position();
+        const Vec3 position = m_position->Position();
         m_cameraTransform->SetPosition(position);
-        m_cameraTransform->LookAt(m_lookAtPosition->Position(), m_upPosition->Position() - position);
+        m_cameraTransform->LookAt(m_lookAt->Position(), m_up->Position() - position);
     }
     if (m_camera) {
-        m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::MayaToEngine(m_viewAngle->LocalPosition()).x));
+        m_camera->SetFieldOfView(CameraUtils::CalcFov(Locator::MayaToEngine(m_fov->LocalPosition()).x));
         m_camera->SetNearClip(0.1f);
         m_camera->SetFarClip(200);
     }

@@ -40,24 +40,26 @@ public:
     float GetTime() const { return IsPlaying() ? m_animatorPlayer.GetTime() : 0; }
 
 protected:
+    /// Makes the player and finds the five locators among the rig's own children.
     void OnCreate() override;
     virtual void UpdatePosture();
 
 private:
     void OnLateUpdate() override;
+    /// The rig's direct child of that name; empty if it has none.
+    Ref<Transform> FindLocator(string_view name) const { return Find(name); }
 
     OptionalRef<Camera> m_camera;
     OptionalRef<Transform> m_cameraTransform;
-    Ref<Transform> m_cameraPosition;
-    Ref<Transform> m_upPosition;
-    Ref<Transform> m_lookAtPosition;
-    Ref<Transform> m_viewAngle;
-    Ref<Transform> m_latch;
     AnimatorPlayer m_animatorPlayer;
+    Ref<Transform> m_position;
+    Ref<Transform> m_up;
+    Ref<Transform> m_lookAt;
+    Ref<Transform> m_fov;
+    Ref<Transform> m_latch;
     bool m_update = true;
 
-    KELM_FIELDS(m_camera, m_cameraTransform, m_cameraPosition, m_upPosition, m_lookAtPosition, m_viewAngle,
-                m_latch)
+    KELM_FIELDS(m_camera, m_cameraTransform)
 };
 
 /// The rig of a live. It grows with the idols in the shot, so that one motion frames a tall and a short one

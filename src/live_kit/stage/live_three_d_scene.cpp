@@ -230,10 +230,9 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
 }
 
 void LiveThreeDScene::SetupAudience() {
-    const CallInfo& chart = CallInfoManager::Chart();
     m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
                                CyalumeController::IdolColors(m_idolModelManager->GetIdolModels().value()),
-                               chart.CyalumeStates(), chart.CyalumeColors());
+                               CallInfoManager::CyalumeStates(), CallInfoManager::CyalumeColors());
     m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }
 

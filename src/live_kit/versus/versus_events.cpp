@@ -50,12 +50,14 @@ void VersusUISceneBase::WireSkip() {
 void VersusUISceneBase::WireSide(bool isMine) {
     LivePlayerData& side = *m_match->Side(isMine);
     const Ref<NewPlayerUI>& panel = PanelOf(isMine);
-    side.UseAppealForUI +=
-        Weak(this, [this, isMine](const AppealResultData& result) { ShowAppeal(isMine, result); });
-    side.UseNormalAppealForUI += Weak(this, [this, panel](const NormalAppealResultData& result) {
-        panel->OnNormalAppeal(result.TargetType);
-        m_voltageIconUIList->ShowScoreUI(result.Score);
-    });
+    // Through a room, a move shows as it is relayed (`ShowRelayedAppeal`, `ShowNormalAppeal`), not as made.
+    if (!m_match->IsRelayed()) {
+        side.UseAppealForUI +=
+            Weak(this, [this, isMine](const AppealResultData& result) { ShowAppeal(isMine, result); });
+        side.UseNormalAppealForUI += Weak(this, [this, isMine](const NormalAppealResultData& result) {
+            ShowNormalAppeal(isMine, result.TargetType, result.Score);
+        });
+    }
     side.OnChangedForTargetType += Weak(panel, &NewPlayerUI::UpdateDispForTargetType);
     side.OnChangedForSpValue += Weak(panel, &NewPlayerUI::UpdateDispForSpGauge);
     side.VoltageData()->OnChanged +=

@@ -162,6 +162,11 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
     m_voltageIconUIList->ShowScoreUI(result.Score);
 }
 
+void VersusUISceneBase::ShowNormalAppeal(bool isMine, PARAM_TYPE target, const Scores& score) {
+    PanelOf(isMine)->OnNormalAppeal(target);
+    m_voltageIconUIList->ShowScoreUI(score);
+}
+
 void VersusUISceneBase::PlayAppealCutIn(bool isMine, const LiveCardData& card,
                                         const AppealResultData& result) {
     (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)

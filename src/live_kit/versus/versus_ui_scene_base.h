@@ -63,6 +63,9 @@ protected:
     /// points over the voltage. `card` is the main card at the appeal's position, which the cut-in shows.
     void ShowRelayedAppeal(bool isMine, const LivePlayerData& player, const Ptr<LiveCardData>& card,
                            const LiveAppealDataP& move);
+    /// A normal appeal of that side: on its panel, and its points over the voltage. As it is made, or in a
+    /// live through a room as the room relays it, on the side's target then.
+    void ShowNormalAppeal(bool isMine, PARAM_TYPE target, const Scores& score);
 
     void OnStartLive() override { OnChangedAppeal(); }
     void UpdateLive() override;

@@ -17,9 +17,10 @@ void AxisBillboard::SetCamera(List<Ref<Camera>> cameraList, const Ref<Transform>
 }
 
 void AxisBillboard::OnCreate() {
-    m_localRotation = LocalRotation();
-    if (HasParent())
-        m_baseAxis = NormalizedOrZero(InverseTransformDirection(Position() - GetParent()->Position()));
+    m_transform = GetTransform();
+    m_localRotation = m_transform->LocalRotation();
+    m_baseAxis = NormalizedOrZero(m_transform->InverseTransformDirection(
+        m_transform->Position() - m_transform->GetParent()->Position()));
     m_convertPlaneVector = 1.0f - glm::abs(m_baseAxis);
     Camera::OnAnyPreRender += Weak(this, &AxisBillboard::Face);
 }
@@ -31,10 +32,13 @@ Ref<Camera> AxisBillboard::FindCamera(const Camera& camera) const {
 }
 
 void AxisBillboard::Face(Camera& camera) {
-    if (!m_cameraCenter || !IsActiveAndEnabled() || !FindCamera(camera)) return;
-    SetLocalRotation(m_localRotation);
-    const Vec3 towards = InverseTransformDirection(m_cameraCenter->Position() - Position());
-    SetLocalRotation(m_localRotation * Rotations::Look(towards * m_convertPlaneVector, m_baseAxis));
+    // Only a camera that draws the figure turns it.
+    if (!m_cameraCenter || !IsActiveAndEnabled() || !camera.Shows(GetLayer()) || !FindCamera(camera)) return;
+    m_transform->SetLocalRotation(m_localRotation);
+    const Vec3 towards =
+        m_transform->InverseTransformDirection(m_cameraCenter->Position() - m_transform->Position());
+    m_transform->SetLocalRotation(m_localRotation *
+                                  Rotations::Look(towards * m_convertPlaneVector, m_baseAxis));
 }
 
 } // namespace kelm

@@ -4,7 +4,7 @@
 
 namespace kelm {
 
-/// Turns its object's +z towards a camera about one axis: the line from its parent to it.
+/// Turns its object's +z towards a camera about one axis: the line from its parent, which it needs, to it.
 class AxisBillboard : public Component {
 public:
     /// An empty camera changes nothing.
@@ -23,6 +23,7 @@ private:
 
     List<Ref<Camera>> m_cameraList;
     Ref<Transform> m_cameraCenter;
+    Ref<Transform> m_transform;
     Vec3 m_baseAxis{0, 0, 1};
     /// Keeps what lies across the axis: 1 less the axis's size on each of x, y and z.
     Vec3 m_convertPlaneVector{1, 1, 0};

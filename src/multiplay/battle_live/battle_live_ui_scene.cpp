@@ -94,9 +94,10 @@ public:
     void SetHooks(BattleLiveUI::Hooks hooks) { m_hooks = std::move(hooks); }
 
     void OnRecvChangeTarget(bool isMine, PARAM_TYPE target) { m_match->ApplyRelayedTarget(isMine, target); }
-    /// Her panel and the points show through the side's `UseNormalAppealForUI`.
+    /// The points count, then show on her panel and over the voltage.
     void OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP& move) {
         m_match->ApplyRelayed(isMine, POSITION_TYPE::CENTER, move);
+        ShowNormalAppeal(isMine, m_match->Side(isMine)->TargetType(), ScoresOf(move));
     }
     /// A card appeal whose position holds no main card of that side, or whose appeal has no row, is left out.
     void OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -125,11 +126,12 @@ private:
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        // Against the computer its moves show as they are made; through a room none does (`LiveMatch`).
-        m_match->Rival()->UseAppealForUI += Weak(this, [this](const AppealResultData& result) {
-            if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
-                PlayRivalSpAppeal(result.Card->AppeaId());
-        });
+        // Against the computer its moves show as they are made; through a room as they are relayed.
+        if (!m_match->IsRelayed())
+            m_match->Rival()->UseAppealForUI += Weak(this, [this](const AppealResultData& result) {
+                if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
+                    PlayRivalSpAppeal(result.Card->AppeaId());
+            });
         Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }

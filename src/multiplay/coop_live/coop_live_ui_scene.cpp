@@ -37,11 +37,15 @@ public:
         m_match->ApplyTarget(position, target);
     }
     void OnRecvRivalChangeTarget(PARAM_TYPE target) { m_match->ApplyRivalTarget(target); }
-    /// Mine shows through my seat's `UseNormalAppealForUI`; the others' show nothing but their points.
+    /// The points count, then mine show on my panel; the others' show nothing but their points.
     void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        m_match->ApplyNormalAppeal(position, move);
+        if (m_match->ApplyNormalAppeal(position, move) && m_match->Seat(position) == m_match->Mine())
+            ShowNormalAppeal(true, Mine().TargetType(), ScoresOf(move));
     }
-    void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) { m_match->ApplyRivalNormalAppeal(move); }
+    void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
+        m_match->ApplyRivalNormalAppeal(move);
+        ShowNormalAppeal(false, m_match->Rival()->TargetType(), ScoresOf(move));
+    }
 
     /// The appeal plays, and then its points count. A special appeal plays on the stage, and so does each of
     /// mine: only mine keeps the player from appealing until it is over.

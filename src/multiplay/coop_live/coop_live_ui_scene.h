@@ -7,8 +7,8 @@ namespace kelm::coop_live {
 
 /// What the live scene tells the screen as the room's messages arrive, and the hooks that it gives it. The
 /// screen shows each move, my own among them, and has the rules (`CoopLiveMatch`) apply it. A relayed normal
-/// appeal of mine or of the rival shows through that player's `UseNormalAppealForUI`, and the others' normal
-/// appeals show nothing but their points on their lines. Each does nothing while the screen is not loaded.
+/// appeal of mine or of the rival shows on that player's panel, and the others' normal appeals show nothing
+/// but their points on their lines. Each does nothing while the screen is not loaded.
 namespace CoopLiveUI {
 /// The sprite of a member's target on her line; "none" for no target.
 string TargetSpriteName(PARAM_TYPE type);

@@ -118,10 +118,9 @@ void VrLiveScene::OnStart() {
 }
 
 void VrLiveScene::SetupCyalumeAndAudience() {
-    const CallInfo& chart = CallInfoManager::Chart();
     m_cyalumeController->SetCallInfo(m_musicMst->Bpm,
                                      CyalumeController::IdolColors(IdolModels()->GetIdolModels().value()),
-                                     chart.CyalumeStates(), chart.CyalumeColors());
+                                     CallInfoManager::CyalumeStates(), CallInfoManager::CyalumeColors());
     m_audienceController->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }
 

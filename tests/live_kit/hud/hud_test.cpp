@@ -542,6 +542,8 @@ TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(bar->CurrentRate(), share);
         EXPECT_EQ(border->IsActiveSelf(), glows) << share;
+        // My gauge stands at -246 and its foreground is 492 wide.
+        EXPECT_NEAR(border->GetLocalPositionX(), -246 + share * 492, 1e-3f) << share;
     }
 
     // A second update in the middle of a move goes on from where the bar had got to.
@@ -696,7 +698,8 @@ protected:
     Ref<StampRoom> m_room = ShowPiece<StampRoom>("stamps", R"(
         <StampRoom>
           <battle stampSelectUI="stampSelectUI" myStampMessageUI="mine" opponentStampMessageUI="theirs"/>
-          <coop stampSelectUI="stampSelectUI" stampContainerUI.grid="seats" stampContainerUI.original="seat"/>
+          <coop stampSelectUI="stampSelectUI" stampContainerUI.grid="seats" stampContainerUI.original="seat"
+                stampUIBase="seats"/>
           <StampMessage name="mine"/><StampMessage name="theirs"/>
           <Grid name="seats" cell="150 0"/><StampMessage name="seat"/>
           <StampSelect/>

@@ -69,7 +69,7 @@ TEST_F(SongTest, LoadsTheSongsChart) {
     Assets::Mount(files);
     ASSERT_TRUE(Succeeds([](Action<> done, Action<> failed) { CallInfoManager::Load(1, done, failed); }));
     EXPECT_TRUE(CallInfoManager::Toushs()[0].IsHold());
-    EXPECT_TRUE(CallInfoManager::CyalumeStates().empty());
+    EXPECT_TRUE(CallInfoManager::CyalumeStates()->empty());
     CallInfoManager::Unload();
     EXPECT_TRUE(CallInfoManager::IsInvalid() && CallInfoManager::Toushs().empty());
     EXPECT_EQ(CallInfoManager::PathFor(1), "live/call/first.asset");
@@ -91,6 +91,14 @@ TEST_F(SongTest, LoadsTheSongsChart) {
         cache.Load("live/call/missing.asset", [&](const Ptr<CallInfo>& chart) { failures += !chart; });
         RunUntil([&] { return failures == attempt + 1; });
     }
+    // So the path that failed is loaded for real once it is there, and kept from then on.
+    const auto late = MakeMemorySource({{"live/call/missing.asset", R"({"touches": []})"}});
+    Assets::Mount(late);
+    int found = 0;
+    cache.Load("live/call/missing.asset", [&](const Ptr<CallInfo>& chart) { found += !!chart; });
+    RunUntil([&] { return found == 1; });
+    EXPECT_TRUE(cache.Find("live/call/missing.asset"));
+    Assets::Unmount(late);
     Object gone;
     gone.MarkDestroyed();
     cache.Load(Ref<Object>(&gone), "live/call/first.asset", [&](const Ptr<CallInfo>&) { ++answers; });

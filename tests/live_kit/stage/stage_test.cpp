@@ -16,6 +16,7 @@
 #include "master/texts/system_text.h"
 #include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
+#include "model3d/physics/box_collider.h"
 #include "model3d/stage/appeal_info.h"
 #include "model3d/stage/transform_dictionary.h"
 #include "platform/animation/animator.h"
@@ -346,7 +347,9 @@ TEST_F(LiveStageTest, TheGlowSticksFollowTheChart) {
     const Color red(1, 0, 0), blue(0, 0, 1);
     const CallInfo::CyalumeColor colors(0, {blue, Color::Clear(), blue, blue, blue},
                                         {POSITION_TYPE::NONE, POSITION_TYPE::NONE, POSITION_TYPE::CENTER});
-    sticks->SetCallInfo(120, CyalumeController::ColorArray{red}, {{2, 1}, {3, 99}}, {colors});
+    sticks->SetCallInfo(120, CyalumeController::ColorArray{red},
+                        New<List<CallInfo::CyalumeState>>(List<CallInfo::CyalumeState>{{2, 1}, {3, 99}}),
+                        New<List<CallInfo::CyalumeColor>>(List<CallInfo::CyalumeColor>{colors}));
     const auto global = [](const char* name) { return Shader::Globals().GetVector(name); };
 
     StepTo(0.4f); // half of a 0.8 s cycle, whatever the tempo
@@ -372,7 +375,8 @@ TEST_F(LiveStageTest, ASlotNamingNoIdolColourGoesDarkAndUngivenIdolColoursStay) 
     const CallInfo::CyalumeColor colors(0, {},
                                         {POSITION_TYPE::CENTER, POSITION_TYPE(9), POSITION_TYPE::SIZEOF,
                                          POSITION_TYPE::NONE, POSITION_TYPE::RIGHT_SIDE});
-    sticks->SetCallInfo(120, std::nullopt, {}, {colors});
+    sticks->SetCallInfo(120, std::nullopt, New<List<CallInfo::CyalumeState>>(),
+                        New<List<CallInfo::CyalumeColor>>(List<CallInfo::CyalumeColor>{colors}));
     sticks->UpdateAnimation();
     EXPECT_EQ(Shader::Globals().Find("_ColorArray")->vectors,
               std::vector<Vec4>(
@@ -429,6 +433,26 @@ TEST_F(LiveStageTest, SomeFansHoldSeveralSticks) {
     for (const CyalumePlacementData& fan : box->ApplyHoldingRate(List<CyalumePlacementData>(100)))
         ++people[fan.m_num];
     EXPECT_EQ(people, (std::map<int, int>{{1, 72}, {2, 18}, {3, 10}}));
+}
+
+TEST_F(LiveStageTest, AnAudienceBoxCastsItsRaysOverItsBoxCollider) {
+    const auto seats = SceneObject::Create("Seats");
+    seats->AddComponent<BoxCollider>()->SetSize({4, 1, 2});
+    const auto box = seats->AddComponent<AudienceBoxCollider>();
+    box->m_numX = box->m_numZ = 2;
+    box->Init({}, {});
+    Vec3 low(1e9f), high(-1e9f);
+    for (int draw = 0; draw < 200; ++draw) {
+        const Vec3 origin = box->GetRandomRange();
+        low = glm::min(low, origin);
+        high = glm::max(high, origin);
+    }
+    // Two by two cells over 4 x 2 have their centres at x = -1 and 1, z = -0.5 and 0.5.
+    const std::pair<float, float> ends[] = {{low.x, -1}, {high.x, 1}, {low.z, -0.5f}, {high.z, 0.5f}};
+    for (const auto& [reached, centre] : ends) {
+        EXPECT_NEAR(reached, centre, 0.1f);
+        EXPECT_LE(std::abs(reached), std::abs(centre));
+    }
 }
 
 TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertices) {

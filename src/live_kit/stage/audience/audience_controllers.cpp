@@ -46,12 +46,16 @@ void AudienceController::Init(u32 bpm, float height) {
     m_height = height;
 }
 
+void AudienceController::OnCreate() {
+    m_propertyHeight = GetID(Type::AudienceHeight);
+}
+
 void AudienceController::UpdateShaderProperty() const {
     const float jumps = LiveTimeManager::MusicTime() / (OneBeatTime(m_bpm) * 2);
     const auto height = [&](float phase) {
         return std::clamp(std::abs(std::sin(phase * PI)) * 2 - 1, 0.f, 1.f) * m_height;
     };
-    Shader::Globals().SetVector(GetID(Type::AudienceHeight), {height(jumps), height(jumps + 0.15f), 0, 0});
+    Shader::Globals().SetVector(m_propertyHeight, {height(jumps), height(jumps + 0.15f), 0, 0});
 }
 
 int CyalumeController::GetAnimationsBeat(CYALUME_BEHAVIOR_TYPE type) {
@@ -112,15 +116,15 @@ void CyalumeController::SetBpm(u32 bpm) {
 }
 
 void CyalumeController::SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
-                                    const List<CallInfo::CyalumeState>& states,
-                                    const List<CallInfo::CyalumeColor>& colors) {
+                                    const Ptr<const List<CallInfo::CyalumeState>>& states,
+                                    const Ptr<const List<CallInfo::CyalumeColor>>& colors) {
     SetBpm(bpm);
-    if (!states.empty())
-        m_stateScheduler.emplace(bpm, states).OnExecute(Weak(this, &CyalumeController::ChangeState));
+    if (!states->empty())
+        m_stateScheduler.emplace(bpm, states).OnExecute = Weak(this, &CyalumeController::ChangeState);
     if (idolColors) m_idolColorArray = *idolColors;
-    if (colors.empty()) return;
-    m_colorScheduler.emplace(bpm, colors).OnExecute(Weak(this, &CyalumeController::ChangeColors));
-    ChangeColors(colors.front());
+    if (colors->empty()) return;
+    m_colorScheduler.emplace(bpm, colors).OnExecute = Weak(this, &CyalumeController::ChangeColors);
+    ChangeColors(colors->front());
 }
 
 void CyalumeController::PlayAnimation(CYALUME_BEHAVIOR_TYPE type) {
@@ -176,8 +180,8 @@ void CyalumeController::UpdateAnimation() {
 }
 
 void CyalumeController::OnDestroy() {
-    if (m_stateScheduler) m_stateScheduler->OnExecute({});
-    if (m_colorScheduler) m_colorScheduler->OnExecute({});
+    if (m_stateScheduler) m_stateScheduler->Dispose();
+    if (m_colorScheduler) m_colorScheduler->Dispose();
 }
 
 } // namespace kelm

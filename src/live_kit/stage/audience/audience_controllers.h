@@ -24,10 +24,12 @@ public:
     void UpdateShaderProperty() const;
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override { UpdateShaderProperty(); }
 
     u32 m_bpm = 140;
     float m_height = 0.25f;
+    PropertyId m_propertyHeight{}; ///< `_AudienceHeight`, looked up on create.
 };
 
 /// Waves and colours the glow sticks as the song's call chart says. Half of them trail the others.
@@ -50,7 +52,8 @@ public:
     /// The first colours apply at once. With empty lists the sticks go on as they are.
     /// Without idol colours the ones set before stay.
     void SetCallInfo(u32 bpm, const optional<ColorArray>& idolColors,
-                     const List<CallInfo::CyalumeState>& states, const List<CallInfo::CyalumeColor>& colors);
+                     const Ptr<const List<CallInfo::CyalumeState>>& states,
+                     const Ptr<const List<CallInfo::CyalumeColor>>& colors);
     void SetIdolColors(const ColorArray& colors) { m_idolColorArray = colors; }
     /// The first half of the audience changes now, the second a moment later.
     void PlayAnimation(CYALUME_BEHAVIOR_TYPE type);

@@ -22,9 +22,9 @@ Vec3 CyalumePlacementData::GetToZeroVector() const {
     return level == Vec3() ? level : -glm::normalize(level);
 }
 
-void PlacementBox::Init(Action<int, int> updateProgress, Action<> clearProgress) {
+void AudienceBoxCollider::Init(Action<int, int> updateProgress, Action<> clearProgress) {
     PlacementColliderBase::Init(std::move(updateProgress), std::move(clearProgress));
-    SetRaycastRange(m_size);
+    SetRaycastRange(GetComponent<BoxCollider>()->Size());
 }
 
 List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {

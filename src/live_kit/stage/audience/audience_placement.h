@@ -50,24 +50,16 @@ public:
     Vec3 GetRightHandPosition() const { return m_position + Vec3(m_handInterval / 2, 0, 0); }
 };
 
-/// Casts its rays from a box round its object.
-class PlacementBox : public PlacementColliderBase {
-public:
-    void Init(Action<int, int> updateProgress, Action<> clearProgress) override;
-
-    Vec3 m_size{1.0f};
-
-    KELM_MORE_FIELDS(PlacementColliderBase, m_size)
-};
-
 /// A place that yields figures of a crowd.
-class AudienceColliderBase : public PlacementBox {
+class AudienceColliderBase : public PlacementColliderBase {
 public:
     virtual List<AudiencePlacementData> GetPlacementData() = 0;
 };
 
+/// Casts its rays over its object's box collider.
 class AudienceBoxCollider : public AudienceColliderBase {
 public:
+    void Init(Action<int, int> updateProgress, Action<> clearProgress) override;
     /// A figure at each position found, with a phase drawn at random.
     List<AudiencePlacementData> GetPlacementData() override;
 };
