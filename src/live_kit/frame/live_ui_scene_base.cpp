@@ -176,7 +176,11 @@ void LiveUISceneBase::OpenPauseDialog() {
 
 void LiveUISceneBase::ShowPauseDialog() {
     m_isPause.SetValueIfNotEqual(true);
-    m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+    if (IsPauseSubButtonRetire()) {
+        m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+    } else {
+        m_pauseDialogUI->Open();
+    }
 }
 
 void LiveUISceneBase::ClosePauseDialog() {

@@ -46,12 +46,13 @@ void AppealInfoUI::UpdateDisp() {
 
 void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
     if (!m_isChangeing && !isForce) return;
-    m_data = m_state->Deck ? m_state->Deck->GetCard(type) : nullptr;
+    SetActive(m_state->Deck != nullptr);
+    if (!m_state->Deck) return;
+    m_data = m_state->Deck->GetCard(type);
     SetActive(m_data != nullptr);
     if (!m_data) return;
 
     m_isChangeing = false;
-    m_idolCardUI->SetTexture(nullptr);
     CardImageLoader::Load(this, m_data->Owner()->CardImageRimlessPath(), false,
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
                               if (card == m_data) m_idolCardUI->SetTexture(picture);
@@ -67,19 +68,17 @@ void AppealInfoUI::UpdateDispForIcon() {
 }
 
 void AppealInfoUI::SetGrayOut(bool isGrayOut) {
+    if (!std::exchange(m_isInit, true)) m_uiGrayOut = GetComponent<UIGrayOut>();
+    if (!m_uiGrayOut) return;
     m_isGrayOut = isGrayOut;
-    kelm::SetGrayOut(m_baseUI, isGrayOut);
+    m_uiGrayOut->SetGrayOutInChildren(isGrayOut);
 }
 
 void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
+    if (!m_cardChangeEffectUI) return onCompleted();
     SetCounterValid(false);
     m_isChangeing = true;
-    if (!m_cardChangeEffectUI) {
-        UpdateDisp();
-        return onCompleted();
-    }
     m_isPlayingChangeEffect = true;
-    m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
     m_cardChangeEffectUI->Play(Weak(this, [this, onCompleted] {
         m_isPlayingChangeEffect = false;
         PlayCounterValidEffect();
@@ -105,7 +104,13 @@ void AppealInfoUI::StopCounterValidEffect() {
     if (m_counteValidEffectUI) m_counteValidEffectUI->Stop();
 }
 
+void AppealInfoUI::OnCreate() {
+    // A button's override redraws it whole, cost and power with the card.
+    if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
+}
+
 void AppealButtonUI::OnCreate() {
+    AppealInfoUI::OnCreate();
     m_selectButton->mCanRelease = Weak(this, [this] { return CanReleased(); });
     m_selectButton->mReleased = Weak(this, [this] { Click(); });
 }

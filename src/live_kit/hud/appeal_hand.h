@@ -17,6 +17,7 @@ class Picture;
 class Sprite;
 class UIButtonEvent;
 class UILiveNumber;
+class UIGrayOut;
 class Widget;
 
 /// What all cards of a hand read.
@@ -57,7 +58,8 @@ public:
     /// Its ability's icon; a card of the player's choice shows the chosen target's.
     static string GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
     void UpdateDispForIcon();
-    /// Only a look: it refuses no tap.
+    /// Through the `UIGrayOut` on the display's own object, to it and every one below; without one it does
+    /// nothing, and the state stays as it was. `ClickButton` still plays a grey card.
     void SetGrayOut(bool isGrayOut);
     void PlayChangeAnimation(Action<> onCompleted);
     /// Lights up if playing the card now would be a counter, and goes dark if not.
@@ -65,6 +67,7 @@ public:
     void StopCounterValidEffect();
 
 protected:
+    void OnCreate() override;
     virtual bool CanCounter() const;
     const AppealHandState& State() const { return *m_state; }
 
@@ -81,7 +84,10 @@ private:
 
     Ptr<AppealHandState> m_state = New<AppealHandState>();
     Ptr<AppealCardData> m_data;
+    /// Set once `m_uiGrayOut` has been looked up.
+    bool m_isInit = false;
     bool m_isGrayOut = false;
+    Ref<UIGrayOut> m_uiGrayOut;
     bool m_isCounterValid = false;
     /// The next redraw reads the slot again.
     bool m_isChangeing = true;

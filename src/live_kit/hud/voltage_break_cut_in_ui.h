@@ -19,8 +19,16 @@ public:
     /// The words for a gained or for a lost break.
     class BreakTextUI {
     public:
-        void Show(bool isActive, const List<PARAM_TYPE>& types);
-        void Flash() const;
+        /// Shows or hides the words, unlit.
+        void Init(bool isActive);
+        /// Shows the word of each param in the list, and only those.
+        void SetVoltageTypes(const List<PARAM_TYPE>& types);
+        /// Lights the glows up and out again, over half a second.
+        void Flash();
+        /// On every glow that is still there.
+        void SetAlphaForAdditiveSprite(float alpha);
+        /// `progress` 0..1: dark at both ends, full at the middle.
+        void OnUpdate(float progress);
 
     private:
         Ref<Widget> m_rootUI;
@@ -33,6 +41,7 @@ public:
     /// What stands behind an idol, in her side's colours.
     class IdolBaesUI {
     public:
+        /// Each sprite is sized to its side's sprite.
         void SetIdolType(bool isMyIdol);
         /// Forgets the four sprite names.
         void Cleanup();
@@ -79,8 +88,14 @@ public:
     }
 
 private:
-    void OnCreate() override;
-    void Arrange(bool isWin, const List<PARAM_TYPE>& types);
+    /// Once, at the first cut-in: the animation's common event lights the words up.
+    void Init();
+    /// Loads the winner's gained and the loser's lost picture, one after the other, and completes only once
+    /// both are shown.
+    void Setup(optional<u32> winCharaId, optional<u32> loseCharaId, Action<> onCompleted);
+    /// Puts both loaded pictures up together, each at its own size. False, setting nothing, once a picture's
+    /// widget has gone.
+    bool ApplyIdolTexture();
 
     /// Laid out for a gained break, and turned over for a lost one.
     Ref<Widget> m_rootUI, m_breakTextRootUI;
@@ -90,6 +105,9 @@ private:
     /// Its first common event flashes the words.
     Ref<AnimeEventHandler> m_animeEventHandler;
 
+    bool m_isInit = false;
+    /// The two pictures of the cut-in being prepared; empty for a side without an idol.
+    Ptr<Texture> m_winIdolTex, m_loseIdolTex;
     Playlist m_playlist;
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
                 m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)

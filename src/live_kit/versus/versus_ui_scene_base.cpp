@@ -50,7 +50,7 @@ void VersusUISceneBase::ShowFirst() {
     m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(Mine().ApData());
-    m_counterHitCountUI->SetDisp(m_match->History.MyContinuousCounterCount);
+    m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);
     m_myPlayerUI->SetDisp(m_match->Mine());
     m_rivalPlayerUI->SetDisp(m_match->Rival());
     m_targetAppealUI->SetDisp(m_match->Mine());
