@@ -55,9 +55,7 @@ void VersusUISceneBase::ShowFirst() {
     m_rivalPlayerUI->SetDisp(m_match->Rival());
     m_targetAppealUI->SetDisp(m_match->Mine());
 
-    m_appealButtonUIList->SetStateManager(
-        Weak(this, [this] { return Mine().TargetType(); }),
-        Weak(this, [this] { return m_match->History.MyCounterValidType().Value(); }));
+    m_appealButtonUIList->SetStateManager(Mine().SelectableTarget(), m_match->History.MyCounterValidType());
     m_appealButtonUIList->SetMainCardList(Mine().UnitInfo()->MainCardDataList());
     m_appealButtonUIList->SetAppealDeck(Mine().AppealDeck());
     m_appealButtonUIList->SetDisp(Mine().ApData());

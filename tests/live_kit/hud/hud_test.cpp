@@ -89,8 +89,8 @@ protected:
             deck->Draw(slot);
             hand->PlayChangeCaedAnimation(slot);
         };
-        hand->SetAppealChecker(isAppeal);
-        hand->SetStateManager([this] { return target; }, [this] { return counter; });
+        hand->SetAppealChecker(&isAppeal);
+        hand->SetStateManager(target, counter);
         hand->SetAppealDeck(deck);
         hand->SetDisp(ap);
     }
@@ -112,7 +112,7 @@ protected:
     Ref<AppealButtonUIList> hand;
     FloatValue ap{9, 0, 9};
     SelectableBool isAppeal;
-    PARAM_TYPE target = PARAM_TYPE::VOCAL, counter = PARAM_TYPE::NONE;
+    Selectable<PARAM_TYPE> target{PARAM_TYPE::VOCAL}, counter{PARAM_TYPE::NONE};
 };
 
 TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
@@ -187,7 +187,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
 TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     ap.SetValue(0);
     hand->UpdateDispForAp();
-    counter = DANCE;
+    counter.SetValue(DANCE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), IsEmpty());
 
@@ -195,11 +195,11 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     hand->UpdateDispForAp();
     EXPECT_THAT(LitCards(), ElementsAre(3));
 
-    target = DANCE;
+    target.SetValue(DANCE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), ElementsAre(1, 3));
 
-    counter = NONE;
+    counter.SetValue(NONE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), IsEmpty());
 }
@@ -210,7 +210,7 @@ TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
                                                         {STYLE, "icon_type_none_style"},
                                                         {PARAM_TYPE::NONE, "icon_type_none"}};
     for (const auto& [target, icon] : cases)
-        EXPECT_EQ(AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
+        EXPECT_EQ(AppealInfoUI::AbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
 }
 
 TEST(TargetTypeUI, EachParamHasItsWordGlowFrameAndBaseline) {
