@@ -1,5 +1,7 @@
 #include "live_kit/hud/idol_pictures.h"
 
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
+
 #include "core/task.h"
 #include "live_kit/live_assets.h"
 #include "live_rules/live_card_data.h"
@@ -28,17 +30,8 @@ string FacePath(u32 charaImageId, LiveIdolFaceType type) {
                        EnumUtils<LiveIdolFaceType>::ToLower(type));
 }
 
-string BreakPath(u32 charaImageId, bool isWin) {
-    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
-                       isWin ? "win" : "lose", charaImageId);
-}
-
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded) {
     Cache().Load(FacePath(charaImageId, type), std::move(onLoaded));
-}
-
-void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
 }
 
 void LoadFaces(u32 charaImageId, Action<> onCompleted) {
@@ -49,18 +42,10 @@ void LoadFaces(u32 charaImageId, Action<> onCompleted) {
     task.Play(std::move(onCompleted));
 }
 
-void LoadBreaks(u32 charaImageId, Action<> onCompleted) {
-    MultiTask task;
-    for (const bool isWin : {true, false})
-        task.Add(
-            [=](Action<> next) { LoadBreak(charaImageId, isWin, [next](const Ptr<Texture>&) { next(); }); });
-    task.Play(std::move(onCompleted));
-}
-
 void LoadAll(u32 charaImageId, Action<> onCompleted) {
     MultiTask task;
     task.Add([=](Action<> next) { LoadFaces(charaImageId, next); });
-    task.Add([=](Action<> next) { LoadBreaks(charaImageId, next); });
+    task.Add([=](Action<> next) { VoltageBreakCutInUI::LoadAll(charaImageId, next); });
     task.Play(std::move(onCompleted));
 }
 

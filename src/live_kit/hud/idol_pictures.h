@@ -21,16 +21,11 @@ optional<u32> MainIdolOf(const LivePlayerData& side);
 
 /// The picture's key: the id in decimal, of three digits at least.
 string FacePath(u32 charaImageId, LiveIdolFaceType type);
-string BreakPath(u32 charaImageId, bool isWin);
 
 void LoadFace(u32 charaImageId, LiveIdolFaceType type, Action<Ptr<Texture>> onLoaded);
-/// How she looks in the cut-in of a break.
-void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
 /// Her three faces.
 void LoadFaces(u32 charaImageId, Action<> onCompleted);
-/// Both cut-ins of a break, won and lost.
-void LoadBreaks(u32 charaImageId, Action<> onCompleted);
-/// All five.
+/// Her faces, and both cut-ins of a break, won and lost.
 void LoadAll(u32 charaImageId, Action<> onCompleted);
 /// The kept face, or empty.
 Ptr<Texture> GetFaceTex(u32 charaImageId, LiveIdolFaceType type);

@@ -2,7 +2,9 @@
 
 #include "core/sequence.h"
 #include "core/task.h"
-#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/live_assets.h"
+#include "live_rules/live_card_data.h"
+#include "platform/render/texture.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/picture.h"
@@ -11,6 +13,33 @@
 
 namespace kelm {
 KELM_COMPONENT(VoltageBreakCutInUI)
+
+Ptr<live::Loader<Texture>> VoltageBreakCutInUI::m_textures;
+
+string VoltageBreakCutInUI::GetPathFormat(u32 charaId, bool isWin) {
+    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
+                       isWin ? "win" : "lose", charaId);
+}
+
+void VoltageBreakCutInUI::Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted) {
+    if (!m_textures) m_textures = New<live::Loader<Texture>>();
+    m_textures->Load(GetPathFormat(charaId, isWin), std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::LoadAll(u32 charaId, Action<> onCompleted) {
+    MultiTask task;
+    for (const bool isWin : {true, false})
+        task.Add([=](Action<> next) { Load(charaId, isWin, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::LoadAll(const LiveCardData& card, Action<> onCompleted) {
+    LoadAll(card.CharaImageId(), std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::Clear() {
+    if (m_textures) m_textures->Clear();
+}
 
 void VoltageBreakCutInUI::BreakTextUI::Init(bool isActive) {
     m_rootUI->SetActive(isActive);
@@ -103,11 +132,10 @@ void VoltageBreakCutInUI::Setup(optional<u32> winCharaId, optional<u32> loseChar
                 into = nullptr;
                 return next();
             }
-            LiveIdolPictures::LoadBreak(*charaId, isWin,
-                                        Weak(this, [this, isWin, next](const Ptr<Texture>& texture) {
-                                            (isWin ? m_winIdolTex : m_loseIdolTex) = texture;
-                                            next();
-                                        }));
+            Load(*charaId, isWin, Weak(this, [this, isWin, next](const Ptr<Texture>& texture) {
+                (isWin ? m_winIdolTex : m_loseIdolTex) = texture;
+                next();
+            }));
         });
     };
     SingleTask setup{load(winCharaId, true), load(loseCharaId, false), Weak(this, [this](Action<> next) {
@@ -129,7 +157,6 @@ void VoltageBreakCutInUI::Cleanup() {
     m_loseIdolUI->SetTexture(nullptr);
     m_winBaseUI.Cleanup();
     m_loseBaseUI.Cleanup();
-    m_playlist.Clear();
 }
 
 void VoltageBreakCutInUI::SetRotation(bool isReverse) {

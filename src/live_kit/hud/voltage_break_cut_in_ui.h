@@ -1,13 +1,19 @@
 #pragma once
 
 #include "core/enums/param_type.h"
-#include "live_kit/hud/idol_pictures.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
 
+namespace live {
+template <class T>
+class Loader;
+} // namespace live
+
 class AnimeEventHandler;
 class Grid;
+class LiveCardData;
+class Texture;
 class Picture;
 class Sprite;
 class Widget;
@@ -78,14 +84,19 @@ public:
     /// Shows those breaks, whatever waits.
     void PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
                   const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted);
-    /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
-    /// a live.
+    /// Lets the two idols' pictures and the bases' sprites go, for the end of a live.
     void Cleanup();
     /// Turns the idols and the words over, for a lost break.
     void SetRotation(bool isReverse);
-    static string GetPathFormat(u32 charaId, bool isWin) {
-        return LiveIdolPictures::BreakPath(charaId, isWin);
-    }
+    /// The picture's key: the image id in decimal, of three digits at least.
+    static string GetPathFormat(u32 charaId, bool isWin);
+    /// Answers inside the call when the picture is kept already; a missing one is empty.
+    static void Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted);
+    /// Her gained and her lost picture, side by side. The live scenes load both main idols' before the live.
+    static void LoadAll(u32 charaId, Action<> onCompleted);
+    static void LoadAll(const LiveCardData& card, Action<> onCompleted);
+    /// Forgets the kept pictures, for the end of a live.
+    static void Clear();
 
 private:
     /// Once, at the first cut-in: the animation's common event lights the words up.
@@ -105,6 +116,8 @@ private:
     /// Its first common event flashes the words.
     Ref<AnimeEventHandler> m_animeEventHandler;
 
+    /// The pictures loaded so far, by key, for every cut-in until `Clear`.
+    static Ptr<live::Loader<Texture>> m_textures;
     bool m_isInit = false;
     /// The two pictures of the cut-in being prepared; empty for a side without an idol.
     Ptr<Texture> m_winIdolTex, m_loseIdolTex;

@@ -6,6 +6,7 @@
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/appeal_cut_in_card.h"
 #include "ui/buttons/button_event.h"
 
@@ -91,6 +92,7 @@ void VersusUISceneBase::OnRelease() {
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolPictures::Clear();
+    VoltageBreakCutInUI::Clear();
 }
 
 void VersusUISceneBase::OnReleased() {

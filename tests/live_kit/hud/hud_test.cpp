@@ -22,6 +22,7 @@
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
@@ -667,6 +668,39 @@ TEST_F(HudTest, ABreakCutInTurnsOverForALostBreakAndDressesEachSideInItsColours)
         EXPECT_TRUE(base("winHalf")->IsSnapped() && base("loseHalf")->IsSnapped());
         StepSeconds(2);
     }
+}
+
+TEST_F(HudTest, ABreakCutInShowsTheWinnersGainedAndTheLosersLostPictureAtTheirOwnSize) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    std::map<std::pair<u32, bool>, Ptr<Texture>> loaded;
+    for (const u32 idol : {1u, 2u})
+        for (const bool isWin : {true, false})
+            VoltageBreakCutInUI::Load(idol, isWin, [&, idol, isWin](const Ptr<Texture>& texture) {
+                loaded[{idol, isWin}] = texture;
+            });
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 4; }, 5));
+    bool answered = false;
+    VoltageBreakCutInUI::Load(1, true, [&](const Ptr<Texture>&) { answered = true; });
+    EXPECT_TRUE(answered) << "a kept picture comes inside the call";
+
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>();
+    };
+    const struct {
+        bool isWin;
+        std::pair<u32, bool> winner, loser;
+    } cases[] = {{true, {1, true}, {2, false}}, {false, {2, true}, {1, false}}};
+    for (const auto& [isWin, winner, loser] : cases) {
+        cutIn->AddPlaylist(isWin, STYLE);
+        cutIn->Play(
+            1, 2, [] {}, [] {});
+        StepFrames();
+        EXPECT_EQ(picture("winIdolUI")->GetTexture(), loaded[winner]);
+        EXPECT_EQ(picture("loseIdolUI")->GetTexture(), loaded[loser]);
+        EXPECT_EQ(picture("winIdolUI")->Size(), Vec2(512, 256));
+        StepSeconds(2);
+    }
+    VoltageBreakCutInUI::Clear();
 }
 
 TEST_F(HudTest, ABreakCutInThatHasLostAPictureNeverStarts) {
