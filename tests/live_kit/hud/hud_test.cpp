@@ -21,6 +21,7 @@
 #include "live_rules/counter.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
@@ -450,6 +451,39 @@ TEST_F(HudTest, ANumberWithoutItsOwnFormatTakesTheSpritesOfItsType) {
     for (const Ref<Sprite>& digit : formatted->GetComponentsInChildren<Sprite>())
         shown.push_back(digit->SpriteName());
     EXPECT_THAT(shown, ElementsAre("n4_s", "n0_s"));
+}
+
+TEST_F(HudTest, TheExtraLiveWordsStartHiddenAndThenBlinkBetweenHalfAndFull) {
+    const auto extra = ShowPiece<ExtraLiveUI>("banners", "<ExtraLive/>");
+    EXPECT_FALSE(extra->IsActiveSelf());
+    extra->Show();
+    const auto alpha = [&] { return extra->GetComponent<Widget>()->Alpha(); };
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 0.75f, 0.03f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 1, 0.03f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 0.75f, 0.03f) << "and back";
+    EXPECT_TRUE(extra->IsActiveSelf());
+}
+
+TEST_F(HudTest, HighlightsOfOneTypeFollowTheFirstThatWasEnabled) {
+    ShowPiece<SyncAnimationUI>("parts", R"(
+        <Repeat count="2" from="1"><LiveEffect name="glow$i" clip="counter_chance" SyncAnimationUI.syncEffectType="LIVE_COUNTER_VALID"/></Repeat>)");
+    const auto glow = [&](int i) { return m_root->FindDeep(fmt::format("glow{}", i), true); };
+    const auto time = [&](int i) { return glow(i)->GetComponent<Animator>()->PlaybackTime(); };
+    glow(1)->GetComponent<AnimeEventHandler>()->Play(); // shown, and so enabled, first
+    StepSeconds(0.3f);
+    glow(2)->GetComponent<AnimeEventHandler>()->Play();
+    StepFrames(2);
+    EXPECT_GT(time(1), 0.25f);
+    EXPECT_NEAR(time(2), time(1), 1e-4f) << "it took the first one's moment, not its own start";
+
+    glow(1)->GetComponent<AnimeEventHandler>()->Stop();
+    const float before = time(2);
+    StepSeconds(0.2f);
+    EXPECT_GT(time(2), before) << "alone, it runs on";
+    SyncAnimationUI::Clear();
 }
 
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
