@@ -85,6 +85,7 @@ void VoltageBreakCutInUI::IdolBaesUI::Cleanup() {
 
 void VoltageBreakCutInUI::Init() {
     if (std::exchange(m_isInit, true)) return;
+    SetActive(false); // the animation shows it while it plays
     m_animeEventHandler->mOnCommon = Weak(this, [this] {
         m_winBreakTextUI.Flash();
         m_loseBreakTextUI.Flash();

@@ -99,7 +99,7 @@ public:
     static void Clear();
 
 private:
-    /// Once, at the first cut-in: the animation's common event lights the words up.
+    /// Once, at the first cut-in: hides it, and the animation's common event lights the words up.
     void Init();
     /// Loads the winner's gained and the loser's lost picture, one after the other, and completes only once
     /// both are shown.

@@ -731,7 +731,7 @@ TEST_F(HudTest, ABreakCutInShowsTheWinnersGainedAndTheLosersLostPictureAtTheirOw
         StepFrames();
         EXPECT_EQ(picture("winIdolUI")->GetTexture(), loaded[winner]);
         EXPECT_EQ(picture("loseIdolUI")->GetTexture(), loaded[loser]);
-        EXPECT_EQ(picture("winIdolUI")->Size(), Vec2(512, 256));
+        EXPECT_EQ(picture("winIdolUI")->Size(), Vec2(384, 192));
         StepSeconds(2);
     }
     VoltageBreakCutInUI::Clear();
