@@ -53,6 +53,11 @@ void AppealInfoUI::OnCreate() {
     }
 }
 
+void AppealInfoUI::OnDestroy() {
+    if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = {};
+    m_isCounterValid.mChangedTrue = m_isCounterValid.mChangedFalse = {};
+}
+
 void AppealInfoUI::SetActive(bool isActive) {
     m_baseUI->SetAlpha(isActive ? 1 : 0);
 }
@@ -126,6 +131,12 @@ void AppealButtonUI::OnCreate() {
     m_selectButton->mCanRelease = Weak(this, [this] { return CanReleased(); });
     m_selectButton->mReleased = Weak(this, [this] { Click(); });
     m_isValid.mChangedTrue = Weak(this, &AppealButtonUI::PlayCounterValidEffect);
+}
+
+void AppealButtonUI::OnDestroy() {
+    AppealInfoUI::OnDestroy();
+    OnReleased = {};
+    CanReleased = CanUpdateFillAmount = {};
 }
 
 void AppealButtonUI::UpdateDisp() {

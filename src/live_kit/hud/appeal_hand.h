@@ -74,6 +74,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
     SelectableBool m_isCounterValid;
 
@@ -126,6 +127,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void SetDispForAp();
 
     Ref<UIButtonEvent> m_selectButton;
@@ -185,6 +187,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override {
+        OnSelected = {};
+        CanRequest = {};
+    }
     Ref<AppealButtonUI> FindButton(DeckCardType slot) const;
     /// The buttons, then the next card.
     void ForEachCard(const Func<void(AppealInfoUI&)>& operation);

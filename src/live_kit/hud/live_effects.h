@@ -40,6 +40,7 @@ inline void ShowIfNotNull(const Ref<ExtraLiveUI>& extraLive) {
 } // namespace ExtraLiveUIExt
 
 KELM_ENUM(SYNC_EFFECT_TYPE, NONE, LIVE_COUNTER_VALID);
+using SyncEffectTypeComparer = EnumComparer<SYNC_EFFECT_TYPE>;
 
 /// Keeps the looping animator on its object in step with the first enabled one of the same type.
 class SyncAnimationUI : public Component {

@@ -104,7 +104,8 @@ void CounterHitCountUI::UpdateDisp() {
 
 void CounterHitCountUI::Hide() {
     m_tweener.Kill();
-    m_tweener = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, m_hideDuration)
+    m_tweener = TweenUtils::To(
+                    this, [base = m_baseUI](float alpha) { base->SetAlpha(alpha); }, 1, 0, m_hideDuration)
                     .OnComplete(Weak(this, &CounterHitCountUI::Init));
 }
 
