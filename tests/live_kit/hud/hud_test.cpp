@@ -1157,6 +1157,16 @@ TEST_F(HudTest, TheRetireDialogsNoButtonAndBackKeyBothGoBackAndYesLeavesTheClosi
     EXPECT_THAT(Texts(), testing::Contains("Leave")) << "still open";
 }
 
+TEST_F(HudTest, ThePauseDialogGreysTheButtonItIsToldAndNoneForATypeItLacks) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    const auto grey = [&](PauseDialogButtonType type) { return dialog->GetButtonUI(type)->IsGrayOut(); };
+    dialog->SetGrayOutButton(PauseDialogButtonType(7), true);
+    EXPECT_FALSE(grey(PauseDialogButtonType::SUB_BUTTON) || grey(PauseDialogButtonType::UI_HIDE_BUTTON));
+    dialog->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, true);
+    EXPECT_TRUE(grey(PauseDialogButtonType::SUB_BUTTON));
+    EXPECT_FALSE(grey(PauseDialogButtonType::UI_HIDE_BUTTON));
+}
+
 TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
     const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
     List<int> changed;
