@@ -553,6 +553,23 @@ TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour)
     EXPECT_FALSE(icons[0]->IsValid());
 }
 
+TEST_F(HudTest, TappingAnEffectDescribesItInTheInfoBarAndAnEmptySlotTakesNoTap) {
+    const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<InfoBarUI/><ActiveEffectList/>");
+    const auto mst = New<LiveAppealEffectMst>();
+    mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
+    mst->EffectRange = APPEAL_EFFECT_RANGE::PLAYER;
+    mst->EffectDetail = "Raises every param";
+    list->SetDisp(List<LiveAppealEffectData::Playback>{LiveAppealEffectData{.EffectMst = mst}.Execute()});
+    const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
+    const auto detail = [&](int i) {
+        return icons[i]->FindDeep("detailButtonUI", true)->GetComponent<UIButtonEvent>();
+    };
+    EXPECT_FALSE(detail(1)->mCanRelease()) << "an empty slot";
+    TapObject("detailButtonUI");
+    StepFrames();
+    EXPECT_THAT(Texts(), testing::Contains("Raises every param"));
+}
+
 TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
     const auto bar = ShowPiece<VoltageRateUI>("voltage", "<VoltageBar/>");
     const Ref<SceneObject> border = bar->FindDeep("borderEffectUI", true);
