@@ -63,6 +63,16 @@ protected:
         return m_root->GetComponentInChildren<T>(true);
     }
 
+    /// A chart strip that waits for `Create`, its markers' templates 10 above the middle.
+    Ref<CallInfoUI> ShowCallStrip() {
+        return ShowPiece<CallInfoUI>("parts", R"(
+            <CallInfoUI isCreateInAwake="false">
+              <Repeat each="touch, cyalumeState, cyalumeColor">
+                <Object name="${item}MarkerRoot"><Label name="${item}Marker" y="10" active="false"/></Object>
+              </Repeat>
+            </CallInfoUI>)");
+    }
+
     static Ptr<VoltageData> EvenVoltage() {
         const ParamData params{1000, 1000, 1000};
         return New<VoltageData>(New<LiveScoreData>(params), New<LiveScoreData>(params), true);
@@ -915,12 +925,7 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
 }
 
 TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) {
-    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
-        <CallInfoUI isCreateInAwake="false">
-          <Repeat each="touch, cyalumeState, cyalumeColor">
-            <Object name="${item}MarkerRoot"><Label name="${item}Marker" y="10" active="false"/></Object>
-          </Repeat>
-        </CallInfoUI>)");
+    const auto strip = ShowCallStrip();
     strip->Create();
     StepFrames();
     EXPECT_THAT(strip->GetComponentsInChildren<Label>(), IsEmpty()) << "no chart, no markers";
@@ -946,12 +951,7 @@ TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) 
 }
 
 TEST_F(HudTest, AHoldWhoseLengthBinaryCannotHoldStillEndsOnItsEndBeat) {
-    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
-        <CallInfoUI isCreateInAwake="false">
-          <Repeat each="touch, cyalumeState, cyalumeColor">
-            <Object name="${item}MarkerRoot"><Label name="${item}Marker" active="false"/></Object>
-          </Repeat>
-        </CallInfoUI>)");
+    const auto strip = ShowCallStrip();
     CallInfo chart;
     chart.SetTouchs({{0.2f, 0.45f}, {0.3f, 1.05f}});
     strip->SetBpm(120);
