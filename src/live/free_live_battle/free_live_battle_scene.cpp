@@ -8,6 +8,7 @@
 #include "live/free_live_battle/free_live_battle_utils.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_match.h"
@@ -105,7 +106,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
                                   [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, next); });
         for (const u32 idol : idols)
             pictures.emplace_back("VoltageBreakCutInUI.LoadAll",
-                                  [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });
+                                  [idol](Action<> next) { VoltageBreakCutInUI::LoadAll(idol, next); });
         LoadCardImages(cards, std::move(onLoaded), std::move(pictures));
     }
 

@@ -35,6 +35,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 
     /// The computer's side plays every frame of the live, behind the pause dialog too.
     bool IsMatchHeldWhilePaused() const override { return false; }
+    bool IsPauseSubButtonRetire() const override { return true; }
 
     /// After the song, only the voltage records are brought up to date.
     void UpdateEnded() override {

@@ -22,13 +22,12 @@ void CallController::Reset(bool isReset) {
 
 void CallController::OnPress(bool isDown) {
     if (isDown) {
-        if (++m_multiTouchCount == 1) Press();
-        return;
+        if (++m_multiTouchCount > 1) return; // another finger holds the pad already
+        return Press();
     }
     if (m_multiTouchCount-- > 1) return; // another finger still holds the pad
-    m_multiTouchCount = std::max(m_multiTouchCount, 0);
     OnPressUp();
-    if (m_isPress && CanRelease()) ReleaseEvents();
+    if (CanRelease()) ReleaseEvents();
     m_isPress = false;
     m_touchPosition = GetTouchPoint();
 }

@@ -23,11 +23,18 @@ void CallInfoUI::Create(const CallInfo* chart) {
     if (!m_info) return;
     m_oneSecMovement = m_oneBeatWidth * (float(m_bpm) / -60);
     for (const CallInfo::Touch& touch : m_info->Touchs()) {
-        const int last = ToInt((touch.EndBeat() - touch.StartBeat()) * BEAT_DENOMINATOR_UNIT);
-        for (int i = 0; i <= last; ++i) {
-            const string_view text = touch.IsTap() ? "×" : i == last ? ">" : i == 0 ? "<" : "=";
-            AddMarker(m_touchMarker, m_touchMarkerRoot, touch.StartBeat() + float(i) / BEAT_DENOMINATOR_UNIT)
-                ->SetText(text);
+        if (touch.IsTap()) {
+            AddMarker(m_touchMarker, m_touchMarkerRoot, touch.StartBeat())->SetText("×");
+            continue;
+        }
+        // Stepped beat by beat rather than counted from the length: a length that binary cannot hold exactly
+        // (0.45 - 0.2) would otherwise lose its end marker to a truncated product.
+        List<float> beats;
+        for (float beat = touch.StartBeat(); beat <= touch.EndBeat(); beat += 1.f / BEAT_DENOMINATOR_UNIT)
+            beats.push_back(beat);
+        for (int i = 0; i < beats.Count(); ++i) {
+            const string_view text = i == beats.Count() - 1 ? ">" : i == 0 ? "<" : "=";
+            AddMarker(m_touchMarker, m_touchMarkerRoot, beats[i])->SetText(text);
         }
     }
     for (const CallInfo::CyalumeState& state : m_info->CyalumeStates())

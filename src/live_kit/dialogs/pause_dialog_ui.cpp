@@ -101,7 +101,7 @@ void PauseDialogUI::Close(Action<> onEnded) {
 
 void PauseDialogUI::Show(bool isShow) {
     m_baseUI->SetActive(isShow);
-    if (m_fadeUI) m_fadeUI->SetActive(isShow);
+    m_fadeUI->SetActive(isShow);
 }
 
 Ref<UIButtonEvent> PauseDialogUI::GetButtonUI(PauseDialogButtonType type) const {

@@ -73,7 +73,7 @@ private:
 
     Ref<UIDialog> m_dialogUI;
     Ref<SceneObject> m_baseUI;
-    OptionalRef<SceneObject> m_fadeUI;
+    Ref<SceneObject> m_fadeUI;
     Ref<UIButtonEvent> m_resumeButtonUI, m_uiShoeButtonUI, m_uiHideButtonUI;
     OptionalRef<UIButtonEvent> m_helpButtonUI;
     SubButtonUI m_subButtonUI;

@@ -4,6 +4,7 @@
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/live_effects.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/unit_info.h"
 #include "platform/scene/random.h"
@@ -92,7 +93,7 @@ void FreeLiveUISceneBase::OnEndLive() {
 void FreeLiveUISceneBase::OnRelease() {
     SyncAnimationUI::Clear();
     LiveIdolFaceUI::Clear();
-    LiveIdolPictures::Clear();
+    VoltageBreakCutInUI::Clear();
 }
 
 } // namespace kelm

@@ -9,6 +9,7 @@
 #include "core/task.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
@@ -96,8 +97,8 @@ void LiveSceneBase::LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoade
     LoadCardImages(cards, std::move(onLoaded),
                    {{"表情画像読み込み(自分)", pictures(true, LiveIdolFaceUI::LoadAll)},
                     {"表情画像読み込み(相手)", pictures(false, LiveIdolFaceUI::LoadAll)},
-                    {"ブレイク画像読み込み(自分)", pictures(true, LiveIdolPictures::LoadBreaks)},
-                    {"ブレイク読み込み(相手)", pictures(false, LiveIdolPictures::LoadBreaks)}});
+                    {"ブレイク画像読み込み(自分)", pictures(true, VoltageBreakCutInUI::LoadAll)},
+                    {"ブレイク読み込み(相手)", pictures(false, VoltageBreakCutInUI::LoadAll)}});
 }
 
 string LiveSceneBase::LogName() const {

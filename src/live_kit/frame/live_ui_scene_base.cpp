@@ -56,7 +56,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
 void LiveUISceneBase::RegisterEvent() {
     m_isPause.mChanged = Weak(this, [this] { OnPause(IsPause()); });
     m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { OnCall(result); }));
-    m_appealButtonUIList->SetAppealChecker(m_isAppeal);
+    m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
 
     m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
     m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
@@ -176,7 +176,11 @@ void LiveUISceneBase::OpenPauseDialog() {
 
 void LiveUISceneBase::ShowPauseDialog() {
     m_isPause.SetValueIfNotEqual(true);
-    m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+    if (IsPauseSubButtonRetire()) {
+        m_pauseDialogUI->Open(PauseDialogSubButtonType::RETIRE);
+    } else {
+        m_pauseDialogUI->Open();
+    }
 }
 
 void LiveUISceneBase::ClosePauseDialog() {

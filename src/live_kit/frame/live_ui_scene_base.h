@@ -115,6 +115,8 @@ protected:
     void PlayRivalAppeal(POSITION_TYPE position, u32 appealId);
     /// Pauses and shows the dialog, also when the live is paused already.
     virtual void ShowPauseDialog();
+    /// Whether the pause dialog names its sub button as the way to give up; otherwise it opens as it stands.
+    virtual bool IsPauseSubButtonRetire() const { return false; }
     /// The song is over: locks the lock on appeals for good, the hand, the special appeal and pause, lets
     /// the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind that ends in steps of its
     /// own replaces it, and finishes with `StartEndedUpdate`.

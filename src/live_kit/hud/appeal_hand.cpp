@@ -21,19 +21,41 @@ KELM_COMPONENT(AppealInfoUI)
 KELM_COMPONENT(AppealButtonUI)
 KELM_COMPONENT(AppealButtonUIList)
 
-PARAM_TYPE AppealInfoUI::ParamType() const {
-    return m_data ? ToParamType(m_data->EffectiveAbility(), m_state->SelectedType()) : PARAM_TYPE::NONE;
+ABILITY_TYPE AppealInfoUI::AbilityType() const {
+    return m_data ? m_data->EffectiveAbility() : ABILITY_TYPE::NONE;
 }
 
-string AppealInfoUI::GetSheetSpriteName(ABILITY_TYPE ability) {
+PARAM_TYPE AppealInfoUI::ParamType() const {
+    return m_data ? ToParamType(AbilityType(), m_selectedType->Value()) : PARAM_TYPE::NONE;
+}
+
+string AppealInfoUI::GetSheetSpriteName(ABILITY_TYPE ability) const {
     return string(ToCardFrameSpriteName(ability));
 }
 
-string AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType) {
+string AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE ability) const {
+    return AbilityIconSpriteName(ability, m_selectedType->Value());
+}
+
+string AppealInfoUI::AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType) {
     if (ability != ABILITY_TYPE::SELECT) return string(ToIconTypeSpriteName(ability));
     constexpr PerParam<const char*> FOLLOWING{
         LiveAtlas::icon_type_none_vocal, LiveAtlas::icon_type_none_dance, LiveAtlas::icon_type_none_style};
     return IsParam(selectedType) ? FOLLOWING[selectedType] : LiveAtlas::icon_type_none;
+}
+
+void AppealInfoUI::OnCreate() {
+    // A button's override redraws it whole, cost and power with the card.
+    if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
+    if (m_counteValidEffectUI) {
+        m_isCounterValid.mChangedTrue = Weak(this, [this] { m_counteValidEffectUI->Play(); });
+        m_isCounterValid.mChangedFalse = Weak(this, &AppealInfoUI::StopCounterValidEffect);
+    }
+}
+
+void AppealInfoUI::OnDestroy() {
+    if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = {};
+    m_isCounterValid.mChangedTrue = m_isCounterValid.mChangedFalse = {};
 }
 
 void AppealInfoUI::SetActive(bool isActive) {
@@ -46,40 +68,44 @@ void AppealInfoUI::UpdateDisp() {
 
 void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
     if (!m_isChangeing && !isForce) return;
-    m_data = m_state->Deck ? m_state->Deck->GetCard(type) : nullptr;
+    SetActive(m_appealDeck != nullptr);
+    if (!m_appealDeck) return;
+    m_data = m_appealDeck->GetCard(type);
     SetActive(m_data != nullptr);
     if (!m_data) return;
 
     m_isChangeing = false;
-    m_idolCardUI->SetTexture(nullptr);
     CardImageLoader::Load(this, m_data->Owner()->CardImageRimlessPath(), false,
                           Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
                               if (card == m_data) m_idolCardUI->SetTexture(picture);
                           }));
-    m_sheetUI->SetSpriteName(GetSheetSpriteName(m_data->EffectiveAbility()));
-    UpdateDispForIcon();
+    m_sheetUI->SetSpriteName(GetSheetSpriteName(AbilityType()));
+    m_abilityIconUI->SetSpriteName(GetAbilityIconSpriteName(AbilityType()));
 }
 
 void AppealInfoUI::UpdateDispForIcon() {
-    if (!m_data) return;
-    m_abilityIconUI->SetSpriteName(
-        GetAbilityIconSpriteName(m_data->EffectiveAbility(), m_state->SelectedType()));
+    if (m_data) m_abilityIconUI->SetSpriteName(GetAbilityIconSpriteName(AbilityType()));
 }
 
 void AppealInfoUI::SetGrayOut(bool isGrayOut) {
+    if (!std::exchange(m_isInit, true)) m_uiGrayOut = GetComponent<UIGrayOut>();
+    if (!m_uiGrayOut) return;
     m_isGrayOut = isGrayOut;
-    kelm::SetGrayOut(m_baseUI, isGrayOut);
+    m_uiGrayOut->SetGrayOutInChildren(isGrayOut);
+}
+
+Ptr<ICardData> AppealInfoUI::GetMainCardData(const Ptr<AppealCardData>& card) const {
+    if (!card || m_mainCardList.empty() || !card->IsUnder()) return nullptr;
+    for (const Ptr<LiveCardData>& main : m_mainCardList)
+        if (main && main->PositionType() == card->PositionType()) return main->CardData();
+    return nullptr;
 }
 
 void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
-    SetCounterValid(false);
+    if (!m_cardChangeEffectUI) return onCompleted();
+    m_isCounterValid.SetValue(false);
     m_isChangeing = true;
-    if (!m_cardChangeEffectUI) {
-        UpdateDisp();
-        return onCompleted();
-    }
     m_isPlayingChangeEffect = true;
-    m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
     m_cardChangeEffectUI->Play(Weak(this, [this, onCompleted] {
         m_isPlayingChangeEffect = false;
         PlayCounterValidEffect();
@@ -87,18 +113,13 @@ void AppealInfoUI::PlayChangeAnimation(Action<> onCompleted) {
     }));
 }
 
-bool AppealInfoUI::CanCounter() const {
-    const PARAM_TYPE type = m_state->CounterValidType();
-    return type != PARAM_TYPE::NONE && !m_isPlayingChangeEffect && type == ParamType();
-}
-
 void AppealInfoUI::PlayCounterValidEffect() {
-    SetCounterValid(CanCounter());
+    PlayCounterValidEffectImpl(m_counterValidType->Value());
 }
 
-void AppealInfoUI::SetCounterValid(bool isValid) {
-    if (std::exchange(m_isCounterValid, isValid) == isValid) return;
-    isValid ? PlayIfNotNull(m_counteValidEffectUI) : StopCounterValidEffect();
+void AppealInfoUI::PlayCounterValidEffectImpl(PARAM_TYPE type) {
+    m_isCounterValid.SetValueIfNotEqual(type != PARAM_TYPE::NONE && !m_isPlayingChangeEffect &&
+                                        type == ParamType());
 }
 
 void AppealInfoUI::StopCounterValidEffect() {
@@ -106,29 +127,34 @@ void AppealInfoUI::StopCounterValidEffect() {
 }
 
 void AppealButtonUI::OnCreate() {
+    AppealInfoUI::OnCreate();
     m_selectButton->mCanRelease = Weak(this, [this] { return CanReleased(); });
     m_selectButton->mReleased = Weak(this, [this] { Click(); });
+    m_isValid.mChangedTrue = Weak(this, &AppealButtonUI::PlayCounterValidEffect);
 }
 
-Ptr<ICardData> AppealButtonUI::GetMainCardData() const {
-    if (!AppealData()->IsUnder()) return nullptr;
-    for (const Ptr<LiveCardData>& card : State().MainCards)
-        if (card && card->PositionType() == AppealData()->PositionType()) return card->CardData();
-    return nullptr;
+void AppealButtonUI::OnDestroy() {
+    AppealInfoUI::OnDestroy();
+    OnReleased = {};
+    CanReleased = CanUpdateFillAmount = {};
 }
 
 void AppealButtonUI::UpdateDisp() {
-    AppealInfoUI::UpdateDisp();
-    if (!HasData()) return;
+    SetDisp(m_apData);
+}
+
+void AppealButtonUI::SetDisp(const FloatValue* apData) {
+    AppealInfoUI::SetDisp(GetDeckCardType(), false);
+    m_apData = apData;
+    if (!m_apData || !AppealData()) return;
     const AppealCardData& card = *AppealData();
-    const Ptr<ICardData> mainCard = GetMainCardData();
     m_pointUI->SetSpriteName(m_numSpriteBaseName + std::to_string(card.ConsumptionAp()));
+    const Ptr<ICardData> mainCard = GetMainCardData(AppealData());
+    const int attackPower =
+        LiveUtils::CalcAttackPower(mainCard ? *mainCard : *card.Owner()->CardData(), *card.AppealMst());
     if (m_mainPosCardIconUI) m_mainPosCardIconUI->SetData(mainCard);
     if (m_EffectClassificationUI) m_EffectClassificationUI->SetType(card.AppealMst());
-    if (m_attackPowerUI) {
-        m_attackPowerUI->SetValue(
-            LiveUtils::CalcAttackPower(mainCard ? *mainCard : *card.Owner()->CardData(), *card.AppealMst()));
-    }
+    if (m_attackPowerUI) m_attackPowerUI->SetValue(attackPower);
     SetDispForAp();
 }
 
@@ -138,69 +164,87 @@ float AppealButtonUI::CalcFillAmount(float ap) const {
     return cost < 1 ? 0 : 1 - std::clamp(ap / cost, 0.f, 1.f);
 }
 
+void AppealButtonUI::SetDispForAp(const FloatValue&) {
+    SetDispForAp();
+}
+
 void AppealButtonUI::SetDispForAp() {
-    if (!State().Ap) return;
-    const float fill = CanUpdateFillAmount() ? CalcFillAmount(State().Ap->Value()) : 1;
+    if (!m_apData) return;
+    const float fill = CanUpdateFillAmount() ? CalcFillAmount(m_apData->Value()) : 1;
     m_filterUI->SetFillAmount(IsChangeing() ? 0 : fill);
 }
 
 void AppealButtonUI::UpdateDispForAp() {
     SetDispForAp();
-    const bool wasValid = std::exchange(m_isValid, CanReleased());
-    if (m_isValid && !wasValid) PlayCounterValidEffect();
+    m_isValid.SetValueIfNotEqual(CanReleased());
 }
 
 bool AppealButtonUI::Click() {
     if (!CanReleased()) return false;
     SeTypeExt::Play(SeType::LIVE_EXECUTE_APPEAL);
-    OnReleased(Slot());
+    OnReleased(GetDeckCardType());
     return true;
+}
+
+void AppealButtonUI::PlayCounterValidEffect() {
+    if (m_isValid.Value()) return AppealInfoUI::PlayCounterValidEffect();
+    m_isCounterValid.SetValue(false);
 }
 
 void AppealButtonUIList::OnCreate() {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList) {
         button->OnReleased = Weak(this, [this](DeckCardType slot) { OnSelected(slot); });
         button->CanReleased = Weak(this, [this, button] {
-            return !m_isPlayingChangeEffect && button->AppealData() && CanRequest(*button->AppealData());
+            return !IsPlayingChangeEffect() && button->AppealData() && CanRequest(*button->AppealData());
         });
         button->CanUpdateFillAmount =
-            Weak(this, [this] { return !m_isPlayingChangeEffect && !(m_isAppeal && m_isAppeal->Value()); });
+            Weak(this, [this] { return !IsPlayingChangeEffect() && !m_isAppeal->Value(); });
     }
     m_nextAppealInfoUI->SetGrayOut(true);
 }
 
-void AppealButtonUIList::SetStateManager(Func<PARAM_TYPE()> selectedType,
-                                         Func<PARAM_TYPE()> counterValidType) {
-    m_state->SelectedType = std::move(selectedType);
-    m_state->CounterValidType = std::move(counterValidType);
+void AppealButtonUIList::SetAppealChecker(const SelectableBool* isAppeal) {
+    if (!isAppeal) m_ownIsAppeal.SetValueWithoutCallback(false);
+    m_isAppeal = isAppeal ? isAppeal : &m_ownIsAppeal;
 }
 
-void AppealButtonUIList::SetDisp(const FloatValue& ap) {
-    m_state->Ap = &ap;
-    for (const Ref<AppealButtonUI>& button : m_buttonUIList) button->SetState(m_state);
-    m_nextAppealInfoUI->SetState(m_state);
-    UpdateDisp();
+void AppealButtonUIList::SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
+                                         const Selectable<PARAM_TYPE>& counterValidType) {
+    ForEachCard([&](AppealInfoUI& card) { card.SetStateManager(selectedType, counterValidType); });
 }
 
-void AppealButtonUIList::ForEachCard(void (AppealInfoUI::*operation)()) {
-    for (const Ref<AppealButtonUI>& button : m_buttonUIList) std::invoke(operation, *button);
-    std::invoke(operation, *m_nextAppealInfoUI);
+void AppealButtonUIList::SetMainCardList(const List<Ptr<LiveCardData>>& cards) {
+    ForEachCard([&](AppealInfoUI& card) { card.SetMainCardList(cards); });
+}
+
+void AppealButtonUIList::SetAppealDeck(const Ptr<AppealDeckData>& deck) {
+    ForEachCard([&](AppealInfoUI& card) { card.SetAppealDeck(deck); });
+}
+
+void AppealButtonUIList::SetDisp(const FloatValue& apData) {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) button->SetDisp(&apData);
+    m_nextAppealInfoUI->SetDisp(DeckCardType::NEXT, false);
+}
+
+void AppealButtonUIList::ForEachCard(const Func<void(AppealInfoUI&)>& operation) {
+    for (const Ref<AppealButtonUI>& button : m_buttonUIList) operation(*button);
+    operation(*m_nextAppealInfoUI);
 }
 
 void AppealButtonUIList::UpdateDisp() {
-    ForEachCard(&AppealInfoUI::UpdateDisp);
+    ForEachCard([](AppealInfoUI& card) { card.UpdateDisp(); });
 }
 
 void AppealButtonUIList::UpdateDispForCardIcon() {
-    ForEachCard(&AppealInfoUI::UpdateDispForIcon);
+    ForEachCard([](AppealInfoUI& card) { card.UpdateDispForIcon(); });
 }
 
 void AppealButtonUIList::PlayCounterValidEffect() {
-    ForEachCard(&AppealInfoUI::PlayCounterValidEffect);
+    ForEachCard([](AppealInfoUI& card) { card.PlayCounterValidEffect(); });
 }
 
 void AppealButtonUIList::StopCounterValidEffect() {
-    ForEachCard(&AppealInfoUI::StopCounterValidEffect);
+    ForEachCard([](AppealInfoUI& card) { card.StopCounterValidEffect(); });
 }
 
 void AppealButtonUIList::UpdateDispForAp() {
@@ -209,7 +253,7 @@ void AppealButtonUIList::UpdateDispForAp() {
 
 void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList)
-        if (button->AppealData()) button->SetGrayOut(isGrayOut(button->Slot()));
+        if (button->AppealData()) button->SetGrayOut(isGrayOut(button->GetDeckCardType()));
 }
 
 void AppealButtonUIList::SetGrayOutAll(bool isGrayOut) {
@@ -226,7 +270,7 @@ AppealButtonUIList::GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predi
 
 Ref<AppealButtonUI> AppealButtonUIList::FindButton(DeckCardType slot) const {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList)
-        if (button->Slot() == slot) return button;
+        if (button->GetDeckCardType() == slot) return button;
     return nullptr;
 }
 
@@ -250,11 +294,11 @@ bool AppealButtonUIList::RandomClickButton(RandomGenerator& dice) {
 void AppealButtonUIList::PlayChangeCaedAnimation(DeckCardType slot) {
     const Ref<AppealButtonUI> button = FindButton(slot);
     if (!button) return;
-    m_isPlayingChangeEffect = true;
+    m_isPlayingChangeEffect.SetValue(true);
     MultiTask change{Weak(button, &AppealInfoUI::PlayChangeAnimation),
                      Weak(m_nextAppealInfoUI, &AppealInfoUI::PlayChangeAnimation)};
     change.Play(Weak(this, [this] {
-        m_isPlayingChangeEffect = false;
+        m_isPlayingChangeEffect.SetValue(false);
         UpdateDispForAp(); // A short appeal may be over already, and nothing else would lift the shade.
     }));
 }

@@ -17,60 +17,68 @@ class Picture;
 class Sprite;
 class UIButtonEvent;
 class UILiveNumber;
+class UIGrayOut;
 class Widget;
 
-/// What all cards of a hand read.
-struct AppealHandState {
-    Ptr<AppealDeckData> Deck;
-    List<Ptr<LiveCardData>> MainCards;
-    const FloatValue* Ap = nullptr;
-    /// The player's target, and the param that would counter the rival now. Unset, they are `NONE`.
-    Func<PARAM_TYPE()> SelectedType, CounterValidType;
-};
-
 /// Shows the card of one slot. It keeps that card, whatever the deck does, until its change animation hides
-/// it.
+/// it. The deck, the main cards and the two params are the live's, which keeps them while the hand is shown.
 class AppealInfoUI : public CachableBehaviour {
 public:
-    DeckCardType Slot() const { return m_deckCardType; }
-    /// Empty while the slot is.
-    const Ptr<AppealCardData>& AppealData() const { return m_data; }
-    /// What the card would be played on; `NONE` for a card on all params.
-    PARAM_TYPE ParamType() const;
-    bool IsGrayOut() const { return m_isGrayOut; }
-    bool IsNotGrayOut() const { return !m_isGrayOut; }
-    bool IsCounterValid() const { return m_isCounterValid; }
     /// The next redraw reads the slot again.
     bool IsChangeing() const { return m_isChangeing; }
     bool IsNotChangeing() const { return !m_isChangeing; }
     bool IsPlayingChangeEffect() const { return m_isPlayingChangeEffect; }
     bool IsNotPlayingChangeEffect() const { return !m_isPlayingChangeEffect; }
+    bool IsGrayOut() const { return m_isGrayOut; }
+    bool IsNotGrayOut() const { return !m_isGrayOut; }
+    bool IsCounterValid() const { return m_isCounterValid.Value(); }
+    /// Empty while the slot is.
+    const Ptr<AppealCardData>& AppealData() const { return m_data; }
+    DeckCardType GetDeckCardType() const { return m_deckCardType; }
+    /// `NONE` without a card.
+    ABILITY_TYPE AbilityType() const;
+    /// What the card would be played on; `NONE` for a card on all params.
+    PARAM_TYPE ParamType() const;
 
-    void SetState(Ptr<AppealHandState> state) { m_state = std::move(state); }
     /// Reads the slot from the deck, if the display waits for a card or `isForce` is set.
     void SetDisp(DeckCardType type, bool isForce);
     virtual void UpdateDisp();
     /// Shows or hides the card by its base's alpha.
     void SetActive(bool isActive);
-    /// The frame of a card of that ability.
-    static string GetSheetSpriteName(ABILITY_TYPE ability);
-    /// Its ability's icon; a card of the player's choice shows the chosen target's.
-    static string GetAbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
-    void UpdateDispForIcon();
-    /// Only a look: it refuses no tap.
+    /// Through the `UIGrayOut` on the display's own object, to it and every one below; without one it does
+    /// nothing, and the state stays as it was. `ClickButton` still plays a grey card.
     void SetGrayOut(bool isGrayOut);
+    void SetAppealDeck(Ptr<AppealDeckData> deck) { m_appealDeck = std::move(deck); }
+    void SetMainCardList(List<Ptr<LiveCardData>> cards) { m_mainCardList = std::move(cards); }
+    /// The player's target and the param that would counter the rival now, in place of the display's own,
+    /// which hold `NONE`.
+    void SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
+                         const Selectable<PARAM_TYPE>& counterValidType) {
+        m_selectedType = &selectedType;
+        m_counterValidType = &counterValidType;
+    }
+    void UpdateDispForIcon();
+    /// Who performs an under card's appeal: the first main card of its position; empty for any other card.
+    Ptr<ICardData> GetMainCardData(const Ptr<AppealCardData>& card) const;
     void PlayChangeAnimation(Action<> onCompleted);
     /// Lights up if playing the card now would be a counter, and goes dark if not.
-    void PlayCounterValidEffect();
+    virtual void PlayCounterValidEffect();
+    void PlayCounterValidEffectImpl(PARAM_TYPE type);
+    /// Stops the highlight's animation only.
     void StopCounterValidEffect();
+    /// The frame of a card of that ability.
+    virtual string GetSheetSpriteName(ABILITY_TYPE ability) const;
+    /// Its ability's icon; a card of the player's choice shows the chosen target's.
+    virtual string GetAbilityIconSpriteName(ABILITY_TYPE ability) const;
+    static string AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
 
 protected:
-    virtual bool CanCounter() const;
-    const AppealHandState& State() const { return *m_state; }
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    SelectableBool m_isCounterValid;
 
 private:
-    void SetCounterValid(bool isValid);
-
     Ref<Widget> m_baseUI;
     DeckCardType m_deckCardType = DeckCardType::NEXT;
     Ref<Sprite> m_abilityIconUI, m_sheetUI;
@@ -79,11 +87,16 @@ private:
     OptionalRef<AnimeEventHandler> m_cardChangeEffectUI;
     OptionalRef<AnimeEventHandler> m_counteValidEffectUI;
 
-    Ptr<AppealHandState> m_state = New<AppealHandState>();
-    Ptr<AppealCardData> m_data;
+    /// Set once `m_uiGrayOut` has been looked up.
+    bool m_isInit = false;
     bool m_isGrayOut = false;
-    bool m_isCounterValid = false;
-    /// The next redraw reads the slot again.
+    Ref<UIGrayOut> m_uiGrayOut;
+    Selectable<PARAM_TYPE> m_ownCounterValidType{PARAM_TYPE::NONE}, m_ownSelectedType{PARAM_TYPE::NONE};
+    const Selectable<PARAM_TYPE>* m_counterValidType = &m_ownCounterValidType;
+    const Selectable<PARAM_TYPE>* m_selectedType = &m_ownSelectedType;
+    Ptr<AppealCardData> m_data;
+    Ptr<AppealDeckData> m_appealDeck;
+    List<Ptr<LiveCardData>> m_mainCardList;
     bool m_isChangeing = true;
     bool m_isPlayingChangeEffect = false;
     KELM_FIELDS(m_baseUI, m_deckCardType, m_abilityIconUI, m_sheetUI, m_idolCardUI, m_cardChangeEffectUI,
@@ -97,30 +110,37 @@ public:
     /// Unset, these two say no.
     Func<bool()> CanReleased, CanUpdateFillAmount;
 
-    bool HasData() const { return AppealData() && State().Ap; }
+    bool HasData() const { return AppealData() && m_apData; }
+    /// Redraws with the player's AP value, which must outlive the button's use; without one it stops after
+    /// the card.
+    void SetDisp(const FloatValue* apData);
+    /// `SetDisp` with its own AP value.
     void UpdateDisp() override;
-    void UpdateDispForAp();
+    /// Reads the bound AP value, not the one given.
+    void SetDispForAp(const FloatValue& apData);
     /// The share of the card's cost that is still missing.
     float CalcFillAmount(float ap) const;
+    void UpdateDispForAp();
     /// As a tap. False if it was refused.
     bool Click();
+    void PlayCounterValidEffect() override;
 
 private:
     void OnCreate() override;
-    bool CanCounter() const override { return m_isValid && AppealInfoUI::CanCounter(); }
+    void OnDestroy() override;
     void SetDispForAp();
-    /// Who performs an under card's appeal; empty for any other.
-    Ptr<ICardData> GetMainCardData() const;
 
     Ref<UIButtonEvent> m_selectButton;
     Ref<Sprite> m_filterUI, m_pointUI;
     OptionalRef<MainPosCardIconUI> m_mainPosCardIconUI;
     OptionalRef<LiveAppealEffectClassificationUI> m_EffectClassificationUI;
-    OptionalRef<UILiveNumber> m_attackPowerUI;
     string m_numSpriteBaseName = "number_";
-    bool m_isValid = false;
+    OptionalRef<UILiveNumber> m_attackPowerUI;
+    const FloatValue* m_apData = nullptr;
+    /// Whether it may be released now; it lights the highlight up when it becomes so.
+    SelectableBool m_isValid;
     KELM_MORE_FIELDS(AppealInfoUI, m_selectButton, m_filterUI, m_pointUI, m_mainPosCardIconUI,
-                     m_EffectClassificationUI, m_attackPowerUI, m_numSpriteBaseName)
+                     m_EffectClassificationUI, m_numSpriteBaseName, m_attackPowerUI)
 };
 
 /// The four cards of the hand, and the one that comes next.
@@ -131,13 +151,19 @@ public:
     /// Whether a card may be played now. Unset, none may.
     Func<bool(const AppealCardData&)> CanRequest;
 
-    // Binding, of which `SetDisp` comes last. The flag and the AP value must outlive the hand's use.
-    /// While the flag is set, all cards are shaded.
-    void SetAppealChecker(const SelectableBool& isAppeal) { m_isAppeal = &isAppeal; }
-    void SetStateManager(Func<PARAM_TYPE()> selectedType, Func<PARAM_TYPE()> counterValidType);
-    void SetMainCardList(List<Ptr<LiveCardData>> cards) { m_state->MainCards = std::move(cards); }
-    void SetAppealDeck(Ptr<AppealDeckData> deck) { m_state->Deck = std::move(deck); }
-    void SetDisp(const FloatValue& ap);
+    bool IsPlayingChangeEffect() const { return m_isPlayingChangeEffect.Value(); }
+    bool IsNotPlayingChangeEffect() const { return !IsPlayingChangeEffect(); }
+    const List<Ref<AppealButtonUI>>& ButtonList() const { return m_buttonUIList; }
+    const Ref<AppealInfoUI>& NextAppealInfoUI() const { return m_nextAppealInfoUI; }
+
+    // Binding, of which `SetDisp` comes last. What is bound must outlive the hand's use.
+    /// While the flag is set, all cards are shaded. Without one, a flag of the hand's own that stays false.
+    void SetAppealChecker(const SelectableBool* isAppeal);
+    void SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
+                         const Selectable<PARAM_TYPE>& counterValidType);
+    void SetMainCardList(const List<Ptr<LiveCardData>>& cards);
+    void SetAppealDeck(const Ptr<AppealDeckData>& deck);
+    void SetDisp(const FloatValue& apData);
 
     void UpdateDisp();
     void UpdateDispForAp();
@@ -152,28 +178,28 @@ public:
     /// On one of the cards that are not grey, drawn from `dice`, the live's generator.
     bool RandomClickButton(RandomGenerator& dice);
 
+    /// Those that `predicate` accepts, in order.
+    List<Ref<AppealInfoUI>> GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const;
     /// Call it once the deck has drawn. No card can be played meanwhile.
     void PlayChangeCaedAnimation(DeckCardType slot);
-    bool IsPlayingChangeEffect() const { return m_isPlayingChangeEffect; }
     void PlayCounterValidEffect();
     void StopCounterValidEffect();
 
-    const List<Ref<AppealButtonUI>>& ButtonList() const { return m_buttonUIList; }
-    /// Those that `predicate` accepts, in order.
-    List<Ref<AppealInfoUI>> GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const;
-    const Ref<AppealInfoUI>& NextAppealInfoUI() const { return m_nextAppealInfoUI; }
-
 private:
     void OnCreate() override;
+    void OnDestroy() override {
+        OnSelected = {};
+        CanRequest = {};
+    }
     Ref<AppealButtonUI> FindButton(DeckCardType slot) const;
     /// The buttons, then the next card.
-    void ForEachCard(void (AppealInfoUI::*operation)());
+    void ForEachCard(const Func<void(AppealInfoUI&)>& operation);
 
     List<Ref<AppealButtonUI>> m_buttonUIList;
     Ref<AppealInfoUI> m_nextAppealInfoUI;
-    Ptr<AppealHandState> m_state = New<AppealHandState>();
-    const SelectableBool* m_isAppeal = nullptr;
-    bool m_isPlayingChangeEffect = false;
+    SelectableBool m_ownIsAppeal;
+    const SelectableBool* m_isAppeal = &m_ownIsAppeal;
+    SelectableBool m_isPlayingChangeEffect;
     KELM_FIELDS(m_buttonUIList, m_nextAppealInfoUI)
 };
 

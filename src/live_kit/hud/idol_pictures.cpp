@@ -1,5 +1,7 @@
 #include "live_kit/hud/idol_pictures.h"
 
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
+
 #include "core/task.h"
 #include "live_kit/live_assets.h"
 #include "live_rules/live_card_data.h"
@@ -10,11 +12,6 @@
 namespace kelm {
 namespace LiveIdolPictures {
 namespace {
-
-live::Loader<Texture>& Cache() {
-    static const auto cache = New<live::Loader<Texture>>();
-    return *cache;
-}
 
 /// The faces, apart from the cut-ins.
 live::Loader<Texture>& FaceTextures() {
@@ -35,32 +32,11 @@ string FacePath(u32 charaImageId, LiveIdolFaceType type) {
     return fmt::format(fmt::runtime(LiveIdolFaceUI::TEXTURE_NAME_FORMAT[index]), charaImageId);
 }
 
-string BreakPath(u32 charaImageId, bool isWin) {
-    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
-                       isWin ? "win" : "lose", charaImageId);
-}
-
-void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded) {
-    Cache().Load(BreakPath(charaImageId, isWin), std::move(onLoaded));
-}
-
-void LoadBreaks(u32 charaImageId, Action<> onCompleted) {
-    MultiTask task;
-    for (const bool isWin : {true, false})
-        task.Add(
-            [=](Action<> next) { LoadBreak(charaImageId, isWin, [next](const Ptr<Texture>&) { next(); }); });
-    task.Play(std::move(onCompleted));
-}
-
 void LoadAll(u32 charaImageId, Action<> onCompleted) {
     MultiTask task;
     task.Add([=](Action<> next) { LiveIdolFaceUI::LoadAll(charaImageId, next); });
-    task.Add([=](Action<> next) { LoadBreaks(charaImageId, next); });
+    task.Add([=](Action<> next) { VoltageBreakCutInUI::LoadAll(charaImageId, next); });
     task.Play(std::move(onCompleted));
-}
-
-void Clear() {
-    Cache().Clear();
 }
 
 } // namespace LiveIdolPictures

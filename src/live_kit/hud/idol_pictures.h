@@ -12,9 +12,9 @@ class Texture;
 
 KELM_ENUM(LiveIdolFaceType, SMILE, NORMAL, SAD);
 
-/// The pictures of the two main idols in the cut-in of a break, loaded ahead of a live and kept until it is
-/// over. An idol is named by her image id. A kept picture is handed back inside the call; a missing one is
-/// empty.
+/// The pictures of the two main idols, loaded ahead of a live: her faces (kept by `LiveIdolFaceUI`) and her
+/// cut-ins of a break (kept by `VoltageBreakCutInUI`), each until its own `Clear`. An idol is named by her
+/// image id.
 namespace LiveIdolPictures {
 
 /// The image id of a side's main idol; none where the side has no main card, as a rival's room may leave it.
@@ -22,16 +22,9 @@ optional<u32> MainIdolOf(const LivePlayerData& side);
 
 /// The picture's key: the id in decimal, of three digits at least.
 string FacePath(u32 charaImageId, LiveIdolFaceType type);
-string BreakPath(u32 charaImageId, bool isWin);
 
-/// How she looks in the cut-in of a break.
-void LoadBreak(u32 charaImageId, bool isWin, Action<Ptr<Texture>> onLoaded);
-/// Both cut-ins of a break, won and lost.
-void LoadBreaks(u32 charaImageId, Action<> onCompleted);
-/// Her three faces and both cut-ins.
+/// Her three faces and both cut-ins of a break, won and lost.
 void LoadAll(u32 charaImageId, Action<> onCompleted);
-/// Forgets the cut-ins.
-void Clear();
 
 } // namespace LiveIdolPictures
 

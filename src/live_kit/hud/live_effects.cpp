@@ -5,15 +5,7 @@
 #include "platform/widgets/picture.h"
 #include "ui/effects/animation_players.h"
 
-#include <map>
-
 namespace kelm {
-namespace {
-
-/// In the order in which they were enabled.
-std::map<SYNC_EFFECT_TYPE, List<Ref<Animator>>> syncedAnimators;
-
-} // namespace
 
 KELM_COMPONENT(ExtraLiveUI)
 KELM_COMPONENT(SyncAnimationUI)
@@ -22,30 +14,71 @@ KELM_COMPONENT(LiveParticleUI)
 KELM_COMPONENT(StunUI)
 KELM_COMPONENT(CallTimingUI)
 
+void ExtraLiveUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    SetActive(false);
+}
+
 void ExtraLiveUI::Show() {
+    Init();
     m_tweener.Kill();
-    m_tweener = Tweens::To(Weak(m_extraLiveTextUI, &Widget::SetAlpha), 0.5f, 1, 0.5f)
+    m_tweener = Tweens::To(Weak(this, [this](float alpha) { OnUpdate(alpha); }), 0.5f, 1, 0.5f)
                     .SetEase(Ease::Linear)
                     .SetLoops(Tween::ENDLESS, LoopType::Yoyo);
     SetActive(true);
 }
 
+MultiDictionary<SYNC_EFFECT_TYPE, Ref<Animator>> SyncAnimationUI::m_table;
+
 void SyncAnimationUI::Clear() {
-    syncedAnimators.clear();
+    for (const SYNC_EFFECT_TYPE type : List<SYNC_EFFECT_TYPE>(m_table.Keys().begin(), m_table.Keys().end()))
+        m_table[type].clear();
+    m_table.Clear();
+}
+
+const List<Ref<Animator>>* SyncAnimationUI::TypeList() const {
+    const List<Ref<Animator>>* list = nullptr;
+    m_table.TryGetValue(m_syncEffectType, list);
+    return list;
+}
+
+void SyncAnimationUI::OnCreate() {
+    m_animator = GetComponent<Animator>();
+    if (!m_animator) DestroyComponent();
 }
 
 void SyncAnimationUI::OnEnable() {
-    syncedAnimators[m_syncEffectType].push_back(m_animator);
+    if (!m_animator) return;
+    m_table.Add(m_syncEffectType, m_animator);
+    m_list = TypeList();
+    m_baseAnimator = m_list->front();
+    m_animatorCount = m_list->Count();
 }
 
 void SyncAnimationUI::OnDisable() {
-    std::erase(syncedAnimators[m_syncEffectType], m_animator);
+    if (m_animator && m_table.ContainsKey(m_syncEffectType))
+        std::erase(m_table[m_syncEffectType], m_animator);
+    m_baseAnimator = nullptr;
+    m_list = nullptr;
+    m_animatorCount = 0;
+}
+
+void SyncAnimationUI::OnDestroy() {
+    if (m_table.ContainsKey(m_syncEffectType) && m_table[m_syncEffectType].empty())
+        m_table.Remove(m_syncEffectType);
 }
 
 void SyncAnimationUI::OnUpdate() {
-    const List<Ref<Animator>>& group = syncedAnimators[m_syncEffectType];
-    if (!group.empty() && group.front() != m_animator)
-        m_animator->SetPlaybackTime(group.front()->PlaybackTime());
+    if (!m_animator) return;
+    m_list = TypeList();
+    const int count = m_list ? m_list->Count() : 0;
+    const bool keepsBase = m_baseAnimator && m_baseAnimator->IsActiveAndEnabled() && count == m_animatorCount;
+    if (!keepsBase) {
+        m_baseAnimator = count > 0 ? m_list->front() : nullptr;
+        m_animatorCount = count;
+    }
+    if (m_baseAnimator && m_baseAnimator != m_animator)
+        m_animator->SetPlaybackTime(m_baseAnimator->PlaybackTime());
 }
 
 void UVScrollUI::OnUpdate() {

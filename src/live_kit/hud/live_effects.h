@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary.h"
 #include "core/enums/timing_result.h"
 #include "core/scene/cachable_behaviour.h"
 #include "platform/widgets/widget.h"
@@ -17,13 +18,17 @@ class Renderer;
 /// The words that blink once the battle is decided and the song plays on. Hidden until then.
 class ExtraLiveUI : public Component {
 public:
+    /// Hides it, the first time only.
+    void Init();
     void Show();
+    void OnUpdate(float alpha) { m_extraLiveTextUI->SetAlpha(alpha); }
 
 private:
-    void OnCreate() override { SetActive(m_tweener.IsActive()); }
+    void OnCreate() override { Init(); }
     void OnDestroy() override { m_tweener.Kill(); }
 
     Ref<Widget> m_extraLiveTextUI;
+    bool m_isInit = false;
     Tween m_tweener;
     KELM_FIELDS(m_extraLiveTextUI)
 };
@@ -35,6 +40,7 @@ inline void ShowIfNotNull(const Ref<ExtraLiveUI>& extraLive) {
 } // namespace ExtraLiveUIExt
 
 KELM_ENUM(SYNC_EFFECT_TYPE, NONE, LIVE_COUNTER_VALID);
+using SyncEffectTypeComparer = EnumComparer<SYNC_EFFECT_TYPE>;
 
 /// Keeps the looping animator on its object in step with the first enabled one of the same type.
 class SyncAnimationUI : public Component {
@@ -43,13 +49,27 @@ public:
     static void Clear();
 
 private:
+    /// Without an animator on its object, it removes itself.
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnUpdate() override;
+    /// The list of the animators of its type that are enabled now; none once the table has been cleared.
+    const List<Ref<Animator>>* TypeList() const;
+
+    /// The enabled animators of each type, in the order in which they were enabled.
+    static MultiDictionary<SYNC_EFFECT_TYPE, Ref<Animator>> m_table;
 
     SYNC_EFFECT_TYPE m_syncEffectType = SYNC_EFFECT_TYPE::NONE;
     Ref<Animator> m_animator;
-    KELM_FIELDS(m_syncEffectType, m_animator)
+    /// The one it follows.
+    Ref<Animator> m_baseAnimator;
+    /// Its type's list, looked up again each time, since `Clear` may have dropped it.
+    const List<Ref<Animator>>* m_list = nullptr;
+    /// The list's size when the base was chosen.
+    int m_animatorCount = 0;
+    KELM_FIELDS(m_syncEffectType)
 };
 
 /// Scrolls a picture's texture without end.

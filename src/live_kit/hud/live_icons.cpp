@@ -58,12 +58,12 @@ string_view EffectIconUI::GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_
 
 void EffectIconUI::SetDisp(Ptr<LiveAppealEffectMst> mst) {
     m_data = std::move(mst);
-    SetActive(IsValid());
-    if (!m_data) return;
+    if (!m_data) return SetActive(false);
     const bool isBuff = m_data->EffectCategory == EFFECT_CATEGORY_TYPE::BUFF;
     m_iconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_data->AppealEffect));
     m_textUI->SetSpriteNameAndSnap(GetTextSpriteName(m_data->EffectTarget, m_data->EffectRange));
     m_textUI->SetLocalPosition(isBuff ? m_buffTargetTextPos : m_debuffTargetTextPos);
+    SetActive(true);
     m_buffEffectUI->Stop();
     m_debuffEffectUI->Stop();
     (isBuff ? m_buffEffectUI : m_debuffEffectUI)->Play();
@@ -81,10 +81,11 @@ bool ActiveLiveEffectListUI::IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& 
            std::ranges::find(m_activeEffectList, look(mst), look) != m_activeEffectList.end();
 }
 
-void ActiveLiveEffectListUI::SetDisp(const List<LiveAppealEffectData::Playback>& effects) {
-    m_data = effects;
+void ActiveLiveEffectListUI::SetDisp(optional<List<LiveAppealEffectData::Playback>> effects) {
+    m_data = std::move(effects);
+    if (!m_data) return;
     m_activeEffectList.clear();
-    for (const LiveAppealEffectData& effect : m_data)
+    for (const LiveAppealEffectData& effect : *m_data)
         if (!IsRegisteredUIData(effect.EffectMst)) m_activeEffectList.push_back(effect.EffectMst);
     for (int i = 0; i < m_effectIconUIList.Count(); ++i)
         m_effectIconUIList[i]->SetDisp(ElementAtOrDefault(m_activeEffectList, i));

@@ -88,7 +88,8 @@ private:
 /// The effects in force on a side: one icon for each kind, target and range, as far as the slots go.
 class ActiveLiveEffectListUI : public Component {
 public:
-    void SetDisp(const List<LiveAppealEffectData::Playback>& effects);
+    /// With none, the list is kept and nothing changes.
+    void SetDisp(optional<List<LiveAppealEffectData::Playback>> effects);
     void UpdateDisp() { SetDisp(m_data); }
     /// Whether the effect is shown already, by one of the same kind, target and range, or is nothing to show.
     bool IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& mst) const;
@@ -97,7 +98,7 @@ private:
     void OnCreate() override;
 
     List<Ref<EffectIconUI>> m_effectIconUIList;
-    List<LiveAppealEffectData::Playback> m_data;
+    optional<List<LiveAppealEffectData::Playback>> m_data;
     PtrList<LiveAppealEffectMst> m_activeEffectList;
     KELM_FIELDS(m_effectIconUIList)
 };

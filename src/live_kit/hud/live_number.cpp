@@ -18,10 +18,8 @@ KELM_COMPONENT(ScoreUI)
 KELM_COMPONENT(AppealScoreUI)
 KELM_COMPONENT(CounterHitCountUI)
 
-// Not at creation: the tables may not be loaded by then.
 void UILiveNumber::Init() {
-    if (m_prefix.empty()) m_prefix = ToNumberSpriteName(m_type);
-    if (!m_list.empty()) return;
+    if (std::exchange(m_isInit, true)) return;
     m_list = GetComponentsInChildren<Sprite>(true);
     std::erase(m_list, GetComponent<Sprite>());
     std::ranges::stable_sort(m_list, {}, [](const Ref<Sprite>& sprite) { return sprite->Name(); });
@@ -32,14 +30,18 @@ void UILiveNumber::SetValue(i64 value, string_view format) {
 }
 
 void UILiveNumber::SetValue(string_view text) {
-    if (!text.empty() && text == m_prevText) return;
     Init();
+    // Read on each call: the text tables may come after the widget.
+    const string format = m_format.empty() ? string(ToNumberSpriteName(m_type)) + "{0}" : m_format;
     for (size_t i = 0; i < m_list.size(); ++i) {
         m_list[i]->SetActive(i < text.size());
-        if (i < text.size()) m_list[i]->SetSpriteName(m_prefix + text[i]);
+        if (i < text.size()) m_list[i]->SetSpriteName(FormatWith(format, text.substr(i, 1)));
     }
-    if (m_gridUI && text.size() != m_prevText.size()) m_gridUI->Reposition();
-    m_prevText = text;
+    if (m_gridUI && text.size() != m_prevText.size()) {
+        m_prevText = text;
+        m_gridUI->Reposition();
+        m_gridUI->SetEnabled(true);
+    }
 }
 
 void ScoreUI::SetDisp(Ptr<ILiveScoreData> data) {
@@ -85,23 +87,34 @@ void CounterHitCountUI::Init() {
     m_baseUI->SetAlpha(1);
 }
 
-void CounterHitCountUI::SetDisp(const Counter& counter) {
-    m_data = &counter;
-    UpdateDisp();
+void CounterHitCountUI::SetDisp(const Counter* counter) {
+    m_data = counter;
+    if (m_data) UpdateDisp();
 }
 
 void CounterHitCountUI::UpdateDisp() {
     if (!m_data) return;
     m_tweener.Complete();
-    m_baseUI->SetActive(!m_data->IsMin());
-    if (m_data->IsMin()) return;
-    m_numberUI->SetValue(m_data->Value());
+    if (m_data->IsMin()) return m_baseUI->SetActive(false);
+    const string text = std::to_string(m_data->Value());
+    for (size_t i = 0; i < m_numberUI.size(); ++i) {
+        m_numberUI[i]->SetActive(i < text.size());
+        if (i < text.size())
+            m_numberUI[i]->SetSpriteName(FormatWith(NUMBER_SPRITE_NAME_FORMAT, text.substr(i, 1)));
+    }
+    if (text.size() != m_prevText.size()) {
+        m_gridUI->Reposition();
+        m_gridUI->SetEnabled(true);
+    }
+    m_baseUI->SetActive(true);
+    m_prevText = text;
     m_oneScaleUI->Play();
 }
 
 void CounterHitCountUI::Hide() {
     m_tweener.Kill();
-    m_tweener = Tweens::To(Weak(m_baseUI, &Widget::SetAlpha), 1, 0, m_hideDuration)
+    m_tweener = TweenUtils::To(
+                    this, [base = m_baseUI](float alpha) { base->SetAlpha(alpha); }, 1, 0, m_hideDuration)
                     .OnComplete(Weak(this, &CounterHitCountUI::Init));
 }
 

@@ -25,15 +25,19 @@ public:
     void SetValue(string_view text);
 
 private:
+    void OnCreate() override { Init(); }
+    /// Finds the digit sprites, once.
     void Init();
 
     UISpriteNumberType m_type = UISpriteNumberType::LIVE_SCORE;
-    /// What the sprites' names begin with; empty for those of `m_type`.
-    string m_prefix;
+    /// The sprite name of a character, at {0}; empty for those of `m_type`.
+    string m_format;
     OptionalRef<Grid> m_gridUI;
     List<Ref<Sprite>> m_list;
+    bool m_isInit = false;
+    /// The text the grid was last laid out for.
     string m_prevText;
-    KELM_FIELDS(m_type, m_prefix, m_gridUI)
+    KELM_FIELDS(m_type, m_format, m_gridUI)
 };
 
 namespace UILiveNumberExt {
@@ -83,8 +87,11 @@ private:
 /// The length of the player's run of counters. It is hidden while there is no run.
 class CounterHitCountUI : public Component {
 public:
-    /// The counter must outlive the widget's use.
-    void SetDisp(const Counter& counter);
+    /// The digit sprites of the live atlas.
+    static constexpr string_view NUMBER_SPRITE_NAME_FORMAT = "ef_hit_number_{0}";
+
+    /// The counter must outlive the widget's use. With none, it is kept and nothing changes.
+    void SetDisp(const Counter* counter);
     void UpdateDisp();
     /// Fades out.
     void Hide();
@@ -96,11 +103,15 @@ private:
 
     Ref<Widget> m_baseUI;
     Ref<UIOnceScale> m_oneScaleUI;
-    Ref<UILiveNumber> m_numberUI;
+    /// The digit slots, from the left.
+    List<Ref<Sprite>> m_numberUI;
+    Ref<Grid> m_gridUI;
     float m_hideDuration = 0.25f;
     const Counter* m_data = nullptr;
+    /// The number shown last.
+    string m_prevText;
     Tween m_tweener;
-    KELM_FIELDS(m_baseUI, m_oneScaleUI, m_numberUI, m_hideDuration)
+    KELM_FIELDS(m_baseUI, m_oneScaleUI, m_numberUI, m_gridUI, m_hideDuration)
 };
 
 } // namespace kelm

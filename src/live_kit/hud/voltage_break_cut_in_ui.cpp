@@ -2,7 +2,9 @@
 
 #include "core/sequence.h"
 #include "core/task.h"
-#include "live_kit/hud/idol_pictures.h"
+#include "live_kit/live_assets.h"
+#include "live_rules/live_card_data.h"
+#include "platform/render/texture.h"
 #include "platform/tween/tween.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/picture.h"
@@ -10,45 +12,68 @@
 #include "ui/effects/animation_players.h"
 
 namespace kelm {
-namespace {
-
-Step LoadIdol(const Ref<Picture>& picture, optional<u32> idolId, bool isWin) {
-    return [=](Action<> next) {
-        if (!idolId) {
-            picture->SetTexture(nullptr);
-            return next();
-        }
-        LiveIdolPictures::LoadBreak(*idolId, isWin,
-                                    Weak(picture, [picture, next](const Ptr<Texture>& texture) {
-                                        picture->SetTexture(texture);
-                                        next();
-                                    }));
-    };
-}
-
-} // namespace
-
 KELM_COMPONENT(VoltageBreakCutInUI)
 
-void VoltageBreakCutInUI::BreakTextUI::Show(bool isActive, const List<PARAM_TYPE>& types) {
+Ptr<live::Loader<Texture>> VoltageBreakCutInUI::m_textures;
+
+string VoltageBreakCutInUI::GetPathFormat(u32 charaId, bool isWin) {
+    return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
+                       isWin ? "win" : "lose", charaId);
+}
+
+void VoltageBreakCutInUI::Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted) {
+    if (!m_textures) m_textures = New<live::Loader<Texture>>();
+    m_textures->Load(GetPathFormat(charaId, isWin), std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::LoadAll(u32 charaId, Action<> onCompleted) {
+    MultiTask task;
+    for (const bool isWin : {true, false})
+        task.Add([=](Action<> next) { Load(charaId, isWin, [next](const Ptr<Texture>&) { next(); }); });
+    task.Play(std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::LoadAll(const LiveCardData& card, Action<> onCompleted) {
+    LoadAll(card.CharaImageId(), std::move(onCompleted));
+}
+
+void VoltageBreakCutInUI::Clear() {
+    if (m_textures) m_textures->Clear();
+}
+
+void VoltageBreakCutInUI::BreakTextUI::Init(bool isActive) {
     m_rootUI->SetActive(isActive);
-    for (const Ref<Widget>& glow : m_additiveUILoist) glow->SetAlpha(0);
+    SetAlphaForAdditiveSprite(0);
+}
+
+void VoltageBreakCutInUI::BreakTextUI::SetVoltageTypes(const List<PARAM_TYPE>& types) {
     m_vocalUI->SetActive(Contains(types, PARAM_TYPE::VOCAL));
     m_danceUI->SetActive(Contains(types, PARAM_TYPE::DANCE));
     m_styleUI->SetActive(Contains(types, PARAM_TYPE::STYLE));
     m_gridUI->Reposition();
+    m_gridUI->SetEnabled(true);
 }
 
-void VoltageBreakCutInUI::BreakTextUI::Flash() const {
-    const auto flash = [glows = m_additiveUILoist](float progress) {
-        for (const Ref<Widget>& glow : glows) glow->SetAlpha(1 - 2 * std::abs(progress - 0.5f));
-    };
-    TweenUtils::To(m_rootUI, flash, 0, 1, 0.5f).SetEase(Ease::Linear);
+void VoltageBreakCutInUI::BreakTextUI::SetAlphaForAdditiveSprite(float alpha) {
+    for (const Ref<Widget>& glow : m_additiveUILoist)
+        if (glow) glow->SetAlpha(alpha);
+}
+
+void VoltageBreakCutInUI::BreakTextUI::OnUpdate(float progress) {
+    SetAlphaForAdditiveSprite(1 - 2 * std::abs(progress - 0.5f));
+}
+
+void VoltageBreakCutInUI::BreakTextUI::Flash() {
+    // A copy of the references, as the tween may outlive this.
+    TweenUtils::To(
+        m_rootUI, [text = *this](float progress) mutable { text.OnUpdate(progress); }, 0, 1, 0.5f)
+        .SetEase(Ease::Linear);
 }
 
 void VoltageBreakCutInUI::IdolBaesUI::SetIdolType(bool isMyIdol) {
-    m_baseUI->SetSpriteName(isMyIdol ? m_myBaseTex : m_rivalBaseTex);
-    for (const Ref<Sprite>& line : m_lineUIList) line->SetSpriteName(isMyIdol ? m_myLineTex : m_rivalLineTex);
+    m_baseUI->SetSpriteNameAndSnap(isMyIdol ? m_myBaseTex : m_rivalBaseTex);
+    for (const Ref<Sprite>& line : m_lineUIList)
+        line->SetSpriteNameAndSnap(isMyIdol ? m_myLineTex : m_rivalLineTex);
 }
 
 void VoltageBreakCutInUI::IdolBaesUI::Cleanup() {
@@ -58,7 +83,9 @@ void VoltageBreakCutInUI::IdolBaesUI::Cleanup() {
     m_rivalLineTex.clear();
 }
 
-void VoltageBreakCutInUI::OnCreate() {
+void VoltageBreakCutInUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    SetActive(false); // the animation shows it while it plays
     m_animeEventHandler->mOnCommon = Weak(this, [this] {
         m_winBreakTextUI.Flash();
         m_loseBreakTextUI.Flash();
@@ -83,35 +110,59 @@ void VoltageBreakCutInUI::Play(optional<u32> myIdolId, optional<u32> rivalIdolId
 
 void VoltageBreakCutInUI::PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
                                    const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted) {
-    Arrange(isWin, types);
-    SingleTask setup{LoadIdol(m_winIdolUI, isWin ? myIdolId : rivalIdolId, true),
-                     LoadIdol(m_loseIdolUI, isWin ? rivalIdolId : myIdolId, false)};
-    setup.Play(Weak(this, [this, onPlay, onCompleted] {
-        m_animeEventHandler->Stop();
-        m_animeEventHandler->Play(onCompleted);
-        onPlay();
-    }));
+    Init();
+    SetRotation(!isWin);
+    m_winBreakTextUI.Init(isWin);
+    m_loseBreakTextUI.Init(!isWin);
+    m_winBaseUI.SetIdolType(isWin);
+    m_loseBaseUI.SetIdolType(!isWin);
+    (isWin ? m_winBreakTextUI : m_loseBreakTextUI).SetVoltageTypes(types);
+    Setup(isWin ? myIdolId : rivalIdolId, isWin ? rivalIdolId : myIdolId,
+          Weak(this, [this, onPlay, onCompleted] {
+              m_animeEventHandler->Stop();
+              m_animeEventHandler->Play(onCompleted);
+              onPlay();
+          }));
+}
+
+void VoltageBreakCutInUI::Setup(optional<u32> winCharaId, optional<u32> loseCharaId, Action<> onCompleted) {
+    const auto load = [this](optional<u32> charaId, bool isWin) -> Step {
+        return Weak(this, [this, charaId, isWin](Action<> next) {
+            Ptr<Texture>& into = isWin ? m_winIdolTex : m_loseIdolTex;
+            if (!charaId) {
+                into = nullptr;
+                return next();
+            }
+            Load(*charaId, isWin, Weak(this, [this, isWin, next](const Ptr<Texture>& texture) {
+                (isWin ? m_winIdolTex : m_loseIdolTex) = texture;
+                next();
+            }));
+        });
+    };
+    SingleTask setup{load(winCharaId, true), load(loseCharaId, false), Weak(this, [this](Action<> next) {
+                         if (ApplyIdolTexture()) next();
+                     })};
+    setup.Play(std::move(onCompleted));
+}
+
+bool VoltageBreakCutInUI::ApplyIdolTexture() {
+    if (!m_winIdolUI || !m_loseIdolUI) return false;
+    m_winIdolUI->SetTextureAndSnap(m_winIdolTex);
+    m_loseIdolUI->SetTextureAndSnap(m_loseIdolTex);
+    return true;
 }
 
 void VoltageBreakCutInUI::Cleanup() {
+    m_winIdolTex = m_loseIdolTex = nullptr;
     m_winIdolUI->SetTexture(nullptr);
     m_loseIdolUI->SetTexture(nullptr);
     m_winBaseUI.Cleanup();
     m_loseBaseUI.Cleanup();
-    m_playlist.Clear();
 }
 
 void VoltageBreakCutInUI::SetRotation(bool isReverse) {
     for (const Ref<Widget>& root : {m_rootUI, m_breakTextRootUI})
         root->SetLocalEulerAngles(0, isReverse ? 180 : 0, 0);
-}
-
-void VoltageBreakCutInUI::Arrange(bool isWin, const List<PARAM_TYPE>& types) {
-    SetRotation(!isWin);
-    m_winBreakTextUI.Show(isWin, types);
-    m_loseBreakTextUI.Show(!isWin, types);
-    m_winBaseUI.SetIdolType(isWin);
-    m_loseBaseUI.SetIdolType(!isWin);
 }
 
 } // namespace kelm

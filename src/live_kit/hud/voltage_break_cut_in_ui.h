@@ -1,13 +1,19 @@
 #pragma once
 
 #include "core/enums/param_type.h"
-#include "live_kit/hud/idol_pictures.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
 
+namespace live {
+template <class T>
+class Loader;
+} // namespace live
+
 class AnimeEventHandler;
 class Grid;
+class LiveCardData;
+class Texture;
 class Picture;
 class Sprite;
 class Widget;
@@ -19,8 +25,16 @@ public:
     /// The words for a gained or for a lost break.
     class BreakTextUI {
     public:
-        void Show(bool isActive, const List<PARAM_TYPE>& types);
-        void Flash() const;
+        /// Shows or hides the words, unlit.
+        void Init(bool isActive);
+        /// Shows the word of each param in the list, and only those.
+        void SetVoltageTypes(const List<PARAM_TYPE>& types);
+        /// Lights the glows up and out again, over half a second.
+        void Flash();
+        /// On every glow that is still there.
+        void SetAlphaForAdditiveSprite(float alpha);
+        /// `progress` 0..1: dark at both ends, full at the middle.
+        void OnUpdate(float progress);
 
     private:
         Ref<Widget> m_rootUI;
@@ -33,6 +47,7 @@ public:
     /// What stands behind an idol, in her side's colours.
     class IdolBaesUI {
     public:
+        /// Each sprite is sized to its side's sprite.
         void SetIdolType(bool isMyIdol);
         /// Forgets the four sprite names.
         void Cleanup();
@@ -69,18 +84,29 @@ public:
     /// Shows those breaks, whatever waits.
     void PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
                   const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted);
-    /// Lets the two idols' pictures and the bases' sprites go and forgets the waiting breaks, for the end of
-    /// a live.
+    /// Lets the two idols' pictures and the bases' sprites go, for the end of a live.
     void Cleanup();
     /// Turns the idols and the words over, for a lost break.
     void SetRotation(bool isReverse);
-    static string GetPathFormat(u32 charaId, bool isWin) {
-        return LiveIdolPictures::BreakPath(charaId, isWin);
-    }
+    /// The picture's key: the image id in decimal, of three digits at least.
+    static string GetPathFormat(u32 charaId, bool isWin);
+    /// Answers inside the call when the picture is kept already; a missing one is empty.
+    static void Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted);
+    /// Her gained and her lost picture, side by side. The live scenes load both main idols' before the live.
+    static void LoadAll(u32 charaId, Action<> onCompleted);
+    static void LoadAll(const LiveCardData& card, Action<> onCompleted);
+    /// Forgets the kept pictures, for the end of a live.
+    static void Clear();
 
 private:
-    void OnCreate() override;
-    void Arrange(bool isWin, const List<PARAM_TYPE>& types);
+    /// Once, at the first cut-in: hides it, and the animation's common event lights the words up.
+    void Init();
+    /// Loads the winner's gained and the loser's lost picture, one after the other, and completes only once
+    /// both are shown.
+    void Setup(optional<u32> winCharaId, optional<u32> loseCharaId, Action<> onCompleted);
+    /// Puts both loaded pictures up together, each at its own size. False, setting nothing, once a picture's
+    /// widget has gone.
+    bool ApplyIdolTexture();
 
     /// Laid out for a gained break, and turned over for a lost one.
     Ref<Widget> m_rootUI, m_breakTextRootUI;
@@ -90,6 +116,11 @@ private:
     /// Its first common event flashes the words.
     Ref<AnimeEventHandler> m_animeEventHandler;
 
+    /// The pictures loaded so far, by key, for every cut-in until `Clear`.
+    static Ptr<live::Loader<Texture>> m_textures;
+    bool m_isInit = false;
+    /// The two pictures of the cut-in being prepared; empty for a side without an idol.
+    Ptr<Texture> m_winIdolTex, m_loseIdolTex;
     Playlist m_playlist;
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,
                 m_winBreakTextUI, m_loseBreakTextUI, m_animeEventHandler)

@@ -6,6 +6,7 @@
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/appeal_cut_in_card.h"
 #include "ui/buttons/button_event.h"
 
@@ -51,14 +52,12 @@ void VersusUISceneBase::ShowFirst() {
     m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(&Mine().ApData());
-    m_counterHitCountUI->SetDisp(m_match->History.MyContinuousCounterCount);
+    m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);
     m_myPlayerUI->SetDisp(m_match->Mine());
     m_rivalPlayerUI->SetDisp(m_match->Rival());
     m_targetAppealUI->SetDisp(m_match->Mine());
 
-    m_appealButtonUIList->SetStateManager(
-        Weak(this, [this] { return Mine().TargetType(); }),
-        Weak(this, [this] { return m_match->History.MyCounterValidType().Value(); }));
+    m_appealButtonUIList->SetStateManager(Mine().SelectableTarget(), m_match->History.MyCounterValidType());
     m_appealButtonUIList->SetMainCardList(Mine().UnitInfo()->MainCardDataList());
     m_appealButtonUIList->SetAppealDeck(Mine().AppealDeck());
     m_appealButtonUIList->SetDisp(Mine().ApData());
@@ -94,7 +93,7 @@ void VersusUISceneBase::OnRelease() {
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
     LiveIdolFaceUI::Clear();
-    LiveIdolPictures::Clear();
+    VoltageBreakCutInUI::Clear();
 }
 
 void VersusUISceneBase::OnReleased() {

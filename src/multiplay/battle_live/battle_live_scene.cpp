@@ -8,6 +8,7 @@
 #include "doors/produce_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
@@ -143,7 +144,7 @@ class BattleLiveScene : public LiveSceneBase {
                      [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, next); });
         for (const u32 idol : centres)
             task.Add("VoltageBreakCutInUI.LoadAll",
-                     [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, next); });
+                     [idol](Action<> next) { VoltageBreakCutInUI::LoadAll(idol, next); });
         task.Play("BattleLiveScene.LoadResouces", std::move(onLoaded));
     }
 

@@ -7,6 +7,7 @@
 #include "doors/coop_live_result_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
@@ -273,7 +274,7 @@ class CoopLiveScene : public LiveSceneBase {
                      [idol](Action<> next) { LiveIdolFaceUI::LoadAll(idol, std::move(next)); });
         for (const u32 idol : idols)
             task.Add("VoltageBreakCutInUI.LoadAll",
-                     [idol](Action<> next) { LiveIdolPictures::LoadBreaks(idol, std::move(next)); });
+                     [idol](Action<> next) { VoltageBreakCutInUI::LoadAll(idol, std::move(next)); });
         task.Play("CoopLiveScene.LoadResouces", std::move(onLoaded));
     }
 

@@ -45,6 +45,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
     /// Every frame of the song ticks both sides, behind the pause and skip dialogs too.
     bool IsMatchHeldWhilePaused() const override { return false; }
+    bool IsPauseSubButtonRetire() const override { return true; }
 
     /// After the song, only the two sides' voltage.
     void UpdateEnded() override {

@@ -103,6 +103,19 @@ TEST_F(CallControllerTest, ResetForgetsTheGestureEvenWhenNoneIsHeld) {
     EXPECT_EQ(pad->CreateResultData(), 0);
 }
 
+TEST_F(CallControllerTest, AReleaseReportsHowLongTheTouchWasHeldAndWhereItEnded) {
+    float held = 0;
+    Vec2 where(-1);
+    pad->OnInputed = [&](float seconds, Vec2 point) { std::tie(held, where) = std::tuple(seconds, point); };
+    OtherFinger(TouchPhase::Began, {450, 0}); // held still on the other pad
+    Finger(TouchPhase::Began, {10, 10});
+    StepSeconds(0.15f);
+    Finger(TouchPhase::Ended, {10, 10});
+    EXPECT_NEAR(held, 0.15f, 0.02f);
+    EXPECT_EQ(where, Canvas::DesignToScreen({10, 10}));
+    OtherFinger(TouchPhase::Ended, {450, 0});
+}
+
 TEST_F(CallControllerTest, APadDisabledWhileHeldTakesTheNextTouch) {
     Finger(TouchPhase::Began, {0, 0});
     pad->SetEnabled(false);

@@ -20,9 +20,12 @@
 #include "live_kit/hud/voltage_rate_ui.h"
 #include "live_kit/settings/sound_setting_ui.h"
 #include "live_rules/call_info.h"
+#include "live_rules/counter.h"
 #include "master/live/live_const.h"
 #include "master/master_manager.h"
+#include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
@@ -63,6 +66,16 @@ protected:
         return m_root->GetComponentInChildren<T>(true);
     }
 
+    /// A chart strip that waits for `Create`, its markers' templates 10 above the middle.
+    Ref<CallInfoUI> ShowCallStrip() {
+        return ShowPiece<CallInfoUI>("parts", R"(
+            <CallInfoUI isCreateInAwake="false">
+              <Repeat each="touch, cyalumeState, cyalumeColor">
+                <Object name="${item}MarkerRoot"><Label name="${item}Marker" y="10" active="false"/></Object>
+              </Repeat>
+            </CallInfoUI>)");
+    }
+
     static Ptr<VoltageData> EvenVoltage() {
         const ParamData params{1000, 1000, 1000};
         return New<VoltageData>(New<LiveScoreData>(params), New<LiveScoreData>(params), true);
@@ -91,8 +104,8 @@ protected:
             deck->Draw(slot);
             hand->PlayChangeCaedAnimation(slot);
         };
-        hand->SetAppealChecker(isAppeal);
-        hand->SetStateManager([this] { return target; }, [this] { return counter; });
+        hand->SetAppealChecker(&isAppeal);
+        hand->SetStateManager(target, counter);
         hand->SetAppealDeck(deck);
         hand->SetDisp(ap);
     }
@@ -114,7 +127,7 @@ protected:
     Ref<AppealButtonUIList> hand;
     FloatValue ap{9, 0, 9};
     SelectableBool isAppeal;
-    PARAM_TYPE target = PARAM_TYPE::VOCAL, counter = PARAM_TYPE::NONE;
+    Selectable<PARAM_TYPE> target{PARAM_TYPE::VOCAL}, counter{PARAM_TYPE::NONE};
 };
 
 TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
@@ -140,10 +153,56 @@ TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) 
     EXPECT_TRUE(hand->ClickButton(HAND_01));
 }
 
+TEST_F(HandTest, TheShadeIsDrawnAgainWhenACardChangeEndsThoughTheApStaysAtItsTop) {
+    const auto shade = [&](int i) {
+        return hand->ButtonList()[i]->FindDeep("filterUI")->GetComponent<Sprite>()->FillAmount();
+    };
+    hand->UpdateDispForAp();
+    ASSERT_EQ(shade(0), 0);
+    ASSERT_TRUE(hand->ClickButton(HAND_02));
+    hand->UpdateDispForAp(); // the appeal came and went while the cards change
+    EXPECT_EQ(shade(0), 1);
+    ASSERT_TRUE(StepUntil([&] { return !hand->IsPlayingChangeEffect(); }, 1));
+    EXPECT_EQ(shade(0), 0) << "a full AP raises no event that would lift the shade";
+    EXPECT_EQ(shade(1), 0);
+}
+
+TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomaticPlayer) {
+    const auto red = [](const Ref<AppealInfoUI>& card, string_view name) {
+        return card->FindDeep(name, true)->GetComponent<Widget>()->GetColor().r;
+    };
+    const Ref<AppealButtonUI> first = hand->ButtonList()[0];
+    const Ref<AppealInfoUI> next = hand->NextAppealInfoUI();
+    const string_view pictures[] = {
+        "idolCardUI", "sheetUI", "abilityIconUI", "pointUI", "EffectClassificationUI",
+        "cardIconUI", "digit1"};
+    std::map<string_view, float> bright;
+    for (const string_view name : pictures) bright[name] = red(first, name);
+    EXPECT_EQ(red(next, "sheetUI"), bright["sheetUI"] * 0.5f) << "the next card is grey from the start";
+
+    int selected = 0;
+    hand->OnSelected = [&](DeckCardType) { ++selected; };
+    hand->SetGrayOutAll(true);
+    for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name] * 0.5f) << name;
+    EXPECT_TRUE(first->IsGrayOut());
+    EXPECT_FALSE(hand->IsEnable(HAND_01));
+    Tap({first->GetLocalPositionX(), 0});
+    RandomGenerator dice(3);
+    EXPECT_FALSE(hand->RandomClickButton(dice));
+    EXPECT_EQ(selected, 0);
+    EXPECT_TRUE(hand->ClickButton(HAND_01));
+    EXPECT_EQ(selected, 1);
+
+    hand->SetGrayOutAll(false);
+    for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name]) << name;
+    EXPECT_EQ(red(next, "sheetUI"), bright["sheetUI"] * 0.5f);
+    EXPECT_TRUE(hand->IsEnable(HAND_01));
+}
+
 TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     ap.SetValue(0);
     hand->UpdateDispForAp();
-    counter = DANCE;
+    counter.SetValue(DANCE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), IsEmpty());
 
@@ -151,11 +210,11 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     hand->UpdateDispForAp();
     EXPECT_THAT(LitCards(), ElementsAre(3));
 
-    target = DANCE;
+    target.SetValue(DANCE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), ElementsAre(1, 3));
 
-    counter = NONE;
+    counter.SetValue(NONE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), IsEmpty());
 }
@@ -166,7 +225,7 @@ TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
                                                         {STYLE, "icon_type_none_style"},
                                                         {PARAM_TYPE::NONE, "icon_type_none"}};
     for (const auto& [target, icon] : cases)
-        EXPECT_EQ(AppealInfoUI::GetAbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
+        EXPECT_EQ(AppealInfoUI::AbilityIconSpriteName(ABILITY_TYPE::SELECT, target), icon);
 }
 
 TEST(TargetTypeUI, EachParamHasItsWordGlowFrameAndBaseline) {
@@ -464,6 +523,90 @@ TEST_F(HudTest, DamageShakesTheFaceAndPlaysTheHitOfItsParamAndSize) {
     }
 }
 
+TEST_F(HudTest, TheCounterRunShowsItsDigitsAndARunThatEndsFadesOut) {
+    const auto combo = ShowPiece<CounterHitCountUI>("numbers", "<CounterHitCount/>");
+    const Ref<SceneObject> base = combo->FindDeep("baseUI", true);
+    const auto digits = [&] {
+        std::vector<string> shown;
+        for (const Ref<Sprite>& digit : combo->FindDeep("gridUI", true)->GetComponentsInChildren<Sprite>())
+            shown.push_back(digit->SpriteName());
+        return shown;
+    };
+    Counter run(0, 0, 99);
+    combo->SetDisp(&run);
+    EXPECT_FALSE(base->IsActiveSelf()) << "no run";
+
+    run.SetValue(9);
+    combo->UpdateDisp();
+    EXPECT_TRUE(base->IsActiveSelf());
+    EXPECT_THAT(digits(), ElementsAre("ef_hit_number_9"));
+    run.SetValue(12);
+    combo->UpdateDisp();
+    EXPECT_THAT(digits(), ElementsAre("ef_hit_number_1", "ef_hit_number_2"));
+
+    combo->Hide();
+    StepSeconds(0.1f);
+    EXPECT_GT(base->GetComponent<Widget>()->Alpha(), 0);
+    run.SetValue(1);
+    combo->UpdateDisp(); // the fade ends at once, and the new run shows at full alpha
+    EXPECT_EQ(base->GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_TRUE(base->IsActiveSelf());
+    EXPECT_THAT(digits(), ElementsAre("ef_hit_number_1"));
+    combo->SetDisp(nullptr);
+    run.SetValue(0);
+    combo->UpdateDisp();
+    EXPECT_TRUE(base->IsActiveSelf()) << "none leaves the counter it had";
+}
+
+TEST_F(HudTest, ANumberWithoutItsOwnFormatTakesTheSpritesOfItsType) {
+    const auto number = ShowPiece<UILiveNumber>("numbers", R"(<LiveNumber digits="3" type="LIVE_SCORE"/>)");
+    number->SetValue(57);
+    std::vector<string> shown;
+    for (const Ref<Sprite>& digit : number->GetComponentsInChildren<Sprite>())
+        shown.push_back(digit->SpriteName());
+    EXPECT_THAT(shown, ElementsAre("number_score_5", "number_score_7")) << "the third digit is hidden";
+
+    const auto formatted = ShowPiece<UILiveNumber>("numbers", R"(<LiveNumber digits="2" format="n{0}_s"/>)");
+    formatted->SetValue(40);
+    shown.clear();
+    for (const Ref<Sprite>& digit : formatted->GetComponentsInChildren<Sprite>())
+        shown.push_back(digit->SpriteName());
+    EXPECT_THAT(shown, ElementsAre("n4_s", "n0_s"));
+}
+
+TEST_F(HudTest, TheExtraLiveWordsStartHiddenAndThenBlinkBetweenHalfAndFull) {
+    const auto extra = ShowPiece<ExtraLiveUI>("banners", "<ExtraLive/>");
+    EXPECT_FALSE(extra->IsActiveSelf());
+    extra->Show();
+    const auto alpha = [&] { return extra->GetComponent<Widget>()->Alpha(); };
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 0.75f, 0.03f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 1, 0.03f);
+    StepSeconds(0.25f);
+    EXPECT_NEAR(alpha(), 0.75f, 0.03f) << "and back";
+    EXPECT_TRUE(extra->IsActiveSelf());
+}
+
+TEST_F(HudTest, HighlightsOfOneTypeFollowTheFirstThatWasEnabled) {
+    ShowPiece<SyncAnimationUI>("parts", R"(
+        <Repeat count="2" from="1"><LiveEffect name="glow$i" clip="counter_chance" SyncAnimationUI.syncEffectType="LIVE_COUNTER_VALID"/></Repeat>)");
+    const auto glow = [&](int i) { return m_root->FindDeep(fmt::format("glow{}", i), true); };
+    const auto time = [&](int i) { return glow(i)->GetComponent<Animator>()->PlaybackTime(); };
+    glow(1)->GetComponent<AnimeEventHandler>()->Play(); // shown, and so enabled, first
+    StepSeconds(0.3f);
+    glow(2)->GetComponent<AnimeEventHandler>()->Play();
+    StepFrames(2);
+    EXPECT_GT(time(1), 0.25f);
+    EXPECT_NEAR(time(2), time(1), 1e-4f) << "it took the first one's moment, not its own start";
+
+    glow(1)->GetComponent<AnimeEventHandler>()->Stop();
+    const float before = time(2);
+    StepSeconds(0.2f);
+    EXPECT_GT(time(2), before) << "alone, it runs on";
+    SyncAnimationUI::Clear();
+}
+
 TEST_F(HudTest, AScoreEndsOnItsExactValue) {
     const auto score = ShowPiece<ScoreUI>("numbers", "<LiveScore/>");
     score->PlayAnimation(98'765'431, 0.15f);
@@ -519,12 +662,72 @@ TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
         return LiveAppealEffectData{.EffectMst = mst}.Execute();
     };
     using enum APPEAL_EFFECT_RANGE;
-    list->SetDisp({effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER), effect(APPEAL_EFFECT::NONE, PLAYER),
-                   effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER),
-                   effect(APPEAL_EFFECT::ALL_PARAM_UP, DECK_CARD)});
+    using Effects = List<LiveAppealEffectData::Playback>;
+    list->SetDisp(Effects{effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER), effect(APPEAL_EFFECT::NONE, PLAYER),
+                          effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER),
+                          effect(APPEAL_EFFECT::ALL_PARAM_UP, DECK_CARD)});
     EXPECT_THAT(Texts(), ElementsAre("Unit", "Cards"));
-    list->SetDisp({});
+    list->SetDisp(Effects{});
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+TEST(EffectIconUI, TheCaptionSaysWhomTheEffectReachesTheCardFirst) {
+    using enum APPEAL_EFFECT_RANGE;
+    const struct {
+        APPEAL_EFFECT_TARGET target;
+        APPEAL_EFFECT_RANGE range;
+        string_view caption;
+    } cases[] = {{APPEAL_EFFECT_TARGET::SELF, PLAYER, "buff_debufficon_text_card"},
+                 {APPEAL_EFFECT_TARGET::SELF, DECK_CARD, "buff_debufficon_text_card"},
+                 {APPEAL_EFFECT_TARGET::NONE, PLAYER, "buff_debufficon_text_team"},
+                 {APPEAL_EFFECT_TARGET::NONE, DECK_CARD, "buff_debufficon_text_allcard"},
+                 {APPEAL_EFFECT_TARGET::NONE, APPEAL_EFFECT_RANGE::NONE, "none"}};
+    for (const auto& [target, range, caption] : cases)
+        EXPECT_EQ(EffectIconUI::GetTextSpriteName(target, range), caption);
+}
+
+TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour) {
+    const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<ActiveEffectList/>");
+    List<LiveAppealEffectData::Playback> effects;
+    for (int i = 0; i < 9; ++i) {
+        const auto mst = New<LiveAppealEffectMst>();
+        mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
+        mst->EffectTarget = static_cast<APPEAL_EFFECT_TARGET>(i % 3); // nine looks
+        mst->EffectRange = static_cast<APPEAL_EFFECT_RANGE>(1 + i / 3);
+        mst->EffectCategory = i == 1 ? EFFECT_CATEGORY_TYPE::DEBUFF : EFFECT_CATEGORY_TYPE::BUFF;
+        effects.push_back(LiveAppealEffectData{.EffectMst = mst}.Execute());
+    }
+    list->SetDisp(effects);
+    const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
+    ASSERT_EQ(icons.Count(), 8);
+    for (int i = 0; i < 8; ++i) EXPECT_TRUE(icons[i]->IsValid()) << i;
+    const auto glows = [&](int i, string_view name) {
+        return icons[i]->FindDeep(name, true)->GetComponent<AnimeEventHandler>()->IsPlaying();
+    };
+    EXPECT_TRUE(glows(0, "buffEffectUI") && !glows(0, "debuffEffectUI"));
+    EXPECT_TRUE(!glows(1, "buffEffectUI") && glows(1, "debuffEffectUI"));
+
+    list->SetDisp(std::nullopt);
+    EXPECT_TRUE(icons[7]->IsValid()) << "none keeps what is shown";
+    list->SetDisp(List<LiveAppealEffectData::Playback>{});
+    EXPECT_FALSE(icons[0]->IsValid());
+}
+
+TEST_F(HudTest, TappingAnEffectDescribesItInTheInfoBarAndAnEmptySlotTakesNoTap) {
+    const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<InfoBarUI/><ActiveEffectList/>");
+    const auto mst = New<LiveAppealEffectMst>();
+    mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
+    mst->EffectRange = APPEAL_EFFECT_RANGE::PLAYER;
+    mst->EffectDetail = "Raises every param";
+    list->SetDisp(List<LiveAppealEffectData::Playback>{LiveAppealEffectData{.EffectMst = mst}.Execute()});
+    const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
+    const auto detail = [&](int i) {
+        return icons[i]->FindDeep("detailButtonUI", true)->GetComponent<UIButtonEvent>();
+    };
+    EXPECT_FALSE(detail(1)->mCanRelease()) << "an empty slot";
+    TapObject("detailButtonUI");
+    StepFrames();
+    EXPECT_THAT(Texts(), testing::Contains("Raises every param"));
 }
 
 TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
@@ -655,6 +858,76 @@ TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     EXPECT_THAT(Texts(), ElementsAre("DANCE", "STYLE", "LOST"));
     StepSeconds(1);
     EXPECT_EQ(calls, "play end");
+}
+
+TEST_F(HudTest, ABreakCutInTurnsOverForALostBreakAndDressesEachSideInItsColours) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    const auto base = [&](string_view half) {
+        return cutIn->FindDeep(half, true)->FindDeep("base", true)->GetComponent<Sprite>();
+    };
+    const struct {
+        bool isWin;
+        float turn;
+        string_view winBase, loseBase;
+    } cases[] = {{true, 0, "ef_break_base_you", "ef_break_base_rival"},
+                 {false, 180, "ef_break_base_rival", "ef_break_base_you"}};
+    for (const auto& [isWin, turn, winBase, loseBase] : cases) {
+        cutIn->AddPlaylist(isWin, VOCAL);
+        cutIn->Play(
+            5, 9, [] {}, [] {});
+        StepSeconds(0.1f);
+        EXPECT_EQ(cutIn->FindDeep("rootUI", true)->GetLocalEulerAngleY(), turn);
+        EXPECT_EQ(cutIn->FindDeep("breakTextRootUI", true)->GetLocalEulerAngleY(), turn);
+        EXPECT_EQ(base("winHalf")->SpriteName(), winBase);
+        EXPECT_EQ(base("loseHalf")->SpriteName(), loseBase);
+        EXPECT_TRUE(base("winHalf")->IsSnapped() && base("loseHalf")->IsSnapped());
+        StepSeconds(2);
+    }
+}
+
+TEST_F(HudTest, ABreakCutInShowsTheWinnersGainedAndTheLosersLostPictureAtTheirOwnSize) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    std::map<std::pair<u32, bool>, Ptr<Texture>> loaded;
+    for (const u32 idol : {1u, 2u})
+        for (const bool isWin : {true, false})
+            VoltageBreakCutInUI::Load(idol, isWin, [&, idol, isWin](const Ptr<Texture>& texture) {
+                loaded[{idol, isWin}] = texture;
+            });
+    ASSERT_TRUE(StepUntil([&] { return loaded.size() == 4; }, 5));
+    bool answered = false;
+    VoltageBreakCutInUI::Load(1, true, [&](const Ptr<Texture>&) { answered = true; });
+    EXPECT_TRUE(answered) << "a kept picture comes inside the call";
+
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>();
+    };
+    const struct {
+        bool isWin;
+        std::pair<u32, bool> winner, loser;
+    } cases[] = {{true, {1, true}, {2, false}}, {false, {2, true}, {1, false}}};
+    for (const auto& [isWin, winner, loser] : cases) {
+        cutIn->AddPlaylist(isWin, STYLE);
+        cutIn->Play(
+            1, 2, [] {}, [] {});
+        StepFrames();
+        EXPECT_EQ(picture("winIdolUI")->GetTexture(), loaded[winner]);
+        EXPECT_EQ(picture("loseIdolUI")->GetTexture(), loaded[loser]);
+        EXPECT_EQ(picture("winIdolUI")->Size(), Vec2(384, 192));
+        StepSeconds(2);
+    }
+    VoltageBreakCutInUI::Clear();
+}
+
+TEST_F(HudTest, ABreakCutInThatHasLostAPictureNeverStarts) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    int calls = 0;
+    cutIn->FindDeep("loseIdolUI", true)->DestroySceneObject();
+    StepFrames();
+    cutIn->AddPlaylist(true, DANCE);
+    cutIn->Play(
+        5, 9, [&] { ++calls; }, [&] { ++calls; });
+    StepSeconds(2);
+    EXPECT_EQ(calls, 0);
 }
 
 TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
@@ -864,12 +1137,7 @@ TEST_F(HudTest, AChartsMarkersReachTheirTemplatesPlaceOnTheirBeat) {
 }
 
 TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) {
-    const auto strip = ShowPiece<CallInfoUI>("parts", R"(
-        <CallInfoUI isCreateInAwake="false">
-          <Repeat each="touch, cyalumeState, cyalumeColor">
-            <Object name="${item}MarkerRoot"><Label name="${item}Marker" y="10" active="false"/></Object>
-          </Repeat>
-        </CallInfoUI>)");
+    const auto strip = ShowCallStrip();
     strip->Create();
     StepFrames();
     EXPECT_THAT(strip->GetComponentsInChildren<Label>(), IsEmpty()) << "no chart, no markers";
@@ -892,6 +1160,22 @@ TEST_F(HudTest, AShortHoldEndsOnItsLastQuarterAndAColourChangeStacksItsColours) 
                                                        "200 -20", "200 -50", "200 -80", "200 -110"));
     const List<Color> colours = Select(markers, [](const Ref<Label>& marker) { return marker->GetColor(); });
     EXPECT_THAT(colours, ElementsAre(_, _, _, _, red, green, blue, white, black));
+}
+
+TEST_F(HudTest, AHoldWhoseLengthBinaryCannotHoldStillEndsOnItsEndBeat) {
+    const auto strip = ShowCallStrip();
+    CallInfo chart;
+    chart.SetTouchs({{0.2f, 0.45f}, {0.3f, 1.05f}});
+    strip->SetBpm(120);
+    strip->Create(&chart);
+    strip->OnGetCurrentTime = [] { return 0.f; };
+    StepFrames();
+
+    const auto describe = [](const Ref<Label>& marker) {
+        return fmt::format("{}{:.0f}", marker->VisibleText(), marker->GetLocalPositionX());
+    };
+    EXPECT_THAT(Select(strip->GetComponentsInChildren<Label>(), describe),
+                ElementsAre("<20", ">45", "<30", "=55", "=80", ">105"));
 }
 
 TEST_F(HudTest, ThePauseDialogHasHelpWhereTheLayoutGivesItAndOpensWithoutIt) {
@@ -1106,6 +1390,35 @@ TEST_F(HudTest, ThePauseDialogAnswersWithTheCallbacksOfTheMomentAndTheBackKeyOnl
     sub->mReleased();
     EXPECT_THAT(subs, ElementsAre(PauseDialogSubButtonType::RETIRE, PauseDialogSubButtonType::NONE));
     EXPECT_FALSE(dialog->GetButtonUI(PauseDialogButtonType(7)));
+}
+
+TEST_F(HudTest, TheRetireDialogsNoButtonAndBackKeyBothGoBackAndYesLeavesTheClosingToTheScene) {
+    const auto dialog = ShowPiece<RetireDialogUI>("dialogs", "<RetireDialogUI/>");
+    int no = 0, yes = 0;
+    dialog->OnReleasedNoButtonUI = [&] { ++no; };
+    dialog->OnReleasedYesButtonUI = [&] { ++yes; };
+    dialog->Open();
+    StepSeconds(1);
+    TapText("Go Back");
+    EXPECT_EQ(std::pair(no, yes), std::pair(1, 0));
+    MngAndroidBackKey::SetIsPressedVirtual(true);
+    MngAndroidBackKey::Update();
+    StepFrames();
+    EXPECT_EQ(std::pair(no, yes), std::pair(2, 0));
+    TapText("Leave");
+    EXPECT_EQ(std::pair(no, yes), std::pair(2, 1));
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), testing::Contains("Leave")) << "still open";
+}
+
+TEST_F(HudTest, ThePauseDialogGreysTheButtonItIsToldAndNoneForATypeItLacks) {
+    const auto dialog = ShowPiece<PauseDialogUI>("dialogs", "<PauseDialogUI/>");
+    const auto grey = [&](PauseDialogButtonType type) { return dialog->GetButtonUI(type)->IsGrayOut(); };
+    dialog->SetGrayOutButton(PauseDialogButtonType(7), true);
+    EXPECT_FALSE(grey(PauseDialogButtonType::SUB_BUTTON) || grey(PauseDialogButtonType::UI_HIDE_BUTTON));
+    dialog->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, true);
+    EXPECT_TRUE(grey(PauseDialogButtonType::SUB_BUTTON));
+    EXPECT_FALSE(grey(PauseDialogButtonType::UI_HIDE_BUTTON));
 }
 
 TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
