@@ -70,7 +70,6 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
 
     unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
     rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
-    UpdateVoltage(true);
 }
 
 Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
@@ -205,7 +204,7 @@ void CoopLiveMatch::UpdateVoltage(bool isForce) {
     m_scoreSum.Sum();
     UnitVoltage()->DoUpdata(isForce);
     RivalVoltage()->DoUpdata(isForce);
-    m_unitDamage->ClearVoltageBuff();
+    m_mine->DamageData()->ClearVoltageBuff();
     m_rival->DamageData()->ClearVoltageBuff();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/shared_value.h"
 #include "protocol/records/player_records.h"
 #include "protocol/records/reward_records.h"
 
@@ -13,7 +14,7 @@ struct RecvLiveResultInfo {
     template <class Info>
     requires requires(const Info& info) { info.fan_number; }
     explicit RecvLiveResultInfo(const Info& info)
-        : exp(info.exp), coin(info.coin), star_data(info.star_data), item_list(info.item_list),
+        : exp(info.exp), coin(info.coin), star_data(StarsOf(info.star_data)), item_list(info.item_list),
           card_list(info.card_list), card_exp(info.card_exp), dear(info.dear), fan_number(info.fan_number) {
         if constexpr (requires { info.clear_flag; }) {
             clear_flag = info.clear_flag;
@@ -22,6 +23,9 @@ struct RecvLiveResultInfo {
             mission3_clear_flag = info.mission3_clear_flag;
         }
     }
+
+    static StarDataP StarsOf(const StarDataP& stars) { return stars; }
+    static StarDataP StarsOf(const SharedValue<StarDataP>& stars) { return *stars; }
 
     u32 exp = 0;
     u32 coin = 0;

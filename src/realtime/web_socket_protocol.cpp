@@ -14,7 +14,6 @@
 #include "platform/net/web_socket.h"
 #include "protocol/protocol.h"
 #include "realtime/messages/battle.h"
-#include "realtime/messages/coop_live.h"
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
 
@@ -47,8 +46,6 @@ struct Link {
     /// Every request awaiting its reply, the oldest first.
     SelectableList<Ptr<WebSocketParameter>> SendList;
     std::deque<string> Received; ///< Verified payloads.
-    /// Offline, the notices of the room that stands in for the server, raised on the next update.
-    List<Action<>> OfflineNotices;
     float PingTimer = 0;
     float OpeningSeconds = 0; ///< Of unscaled time, since the socket began to open.
     float PingInterval = PING_INTERVAL;
@@ -358,7 +355,6 @@ void Update(float unscaledSeconds) {
     CheckOpening(unscaledSeconds);
     OnTimeout(unscaledSeconds);
     OnSendPing(unscaledSeconds);
-    RunOnce(link.OfflineNotices);
     DispatchReceived();
 }
 
@@ -440,21 +436,6 @@ namespace kelm {
 /// completion waiting for its reply, or for the next connection, which drops it.
 bool RoomChannel::AnswersLocally() {
     return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
-}
-
-void RoomChannel::AnsweredLocally(i32 rpc) {
-    if (!Protocol::IsOffline()) return;
-    List<Action<>>& notices = WebSocketProtocol::link.OfflineNotices;
-    // The player is the only member who loads, so the live starts at once with her as the host; and her end
-    // is every member's.
-    if (rpc == WebSocket::RecvCoopLiveLoadComplete::Id) {
-        WebSocket::RecvCoopLiveLoadCompleteNotify push;
-        push.host_user_id = WebSocketProtocol::link.From.UserId ? WebSocketProtocol::link.From.UserId() : 0;
-        push.user_id_list = {push.host_user_id};
-        notices.push_back([push] { WebSocketProtocol::_recv_coop_live_load_complete_notify(push); });
-    } else if (rpc == WebSocket::RecvCoopLiveEnd::Id) {
-        notices.push_back([] { WebSocketProtocol::_recv_coop_live_end_notify({}); });
-    }
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {

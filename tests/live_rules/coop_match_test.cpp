@@ -173,7 +173,7 @@ TEST_F(CoopMatchTest, TheSeatsVoltageBuffsMoveTheBarsOnce) {
     Tick(match);
     EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{55, 53, 48}));
     EXPECT_EQ(match.RivalVoltage()->Rates(), (VoltageRates{45, 47, 52}));
-    EXPECT_EQ(match.UnitDamage()->VoltageBuffs(), (Scores{}));
+    EXPECT_EQ(match.Mine()->DamageData()->VoltageBuffs(), (Scores{}));
     EXPECT_EQ(match.Rival()->DamageData()->VoltageBuffs(), (Scores{}));
     Tick(match);
     EXPECT_EQ(match.UnitVoltage()->Rates(), (VoltageRates{55, 53, 48}));

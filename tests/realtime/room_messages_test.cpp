@@ -496,7 +496,7 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
         for (const RewardCardDataP& card : r.card_list)
             cards.push_back(
                 fmt::format("{}/{}:{}", card.card_data.card_uniqid, card.card_data.card_id, card.new_flag));
-        const StarDataP& star = r.star_data;
+        const StarDataP& star = *r.star_data;
         return fmt::format("3102 {} {} {} {} {} {}/{}/{} [{}] [{}]", r.exp, r.coin, r.card_exp, r.dear,
                            r.fan_number, star.vocal_star, star.dance_star, star.style_star,
                            fmt::join(items, " "), fmt::join(cards, " "));
@@ -577,6 +577,18 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
                 R"("card_list":[{"c":{"cu":"12","ca":100},"n":1},{"c":{"cu":"13","ca":101},"n":0}]})"},
          "3102 1 2 3 4 5 6/7/8 [9x1 10x2 11x3] [12/100:1 13/101:0]"},
     });
+}
+
+// A copy of the co-op result information has lists of its own, but its stars are the source's.
+TEST(CoopLiveResultInfo, ACopySharesItsStarsButNotItsLists) {
+    WebSocket::RecvCoopLiveResultInfoR source;
+    source.item_list = {{9, 1}};
+    WebSocket::RecvCoopLiveResultInfoR copy = source;
+    copy.item_list.push_back({10, 2});
+    copy.star_data->vocal_star = 6;
+    EXPECT_EQ(source.item_list.size(), 1u);
+    EXPECT_EQ(source.star_data->vocal_star, 6u);
+    EXPECT_TRUE(copy.star_data.IsSharedWith(source.star_data));
 }
 
 TEST_F(RoomWire, PushesReadTheKeysOfThePlayersState) {

@@ -381,6 +381,33 @@ TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     EXPECT_TRUE(server.Requests.empty());
 }
 
+// Offline there is no room: each request of a co-op live is answered at once, and nothing else arrives after
+// it, neither the start after the load report nor the end after the end report.
+TEST_F(Link, OfflineTheCoopLiveRequestsAnswerAtOnceAndNoRoomSpeaks) {
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    recv_coop_live_load_complete_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveLoadCompleteNotify&) { heard.push_back("started"); });
+    recv_coop_live_end_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) { heard.push_back("ended"); });
+    const auto result = [this](auto reply) { heard.push_back(fmt::format("result {}", i32(reply.result))); };
+    send_coop_live_load_complete_async(result);
+    send_coop_live_end(string(4100, 'x'), result);
+    send_coop_live_result(
+        [&](const auto& reply) { heard.push_back(fmt::format("success {}", i32(reply.result))); },
+        [&](RESULT_CODE code) { heard.push_back(fmt::format("error {}", i32(code))); });
+    send_coop_live_exit(result);
+    EXPECT_THAT(heard, ElementsAre("result 0", "result 0", "success 0", "result 0"));
+    Update(0.1f);
+    Update(0.1f);
+    EXPECT_EQ(heard.size(), 4u) << "no notify follows";
+    EXPECT_TRUE(recv_coop_live_load_complete_r_once.IsEmpty());
+    EXPECT_TRUE(recv_coop_live_end_r_once.IsEmpty());
+    ConfigManager::SetServerType(online);
+    EXPECT_TRUE(server.Requests.empty());
+    recv_coop_live_load_complete_notify.Remove(this);
+    recv_coop_live_end_notify.Remove(this);
+}
 // A socket that is there but closed is no offline link: a request sends nothing and is not told of a
 // success. It waits for its reply, with no time-out, until the next connection drops it.
 TEST_F(Link, ARequestAfterTheLinkHasClosedSendsNothingAndWaitsUntilTheNextConnection) {

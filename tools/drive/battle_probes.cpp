@@ -161,4 +161,9 @@ const Command CUT_LINK("cut-link", [](Driver& driver, const Line&) { driver.CutL
 const Command STALL_LINK("stall-link", [](Driver& driver, const Line&) { driver.StallLink(); });
 
 } // namespace
+
+u64 RivalUserId() {
+    return Match().Rival()->UserId();
+}
+
 } // namespace kelm::drive

@@ -131,6 +131,9 @@ void ListenToSoundEffects();
 /// the probes `coop-outcome` and `coop-points`.
 void WatchCoopLives();
 
+/// The rival's user id in the versus live on screen, or in the last one seen.
+u64 RivalUserId();
+
 /// The last address that the game handed to the browser, or "none".
 string OpenedUrl();
 /// How many title scenes have come in during this run of the game.

@@ -90,13 +90,17 @@ void CoopLiveNotify(Driver& driver, const Line& line) {
     driver.Step();
 }
 
-/// The battle live's room says again that the live starts, naming this producer alone, as if it had come
-/// over the link: `start`.
+/// The battle live's room says that the live starts, as if it had come over the link: naming this producer
+/// alone (`start`), or her rival alone (`start-without-me`).
 void BattleLiveNotify(Driver& driver, const Line& line) {
     const string& word = line.Text(0);
     const u64 me = MngPlayerData::UserId();
-    if (word != "start") Throw(ErrorKind::Argument, "battle-live-notify takes start, not {}", word);
-    WebSocketProtocol::recv_battle_live_load_complete_notify({me, {me}});
+    if (word == "start")
+        WebSocketProtocol::recv_battle_live_load_complete_notify({me, {me}});
+    else if (word == "start-without-me")
+        WebSocketProtocol::recv_battle_live_load_complete_notify({me, {RivalUserId()}});
+    else
+        Throw(ErrorKind::Argument, "battle-live-notify takes start or start-without-me, not {}", word);
     driver.Step();
 }
 

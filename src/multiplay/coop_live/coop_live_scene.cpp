@@ -2,6 +2,7 @@
 
 #include "app/scene_loader.h"
 #include "core/kelm_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/selectable.h"
 #include "core/task.h"
 #include "doors/coop_live_result_scene.h"
@@ -74,14 +75,17 @@ CoopLiveSceneData StandByData() {
 } // namespace
 
 /// The live of a co-op room. Every client plays all five seats and the rival; what each decides goes to the
-/// room, and every move takes effect when the room relays it. Offline, the room that stands in for the server
-/// starts and ends the live but relays no move.
+/// room, and every move takes effect when the room relays it. Started directly while offline, it has no room:
+/// the host alone starts it and ends it herself, and no move is relayed.
 class CoopLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
         m_isWaitForOtherPlayer.mChanged = Weak(this, [this] {
             if (m_waitingUI) m_waitingUI->SetActive(m_isWaitForOtherPlayer.Value());
         });
-        m_data = CoopLiveDoor::door.TakeOr(StandByData);
+        // The door keeps the record until the scene is destroyed.
+        const optional<CoopLiveSceneData>& handed = CoopLiveDoor::door.Pending();
+        m_isDirectStart = !handed;
+        m_data = handed ? *handed : StandByData();
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
         // Only a produce live lets its setting row replace live constants.
@@ -197,7 +201,8 @@ class CoopLiveScene : public LiveSceneBase {
                  &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
                  &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
                  &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
-                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
+                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify,
+                 &recv_coop_live_result_info_r})
             event->Remove(this);
         mOnDisconnect = {};
     }
@@ -295,8 +300,20 @@ class CoopLiveScene : public LiveSceneBase {
         ContentLoaded();
         // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
         // for the others until the room starts the live, unless it has already.
-        send_coop_live_load_complete_async(
-            Weak(this, [this] { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
+        send_coop_live_load_complete_async(Weak(this, [this] {
+            m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value());
+            if (IsAlone()) FrameWaitUtils::CallWaitForEndOfFrame(Weak(this, &CoopLiveScene::StartAlone));
+        }));
+    }
+
+    /// Started directly while offline: no room answers, and the host is the only member.
+    bool IsAlone() const { return m_isDirectStart && IsOffline(); }
+
+    void StartAlone() {
+        RecvCoopLiveLoadCompleteNotify push;
+        push.host_user_id = MngPlayerData::UserId();
+        push.user_id_list = {push.host_user_id};
+        OnRecvCoopLiveLoadCompleteNotify(push);
     }
 
     /// Every member has loaded, or the room has stopped waiting for those who have not.
@@ -384,8 +401,13 @@ class CoopLiveScene : public LiveSceneBase {
     /// My song is over: my result goes to the room, which ends the live for all once every member has
     /// reported, or it has stopped waiting. Until then sending the game away still leaves the live.
     void OnPerformed(Action<> next) override {
-        // The connecting indicator shows until the room has the report, whatever its answer.
-        send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(), next, [next](RESULT_CODE) { next(); });
+        // The connecting indicator shows until the room has the report, whatever its answer. A live without a
+        // room ends with its only report.
+        send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(),
+                           Weak(this, [this, next](const WebSocket::RecvCoopLiveEndR&) {
+                               next();
+                               if (IsAlone()) EndLive(true);
+                           }));
     }
 
     void OnSend(bool, Action<> next) override {
@@ -405,20 +427,20 @@ class CoopLiveScene : public LiveSceneBase {
         // Without a result the link to the room is closed. With one, a link lost on the way leaves the
         // request unanswered, and the disconnect dialog leads on.
         if (isFinish)
-            SendCoopLiveResult(MyUnit(), Weak(this, [this](const Ptr<QuestResultData>& result) {
-                                   CoopLiveResultSceneData data = MakeResultData();
-                                   data.m_questResultData = result;
-                                   CoopLiveResultDoor::Load(std::move(data));
-                               }));
+            SendCoopLiveResult(Weak(this, [this](const Ptr<QuestResultData>& result) {
+                CoopLiveResultSceneData data = MakeResultData();
+                data.m_questResultData = result;
+                CoopLiveResultDoor::Load(std::move(data));
+            }));
         else
             Disconnect();
     }
 
-    /// Asks the room for the result, which comes with what was paid: `myUnit`, the player's five cards in
-    /// seat order as the room had them, is what the result's growth shows. Whatever the reply says, the
-    /// result is made of what has come; a lost link leaves it to the disconnect dialog.
-    static void SendCoopLiveResult(const PtrList<CardData>& myUnit,
-                                   Action<const Ptr<QuestResultData>&> onReceived) {
+    /// Asks the room for the result, which comes with what was paid: the player's five cards in seat order as
+    /// the room had them are what the result's growth shows. Whatever the reply says, the result is made of
+    /// what has come; a lost link leaves it to the disconnect dialog.
+    void SendCoopLiveResult(Action<const Ptr<QuestResultData>&> onReceived) {
+        const PtrList<CardData> myUnit = MyUnit();
         const auto quest = New<QuestData>(QuestDataP{});
         const QuestResultBefore before = QuestResultBefore::Take(quest, myUnit);
         const auto level = New<u32>(before.m_level);
@@ -432,7 +454,9 @@ class CoopLiveScene : public LiveSceneBase {
         const auto costumes = Protocol::Collect(recv_costume_update_r_once);
         const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
         const auto info = New<optional<RecvLiveResultInfo>>();
-        recv_coop_live_result_info_r_once += [info](const auto& push) { *info = RecvLiveResultInfo(push); };
+        recv_coop_live_result_info_r += Weak(this, [info](const WebSocket::RecvCoopLiveResultInfoR& push) {
+            *info = RecvLiveResultInfo(push);
+        });
         const Action<> onReply = [=] {
             // Without the push, the deck's values as they are now; a card that the push leaves out has none.
             const List<CardParamDataP> params =
@@ -454,7 +478,7 @@ class CoopLiveScene : public LiveSceneBase {
                 PtrList<MusicData>{}, PtrList<kelm::StageData>{}, ToWithMst<StoryData>(stories->story_list),
                 PtrList<QuestData>{}, before.m_charaList, before.m_currencyList));
         };
-        send_coop_live_result(onReply, [onReply](RESULT_CODE) { onReply(); });
+        send_coop_live_result([onReply](const WebSocket::RecvCoopLiveResultR&) { onReply(); });
     }
 
     /// The parameters of each of the cards, in their order; null where the push has none.
@@ -469,11 +493,11 @@ class CoopLiveScene : public LiveSceneBase {
         });
     }
 
-    /// The player's five cards in seat order, those that the room paid for.
+    /// The player's five cards in seat order, as her room member holds them: those that the room paid for.
     PtrList<CardData> MyUnit() const {
-        const POSITION_TYPE mine = m_data.m_myPostionType;
-        if (!m_data.m_mainCardDict.ContainsKey(mine)) return MngDeckData::MainDeckData()->CardList();
-        return UnitInSeatOrder(m_data.m_mainCardDict.At(mine), m_data.m_underCardDict.At(mine), mine);
+        const LiveUserData* me = m_data.m_userList.Find(m_data.m_myPostionType);
+        if (!me || !me->UserData()) return MngDeckData::MainDeckData()->CardList();
+        return me->UserData()->MainList();
     }
 
     CoopLiveResultSceneData MakeResultData() const {
@@ -505,10 +529,15 @@ class CoopLiveScene : public LiveSceneBase {
     /// Where the live has ended already, only `toProduceTop` follows.
     void EndWithoutResult(Action<> toProduceTop) { EndLive(false, std::move(toProduceTop)); }
 
+    /// Before the error event is let go of.
+    void OnUnsubscribeFirst() override { recv_room_leave_notify.Remove(this); }
+
     void OnUnsubscribe() override {
         DestroyWebSocketEvent();
         LiveConstIdExt::Clear();
     }
+
+    void OnClearSceneData() override { CoopLiveDoor::door.Release(); }
 
     void OnRelease() override {
         m_isLeaveOnPause = false;
@@ -523,6 +552,8 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
     bool m_isError = false, m_RegisterWebSocketEvent = false;
+    /// Opened with no record from a room.
+    bool m_isDirectStart = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// Shown over the loading screen from the room's answer to my load until every member has loaded.

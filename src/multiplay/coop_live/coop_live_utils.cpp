@@ -80,7 +80,7 @@ List<Ptr<LivePlayerData>> GetOtherPlayerData(const Dictionary<POSITION_TYPE, Ptr
 }
 
 bool IsDisconnectWebSocket() {
-    // Offline there is no link to lose: the room that stands in for the server plays the live without one.
+    // Offline there is no link to lose.
     return WebSocketProtocol::IsNotConnect();
 }
 

@@ -48,9 +48,10 @@ Action<> Once(Action<> next) {
     };
 }
 
+/// Nothing is sent where the link is down or its socket closed.
 void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& send) {
     const Action<> once = Once(std::move(next));
-    if (IsNotConnect()) return once();
+    if (IsNotConnect() || ReadyState() == WebSocketState::CLOSED) return once();
     send(once);
     CallWaitForCondition([] { return IsNotConnect(); }, once);
 }
@@ -182,7 +183,7 @@ class CoopLiveResultScene : public MenuSceneBase {
             // The link's time-out drops a request that is never answered without calling it back, so
             // the loss of the link ends the wait too.
             WhenReplyOrLinkLost(std::move(next), [](Action<> once) {
-                send_coop_live_exit(once, [once](RESULT_CODE) { once(); });
+                send_coop_live_exit([once](const WebSocket::RecvCoopLiveExitR&) { once(); });
             });
         });
         task.Add("WebSocketProtocol.Disconnect", [](Action<> next) {

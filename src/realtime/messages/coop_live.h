@@ -8,7 +8,8 @@
 #include "protocol/records/room_records.h"
 #include "realtime/message.h"
 
-// A co-op live. A move takes effect, for its sender too, when its notify arrives.
+// A co-op live. A move takes effect, for its sender too, when its notify arrives. A copy of the result
+// information shares its stars with the source.
 namespace kelm {
 
 KELM_ROOM_REQUEST(coop_live_start, CoopLiveStart, 3000, "協力ライブ開始");
@@ -52,8 +53,9 @@ KELM_ROOM_REQUEST(coop_live_end, CoopLiveEnd, 3080, "協力ライブ終了", (st
 KELM_ROOM_ITEM(coop_live_end_notify, CoopLiveEndNotify, 3082, "協力ライブ終了");
 KELM_ROOM_REQUEST(coop_live_result, CoopLiveResult, 3100, "協力ライブリザルト");
 KELM_ROOM_ITEM(coop_live_result_info_r, CoopLiveResultInfoR, 3102, "協力ライブリザルト", (u32, exp),
-               (u32, coin), (u32, card_exp), (u32, dear), (u32, fan_number), (StarDataP, star_data),
-               (List<RewardItemDataP>, item_list), (List<RewardCardDataP>, card_list));
+               (u32, coin), (u32, card_exp), (u32, dear), (u32, fan_number),
+               (SharedValue<StarDataP>, star_data), (List<RewardItemDataP>, item_list),
+               (List<RewardCardDataP>, card_list));
 KELM_ROOM_REQUEST(coop_live_exit, CoopLiveExit, 3110, "協力ライブ退出");
 
 } // namespace kelm
