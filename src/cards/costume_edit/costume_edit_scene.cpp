@@ -392,7 +392,7 @@ private:
             m_cardData->SetCostume(type, id);
             m_isCreating = true;
             IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
-                                                            Weak(this, [this, type] {
+                                                            WhileCurrent([this, type] {
                                                                 m_isCreating = false;
                                                                 OnModelChanged(type);
                                                             }));
@@ -406,7 +406,7 @@ private:
     void RestoreDefault() {
         ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst());
         m_isCreating = true;
-        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, WhileCurrent([this] {
             m_isCreating = false;
             OnModelChanged();
             OnChangedSelectedTabType();
@@ -414,6 +414,15 @@ private:
             UpdateDisp();
             OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING);
         }));
+    }
+
+    /// The completion of a change begun on the model she has now. One that ends after she has begun to be
+    /// built anew belongs to a model that is gone: it is dropped, so that it neither ends the wait for the
+    /// new one nor reaches for a model that is not there yet.
+    Action<> WhileCurrent(Action<> onChanged) {
+        return Weak(this, [this, creator = m_creator, onChanged = std::move(onChanged)] {
+            if (m_creator && m_creator == creator) onChanged();
+        });
     }
 
     /// After a part has been put on or taken off: the sparkle at the bone of the part that `changed` names,
@@ -459,6 +468,8 @@ private:
     void RecreateIdolModel(const Ptr<CardData>& card, Action<> onCompleted) {
         m_isRecreate = true;
         m_isCreating = true;
+        // The model there is goes with its manager: nothing may change it from here on.
+        m_creator = nullptr;
         m_cardData = card;
         SingleTask task;
         if (m_idolModelMng)
