@@ -58,6 +58,11 @@ bool IsOpen() {
     return link.Socket && link.Socket->IsOpen();
 }
 
+/// Whether a request would go out now: the link is up, or coming up, and not going down.
+bool CanSend() {
+    return link.Socket && !Protocol::IsOffline() && link.IsConnect && !link.IsDisconnecting;
+}
+
 void RunOnce(List<Action<>>& actions) {
     for (const Action<>& action : std::exchange(actions, {})) action();
 }
@@ -261,7 +266,7 @@ void CheckOpening(float seconds) {
 
 /// Sends nothing while the link is down or going down, or when there is no socket.
 void SendAwaiting(i32 rpc, i32 recvRpc, const void* request, bool isSync) {
-    if (!link.Socket || Protocol::IsOffline() || !link.IsConnect || link.IsDisconnecting) return;
+    if (!CanSend()) return;
     const string param = Base64Encoder::Encode(Catalogue().Find(rpc)->Encode(request));
     link.Socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", rpc, param,
                                                    KelmUtils::CreateHash(param, Packer::GetHashKey()))));
@@ -436,6 +441,10 @@ namespace kelm {
 /// completion waiting for its reply, or for the next connection, which drops it.
 bool RoomChannel::AnswersLocally() {
     return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
+}
+
+bool RoomCheatChannel::AnswersLocally() {
+    return RoomChannel::AnswersLocally() || !WebSocketProtocol::CanSend() || !WebSocketProtocol::IsOpen();
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {

@@ -34,6 +34,32 @@ TEST_F(CardParamCalculatorTest, AlwaysOnEffectsAddUpAndStopAtZero) {
     EXPECT_NE(ReportWith(2000, 3000).find("適用後 Vocal : 0 /"), string::npos);
 }
 
+TEST_F(CardParamCalculatorTest, OneEffectSetsTheRateAndOnlyAlwaysOnAbilitiesCount) {
+    const string report = ReportWith(5000, 10000);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    EXPECT_NE(report.find("Vocal : 5000 / Dance : 10000 / Style : 10000"), string::npos) << report;
+    EXPECT_NE(report.find(fmt::format("適用後 Vocal : {} /", card->Vocal() / 2)), string::npos) << report;
+    // The third ability fires only between times: it is listed, and changes nothing.
+    const PtrList<AbilityData> abilities = card->AbilityListWithoutNull();
+    ASSERT_EQ(abilities.size(), 3u);
+    EXPECT_NE(report.find(
+                  fmt::format("「{}(Lv1)」{}\n", abilities[2]->AbilityName(), abilities[2]->AbilityDetail())),
+              string::npos)
+        << report;
+}
+
+TEST_F(CardParamCalculatorTest, ACardWithoutAbilitiesKeepsItsValuesAndHasNoRates) {
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    card->SetAbility(0, 0, 0, 0);
+    const string values =
+        fmt::format("Vocal : {} / Dance : {} / Style : {}\n", card->Vocal(), card->Dance(), card->Style());
+    EXPECT_EQ(DebugCardParamCalculator::CreateReport(*card),
+              "\n【アビリティ適用後カード能力値】----------------------------------------------\n\n"
+              "■適用アビリティ一覧\nアビリティ未設定\n※発動条件が「常時」のアビリティのみ適用されます\n\n"
+              "■カード能力値\n適用前 " +
+                  values + "適用後 " + values + "※計算式 : 能力値 * 補正値 / 10000\n");
+}
+
 } // namespace
 
 } // namespace kelm

@@ -415,17 +415,17 @@ TEST_F(Link, ARequestAfterTheLinkHasClosedSendsNothingAndWaitsUntilTheNextConnec
     Disconnect([&] { heard.push_back("done"); });
     ASSERT_TRUE(Hears(2));
     const size_t frames = server.Frames.size();
-    send_cheat_command("UPDATE_ROOM_EXPIRE", {"1"}, [&](const WebSocket::RecvCheatCommandR& reply) {
-        heard.push_back(fmt::format("cheat {}", i32(reply.result)));
+    send_debug_room_display([&](const WebSocket::RecvDebugRoomDisplayR& reply) {
+        heard.push_back(fmt::format("display {}", i32(reply.result)));
     });
     Update(10);
     EXPECT_THAT(heard, ElementsAre("done", "closed"));
     EXPECT_EQ(server.Frames.size(), frames);
-    EXPECT_FALSE(recv_cheat_command_r_once.IsEmpty()) << "the completion waits for a reply";
+    EXPECT_FALSE(recv_debug_room_display_r_once.IsEmpty()) << "the completion waits for a reply";
 
     Open();
-    EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "a new connection drops what waited";
-    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("cheat"))));
+    EXPECT_TRUE(recv_debug_room_display_r_once.IsEmpty()) << "a new connection drops what waited";
+    EXPECT_THAT(heard, testing::Not(testing::Contains(testing::HasSubstr("display"))));
 }
 
 TEST_F(Link, RepliesAnswerEveryoneWaitingAndItemsAreRaisedOnceInOrder) {

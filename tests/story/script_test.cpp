@@ -280,6 +280,15 @@ struct RecordedEvents {
                              const Action<>& onEnded) {
             Note(fmt::format("se [{}] {} {} {}", id, name, volume, loop), onEnded);
         };
+        E::DoStopSe = [this](const string& id, bool fadeOut, float time, const Action<>& onEnded) {
+            Note(fmt::format("stop se [{}] {} {}", id, fadeOut, time), onEnded);
+        };
+        E::DoPlayBgm = [this](const string& name, float volume, bool loop, const Action<>& onEnded) {
+            Note(fmt::format("bgm {} {} {}", name, volume, loop), onEnded);
+        };
+        E::DoStopBgm = [this](bool fadeOut, float time, const Action<>& onEnded) {
+            Note(fmt::format("stop bgm {} {}", fadeOut, time), onEnded);
+        };
         E::DoPlayScreenEffect = [this](ScreenEffectType type, const Action<>& onEnded) {
             Note(fmt::format("effect {}", static_cast<int>(type)), onEnded);
         };
@@ -313,6 +322,9 @@ TEST(StoryLine, EachCommandHandsItsParametersToItsEvent) {
         {"ShowChoices||0|0|A:one||B:two||", "choices A:one,B:two"},
         {"ShowChoices||0|0|||||", "choices "},
         {"PlaySe||0|0|se_bell|0.8|1", "se [] se_bell 0.8 true"},
+        {"StopSe||0|0|1|0.25", "stop se [] true 0.25"},
+        {"PlayBgm||0|0|bgm_town|0.5|0", "bgm bgm_town 0.5 false"},
+        {"StopBgm||0|0|0|2", "stop bgm false 2"},
         {"PlayScreenEffect||0|0|NONE|NONE", "effect 1"},
         {"WaitForTap||1|0", "tap true"},
     };

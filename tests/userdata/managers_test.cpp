@@ -17,6 +17,7 @@
 #include "realtime/messages/pushes.h"
 #include "support/consts.h"
 #include "support/time_zone.h"
+#include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_application_setting_data.h"
@@ -839,6 +840,29 @@ TEST_F(Managers, ACostumeGotWhileTheAnnouncementIsOpenGoesWithIt) {
     EXPECT_EQ(opened, 1);
     EXPECT_THAT(heard, ElementsAre("first", "second"));
     EXPECT_EQ(MngCostumeData::List().size(), 4u);
+}
+
+// What a cheat command grants is no news: its success empties the list of new costumes before it completes;
+// a refusal opens the error once, leaves the list and does not complete.
+TEST_F(Managers, ACheatCommandsSuccessClearsTheNewCostumesAndARefusalKeepsThem) {
+    for (const bool isRefused : {false, true}) {
+        SCOPED_TRACE(isRefused);
+        LogIn(PLAYER);
+        int shown = 0;
+        PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>&, Action<> onClosed) {
+            ++shown;
+            onClosed();
+        });
+        Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"}});
+        heard.clear();
+        errors.clear();
+        MngCheatCommand::SendOnceGachaReset(Note("done"));
+        isRefused ? Refuse(500) : Reply(500);
+        EXPECT_EQ(heard, isRefused ? List<string>{} : List<string>{"done"});
+        EXPECT_EQ(errors.size(), isRefused ? 1u : 0u);
+        MngCostumeData::OpenNewCostumeUI({});
+        EXPECT_EQ(shown, isRefused ? 1 : 0);
+    }
 }
 
 // New costumes are announced: two records of one new pair in one push are both kept, and the new list

@@ -3,6 +3,7 @@
 #include "realtime/messages/coop_live.h"
 #include "support/room_link.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/rooms/room_requests.h"
 
 #include <gmock/gmock.h>
@@ -120,6 +121,57 @@ TEST_F(RoomRequests, AStampGoesOnlyOverAnOpenLinkAndNeverWaits) {
 }
 
 // Offline the room answers a change of the player's card at once, as a success, and nothing goes out.
+// The room's cheat command has no error path: any reply completes it, and where no connection is open to
+// carry it (none yet, closing, closed) it completes at once and sends nothing.
+TEST_F(RoomRequests, TheRoomExpiryCheatCompletesOnAnyReplyAndAtOnceWithoutAnOpenLink) {
+    const struct {
+        const char* link;
+        std::function<void()> prepare;
+        bool isSent;
+    } cases[] = {
+        {"never connected", [] {}, false},
+        {"open, refusing",
+         [this] {
+             Open();
+             answer = R"({"result":32})";
+         },
+         true},
+        {"closing",
+         [this] {
+             Open();
+             Disconnect();
+         },
+         false},
+        {"closed",
+         [this] {
+             Open();
+             bool isClosed = false;
+             Disconnect([&] { isClosed = true; });
+             ASSERT_TRUE(Pump([&] { return isClosed; }));
+         },
+         false},
+    };
+    for (const auto& [link, prepare, isSent] : cases) {
+        SCOPED_TRACE(link);
+        prepare();
+        const size_t frames = server.Frames.size();
+        int completions = 0;
+        MngCheatCommand::SendUpdateRoomExpire(30, [&] { ++completions; });
+        if (isSent) {
+            ASSERT_TRUE(Pump([&] { return completions > 0; }));
+            EXPECT_EQ(Sent(frames), R"(500 {"command":"UPDATE_ROOM_EXPIRE","args":["30"]})");
+        } else {
+            EXPECT_EQ(completions, 1) << "at once";
+            EXPECT_EQ(server.Frames.size(), frames);
+        }
+        Update(0.1f);
+        EXPECT_EQ(completions, 1);
+        EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "nothing left waiting";
+        Clear();
+        answer = R"({"result":0})";
+    }
+}
+
 TEST_F(RoomRequests, OfflineACardChangeIsDoneAtOnceAndSendsNothing) {
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);

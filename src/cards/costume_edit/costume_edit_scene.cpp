@@ -323,7 +323,9 @@ private:
             OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
     }
 
-    bool CanRelease() const { return !m_isCreating && m_totalInfoUI->IsNotCreating(); }
+    /// Only while she stands finished: without a model (built anew, or gone as the screen is left) there is
+    /// nothing to dress.
+    bool CanRelease() const { return !m_isCreating && m_creator && m_totalInfoUI->IsNotCreating(); }
 
     void OnChangedSelectedState() {
         const State state = m_selectedState.Value();
@@ -392,7 +394,7 @@ private:
             m_cardData->SetCostume(type, id);
             m_isCreating = true;
             IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
-                                                            Weak(this, [this, type] {
+                                                            WhileCurrent([this, type] {
                                                                 m_isCreating = false;
                                                                 OnModelChanged(type);
                                                             }));
@@ -406,7 +408,7 @@ private:
     void RestoreDefault() {
         ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst());
         m_isCreating = true;
-        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, WhileCurrent([this] {
             m_isCreating = false;
             OnModelChanged();
             OnChangedSelectedTabType();
@@ -414,6 +416,15 @@ private:
             UpdateDisp();
             OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_COMPLETE_DEFAULT_SETTING);
         }));
+    }
+
+    /// The completion of a change begun on the model she has now. One that ends after she has begun to be
+    /// built anew belongs to a model that is gone: it is dropped, so that it neither ends the wait for the
+    /// new one nor reaches for a model that is not there yet.
+    Action<> WhileCurrent(Action<> onChanged) {
+        return Weak(this, [this, creator = m_creator, onChanged = std::move(onChanged)] {
+            if (m_creator && m_creator == creator) onChanged();
+        });
     }
 
     /// After a part has been put on or taken off: the sparkle at the bone of the part that `changed` names,
@@ -459,13 +470,25 @@ private:
     void RecreateIdolModel(const Ptr<CardData>& card, Action<> onCompleted) {
         m_isRecreate = true;
         m_isCreating = true;
+        // The model there is goes with its manager: nothing may change it from here on.
+        m_creator = nullptr;
         m_cardData = card;
+        const u32 build = ++m_buildNumber;
         SingleTask task;
-        if (m_idolModelMng)
-            task.Add("IdolModelManager を破棄", Weak(this, [this](Action<> next) {
-                         m_idolModelMng->Dispose(Weak(this, [this] { m_idolModelMng = nullptr; }), next);
+        // The manager there is now, which may still be building her for a rebuild that this one overtakes.
+        if (const Ref<IdolModelManager> old = m_idolModelMng)
+            task.Add("IdolModelManager を破棄", Weak(this, [this, old](Action<> next) {
+                         if (!old) return next();
+                         old->Dispose(Weak(this,
+                                           [this, old] {
+                                               if (m_idolModelMng == old) m_idolModelMng = nullptr;
+                                           }),
+                                      next);
                      }));
-        task.Add("IdolModelManager を作成", Weak(this, &CostumeEditScene::CreateIdolModelManager));
+        task.Add("IdolModelManager を作成", Weak(this, [this, build](Action<> next) {
+                     // A rebuild begun since builds her instead.
+                     build == m_buildNumber ? CreateIdolModelManager(next) : next();
+                 }));
         task.Play("IdolModelManagerを再作成", std::move(onCompleted));
     }
 
@@ -482,11 +505,14 @@ private:
         });
         IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *m_cardData, false,
                                                 Weak(this,
-                                                     [this, next] {
-                                                         m_isCreating = false;
-                                                         m_creator = m_idolModelMng->GetCreator();
-                                                         SetVisiblityOfAccessorys();
-                                                         m_isRecreate = false;
+                                                     [this, next, build = m_buildNumber] {
+                                                         // Overtaken by a newer rebuild, whose end counts.
+                                                         if (build == m_buildNumber) {
+                                                             m_isCreating = false;
+                                                             m_creator = m_idolModelMng->GetCreator();
+                                                             SetVisiblityOfAccessorys();
+                                                             m_isRecreate = false;
+                                                         }
                                                          next();
                                                      }),
                                                 onBuilt);
@@ -698,6 +724,8 @@ private:
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
     /// While the whole model is being built anew.
     bool m_isRecreate = false;
+    /// Counts the rebuilds begun: the end of one that a newer one has overtaken changes nothing.
+    u32 m_buildNumber = 0;
     /// After a decision she changes with a motion when the scene is left.
     bool m_isPlayMotion = false;
     optional<SoundController> m_changeVoicePlayer;

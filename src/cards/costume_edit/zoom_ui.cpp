@@ -40,15 +40,16 @@ void ZoomUI::OpenInfoBarUI(SYSTEM_TEXT_ID id) {
     m_infoBarUI->DoOpen(SystemTextIdExt::ToText(id));
 }
 
-List<ZoomUI::DebugEntry> ZoomUI::RegisterEventForDebug() {
-    List<DebugEntry> entries{{"カメラリセット", Weak(this, [this] { mReleasedCameraResetButtonUI(); })}};
+PtrList<DebugPanelUIData> ZoomUI::RegisterEventForDebug() {
+    PtrList<DebugPanelUIData> entries{
+        New<DebugPanelUIData>("カメラリセット", Weak(this, [this] { mReleasedCameraResetButtonUI(); }))};
     for (const Target& target : TARGETS)
-        entries.push_back(
-            {target.debugLabel, Weak(this, [this, bone = target.bone] { mReleasedTargetButtonUI(bone); })});
-    entries.push_back({"UI 非表示", Weak(this, [this] {
-                           m_infoBarUI->DoOpen(string("ダブルタップで UI を表示します"));
-                           mReleasedThreeDOnlyButtonUI();
-                       })});
+        entries.push_back(New<DebugPanelUIData>(
+            target.debugLabel, Weak(this, [this, bone = target.bone] { mReleasedTargetButtonUI(bone); })));
+    entries.push_back(New<DebugPanelUIData>("UI 非表示", Weak(this, [this] {
+                                                m_infoBarUI->DoOpen(string("ダブルタップで UI を表示します"));
+                                                mReleasedThreeDOnlyButtonUI();
+                                            })));
     return entries;
 }
 

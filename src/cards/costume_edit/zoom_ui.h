@@ -2,6 +2,7 @@
 
 #include "core/enums/system_text_id.h"
 #include "core/scene/cachable_behaviour.h"
+#include "debug_kit/debug_panel/debug_panel_ui_data.h"
 #include "model3d/idol/idol_bone.h"
 
 namespace kelm {
@@ -16,12 +17,6 @@ namespace kelm::costume_edit {
 /// only the idol on screen) come from its developer's entries alone.
 class ZoomUI : public CachableBehaviour {
 public:
-    /// An entry of a developer's panel.
-    struct DebugEntry {
-        string label;
-        Action<> action;
-    };
-
     Action<> mReleasedCameraResetButtonUI;
     /// The bone to follow; `SizeOf` follows nothing.
     Action<IdolBone::Type> mReleasedTargetButtonUI;
@@ -29,9 +24,9 @@ public:
 
     void SetReleasedBackButtonUI(Action<> action);
     void OpenInfoBarUI(SYSTEM_TEXT_ID id);
-    /// The panel's events as a developer's entries: the camera reset, the three bones, following nothing, and
-    /// hiding the screen.
-    List<DebugEntry> RegisterEventForDebug();
+    /// The panel's events as a developer's panel entries: the camera reset, the three bones, following
+    /// nothing, and hiding the screen.
+    PtrList<DebugPanelUIData> RegisterEventForDebug();
 
 private:
     void OnCreate() override;

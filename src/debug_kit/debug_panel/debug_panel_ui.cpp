@@ -16,6 +16,8 @@ namespace kelm {
 namespace {
 
 constexpr const char* BUTTON_SPRITE = LocalAtlas::button_default_s_05;
+/// Under the dialogs, which start at the transparent queue.
+constexpr int STARTING_RENDER_QUEUE = 2900;
 
 } // namespace
 
@@ -25,11 +27,17 @@ void DebugPanelUI::Init(int length) {
     UIDialog::mClosed += Weak(this, &DebugPanelUI::OnUpdateLayer);
     OnUpdateLayer();
     if (!m_isManualDepth) {
+        m_panelUI->SetStartingRenderQueue(STARTING_RENDER_QUEUE);
         m_panelUI->SetDepth(-10);
         m_panelUI->SetSortingOrder(-10);
     }
     m_baseUI->SetActive(true);
-    m_openButtonUI->mReleased = Weak(this, [this] { m_isOpen.Not(); });
+    // After whatever the button already does.
+    const Action<> toggle = Weak(this, [this] { m_isOpen.Not(); });
+    m_openButtonUI->mReleased = [before = m_openButtonUI->mReleased, toggle] {
+        before();
+        toggle();
+    };
 
     if (!m_openButtonWidgetUI) m_openButtonWidgetUI = m_openButtonUI->GetComponent<Sprite>();
     if (m_openButtonWidgetUI) {
@@ -40,8 +48,11 @@ void DebugPanelUI::Init(int length) {
         sprite->SetSpriteName(BUTTON_SPRITE);
         sprite->SetWidth(161);
     }
+    // The copies are made from an active template, so that each is created as it is copied.
+    m_commandButtonUIOriginal->SetActive(true);
     m_commandButtonUIList = KelmUtils::CreateChildren(m_commandButtonUIParent, m_commandButtonUIOriginal,
                                                       std::max(m_count, length));
+    m_commandButtonUIOriginal->SetActive(false);
     for (const auto& button : m_commandButtonUIList) button->SetActive(false);
 
     // The open button shows and hides the grid.

@@ -58,7 +58,7 @@ using DebugCompletion = Action<Action<>>;
     X(CampusEventReset, "学園イベント\nリセット", SendCampusEventReset)
 
 /// One command button of a debug panel: a label and what a release does. An entry has a release action, or
-/// a submit action whose end shows "LABEL完了", or neither, and then its button is greyed out.
+/// a submit action whose end shows "LABEL完了"; each constructor gives it exactly one of them.
 class DebugPanelUIData {
 public:
     /// The look of an entry kind. An empty sprite keeps the template's, `NONE` its label colour.

@@ -100,6 +100,7 @@ void Painter::Begin(const StackedObject& entry) {
     m_state.clip = entry.clip;
     m_state.clipSoftness = entry.clipSoftness;
     m_state.sortingOrder = entry.sortingOrder;
+    m_state.queue = entry.queue;
 }
 
 void Painter::Paint(Widget& widget, const StackedObject& entry) {
@@ -176,7 +177,7 @@ void Painter::Submit(DrawList& list) {
                            .material = state.material.Get(),
                            .clip = state.clip,
                            .clipSoftness = state.clipSoftness,
-                           .order = {.sortingOrder = state.sortingOrder}});
+                           .order = {.sortingOrder = state.sortingOrder, .queue = state.queue}});
     }
 }
 

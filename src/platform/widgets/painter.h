@@ -48,6 +48,7 @@ private:
         optional<Rect> clip;
         Vec2 clipSoftness;
         int sortingOrder = 0;
+        int queue = 0;
 
         bool operator==(const State&) const = default;
     };

@@ -27,6 +27,10 @@ public:
     /// above.
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int order) { m_sortingOrder = order; }
+    /// The render queue of what it and the panels below it that set none draw; within a sorting order a
+    /// lower queue draws first. 0 takes the queue from above.
+    int StartingRenderQueue() const { return m_startingRenderQueue; }
+    void SetStartingRenderQueue(int queue) { m_startingRenderQueue = queue; }
     /// Puts the panel in front of everything else in its layer.
     void BringToFront();
     /// Rises with each `BringToFront`.
@@ -39,9 +43,10 @@ private:
     /// Of the region's centre from where the pivot puts it.
     Vec2 m_regionShift;
     int m_sortingOrder = 0;
+    int m_startingRenderQueue = 0;
     u32 m_frontRank = 0;
 
-    KELM_MORE_FIELDS(Widget, m_clip, m_softness, m_clipOffset, m_sortingOrder)
+    KELM_MORE_FIELDS(Widget, m_clip, m_softness, m_clipOffset, m_sortingOrder, m_startingRenderQueue)
 };
 
 } // namespace kelm

@@ -23,6 +23,7 @@ std::vector<Child> pending;
 
 void Inherit(StackedObject& state, const Panel& panel) {
     if (panel.SortingOrder() != 0) state.sortingOrder = panel.SortingOrder();
+    if (panel.StartingRenderQueue() != 0) state.queue = panel.StartingRenderQueue();
     state.frontRank = std::max(state.frontRank, panel.FrontRank());
     if (!panel.Clips()) return;
     const Rect clip = TransformRect(state.ToCanvas(), panel.LocalRect());

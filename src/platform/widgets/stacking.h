@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/render_state.h"
 #include "platform/widgets/canvas.h"
 
 namespace kelm {
@@ -14,6 +15,7 @@ struct StackedObject {
     optional<Rect> clip{};
     Vec2 clipSoftness{};
     int sortingOrder = 0;
+    int queue = RenderQueue::TRANSPARENT;
     u32 frontRank = 0;
 
     Mat4 ToCanvas() const { return canvas->WorldToLocal() * object->LocalToWorld(); }

@@ -31,6 +31,25 @@ TEST_F(PaintingTest, WidgetsAreOrderedFadedClippedAndFilled) {
     for (const auto& [x, y, color] : pixels) EXPECT_THAT(At(screen, x, y), IsRgb(color)) << x << " " << y;
 }
 
+// Within one sorting order a panel's lower render queue draws it, and the panels below it that set none,
+// before the widgets in front of it.
+TEST_F(PaintingTest, APanelsStartingRenderQueueDrawsItAndWhatItHoldsFirst) {
+    Show(R"(<Panel>
+              <Sprite sprite="shape_box" color="#ff0000" size="100 100"/>
+              <Sprite sprite="shape_box" color="#ff0000" size="100 100" x="200"/>
+            </Panel>
+            <Panel startingRenderQueue="2900">
+              <Sprite sprite="shape_box" color="#00ff00" size="100 100"/>
+              <Panel><Sprite sprite="shape_box" color="#0000ff" size="100 100" x="200"/></Panel>
+            </Panel>
+            <Sprite sprite="shape_box" color="#ffffff" size="100 100" x="-200"/>
+            <Panel startingRenderQueue="3000"><Sprite sprite="shape_box" color="#00ff00" size="100 100" x="-200"/></Panel>)");
+    const Image screen = Graphics::CaptureScreen();
+    EXPECT_THAT(At(screen, 0, 0), IsRgb(0xff0000));
+    EXPECT_THAT(At(screen, 200, 0), IsRgb(0xff0000)) << "the inner panel keeps the queue from above";
+    EXPECT_THAT(At(screen, -200, 0), IsRgb(0x00ff00)) << "the same queue keeps the order of the widgets";
+}
+
 TEST_F(PaintingTest, RowsOfSpritesAndTextShareTwoDrawCalls) {
     Show(
         R"(<Repeat count="10"><Sprite sprite="base_card" size="300 50" y="${i*55 - 250}"><Label text="Row $i"/></Sprite></Repeat>)");

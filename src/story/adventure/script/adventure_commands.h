@@ -401,50 +401,86 @@ private:
     void DoStart() override;
 };
 
-class PlaySeCommand final : public AdventureCommandBase {
+/// Plays one sound by its name at `m_volume`, looping when `m_isLoop`; the sound effects' event takes an
+/// empty id in front of the name. The command that derives holds the name and reads its parameters with
+/// `Read`.
+template <auto& Handler, bool WithId>
+class PlaySoundCommand : public AdventureCommandBase {
 public:
-    explicit PlaySeCommand(const CommandArugments& arguments);
+    explicit PlaySoundCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {}
+
+protected:
+    void Read(const CommandArugments& arguments, string& name) {
+        Parameters(arguments).Into(name, m_volume, m_isLoop);
+    }
 
 private:
-    void DoStart() override;
+    virtual const string& SoundName() const = 0;
+
+    void DoStart() final {
+        if constexpr (WithId)
+            Raise(Handler, string(), SoundName(), m_volume, m_isLoop);
+        else
+            Raise(Handler, SoundName(), m_volume, m_isLoop);
+    }
+
+    float m_volume = 0;
+    bool m_isLoop = false;
+};
+
+/// Stops the sounds of one kind, fading out over `m_time` seconds when `m_isFade`; the sound effects' event
+/// takes an empty id first.
+template <auto& Handler, bool WithId>
+class StopSoundCommand : public AdventureCommandBase {
+public:
+    explicit StopSoundCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
+        Parameters(arguments).Into(m_isFade, m_time);
+    }
+
+private:
+    void DoStart() final {
+        if constexpr (WithId)
+            Raise(Handler, string(), m_isFade, m_time);
+        else
+            Raise(Handler, m_isFade, m_time);
+    }
+
+    bool m_isFade = false;
+    float m_time = 0;
+};
+
+class PlaySeCommand final : public PlaySoundCommand<AdventureCommandEvent::DoPlaySe, true> {
+public:
+    explicit PlaySeCommand(const CommandArugments& arguments) : PlaySoundCommand(arguments) {
+        Read(arguments, m_seName);
+    }
+
+private:
+    const string& SoundName() const override { return m_seName; }
 
     string m_seName;
-    float m_volume = 0;
-    bool m_isLoop = false;
 };
 
-class StopSeCommand final : public AdventureCommandBase {
+class StopSeCommand final : public StopSoundCommand<AdventureCommandEvent::DoStopSe, true> {
 public:
-    explicit StopSeCommand(const CommandArugments& arguments);
-
-private:
-    void DoStart() override;
-
-    bool m_isFade = false;
-    float m_time = 0;
+    using StopSoundCommand::StopSoundCommand;
 };
 
-class PlayBgmCommand final : public AdventureCommandBase {
+class PlayBgmCommand final : public PlaySoundCommand<AdventureCommandEvent::DoPlayBgm, false> {
 public:
-    explicit PlayBgmCommand(const CommandArugments& arguments);
+    explicit PlayBgmCommand(const CommandArugments& arguments) : PlaySoundCommand(arguments) {
+        Read(arguments, m_bgmName);
+    }
 
 private:
-    void DoStart() override;
+    const string& SoundName() const override { return m_bgmName; }
 
     string m_bgmName;
-    float m_volume = 0;
-    bool m_isLoop = false;
 };
 
-class StopBgmCommand final : public AdventureCommandBase {
+class StopBgmCommand final : public StopSoundCommand<AdventureCommandEvent::DoStopBgm, false> {
 public:
-    explicit StopBgmCommand(const CommandArugments& arguments);
-
-private:
-    void DoStart() override;
-
-    bool m_isFade = false;
-    float m_time = 0;
+    using StopSoundCommand::StopSoundCommand;
 };
 
 class EnableBackgroundBlurCommand final : public AdventureCommandBase {

@@ -241,34 +241,6 @@ void WaitForTapCommand::DoStart() {
     Raise(Event::DoWaitForTap, true);
 }
 
-PlaySeCommand::PlaySeCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
-    Parameters(arguments).Into(m_seName, m_volume, m_isLoop);
-}
-void PlaySeCommand::DoStart() {
-    Raise(Event::DoPlaySe, string(), m_seName, m_volume, m_isLoop);
-}
-
-StopSeCommand::StopSeCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
-    Parameters(arguments).Into(m_isFade, m_time);
-}
-void StopSeCommand::DoStart() {
-    Raise(Event::DoStopSe, string(), m_isFade, m_time);
-}
-
-PlayBgmCommand::PlayBgmCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
-    Parameters(arguments).Into(m_bgmName, m_volume, m_isLoop);
-}
-void PlayBgmCommand::DoStart() {
-    Raise(Event::DoPlayBgm, m_bgmName, m_volume, m_isLoop);
-}
-
-StopBgmCommand::StopBgmCommand(const CommandArugments& arguments) : AdventureCommandBase(arguments) {
-    Parameters(arguments).Into(m_isFade, m_time);
-}
-void StopBgmCommand::DoStart() {
-    Raise(Event::DoStopBgm, m_isFade, m_time);
-}
-
 EnableBackgroundBlurCommand::EnableBackgroundBlurCommand(const CommandArugments& arguments)
     : AdventureCommandBase(arguments) {}
 void EnableBackgroundBlurCommand::DoStart() {
