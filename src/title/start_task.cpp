@@ -19,7 +19,7 @@ void StartTask::mCancel(Action<> onCancel) {
 
 void StartTask::Play(Action<> onCompleted) {
     Protocol::Init(ConfigManager::HttpURL());
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });

@@ -302,6 +302,36 @@ TEST_F(InitTaskTest, TheSoundErrorCanBeClosedWhileTheScreenIsCovered) {
     Preferences::DeleteAll();
 }
 
+// The chain does not wait for the fade-in: it ends while the screen is still uncovering, which counts as
+// loading until the fade has ended.
+TEST_F(InitTaskTest, EndsBeforeTheFadeInAndCountsAsLoadingUntilTheFadeEnds) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
+  <OkDialogUI/><OkDialogFrontFadeUI/>
+  <Panel name="fade" stretch="Both" sortingOrder="$orderFade" with="FadeManager FadeAnimBehaviour" systemFade=".">
+    <Sprite name="cover" sprite="shape_box" stretch="Both" with="Collider"/>
+  </Panel>
+  <Object name="title" with="title.InitTaskHolder" initTask.calledSceneObject="."/>
+</Canvas></Layout>)");
+    StepFrames();
+    FadeManager::CompleteFadeOut();
+    test::CreateSoundSystem();
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    optional<bool> isLoadingAtTheEnd;
+    canvas->Find("title")->GetComponent<InitTaskHolder>()->initTask.Play(
+        true, [] {}, [&isLoadingAtTheEnd] { isLoadingAtTheEnd = InitTask::IsLoading(); });
+    StepFrames(60);
+    TapText("OK"); // The built-in sounds are not in this test's content.
+    for (int frame = 0; frame < 600 && !isLoadingAtTheEnd; ++frame) StepFrames();
+    ASSERT_TRUE(isLoadingAtTheEnd.has_value());
+    EXPECT_TRUE(*isLoadingAtTheEnd) << "the fade-in is still under way";
+    EXPECT_TRUE(FadeManager::IsActive());
+    for (int frame = 0; frame < 600 && FadeManager::IsActive(); ++frame) StepFrames();
+    EXPECT_FALSE(InitTask::IsLoading());
+    ConfigManager::SetServerType(server);
+    Preferences::DeleteAll();
+}
+
 TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {
     constexpr SaveDataType SLOT = SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH;
     const SERVER_TYPE server = ConfigManager::ServerType();
