@@ -25,7 +25,6 @@ void StartTask::Play(Action<> onCompleted) {
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
     task.Add(
         "login", Weak(this, [this](Action<> next) {
-            if (!m_onlineTask) return;
             m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
             LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play),
                                    Weak(this, [this](Action<> done) { m_offlineTask.Play(done); }), next);

@@ -1,12 +1,10 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
-#include "app/boot.h"
 #include "app/scene_loader.h"
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
-#include "content/content_events.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
@@ -203,16 +201,11 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     /// By its type alone, once the bundles can be had. Every button and the server list are held from then
-    /// on. This screen's reset has destroyed the persistent scenes, and the run goes on without the title
-    /// that would load them again: they come first, or the next screen would have no error dialog to report
-    /// with.
+    /// on.
     void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
         SingleTask task;
-        task.Add("local scenes", [](Action<> next) { LoadLocalCommonSceneTask().Play(next); });
-        task.Add("bundles",
-                 [](Action<> next) { LoadingManager::CallOrAdd(next, ContentEvents::OpenDownloadError); });
-        task.Add("common scenes", [](Action<> next) { LoadCommonSceneTask().Play(next); });
+        task.Add("bundles", [](Action<> next) { LoadingManager::CallOrAdd(next); });
         task.Play("TestStartScene.MoveToOther", std::move(loadByType));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
