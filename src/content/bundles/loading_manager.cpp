@@ -1,12 +1,11 @@
 #include "content/bundles/loading_manager.h"
 
-#include "content/bundles/loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "core/settings/config_manager.h"
 #include "core/task.h"
-#include "master/master_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame.h"
 
@@ -32,11 +31,6 @@ const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
 
 void RunAll(List<Action<>>& steps) {
     for (const Action<>& step : std::exchange(steps, {})) step();
-}
-
-void LoadTable(const string& key, Action<string_view> onLoaded) {
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(
-        key, [onLoaded](const Ptr<TextAsset>& csv) { onLoaded(csv->text); });
 }
 
 } // namespace
@@ -67,7 +61,6 @@ void Init() {
 void InitVersion(Action<> onCompleted, Action<> onFailure) {
     SetupServerUrl();
     g_isInitialingVersion = true;
-    MasterManager::SetSource(LoadTable);
     AssetBundleAccesor::Init(
         g_assetBundleBasePath,
         [onCompleted] {

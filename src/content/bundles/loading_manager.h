@@ -3,8 +3,7 @@
 #include "base/action.h"
 #include "base/list.h"
 
-/// Starts `AssetBundleAccesor` at the configured address, and queues those who come before it is ready. From
-/// then on the master tables come through `Loader`.
+/// Starts `AssetBundleAccesor` at the configured address, and queues those who come before it is ready.
 namespace kelm::LoadingManager {
 
 /// The first call starts `Init`, once for the process (until `Clear`). Calls back at once if the bundles are
