@@ -3,10 +3,8 @@
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "content/bundles/loading_manager.h"
+#include "content/content_events.h"
 #include "core/task.h"
-#include "platform/scene/scenes.h"
-
-#include <algorithm>
 
 namespace kelm {
 
@@ -26,20 +24,6 @@ bool isLoadingCommonScenes = false;
 // The boot's own tasks.
 const LoadLocalCommonSceneTask loadLocalCommonSceneTask;
 const LoadCommonSceneTask loadCommonSceneTask;
-
-/// The developers' entry screen clears the persistent scenes as the return to the title does, and a run
-/// started directly goes on from there without the title, which would load them again: a boot that only
-/// answered "done" would leave the next screen without its error dialogs, and a failed request with no way
-/// to report itself. A root that a screen has switched off (the 3D background, behind a live) still stands.
-bool AreScenesLoaded() {
-    const List<Ref<SceneObject>> roots = Scenes::Roots();
-    const auto isLoaded = [&roots](SceneType scene) {
-        return std::ranges::any_of(roots, [name = EnumName(scene)](const Ref<SceneObject>& root) {
-            return root && root->Name() == name;
-        });
-    };
-    return std::ranges::all_of(LOCAL_SCENES, isLoaded) && std::ranges::all_of(COMMON_SCENES, isLoaded);
-}
 
 /// Loads every scene of the list that is not there yet, side by side. The flag is one for overlapping calls:
 /// the first to complete clears it.
@@ -78,18 +62,23 @@ void LoadCommonSceneTask::Clear() {
 }
 
 void BootTask::Play(Action<> onCompleted) {
-    if (isCompleted && AreScenesLoaded()) return onCompleted();
+    if (isCompleted) {
+        if (onCompleted) onCompleted();
+        return;
+    }
     waiting += onCompleted;
     if (std::exchange(isStarted, true)) return;
 
     SingleTask task;
     task.Add("local scenes", [](Action<> next) { loadLocalCommonSceneTask.Play(next); });
-    task.Add("bundle list", [](Action<> next) { LoadingManager::CallOrAdd(next); });
+    // A list that cannot be read says so; closing the dialog leads to the title, and the boot stays
+    // unfinished.
+    task.Add("bundle list",
+             [](Action<> next) { LoadingManager::CallOrAdd(next, ContentEvents::OpenDownloadError); });
     task.Add("common scenes", [](Action<> next) { loadCommonSceneTask.Play(next); });
     isBooting = true;
     task.Play("BootTask", [] {
         isCompleted = true;
-        isStarted = false;
         waiting.Take()();
         isBooting = false;
     });

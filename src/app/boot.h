@@ -23,9 +23,9 @@ public:
     static void Clear();
 };
 
-/// What the title does for a scene that is started directly. It runs once; later callers join it, and once
-/// it has completed they are answered at once, unless its scenes have been cleared since: then it loads
-/// those that are missing again.
+/// What the title does for a scene that is started directly. It runs once for the process; callers who come
+/// while it runs join it and are answered in call order, and once it has completed they are answered at once.
+/// When the bundle list cannot be read it opens the download error dialog and never completes.
 namespace BootTask {
 void Play(Action<> onCompleted);
 /// Once completed, for the rest of the process.

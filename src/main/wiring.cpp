@@ -16,6 +16,7 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
+#include "content/bundles/loader.h"
 #include "content/bundles/loading_manager.h"
 #include "content/content_events.h"
 #include "content/downloads/download_processes.h"
@@ -347,6 +348,11 @@ void WireContent() {
         SceneTypeExt::LoadAdditive(scene, std::move(onLoaded));
     };
     ContentEvents::UnloadScene = SceneTypeExt::Unload;
+    // The tables that come with the content are read from its bundles.
+    MasterManager::SetSource([](const string& key, Action<string_view> onLoaded) {
+        Loader::LoadWithDownloadErrorDialog<TextAsset>(
+            key, [onLoaded](const Ptr<TextAsset>& csv) { onLoaded(csv->text); });
+    });
     CampusEventMst::ScreenFactor = ScreenSize::InverseAspectOffset;
 }
 

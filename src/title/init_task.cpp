@@ -35,7 +35,7 @@ void LoadInternalSound(Action<> next) {
 
 void AutoAuthorizationTask::Play(const Ref<SceneNode>& sceneObject, Action<> onCompleted) {
     if (KelmUtils::IsOffline()) return onCompleted();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("marker", Weak(this, [this](Action<> next) {
                  constexpr SaveDataType SLOT = SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH;
                  m_isAuthenticated = !IsNullOrWhiteSpace(SaveDataManager::Load(SLOT));
@@ -52,10 +52,14 @@ void AutoAuthorizationTask::Play(const Ref<SceneNode>& sceneObject, Action<> onC
 void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted) {
     m_isIgnoreLoadLocalCommonScene = isIgnoreLoadLocalCommonScene;
     m_onPlayBgm = std::move(onPlayBgm);
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     // The persistent scenes that the reset has destroyed are gone by the next frame.
     task.Add("frame", Weak(this, [this](Action<> next) {
-                 FrameWaitUtils::CallWaitForEndOfFrame(m_calledSceneObject, m_isWaiting.Until(next));
+                 m_isWaiting = true;
+                 FrameWaitUtils::CallWaitForEndOfFrame(m_calledSceneObject, [next] {
+                     next();
+                     m_isWaiting = false;
+                 });
              }));
     task.Add("local scenes", Weak(this, [this](Action<> next) {
                  m_isIgnoreLoadLocalCommonScene ? next() : m_loadLocalCommonSceneTask.Play(next);
@@ -65,8 +69,13 @@ void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Actio
     task.Add("game settings", MngGameSettingData::Load);
     task.Add("tag name", MngNativeTagName::Load);
     task.Add("contact code", MngContactCode::Load);
-    task.Add("sound",
-             [](Action<> next) { MiddlewareSoundManager::InitMiddleware(m_isInitialingSound.Until(next)); });
+    task.Add("sound", [](Action<> next) {
+        m_isInitialingSound = true;
+        MiddlewareSoundManager::InitMiddleware([next] {
+            next();
+            m_isInitialingSound = false;
+        });
+    });
     task.Add("volumes", [](Action<> next) { SoundSetting::ApplayGameSoundData(next); });
     task.Add("install tracking", InstallTrackingManager::Init);
     task.Add("music", Weak(this, [this](Action<> next) {
@@ -75,23 +84,26 @@ void InitTask::Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Actio
              }));
     // The push registration starts while the screen is still fading in.
     task.Add("fade", [](Action<> next) {
-        FadeManager::FadeIn(m_isFadeIn.Until());
+        m_isFadeIn = true;
+        FadeManager::FadeIn([] { m_isFadeIn = false; });
         next();
     });
-    task.Add("push token", RemoteNotificationRegistrar::Register);
+    task.Add("push token", Weak(this, [this](Action<> next) {
+                 RemoteNotificationRegistrar::Register(m_calledSceneObject, next);
+             }));
     task.Add("games service",
              Weak(this, [this](Action<> next) { m_autoAuthorizationTask.Play(m_calledSceneObject, next); }));
     task.Play("TitleScene.InitTask", std::move(onCompleted));
 }
 
 bool InitTask::IsLoading() {
-    return m_isWaiting.IsSet() || m_isInitialingSound.IsSet() || m_isFadeIn.IsSet();
+    return m_isWaiting || m_isInitialingSound || m_isFadeIn;
 }
 
 void InitTask::Clear() {
-    m_isWaiting.Clear();
-    m_isInitialingSound.Clear();
-    m_isFadeIn.Clear();
+    m_isWaiting = false;
+    m_isInitialingSound = false;
+    m_isFadeIn = false;
 }
 
 } // namespace kelm::title

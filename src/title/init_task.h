@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/boot.h"
-#include "app/busy_flag.h"
 #include "core/scene/cachable_behaviour.h"
 
 namespace kelm::title {
@@ -26,7 +25,7 @@ public:
     void Play(bool isIgnoreLoadLocalCommonScene, Action<> onPlayBgm, Action<> onCompleted);
 
     static bool IsLoading();
-    /// For the return to the title: stops counting what is still under way.
+    /// For the return to the title: forgets what was still under way.
     static void Clear();
 
 private:
@@ -37,11 +36,10 @@ private:
     Action<> m_onPlayBgm;
     AutoAuthorizationTask m_autoAuthorizationTask;
 
-    // Set while the first frame, the sound start and the fade-in are under way. A chain that is abandoned
-    // with its scene leaves none of them set.
-    static inline BusyFlag m_isWaiting;
-    static inline BusyFlag m_isInitialingSound;
-    static inline BusyFlag m_isFadeIn;
+    // Set while the first frame, the sound start and the fade-in are under way, until they end or `Clear`.
+    static inline bool m_isWaiting = false;
+    static inline bool m_isInitialingSound = false;
+    static inline bool m_isFadeIn = false;
     KELM_FIELDS(m_calledSceneObject)
 };
 

@@ -19,13 +19,12 @@ void StartTask::mCancel(Action<> onCancel) {
 
 void StartTask::Play(Action<> onCompleted) {
     Protocol::Init(ConfigManager::HttpURL());
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
     task.Add(
         "login", Weak(this, [this](Action<> next) {
-            if (!m_onlineTask) return;
             m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
             LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play),
                                    Weak(this, [this](Action<> done) { m_offlineTask.Play(done); }), next);

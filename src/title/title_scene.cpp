@@ -88,6 +88,7 @@ class TitleScene : public LocalSceneBase {
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
         // The next start asks for the settings again.
         m_startTask.mCancel(Weak(this, [this] {
+            m_isStarting = false;
             WaitForTouch();
             MngApplicationSettingData::Clear();
         }));
@@ -95,7 +96,6 @@ class TitleScene : public LocalSceneBase {
     }
 
     void WaitForTouch() {
-        m_isStarting = false;
         m_sreenTouchBaseUI->SetActive(false);
         m_sreenTouchAnimUI->SetActive(true);
         m_sreenTouchAnimUI->Play(ScreenTouch::title_ef_screen_touch_loop);

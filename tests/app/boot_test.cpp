@@ -48,7 +48,7 @@ protected:
 };
 
 // The boot is once for the process, so this is the only test that plays it.
-TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScenesAgain) {
+TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForTheProcess) {
     BootTask::Play(Note("first"));
     BootTask::Play(Note("second"));
     EXPECT_TRUE(BootTask::IsPlaying());
@@ -65,18 +65,19 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderThatLoadsClearedScen
     BootTask::Play(Note("later"));
     EXPECT_THAT(TakeHeard(), ElementsAre("later"));
 
-    // The developers' entry screen clears the persistent scenes, as the return to the title does, and the
-    // run goes on from there: the boot loads what is missing again before it answers.
-    for (const char* scene : {"LocalDialogScene", "SystemScene"}) Scenes::Find(scene)->DestroySceneObject();
+    // Completion is for the process: with persistent scenes gone since, the boot still answers at once and
+    // loads nothing.
+    Scenes::Find("LocalDialogScene")->DestroySceneObject();
     StepFrames();
-    ASSERT_FALSE(Scenes::Find("SystemScene"));
-    BootTask::Play(Note("after the entry screen"));
-    EXPECT_THAT(TakeHeard(), IsEmpty());
+    BootTask::Play(Note("after the scenes went"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("after the scenes went"));
     StepFrames(5);
-    EXPECT_THAT(TakeHeard(), ElementsAre("after the entry screen"));
-    EXPECT_TRUE(Scenes::Find("LocalDialogScene"));
-    EXPECT_TRUE(Scenes::Find("SystemScene"));
+    EXPECT_FALSE(Scenes::Find("LocalDialogScene"));
     EXPECT_EQ(server.Requests.size(), 2u) << "the bundle list is not read again";
+    LoadLocalCommonSceneTask().Play(Note("local scenes"));
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("local scenes"));
+    ASSERT_TRUE(Scenes::Find("LocalDialogScene"));
 
     // A scene that a screen has switched off, as a live does the 3D background, is still there.
     Scenes::Find("SystemScene")->SetActive(false);

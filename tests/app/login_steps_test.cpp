@@ -181,6 +181,10 @@ TEST_F(StartTasks, ALoadAskedTwiceBeforeItEndsPlaysTheOnlineTaskAgain) {
     }
     EXPECT_THAT(heard, ElementsAre("second"));
     EXPECT_TRUE(initializer.IsLoaded());
+
+    // Once loaded, a caller is answered inside the call: no task plays again.
+    initializer.Load([&heard] { heard.push_back("third"); });
+    EXPECT_THAT(heard, ElementsAre("second", "third"));
     MngTutorialFlag::Clear();
     MiddlewareSoundManager::Clear();
 }

@@ -3,6 +3,7 @@
 #include "core/settings/mng_server_info.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/scene_object.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/tiny_game.h"
 
@@ -98,13 +99,14 @@ TEST_F(Notifications, NothingIsScheduledOfflineOrBeforeTheLogin) {
 TEST_F(Notifications, TheRegistrarCallsBackOnceARegistration) {
     int completed = 0;
     const Action<> count = [&] { ++completed; };
+    const Ref<SceneObject> title = SceneObject::Create("TitleScene");
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
-    RemoteNotificationRegistrar::Register(count);
+    RemoteNotificationRegistrar::Register(title, count);
     ConfigManager::SetServerType(SERVER_TYPE::QA);
     EXPECT_EQ(completed, 1) << "offline at once";
     EXPECT_THAT(heard, IsEmpty());
 
-    RemoteNotificationRegistrar::Register(count);
+    RemoteNotificationRegistrar::Register(title, count);
     EXPECT_TRUE(RemoteNotificationRegistrar::IsRegistering());
     EXPECT_EQ(completed, 1);
     Frame::Step(0.1f, false);
@@ -112,7 +114,7 @@ TEST_F(Notifications, TheRegistrarCallsBackOnceARegistration) {
     EXPECT_FALSE(RemoteNotificationRegistrar::IsRegistering());
     EXPECT_EQ(RemoteNotificationRegistrar::DeviceToken(), "");
 
-    RemoteNotificationRegistrar::Register(count);
+    RemoteNotificationRegistrar::Register(title, count);
     EXPECT_EQ(completed, 3) << "registered, so at once";
     for (int frame = 0; frame < 12; ++frame) Frame::Step(1, false);
     EXPECT_EQ(completed, 3) << "the time-out has nothing left to call";

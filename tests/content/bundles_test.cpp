@@ -332,11 +332,13 @@ TEST_F(BundlesTest, CallersBeforeTheListAreAnsweredInOrderByOneStartAndLaterOnes
     EXPECT_THAT(TakeRequests(".json"), IsEmpty());
 }
 
-// A cache clear forgets the bundle list: the next caller reads it again instead of waiting for good.
-TEST_F(BundlesTest, ACallerAfterTheCacheIsClearedIsAnsweredOnceTheListIsReadAgain) {
+// The developers' entry screen clears the loading manager with the cache: the next caller reads the list
+// again.
+TEST_F(BundlesTest, ACallerAfterTheCacheAndTheManagerAreClearedIsAnsweredOnceTheListIsReadAgain) {
     ASSERT_TRUE(Succeeds([](Action<> done, Action<> failed) { LoadingManager::CallOrAdd(done, failed); }));
     TakeRequests(".json");
     AssetBundleAccesor::CleanCache();
+    LoadingManager::Clear();
     ASSERT_FALSE(AssetBundleAccesor::IsCreated());
 
     bool isAnswered = false;
@@ -344,6 +346,44 @@ TEST_F(BundlesTest, ACallerAfterTheCacheIsClearedIsAnsweredOnceTheListIsReadAgai
     RunUntil([&] { return isAnswered; });
     EXPECT_TRUE(AssetBundleAccesor::IsCreated());
     EXPECT_THAT(TakeRequests(".json"), ElementsAre("AssetBundleList.json"));
+}
+
+// A list that cannot be read answers the failure queue alone, and only the first caller starts a read: the
+// download error dialog opens only when nobody waits at all.
+TEST_F(BundlesTest, AFailedListAnswersOnlyTheQueuedFailuresAndIsNotReadAgain) {
+    served.erase(folder + "AssetBundleList.json");
+    const struct {
+        int callers;
+        bool isFailureGiven;
+        std::vector<string> heard;
+        int dialogs;
+    } cases[] = {{2, true, {"failure 0", "failure 1"}, 0}, {2, false, {}, 0}, {0, false, {}, 1}};
+    for (const auto& [callers, isFailureGiven, expected, dialogs] : cases) {
+        LoadingManager::Clear();
+        std::vector<string> heard;
+        dialogCount = 0;
+        for (int i = 0; i < callers; ++i) {
+            const auto note = [&heard, i](const char* what) {
+                return [&heard, what, i] { heard.push_back(fmt::format("{} {}", what, i)); };
+            };
+            LoadingManager::CallOrAdd(note("success"),
+                                      isFailureGiven ? Action<>(note("failure")) : Action<>());
+        }
+        if (callers == 0) LoadingManager::Init();
+        RunUntil([] { return !LoadingManager::IsInitialingVersion(); });
+        StepFrames(3);
+        EXPECT_EQ(heard, expected) << callers << isFailureGiven;
+        EXPECT_EQ(dialogCount, dialogs) << callers << isFailureGiven;
+        EXPECT_FALSE(AssetBundleAccesor::IsCreated());
+        TakeRequests(".json");
+
+        // Those who come later wait: the manager has started once.
+        if (callers == 0) continue;
+        LoadingManager::CallOrAdd([&heard] { heard.push_back("later"); });
+        StepFrames(3);
+        EXPECT_EQ(heard, expected);
+        EXPECT_THAT(TakeRequests(".json"), IsEmpty());
+    }
 }
 
 // The bundles of a start are fetched side by side; one that is missing opens the dialog and holds the start,
@@ -370,13 +410,15 @@ TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
     for (const Bytes& list : lists) {
         served[folder + "AssetBundleList.json"].Body = list;
         dialogCount = 0;
-        LoadingManager::CallOrAdd([] { ADD_FAILURE(); });
+        LoadingManager::InitVersion([] { ADD_FAILURE(); });
         RunUntil([&] { return dialogCount == 1; });
+        StepFrames(3);
+        EXPECT_EQ(dialogCount, 1);
         EXPECT_FALSE(AssetBundleAccesor::IsCreated());
     }
-    // Each failure above was tried afresh by the next caller; so is a good list.
+    // Each failure above was read afresh by the next start; so is a good list.
     served[folder + "AssetBundleList.json"].Body = Packed(JsonAssetBundleSettingLineData{rows});
-    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) { LoadingManager::CallOrAdd(done, failed); }));
+    EXPECT_TRUE(Start());
 }
 
 TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {

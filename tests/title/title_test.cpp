@@ -272,7 +272,23 @@ struct InitTaskHolder : Component {
 };
 KELM_COMPONENT(InitTaskHolder)
 
-using InitTaskTest = WidgetTest;
+class InitTaskTest : public WidgetTest {
+protected:
+    /// The title's init chain, with the dialogs over a covered screen and the sound system ready.
+    InitTask& CoveredTitle() {
+        const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
+  <OkDialogUI/><OkDialogFrontFadeUI/>
+  <Panel name="fade" stretch="Both" sortingOrder="$orderFade" with="FadeManager FadeAnimBehaviour" systemFade=".">
+    <Sprite name="cover" sprite="shape_box" stretch="Both" with="Collider"/>
+  </Panel>
+  <Object name="title" with="title.InitTaskHolder" initTask.calledSceneObject="."/>
+</Canvas></Layout>)");
+        StepFrames();
+        FadeManager::CompleteFadeOut();
+        test::CreateSoundSystem();
+        return canvas->Find("title")->GetComponent<InitTaskHolder>()->initTask;
+    }
+};
 
 // The screen is still covered when the built-in sounds fail to load. The dialog that says so comes in front
 // of the cover, where the player can close it, and the chain goes on.
@@ -280,25 +296,35 @@ TEST_F(InitTaskTest, TheSoundErrorCanBeClosedWhileTheScreenIsCovered) {
     const test::TempFolder shipped; // Without the built-in sound list.
     const std::filesystem::path content = Folders::Content();
     Folders::SetContent(shipped.Path());
-    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
-  <OkDialogUI/><OkDialogFrontFadeUI/>
-  <Panel name="fade" stretch="Both" sortingOrder="$orderFade" with="FadeManager FadeAnimBehaviour" systemFade=".">
-    <Sprite name="cover" sprite="shape_box" stretch="Both" with="Collider"/>
-  </Panel>
-  <Object name="title" with="title.InitTaskHolder" initTask.calledSceneObject="."/>
-</Canvas></Layout>)");
-    StepFrames();
-    FadeManager::CompleteFadeOut();
-    test::CreateSoundSystem();
     bool isMusicPlayed = false;
-    canvas->Find("title")->GetComponent<InitTaskHolder>()->initTask.Play(
-        true, [&isMusicPlayed] { isMusicPlayed = true; }, {});
+    CoveredTitle().Play(true, [&isMusicPlayed] { isMusicPlayed = true; }, {});
     StepFrames(60);
     ASSERT_FALSE(isMusicPlayed) << "the chain waits for the dialog";
     TapText("OK");
     StepFrames(60);
     EXPECT_TRUE(isMusicPlayed);
     Folders::SetContent(content);
+    Preferences::DeleteAll();
+}
+
+// The chain does not wait for the fade-in: it ends while the screen is still uncovering, which counts as
+// loading until the fade has ended.
+TEST_F(InitTaskTest, EndsBeforeTheFadeInAndCountsAsLoadingUntilTheFadeEnds) {
+    InitTask& initTask = CoveredTitle();
+    const SERVER_TYPE server = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    optional<bool> isLoadingAtTheEnd;
+    initTask.Play(
+        true, [] {}, [&isLoadingAtTheEnd] { isLoadingAtTheEnd = InitTask::IsLoading(); });
+    StepFrames(60);
+    TapText("OK"); // The built-in sounds are not in this test's content.
+    for (int frame = 0; frame < 600 && !isLoadingAtTheEnd; ++frame) StepFrames();
+    ASSERT_TRUE(isLoadingAtTheEnd.has_value());
+    EXPECT_TRUE(*isLoadingAtTheEnd) << "the fade-in is still under way";
+    EXPECT_TRUE(FadeManager::IsActive());
+    for (int frame = 0; frame < 600 && FadeManager::IsActive(); ++frame) StepFrames();
+    EXPECT_FALSE(InitTask::IsLoading());
+    ConfigManager::SetServerType(server);
     Preferences::DeleteAll();
 }
 

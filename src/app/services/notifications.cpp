@@ -78,14 +78,15 @@ void Finish() {
 
 } // namespace
 
-void Register(Action<> onCompleted) {
+void Register(const Ref<SceneNode>& sceneObject, Action<> onCompleted) {
     if (isRegistered || KelmUtils::IsOffline()) return onCompleted();
     onRegistered = std::move(onCompleted);
     PushService::RequestToken([](const string& token) {
         deviceToken = token;
         Finish();
     });
-    TimeoutChecker::Check([] { return isRegistered; }, RECEPTION_TIMEOUT_TIME, Finish);
+    TimeoutChecker::Check(
+        sceneObject, [] { return isRegistered; }, RECEPTION_TIMEOUT_TIME, Finish);
 }
 
 bool IsRegistering() {

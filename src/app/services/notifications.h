@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/action.h"
+#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -19,8 +20,9 @@ bool IsHalfOrLessStamina();
 
 /// Gets the token by which the server can push to this device.
 namespace RemoteNotificationRegistrar {
-/// Calls back once: on the token, after ten seconds without one, or at once when offline or done before.
-void Register(Action<> onCompleted);
+/// Calls back once: on the token, after ten seconds without one, or at once when offline or done before. The
+/// wait for the token runs on `sceneObject`.
+void Register(const Ref<SceneNode>& sceneObject, Action<> onCompleted);
 bool IsRegistering();
 /// Empty until one has arrived.
 const string& DeviceToken();

@@ -1,12 +1,11 @@
 #include "content/bundles/loading_manager.h"
 
-#include "content/bundles/loader.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "core/settings/config_manager.h"
 #include "core/task.h"
-#include "master/master_manager.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame.h"
 
@@ -34,21 +33,10 @@ void RunAll(List<Action<>>& steps) {
     for (const Action<>& step : std::exchange(steps, {})) step();
 }
 
-void LoadTable(const string& key, Action<string_view> onLoaded) {
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(
-        key, [onLoaded](const Ptr<TextAsset>& csv) { onLoaded(csv->text); });
-}
-
 } // namespace
 
 void CallOrAdd(Action<> onCompleted, Action<> onFailure) {
-    // A cache clear empties the accessor under a finished start: its list is read again, or the caller would
-    // wait for good.
-    const bool isCleared = g_isInit && !AssetBundleAccesor::IsCreated() && !g_isInitialingVersion;
-    if (!g_isInit || isCleared) {
-        g_isInit = true;
-        Init();
-    }
+    if (!std::exchange(g_isInit, true)) Init();
     if (AssetBundleAccesor::IsCreated()) {
         if (onCompleted) onCompleted();
         return;
@@ -56,17 +44,15 @@ void CallOrAdd(Action<> onCompleted, Action<> onFailure) {
     g_onCompletedInitalized.push_back([onCompleted] {
         if (onCompleted) onCompleted();
     });
-    // A caller who gives no failure callback is shown the download error.
-    g_onFailureInitalized.push_back(onFailure ? onFailure : ContentEvents::OpenDownloadError);
+    g_onFailureInitalized.push_back([onFailure] {
+        if (onFailure) onFailure();
+    });
 }
 
 void Init() {
+    // Each outcome answers its own queue only. A failure with nobody queued at all says so itself.
     InitVersion([] { RunAll(g_onCompletedInitalized); },
                 [] {
-                    // The next caller starts afresh: with the failure kept, it would wait for good. Those who
-                    // have heard of the failure are not answered by a later success.
-                    g_isInit = false;
-                    g_onCompletedInitalized.clear();
                     if (g_onFailureInitalized.empty()) return ContentEvents::OpenDownloadError();
                     RunAll(g_onFailureInitalized);
                 });
@@ -75,14 +61,15 @@ void Init() {
 void InitVersion(Action<> onCompleted, Action<> onFailure) {
     SetupServerUrl();
     g_isInitialingVersion = true;
-    MasterManager::SetSource(LoadTable);
     AssetBundleAccesor::Init(
         g_assetBundleBasePath,
         [onCompleted] {
             if (onCompleted) onCompleted();
             g_isInitialingVersion = false;
         },
-        [onFailure] {
+        // A list or manifest that fails may be reported twice: the caller hears of it once.
+        [onFailure, isReported = New<bool>(false)] {
+            if (std::exchange(*isReported, true)) return;
             onFailure ? onFailure() : ContentEvents::OpenDownloadError();
             g_isInitialingVersion = false;
         });

@@ -3,16 +3,15 @@
 #include "base/action.h"
 #include "base/list.h"
 
-/// Starts `AssetBundleAccesor` at the configured address, and queues those who come before it is ready. From
-/// then on the master tables come through `Loader`. Where a failure callback is left out, a failure opens the
-/// download error dialog.
+/// Starts `AssetBundleAccesor` at the configured address, and queues those who come before it is ready.
 namespace kelm::LoadingManager {
 
-/// The first call starts `Init`. Calls back at once if the bundles are ready; otherwise queues the caller,
-/// who is answered in call order. After a failure, or once a cache clear has emptied the accessor, the next
-/// call starts `Init` again.
+/// The first call starts `Init`, once for the process (until `Clear`). Calls back at once if the bundles are
+/// ready; otherwise queues both callbacks, and the callers are answered in call order. A caller who gives no
+/// failure callback hears nothing of a failure.
 void CallOrAdd(Action<> onCompleted, Action<> onFailure = {});
-/// Starts `InitVersion` on behalf of the queue of `CallOrAdd`.
+/// Starts `InitVersion` on behalf of the queue of `CallOrAdd`: a success runs and empties the success queue,
+/// a failure the failure queue, and a failure with that queue empty opens the download error dialog.
 void Init();
 /// Reads the bundle list and the manifest afresh, and then calls back: this caller alone.
 void InitVersion(Action<> onCompleted, Action<> onFailure = {});

@@ -1,10 +1,10 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
-#include "app/boot.h"
 #include "app/scene_loader.h"
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/loading_manager.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
@@ -12,6 +12,7 @@
 #include "core/settings/config_manager.h"
 #include "core/settings/server_addresses.h"
 #include "core/show_only.h"
+#include "core/task.h"
 #include "debug_kit/colliders/collider_visualizationer.h"
 #include "debug_kit/debug_menu/debug_menu_widgets.h"
 #include "doors/developer_scenes.h"
@@ -199,14 +200,21 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
-    /// By its type alone, once the game has booted as for a direct start. Every button and the server list
-    /// are held from then on.
+    /// By its type alone, once the bundles can be had. Every button and the server list are held from then
+    /// on.
     void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
-        BootTask::Play(std::move(loadByType));
+        SingleTask task;
+        task.Add("bundles", [](Action<> next) { LoadingManager::CallOrAdd(next); });
+        task.Play("TestStartScene.MoveToOther", std::move(loadByType));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
-    void CacheClear() { KelmUtils::CacheClear(); }
+    /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again:
+    /// the loading manager forgets that it has read it, so that the next screen's wait reads it afresh.
+    void CacheClear() {
+        KelmUtils::CacheClear();
+        LoadingManager::Clear();
+    }
     void DoNothing() {}
     void ToggleColliders() {
         ColliderVisualizationer::SetIsEnableColliderRenderer(
