@@ -11,14 +11,13 @@ namespace live {
 template <class T>
 class Loader : public Object {
 public:
-    /// Gives an empty result for a failed load, and remembers that too: a key asked for again is answered at
-    /// once, loaded or not, until `Clear`.
+    /// Gives an empty result for a failed load, and remembers nothing of it.
     void Load(const string& key, Action<Ptr<T>> onLoaded) {
-        if (const auto kept = m_list.find(key); kept != m_list.end()) return onLoaded(kept->second);
+        if (const Ptr<T> kept = GetOrDefault(m_list, key)) return onLoaded(kept);
         const Action<Ptr<T>> keep =
-            Weak(this, [this, key](const Ptr<T>& asset) { m_list.try_emplace(key, asset); });
+            Weak(this, [this, key](const Ptr<T>& asset) { m_list.emplace(key, asset); });
         kelm::Loader::Load<T>(key, [keep, onLoaded](const Ptr<T>& asset) {
-            keep(asset);
+            if (asset) keep(asset);
             onLoaded(asset);
         });
     }
@@ -30,7 +29,7 @@ public:
         });
     }
 
-    /// Empty while it is not kept, or where its load failed.
+    /// Empty while it is not kept.
     Ptr<T> Find(const string& key) const { return GetOrDefault(m_list, key); }
 
     /// Forgets the assets without releasing them.

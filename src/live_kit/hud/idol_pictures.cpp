@@ -11,15 +11,6 @@
 
 namespace kelm {
 namespace LiveIdolPictures {
-namespace {
-
-/// The faces, apart from the cut-ins.
-live::Loader<Texture>& FaceTextures() {
-    static const auto cache = New<live::Loader<Texture>>();
-    return *cache;
-}
-
-} // namespace
 
 optional<u32> MainIdolOf(const LivePlayerData& side) {
     if (const Ptr<LiveCardData>& card = side.MainCardData()) return card->CharaImageId();
@@ -43,6 +34,8 @@ void LoadAll(u32 charaImageId, Action<> onCompleted) {
 
 KELM_COMPONENT(LiveIdolFaceUI)
 
+Dictionary<string, Ptr<Texture>> LiveIdolFaceUI::m_textures;
+
 void LiveIdolFaceUI::LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted) {
     if (cardData) LoadAll(cardData->CharaImageId(), std::move(onCompleted));
 }
@@ -55,7 +48,7 @@ void LiveIdolFaceUI::LoadAll(u32 charaImageId, Action<> onCompleted) {
 }
 
 void LiveIdolFaceUI::Clear() {
-    LiveIdolPictures::FaceTextures().Clear();
+    m_textures.clear();
 }
 
 void LiveIdolFaceUI::Load(u32 charaId, LiveIdolFaceType faceType, Action<Ptr<Texture>> onCompleted) {
@@ -65,11 +58,15 @@ void LiveIdolFaceUI::Load(u32 charaId, LiveIdolFaceType faceType, Action<Ptr<Tex
 }
 
 void LiveIdolFaceUI::Load(const string& path, Action<Ptr<Texture>> onCompleted) {
-    LiveIdolPictures::FaceTextures().Load(path, std::move(onCompleted));
+    if (const auto kept = m_textures.find(path); kept != m_textures.end()) return onCompleted(kept->second);
+    Loader::Load<Texture>(path, [path, onCompleted](const Ptr<Texture>& texture) {
+        m_textures.try_emplace(path, texture);
+        onCompleted(texture);
+    });
 }
 
 Ptr<Texture> LiveIdolFaceUI::GetFaceTex(u32 charaId, LiveIdolFaceType faceType) {
-    return LiveIdolPictures::FaceTextures().Find(LiveIdolPictures::FacePath(charaId, faceType));
+    return GetOrDefault(m_textures, LiveIdolPictures::FacePath(charaId, faceType));
 }
 
 void LiveIdolFaceUI::SetDisp(u32 charaImageId) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary.h"
 #include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
 
@@ -64,6 +65,8 @@ private:
     Ref<Picture> m_baseUI;
     u32 m_charaImageId = 0;
     LiveIdolFaceType m_faceType = LiveIdolFaceType::NORMAL;
+    /// By path; an empty entry marks a load that failed.
+    static Dictionary<string, Ptr<Texture>> m_textures;
     KELM_FIELDS(m_baseUI)
 };
 
