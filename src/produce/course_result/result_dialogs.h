@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/se_type.h"
+#include "core/names/common_atlas.h"
 #include "master/vr/vr.h"
 #include "platform/widgets/sprite.h"
 #include "ui/dialogs/dialog.h"
@@ -38,8 +39,8 @@ class LevelUpUI : public NoticeDialog {
 public:
     static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_UP = UI_LABEL_COLOR_TYPE::PINK;
     static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_DOWN = UI_LABEL_COLOR_TYPE::PARAM_DOWN;
-    static constexpr string_view ARROW_SPRITE_NAME_UP = "icon_arrowtrpl";
-    static constexpr string_view ARROW_SPRITE_NAME_DOWN = "icon_arrowtrpl_blue";
+    static constexpr string_view ARROW_SPRITE_NAME_UP = CommonAtlas::icon_arrowtrpl;
+    static constexpr string_view ARROW_SPRITE_NAME_DOWN = CommonAtlas::icon_arrowtrpl_blue;
 
     void Open(const QuestResultData& data, Action<> onCompleted) {
         Open(data.OldLevel(), data.NewLevel(), std::move(onCompleted));
