@@ -44,7 +44,7 @@ struct SendImpl {
     void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const {
         if (Channel::AnswersLocally()) {
             onCompleted(Reply{});
-            return Channel::AnsweredLocally(Request::Id);
+            return;
         }
         // Waiting before the request is queued; it stays waiting if the queue refuses the request.
         if (onCompleted) once += std::move(onCompleted);

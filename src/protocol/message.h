@@ -67,8 +67,6 @@ namespace kelm {
 struct ApiChannel {
     static constexpr bool SHOWS_ERRORS_BY_DEFAULT = true;
     static bool AnswersLocally();
-    /// Nothing follows a reply made here.
-    static void AnsweredLocally(i32) {}
     static void Send(i32 rpc, const void* request, bool isSync);
 };
 

@@ -58,8 +58,6 @@ namespace kelm {
 struct RoomChannel {
     static constexpr bool SHOWS_ERRORS_BY_DEFAULT = false;
     static bool AnswersLocally();
-    /// Offline, the room's notices that follow a request, as the room would send them.
-    static void AnsweredLocally(i32 rpc);
     static void Send(i32 rpc, const void* request, bool isSync);
 };
 
