@@ -391,8 +391,8 @@ const string& GetJsonData(i32 rpc) {
 }
 
 void SendDummyProtocol() {
-    const WebSocket::RecvStamp stamp{0};
-    SendAwaiting(WebSocket::RecvStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
+    const WebSocketProtocol::JsonSendParamStamp stamp{0};
+    SendAwaiting(WebSocketProtocol::JsonSendParamStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
 }
 
 void StallReceiving() {
