@@ -113,7 +113,7 @@ bool IsAwaitingReply();
 /// `OPEN` or `CLOSED`.
 WebSocketState ReadyState();
 
-void SetPingInterval(float seconds = PING_INTERVAL);
+void SetPingInterval(float seconds);
 void DefaultPingInterval();
 bool IsOffline();
 

@@ -3,6 +3,7 @@
 #include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
+#include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
@@ -365,6 +366,18 @@ TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
     EXPECT_THAT(heard, ElementsAre("closed"));
 }
 
+// The lost-link check passes over a close alone: a socket that fails while it closes is a lost link.
+TEST_F(Link, ASocketThatFailsWhileItClosesIsALostLink) {
+    Open();
+    heard.clear();
+    Disconnect([&] { heard.push_back("disconnected"); });
+    OnError("gone");
+    EXPECT_THAT(heard, ElementsAre()) << "a socket that is closing is not open";
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("lost", "disconnected"));
+    EXPECT_FALSE(IsConnect() || IsSending());
+}
+
 // A close under way never finishes on a link that is lost meanwhile; whoever waits for it still hears.
 TEST_F(Link, ACloseWaitedForWhenTheLinkIsLostStillCallsBack) {
     const std::pair<const char*, std::function<void(Action<>)>> waiters[] = {
@@ -509,6 +522,8 @@ TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
         Weak(this, [this](const WebSocket::RecvRoomBreakNotify&) { heard.push_back("break"); });
     recv_coop_live_end_notify +=
         Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) { heard.push_back("end"); });
+    recv_battle_live_end_notify +=
+        Weak(this, [this](const WebSocket::RecvBattleLiveEndNotify&) { heard.push_back("battle end"); });
     recv_room_main_card_change_notify +=
         Weak(this, [this](const WebSocket::RecvRoomMainCardChangeNotify& notify) {
             heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data.card_id));
@@ -521,14 +536,16 @@ TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
                                       {1015, "{}"},
                                       {1016, R"({"whatever":1})"},
                                       {3082, R"({"x":1})"},
+                                      {2332, R"({"extra":1})"},
                                       {1052, R"({"user_id":"7","card_data":null})"},
                                       {1052, R"({"user_id":"8","card_data":{"ca":5}})"}})
         payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
     PushPayload(payload);
-    ASSERT_TRUE(Hears(6));
+    ASSERT_TRUE(Hears(7));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "room 0 0", "break", "end", "card 7 0", "card 8 5"));
+    EXPECT_THAT(heard,
+                ElementsAre("join 0", "room 0 0", "break", "end", "battle end", "card 7 0", "card 8 5"));
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());

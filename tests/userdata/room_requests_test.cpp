@@ -183,7 +183,8 @@ TEST_F(RoomRequests, ARoomJoinHandsOnTheRoomOrItsRefusal) {
     EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
 }
 
-// Offline nothing is sent: a created room is room 0, closing at 0; a player-id join closes an hour from now.
+// Offline nothing is sent: a created room is room 0, closing at 0; a player-id join closes an hour from now;
+// a battle join hands on an empty host.
 TEST_F(RoomRequests, OfflineRoomsAreMadeUpAtOnce) {
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -195,8 +196,14 @@ TEST_F(RoomRequests, OfflineRoomsAreMadeUpAtOnce) {
     SendPlayerIdMatchRoomJoin(5, [&](const Ptr<BattleUserData>&, u32 expire) {
         heard.push_back(fmt::format("joined {}", expire - now));
     });
+    SendRankMatchJoin(6, [this](const Ptr<BattleUserData>& host) {
+        heard.push_back(fmt::format("host {} '{}'", host->UserID(), host->Name()));
+    });
+    SendPlayerIdRoomCreate("h:9", [this](const Ptr<BattleRoomData>& room) {
+        heard.push_back(fmt::format("{} {} {}", room->Url(), room->RoomID(), room->IsHost()));
+    });
     ConfigManager::SetServerType(online);
-    EXPECT_THAT(heard, ElementsAre("created 0 0", "joined 3600"));
+    EXPECT_THAT(heard, ElementsAre("created 0 0", "joined 3600", "host 0 ''", "h:9 0 true"));
     EXPECT_TRUE(server.Frames.empty());
 }
 
