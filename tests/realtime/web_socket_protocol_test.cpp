@@ -183,8 +183,7 @@ TEST_F(Link, ConnectsPingsAndCloses) {
 }
 
 TEST_F(Link, GoesDownWhenTheServerFailsIt) {
-    // A cut is an error of the socket, not a close: the close listener hears only of closes.
-    const std::tuple<const char*, std::function<void()>, int> failures[] = {
+    const std::pair<const char*, std::function<void()>> failures[] = {
         {"no reply",
          [&] {
              answer = "";
@@ -192,18 +191,16 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
              Update(5);
              EXPECT_TRUE(IsSending());
              Update(0.1f);
-         },
-         1},
+         }},
         {"refused ping",
          [&] {
              answer = R"({"result":9})";
              Update(5.1f);
-         },
-         1},
-        {"closed", [&] { server.CloseSockets(); }, 1},
-        {"cut", [&] { server.DropConnections(); }, 0},
+         }},
+        {"closed", [&] { server.CloseSockets(); }},
+        {"cut", [&] { server.DropConnections(); }},
     };
-    for (const auto& [name, fail, closes] : failures) {
+    for (const auto& [name, fail] : failures) {
         SCOPED_TRACE(name);
         answer = R"({"result":0})";
         Open();
@@ -215,7 +212,7 @@ TEST_F(Link, GoesDownWhenTheServerFailsIt) {
         const auto start = std::chrono::steady_clock::now();
         Pump([&] { return std::chrono::steady_clock::now() > start + std::chrono::milliseconds(200); });
         EXPECT_EQ(std::ranges::count(heard, "lost"), 1);
-        EXPECT_EQ(std::ranges::count(heard, "closed"), closes) << "a close is told once";
+        EXPECT_EQ(std::ranges::count(heard, "closed"), 1) << "the close is told once, however the link went";
         EXPECT_EQ(std::ranges::count(heard, "broken"), 0)
             << "a socket that reports an error is no longer open";
         EXPECT_FALSE(IsSending());
