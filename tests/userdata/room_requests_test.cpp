@@ -150,39 +150,6 @@ TEST_F(RoomRequests, ARefusedReadyFlagOpensItsDialogAndNeverCompletes) {
     EXPECT_THAT(heard, ElementsAre("dialog 97"));
 }
 
-// A join hands on the room the server answers with, its members in order; a refusal calls the caller's
-// handler, then the dialog with the code, then its close, and never the completion.
-TEST_F(RoomRequests, ARoomJoinHandsOnTheRoomOrItsRefusal) {
-    Open();
-    ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
-        heard.push_back(fmt::format("dialog {}", i32(error.Code)));
-        error.OnClosed();
-    });
-    const auto join = [this] {
-        SendCoopRoomJoin(
-            31, "pw",
-            [this](const Ptr<CoopRoomData>& room) {
-                string members;
-                for (const Ptr<CoopRoomUserData>& member : room->UserList())
-                    members += fmt::format(" {}", member->UserID());
-                heard.push_back(fmt::format("room {} {}{}", room->RoomId(), room->Expire(), members));
-            },
-            [this] { heard.push_back("refused"); }, [this] { heard.push_back("closed"); });
-    };
-    answer = R"({"result":0,"room_data":{"ri":31,"e":1798729200,"ul":[{"p":{"u":"4294967301"}},)"
-             R"({"p":{"u":"7"}}]}})";
-    join();
-    ASSERT_TRUE(Hears(1));
-    EXPECT_EQ(Sent(server.Frames.size() - 1), R"(1010 {"room_id":31,"password":"pw"})");
-    EXPECT_THAT(heard, ElementsAre("room 31 1798729200 4294967301 7"));
-
-    heard.clear();
-    answer = R"({"result":90})";
-    join();
-    ASSERT_TRUE(Hears(3));
-    EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
-}
-
 // Offline nothing is sent: a created room is room 0, closing at 0; a player-id join closes an hour from now;
 // a battle join hands on an empty host.
 TEST_F(RoomRequests, OfflineRoomsAreMadeUpAtOnce) {
@@ -273,31 +240,61 @@ TEST_F(RoomRequests, TheLivesLoadHoldsNothingAndAnyAnswerStartsTheWait) {
 namespace kelm {
 namespace {
 
-// Room creation hands on what the server answers; a refusal calls the caller's own handler before the dialog,
-// and the dialog's close after it, and never the completion.
+// Room creation and a join hand on what the server answers, a join its room with the members in order; a
+// refusal calls the caller's own handler before the dialog with its code, and the dialog's close after it,
+// and never the completion.
 TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
     using namespace WebSocketProtocol;
     Open();
     ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
-        heard.push_back("dialog");
+        heard.push_back(fmt::format("dialog {}", i32(error.Code)));
         error.OnClosed();
     });
+    const Action<> refused = [this] { heard.push_back("refused"); };
+    const Action<> closed = [this] { heard.push_back("closed"); };
     const RoomSettingData setting(RoomSettingDataP{});
-    const auto create = [&] {
-        SendCoopRoomCreate(
-            setting, [&](u32 id, u32 expire) { heard.push_back(fmt::format("created {} {}", id, expire)); },
-            [&] { heard.push_back("refused"); }, [&] { heard.push_back("closed"); });
+    const struct {
+        std::function<void()> send;
+        string answer, sent, done;
+    } cases[] = {
+        {[&] {
+             SendCoopRoomCreate(
+                 setting,
+                 [&](u32 id, u32 expire) { heard.push_back(fmt::format("created {} {}", id, expire)); },
+                 refused, closed);
+         },
+         R"({"result":0,"room_id":12,"room_expire":1798729200})", "", "created 12 1798729200"},
+        {[&] {
+             SendCoopRoomJoin(
+                 31, "pw",
+                 [&](const Ptr<CoopRoomData>& room) {
+                     string members;
+                     for (const Ptr<CoopRoomUserData>& member : room->UserList())
+                         members += fmt::format(" {}", member->UserID());
+                     heard.push_back(fmt::format("room {} {}{}", room->RoomId(), room->Expire(), members));
+                 },
+                 refused, closed);
+         },
+         R"({"result":0,"room_data":{"ri":31,"e":1798729200,"ul":[{"p":{"u":"4294967301"}},{"p":{"u":"7"}}]}})",
+         R"(1010 {"room_id":31,"password":"pw"})", "room 31 1798729200 4294967301 7"},
     };
-    answer = R"({"result":0,"room_id":12,"room_expire":1798729200})";
-    create();
-    ASSERT_TRUE(Hears(1));
-    EXPECT_THAT(heard, ElementsAre("created 12 1798729200"));
+    for (const auto& [send, success, sent, done] : cases) {
+        SCOPED_TRACE(done);
+        answer = success;
+        send();
+        ASSERT_TRUE(Hears(1));
+        if (!sent.empty()) {
+            EXPECT_EQ(Sent(server.Frames.size() - 1), sent);
+        }
+        EXPECT_THAT(heard, ElementsAre(done));
 
-    heard.clear();
-    answer = R"({"result":90})";
-    create();
-    ASSERT_TRUE(Hears(3));
-    EXPECT_THAT(heard, ElementsAre("refused", "dialog", "closed"));
+        heard.clear();
+        answer = R"({"result":90})";
+        send();
+        ASSERT_TRUE(Hears(3));
+        EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
+        heard.clear();
+    }
 
     heard.clear();
     answer = R"({"result":0,"room_id":8,"room_expire":1798729200})";
