@@ -129,7 +129,7 @@ void Appeal(Load& load, size_t index) {
     if (!load.isSending) return;
     const LiveAppealDataP appeal{0, member.sent++, 10, 10, 0, 0, 0, 1};
     load.sentAt[index].push_back(Clock::now());
-    member.outbox.push_back(Frame(W::RecvCoopLiveUseAppeal{appeal}));
+    member.outbox.push_back(Frame(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{appeal}));
     if (member.outbox.size() == 1) Write(member);
     member.timer.expires_after(APPEAL_INTERVAL);
     member.timer.async_wait([&load, index](beast::error_code error) {
@@ -205,19 +205,22 @@ void RoomRelay(benchmark::State& state) {
             request.set(beast::http::field::authorization, WireFormat::BasicAuthorization());
         }));
         member.socket.handshake("127.0.0.1", "/");
-        Ask(member, W::RecvConnect{userIds[i], KelmUtils::ExtractSessionId(devices[i].Cookie), {}, {}});
+        Ask(member, WebSocketProtocol::JsonSendParamConnect{
+                        userIds[i], KelmUtils::ExtractSessionId(devices[i].Cookie), {}, {}});
     }
     for (auto& load : loads) {
         for (size_t first = 0; first < load->members.size(); first += SEATS) {
             Member& host = *load->members[first];
-            const u32 id = Ask(host, W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::NONE, "", ""}}).room_id;
+            const u32 id =
+                Ask(host, WebSocketProtocol::JsonSendParamRoomCreate{{1, ROOM_GUIDANCE_TYPE::NONE, "", ""}})
+                    .room_id;
             for (int seat = 1; seat < SEATS; ++seat) {
-                Ask(*load->members[first + seat], W::RecvRoomJoin{id, ""});
-                Ask(*load->members[first + seat], W::RecvRoomReady{1});
+                Ask(*load->members[first + seat], WebSocketProtocol::JsonSendParamRoomJoin{id, ""});
+                Ask(*load->members[first + seat], WebSocketProtocol::JsonSendParamRoomReady{1});
             }
-            Ask(host, W::RecvCoopLiveStart{});
+            Ask(host, WebSocketProtocol::JsonSendParamCoopLiveStart{});
             for (int seat = 0; seat < SEATS; ++seat)
-                Ask(*load->members[first + seat], W::RecvCoopLiveLoadComplete{});
+                Ask(*load->members[first + seat], WebSocketProtocol::JsonSendParamCoopLiveLoadComplete{});
         }
     }
 

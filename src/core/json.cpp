@@ -148,12 +148,13 @@ bool ReadFloat(const json::value& source, void* value) {
 
 void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent);
 
-/// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; other
-/// values may be left out.
-bool MustBePresent(const TypeInfo& type, Absent absent) {
-    if (absent != Absent::Fails) return false;
+/// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; under
+/// `Absent::WideFails` a 64-bit integer of the outermost record alone. Other values may be left out.
+bool MustBePresent(const TypeInfo& type, Absent absent, const Place& record) {
+    if (absent == Absent::Default) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
+    if (absent == Absent::WideFails) return isWide && !record.parent;
     const bool isShared = type.kind == TypeKind::Optional && type.isRequired;
     return isWide || isShared || type.kind == TypeKind::Record || type.kind == TypeKind::List;
 }
@@ -174,8 +175,8 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
     case TypeKind::String:
         if (source.is_string()) *static_cast<string*>(value) = source.get_string();
         // An absent text stays absent: in a list it keeps its place, empty.
-        if (source.is_null() && absent == Absent::Fails) static_cast<string*>(value)->clear();
-        return source.is_string() || (source.is_null() && absent == Absent::Fails);
+        if (source.is_null() && absent != Absent::Default) static_cast<string*>(value)->clear();
+        return source.is_string() || (source.is_null() && absent != Absent::Default);
     case TypeKind::Text: return source.is_string() && type.parse(source.get_string(), value);
     case TypeKind::Floats:
     case TypeKind::Color:
@@ -190,7 +191,7 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
             const Place at{&place, field.key};
             if (member && !member->is_null())
                 Read(*member, field.In(value), *field.type, at, absent);
-            else if (MustBePresent(*field.type, absent))
+            else if (MustBePresent(*field.type, absent, place))
                 Throw(ErrorKind::Format, "JSON: the {} at {} is absent", TypeName(*field.type->id),
                       at.Path());
         }

@@ -121,9 +121,13 @@ struct SendBlocking {
     };
 
 #define KELM_DETAIL_REQUEST_RECORD(Record, id, fields)                                                       \
+    KELM_DETAIL_REQUEST_RECORD_OF(Record, Record##R, id, fields)
+
+/// A request whose reply record is named otherwise than the request's name and "R".
+#define KELM_DETAIL_REQUEST_RECORD_OF(Record, ReplyRecord, id, fields)                                       \
     struct Record {                                                                                          \
         static constexpr i32 Id = id;                                                                        \
-        using Reply = Record##R;                                                                             \
+        using Reply = ReplyRecord;                                                                           \
         KELM_DETAIL_MESSAGE_MEMBERS(KELM_DETAIL_UNWRAP fields)                                               \
     };
 

@@ -35,9 +35,9 @@ string MessageType::Encode(const void* record) const {
     return JsonManager::ToJson(record, *Record);
 }
 
-DecodedMessage::DecodedMessage(const MessageType& type, string_view json)
+DecodedMessage::DecodedMessage(const MessageType& type, string_view json, JsonManager::Absent absent)
     : m_type(&type), m_record(type.NewRecord()) {
-    JsonManager::FromJson(json, m_record.Get(), *type.Record, JsonManager::Absent::Fails);
+    JsonManager::FromJson(json, m_record.Get(), *type.Record, absent);
 }
 
 void MessageCatalogue::Raise(const MessageType& type, const void* record) const {

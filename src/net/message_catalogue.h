@@ -3,6 +3,7 @@
 #include "base/event.h"
 #include "base/log.h"
 #include "base/type_info.h"
+#include "core/json.h"
 
 #include <map>
 
@@ -24,6 +25,8 @@ struct MessageKinds {
     string_view LogTag; ///< Leads the log label of each message: "【通信】".
     /// Where a handler that throws while its message is raised is logged; none drops it unlogged.
     optional<LogLevel> FailureLevel = std::nullopt;
+    /// What a received record's missing or null member means.
+    JsonManager::Absent Missing = JsonManager::Absent::Fails;
 };
 
 /// What is known of one message at run time.
@@ -54,8 +57,8 @@ struct MessageType {
 /// A received message that has not been raised yet.
 class DecodedMessage {
 public:
-    /// Throws if the text does not fit the record, or leaves out a nested record, a list or a 64-bit number.
-    DecodedMessage(const MessageType& type, string_view json);
+    /// Throws if the text does not fit the record, or leaves out a member that `absent` asks for.
+    DecodedMessage(const MessageType& type, string_view json, JsonManager::Absent absent);
 
     /// Calls the message's raiser with the record.
     void Raise() const { m_type->Raiser(m_record.Get()); }
@@ -104,6 +107,10 @@ public:
     /// "【通信】[ping][[送信]定期通信]", or "【通信】[][]" for an unknown id.
     string ToLog(i32 id) const;
     string_view LogTag() const { return m_kinds.LogTag; }
+    /// The rule for a received record's missing members.
+    JsonManager::Absent Missing() const { return m_kinds.Missing; }
+    /// Reads a received message of this protocol; throws as `DecodedMessage` does.
+    DecodedMessage Decode(const MessageType& type, string_view json) const { return {type, json, Missing()}; }
 
     /// Hands a received record to the handlers of its message: the persistent ones in the order they were
     /// added, then the one-shot ones, which are taken out of their event first. A handler that throws ends

@@ -255,7 +255,7 @@ bool dispatch(string_view payload, const WWWNetworkParameter&) {
             onErrorParseJson(item->Id, item->Json);
             return false;
         }
-        DecodedMessage(*type, item->Json).Raise();
+        Catalogue().Decode(*type, item->Json).Raise();
         OnReceived(item->Id, item->Json);
     }
     RemoveSequenceAction(client.m_engine.CurrentSequenceNum());

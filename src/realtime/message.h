@@ -12,6 +12,8 @@
 #define KELM_ROOM_REQUEST(name, Name, id, label, ...)                                                        \
     KELM_ROOM_QUERY(name, Name, id, label, (__VA_ARGS__), ())
 
+// The reply's record serves as the record read from the wire (`JsonRecvParam…`) and as the one handed to the
+// handlers (`WebSocket::Recv…`); the request's is `JsonSendParam…`.
 #define KELM_ROOM_QUERY(name, Name, id, label, sends, gets)                                                  \
     KELM_DETAIL_ROOM_QUERY(RoomChannel, name, Name, id, label, sends, gets)
 
@@ -22,13 +24,14 @@
 #define KELM_DETAIL_ROOM_QUERY(Channel, name, Name, id, label, sends, gets)                                  \
     namespace WebSocket {                                                                                    \
     KELM_DETAIL_REPLY_RECORD(Recv##Name##R, id + 1, gets)                                                    \
-    KELM_DETAIL_REQUEST_RECORD(Recv##Name, id, sends)                                                        \
     }                                                                                                        \
     namespace WebSocketProtocol {                                                                            \
+    KELM_DETAIL_REQUEST_RECORD_OF(JsonSendParam##Name, WebSocket::Recv##Name##R, id, sends)                  \
+    using JsonRecvParam##Name##R = WebSocket::Recv##Name##R;                                                 \
     KELM_DETAIL_EVENTS(name##_r, WebSocket::Recv##Name##R)                                                   \
-    KELM_DETAIL_SENDERS(Channel, name, WebSocket::Recv##Name, sends)                                         \
+    KELM_DETAIL_SENDERS(Channel, name, JsonSendParam##Name, sends)                                         \
     KELM_ROOM_ON_RECEIVED(name##_r, WebSocket::Recv##Name##R, label)                                         \
-    KELM_ROOM_ON_REQUEST(name, WebSocket::Recv##Name, label)                                                 \
+    KELM_ROOM_ON_REQUEST(name, JsonSendParam##Name, label)                                                   \
     }                                                                                                        \
     static_assert(true)
 
@@ -49,6 +52,7 @@
     __VA_ARGS__                                                                                              \
     }                                                                                                        \
     namespace WebSocketProtocol {                                                                            \
+    using JsonRecvParam##Name = WebSocket::Recv##Name;                                                       \
     KELM_DETAIL_EVENTS(name, WebSocket::Recv##Name)                                                          \
     KELM_ROOM_ON_RECEIVED(name, WebSocket::Recv##Name, label)                                                \
     }                                                                                                        \

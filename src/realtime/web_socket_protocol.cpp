@@ -33,10 +33,6 @@ struct Link {
     WebSocketState State = WebSocketState::CONNECTING;
     bool IsConnect = false;
     bool IsConnecting = false; ///< Until the server has accepted the player.
-    /// The socket has opened and not yet reported its close.
-    bool IsCloseOwed = false;
-    /// The link was taken down and `mOnClose` told before the socket reported its close.
-    bool IsCloseTold = false;
     bool IsDisconnecting = false;
     List<Action<>> OnConnectOnce;
     List<Action<>> OnErrorOnce;
@@ -47,7 +43,6 @@ struct Link {
     SelectableList<Ptr<WebSocketParameter>> SendList;
     std::deque<string> Received; ///< Verified payloads.
     float PingTimer = 0;
-    float OpeningSeconds = 0; ///< Of unscaled time, since the socket began to open.
     float PingInterval = PING_INTERVAL;
     int PingFailureCount = 0;
     bool IsLogEnabled = true;
@@ -95,15 +90,10 @@ void OnErrorDisconnect() {
     link.OnConnectOnce.clear();
     link.OnErrorOnce.clear();
     // The close begun above is dropped with the link. One that was under way before will never finish on
-    // this link, so whoever waits for it, the listener above included, has it now.
+    // this link, so whoever waits for it has it now.
     List<Action<>> closed = std::exchange(link.OnCloseOnce, {});
     if (isClosing) closed.erase(closed.begin() + std::ptrdiff_t(waiting));
     RunOnce(closed);
-    // A socket that had opened closes here for the game, though it may never get to report it.
-    if (!std::exchange(link.IsCloseOwed, false)) return;
-    link.IsCloseTold = true;
-    const Action<> onClose = mOnClose;
-    onClose();
 }
 
 namespace {
@@ -118,17 +108,13 @@ void OnConnectError() {
 
 void OnConnect() {
     link.State = WebSocketState::OPEN;
-    link.IsCloseOwed = true;
     RunOnce(link.OnConnectOnce);
     link.OnErrorOnce.clear();
 }
 
 void OnClose(u16, const string&) {
     link.State = WebSocketState::CLOSED;
-    link.IsCloseOwed = false;
     RunOnce(link.OnCloseOnce);
-    // The close of a link already taken down was told then.
-    if (std::exchange(link.IsCloseTold, false)) return;
     const Action<> listener = mOnClose;
     listener();
 }
@@ -141,7 +127,14 @@ void OnError(const string& message) {
         const Action<> listener = mOnError;
         return listener();
     }
+    const bool wasOpen = link.State == WebSocketState::OPEN;
     link.State = WebSocketState::CLOSED;
+    // The socket reports an open connection that breaks by this error alone, never by a close: the close
+    // listener hears of it as of any other end of the connection, or a match search would wait on a dead
+    // link. A close that was asked for is told when the socket reports it.
+    if (!wasOpen || link.IsDisconnecting) return;
+    const Action<> listener = mOnClose;
+    listener();
 }
 
 void OnMessage(const string& text) {
@@ -186,7 +179,6 @@ void ConnectWebSocket(Action<> onConnect) {
     link.OnErrorOnce.push_back(OnConnectError);
     // Without a socket to open (a blank address), the opening has failed already.
     if (!link.Socket) return OnConnectError();
-    link.OpeningSeconds = 0;
     link.Socket->Open();
 }
 
@@ -208,9 +200,6 @@ void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_
 
     link.IsConnect = link.IsConnecting = true;
     link.State = WebSocketState::CONNECTING;
-    // A blank address makes no socket: the one before it is no longer the link's.
-    link.Socket.reset();
-    link.IsCloseOwed = link.IsCloseTold = false;
     Init(url);
     SingleTaskWithLog task;
     task.Add("ConnectWebSocket", [](Action<> next) { ConnectWebSocket(std::move(next)); });
@@ -255,15 +244,6 @@ void OnSendPing(float deltaTime) {
 
 namespace {
 
-/// The socket's own time-out runs on the clock of the wall; this one on the game's, as the requests' do. An
-/// opening that never completes fails as one the socket reports.
-void CheckOpening(float seconds) {
-    if (!link.IsConnecting || link.State != WebSocketState::CONNECTING || !link.Socket) return;
-    if ((link.OpeningSeconds += seconds) <= OPEN_TIME_OUT) return;
-    link.Socket.reset();
-    OnError("the socket did not open in time");
-}
-
 /// Sends nothing while the link is down or going down, or when there is no socket.
 void SendAwaiting(i32 rpc, i32 recvRpc, const void* request, bool isSync) {
     if (!CanSend()) return;
@@ -287,7 +267,7 @@ void DispatchItem(string_view text) {
     const MessageType* type = Catalogue().FindReceived(item->Id);
     if (!type) return;
 
-    const DecodedMessage message(*type, item->Json);
+    const DecodedMessage message = Catalogue().Decode(*type, item->Json);
     const auto awaits = [id = item->Id](const Ptr<WebSocketParameter>& request) {
         return request->RecvRPC == id;
     };
@@ -321,7 +301,6 @@ void ConnectWithoutCacheCheck(string_view address, Action<> onConnect) {
 }
 
 void Disconnect(Action<> onClose) {
-    if (link.IsDisconnecting && !Protocol::IsOffline()) return link.OnCloseOnce.push_back(std::move(onClose));
     if (Protocol::IsOffline() || !link.Socket || link.State == WebSocketState::CLOSED || !IsOpen())
         return onClose();
     link.IsDisconnecting = true;
@@ -340,7 +319,6 @@ void Clear() {
     if (Protocol::IsOffline()) return;
     Disconnect();
     link.Socket.reset();
-    link.IsCloseOwed = link.IsCloseTold = false;
     ClearPending();
     Catalogue().ClearKeptJson();
     link.Received.clear();
@@ -357,7 +335,6 @@ void Update(float unscaledSeconds) {
     if (link.IsConnect && link.State == WebSocketState::CLOSED &&
         !(link.IsDisconnecting && link.IsConnecting))
         OnErrorDisconnect();
-    CheckOpening(unscaledSeconds);
     OnTimeout(unscaledSeconds);
     OnSendPing(unscaledSeconds);
     DispatchReceived();
@@ -425,8 +402,8 @@ const string& GetJsonData(i32 rpc) {
 }
 
 void SendDummyProtocol() {
-    const WebSocket::RecvStamp stamp{0};
-    SendAwaiting(WebSocket::RecvStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
+    const WebSocketProtocol::JsonSendParamStamp stamp{0};
+    SendAwaiting(WebSocketProtocol::JsonSendParamStamp::Id, WebSocket::RecvBattleReadyR::Id, &stamp, true);
 }
 
 void StallReceiving() {

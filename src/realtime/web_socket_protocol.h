@@ -23,8 +23,6 @@ constexpr float PING_INTERVAL = 5;
 constexpr int PING_RETRY_COUNT = 0;
 /// A request that waits longer than this for its reply takes the link down.
 constexpr float TIME_OUT = 5;
-/// A socket that has not opened after this long is given up, and the opening fails.
-constexpr float OPEN_TIME_OUT = 10;
 
 /// A request sent and not yet answered.
 class WebSocketParameter {
@@ -75,8 +73,8 @@ extern Action<> mOnError;
 void Connect(string_view address, Action<> onConnect = {});
 /// The same without telling the server which songs and stages are on the device.
 void ConnectWithoutCacheCheck(string_view address, Action<> onConnect = {});
-/// `onClose` runs when the close has finished, or at once if the link is not open. A close under way is
-/// waited for, and so is it by `Connect`.
+/// `onClose` runs when the close has finished, or at once if the link is not open (a close under way
+/// included). `Connect` waits for a close under way.
 void Disconnect(Action<> onClose = {});
 /// Drops the link, its queue and the three callbacks above, for the return to the title.
 void Clear();
@@ -115,7 +113,7 @@ bool IsAwaitingReply();
 /// `OPEN` or `CLOSED`.
 WebSocketState ReadyState();
 
-void SetPingInterval(float seconds = PING_INTERVAL);
+void SetPingInterval(float seconds);
 void DefaultPingInterval();
 bool IsOffline();
 

@@ -127,6 +127,18 @@ TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
         Error);
     EXPECT_NO_THROW(
         JsonManager::FromJson(R"({"s":{},"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails));
+    // The real-time link's rule: only an outermost 64-bit id must be there.
+    Stage lenient;
+    JsonManager::FromJson(R"({"l":null,"o":{"c":6}})", &lenient, TypeOf<Stage>(),
+                          JsonManager::Absent::WideFails);
+    EXPECT_EQ(JsonManager::ToJson(lenient), R"({"l":null,"s":{"c":0,"mood":0},"o":{"c":6,"mood":0},"a":[]})");
+    Idol idol;
+    EXPECT_THROW(
+        JsonManager::FromJson(R"({"stars":[]})", &idol, TypeOf<Idol>(), JsonManager::Absent::WideFails),
+        Error);
+    EXPECT_NO_THROW(JsonManager::FromJson(R"({"i":"3","stars":null,"name":null})", &idol, TypeOf<Idol>(),
+                                          JsonManager::Absent::WideFails));
+    EXPECT_EQ(idol.id, 3u);
 }
 
 TEST(Json, NamesThePlaceOfAValueThatDoesNotFit) {

@@ -14,9 +14,9 @@ TEST(BattleLiveEnd, ReportsTheOwnSideAsAResultTextUnderItsLongKeys) {
                                 {});
     const PlayerResultData report = ToPlayerResultData(result, {}, 500);
 
-    EXPECT_EQ(WebSocket::RecvBattleLiveEnd::Id, 2330);
+    EXPECT_EQ(WebSocketProtocol::JsonSendParamBattleLiveEnd::Id, 2330);
     EXPECT_EQ(
-        JsonManager::ToJson(WebSocket::RecvBattleLiveEnd{report.ToJson()}),
+        JsonManager::ToJson(WebSocketProtocol::JsonSendParamBattleLiveEnd{report.ToJson()}),
         R"({"json_live_data":"{\"total_score\":1500,\"vocal_score\":1200,\"dance_score\":300,\"style_score\":0,)"
         R"(\"vocal_rate\":61,\"dance_rate\":45,\"style_rate\":50,\"gauge_break\":1,\"appeal_count\":7,)"
         R"(\"special_appeal_count\":1,\"counter_count\":2,\"condition\":500,\"continue_count\":0,)"

@@ -204,16 +204,16 @@ TEST(RoomCatalogue, HoldsEveryMessageByIdWithItsNameAndLabel) {
 TEST(RoomMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
     using JsonManager::FromJson;
     using JsonManager::ToJson;
-    WebSocket::RecvBattleLiveChangeTarget battleTarget;
+    WebSocketProtocol::JsonSendParamBattleLiveChangeTarget battleTarget;
     battleTarget.setTarget(PARAM_TYPE::STYLE);
-    WebSocket::RecvCoopLiveCpuChangeTarget cpuTarget;
+    WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget cpuTarget;
     cpuTarget.setPositionType(POSITION_TYPE::LEFT_FRONT);
     cpuTarget.setTarget(PARAM_TYPE::DANCE);
-    WebSocket::RecvCoopLiveRivalUseAppeal rivalAppeal;
+    WebSocketProtocol::JsonSendParamCoopLiveRivalUseAppeal rivalAppeal;
     rivalAppeal.setPositionType(POSITION_TYPE::RIGHT_SIDE);
-    WebSocket::RecvBattleLiveUseAppeal battleAppeal;
+    WebSocketProtocol::JsonSendParamBattleLiveUseAppeal battleAppeal;
     battleAppeal.setPositionType(POSITION_TYPE::CENTER);
-    WebSocket::RecvCoopLiveRivalChangeTarget rivalTarget;
+    WebSocketProtocol::JsonSendParamCoopLiveRivalChangeTarget rivalTarget;
     rivalTarget.setTarget(PARAM_TYPE::STYLE);
     const std::pair<string, string> written[] = {
         {ToJson(battleTarget), R"({"target":3})"},
@@ -224,14 +224,17 @@ TEST(RoomMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
     };
     for (const auto& [actual, expected] : written) EXPECT_EQ(actual, expected);
 
-    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveCpuUseAppeal>(R"({"position_type":3})").getPositionType(),
+    EXPECT_EQ(FromJson<WebSocketProtocol::JsonSendParamCoopLiveCpuUseAppeal>(R"({"position_type":3})")
+                  .getPositionType(),
               POSITION_TYPE::RIGHT_FRONT);
-    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveChangeTarget>(R"({"target":1})").getTarget(),
+    EXPECT_EQ(FromJson<WebSocketProtocol::JsonSendParamCoopLiveChangeTarget>(R"({"target":1})").getTarget(),
               PARAM_TYPE::VOCAL);
-    EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveUseAppeal>(R"({"position_type":2})").getPositionType(),
+    EXPECT_EQ(FromJson<WebSocketProtocol::JsonSendParamBattleLiveUseAppeal>(R"({"position_type":2})")
+                  .getPositionType(),
               POSITION_TYPE::LEFT_FRONT);
-    EXPECT_EQ(FromJson<WebSocket::RecvCoopLiveRivalChangeTarget>(R"({"target":2})").getTarget(),
-              PARAM_TYPE::DANCE);
+    EXPECT_EQ(
+        FromJson<WebSocketProtocol::JsonSendParamCoopLiveRivalChangeTarget>(R"({"target":2})").getTarget(),
+        PARAM_TYPE::DANCE);
     EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveChangeTargetNotify>(R"({"target":2})").ParamType(),
               PARAM_TYPE::DANCE);
     EXPECT_EQ(FromJson<WebSocket::RecvBattleLiveUseAppealNotify>(R"({"position_type":4})").PositionType(),

@@ -3,6 +3,7 @@
 #include "core/settings/config_manager.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
+#include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
@@ -232,11 +233,30 @@ TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
     Update(4.9f);
     EXPECT_THAT(heard, ElementsAre());
     Update(0.2f);
-    EXPECT_THAT(heard, ElementsAre("lost", "closed"));
+    EXPECT_THAT(heard, ElementsAre("lost"));
     EXPECT_THAT(WaitList(), ElementsAre());
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("lost", "closed"));
 
     Open();
     EXPECT_EQ(GetJsonData(1501), "") << "each connection starts afresh";
+}
+
+// The time-outs come before the dispatch: the link is down first, and the reply is still heard.
+TEST_F(Link, AReplyThatArrivesInTheFrameOfItsTimeOutIsStillRaised) {
+    Open();
+    answer = "";
+    send_room_leave([&](const WebSocket::RecvRoomLeaveR& reply) {
+        heard.push_back(fmt::format("left {}", i32(reply.result)));
+    });
+    ASSERT_TRUE(Receives(2));
+    Update(5);
+    EXPECT_TRUE(IsConnect());
+    Push({{1014, R"({"result":0})"}});
+    ASSERT_TRUE(test::PumpNetworkUntil([] { return !IsAwaitingReply(); }));
+    Update(0.1f);
+    EXPECT_THAT(heard, ElementsAre("lost", "left 0"));
+    EXPECT_FALSE(IsConnect());
 }
 
 TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
@@ -249,7 +269,8 @@ TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
     EXPECT_THAT(heard, ElementsAre("lost", "lost"));
 }
 
-TEST_F(Link, AnOpeningThatNeverCompletesFailsOnTheGamesClock) {
+// Only requests time out on the game's clock: an opening waits for the socket to report how it went.
+TEST_F(Link, AnOpeningWaitsForTheSocketWhateverTheGamesClock) {
     // A port that takes the connection and never answers the upgrade.
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{
@@ -261,12 +282,13 @@ TEST_F(Link, AnOpeningThatNeverCompletesFailsOnTheGamesClock) {
     Connect(fmt::format("127.0.0.1:{}", ntohs(address.sin_port)), [] { ADD_FAILURE(); });
     const auto start = std::chrono::steady_clock::now();
     Pump([&] { return std::chrono::steady_clock::now() > start + std::chrono::milliseconds(200); });
-    Update(OPEN_TIME_OUT - 0.1f);
+    Update(60);
+    Update(60);
     EXPECT_TRUE(IsConnect() && IsSending());
-    Update(0.2f);
-    EXPECT_FALSE(IsConnect() || IsSending());
-    EXPECT_THAT(errors, ElementsAre(Kind::LinkFailed));
-    EXPECT_THAT(heard, ElementsAre("lost"));
+    EXPECT_THAT(errors, ElementsAre());
+    Disconnect([&] { heard.push_back("not open"); });
+    EXPECT_THAT(heard, ElementsAre("not open"));
+    EXPECT_TRUE(IsConnect() && IsSending()) << "a socket that is not open has nothing to close";
     close(silent);
 }
 
@@ -275,8 +297,11 @@ TEST_F(Link, AConnectionAskedForWhileTheLastOneClosesOpensOnceItHasClosed) {
     int closes = 0;
     bool isAccepted = false;
     Disconnect([&] { ++closes; });
+    EXPECT_EQ(closes, 0);
+    // The socket is no longer open: a second close has nothing to wait for.
     Disconnect([&] { ++closes; });
-    EXPECT_EQ(closes, 0) << "both wait for the one close";
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(IsConnect());
     Connect(server.HostAndPort(), [&] { isAccepted = true; });
     ASSERT_TRUE(Pump([&] { return isAccepted; }));
     EXPECT_EQ(closes, 2);
@@ -291,6 +316,8 @@ TEST_F(Link, ALinkLostAfterItOpenedIsToldToItsListenerAlone) {
     ASSERT_TRUE(Receives(1));
     Update(5.1f);
     EXPECT_FALSE(IsConnect() || IsSending());
+    EXPECT_THAT(heard, ElementsAre("lost")) << "the close is told when the socket reports it";
+    ASSERT_TRUE(Hears(2));
     EXPECT_THAT(heard, ElementsAre("lost", "closed"));
 
     // A request that nobody but its sender waits on.
@@ -334,6 +361,18 @@ TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(IsConnect() || IsSending()) << "the buttons take taps again";
     EXPECT_THAT(heard, ElementsAre("closed"));
+}
+
+// The lost-link check passes over a close alone: a socket that fails while it closes is a lost link.
+TEST_F(Link, ASocketThatFailsWhileItClosesIsALostLink) {
+    Open();
+    heard.clear();
+    Disconnect([&] { heard.push_back("disconnected"); });
+    OnError("gone");
+    EXPECT_THAT(heard, ElementsAre()) << "a socket that is closing is not open";
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("lost", "disconnected"));
+    EXPECT_FALSE(IsConnect() || IsSending());
 }
 
 // A close under way never finishes on a link that is lost meanwhile; whoever waits for it still hears.
@@ -487,6 +526,52 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_THAT(errors,
                 ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
     EXPECT_EQ(log.errors.size(), 2u);
+    EXPECT_TRUE(IsConnect());
+}
+
+// Sent raw: a room server may leave a key out. A missing list or nested record keeps its initial, empty
+// value; only a missing 64-bit id, whose text would be empty, makes the item unreadable.
+TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
+    Open();
+    test::LogCapture log;
+    recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
+        heard.push_back(fmt::format("join {}", notify.user_list.size()));
+    });
+    recv_room_join_r += Weak(this, [this](const WebSocket::RecvRoomJoinR& reply) {
+        heard.push_back(fmt::format("room {} {}", reply.room_data.room_id, reply.room_data.user_list.size()));
+    });
+    recv_room_leave_notify +=
+        Weak(this, [this](const WebSocket::RecvRoomLeaveNotify&) { heard.push_back("leave"); });
+    recv_room_break_notify +=
+        Weak(this, [this](const WebSocket::RecvRoomBreakNotify&) { heard.push_back("break"); });
+    recv_coop_live_end_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveEndNotify&) { heard.push_back("end"); });
+    recv_battle_live_end_notify +=
+        Weak(this, [this](const WebSocket::RecvBattleLiveEndNotify&) { heard.push_back("battle end"); });
+    recv_room_main_card_change_notify +=
+        Weak(this, [this](const WebSocket::RecvRoomMainCardChangeNotify& notify) {
+            heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data.card_id));
+        });
+
+    string payload;
+    for (const auto& [id, json] :
+         List<std::pair<int, string>>{{1012, "{}"},
+                                      {1011, R"({"result":0})"},
+                                      {1015, "{}"},
+                                      {1016, R"({"whatever":1})"},
+                                      {3082, R"({"x":1})"},
+                                      {2332, R"({"extra":1})"},
+                                      {1052, R"({"user_id":"7","card_data":null})"},
+                                      {1052, R"({"user_id":"8","card_data":{"ca":5}})"}})
+        payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
+    PushPayload(payload);
+    ASSERT_TRUE(Hears(7));
+    Update(0);
+
+    EXPECT_THAT(heard,
+                ElementsAre("join 0", "room 0 0", "break", "end", "battle end", "card 7 0", "card 8 5"));
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
 }
 

@@ -36,7 +36,8 @@ public:
     u64 UserId() { return m_device.State().player_data.user_id; }
     void Connect() {
         Open();
-        Send(WebSocket::RecvConnect{UserId(), KelmUtils::ExtractSessionId(m_device.Cookie), {}, {}});
+        Send(WebSocketProtocol::JsonSendParamConnect{
+            UserId(), KelmUtils::ExtractSessionId(m_device.Cookie), {}, {}});
         Take();
     }
 

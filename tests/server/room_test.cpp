@@ -65,14 +65,16 @@ protected:
     u32 GatherCoop(size_t members, string_view password = "", string_view prefix = "") {
         RoomPeer& host = Join(fmt::format("{}host", prefix)).link;
         const auto created = [&] {
-            host.Send(W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, string(password), "Let's go"}});
+            host.Send(WebSocketProtocol::JsonSendParamRoomCreate{
+                {1, ROOM_GUIDANCE_TYPE::ENJOY, string(password), "Let's go"}});
             return host.Got<W::RecvRoomCreateR>();
         }();
         EXPECT_EQ(created.result, SUCCESS);
         for (size_t i = 1; i < members; ++i) {
             RoomPeer& guest = Join(fmt::format("{}guest{}", prefix, i)).link;
-            EXPECT_EQ(guest.Try(W::RecvRoomJoin{created.room_id, string(password)}), SUCCESS);
-            EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), SUCCESS);
+            EXPECT_EQ(guest.Try(WebSocketProtocol::JsonSendParamRoomJoin{created.room_id, string(password)}),
+                      SUCCESS);
+            EXPECT_EQ(guest.Try(WebSocketProtocol::JsonSendParamRoomReady{1}), SUCCESS);
         }
         TakeAll();
         return created.room_id;
@@ -80,16 +82,17 @@ protected:
 
     /// Starts the live and has every member load it.
     void StartCoop() {
-        EXPECT_EQ(Link(0).Try(W::RecvCoopLiveStart{}), SUCCESS);
-        for (auto& producer : producers) producer->link.Send(W::RecvCoopLiveLoadComplete{});
+        EXPECT_EQ(Link(0).Try(WebSocketProtocol::JsonSendParamCoopLiveStart{}), SUCCESS);
+        for (auto& producer : producers)
+            producer->link.Send(WebSocketProtocol::JsonSendParamCoopLiveLoadComplete{});
     }
 
     /// Both members report the same performance, and the second asks for her result: what reaches her.
     List<WireFormat::Item> EndCoopAndAskResult() {
-        Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
-        Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+        Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
+        Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
         TakeAll();
-        Link(1).Send(W::RecvCoopLiveResult{});
+        Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
         return Link(1).Take();
     }
 
@@ -118,19 +121,24 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     } cases[] = {
         {"a CONNECT naming another account",
          [&](RoomPeer& peer) {
-             peer.Send(W::RecvConnect{victim.id, KelmUtils::ExtractSessionId(mallory.device.Cookie), {}, {}});
+             peer.Send(WebSocketProtocol::JsonSendParamConnect{
+                 victim.id, KelmUtils::ExtractSessionId(mallory.device.Cookie), {}, {}});
          },
          ERROR_SESSION},
         {"a made-up session",
          [&](RoomPeer& peer) {
-             peer.Send(W::RecvConnect{victim.id, "0123abcd", {}, {}});
+             peer.Send(WebSocketProtocol::JsonSendParamConnect{victim.id, "0123abcd", {}, {}});
          },
          ERROR_SESSION},
-        {"a request before CONNECT", [](RoomPeer& peer) { peer.Send(W::RecvRoomLeave{}); }, ERROR_SESSION},
-        {"a forged signature", [](RoomPeer& peer) { peer.SendRaw(W::RecvPing::Id, "{}", "guess"); },
+        {"a request before CONNECT",
+         [](RoomPeer& peer) { peer.Send(WebSocketProtocol::JsonSendParamRoomLeave{}); }, ERROR_SESSION},
+        {"a forged signature",
+         [](RoomPeer& peer) { peer.SendRaw(WebSocketProtocol::JsonSendParamPing::Id, "{}", "guess"); },
          ERROR_PROTOCOL_IRREGULARITY},
         {"JSON that does not fit",
-         [](RoomPeer& peer) { peer.SendRaw(W::RecvConnect::Id, R"({"user_id":[1]})"); },
+         [](RoomPeer& peer) {
+             peer.SendRaw(WebSocketProtocol::JsonSendParamConnect::Id, R"({"user_id":[1]})");
+         },
          ERROR_PROTOCOL_IRREGULARITY},
         {"an id that is no request", [](RoomPeer& peer) { peer.SendRaw(W::RecvRoomJoinNotify::Id, "{}"); },
          ERROR_PROTOCOL_IRREGULARITY},
@@ -145,18 +153,18 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     }
 
     // Nothing was taken over: the victim's own link still speaks for her.
-    EXPECT_EQ(victim.link.Try(W::RecvPlayerIdBattleRoomCreate{}), SUCCESS);
+    EXPECT_EQ(victim.link.Try(WebSocketProtocol::JsonSendParamPlayerIdBattleRoomCreate{}), SUCCESS);
     EXPECT_FALSE(victim.link.isClosed);
     // A second link of the same producer takes over, and the first no longer speaks for her.
     RoomPeer second(game.Rooms(), victim.device);
     second.Connect();
     EXPECT_TRUE(victim.link.isClosed);
-    victim.link.Send(W::RecvRoomLeave{});
+    victim.link.Send(WebSocketProtocol::JsonSendParamRoomLeave{});
     EXPECT_EQ(refusal(victim.link), ERROR_SESSION);
-    EXPECT_EQ(second.Try(W::RecvRoomLeave{}), SUCCESS);
+    EXPECT_EQ(second.Try(WebSocketProtocol::JsonSendParamRoomLeave{}), SUCCESS);
 
     // A connected producer is told of a bad frame, and kept.
-    mallory.link.SendRaw(W::RecvPing::Id, "{}", "guess");
+    mallory.link.SendRaw(WebSocketProtocol::JsonSendParamPing::Id, "{}", "guess");
     EXPECT_EQ(refusal(mallory.link), ERROR_PROTOCOL_IRREGULARITY);
     EXPECT_FALSE(mallory.link.isClosed);
 }
@@ -197,14 +205,16 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     const u32 roomId = GatherCoop(1, "1234");
     RoomPeer& host = Link(0);
     RoomPeer& wrong = Join("wrong").link;
-    EXPECT_EQ(wrong.Try(W::RecvRoomJoin{roomId, "9999"}), ERROR_ROOM_PASSWORD_INVALID);
-    EXPECT_EQ(wrong.Try(W::RecvRoomJoin{roomId + 1, "1234"}), ERROR_ROOM_NOT_EXISTS);
-    EXPECT_EQ(host.Try(W::RecvRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, "12ab", ""}}),
-              ERROR_ROOM_ALREADY_JOIN);
+    EXPECT_EQ(wrong.Try(WebSocketProtocol::JsonSendParamRoomJoin{roomId, "9999"}),
+              ERROR_ROOM_PASSWORD_INVALID);
+    EXPECT_EQ(wrong.Try(WebSocketProtocol::JsonSendParamRoomJoin{roomId + 1, "1234"}), ERROR_ROOM_NOT_EXISTS);
+    EXPECT_EQ(
+        host.Try(WebSocketProtocol::JsonSendParamRoomCreate{{1, ROOM_GUIDANCE_TYPE::ENJOY, "12ab", ""}}),
+        ERROR_ROOM_ALREADY_JOIN);
 
     RoomPeer& guest = Join("guest").link;
     now += 60;
-    guest.Send(W::RecvRoomJoin{roomId, "1234"});
+    guest.Send(WebSocketProtocol::JsonSendParamRoomJoin{roomId, "1234"});
     const RoomDataP room = guest.Got<W::RecvRoomJoinR>().room_data;
     ASSERT_EQ(room.user_list.size(), 2u);
     EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
@@ -245,11 +255,11 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     EXPECT_EQ(found[0].user_num, 2);
     EXPECT_EQ(found[0].server_url, "127.0.0.1"); // the test's requests name no host
 
-    EXPECT_EQ(guest.Try(W::RecvRoomKick{producers[0]->id}), ERROR_ROOM_HOST_ONLY);
-    EXPECT_EQ(host.Try(W::RecvRoomKick{producers[0]->id}), ERROR_ROOM_KICK_HOST);
-    EXPECT_EQ(host.Try(W::RecvRoomKick{producers.back()->id}), SUCCESS);
+    EXPECT_EQ(guest.Try(WebSocketProtocol::JsonSendParamRoomKick{producers[0]->id}), ERROR_ROOM_HOST_ONLY);
+    EXPECT_EQ(host.Try(WebSocketProtocol::JsonSendParamRoomKick{producers[0]->id}), ERROR_ROOM_KICK_HOST);
+    EXPECT_EQ(host.Try(WebSocketProtocol::JsonSendParamRoomKick{producers.back()->id}), SUCCESS);
     EXPECT_THAT(guest.TakeIds(), ElementsAre(W::RecvRoomKickNotify::Id));
-    EXPECT_EQ(guest.Try(W::RecvRoomReady{1}), ERROR_ROOM_NOT_JOIN);
+    EXPECT_EQ(guest.Try(WebSocketProtocol::JsonSendParamRoomReady{1}), ERROR_ROOM_NOT_JOIN);
 }
 
 TEST_F(RoomTest, AMembersCardChangesReachTheOthersAndOnlyHerOwnCardsAreTaken) {
@@ -279,7 +289,8 @@ TEST_F(RoomTest, AMembersCardChangesReachTheOthersAndOnlyHerOwnCardsAreTaken) {
         {1, 0, SUCCESS},
     };
     for (const auto& [slot, card, expected] : cases)
-        EXPECT_EQ(Link(1).Try(W::RecvRoomUnderCardChange{slot, card}), expected) << int(slot) << " " << card;
+        EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamRoomUnderCardChange{slot, card}), expected)
+            << int(slot) << " " << card;
 
     const List<i32> heard = Link(0).TakeIds();
     EXPECT_THAT(heard, ElementsAre(W::RecvRoomUnderCardChangeNotify::Id, W::RecvPlayerTotalParamNotify::Id,
@@ -296,13 +307,13 @@ TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
     }
 
     const LiveAppealDataP appeal{0, 1200, 300, 40, 5, 10, 0, 1};
-    Link(1).Send(W::RecvCoopLiveUseAppeal{appeal});
-    Link(0).Send(W::RecvCoopLiveCpuUseAppeal{POSITION_TYPE::RIGHT_SIDE, appeal});
-    Link(0).Send(W::RecvCoopLiveUpdateVoltageRate{{1, 2, 3}});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{appeal});
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveCpuUseAppeal{POSITION_TYPE::RIGHT_SIDE, appeal});
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveUpdateVoltageRate{{1, 2, 3}});
     for (size_t i = 0; i < 3; ++i) {
         List<POSITION_TYPE> seats;
         for (const WireFormat::Item& item : Link(i).Take()) {
-            EXPECT_NE(item.Id, W::RecvCoopLiveUpdateVoltageRate::Id);
+            EXPECT_NE(item.Id, WebSocketProtocol::JsonSendParamCoopLiveUpdateVoltageRate::Id);
             if (item.Id == W::RecvCoopLiveUseAppealNotify::Id) {
                 const auto notify = JsonManager::FromJson<W::RecvCoopLiveUseAppealNotify>(item.Json);
                 EXPECT_EQ(JsonManager::ToJson(notify.live_appeal_data), JsonManager::ToJson(appeal));
@@ -314,11 +325,14 @@ TEST_F(RoomTest, MovesReachEveryMemberNamingTheSeatAndRatesReachNobody) {
 
     // A guest may not speak for the computer, the host not for a member's seat, and nobody with an unknown
     // appeal.
-    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::RIGHT_SIDE, PARAM_TYPE::VOCAL}),
+    EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget{POSITION_TYPE::RIGHT_SIDE,
+                                                                                  PARAM_TYPE::VOCAL}),
               ERROR_ROOM_HOST_ONLY);
-    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT, PARAM_TYPE::VOCAL}),
+    EXPECT_EQ(Link(0).Try(WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT,
+                                                                                  PARAM_TYPE::VOCAL}),
               ERROR_ROOM_PARAM_INVALID);
-    EXPECT_EQ(Link(2).Try(W::RecvCoopLiveUseAppeal{{.live_appeal_id = 987654321}}), ERROR_ROOM_PARAM_INVALID);
+    EXPECT_EQ(Link(2).Try(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{{.live_appeal_id = 987654321}}),
+              ERROR_ROOM_PARAM_INVALID);
     EXPECT_TRUE(Link(1).Take().empty());
 }
 
@@ -329,9 +343,9 @@ TEST_F(RoomTest, WhatIsOwedWhileAFrameIsOnItsWayLeavesInOneFrameAfterIt) {
     RoomPeer& slow = Link(2);
     slow.isSending = true;
     const LiveAppealDataP appeal{0, 1200, 300, 40, 5, 10, 0, 1};
-    Link(0).Send(W::RecvCoopLiveUseAppeal{appeal});
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{appeal});
     Link(0).Take();
-    Link(1).Send(W::RecvCoopLiveUseAppeal{appeal});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{appeal});
     Link(1).Take();
     game.Rooms().Flush();
     EXPECT_EQ(slow.FrameCount(), 0u);
@@ -351,9 +365,11 @@ TEST_F(RoomTest, TheUnitIsPaidOnFiveSeatsAtTheMeanOfTheReports) {
     GatherCoop(2);
     StartCoop();
     TakeAll();
-    Link(0).Send(W::RecvCoopLiveEnd{R"({"total_score":150000,"vocal_score":150000})"});
-    Link(1).Send(W::RecvCoopLiveEnd{R"({"total_score":250000,"dance_score":250000})"});
-    Link(1).Send(W::RecvCoopLiveResult{});
+    Link(0).Send(
+        WebSocketProtocol::JsonSendParamCoopLiveEnd{R"({"total_score":150000,"vocal_score":150000})"});
+    Link(1).Send(
+        WebSocketProtocol::JsonSendParamCoopLiveEnd{R"({"total_score":250000,"dance_score":250000})"});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
     // 5 x 200000: rank C of the sample live, between 720000 and 1020000, whose stamina is 10.
     const auto info = Link(1).Got<W::RecvCoopLiveResultInfoR>();
     EXPECT_EQ(info.fan_number, 1000u);
@@ -381,8 +397,8 @@ TEST_F(RoomTest, OnlyALiveWonOnTheVoltagesCountsAsACoopWinOnEveryProfile) {
         StartCoop();
         TakeAll();
         const string report = fmt::format(R"({{"total_score":400000,"vocal_score":400000,{}}})", each.rates);
-        for (size_t i = 0; i < 2; ++i) Link(i).Send(W::RecvCoopLiveEnd{report});
-        Link(1).Send(W::RecvCoopLiveResult{});
+        for (size_t i = 0; i < 2; ++i) Link(i).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{report});
+        Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
         EXPECT_EQ(Link(1).Got<W::RecvCoopLiveResultInfoR>().item_list.size(), 2u) << "cleared either way";
         for (const auto& producer : producers)
             EXPECT_EQ(producer->device.State().player_data.multi_coop_data.win, each.wins);
@@ -429,8 +445,8 @@ TEST_F(RoomTest, AfterSwapsInTheRoomEachCardOfTheUnitGrowsOnce) {
     const List<u64>& unit = before.main_deck_data.card_uniqid_list;
     ASSERT_EQ(unit.size(), 5u);
     // The seat holds unit[0] and its first under slots unit[1] to unit[4].
-    EXPECT_EQ(Link(1).Try(W::RecvRoomMainCardChange{unit[1]}), SUCCESS);
-    EXPECT_EQ(Link(1).Try(W::RecvRoomUnderCardChange{2, unit[0]}), SUCCESS);
+    EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamRoomMainCardChange{unit[1]}), SUCCESS);
+    EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamRoomUnderCardChange{2, unit[0]}), SUCCESS);
     StartCoop();
     TakeAll();
     const List<WireFormat::Item> items = EndCoopAndAskResult();
@@ -453,20 +469,21 @@ TEST_F(RoomTest, TheResultIsPaidOnceAndKeptAcrossARestart) {
     StartCoop();
     TakeAll();
     const u32 expBefore = producers[1]->device.State().player_data.exp;
-    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
     EXPECT_THAT(Link(1).TakeIds(), ElementsAre());
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
     EXPECT_THAT(Link(1).TakeIds(),
-                UnorderedElementsAre(W::RecvCoopLiveEnd::Reply::Id, W::RecvCoopLiveEndNotify::Id));
+                UnorderedElementsAre(WebSocketProtocol::JsonSendParamCoopLiveEnd::Reply::Id,
+                                     W::RecvCoopLiveEndNotify::Id));
 
-    Link(1).Send(W::RecvCoopLiveResult{});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
     const List<i32> ids = Link(1).TakeIds();
     ASSERT_GE(ids.size(), 3u);
     EXPECT_EQ(ids.front(), W::RecvCoopLiveResultInfoR::Id);
-    EXPECT_EQ(ids.back(), W::RecvCoopLiveResult::Reply::Id);
+    EXPECT_EQ(ids.back(), WebSocketProtocol::JsonSendParamCoopLiveResult::Reply::Id);
     EXPECT_THAT(ids, testing::Contains(W::RecvPlayerUpdateExpR::Id));
     EXPECT_THAT(ids, testing::Contains(W::RecvMissionAchieveR::Id)) << "a co-op live won";
-    Link(1).Send(W::RecvCoopLiveResult{});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
     const auto info = Link(1).Got<W::RecvCoopLiveResultInfoR>();
     EXPECT_GT(info.exp, 0u);
     EXPECT_EQ(info.item_list.size(), 2u); // the sample live's two items: the unit cleared it
@@ -496,11 +513,13 @@ TEST_F(RoomTest, AnotherMemberCarriesOnWhenTheHostIsLost) {
     }
     // The new host plays the seat that was left, and the live ends when those who stayed have ended. One who
     // ended and went is paid all the same.
-    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::CENTER, PARAM_TYPE::DANCE}), SUCCESS);
-    Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget{POSITION_TYPE::CENTER,
+                                                                                  PARAM_TYPE::DANCE}),
+              SUCCESS);
+    Link(2).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
     const u32 exp = producers[2]->device.State().player_data.exp;
     Link(2).Drop();
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
     EXPECT_THAT(Link(1).TakeIds(), testing::Contains(W::RecvCoopLiveEndNotify::Id));
     EXPECT_GT(producers[2]->device.State().player_data.exp, exp);
 }
@@ -512,11 +531,11 @@ TEST_F(RoomTest, OneWhoEndedAndIsLostHearsHerPayFromTheApi) {
     GatherCoop(3);
     StartCoop();
     TakeAll();
-    Link(1).Send(W::RecvCoopLiveEnd{string(REPORT)});
+    Link(1).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
     Link(1).Drop();
-    Link(2).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    Link(0).Send(W::RecvCoopLiveEnd{string(REPORT)});
-    Link(2).Send(W::RecvCoopLiveResult{});
+    Link(2).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveEnd{string(REPORT)});
+    Link(2).Send(WebSocketProtocol::JsonSendParamCoopLiveResult{});
     EXPECT_THAT(Link(2).TakeIds(), testing::Contains(W::RecvPlayerUpdateExpR::Id));
     Link(2).Drop();
     Link(0).Drop();
@@ -537,17 +556,18 @@ TEST_F(RoomTest, OneWhoEndedAndIsLostHearsHerPayFromTheApi) {
 
 TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
     GatherCoop(2);
-    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveStart{}), SUCCESS);
-    Link(0).Send(W::RecvCoopLiveLoadComplete{});
+    EXPECT_EQ(Link(0).Try(WebSocketProtocol::JsonSendParamCoopLiveStart{}), SUCCESS);
+    Link(0).Send(WebSocketProtocol::JsonSendParamCoopLiveLoadComplete{});
     TakeAll();
     now += LOADING_PATIENCE;
     game.Rooms().Tick();
     const auto begun = Link(0).Got<W::RecvCoopLiveLoadCompleteNotify>();
     EXPECT_THAT(begun.user_id_list, ElementsAre(producers[0]->id));
     // The seat of the one left out is the computer's now.
-    EXPECT_EQ(Link(0).Try(W::RecvCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT, PARAM_TYPE::VOCAL}),
+    EXPECT_EQ(Link(0).Try(WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget{POSITION_TYPE::LEFT_FRONT,
+                                                                                  PARAM_TYPE::VOCAL}),
               SUCCESS);
-    EXPECT_EQ(Link(1).Try(W::RecvCoopLiveUseAppeal{}), ERROR_ROOM_NOT_JOIN);
+    EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{}), ERROR_ROOM_NOT_JOIN);
 
     // Nor does the live wait for ever for its end.
     now += PLAYING_PATIENCE;
@@ -561,37 +581,37 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     // A ranked battle costs a battle point, which one must have.
     game.AllowsCheats = true;
     producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"0"}});
-    EXPECT_EQ(second.Try(W::RecvRankBattleSearch{}), ERROR_DATA_MISMATCH);
+    EXPECT_EQ(second.Try(WebSocketProtocol::JsonSendParamRankBattleSearch{}), ERROR_DATA_MISMATCH);
     producers[1]->device.Do(RecvCheatCommand{"UPDATE_BATTLE_POINT", {"1"}});
     const u16 points = producers[0]->device.State().player_data.battle_point;
 
-    EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
-    second.Send(W::RecvRankBattleSearch{});
+    EXPECT_EQ(first.Try(WebSocketProtocol::JsonSendParamRankBattleSearch{}), SUCCESS);
+    second.Send(WebSocketProtocol::JsonSendParamRankBattleSearch{});
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
     EXPECT_EQ(matched.is_host, 1);
     EXPECT_EQ(matched.server_url, "127.0.0.1:3000");
     EXPECT_EQ(second.Got<W::RecvRankBattleMatchingNotify>().is_host, 0);
 
-    second.Send(W::RecvRankBattleRoomJoin{matched.room_id});
+    second.Send(WebSocketProtocol::JsonSendParamRankBattleRoomJoin{matched.room_id});
     EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.name, "first");
     EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.name, "second");
 
-    first.Send(W::RecvBattleReady{1});
+    first.Send(WebSocketProtocol::JsonSendParamBattleReady{1});
     EXPECT_EQ(second.Got<W::RecvBattleReadyNotify>().ready_flag, 1);
-    second.Send(W::RecvBattleReady{1});
+    second.Send(WebSocketProtocol::JsonSendParamBattleReady{1});
     const auto started = first.Got<W::RecvBattleLiveStartNotify>();
     EXPECT_NE(started.music_id, 0u);
     EXPECT_EQ(started.battle_user_card_list.size(), 10u);
-    first.Send(W::RecvBattleLiveLoadComplete{});
-    second.Send(W::RecvBattleLiveLoadComplete{});
+    first.Send(WebSocketProtocol::JsonSendParamBattleLiveLoadComplete{});
+    second.Send(WebSocketProtocol::JsonSendParamBattleLiveLoadComplete{});
     first.Take();
-    second.Send(W::RecvBattleLiveChangeTarget{PARAM_TYPE::STYLE});
+    second.Send(WebSocketProtocol::JsonSendParamBattleLiveChangeTarget{PARAM_TYPE::STYLE});
     EXPECT_EQ(first.Got<W::RecvBattleLiveChangeTargetNotify>().user_id, producers[1]->id);
 
     // The host scored more, but the guest's voltages won two of three: each reports only her own side, and
     // the room reads both.
     const auto report = [](string_view scores, string_view rates) {
-        return W::RecvBattleLiveEnd{fmt::format(
+        return WebSocketProtocol::JsonSendParamBattleLiveEnd{fmt::format(
             R"({{{},{},"gauge_break":0,"appeal_count":9,"special_appeal_count":1,"counter_count":2,)"
             R"("condition":500,"continue_count":0,"total_param":0,"card_list":[null,null,null,null,null,)"
             R"(null,null,null,null,null]}})",
@@ -602,10 +622,10 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     second.Send(report(R"("total_score":8000,"vocal_score":4000,"dance_score":2000,"style_score":2000)",
                        R"("vocal_rate":60,"dance_rate":55,"style_rate":30)"));
     first.Take();
-    first.Send(W::RecvBattleLiveResult{});
+    first.Send(WebSocketProtocol::JsonSendParamBattleLiveResult{});
     EXPECT_EQ(first.Got<W::RecvBattleLiveResultInfoR>().live_result, LIVE_RESULT_TYPE::LOSE);
     second.Take();
-    second.Send(W::RecvBattleLiveResult{});
+    second.Send(WebSocketProtocol::JsonSendParamBattleLiveResult{});
     const List<WireFormat::Item> items = second.Take();
     const auto ids = items | std::views::transform(&WireFormat::Item::Id);
     EXPECT_THAT(
@@ -662,11 +682,11 @@ TEST_F(RoomTest, ABattleRoomShowsEachProducersUnitAsItIsNow) {
     std::ranges::fill(deck.under_card_uniqid_list, 0);
     producers[0]->device.Do(RecvSetMainDeckData{deck});
 
-    EXPECT_EQ(first.Try(W::RecvRankBattleSearch{}), SUCCESS);
-    second.Send(W::RecvRankBattleSearch{});
+    EXPECT_EQ(first.Try(WebSocketProtocol::JsonSendParamRankBattleSearch{}), SUCCESS);
+    second.Send(WebSocketProtocol::JsonSendParamRankBattleSearch{});
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
     second.Take();
-    second.Send(W::RecvRankBattleRoomJoin{matched.room_id});
+    second.Send(WebSocketProtocol::JsonSendParamRankBattleRoomJoin{matched.room_id});
     EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.total_param, 31430u);
     EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.total_param, 62560u);
 }
@@ -706,9 +726,11 @@ TEST_F(RoomTest, ASocketReachesTheRoomsAtTheApisAddressWithTheCredential) {
     const auto socket = open(true);
     socket->OnMessage = [&](const string& text) { frames.push_back(text); };
     socket->OnOpen = [&] {
-        const string param = Base64Encoder::Encode(
-            JsonManager::ToJson(W::RecvConnect{userId, KelmUtils::ExtractSessionId(device.Cookie), {}, {}}));
-        socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}", W::RecvConnect::Id, param,
+        const string param =
+            Base64Encoder::Encode(JsonManager::ToJson(WebSocketProtocol::JsonSendParamConnect{
+                userId, KelmUtils::ExtractSessionId(device.Cookie), {}, {}}));
+        socket->Send(Packer::PackText(fmt::format("rpc={}&param={}&hash={}",
+                                                  WebSocketProtocol::JsonSendParamConnect::Id, param,
                                                   KelmUtils::CreateHash(param, Packer::GetHashKey()))));
     };
     socket->Open();

@@ -1,4 +1,5 @@
 #include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "support/room_link.h"
@@ -189,15 +190,85 @@ TEST_F(RoomRequests, OfflineACardChangeIsDoneAtOnceAndSendsNothing) {
     EXPECT_TRUE(server.Frames.empty());
 }
 
-// A refused ready flag runs its error action before its dialog opens.
-TEST_F(RoomRequests, ARefusedReadyFlagReachesTheRoomBeforeItsDialog) {
+// A refused ready flag opens its dialog with the code alone and never completes.
+TEST_F(RoomRequests, ARefusedReadyFlagOpensItsDialogAndNeverCompletes) {
     Open();
-    ServerErrors::Raised += Weak(this, [this](const ServerError&) { heard.push_back("error dialog"); });
+    ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
+        heard.push_back(fmt::format("dialog {}", i32(error.Code)));
+    });
     answer = R"({"result":97})";
-    SendCoopRoomReady(
-        true, [this] { heard.push_back("ready"); }, [this] { heard.push_back("refused"); });
+    SendCoopRoomReady(true, [this] { heard.push_back("ready"); });
     ASSERT_TRUE(Pump([&] { return !IsAnyAwaitingReply(); }));
-    EXPECT_THAT(heard, ElementsAre("refused", "error dialog"));
+    EXPECT_THAT(heard, ElementsAre("dialog 97"));
+}
+
+// Offline nothing is sent: a created room is room 0, closing at 0; a player-id join closes an hour from now;
+// a battle join hands on an empty host.
+TEST_F(RoomRequests, OfflineRoomsAreMadeUpAtOnce) {
+    const SERVER_TYPE online = ConfigManager::ServerType();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2027/01/02 12:00:00"));
+    const u32 now = MngServerInfo::NowUt();
+    SendCoopRoomCreate(RoomSettingData(RoomSettingDataP{}), [this](u32 id, u32 expire) {
+        heard.push_back(fmt::format("created {} {}", id, expire));
+    });
+    SendPlayerIdMatchRoomJoin(5, [&](const Ptr<BattleUserData>&, u32 expire) {
+        heard.push_back(fmt::format("joined {}", expire - now));
+    });
+    SendRankMatchJoin(6, [this](const Ptr<BattleUserData>& host) {
+        heard.push_back(fmt::format("host {} '{}'", host->UserID(), host->Name()));
+    });
+    SendPlayerIdRoomCreate("h:9", [this](const Ptr<BattleRoomData>& room) {
+        heard.push_back(fmt::format("{} {} {}", room->Url(), room->RoomID(), room->IsHost()));
+    });
+    ConfigManager::SetServerType(online);
+    EXPECT_THAT(heard, ElementsAre("created 0 0", "joined 3600", "host 0 ''", "h:9 0 true"));
+    EXPECT_TRUE(server.Frames.empty());
+}
+
+// A search waits for its notice; a second search replaces the first one's wait, and a refused search still
+// waits after its dialog.
+TEST_F(RoomRequests, AMatchSearchWaitsForItsNoticeAndALaterSearchReplacesIt) {
+    Open();
+    ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
+        heard.push_back(fmt::format("dialog {}", i32(error.Code)));
+    });
+    const auto matched = [this](string who) {
+        return [this, who](const Ptr<BattleRoomData>& room) {
+            heard.push_back(fmt::format("{} {} {} {}", who, room->Url(), room->RoomID(), room->IsHost()));
+        };
+    };
+    SendGetFreeMatchUser(matched("first"));
+    SendGetFreeMatchUser(matched("second"));
+    ASSERT_TRUE(Pump([&] { return !IsAnyAwaitingReply(); }));
+    Push({{2014, R"({"server_url":"h:1","room_id":4294967295,"room_expire":9,"is_host":1})"},
+          {2014, R"({"server_url":"h:2","room_id":3,"room_expire":9,"is_host":0})"}});
+    ASSERT_TRUE(Hears(1));
+    EXPECT_THAT(heard, ElementsAre("second h:1 4294967295 true"));
+
+    heard.clear();
+    answer = R"({"result":9})";
+    SendGetRankMatchUser(matched("rank"));
+    ASSERT_TRUE(Hears(1));
+    Push({{2004, R"({"server_url":"h:3","room_id":6,"room_expire":9,"is_host":2})"}});
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("dialog 9", "rank h:3 6 false"));
+}
+
+// A refused join opens the battle dialog with the code and never completes.
+TEST_F(RoomRequests, ARefusedBattleJoinOpensItsDialog) {
+    Open();
+    ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
+        heard.push_back(fmt::format("{} {}", error.About == Kind::BattleMatching, i32(error.Code)));
+    });
+    answer = R"({"result":9})";
+    const auto joined = [this](const Ptr<BattleUserData>&) { heard.push_back("joined"); };
+    SendRankMatchJoin(1, joined);
+    SendFreeMatchJoin(2, joined);
+    SendPlayerIdMatchRoomJoin(3, [this](const Ptr<BattleUserData>&, u32) { heard.push_back("joined"); });
+    ASSERT_TRUE(Hears(3));
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("true 9", "true 9", "true 9"));
 }
 
 // The live tells the room that it has loaded without holding the screen, and whatever the room answers, the
@@ -221,31 +292,61 @@ TEST_F(RoomRequests, TheLivesLoadHoldsNothingAndAnyAnswerStartsTheWait) {
 namespace kelm {
 namespace {
 
-// Room creation hands on what the server answers; a refusal calls the caller's own handler before the dialog,
-// and the dialog's close after it, and never the completion.
+// Room creation and a join hand on what the server answers, a join its room with the members in order; a
+// refusal calls the caller's own handler before the dialog with its code, and the dialog's close after it,
+// and never the completion.
 TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
     using namespace WebSocketProtocol;
     Open();
     ServerErrors::Raised += Weak(this, [this](const ServerError& error) {
-        heard.push_back("dialog");
+        heard.push_back(fmt::format("dialog {}", i32(error.Code)));
         error.OnClosed();
     });
+    const Action<> refused = [this] { heard.push_back("refused"); };
+    const Action<> closed = [this] { heard.push_back("closed"); };
     const RoomSettingData setting(RoomSettingDataP{});
-    const auto create = [&] {
-        SendCoopRoomCreate(
-            setting, [&](u32 id, u32 expire) { heard.push_back(fmt::format("created {} {}", id, expire)); },
-            [&] { heard.push_back("refused"); }, [&] { heard.push_back("closed"); });
+    const struct {
+        std::function<void()> send;
+        string answer, sent, done;
+    } cases[] = {
+        {[&] {
+             SendCoopRoomCreate(
+                 setting,
+                 [&](u32 id, u32 expire) { heard.push_back(fmt::format("created {} {}", id, expire)); },
+                 refused, closed);
+         },
+         R"({"result":0,"room_id":12,"room_expire":1798729200})", "", "created 12 1798729200"},
+        {[&] {
+             SendCoopRoomJoin(
+                 31, "pw",
+                 [&](const Ptr<CoopRoomData>& room) {
+                     string members;
+                     for (const Ptr<CoopRoomUserData>& member : room->UserList())
+                         members += fmt::format(" {}", member->UserID());
+                     heard.push_back(fmt::format("room {} {}{}", room->RoomId(), room->Expire(), members));
+                 },
+                 refused, closed);
+         },
+         R"({"result":0,"room_data":{"ri":31,"e":1798729200,"ul":[{"p":{"u":"4294967301"}},{"p":{"u":"7"}}]}})",
+         R"(1010 {"room_id":31,"password":"pw"})", "room 31 1798729200 4294967301 7"},
     };
-    answer = R"({"result":0,"room_id":12,"room_expire":1798729200})";
-    create();
-    ASSERT_TRUE(Hears(1));
-    EXPECT_THAT(heard, ElementsAre("created 12 1798729200"));
+    for (const auto& [send, success, sent, done] : cases) {
+        SCOPED_TRACE(done);
+        answer = success;
+        send();
+        ASSERT_TRUE(Hears(1));
+        if (!sent.empty()) {
+            EXPECT_EQ(Sent(server.Frames.size() - 1), sent);
+        }
+        EXPECT_THAT(heard, ElementsAre(done));
 
-    heard.clear();
-    answer = R"({"result":90})";
-    create();
-    ASSERT_TRUE(Hears(3));
-    EXPECT_THAT(heard, ElementsAre("refused", "dialog", "closed"));
+        heard.clear();
+        answer = R"({"result":90})";
+        send();
+        ASSERT_TRUE(Hears(3));
+        EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
+        heard.clear();
+    }
 
     heard.clear();
     answer = R"({"result":0,"room_id":8,"room_expire":1798729200})";

@@ -81,20 +81,20 @@ void Search(RoomCall& call, std::deque<u64>& queue, RoomKind kind) {
     call.rooms.Tell(call.UserId(), Notify{hostLink.address, room.id, room.expire, 0});
 }
 
-void RankBattleSearch(RoomCall& call, const W::RecvRankBattleSearch&) {
+void RankBattleSearch(RoomCall& call, const WebSocketProtocol::JsonSendParamRankBattleSearch&) {
     Require(CanPlayRanked(call.rooms.store, call.UserId(), call.now), ERROR_DATA_MISMATCH);
     Search<W::RecvRankBattleMatchingNotify>(call, call.rooms.rankQueue, RoomKind::RankBattle);
 }
 
-void FreeBattleSearch(RoomCall& call, const W::RecvFreeBattleSearch&) {
+void FreeBattleSearch(RoomCall& call, const WebSocketProtocol::JsonSendParamFreeBattleSearch&) {
     Search<W::RecvFreeBattleMatchingNotify>(call, call.rooms.freeQueue, RoomKind::FreeBattle);
 }
 
-void RankBattleSearchCancel(RoomCall& call, const W::RecvRankBattleSearchCancel&) {
+void RankBattleSearchCancel(RoomCall& call, const WebSocketProtocol::JsonSendParamRankBattleSearchCancel&) {
     std::erase(call.rooms.rankQueue, call.UserId());
 }
 
-void FreeBattleSearchCancel(RoomCall& call, const W::RecvFreeBattleSearchCancel&) {
+void FreeBattleSearchCancel(RoomCall& call, const WebSocketProtocol::JsonSendParamFreeBattleSearchCancel&) {
     std::erase(call.rooms.freeQueue, call.UserId());
 }
 
@@ -112,35 +112,38 @@ Room& Join(RoomCall& call, u32 roomId, RoomKind kind) {
     return room;
 }
 
-W::RecvRankBattleRoomJoinR RankBattleRoomJoin(RoomCall& call, const W::RecvRankBattleRoomJoin& request) {
+W::RecvRankBattleRoomJoinR
+RankBattleRoomJoin(RoomCall& call, const WebSocketProtocol::JsonSendParamRankBattleRoomJoin& request) {
     Room& room = Join(call, request.room_id, RoomKind::RankBattle);
     return {SUCCESS, UserDataOf(*room.Find(room.hostId))};
 }
 
-W::RecvFreeBattleRoomJoinR FreeBattleRoomJoin(RoomCall& call, const W::RecvFreeBattleRoomJoin& request) {
+W::RecvFreeBattleRoomJoinR
+FreeBattleRoomJoin(RoomCall& call, const WebSocketProtocol::JsonSendParamFreeBattleRoomJoin& request) {
     Room& room = Join(call, request.room_id, RoomKind::FreeBattle);
     return {SUCCESS, UserDataOf(*room.Find(room.hostId))};
 }
 
-W::RecvPlayerIdBattleRoomCreateR PlayerIdBattleRoomCreate(RoomCall& call,
-                                                          const W::RecvPlayerIdBattleRoomCreate&) {
+W::RecvPlayerIdBattleRoomCreateR
+PlayerIdBattleRoomCreate(RoomCall& call, const WebSocketProtocol::JsonSendParamPlayerIdBattleRoomCreate&) {
     RequireFree(call);
     Room& room = call.rooms.Open(RoomKind::PlayerIdBattle, call.UserId(), call.now);
     SitInBattle(call.rooms, room, call.UserId());
     return {SUCCESS, room.id, room.expire};
 }
 
-W::RecvPlayerIdBattleRoomJoinR PlayerIdBattleRoomJoin(RoomCall& call,
-                                                      const W::RecvPlayerIdBattleRoomJoin& request) {
+W::RecvPlayerIdBattleRoomJoinR
+PlayerIdBattleRoomJoin(RoomCall& call,
+                       const WebSocketProtocol::JsonSendParamPlayerIdBattleRoomJoin& request) {
     Room& room = Join(call, request.room_id, RoomKind::PlayerIdBattle);
     return {SUCCESS, UserDataOf(*room.Find(room.hostId)), room.expire};
 }
 
-void BattleRoomLeave(RoomCall& call, const W::RecvBattleRoomLeave&) {
+void BattleRoomLeave(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleRoomLeave&) {
     call.rooms.Leave(call.UserId());
 }
 
-void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
+void BattleDeckChange(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleDeckChange& request) {
     BattleRoom(call, Phase::Gathering);
     const Account account = call.MyAccount();
     const SaveDeckDataP& deck = Required(FindBy(account.state.save_deck_data_list, &SaveDeckDataP::deck_num,
@@ -150,7 +153,7 @@ void BattleDeckChange(RoomCall& call, const W::RecvBattleDeckChange& request) {
     seat.cards = CardsOf(account, deck.card_uniqid_list, deck.under_card_uniqid_list);
 }
 
-void BattleCardChange(RoomCall& call, const W::RecvBattleCardChange& request) {
+void BattleCardChange(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleCardChange& request) {
     BattleRoom(call, Phase::Gathering);
     Require(request.slot_num < BATTLE_SLOTS, ERROR_ROOM_PARAM_INVALID);
     Seat& seat = call.MySeat();
@@ -171,7 +174,8 @@ CardDataP& DeckCard(RoomCall& call, u64 cardUniqId) {
     throw Refusal{ERROR_CARD_NOT_FOUND};
 }
 
-void BattleCardCostumeChange(RoomCall& call, const W::RecvBattleCardCostumeChange& r) {
+void BattleCardCostumeChange(RoomCall& call,
+                             const WebSocketProtocol::JsonSendParamBattleCardCostumeChange& r) {
     CardDataP& card = DeckCard(call, r.card_uniqid);
     std::tie(card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid,
              card.costume_head_disp_flag, card.costume_face_disp_flag, card.costume_back_disp_flag) =
@@ -179,7 +183,8 @@ void BattleCardCostumeChange(RoomCall& call, const W::RecvBattleCardCostumeChang
                    r.costume_head_disp_flag, r.costume_face_disp_flag, r.costume_back_disp_flag);
 }
 
-void BattleCardAbilityChange(RoomCall& call, const W::RecvBattleCardAbilityChange& r) {
+void BattleCardAbilityChange(RoomCall& call,
+                             const WebSocketProtocol::JsonSendParamBattleCardAbilityChange& r) {
     CardDataP& card = DeckCard(call, r.card_uniqid);
     std::tie(card.ability_id1, card.ability_id2, card.ability_id3, card.ability_id4) =
         std::tuple(r.ability_id1, r.ability_id2, r.ability_id3, r.ability_id4);
@@ -211,7 +216,7 @@ void Start(Rooms& rooms, Room& room, u32 now) {
     }
 }
 
-void BattleReady(RoomCall& call, const W::RecvBattleReady& request) {
+void BattleReady(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleReady& request) {
     Room& room = BattleRoom(call, Phase::Gathering);
     Seat& seat = call.MySeat();
     seat.isReady = request.ready_flag == 1;
@@ -219,18 +224,19 @@ void BattleReady(RoomCall& call, const W::RecvBattleReady& request) {
     if (room.IsFull() && std::ranges::all_of(room.seats, &Seat::isReady)) Start(call.rooms, room, call.now);
 }
 
-void BattleLiveLoadComplete(RoomCall& call, const W::RecvBattleLiveLoadComplete&) {
+void BattleLiveLoadComplete(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleLiveLoadComplete&) {
     Room& room = BattleRoom(call, Phase::Loading);
     call.MySeat().hasLoaded = true;
     AdvanceBattle(call.rooms, room, call.now);
 }
 
-void BattleLiveChangeTarget(RoomCall& call, const W::RecvBattleLiveChangeTarget& request) {
+void BattleLiveChangeTarget(RoomCall& call,
+                            const WebSocketProtocol::JsonSendParamBattleLiveChangeTarget& request) {
     Room& room = BattleRoom(call, Phase::Playing);
     call.rooms.TellRoom(room, W::RecvBattleLiveChangeTargetNotify{call.UserId(), request.target});
 }
 
-void BattleLiveUseAppeal(RoomCall& call, const W::RecvBattleLiveUseAppeal& request) {
+void BattleLiveUseAppeal(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleLiveUseAppeal& request) {
     Room& room = BattleRoom(call, Phase::Playing);
     RequireKnownAppeal(request.live_appeal_data);
     call.rooms.TellRoom(room, W::RecvBattleLiveUseAppealNotify{call.UserId(), request.position_type,
@@ -238,24 +244,25 @@ void BattleLiveUseAppeal(RoomCall& call, const W::RecvBattleLiveUseAppeal& reque
 }
 
 /// Each side works out the voltage from the moves, so the rates are taken and never passed on.
-void BattleLiveUpdateVoltageRate(RoomCall& call, const W::RecvBattleLiveUpdateVoltageRate&) {
+void BattleLiveUpdateVoltageRate(RoomCall& call,
+                                 const WebSocketProtocol::JsonSendParamBattleLiveUpdateVoltageRate&) {
     BattleRoom(call, Phase::Playing);
 }
 
-void BattleLiveEnd(RoomCall& call, const W::RecvBattleLiveEnd& request) {
+void BattleLiveEnd(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleLiveEnd& request) {
     Room& room = BattleRoom(call, Phase::Playing);
     if (!TakeLiveReport(call.MySeat(), request.json_live_data)) return;
     AdvanceBattle(call.rooms, room, call.now);
 }
 
-void BattleLiveResult(RoomCall& call, const W::RecvBattleLiveResult&) {
+void BattleLiveResult(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleLiveResult&) {
     BattleRoom(call, Phase::Ended);
     Seat& seat = call.MySeat();
     call.rooms.OweItems(call.link, seat.resultItems);
     seat.isResultTold = true;
 }
 
-void BattleLiveExit(RoomCall& call, const W::RecvBattleLiveExit&) {
+void BattleLiveExit(RoomCall& call, const WebSocketProtocol::JsonSendParamBattleLiveExit&) {
     call.rooms.Leave(call.UserId());
 }
 

@@ -36,7 +36,7 @@ void MoveTo(Room& room, Phase phase, u32 now) {
     room.phaseSince = now;
 }
 
-void CoopLiveStart(RoomCall& call, const W::RecvCoopLiveStart&) {
+void CoopLiveStart(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveStart&) {
     Room& room = CoopRoom(call, Phase::Gathering);
     call.RequireHost(room);
     Require(std::ranges::all_of(room.seats,
@@ -56,33 +56,36 @@ void CoopLiveStart(RoomCall& call, const W::RecvCoopLiveStart&) {
     call.rooms.TellRoom(room, notify);
 }
 
-void CoopLiveLoadComplete(RoomCall& call, const W::RecvCoopLiveLoadComplete&) {
+void CoopLiveLoadComplete(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveLoadComplete&) {
     Room& room = CoopRoom(call, Phase::Loading);
     call.MySeat().hasLoaded = true;
     AdvanceCoop(call.rooms, room, call.now);
 }
 
 /// Moves of the live are relayed to every member, the sender too, naming the seat.
-void CoopLiveChangeTarget(RoomCall& call, const W::RecvCoopLiveChangeTarget& request) {
+void CoopLiveChangeTarget(RoomCall& call,
+                          const WebSocketProtocol::JsonSendParamCoopLiveChangeTarget& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     call.rooms.TellRoom(room, W::RecvCoopLiveChangeTargetNotify{call.MySeat().position, request.target});
 }
 
-void CoopLiveUseAppeal(RoomCall& call, const W::RecvCoopLiveUseAppeal& request) {
+void CoopLiveUseAppeal(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveUseAppeal& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     RequireKnownAppeal(request.live_appeal_data);
     call.rooms.TellRoom(room,
                         W::RecvCoopLiveUseAppealNotify{call.MySeat().position, request.live_appeal_data});
 }
 
-void CoopLiveCpuChangeTarget(RoomCall& call, const W::RecvCoopLiveCpuChangeTarget& request) {
+void CoopLiveCpuChangeTarget(RoomCall& call,
+                             const WebSocketProtocol::JsonSendParamCoopLiveCpuChangeTarget& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     call.RequireHost(room);
     RequireComputerSeat(room, request.position_type);
     call.rooms.TellRoom(room, W::RecvCoopLiveChangeTargetNotify{request.position_type, request.target});
 }
 
-void CoopLiveCpuUseAppeal(RoomCall& call, const W::RecvCoopLiveCpuUseAppeal& request) {
+void CoopLiveCpuUseAppeal(RoomCall& call,
+                          const WebSocketProtocol::JsonSendParamCoopLiveCpuUseAppeal& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     call.RequireHost(room);
     RequireComputerSeat(room, request.position_type);
@@ -91,13 +94,15 @@ void CoopLiveCpuUseAppeal(RoomCall& call, const W::RecvCoopLiveCpuUseAppeal& req
                         W::RecvCoopLiveUseAppealNotify{request.position_type, request.live_appeal_data});
 }
 
-void CoopLiveRivalChangeTarget(RoomCall& call, const W::RecvCoopLiveRivalChangeTarget& request) {
+void CoopLiveRivalChangeTarget(RoomCall& call,
+                               const WebSocketProtocol::JsonSendParamCoopLiveRivalChangeTarget& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     call.RequireHost(room);
     call.rooms.TellRoom(room, W::RecvCoopLiveRivalChangeTargetNotify{request.target});
 }
 
-void CoopLiveRivalUseAppeal(RoomCall& call, const W::RecvCoopLiveRivalUseAppeal& request) {
+void CoopLiveRivalUseAppeal(RoomCall& call,
+                            const WebSocketProtocol::JsonSendParamCoopLiveRivalUseAppeal& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     call.RequireHost(room);
     RequireKnownAppeal(request.live_appeal_data);
@@ -106,28 +111,30 @@ void CoopLiveRivalUseAppeal(RoomCall& call, const W::RecvCoopLiveRivalUseAppeal&
 }
 
 /// Each client works out the voltage from the moves, so the rates are taken and never passed on.
-void CoopLiveUpdateVoltageRate(RoomCall& call, const W::RecvCoopLiveUpdateVoltageRate&) {
+void CoopLiveUpdateVoltageRate(RoomCall& call,
+                               const WebSocketProtocol::JsonSendParamCoopLiveUpdateVoltageRate&) {
     CoopRoom(call, Phase::Playing);
 }
 
-void CoopLiveRivalUpdateVoltageRate(RoomCall& call, const W::RecvCoopLiveRivalUpdateVoltageRate&) {
+void CoopLiveRivalUpdateVoltageRate(RoomCall& call,
+                                    const WebSocketProtocol::JsonSendParamCoopLiveRivalUpdateVoltageRate&) {
     call.RequireHost(CoopRoom(call, Phase::Playing));
 }
 
-void CoopLiveEnd(RoomCall& call, const W::RecvCoopLiveEnd& request) {
+void CoopLiveEnd(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveEnd& request) {
     Room& room = CoopRoom(call, Phase::Playing);
     if (TakeLiveReport(call.MySeat(), request.json_live_data)) AdvanceCoop(call.rooms, room, call.now);
 }
 
 /// The result information and the pushes of what was paid come before the reply.
-void CoopLiveResult(RoomCall& call, const W::RecvCoopLiveResult&) {
+void CoopLiveResult(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveResult&) {
     CoopRoom(call, Phase::Ended);
     Seat& seat = call.MySeat();
     call.rooms.OweItems(call.link, seat.resultItems);
     seat.isResultTold = true;
 }
 
-void CoopLiveExit(RoomCall& call, const W::RecvCoopLiveExit&) {
+void CoopLiveExit(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiveExit&) {
     call.rooms.Leave(call.UserId());
 }
 

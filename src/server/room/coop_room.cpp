@@ -91,7 +91,7 @@ void RequireGoodSetting(const RoomSettingDataP& setting, u32 now) {
     RequireGoodText(setting.comment, true, ERROR_ROOM_COMMENT_CONTAINS_NGWORD);
 }
 
-W::RecvRoomCreateR RoomCreate(RoomCall& call, const W::RecvRoomCreate& request) {
+W::RecvRoomCreateR RoomCreate(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomCreate& request) {
     RequireNotInRoom(call);
     RequireGoodSetting(request.room_setting_data, call.now);
     Room& room = call.rooms.Open(RoomKind::Coop, call.UserId(), call.now);
@@ -102,7 +102,7 @@ W::RecvRoomCreateR RoomCreate(RoomCall& call, const W::RecvRoomCreate& request) 
     return {SUCCESS, room.id, room.expire};
 }
 
-W::RecvRoomJoinR RoomJoin(RoomCall& call, const W::RecvRoomJoin& request) {
+W::RecvRoomJoinR RoomJoin(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomJoin& request) {
     RequireNotInRoom(call);
     const auto found = call.rooms.rooms.find(request.room_id);
     Require(found != call.rooms.rooms.end() && !found->second.IsBattle(), ERROR_ROOM_NOT_EXISTS);
@@ -123,11 +123,11 @@ W::RecvRoomJoinR RoomJoin(RoomCall& call, const W::RecvRoomJoin& request) {
     return {SUCCESS, data};
 }
 
-void RoomLeave(RoomCall& call, const W::RecvRoomLeave&) {
+void RoomLeave(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomLeave&) {
     call.rooms.Leave(call.UserId());
 }
 
-void RoomKick(RoomCall& call, const W::RecvRoomKick& request) {
+void RoomKick(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomKick& request) {
     GatheringSeat(call);
     Room& room = call.MyRoom();
     call.RequireHost(room);
@@ -136,7 +136,7 @@ void RoomKick(RoomCall& call, const W::RecvRoomKick& request) {
     call.rooms.Leave(request.user_id, true);
 }
 
-void RoomReady(RoomCall& call, const W::RecvRoomReady& request) {
+void RoomReady(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomReady& request) {
     Seat& seat = GatheringSeat(call);
     seat.isReady = request.ready_flag != 0;
     call.rooms.TellRoom(call.MyRoom(), W::RecvRoomReadyNotify{call.UserId(), seat.isReady}, call.UserId());
@@ -151,7 +151,7 @@ void TellChange(RoomCall& call, Seat& seat, const Notify& notify) {
     call.rooms.TellRoom(room, W::RecvPlayerTotalParamNotify{call.UserId(), seat.summary.total_param});
 }
 
-void RoomMainCardChange(RoomCall& call, const W::RecvRoomMainCardChange& request) {
+void RoomMainCardChange(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomMainCardChange& request) {
     Seat& seat = GatheringSeat(call);
     const CardDataP chosen = OwnedCard(call.MyAccount(), request.card_uniqid);
     // A card of her own unit changes places with the main card, as her game has it, so that none stands
@@ -165,7 +165,8 @@ void RoomMainCardChange(RoomCall& call, const W::RecvRoomMainCardChange& request
     TellChange(call, seat, W::RecvRoomMainCardChangeNotify{call.UserId(), seat.deck.main_card_data});
 }
 
-void RoomMainCardCostumeChange(RoomCall& call, const W::RecvRoomMainCardCostumeChange& r) {
+void RoomMainCardCostumeChange(RoomCall& call,
+                               const WebSocketProtocol::JsonSendParamRoomMainCardCostumeChange& r) {
     Seat& seat = GatheringSeat(call);
     CardDataP& card = seat.deck.main_card_data;
     Require(card.card_id != 0, ERROR_CARD_NOT_FOUND);
@@ -182,7 +183,8 @@ void RoomMainCardCostumeChange(RoomCall& call, const W::RecvRoomMainCardCostumeC
                    r.costume_head_disp_flag, r.costume_face_disp_flag, r.costume_back_disp_flag});
 }
 
-void RoomMainCardAbilityChange(RoomCall& call, const W::RecvRoomMainCardAbilityChange& r) {
+void RoomMainCardAbilityChange(RoomCall& call,
+                               const WebSocketProtocol::JsonSendParamRoomMainCardAbilityChange& r) {
     Seat& seat = GatheringSeat(call);
     CardDataP& card = seat.deck.main_card_data;
     Require(card.card_id != 0, ERROR_CARD_NOT_FOUND);
@@ -193,7 +195,7 @@ void RoomMainCardAbilityChange(RoomCall& call, const W::RecvRoomMainCardAbilityC
                                                       r.ability_id3, r.ability_id4});
 }
 
-void RoomUnderCardChange(RoomCall& call, const W::RecvRoomUnderCardChange& request) {
+void RoomUnderCardChange(RoomCall& call, const WebSocketProtocol::JsonSendParamRoomUnderCardChange& request) {
     Seat& seat = GatheringSeat(call);
     List<BattleCardDataP>& slots = seat.deck.under_card_list;
     // Slots count from 1, and a card put one past those held adds a slot; only a slot held can be emptied.
@@ -216,7 +218,7 @@ void RoomUnderCardChange(RoomCall& call, const W::RecvRoomUnderCardChange& reque
 }
 
 /// Stamps go to everybody in the room, the sender too, in the room and in the live.
-void Stamp(RoomCall& call, const W::RecvStamp& request) {
+void Stamp(RoomCall& call, const WebSocketProtocol::JsonSendParamStamp& request) {
     call.rooms.TellRoom(call.MyRoom(), W::RecvStampNotify{call.UserId(), request.stamp_id});
 }
 

@@ -66,7 +66,8 @@ void Rooms::Serve(Link& link, i32 rpc, string_view json) {
     // A link that another of the same producer has replaced speaks for nobody.
     const auto current = linkOfUser.find(link.userId);
     const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
-    if (!speaksForUser && rpc != WebSocket::RecvConnect::Id) throw Offence{RESULT_CODE::ERROR_SESSION};
+    if (!speaksForUser && rpc != WebSocketProtocol::JsonSendParamConnect::Id)
+        throw Offence{RESULT_CODE::ERROR_SESSION};
     RoomCall call{*this, link, clock()};
     string reply;
     try {
@@ -322,7 +323,7 @@ u32 RoomServer::FindBattleRoomOf(string_view playerId) const {
 
 // The messages of the link itself.
 
-void Connect(RoomCall& call, const WebSocket::RecvConnect& request) {
+void Connect(RoomCall& call, const WebSocketProtocol::JsonSendParamConnect& request) {
     // A session names one account; a link, once introduced, keeps its producer.
     const u64 owner = call.rooms.store.FindSession(request.session_id);
     if (owner == 0 || owner != request.user_id || (call.UserId() != 0 && call.UserId() != owner))
@@ -335,15 +336,15 @@ void Connect(RoomCall& call, const WebSocket::RecvConnect& request) {
     current = call.link.peer;
 }
 
-WebSocket::RecvPingR Ping(RoomCall& call, const WebSocket::RecvPing&) {
+WebSocket::RecvPingR Ping(RoomCall& call, const WebSocketProtocol::JsonSendParamPing&) {
     return {RESULT_CODE::SUCCESS, DateManager::DateTimeFromUnixTime(call.now).ToString()};
 }
 
-void CheatCommand(RoomCall&, const WebSocket::RecvCheatCommand&) {
+void CheatCommand(RoomCall&, const WebSocketProtocol::JsonSendParamCheatCommand&) {
     throw Refusal{RESULT_CODE::ERROR_NOT_COMPLIANT};
 }
 
-void DebugRoomDisplay(RoomCall&, const WebSocket::RecvDebugRoomDisplay&) {
+void DebugRoomDisplay(RoomCall&, const WebSocketProtocol::JsonSendParamDebugRoomDisplay&) {
     throw Refusal{RESULT_CODE::ERROR_NOT_COMPLIANT};
 }
 

@@ -31,6 +31,7 @@ void AwaitMatch(Event<const Notice&>& persistent, Event<const Notice&>& once,
     persistent.Clear();
     persistent += [](const Notice&) {};
     once.Clear();
+    once += [](const Notice&) {};
     once += [=](const Notice& notice) { onMatched(New<BattleRoomData>(notice)); };
 }
 
@@ -61,8 +62,8 @@ void SendCoopRoomLeave(Action<> onCompleted) {
     send_room_leave(onCompleted);
 }
 
-void SendCoopRoomReady(bool isReady, Action<> onCompleted, Action<> onError) {
-    send_room_ready(isReady, onCompleted, ReportCoopError(onError));
+void SendCoopRoomReady(bool isReady, Action<> onCompleted) {
+    send_room_ready(isReady, onCompleted, OnCoopMatchingError);
 }
 
 void SendUserKick(u64 userId, Action<> onCompleted) {

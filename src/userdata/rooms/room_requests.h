@@ -19,8 +19,7 @@ void SendCoopRoomJoin(u32 roomId, const string& password, Action<Ptr<CoopRoomDat
                       Action<> onError = {}, Action<> onClosed = {});
 /// Completes whatever the result.
 void SendCoopRoomLeave(Action<> onCompleted = {});
-/// `onError` runs when the server refuses, before its error dialog opens.
-void SendCoopRoomReady(bool isReady, Action<> onCompleted = {}, Action<> onError = {});
+void SendCoopRoomReady(bool isReady, Action<> onCompleted = {});
 void SendUserKick(u64 userId, Action<> onCompleted = {});
 /// The host starts the live.
 void SendCoopRoomReadyComplete(Action<> onCompleted = {}, Action<> onError = {});

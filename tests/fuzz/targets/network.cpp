@@ -50,7 +50,7 @@ void FeedFrame(string_view input) {
         string again;
         Guarded("reading what was written", [&] { again = rewrite(written); });
         Expect(again == written, "a record survives being written");
-        DecodedMessage(*type, json).Raise();
+        WebSocketProtocol::Catalogue().Decode(*type, json).Raise();
     }
 }
 
