@@ -68,7 +68,7 @@ void Clear() {
 KELM_COMPONENT(LiveIdolFaceUI)
 
 void LiveIdolFaceUI::LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted) {
-    if (cardData) LoadAll(cardData->CharaImageId(), std::move(onCompleted));
+    LoadAll(cardData->CharaImageId(), std::move(onCompleted));
 }
 
 void LiveIdolFaceUI::LoadAll(u32 charaImageId, Action<> onCompleted) {

@@ -180,7 +180,6 @@ private:
         const OkAction action = OkActionOf({.hasOnEnd = bool(m_data.m_onEnd),
                                             .isLose = m_data.m_liveResultData.IsLose(),
                                             .isProduceTest = KelmTester::IsProduce(),
-                                            .hasLiveData = bool(live),
                                             .hasQuest = bool(quest),
                                             .canLiveContinue = quest && quest->CanLiveContinue(),
                                             .isDirect = m_isDirect});
@@ -194,8 +193,8 @@ private:
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
-            return m_winTask.Play(m_rootUI, Weak(this, &LiveResultScene::StopBgm),
-                                  Weak(this, &LiveResultScene::OnEnd));
+            return m_winTask.Play(m_rootUI, MngLessonData::Data()->QuestData(),
+                                  Weak(this, &LiveResultScene::StopBgm), Weak(this, &LiveResultScene::OnEnd));
         case OkAction::END: break;
         }
     }
