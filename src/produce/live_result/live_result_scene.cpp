@@ -187,9 +187,9 @@ private:
         SetActiveIfNotNull(m_screenTouchUI, false);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(live, quest->QuestId, m_currentBuffMstList,
+            return m_continueTask->Play(m_rootUI, live, quest->QuestId, m_currentBuffMstList,
                                         Weak(this, &LiveResultScene::StopBgm),
-                                        Weak(this, &LiveResultScene::GiveUp));
+                                        Weak(this, &LiveResultScene::OnRetire));
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
@@ -198,6 +198,9 @@ private:
         case OkAction::END: break;
         }
     }
+
+    /// The continuation is not needed: the give-up leaves the scene.
+    void OnRetire(const Action<>&) { GiveUp(); }
 
     void GiveUp() {
         MngLessonData::SendQuestResultFailure(Weak(this, [this] {
