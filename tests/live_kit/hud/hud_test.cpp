@@ -311,6 +311,22 @@ TEST_F(HudTest, ASupportButtonWithoutItsCheckTakesNoRelease) {
     EXPECT_TRUE(button->GetComponentInChildren<UIButtonEvent>()->mCanRelease());
 }
 
+TEST_F(HudTest, ASupportButtonShowsOnlyForACardWithASpecialAppeal) {
+    const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
+    const auto supporter = [](u32 specialAppealId) {
+        CardDataP card;
+        card.card_id = 1001;
+        card.special_appeal_id = specialAppealId;
+        return New<LiveCardData>(New<CardData>(card), POSITION_TYPE::CENTER, LiveCardType::SUPPORT);
+    };
+    const std::pair<Ptr<LiveCardData>, bool> cases[] = {
+        {nullptr, false}, {supporter(0), false}, {supporter(1), true}};
+    for (const auto& [card, isShown] : cases) {
+        button->SetDisp(card);
+        EXPECT_EQ(button->IsActiveSelf(), isShown) << bool(card);
+    }
+}
+
 TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNeverAnswers) {
     m_root = Build(R"(<Layout><Canvas>
         <Widget name="tweener" with="TweenController" horizontalOffset="200" verticalOffset="160" duration="0.5">
