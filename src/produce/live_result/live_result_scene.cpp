@@ -187,7 +187,7 @@ private:
         SetActiveIfNotNull(m_screenTouchUI, false);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(m_rootUI, live, quest->QuestId, m_currentBuffMstList,
+            return m_continueTask->Play(m_rootUI, live, QuestIdOfResult(), m_currentBuffMstList,
                                         Weak(this, &LiveResultScene::StopBgm),
                                         Weak(this, &LiveResultScene::OnRetire));
         case OkAction::GIVE_UP: return GiveUp();
@@ -197,6 +197,10 @@ private:
                                   Weak(this, &LiveResultScene::StopBgm), Weak(this, &LiveResultScene::OnEnd));
         case OkAction::END: break;
         }
+    }
+
+    u32 QuestIdOfResult() const {
+        return m_data.m_questLiveResultData ? m_data.m_questLiveResultData->QuestId() : 0;
     }
 
     /// The continuation is not needed: the give-up leaves the scene.

@@ -759,6 +759,15 @@ TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     EXPECT_EQ(calls, "play end");
 }
 
+TEST_F(HudTest, AFlashForAnotherTargetDropsTheEndOfTheFlashBefore) {
+    const auto drawer = ShowPiece<TargetAppealUI>("panels", "<TargetSelector/>");
+    string calls;
+    drawer->FlashForTargetType(DANCE, [&] { calls += "a"; });
+    drawer->FlashForTargetType(STYLE, [&] { calls += "b"; });
+    StepSeconds(3);
+    EXPECT_EQ(calls, "b");
+}
+
 TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
     const auto drawer = ShowPiece<TargetAppealUI>("panels", "<TargetSelector/>");
     string calls;
