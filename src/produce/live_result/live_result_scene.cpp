@@ -84,6 +84,7 @@ public:
     /// As a tap on OK.
     void AutoSkip() { OnReleasedOkButton(); }
 
+    /// Refills both unit panels.
     void UpdateDisp() {
         const LiveResultData& result = m_data.m_liveResultData;
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
@@ -97,7 +98,6 @@ public:
              result.m_myVoltageData, result.m_rivalVoltageData, rank(result.m_myScoreData)},
             {false, turn.RivalUnitData()->RivalUnitName(), result.m_rivalScoreData, result.m_myScoreData,
              result.m_rivalVoltageData, result.m_myVoltageData, rank(result.m_rivalScoreData)});
-        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
     }
 
 private:
@@ -109,6 +109,7 @@ private:
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
         UpdateDisp();
+        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
 
         SingleTask task;
         task.Add("CreateIdolModel", Weak(this, &LiveResultScene::CreateIdolModel));
