@@ -32,7 +32,7 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_appealButtonUIList->SetDisp(m_apData);
 
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
-    m_spAppealButtonUI->SetEnable(true);
+    m_spAppealButtonUI->SetEnable(!IsAppeal());
     m_spAppealButtonUI->Show(bool(m_spAppealData));
 
     m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);

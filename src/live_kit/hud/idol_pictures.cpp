@@ -37,7 +37,7 @@ KELM_COMPONENT(LiveIdolFaceUI)
 Dictionary<string, Ptr<Texture>> LiveIdolFaceUI::m_textures;
 
 void LiveIdolFaceUI::LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted) {
-    if (cardData) LoadAll(cardData->CharaImageId(), std::move(onCompleted));
+    LoadAll(cardData->CharaImageId(), std::move(onCompleted));
 }
 
 void LiveIdolFaceUI::LoadAll(u32 charaImageId, Action<> onCompleted) {

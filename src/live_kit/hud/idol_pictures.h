@@ -39,7 +39,7 @@ public:
         "Textures/Character/LiveFace/live_base_idolface_{:03}_normal.png",
         "Textures/Character/LiveFace/live_base_idolface_{:03}_sad.png"};
 
-    /// The three faces of the card's idol; nothing for no card.
+    /// The three faces of the card's idol. The card must be there.
     static void LoadAll(const Ptr<LiveCardData>& cardData, Action<> onCompleted);
     static void LoadAll(u32 charaImageId, Action<> onCompleted);
     static void Clear();

@@ -2,7 +2,6 @@
 
 #include "content/sound/se_player.h"
 #include "core/names/live_atlas.h"
-#include "core/task.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
@@ -11,14 +10,6 @@
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
-
-void VersusUISceneBase::LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded) {
-    List<u32> idols;
-    for (const bool isMine : {true, false})
-        if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*match.Side(isMine)))
-            idols.push_back(*idol);
-    MultiTask::Play(idols, LiveIdolPictures::LoadAll, std::move(onLoaded));
-}
 
 void VersusUISceneBase::OnAwake() {
     m_counterHitCountUI->Init();

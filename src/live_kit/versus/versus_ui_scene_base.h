@@ -24,9 +24,6 @@ namespace kelm {
 /// its own. Its layout is the piece `VersusScreen` (Layouts/Live/versus.xml).
 class VersusUISceneBase : public LiveUISceneBase {
 public:
-    /// Caches the main idols' faces and cut-ins. The screen drops them when it is destroyed.
-    static void LoadIdolPictures(const LiveWideRules& match, Action<> onLoaded);
-
     /// Only `MANUAL` shows the target selector; otherwise the target is chosen automatically. Switches
     /// automatic play off.
     void SetLiveControlType(LiveControlType controlType);

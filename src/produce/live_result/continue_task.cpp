@@ -20,7 +20,9 @@ namespace kelm::live_result {
 /// have changed it while the dialog was open.
 class ContinueCheckUI : public CachableBehaviour {
 public:
-    void Open(Action<bool> onCompleted) {
+    /// `root` is the calling scene's.
+    void Open(Ref<SceneObject> root, Action<bool> onCompleted) {
+        m_root = std::move(root);
         m_onCompleted = std::move(onCompleted);
         m_uiDialog->Open();
         UpdateDisp();
@@ -67,6 +69,7 @@ private:
     List<Ref<Label>> m_beforeBillingUIList;
     Ref<Label> m_afterBillingUI;
     Ref<UIButtonEvent> m_noButtonUI, m_yesButtonUI;
+    Ref<SceneObject> m_root;
     Action<bool> m_onCompleted;
     KELM_FIELDS(m_uiDialog, m_lackBaseUI, m_notLackBaseUI, m_infoLabelUI, m_beforeBillingUIList,
                 m_afterBillingUI, m_noButtonUI, m_yesButtonUI)
@@ -165,12 +168,13 @@ KELM_COMPONENT(BonusItemUI)
 KELM_COMPONENT(ContinueBonusUI)
 KELM_COMPONENT(ContinueTask)
 
-void ContinueBonusTask::Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live,
-                             List<Buff> currentBuffMstList, Action<> stopBgm) {
+void ContinueBonusTask::Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, u32 questId,
+                             List<Buff> currentBuffMstList, Action<> stopBgm, Action<> onCompleted) {
     m_continueBonusUI = std::move(ui);
     m_liveSceneData = std::move(live);
     m_currentBuffMstList = std::move(currentBuffMstList);
     m_stopBgm = std::move(stopBgm);
+    m_onCompleted = std::move(onCompleted);
     MngLessonData::SendQuestContinue(Weak(this, &ContinueBonusTask::OpenBonus));
 }
 
@@ -191,24 +195,47 @@ void ContinueBonusTask::Restart() {
         ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
                                      ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst})));
     m_stopBgm();
-    ProduceLiveDoor::Load(std::move(data));
+    ProduceLiveDoor::Load(std::move(data), m_onCompleted.Take());
 }
 
-void ContinueTask::Play(Ptr<ProduceLiveSceneData> liveSceneData, u32 questId, List<Buff> currentBuffMstList,
-                        Action<> stopBgm, Action<> onRetire) {
+void ContinueTask::Play(Ref<SceneObject> root, Ptr<ProduceLiveSceneData> liveSceneData, u32 questId,
+                        List<Buff> currentBuffMstList, Action<> stopBgm, Action<Action<>> onRetire,
+                        Action<> onCompleted) {
+    m_root = std::move(root);
     m_liveSceneData = std::move(liveSceneData);
     m_questId = questId;
     m_currentBuffMstList = std::move(currentBuffMstList);
     m_stopBgm = std::move(stopBgm);
     m_onRetire = std::move(onRetire);
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("limit", Weak(this, &ContinueTask::CheckLimit));
+        m_task->Add("price", Weak(this, &ContinueTask::AskPrice));
+        m_task->Add("outcome", Weak(this, &ContinueTask::Outcome));
+    }
+    m_task->Play("ContinueTask", std::move(onCompleted));
+}
+
+void ContinueTask::CheckLimit(Action<> next) {
     const u32 count = m_liveSceneData ? m_liveSceneData->m_continueCount : 0;
-    if (count >= MngLessonData::Data()->QuestMst()->ContinueCountMax)
-        return OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, m_onRetire);
-    m_continueCheckUI->Open(Weak(this, [this](bool isContinue) {
-        m_isContinue = isContinue;
-        if (!m_isContinue) return m_onRetire();
-        m_ContinueBonusTask.Play(m_continueBonusUI, m_liveSceneData, m_currentBuffMstList, m_stopBgm);
-    }));
+    if (count < MngLessonData::Data()->QuestMst()->ContinueCountMax) return next();
+    OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, Weak(this, [this] { m_onRetire({}); }));
+}
+
+void ContinueTask::AskPrice(Action<> next) {
+    m_onAnswered = std::move(next);
+    m_continueCheckUI->Open(m_root, Weak(this, [this](bool isContinue) {
+                                m_isContinue = isContinue;
+                                // A later answer, after a give-up the server refused, runs the outcome again.
+                                if (m_onAnswered) return m_onAnswered.Take()();
+                                Outcome({});
+                            }));
+}
+
+void ContinueTask::Outcome(Action<> next) {
+    if (!m_isContinue) return m_onRetire(std::move(next));
+    m_ContinueBonusTask.Play(m_continueBonusUI, m_liveSceneData, m_questId, m_currentBuffMstList, m_stopBgm,
+                             std::move(next));
 }
 
 } // namespace kelm::live_result

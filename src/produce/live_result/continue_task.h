@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -17,9 +18,10 @@ using Buff = Ptr<QuestContinueBuffMst>;
 /// again with one continue more and the bonus added.
 class ContinueBonusTask : public Object {
 public:
-    /// Without a live, the choice only closes at the end.
-    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, List<Buff> currentBuffMstList,
-              Action<> stopBgm);
+    /// Without a live, the choice only closes at the end. `questId` is not needed; `onCompleted` goes on to
+    /// the restarted live's load.
+    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, u32 questId,
+              List<Buff> currentBuffMstList, Action<> stopBgm, Action<> onCompleted);
 
 private:
     void OpenBonus();
@@ -29,17 +31,23 @@ private:
     Ptr<ProduceLiveSceneData> m_liveSceneData;
     List<Buff> m_currentBuffMstList;
     Buff m_selectedBuffMst;
-    Action<> m_stopBgm;
+    Action<> m_stopBgm, m_onCompleted;
 };
 
 /// Offers to play a lost live again for gems, with one more bonus each time.
 class ContinueTask : public Component {
 public:
-    /// Ends in the live, after `stopBgm`, or in `onRetire`. `currentBuffMstList` is what the live had.
-    void Play(Ptr<ProduceLiveSceneData> liveSceneData, u32 questId, List<Buff> currentBuffMstList,
-              Action<> stopBgm, Action<> onRetire);
+    /// Ends in the live, after `stopBgm`, or in `onRetire`, which a no hands `onCompleted` and the limit
+    /// hands nothing. `currentBuffMstList` is what the live had; `root` is the result scene's.
+    void Play(Ref<SceneObject> root, Ptr<ProduceLiveSceneData> liveSceneData, u32 questId,
+              List<Buff> currentBuffMstList, Action<> stopBgm, Action<Action<>> onRetire,
+              Action<> onCompleted = {});
 
 private:
+    void CheckLimit(Action<> next);
+    void AskPrice(Action<> next);
+    void Outcome(Action<> next);
+
     Ref<ContinueCheckUI> m_continueCheckUI;
     Ref<ContinueBonusUI> m_continueBonusUI;
     KELM_FIELDS(m_continueCheckUI, m_continueBonusUI)
@@ -47,8 +55,13 @@ private:
     Ptr<ProduceLiveSceneData> m_liveSceneData;
     u32 m_questId = 0;
     List<Buff> m_currentBuffMstList;
-    Action<> m_stopBgm, m_onRetire;
+    Ref<SceneObject> m_root;
+    Action<> m_stopBgm;
+    Action<Action<>> m_onRetire;
     bool m_isContinue = false;
+    /// The chain's next step while the price dialog waits for its first answer.
+    Action<> m_onAnswered;
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::live_result

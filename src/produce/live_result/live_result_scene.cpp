@@ -84,6 +84,7 @@ public:
     /// As a tap on OK.
     void AutoSkip() { OnReleasedOkButton(); }
 
+    /// Refills both unit panels.
     void UpdateDisp() {
         const LiveResultData& result = m_data.m_liveResultData;
         const auto current = MngLessonData::Data()->CurrentLiveTurnData();
@@ -97,7 +98,6 @@ public:
              result.m_myVoltageData, result.m_rivalVoltageData, rank(result.m_myScoreData)},
             {false, turn.RivalUnitData()->RivalUnitName(), result.m_rivalScoreData, result.m_myScoreData,
              result.m_rivalVoltageData, result.m_myVoltageData, rank(result.m_rivalScoreData)});
-        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
     }
 
 private:
@@ -109,6 +109,7 @@ private:
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
         UpdateDisp();
+        m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
 
         SingleTask task;
         task.Add("CreateIdolModel", Weak(this, &LiveResultScene::CreateIdolModel));
@@ -180,7 +181,6 @@ private:
         const OkAction action = OkActionOf({.hasOnEnd = bool(m_data.m_onEnd),
                                             .isLose = m_data.m_liveResultData.IsLose(),
                                             .isProduceTest = KelmTester::IsProduce(),
-                                            .hasLiveData = bool(live),
                                             .hasQuest = bool(quest),
                                             .canLiveContinue = quest && quest->CanLiveContinue(),
                                             .isDirect = m_isDirect});
@@ -188,17 +188,24 @@ private:
         SetActiveIfNotNull(m_screenTouchUI, false);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(live, quest->QuestId, m_currentBuffMstList,
+            return m_continueTask->Play(m_rootUI, live, QuestIdOfResult(), m_currentBuffMstList,
                                         Weak(this, &LiveResultScene::StopBgm),
-                                        Weak(this, &LiveResultScene::GiveUp));
+                                        Weak(this, &LiveResultScene::OnRetire));
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
-            return m_winTask.Play(m_rootUI, Weak(this, &LiveResultScene::StopBgm),
-                                  Weak(this, &LiveResultScene::OnEnd));
+            return m_winTask.Play(m_rootUI, MngLessonData::Data()->QuestData(),
+                                  Weak(this, &LiveResultScene::StopBgm), Weak(this, &LiveResultScene::OnEnd));
         case OkAction::END: break;
         }
     }
+
+    u32 QuestIdOfResult() const {
+        return m_data.m_questLiveResultData ? m_data.m_questLiveResultData->QuestId() : 0;
+    }
+
+    /// The continuation is not needed: the give-up leaves the scene.
+    void OnRetire(const Action<>&) { GiveUp(); }
 
     void GiveUp() {
         MngLessonData::SendQuestResultFailure(Weak(this, [this] {

@@ -12,20 +12,17 @@ struct OkActionFacts {
     bool hasOnEnd = false;      ///< The caller handed over its own end.
     bool isLose = false;        ///< The live was lost.
     bool isProduceTest = false; ///< An automatic run of the course, which takes every live as won.
-    bool hasLiveData = false;   ///< The record carries the live's set-up.
     bool hasQuest = false;      ///< The lesson has its quest's row.
     bool canLiveContinue = false;
     bool isDirect = false; ///< The scene was opened without a record.
 };
 
 /// The caller's end comes before all; a loss is offered a continue where the quest allows one, and gives up
-/// otherwise; anything else leads on as a win, or to the produce top for a scene opened on its own. A live
-/// without its set-up cannot be played again, so its loss gives up too.
+/// otherwise; anything else leads on as a win, or to the produce top for a scene opened on its own.
 constexpr OkAction OkActionOf(const OkActionFacts& facts) {
     if (facts.hasOnEnd) return OkAction::END;
     if (facts.isLose && !facts.isProduceTest)
-        return facts.hasLiveData && facts.hasQuest && facts.canLiveContinue ? OkAction::CONTINUE
-                                                                            : OkAction::GIVE_UP;
+        return facts.hasQuest && facts.canLiveContinue ? OkAction::CONTINUE : OkAction::GIVE_UP;
     return facts.isDirect ? OkAction::DIRECT : OkAction::WIN;
 }
 

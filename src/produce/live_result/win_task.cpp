@@ -2,8 +2,6 @@
 
 #include "app/fade_manager.h"
 #include "core/kelm_utils.h"
-#include "core/scene/frame_wait_utils.h"
-#include "core/task.h"
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/lesson_scene.h"
@@ -31,17 +29,20 @@ bool IsEndingDue(const LessonData& course, const Ptr<QuestData>& quest) {
 
 } // namespace
 
-void WinTask::Play(Ref<SceneObject> root, Action<> stopBgm, Action<Action<>> onCompleted) {
+void WinTask::Play(Ref<SceneObject> root, Ptr<QuestData> questData, Action<> stopBgm,
+                   Action<Action<>> onCompleted) {
     m_root = std::move(root);
-    m_questData = MngLessonData::Data()->QuestData();
+    m_questData = std::move(questData);
     m_stopBgm = std::move(stopBgm);
     m_onCompleted = std::move(onCompleted);
-    SingleTask task;
-    task.Add("story", Weak(this, &WinTask::PlayStory));
-    task.Add("lesson", Weak(this, &WinTask::PlayNextLesson));
-    task.Add("ending", Weak(this, &WinTask::PlayEnding));
-    task.Add("course result", Weak(this, &WinTask::PlayCourseResult));
-    task.Play("WinTask", {});
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add("story", Weak(this, &WinTask::PlayStory));
+        m_task->Add("lesson", Weak(this, &WinTask::PlayNextLesson));
+        m_task->Add("ending", Weak(this, &WinTask::PlayEnding));
+        m_task->Add("course result", Weak(this, &WinTask::PlayCourseResult));
+    }
+    m_task->Play("WinTask", Weak(this, [this] { OnComplete({}); }));
 }
 
 void WinTask::OnComplete(Action<> next) {
@@ -57,11 +58,9 @@ void WinTask::PlayStory(Action<> next) {
         start();
     });
     const auto onStart = Weak(this, [this] { m_root->SetActive(false); });
-    // The steps go on from the story's end, the frame after: a story player that is switched off ends at once
-    // and calls nothing else.
     const auto onEnded = Weak(this, [this, next] {
         m_root->SetActive(true);
-        FrameWaitUtils::CallWaitForEndOfFrame(next);
+        next();
     });
     m_story = New<AdventureManager>();
     m_story->Load(Weak(this, [=, this] {

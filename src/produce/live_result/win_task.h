@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/task.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
@@ -13,8 +14,10 @@ namespace kelm::live_result {
 /// result. The sound stops and the screen's end step runs once each, however many steps ask for them.
 class WinTask : public Object {
 public:
-    /// `root` is hidden during a story and the ending; `onCompleted` is the screen's end step.
-    void Play(Ref<SceneObject> root, Action<> stopBgm, Action<Action<>> onCompleted);
+    /// `root` is hidden during a story and the ending; `onCompleted` is the screen's end step, which the last
+    /// step takes if no step before it did.
+    void Play(Ref<SceneObject> root, Ptr<QuestData> questData, Action<> stopBgm,
+              Action<Action<>> onCompleted);
     /// The screen's end step, the first time; then `next`.
     void OnComplete(Action<> next);
 
@@ -31,6 +34,8 @@ private:
     Ptr<QuestData> m_questData;
     Action<> m_stopBgm;
     Action<Action<>> m_onCompleted;
+    /// The four steps, made on the first win and run again on any later one.
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::live_result

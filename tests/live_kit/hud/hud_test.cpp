@@ -14,6 +14,7 @@
 #include "live_kit/hud/stamp_tasks.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/hud/tween_controller.h"
 #include "live_kit/hud/tween_player.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/hud/voltage_icons.h"
@@ -358,6 +359,66 @@ TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMe
     EXPECT_FALSE(button->IsPlaying());
     EXPECT_FALSE(button->IsActiveSelf()) << "used once per live";
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(HudTest, ASupportButtonWithoutItsCheckTakesNoRelease) {
+    const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
+    int asked = 0;
+    button->OnReleased = [&] { return ++asked, true; };
+    EXPECT_FALSE(button->GetComponentInChildren<UIButtonEvent>()->mCanRelease());
+    button->CanRelease = [] { return true; };
+    EXPECT_TRUE(button->GetComponentInChildren<UIButtonEvent>()->mCanRelease());
+}
+
+TEST_F(HudTest, ASupportButtonShowsOnlyForACardWithASpecialAppeal) {
+    const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
+    const auto supporter = [](u32 specialAppealId) {
+        CardDataP card;
+        card.card_id = 1001;
+        card.special_appeal_id = specialAppealId;
+        return New<LiveCardData>(New<CardData>(card), POSITION_TYPE::CENTER, LiveCardType::SUPPORT);
+    };
+    const std::pair<Ptr<LiveCardData>, bool> cases[] = {
+        {nullptr, false}, {supporter(0), false}, {supporter(1), true}};
+    for (const auto& [card, isShown] : cases) {
+        button->SetDisp(card);
+        EXPECT_EQ(button->IsActiveSelf(), isShown) << bool(card);
+    }
+}
+
+TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNeverAnswers) {
+    m_root = Build(R"(<Layout><Canvas>
+        <Widget name="tweener" with="TweenController" horizontalOffset="200" verticalOffset="160" duration="0.5">
+          <Widget name="topUI" pos="0 250" with="UIDefaultPosition"/>
+          <Widget name="bottomUI" pos="0 -250" with="UIDefaultPosition"/>
+          <Widget name="leftUI" pos="-450 0" with="UIDefaultPosition"/>
+          <Widget name="rightUI" pos="450 0" with="UIDefaultPosition"/>
+        </Widget></Canvas></Layout>)");
+    StepFrames();
+    const auto tweener = m_root->GetComponentInChildren<TweenController>(true);
+    const auto edges = [&] {
+        string text;
+        for (const string_view name : {"topUI", "bottomUI", "leftUI", "rightUI"}) {
+            const Ref<Widget> edge = tweener->FindDeep(name, true)->GetComponent<Widget>();
+            text += fmt::format("{} {} {}; ", edge->GetLocalPositionX(), edge->GetLocalPositionY(),
+                                edge->Alpha());
+        }
+        return text;
+    };
+    int answered = 0;
+    tweener->Play(true, 0, [&] { ++answered; });
+    StepFrames();
+    EXPECT_EQ(edges(), "0 410 0; 0 -410 0; -650 0 0; 650 0 0; ");
+    EXPECT_EQ(answered, 1);
+
+    Time::SetTimeScale(0);
+    tweener->Play(false, [&] { answered += 10; });
+    tweener->Play(false, [&] { answered += 100; });
+    EXPECT_FALSE(tweener->IsIdle());
+    StepSeconds(0.6f);
+    EXPECT_EQ(edges(), "0 250 1; 0 -250 1; -450 0 1; 450 0 1; ");
+    EXPECT_EQ(answered, 101) << "the slide cut short never answers";
+    EXPECT_TRUE(tweener->IsIdle());
 }
 
 TEST_F(HudTest, AnAppealScorePopUpShowsItsScoreOnAllThreeNumbersAndEndsTheOneBefore) {
@@ -829,6 +890,49 @@ TEST_F(HudTest, TheDangerWarningShowsThePlayersDangerBeforeTheRivals) {
     }
 }
 
+TEST_F(HudTest, TheDangerWarningBlinksItsIconTextAndFlashOverOneSecond) {
+    const auto danger = ShowPiece<DangerIconUI>("voltage", R"(
+        <DangerIconUI iconSpriteUI="iconUI">
+          <LiveSprite name="iconUI"/><Sprite name="textAddUI" sprite="shape_glow"/><Label name="textUI" text="DANGER"/>
+        </DangerIconUI>)");
+    const auto alpha = [&](string_view name) {
+        return danger->FindDeep(name, true)->GetComponent<Widget>()->Alpha();
+    };
+    const struct {
+        float value, icon, text, flash;
+    } cases[] = {
+        {0.05f, 0.1f, 0.95f, 0}, {0.4f, 0.8f, 0.6f, 1}, {0.5f, 1, 0.5f, 2 / 3.f}, {0.75f, 0.5f, 0.25f, 0}};
+    for (const auto& c : cases) {
+        danger->OnUpdateForIconUI(c.value);
+        danger->OnUpdateForTextUI(c.value);
+        danger->OnUpdateForAddTextUI(c.value);
+        EXPECT_NEAR(alpha("iconUI"), c.icon, 1e-5f) << c.value;
+        EXPECT_NEAR(alpha("textUI"), c.text, 1e-5f) << c.value;
+        EXPECT_NEAR(alpha("textAddUI"), c.flash, 1e-5f) << c.value;
+    }
+    EXPECT_EQ(DangerIconUI::GetIconSpriteName(static_cast<DangerIconUI::DirectionType>(2)), "none");
+}
+
+TEST_F(HudTest, ADangerWarningPlayedBeforeItsFirstShowingStaysShownAndAnUnplayedOneStartsHidden) {
+    for (const bool isPlayed : {false, true}) {
+        const auto danger = ShowPiece<DangerIconUI>("voltage", R"(
+            <Object name="holder" active="false">
+              <DangerIconUI>
+                <LiveSprite name="iconUI"/><Sprite name="textAddUI" sprite="shape_glow"/><Label name="textUI" text="DANGER"/>
+              </DangerIconUI>
+            </Object>)");
+        if (isPlayed) danger->Play(DangerIconUI::DirectionType::LeftToRight);
+        m_root->FindDeep("holder", true)->SetActive(true);
+        StepFrames();
+        EXPECT_EQ(danger->IsActiveSelf(), isPlayed);
+        StepSeconds(0.25f);
+        if (isPlayed) {
+            EXPECT_NEAR(danger->FindDeep("textUI", true)->GetComponent<Widget>()->Alpha(), 0.75f, 0.05f);
+        }
+        m_root->DestroyImmediate();
+    }
+}
+
 TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
     VoltageIconUIData data(-200, 400);
     EXPECT_EQ(std::tuple(data.GetPositionX(), data.VoltageType(), data.IsBreaked()),
@@ -928,6 +1032,15 @@ TEST_F(HudTest, ABreakCutInThatHasLostAPictureNeverStarts) {
         5, 9, [&] { ++calls; }, [&] { ++calls; });
     StepSeconds(2);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HudTest, AFlashForAnotherTargetDropsTheEndOfTheFlashBefore) {
+    const auto drawer = ShowPiece<TargetAppealUI>("panels", "<TargetSelector/>");
+    string calls;
+    drawer->FlashForTargetType(DANCE, [&] { calls += "a"; });
+    drawer->FlashForTargetType(STYLE, [&] { calls += "b"; });
+    StepSeconds(3);
+    EXPECT_EQ(calls, "b");
 }
 
 TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
@@ -1261,6 +1374,21 @@ TEST_F(HudTest, AFaceTakesItsPicturesSizeAndAFailedLoadIsKeptUntilTheClear) {
     EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(999, SMILE));
     LiveIdolFaceUI::Clear();
     EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(1, SMILE));
+}
+
+TEST_F(HudTest, TwoQuickFaceChangesLoadBothAndEndOnTheLastAnswer) {
+    using enum LiveIdolFaceType;
+    const auto face =
+        ShowPiece<LiveIdolFaceUI>("panels", R"(<Picture size="10 10" with="LiveIdolFaceUI" baseUI="."/>)");
+    LiveIdolFaceUI::Clear();
+    face->SetDisp(1);
+    face->SetFaceType(SMILE);
+    face->SetFaceType(SAD);
+    StepFrames(3);
+    ASSERT_TRUE(LiveIdolFaceUI::GetFaceTex(1, SMILE));
+    ASSERT_TRUE(LiveIdolFaceUI::GetFaceTex(1, SAD));
+    EXPECT_EQ(face->GetComponent<Picture>()->GetTexture(), LiveIdolFaceUI::GetFaceTex(1, SAD));
+    LiveIdolFaceUI::Clear();
 }
 
 TEST(NewAppealCutInUI, AnAppealLooksAsItsTarget) {
