@@ -497,13 +497,20 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
     EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
+    int executed = 0, effectLists = 0;
+    rival.ExecuteNormalAppeal += [&] { ++executed; };
+    rival.OnUpdateLiveAppealEffectList += [&](const auto&) { ++effectLists; };
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
+    const int listsAtDispose = effectLists;
     seen.reset();
     rival.AddApGaugeValue(4);
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_02));
-    Play(*match);
+    Play(*match, 8);
+    rival.AddAppealEffect(Ptr<AppealCardData>());
     EXPECT_FALSE(seen);
+    EXPECT_EQ(executed, 0) << "past the normal appeal's interval";
+    EXPECT_EQ(effectLists, listsAtDispose);
 }
 
 TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
