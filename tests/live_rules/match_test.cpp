@@ -28,6 +28,19 @@ TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
     EXPECT_EQ(rival.SpData().Value(), 24);
 }
 
+TEST_F(MatchTest, ANewTargetHoldsTheNormalAppealUntilSomeoneRestartsIt) {
+    int executed = 0;
+    rival.ExecuteNormalAppeal += [&] { ++executed; };
+    rival.OnChangedForTargetType.Clear(); // no handler to restart the timer
+    Play(*match);
+    EXPECT_TRUE(rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE));
+    Play(*match, 12);
+    EXPECT_EQ(executed, 0) << "twice the interval of 6 s";
+    rival.StarNormalAppealTimer();
+    Play(*match, 6.25f);
+    EXPECT_EQ(executed, 1);
+}
+
 TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     rival.AddApGaugeValue(4);
     EXPECT_FALSE(rival.RequestLiveAppeal(HAND_04));
