@@ -585,7 +585,7 @@ TEST_F(StampTest, AStampIsShownOnlyWhenPickedAndFadesEvenInAPause) {
 
 TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
     m_room->m_coop.PlayRecv(7, POSITION_TYPE::RIGHT_SIDE);
-    m_room->m_coop.PlayRecv(8, 5);
+    for (const int noPlace : {5, -1}) EXPECT_NO_THROW(m_room->m_coop.PlayRecv(8, noPlace)) << noPlace;
     EXPECT_THAT(Shown(), ElementsAre("0005:text_stamp_7"));
     StepSeconds(3);
 
