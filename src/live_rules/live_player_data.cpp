@@ -21,10 +21,9 @@ LivePlayerData::LivePlayerData(Ptr<kelm::UnitInfo> unit, u64 userId, string user
                                bool isValidShuffleAppeal, float normalAppealExecuteRequiredTime,
                                float apAddValuePerSecond, i32 voltageGaugeAddValuePerSecond,
                                i32 voltageGaugeSubValuePerSecond)
-    : m_unitInfo(std::move(unit)), m_userId(userId), m_userName(std::move(userName)),
-      m_mainPosition(mainPosition),
+    : m_userId(userId), m_userName(std::move(userName)), m_mainPosition(mainPosition),
       m_operatorType(isCom ? LivePlayerOperatorType::COM : LivePlayerOperatorType::USER),
-      m_dice(std::move(dice)),
+      m_unitInfo(std::move(unit)), m_dice(std::move(dice)),
       m_appealDeck(New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unitInfo), m_dice,
                                        isValidShuffleAppeal)),
       m_spAppealData(AppealCardData::CreateSpAppealData(*m_unitInfo)),

@@ -196,36 +196,36 @@ private:
     FloatValue& Power(PARAM_TYPE type) const;
     void ResolveRequests();
 
-    Ptr<kelm::UnitInfo> m_unitInfo;
     u64 m_userId;
     string m_userName;
     POSITION_TYPE m_mainPosition;
     LivePlayerOperatorType m_operatorType;
+    Selectable<PARAM_TYPE> m_targetType{PARAM_TYPE::VOCAL};
+    Ptr<kelm::UnitInfo> m_unitInfo;
     Ptr<RandomGenerator> m_dice;
     Ptr<AppealDeckData> m_appealDeck;
     Ptr<AppealCardData> m_spAppealData, m_supportAppealData;
     Ptr<LiveScoreData> m_damage, m_score;
+    Ptr<kelm::VoltageData> m_voltageData;
+    FloatValue m_vocalPower{0, 0, MAX_POWER}, m_dancePower{0, 0, MAX_POWER}, m_stylePower{0, 0, MAX_POWER};
+    IntValue m_spValue{0, 0, MAX_SP};
+    FloatValue m_apValue{0, 0, MAX_AP};
+    AutoAdder m_apValueAdder;
+    Holder<AppealRequestData> m_requestAppeal;
+    Holder<NormalAppealRequestData> m_requestNormalAppeal;
+    SelectableBool m_isEnableAutoPlay;
+    ActionTimer m_normalAppealTimer;
+    bool m_isAppealTime = false;
+    Counter m_liveAppealCounter{0, 99}, m_spAppealCounter{0, 99}, m_counterAppealCounter{0, 99};
+    Ptr<LiveAutoSystem> m_autoPlaySystem;
+    AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
+    SelectableBool m_isStun;
     Ptr<LiveAppealEffectManager> m_liveAppealEffectMng = New<LiveAppealEffectManager>();
     /// The manager's view of the effects in force on this player, taken again with every new manager.
     LiveAppealEffectAccessor m_playerAppealEffectAccesor = m_liveAppealEffectMng->GetActiveEffectForPlayer();
     Ptr<LiveSkillEffectManager> m_liveSkillEffectMng = New<LiveSkillEffectManager>();
     Ptr<LiveMasterSkillEffectManage> m_masterSkillEffectManager = New<LiveMasterSkillEffectManage>();
     LiveParamCalculator m_paramCalculator;
-    Ptr<kelm::VoltageData> m_voltageData;
-    Ptr<LiveAutoSystem> m_autoPlaySystem;
-
-    Selectable<PARAM_TYPE> m_targetType{PARAM_TYPE::VOCAL};
-    FloatValue m_vocalPower{0, 0, MAX_POWER}, m_dancePower{0, 0, MAX_POWER}, m_stylePower{0, 0, MAX_POWER};
-    FloatValue m_apValue{0, 0, MAX_AP};
-    AutoAdder m_apValueAdder;
-    IntValue m_spValue{0, 0, MAX_SP};
-    ActionTimer m_normalAppealTimer;
-    AppealPowerData m_liveAppealPowerData, m_normalAppealPowerData;
-    Holder<AppealRequestData> m_requestAppeal;
-    Holder<NormalAppealRequestData> m_requestNormalAppeal;
-    Counter m_liveAppealCounter{0, 99}, m_spAppealCounter{0, 99}, m_counterAppealCounter{0, 99};
-    SelectableBool m_isEnableAutoPlay, m_isStun;
-    bool m_isAppealTime = false;
     bool m_isIgnoreApConsumption = false, m_isIgnoreSpConsumption = false;
     // How fast the gauges move, as the constructor is given them.
     float NORMAL_APPEAL_EXECUTE_REQUIRED_TIME = 6; ///< Seconds.

@@ -28,6 +28,19 @@ TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
     EXPECT_EQ(rival.SpData().Value(), 24);
 }
 
+TEST_F(MatchTest, ANewTargetHoldsTheNormalAppealUntilSomeoneRestartsIt) {
+    int executed = 0;
+    rival.ExecuteNormalAppeal += [&] { ++executed; };
+    rival.OnChangedForTargetType.Clear(); // no handler to restart the timer
+    Play(*match);
+    EXPECT_TRUE(rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE));
+    Play(*match, 12);
+    EXPECT_EQ(executed, 0) << "twice the interval of 6 s";
+    rival.StarNormalAppealTimer();
+    Play(*match, 6.25f);
+    EXPECT_EQ(executed, 1);
+}
+
 TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     rival.AddApGaugeValue(4);
     EXPECT_FALSE(rival.RequestLiveAppeal(HAND_04));
@@ -497,13 +510,20 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
     EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
+    int executed = 0, effectLists = 0;
+    rival.ExecuteNormalAppeal += [&] { ++executed; };
+    rival.OnUpdateLiveAppealEffectList += [&](const auto&) { ++effectLists; };
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
+    const int listsAtDispose = effectLists;
     seen.reset();
     rival.AddApGaugeValue(4);
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_02));
-    Play(*match);
+    Play(*match, 8);
+    rival.AddAppealEffect(Ptr<AppealCardData>());
     EXPECT_FALSE(seen);
+    EXPECT_EQ(executed, 0) << "past the normal appeal's interval";
+    EXPECT_EQ(effectLists, listsAtDispose);
 }
 
 TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {

@@ -43,11 +43,11 @@ Step BattleStampTask::Opener() const {
 
 Step BattleStampTask::Sender() const {
     return [mst = m_mst, balloon = m_myStampMessageUI](const Action<>& onCompleted) {
-        if (const Ptr<StampMst> stamp = *mst)
-            WebSocketProtocol::SendStamp(stamp->StampId, [balloon, stamp, onCompleted] {
-                if (balloon) balloon->Play(stamp);
-                onCompleted();
-            });
+        const Ptr<StampMst> stamp = *mst;
+        WebSocketProtocol::SendStamp(stamp->StampId, [balloon, stamp, onCompleted] {
+            if (balloon) balloon->Play(stamp);
+            onCompleted();
+        });
     };
 }
 
@@ -83,9 +83,9 @@ Step CoopStampTask::Opener() const {
 Step CoopStampTask::Sender() const {
     return [mst = m_mst, balloon = Balloon(m_myIndex)](const Action<>& onCompleted) {
         const Ptr<StampMst> stamp = *mst;
-        if (!stamp) return;
+        const u32 stampId = stamp->StampId;
         if (balloon) balloon->Play(stamp);
-        WebSocketProtocol::SendStamp(stamp->StampId, onCompleted);
+        WebSocketProtocol::SendStamp(stampId, onCompleted);
     };
 }
 

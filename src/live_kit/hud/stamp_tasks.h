@@ -5,7 +5,8 @@
 #include "live_kit/hud/stamps.h"
 
 // Picking, sending and showing stamps. A room's scene has one of these as a field, bound by its layout. A
-// stamp is shown also while the room is not connected; `onCompleted` never runs if none is picked.
+// stamp is shown also while the room is not connected. `Send` before any pick follows an empty stamp, which
+// throws.
 namespace kelm {
 
 /// The stamp last picked, shared with the picker's callback.
@@ -17,7 +18,7 @@ public:
     void PlaySend(Action<> onCompleted = {});
     /// Opens the picker. A picked stamp is kept for `Send`; a closed picker ends the chain there.
     void OpenSelect(Action<> onCompleted);
-    /// Sends the stamp last picked, then shows it in my balloon. Nothing without one.
+    /// Sends the stamp last picked, then shows it in my balloon.
     void Send(Action<> onCompleted);
     void PlayRecv(u32 stampId) const { m_opponentStampMessageUI->Play(stampId); }
 
@@ -45,7 +46,7 @@ public:
     void Init();
     /// Opens the picker. A picked stamp is kept for `Send`; a closed picker ends the chain there.
     void OpenSelect(Action<> onCompleted);
-    /// Shows the stamp last picked in my balloon at once, then sends it. Nothing without one.
+    /// Shows the stamp last picked in my balloon at once, then sends it.
     void Send(Action<> onCompleted);
 
 private:

@@ -32,14 +32,14 @@ public:
     void UpdateDisp() { SetDisp(m_data); }
     /// The player's share as it is shown, 0 to 1.
     float CurrentRate() const { return m_currentRate; }
-
-private:
     /// Completes a running move, then moves from the share reached to the new end.
     void Move(float duration);
     /// `value` is the move's progress, 0 to 1.
     void OnUpdate(float value);
     /// The border shows only where both sides hold part of the bar.
     void OnComplete();
+
+private:
     void OnDestroy() override { m_tweener.Kill(); }
 
     Ref<VoltageRateGaugeUI> m_myGaugeUI, m_rvialGaugeUI;

@@ -26,7 +26,7 @@ private:
     Ref<Transform> m_transform;
     Vec3 m_baseAxis{0, 0, 1};
     /// Keeps what lies across the axis: 1 less the axis's size on each of x, y and z.
-    Vec3 m_convertPlaneVector{1, 1, 0};
+    Vec3 m_convertPlaneVector{};
     Quat m_localRotation;
 };
 

@@ -44,8 +44,10 @@ namespace {
 using enum DeckCardType;
 using enum PARAM_TYPE;
 using testing::_;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 /// The game's own pieces over the sample tables.
 class HudTest : public WidgetTest {
@@ -825,6 +827,14 @@ TEST_F(HudTest, TheLeaderByTheRulesHoldsAtLeastHalfTheBar) {
     EXPECT_TRUE(bar->CurrentRate() < reached && bar->CurrentRate() > 0.6f) << bar->CurrentRate();
     StepSeconds(0.3f);
     EXPECT_FLOAT_EQ(bar->CurrentRate(), 0.6f);
+
+    // Without a record the bar stays as it is, and later updates no longer follow the old one.
+    bar->SetDisp(nullptr);
+    voltage->SetVoltageRate(100, 100, 100);
+    bar->UpdateDisp();
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(bar->CurrentRate(), 0.6f);
+    EXPECT_TRUE(border->IsActiveSelf());
 }
 
 TEST_F(HudTest, BreaksAreReportedTogetherWhenTheirMarkersHaveArrived) {
@@ -1161,7 +1171,7 @@ TEST_F(StampTest, ThePickerShowsTheFirstRowsOfTheTableUpToItsTwelveItems) {
 
 TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
     m_room->m_coop.PlayRecv(7, POSITION_TYPE::RIGHT_SIDE);
-    m_room->m_coop.PlayRecv(8, 5);
+    for (const int noPlace : {5, -1}) EXPECT_NO_THROW(m_room->m_coop.PlayRecv(8, noPlace)) << noPlace;
     EXPECT_THAT(Shown(), ElementsAre("0005:text_stamp_7"));
     StepSeconds(3);
 
@@ -1170,10 +1180,38 @@ TEST_F(StampTest, InACoopRoomEachPositionHasItsBalloon) {
     EXPECT_THAT(Shown(), ElementsAre("0002:text_stamp_3"));
 }
 
-TEST_F(StampTest, APickIsKeptForTheNextSendAndNothingIsSentBeforeOne) {
+TEST_F(StampTest, APickerClosedWithoutAPickEndsTheChain) {
+    const std::pair<string, std::function<void()>> closers[] = {
+        {"back key",
+         [] {
+             MngAndroidBackKey::SetIsPressedVirtual(true);
+             MngAndroidBackKey::Update();
+             StepSeconds(1);
+         }},
+        {"close button", [] { TapObject("closeButtonUI"), StepSeconds(1); }},
+        {"tap outside",
+         [] {
+             Tap({-500, 0}), StepSeconds(1);
+         }},
+    };
+    for (const auto& [how, close] : closers) {
+        int sent = 0;
+        m_room->m_battle.PlaySend([&] { ++sent; });
+        StepSeconds(1);
+        close();
+        m_room->m_coop.PlaySend(0, [&] { ++sent; });
+        StepSeconds(1);
+        close();
+        EXPECT_EQ(sent, 0) << how;
+        EXPECT_THAT(Shown(), IsEmpty()) << how;
+        EXPECT_THAT(Texts(), Not(Contains("Stamps"))) << how;
+    }
+}
+
+TEST_F(StampTest, APickIsKeptForTheNextSendAndASendBeforeOneThrows) {
     int sent = 0;
-    m_room->m_coop.Send([&] { ++sent; });
-    m_room->m_battle.Send([&] { ++sent; });
+    EXPECT_THROW(m_room->m_coop.Send([&] { ++sent; }), std::exception);
+    EXPECT_THROW(m_room->m_battle.Send([&] { ++sent; }), std::exception);
     EXPECT_EQ(sent, 0);
     EXPECT_THAT(Shown(), IsEmpty());
 

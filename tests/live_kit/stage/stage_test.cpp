@@ -22,6 +22,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/render/mesh.h"
+#include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
 #include "support/player_test.h"
@@ -453,6 +454,39 @@ TEST_F(LiveStageTest, AnAudienceBoxCastsItsRaysOverItsBoxCollider) {
         EXPECT_NEAR(reached, centre, 0.1f);
         EXPECT_LE(std::abs(reached), std::abs(centre));
     }
+}
+
+TEST_F(LiveStageTest, AnAudienceBoxSeatsOneFigureAPlaceInTheSameOrderAndLuckEachTime) {
+    const auto floor = SceneObject::Create("Floor");
+    floor->AddComponent<MeshRenderer>();
+    floor->AddComponent<SurfaceCollider>();
+    floor->SetLayer(31); // where the placement layer falls while no layer names are loaded
+    floor->SetLocalEulerAngles({90, 0, 0});
+    floor->SetLocalScale(Vec3(9));
+    const auto seats = SceneObject::Create("Seats");
+    seats->SetLocalPosition(0, 5, 0);
+    seats->AddComponent<BoxCollider>()->SetSize({4, 1, 2});
+    const auto box = seats->AddComponent<AudienceBoxCollider>();
+    box->m_numX = box->m_numZ = 2;
+    box->m_variabilityScale = Vec3(0);
+
+    const auto place = [&] {
+        box->Init({}, {});
+        return box->GetPlacementData();
+    };
+    const List<AudiencePlacementData> first = place(), second = place();
+    ASSERT_EQ(first.Count(), 4);
+    ASSERT_EQ(second.Count(), 4);
+    // Row by row from the near side, each row from the left.
+    const Vec3 cells[] = {{-1, 0, -0.5f}, {1, 0, -0.5f}, {-1, 0, 0.5f}, {1, 0, 0.5f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(glm::distance(first[i].m_position, cells[i]), 0, 1e-4f) << i;
+        EXPECT_GE(first[i].m_period, 0) << i;
+        EXPECT_LE(first[i].m_period, 1) << i;
+        EXPECT_EQ(first[i].m_period, second[i].m_period) << "seeded by the box each time, " << i;
+        EXPECT_EQ(first[i].GetVerticesNumber(), 0u);
+    }
+    EXPECT_NE(first[0].m_period, first[1].m_period);
 }
 
 TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertices) {
