@@ -1,5 +1,6 @@
 #include "core/kelm_utils.h"
 #include "debug/profiler/measures.h"
+#include "debug/profiler/phase_profilers.h"
 #include "debug/profiler/profile_manager.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
@@ -34,7 +35,7 @@ TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     KelmUtils::FpsToDefault(); // 60 a second
     const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
         <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0"/>
-        <ProfileData name="Animator" PhaseProfiler.phase="Animator" priority="1"/>
+        <ProfileData name="Animator" with="AnimatorProfiler AnimatorPreProfiler" priority="1"/>
     </Panel>)");
     StepFrames(2);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"FPS 60.0", "Animator 00.000ms"}));
@@ -59,12 +60,13 @@ TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
 }
 
 TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) {
-    ProfileTimerBase timer;
-    timer.StartTimer();
+    const Ref<ProfileTimerBase> timer =
+        SceneObject::Create("timer")->AddComponent<ComponentUpdatePreProfiler>();
+    timer->StartTimer();
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    timer.StopTimer();
-    EXPECT_GE(timer.GetMilliseconds(), 4);
-    EXPECT_EQ(timer.GetAverageTime(), 0) << "before a window has closed";
+    timer->StopTimer();
+    EXPECT_GE(timer->GetMilliseconds(), 4);
+    EXPECT_EQ(timer->GetAverageTime(), 0) << "before a window has closed";
 
     ProfileTimer window;
     window.SetIntervalTime(0);

@@ -40,24 +40,6 @@ private:
     float m_averageTime = 0;
 };
 
-/// A component's own timer, for its profiler to read.
-class ProfileTimerBase {
-public:
-    void StartTimer() {
-        m_timer.Reset();
-        m_timer.Start();
-    }
-    void StopTimer() { m_timer.Stop(); }
-    void UpdateTimer() { m_timer.Update(); }
-    double GetMilliseconds() const { return m_timer.GetMilliseconds(); }
-    float GetRateOfOneFrame() const { return m_timer.GetRateOfOneFrame(); }
-    float GetRateOfAverageTime() const { return m_timer.GetRateOfAverageTime(); }
-    float GetAverageTime() const { return m_timer.GetAverageTime(); }
-
-private:
-    ProfileTimer m_timer;
-};
-
 /// Collects timings. Each `Stop` writes all of them so far to the log.
 class CustomStopwatch {
 public:
