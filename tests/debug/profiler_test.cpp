@@ -4,6 +4,7 @@
 #include "debug/profiler/profile_manager.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 
@@ -50,6 +51,40 @@ TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     Frame::Step(1 / 8.f, false);
     EXPECT_THAT(Texts(), Contains("FPS 08.0"));
     EXPECT_NEAR(fpsBar->LocalScale().x, 8 / 60.f, 1e-5);
+}
+
+// Rows hang from the overlay in ascending priority, each its height and the gap below the last, its text 2
+// below its top. Each profiler writes its row from the first frame: the phases read 0 until their first
+// window closes, the collection row counts the first frame as a change, and a memory row without an interval
+// is written at once.
+TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
+    const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
+        <ProfileData name="gc" with="GcCountProfiler" priority="2"/>
+        <ProfileData name="update" with="ComponentUpdateProfiler ComponentUpdatePreProfiler"/>
+        <ProfileData name="after" with="ComponentLateUpdateProfiler ComponentLateUpdatePreProfiler" priority="1"/>
+        <ProfileData name="process" with="EngineMemoryProfiler" priority="3"/>
+    </Panel>)");
+    const List<Ref<Label>> labels = overlay->GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 4u);
+    const auto labelOf = [&](string_view start) -> Ref<Label> {
+        for (const Ref<Label>& label : labels)
+            if (label->Text().starts_with(start)) return label;
+        ADD_FAILURE() << "no row begins with " << start;
+        return labels[0];
+    };
+    const struct {
+        string_view start;
+        float labelY;
+    } rows[] = {{"Update 00.000ms", -2}, {"AfterUpdate 00.000ms", -17}, {"GCCount 1\n", -32}, {"UsedMem ", -47}};
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(labelOf(row.start)->LocalPosition().y, row.labelY) << row.start;
+
+    const string gc = labelOf("GCCount")->Text();
+    EXPECT_THAT(gc, testing::MatchesRegex("GCCount 1\nCollectionTime [0-9][0-9]\\.[0-9]\nAverageTime "
+                                          "[0-9][0-9]\\.[0-9]\nMinTime [0-9][0-9]\\.[0-9]\nMaxTime "
+                                          "[0-9][0-9]\\.[0-9]\n"));
+    StepFrames(3);
+    EXPECT_EQ(labelOf("GCCount")->Text(), gc) << "no collection since";
 }
 
 TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
