@@ -116,6 +116,29 @@ TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) 
     EXPECT_GT(window.GetAverageTime(), 0);
 }
 
+TEST(CustomStopwatch, WritesTimeSpansAndEachStopWritesTheWholeLog) {
+    const struct {
+        double seconds;
+        string_view text;
+    } spans[] = {{0, "00:00:00"},
+                 {1.5, "00:00:01.5000000"},
+                 {3723.25, "01:02:03.2500000"},
+                 {90061, "1.01:01:01"},
+                 {2 * 86400 + 59.75, "2.00:00:59.7500000"}};
+    for (const auto& span : spans)
+        EXPECT_EQ(TimeSpanText(span.seconds), span.text) << span.seconds;
+
+    CustomStopwatch watch;
+    watch.Start("a");
+    watch.Stop();
+    const string first = watch.Log();
+    EXPECT_THAT(first, testing::MatchesRegex("a [0-9:.]+\n"));
+    watch.AddLog("note");
+    watch.Start("b");
+    watch.Stop();
+    EXPECT_TRUE(watch.Log().starts_with(first + "note\nb ")) << watch.Log();
+}
+
 TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {
     EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "0.00 MB");
     EXPECT_EQ(UsedCpuMemory::MaxUseCpuMemSizeText(), "0.00 MB");

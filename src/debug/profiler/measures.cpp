@@ -51,8 +51,20 @@ float ProfileTimer::GetRateOfAverageTime() const {
 }
 
 void CustomStopwatch::Start(string_view text) {
-    m_log += text;
     m_startedAt = RealTimeSinceStartup();
+    m_log += text;
+}
+
+string TimeSpanText(double seconds) {
+    // Whole ticks of 100 ns, as the days, hours, minutes, seconds and seven-digit fraction of a time span.
+    const auto ticks = static_cast<u64>(std::max(seconds, 0.0) * 1e7);
+    constexpr u64 TICKS_PER_SECOND = 10'000'000;
+    const u64 whole = ticks / TICKS_PER_SECOND, fraction = ticks % TICKS_PER_SECOND;
+    const u64 days = whole / 86400;
+    string text = days > 0 ? fmt::format("{}.", days) : string();
+    text += fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    if (fraction > 0) text += fmt::format(".{:07}", fraction);
+    return text;
 }
 
 void CustomStopwatch::AddLog(string_view line) {
@@ -60,9 +72,7 @@ void CustomStopwatch::AddLog(string_view line) {
 }
 
 void CustomStopwatch::Stop() {
-    const double seconds = RealTimeSinceStartup() - m_startedAt;
-    const int minutes = static_cast<int>(seconds / 60);
-    AddLog(fmt::format(" {:02}:{:02}:{:010.7f}", minutes / 60, minutes % 60, seconds - minutes * 60));
+    AddLog(fmt::format(" {}", TimeSpanText(RealTimeSinceStartup() - m_startedAt)));
     kelm::Log::Info("{}", m_log);
 }
 

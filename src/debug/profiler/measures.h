@@ -40,6 +40,9 @@ private:
     float m_averageTime = 0;
 };
 
+/// As "[d.]hh:mm:ss[.fffffff]": days only when there are any, the fraction in 100 ns ticks when there is one.
+string TimeSpanText(double seconds);
+
 /// Collects timings. Each `Stop` writes all of them so far to the log.
 class CustomStopwatch {
 public:
