@@ -146,6 +146,19 @@ TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {
     EXPECT_GT(UsedCpuMemory::UseCpuMemSize(), 1);
     EXPECT_GE(UsedCpuMemory::MaxUseCpuMemSize(), UsedCpuMemory::UseCpuMemSize());
     EXPECT_THAT(UsedCpuMemory::UseCpuMemSizeText(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9] MB"));
+
+    // The reading is in kilobytes, and the largest is kept.
+    const auto real = std::exchange(UsedCpuMemory::GetUsedMemorySize, [] { return i64{2048}; });
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "2.00 MB");
+    EXPECT_EQ(UsedCpuMemory::m_usedCpuMemSize, 2048);
+    UsedCpuMemory::GetUsedMemorySize = [] { return i64{1024 * 5000}; };
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    UsedCpuMemory::GetUsedMemorySize = [] { return i64{1024 * 3}; };
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "3.00 MB");
+    EXPECT_EQ(UsedCpuMemory::MaxUseCpuMemSizeText(), "5000.00 MB");
+    UsedCpuMemory::GetUsedMemorySize = real;
 }
 
 } // namespace

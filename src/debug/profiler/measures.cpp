@@ -14,13 +14,6 @@ namespace kelm {
 namespace {
 
 const auto startup = std::chrono::steady_clock::now();
-u64 usedBytes = 0;
-u64 maxUsedBytes = 0;
-
-float ToMegabytes(u64 bytes) {
-    return static_cast<float>(static_cast<double>(bytes) / (1024 * 1024));
-}
-
 } // namespace
 
 string MemoryUse::Text(string_view usedLabel, string_view reservedLabel) const {
@@ -88,22 +81,42 @@ MemoryUse MemoryUse::OfProcess() {
     return {residentPages * pageSize, totalPages * pageSize};
 }
 
-void UsedCpuMemory::UpdateUsedCpuMemorySize() {
-    usedBytes = MemoryUse::OfProcess().used;
-    maxUsedBytes = std::max(maxUsedBytes, usedBytes);
+namespace UsedCpuMemory {
+
+namespace {
+
+i64 ResidentKilobytes() {
+    return static_cast<i64>(MemoryUse::OfProcess().used / SIZE_KB);
 }
 
-float UsedCpuMemory::UseCpuMemSize() {
-    return ToMegabytes(usedBytes);
+float Megabytes(i64 kilobytes) {
+    return m_size == 0 ? 0 : static_cast<float>(static_cast<double>(kilobytes) / m_size);
 }
-float UsedCpuMemory::MaxUseCpuMemSize() {
-    return ToMegabytes(maxUsedBytes);
+
+} // namespace
+
+i64 (*GetUsedMemorySize)() = ResidentKilobytes;
+
+void UpdateUsedCpuMemorySize() {
+    m_size = SIZE_KB;
+    const i64 size = GetUsedMemorySize();
+    m_usedCpuMemSize = size;
+    m_maxUsedCpuMemSize = std::max(m_maxUsedCpuMemSize, size);
 }
-string UsedCpuMemory::UseCpuMemSizeText() {
+
+float UseCpuMemSize() {
+    return Megabytes(m_usedCpuMemSize);
+}
+float MaxUseCpuMemSize() {
+    return Megabytes(m_maxUsedCpuMemSize);
+}
+string UseCpuMemSizeText() {
     return fmt::format("{:.2f} MB", UseCpuMemSize());
 }
-string UsedCpuMemory::MaxUseCpuMemSizeText() {
+string MaxUseCpuMemSizeText() {
     return fmt::format("{:.2f} MB", MaxUseCpuMemSize());
 }
+
+} // namespace UsedCpuMemory
 
 } // namespace kelm

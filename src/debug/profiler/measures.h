@@ -72,6 +72,21 @@ struct MemoryUse {
 /// The process's memory as of the last update, and the most that any update has seen.
 namespace UsedCpuMemory {
 
+constexpr int SIZE_MB = 1048576;
+constexpr int SIZE_KB = 1024;
+/// Two decimals.
+constexpr string_view FORMAT = "0.00";
+
+/// Kilobytes, the last value read and the largest.
+inline i64 m_usedCpuMemSize = 0;
+inline i64 m_maxUsedCpuMemSize = 0;
+/// What a kilobyte value is divided by for megabytes: 0 until the first read.
+inline int m_size = 0;
+
+/// The process's used memory in kilobytes: its resident size. Replaceable, for tests.
+extern i64 (*GetUsedMemorySize)();
+
+/// Reads the used memory; a failure of the read is passed on, with the stored values as they were.
 void UpdateUsedCpuMemorySize();
 /// In megabytes; 0 before the first update.
 float UseCpuMemSize();
