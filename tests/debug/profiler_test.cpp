@@ -20,7 +20,10 @@ using ProfilerTest = WidgetTest;
 TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
     Show(R"(<Object name="overlay" with="ProfileManager"/>)");
     const Ref<ProfileData> row = SceneObject::Create("row")->AddComponent<ProfileData>();
+    row->SetRate(0.5f); // kept until the row has a bar
     ProfileManager::EntryProfileData(row);
+    ASSERT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>().size(), 2u);
+    EXPECT_FLOAT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>()[1]->LocalScale().x, 80);
     row->AppendText("lost");
     row->ResetText();
     row->AppendTextLine("Update");
@@ -41,16 +44,16 @@ TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     StepFrames(2);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"FPS 60.0", "Animator 00.000ms"}));
     const Ref<Sprite> fpsBar = overlay->GetComponentsInChildren<Sprite>()[1];
-    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 160) << "the whole bar";
 
     Frame::Step(1 / 120.f, false);
     EXPECT_THAT(Texts(), Contains("FPS 120.0"));
-    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1) << "twice the target rate fills the bar once";
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 160) << "twice the target rate fills the bar once";
     Frame::Step(0, false);
     EXPECT_THAT(Texts(), Contains("FPS 120.0"));
     Frame::Step(1 / 8.f, false);
     EXPECT_THAT(Texts(), Contains("FPS 08.0"));
-    EXPECT_NEAR(fpsBar->LocalScale().x, 8 / 60.f, 1e-5);
+    EXPECT_NEAR(fpsBar->LocalScale().x, 160 * 8 / 60.f, 1e-4);
 }
 
 // Rows hang from the overlay in ascending priority, each its height and the gap below the last, its text 2
@@ -75,7 +78,8 @@ TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
     const struct {
         string_view start;
         float labelY;
-    } rows[] = {{"Update 00.000ms", -2}, {"AfterUpdate 00.000ms", -17}, {"GCCount 1\n", -32}, {"UsedMem ", -47}};
+    } rows[] = {
+        {"Update 00.000ms", -2}, {"AfterUpdate 00.000ms", -17}, {"GCCount 1\n", -32}, {"UsedMem ", -47}};
     for (const auto& row : rows)
         EXPECT_FLOAT_EQ(labelOf(row.start)->LocalPosition().y, row.labelY) << row.start;
 
@@ -125,8 +129,7 @@ TEST(CustomStopwatch, WritesTimeSpansAndEachStopWritesTheWholeLog) {
                  {3723.25, "01:02:03.2500000"},
                  {90061, "1.01:01:01"},
                  {2 * 86400 + 59.75, "2.00:00:59.7500000"}};
-    for (const auto& span : spans)
-        EXPECT_EQ(TimeSpanText(span.seconds), span.text) << span.seconds;
+    for (const auto& span : spans) EXPECT_EQ(TimeSpanText(span.seconds), span.text) << span.seconds;
 
     CustomStopwatch watch;
     watch.Start("a");
