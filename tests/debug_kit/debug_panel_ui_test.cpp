@@ -1,5 +1,6 @@
 #include "core/kelm_utils.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 
@@ -48,6 +49,24 @@ TEST_F(DebugPanelButtons, InitMakesItsButtonsOnceAndNoFewerThanTheLayoutsCount) 
         TapObject("openButton");
         EXPECT_TRUE(panel->IsOpen());
         EXPECT_THAT(Shown(panel), ElementsAre()) << "every button is hidden until an entry is shown on it";
+    }
+}
+
+// A panel that its layout does not place by hand goes below the others: render queue 2900, depth and sorting
+// order -10. One placed by hand keeps the layout's.
+TEST_F(DebugPanelButtons, InitPutsAPanelNotPlacedByHandBelowTheOthers) {
+    const struct {
+        string_view manual;
+        int queue, depth, sortingOrder;
+    } cases[] = {{"false", 2900, -10, -10}, {"true", 0, 0, 650}};
+    for (const auto& [manual, queue, depth, sortingOrder] : cases) {
+        SCOPED_TRACE(manual);
+        Show(fmt::format(R"(<DebugPanel name="panel" manualDepth="{}"/>)", manual));
+        Get<DebugPanelUI>("panel")->Init(3);
+        const Ref<Panel> panel = Get<Panel>("panel");
+        EXPECT_EQ(panel->StartingRenderQueue(), queue);
+        EXPECT_EQ(panel->Depth(), depth);
+        EXPECT_EQ(panel->SortingOrder(), sortingOrder);
     }
 }
 
