@@ -2,6 +2,7 @@
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 
 #include <gmock/gmock.h>
@@ -68,6 +69,21 @@ TEST_F(DebugPanelButtons, InitPutsAPanelNotPlacedByHandBelowTheOthers) {
         EXPECT_EQ(panel->Depth(), depth);
         EXPECT_EQ(panel->SortingOrder(), sortingOrder);
     }
+}
+
+// The panel is drawn by the developers' camera, layer 31: it is moved there at Init, and again whenever a
+// dialog has closed, since a dialog may have taken it to its own layer.
+TEST_F(DebugPanelButtons, AClosedDialogPutsThePanelBackOnTheDevelopersLayer) {
+    const Ref<DebugPanelUI> panel = ShowPanel();
+    panel->Init(3);
+    const Ref<SceneObject> object = panel->GetSceneObject();
+    const Ref<SceneObject> openButton = object->FindDeep("openButton", true);
+    EXPECT_EQ(object->GetLayer(), 31);
+    EXPECT_EQ(openButton->GetLayer(), 31);
+    object->SetLayerRecursively(5);
+    UIDialog::mClosed();
+    EXPECT_EQ(object->GetLayer(), 31);
+    EXPECT_EQ(openButton->GetLayer(), 31);
 }
 
 TEST_F(DebugPanelButtons, SetDispShowsEachEntryOnItsButtonAndHidesTheRest) {
