@@ -134,12 +134,12 @@ TEST(CustomStopwatch, WritesTimeSpansAndEachStopWritesTheWholeLog) {
     CustomStopwatch watch;
     watch.Start("a");
     watch.Stop();
-    const string first = watch.Log();
+    const string first = watch.log();
     EXPECT_THAT(first, testing::MatchesRegex("a [0-9:.]+\n"));
     watch.AddLog("note");
     watch.Start("b");
     watch.Stop();
-    EXPECT_TRUE(watch.Log().starts_with(first + "note\nb ")) << watch.Log();
+    EXPECT_TRUE(watch.log().starts_with(first + "note\nb ")) << watch.log();
 }
 
 TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {

@@ -43,11 +43,6 @@ float ProfileTimer::GetRateOfAverageTime() const {
     return m_averageTime / 1000 * static_cast<float>(KelmUtils::TargetFrameRate());
 }
 
-void CustomStopwatch::Start(string_view text) {
-    m_startedAt = RealTimeSinceStartup();
-    m_log += text;
-}
-
 string TimeSpanText(double seconds) {
     // Whole ticks of 100 ns, as the days, hours, minutes, seconds and seven-digit fraction of a time span.
     const auto ticks = static_cast<u64>(std::max(seconds, 0.0) * 1e7);
@@ -58,15 +53,6 @@ string TimeSpanText(double seconds) {
     text += fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
     if (fraction > 0) text += fmt::format(".{:07}", fraction);
     return text;
-}
-
-void CustomStopwatch::AddLog(string_view line) {
-    m_log += fmt::format("{}\n", line);
-}
-
-void CustomStopwatch::Stop() {
-    AddLog(fmt::format(" {}", TimeSpanText(RealTimeSinceStartup() - m_startedAt)));
-    kelm::Log::Info("{}", m_log);
 }
 
 MemoryUse MemoryUse::OfHeap() {
@@ -120,3 +106,17 @@ string MaxUseCpuMemSizeText() {
 } // namespace UsedCpuMemory
 
 } // namespace kelm
+
+void CustomStopwatch::Start(kelm::string_view text) {
+    m_startedAt = kelm::RealTimeSinceStartup();
+    m_log += text;
+}
+
+void CustomStopwatch::AddLog(kelm::string_view line) {
+    m_log += fmt::format("{}\n", line);
+}
+
+void CustomStopwatch::Stop() {
+    AddLog(fmt::format(" {}", kelm::TimeSpanText(kelm::RealTimeSinceStartup() - m_startedAt)));
+    kelm::Log::Info("{}", m_log);
+}

@@ -43,19 +43,6 @@ private:
 /// As "[d.]hh:mm:ss[.fffffff]": days only when there are any, the fraction in 100 ns ticks when there is one.
 string TimeSpanText(double seconds);
 
-/// Collects timings. Each `Stop` writes all of them so far to the log.
-class CustomStopwatch {
-public:
-    void Start(string_view text);
-    void AddLog(string_view line);
-    void Stop();
-    const string& Log() const { return m_log; }
-
-private:
-    double m_startedAt = 0;
-    string m_log;
-};
-
 struct MemoryUse {
     u64 used = 0;     ///< Bytes.
     u64 reserved = 0; ///< Bytes.
@@ -97,3 +84,17 @@ string MaxUseCpuMemSizeText();
 
 } // namespace UsedCpuMemory
 } // namespace kelm
+
+/// Collects timings. Each `Stop` writes all of them so far to the log. Outside the project namespace, so that
+/// any code may time itself without a using-declaration.
+class CustomStopwatch {
+public:
+    void Start(kelm::string_view text);
+    void AddLog(kelm::string_view line);
+    void Stop();
+    const kelm::string& log() const { return m_log; }
+
+private:
+    double m_startedAt = 0;
+    kelm::string m_log;
+};
