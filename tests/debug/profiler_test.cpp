@@ -91,6 +91,21 @@ TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
     EXPECT_EQ(labelOf("GCCount")->Text(), gc) << "no collection since";
 }
 
+// Over an interval the frame-rate row reads the frames counted over the time that they took, by the frame
+// clock.
+TEST_F(ProfilerTest, TheFrameRateOverAnIntervalCountsItsFrames) {
+    KelmUtils::FpsToDefault(); // 60 a second
+    Show(R"(<Panel name="overlay" with="ProfileManager">
+        <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0.5"/>
+    </Panel>)");
+    for (int i = 0; i < 20; ++i) Frame::Step(1 / 60.f, false);
+    EXPECT_THAT(Texts(), testing::Not(Contains(testing::StartsWith("FPS")))) << "before half a second";
+    for (int i = 0; i < 12; ++i) Frame::Step(1 / 60.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 60.0"));
+    for (int i = 0; i < 30; ++i) Frame::Step(1 / 30.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 30.0"));
+}
+
 TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
     EXPECT_EQ((MemoryUse{1234567, 12345}.Text("UsedMem", "TotalMem")),
               "UsedMem  1,234,567 Byte\nTotalMem     12,345 Byte");

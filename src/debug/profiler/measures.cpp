@@ -27,7 +27,7 @@ double RealTimeSinceStartup() {
 
 void ProfileTimer::Update() {
     m_totalMilliseconds += GetMilliseconds();
-    const double now = RealTimeSinceStartup();
+    const double now = Time::UnscaledNow(); // the frame clock, so that a run repeats
     const i64 frames = Time::FrameCount() - m_windowStartFrame;
     if (now - m_windowStart < m_intervalTime || frames <= 0) return;
     m_averageTime = static_cast<float>(std::exchange(m_totalMilliseconds, 0) / static_cast<double>(frames));

@@ -6,7 +6,8 @@
 
 namespace kelm {
 
-/// Seconds on the machine's clock since the program started.
+/// Seconds on the machine's clock since the program started: the clock of the measured spans. Windows and
+/// intervals run on the frame clock instead, which a run can replace and repeat.
 double RealTimeSinceStartup();
 
 /// Times a span in every frame, and averages it over a window.

@@ -22,7 +22,7 @@ protected:
 class FpsProfiler : public Profiler {
     void OnBegin() override {
         Profiler::OnBegin();
-        m_oldTime = static_cast<float>(RealTimeSinceStartup());
+        m_oldTime = static_cast<float>(Time::UnscaledNow());
     }
 
     void OnUpdate() override {
@@ -31,7 +31,7 @@ class FpsProfiler : public Profiler {
             m_fps = 1 / Time::DeltaTime();
             UpdateRow();
         } else {
-            const auto now = static_cast<float>(RealTimeSinceStartup());
+            const auto now = static_cast<float>(Time::UnscaledNow());
             const float elapsed = now - m_oldTime;
             if (elapsed >= m_interval) {
                 m_fps = static_cast<float>(m_frame) / elapsed;
@@ -65,7 +65,7 @@ class GcCountProfiler : public Profiler {
 
     void OnBegin() override {
         Profiler::OnBegin();
-        m_gcCollectionTime = static_cast<float>(RealTimeSinceStartup());
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow());
     }
 
     void OnUpdate() override {
@@ -73,7 +73,7 @@ class GcCountProfiler : public Profiler {
         if (count == m_beforeGcCount) return;
         m_beforeGcCount = count;
         ++m_gcCount;
-        m_gcCollectionTime = static_cast<float>(RealTimeSinceStartup()) - m_gcCollectionTime;
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow()) - m_gcCollectionTime;
         m_totalGcCollectionTime += m_gcCollectionTime;
         m_averageGcCollectionTime = m_totalGcCollectionTime / static_cast<float>(m_gcCount);
         m_minGcCollectionTime = std::min(m_minGcCollectionTime, m_gcCollectionTime);
@@ -85,7 +85,7 @@ class GcCountProfiler : public Profiler {
         m_data->AppendTextLine(fmt::format("MinTime {:04.1f}", m_minGcCollectionTime));
         m_data->AppendTextLine(fmt::format("MaxTime {:04.1f}", m_maxGcCollectionTime));
         m_data->ApplyText();
-        m_gcCollectionTime = static_cast<float>(RealTimeSinceStartup());
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow());
     }
 
     float m_gcCollectionTime = 0; ///< Seconds.
@@ -106,7 +106,7 @@ protected:
     }
 
     void Show(string_view usedLabel, string_view reservedLabel, MemoryUse (*measure)()) {
-        const auto now = static_cast<float>(RealTimeSinceStartup());
+        const auto now = static_cast<float>(Time::UnscaledNow());
         if (now - m_time < m_interval) return;
         m_time = now;
         const MemoryUse use = measure();
