@@ -1,8 +1,10 @@
 #include "core/kelm_utils.h"
 #include "debug/profiler/measures.h"
+#include "debug/profiler/phase_profilers.h"
 #include "debug/profiler/profile_manager.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/widget_test.h"
 
@@ -18,7 +20,10 @@ using ProfilerTest = WidgetTest;
 TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
     Show(R"(<Object name="overlay" with="ProfileManager"/>)");
     const Ref<ProfileData> row = SceneObject::Create("row")->AddComponent<ProfileData>();
+    row->SetRate(0.5f); // kept until the row has a bar
     ProfileManager::EntryProfileData(row);
+    ASSERT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>().size(), 2u);
+    EXPECT_FLOAT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>()[1]->LocalScale().x, 80);
     row->AppendText("lost");
     row->ResetText();
     row->AppendTextLine("Update");
@@ -34,21 +39,71 @@ TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     KelmUtils::FpsToDefault(); // 60 a second
     const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
         <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0"/>
-        <ProfileData name="Animator" PhaseProfiler.phase="Animator" priority="1"/>
+        <ProfileData name="Animator" with="AnimatorProfiler AnimatorPreProfiler" priority="1"/>
     </Panel>)");
     StepFrames(2);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"FPS 60.0", "Animator 00.000ms"}));
     const Ref<Sprite> fpsBar = overlay->GetComponentsInChildren<Sprite>()[1];
-    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 160) << "the whole bar";
 
     Frame::Step(1 / 120.f, false);
     EXPECT_THAT(Texts(), Contains("FPS 120.0"));
-    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 1) << "twice the target rate fills the bar once";
+    EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 160) << "twice the target rate fills the bar once";
     Frame::Step(0, false);
     EXPECT_THAT(Texts(), Contains("FPS 120.0"));
     Frame::Step(1 / 8.f, false);
     EXPECT_THAT(Texts(), Contains("FPS 08.0"));
-    EXPECT_NEAR(fpsBar->LocalScale().x, 8 / 60.f, 1e-5);
+    EXPECT_NEAR(fpsBar->LocalScale().x, 160 * 8 / 60.f, 1e-4);
+}
+
+// Rows hang from the overlay in ascending priority, each its height and the gap below the last, its text 2
+// below its top. Each profiler writes its row from the first frame: the phases read 0 until their first
+// window closes, the collection row counts the first frame as a change, and a memory row without an interval
+// is written at once.
+TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
+    const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
+        <ProfileData name="gc" with="GcCountProfiler" priority="2"/>
+        <ProfileData name="update" with="ComponentUpdateProfiler ComponentUpdatePreProfiler"/>
+        <ProfileData name="after" with="ComponentLateUpdateProfiler ComponentLateUpdatePreProfiler" priority="1"/>
+        <ProfileData name="process" with="EngineMemoryProfiler" priority="3"/>
+    </Panel>)");
+    const List<Ref<Label>> labels = overlay->GetComponentsInChildren<Label>();
+    ASSERT_EQ(labels.size(), 4u);
+    const auto labelOf = [&](string_view start) -> Ref<Label> {
+        for (const Ref<Label>& label : labels)
+            if (label->Text().starts_with(start)) return label;
+        ADD_FAILURE() << "no row begins with " << start;
+        return labels[0];
+    };
+    const struct {
+        string_view start;
+        float labelY;
+    } rows[] = {
+        {"Update 00.000ms", -2}, {"AfterUpdate 00.000ms", -17}, {"GCCount 1\n", -32}, {"UsedMem ", -47}};
+    for (const auto& row : rows)
+        EXPECT_FLOAT_EQ(labelOf(row.start)->LocalPosition().y, row.labelY) << row.start;
+
+    const string gc = labelOf("GCCount")->Text();
+    EXPECT_THAT(gc, testing::MatchesRegex("GCCount 1\nCollectionTime [0-9][0-9]\\.[0-9]\nAverageTime "
+                                          "[0-9][0-9]\\.[0-9]\nMinTime [0-9][0-9]\\.[0-9]\nMaxTime "
+                                          "[0-9][0-9]\\.[0-9]\n"));
+    StepFrames(3);
+    EXPECT_EQ(labelOf("GCCount")->Text(), gc) << "no collection since";
+}
+
+// Over an interval the frame-rate row reads the frames counted over the time that they took, by the frame
+// clock.
+TEST_F(ProfilerTest, TheFrameRateOverAnIntervalCountsItsFrames) {
+    KelmUtils::FpsToDefault(); // 60 a second
+    Show(R"(<Panel name="overlay" with="ProfileManager">
+        <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0.5"/>
+    </Panel>)");
+    for (int i = 0; i < 20; ++i) Frame::Step(1 / 60.f, false);
+    EXPECT_THAT(Texts(), testing::Not(Contains(testing::StartsWith("FPS")))) << "before half a second";
+    for (int i = 0; i < 12; ++i) Frame::Step(1 / 60.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 60.0"));
+    for (int i = 0; i < 30; ++i) Frame::Step(1 / 30.f, false);
+    EXPECT_THAT(Texts(), Contains("FPS 30.0"));
 }
 
 TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
@@ -59,12 +114,13 @@ TEST(MemoryUse, ShowsBothSizesWithSeparatorsInTenPlaces) {
 }
 
 TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) {
-    ProfileTimerBase timer;
-    timer.StartTimer();
+    const Ref<ProfileTimerBase> timer =
+        SceneObject::Create("timer")->AddComponent<ComponentUpdatePreProfiler>();
+    timer->StartTimer();
     std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    timer.StopTimer();
-    EXPECT_GE(timer.GetMilliseconds(), 4);
-    EXPECT_EQ(timer.GetAverageTime(), 0) << "before a window has closed";
+    timer->StopTimer();
+    EXPECT_GE(timer->GetMilliseconds(), 4);
+    EXPECT_EQ(timer->GetAverageTime(), 0) << "before a window has closed";
 
     ProfileTimer window;
     window.SetIntervalTime(0);
@@ -79,6 +135,28 @@ TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) 
     EXPECT_GT(window.GetAverageTime(), 0);
 }
 
+TEST(CustomStopwatch, WritesTimeSpansAndEachStopWritesTheWholeLog) {
+    const struct {
+        double seconds;
+        string_view text;
+    } spans[] = {{0, "00:00:00"},
+                 {1.5, "00:00:01.5000000"},
+                 {3723.25, "01:02:03.2500000"},
+                 {90061, "1.01:01:01"},
+                 {2 * 86400 + 59.75, "2.00:00:59.7500000"}};
+    for (const auto& span : spans) EXPECT_EQ(TimeSpanText(span.seconds), span.text) << span.seconds;
+
+    CustomStopwatch watch;
+    watch.Start("a");
+    watch.Stop();
+    const string first = watch.log();
+    EXPECT_THAT(first, testing::MatchesRegex("a [0-9:.]+\n"));
+    watch.AddLog("note");
+    watch.Start("b");
+    watch.Stop();
+    EXPECT_TRUE(watch.log().starts_with(first + "note\nb ")) << watch.log();
+}
+
 TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {
     EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "0.00 MB");
     EXPECT_EQ(UsedCpuMemory::MaxUseCpuMemSizeText(), "0.00 MB");
@@ -86,6 +164,19 @@ TEST(UsedCpuMemory, ReadsNothingBeforeItsFirstUpdateAndKeepsItsLargest) {
     EXPECT_GT(UsedCpuMemory::UseCpuMemSize(), 1);
     EXPECT_GE(UsedCpuMemory::MaxUseCpuMemSize(), UsedCpuMemory::UseCpuMemSize());
     EXPECT_THAT(UsedCpuMemory::UseCpuMemSizeText(), testing::MatchesRegex("[0-9]+\\.[0-9][0-9] MB"));
+
+    // The reading is in kilobytes, and the largest is kept.
+    const auto real = std::exchange(UsedCpuMemory::GetUsedMemorySize, [] { return i64{2048}; });
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "2.00 MB");
+    EXPECT_EQ(UsedCpuMemory::m_usedCpuMemSize, 2048);
+    UsedCpuMemory::GetUsedMemorySize = [] { return i64{1024 * 5000}; };
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    UsedCpuMemory::GetUsedMemorySize = [] { return i64{1024 * 3}; };
+    UsedCpuMemory::UpdateUsedCpuMemorySize();
+    EXPECT_EQ(UsedCpuMemory::UseCpuMemSizeText(), "3.00 MB");
+    EXPECT_EQ(UsedCpuMemory::MaxUseCpuMemSizeText(), "5000.00 MB");
+    UsedCpuMemory::GetUsedMemorySize = real;
 }
 
 } // namespace

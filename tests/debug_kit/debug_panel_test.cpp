@@ -1,6 +1,9 @@
 #include "debug_kit/debug_panel/debug_panel_ui_data.h"
 #include "master/player/const.h"
+#include "support/consts.h"
 #include "support/player_test.h"
+#include "support/request_bodies.h"
+#include "userdata/items/item_data.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +11,7 @@ namespace kelm {
 namespace {
 
 using DebugPanel = OfflinePlayerTest;
+using DebugPanelOnline = SampleTablesTest;
 
 TEST_F(DebugPanel, TheCatalogueHoldsEveryEntryInOrderWithItsLabel) {
     const PtrList<DebugPanelUIData> entries = DebugPanelUIData::Catalogue();
@@ -51,6 +55,23 @@ TEST_F(DebugPanel, TheCompletionMessageWaitsForTheCommandAndTheCaller) {
     DebugPanelUIData::VrTicketMax()->m_onSubmit(onEnded);
     DebugPanelUIData::VrTicketMin()->m_onSubmit(onEnded);
     EXPECT_EQ(messages, 2);
+}
+
+// An entry asks for its amount when it is used, not when it was made; the two level entries send different
+// levels under one label.
+TEST_F(DebugPanelOnline, EntriesSendTheirCommandsWithTheAmountsOfTheMomentOfUse) {
+    LoadConsts("MAX_STACK,999\n");
+    const Ptr<DebugPanelUIData> tickets = DebugPanelUIData::VrTicketMax();
+    LoadConsts("MAX_STACK,500\nMAX_PLAYER_LEVEL,3\n");
+    EXPECT_EQ(tickets->m_text, "VRチケット\n999個追加");
+    const std::pair<Action<>, string> cases[] = {
+        {[&] { tickets->m_onSubmit({}); },
+         R"({"command":"ADD_ITEM","args":[")" + std::to_string(ItemData::VrTicketId()) + R"(","500"]})"},
+        {[] { DebugPanelUIData::LevelMax()->m_onSubmit({}); }, R"({"command":"UPDATE_LEVEL","args":["3"]})"},
+        {[] { DebugPanelUIData::LevelMaxMinusOne()->m_onSubmit({}); },
+         R"({"command":"UPDATE_LEVEL","args":["2"]})"},
+    };
+    ExpectBodies(cases);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "core/kelm_utils.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +51,39 @@ TEST_F(DebugPanelButtons, InitMakesItsButtonsOnceAndNoFewerThanTheLayoutsCount) 
         EXPECT_TRUE(panel->IsOpen());
         EXPECT_THAT(Shown(panel), ElementsAre()) << "every button is hidden until an entry is shown on it";
     }
+}
+
+// A panel that its layout does not place by hand goes below the others: render queue 2900, depth and sorting
+// order -10. One placed by hand keeps the layout's.
+TEST_F(DebugPanelButtons, InitPutsAPanelNotPlacedByHandBelowTheOthers) {
+    const struct {
+        string_view manual;
+        int queue, depth, sortingOrder;
+    } cases[] = {{"false", 2900, -10, -10}, {"true", 0, 0, 650}};
+    for (const auto& [manual, queue, depth, sortingOrder] : cases) {
+        SCOPED_TRACE(manual);
+        Show(fmt::format(R"(<DebugPanel name="panel" manualDepth="{}"/>)", manual));
+        Get<DebugPanelUI>("panel")->Init(3);
+        const Ref<Panel> panel = Get<Panel>("panel");
+        EXPECT_EQ(panel->StartingRenderQueue(), queue);
+        EXPECT_EQ(panel->Depth(), depth);
+        EXPECT_EQ(panel->SortingOrder(), sortingOrder);
+    }
+}
+
+// The panel is drawn by the developers' camera, layer 31: it is moved there at Init, and again whenever a
+// dialog has closed, since a dialog may have taken it to its own layer.
+TEST_F(DebugPanelButtons, AClosedDialogPutsThePanelBackOnTheDevelopersLayer) {
+    const Ref<DebugPanelUI> panel = ShowPanel();
+    panel->Init(3);
+    const Ref<SceneObject> object = panel->GetSceneObject();
+    const Ref<SceneObject> openButton = object->FindDeep("openButton", true);
+    EXPECT_EQ(object->GetLayer(), 31);
+    EXPECT_EQ(openButton->GetLayer(), 31);
+    object->SetLayerRecursively(5);
+    UIDialog::mClosed();
+    EXPECT_EQ(object->GetLayer(), 31);
+    EXPECT_EQ(openButton->GetLayer(), 31);
 }
 
 TEST_F(DebugPanelButtons, SetDispShowsEachEntryOnItsButtonAndHidesTheRest) {

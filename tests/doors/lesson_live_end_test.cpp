@@ -7,6 +7,7 @@
 #include "live_rules/live_score_data.h"
 #include "net/wire_format.h"
 #include "support/loopback_listener.h"
+#include "support/request_bodies.h"
 #include "userdata/tiny_game.h"
 
 namespace kelm {
@@ -20,11 +21,7 @@ using testing::StartsWith;
 TEST_F(TinyGameTest, AnEndedCourseLiveSendsItsScoreRecordsTotalAndItsContinues) {
     test::LoopbackListener server;
     string sent;
-    server.OnRequest = [&](const test::ReceivedRequest& request) {
-        for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body)))
-            if (field.Name == "param") sent = Base64Encoder::Decode(field.Value);
-        return test::Reply{.Status = 500};
-    };
+    CaptureParam(server, sent);
     Protocol::Init(server.Url());
     const auto setup = New<ProduceLiveSceneData>();
     setup->m_continueCount = 2;

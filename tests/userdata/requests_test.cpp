@@ -10,6 +10,7 @@
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
 #include "support/loopback_listener.h"
+#include "support/request_bodies.h"
 #include "support/time_zone.h"
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
@@ -605,26 +606,6 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         EXPECT_EQ(MngPlayerData::PresentCount(), count);
     }
     MngTutorialFlag::Clear();
-}
-
-/// Sends each case to a server that answers nothing, and compares the request's body with the case's text.
-void ExpectBodies(std::span<const std::pair<Action<>, string>> cases) {
-    test::LoopbackListener server;
-    string sent;
-    server.OnRequest = [&](const test::ReceivedRequest& request) {
-        for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body)))
-            if (field.Name == "param") sent = Base64Encoder::Decode(field.Value);
-        return test::Reply{.Status = 500};
-    };
-    for (const auto& [send, json] : cases) {
-        sent.clear();
-        Protocol::Init(server.Url());
-        send();
-        ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }))
-            << json;
-        EXPECT_EQ(sent, json);
-    }
-    Protocol::Init("");
 }
 
 // A course is taken with its supporter's user and card, or with zeros for none; a live of it ends with the

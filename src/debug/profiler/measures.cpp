@@ -14,13 +14,6 @@ namespace kelm {
 namespace {
 
 const auto startup = std::chrono::steady_clock::now();
-u64 usedBytes = 0;
-u64 maxUsedBytes = 0;
-
-float ToMegabytes(u64 bytes) {
-    return static_cast<float>(static_cast<double>(bytes) / (1024 * 1024));
-}
-
 } // namespace
 
 string MemoryUse::Text(string_view usedLabel, string_view reservedLabel) const {
@@ -34,7 +27,7 @@ double RealTimeSinceStartup() {
 
 void ProfileTimer::Update() {
     m_totalMilliseconds += GetMilliseconds();
-    const double now = RealTimeSinceStartup();
+    const double now = Time::UnscaledNow(); // the frame clock, so that a run repeats
     const i64 frames = Time::FrameCount() - m_windowStartFrame;
     if (now - m_windowStart < m_intervalTime || frames <= 0) return;
     m_averageTime = static_cast<float>(std::exchange(m_totalMilliseconds, 0) / static_cast<double>(frames));
@@ -50,20 +43,16 @@ float ProfileTimer::GetRateOfAverageTime() const {
     return m_averageTime / 1000 * static_cast<float>(KelmUtils::TargetFrameRate());
 }
 
-void CustomStopwatch::Start(string_view text) {
-    m_log += text;
-    m_startedAt = RealTimeSinceStartup();
-}
-
-void CustomStopwatch::AddLog(string_view line) {
-    m_log += fmt::format("{}\n", line);
-}
-
-void CustomStopwatch::Stop() {
-    const double seconds = RealTimeSinceStartup() - m_startedAt;
-    const int minutes = static_cast<int>(seconds / 60);
-    AddLog(fmt::format(" {:02}:{:02}:{:010.7f}", minutes / 60, minutes % 60, seconds - minutes * 60));
-    kelm::Log::Info("{}", m_log);
+string TimeSpanText(double seconds) {
+    // Whole ticks of 100 ns, as the days, hours, minutes, seconds and seven-digit fraction of a time span.
+    const auto ticks = static_cast<u64>(std::max(seconds, 0.0) * 1e7);
+    constexpr u64 TICKS_PER_SECOND = 10'000'000;
+    const u64 whole = ticks / TICKS_PER_SECOND, fraction = ticks % TICKS_PER_SECOND;
+    const u64 days = whole / 86400;
+    string text = days > 0 ? fmt::format("{}.", days) : string();
+    text += fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    if (fraction > 0) text += fmt::format(".{:07}", fraction);
+    return text;
 }
 
 MemoryUse MemoryUse::OfHeap() {
@@ -78,22 +67,56 @@ MemoryUse MemoryUse::OfProcess() {
     return {residentPages * pageSize, totalPages * pageSize};
 }
 
-void UsedCpuMemory::UpdateUsedCpuMemorySize() {
-    usedBytes = MemoryUse::OfProcess().used;
-    maxUsedBytes = std::max(maxUsedBytes, usedBytes);
+namespace UsedCpuMemory {
+
+namespace {
+
+i64 ResidentKilobytes() {
+    return static_cast<i64>(MemoryUse::OfProcess().used / SIZE_KB);
 }
 
-float UsedCpuMemory::UseCpuMemSize() {
-    return ToMegabytes(usedBytes);
+float Megabytes(i64 kilobytes) {
+    return m_size == 0 ? 0 : static_cast<float>(static_cast<double>(kilobytes) / m_size);
 }
-float UsedCpuMemory::MaxUseCpuMemSize() {
-    return ToMegabytes(maxUsedBytes);
+
+} // namespace
+
+i64 (*GetUsedMemorySize)() = ResidentKilobytes;
+
+void UpdateUsedCpuMemorySize() {
+    m_size = SIZE_KB;
+    const i64 size = GetUsedMemorySize();
+    m_usedCpuMemSize = size;
+    m_maxUsedCpuMemSize = std::max(m_maxUsedCpuMemSize, size);
 }
-string UsedCpuMemory::UseCpuMemSizeText() {
+
+float UseCpuMemSize() {
+    return Megabytes(m_usedCpuMemSize);
+}
+float MaxUseCpuMemSize() {
+    return Megabytes(m_maxUsedCpuMemSize);
+}
+string UseCpuMemSizeText() {
     return fmt::format("{:.2f} MB", UseCpuMemSize());
 }
-string UsedCpuMemory::MaxUseCpuMemSizeText() {
+string MaxUseCpuMemSizeText() {
     return fmt::format("{:.2f} MB", MaxUseCpuMemSize());
 }
 
+} // namespace UsedCpuMemory
+
 } // namespace kelm
+
+void CustomStopwatch::Start(kelm::string_view text) {
+    m_startedAt = kelm::RealTimeSinceStartup();
+    m_log += text;
+}
+
+void CustomStopwatch::AddLog(kelm::string_view line) {
+    m_log += fmt::format("{}\n", line);
+}
+
+void CustomStopwatch::Stop() {
+    AddLog(fmt::format(" {}", kelm::TimeSpanText(kelm::RealTimeSinceStartup() - m_startedAt)));
+    kelm::Log::Info("{}", m_log);
+}

@@ -6,7 +6,8 @@
 
 namespace kelm {
 
-/// Seconds on the machine's clock since the program started.
+/// Seconds on the machine's clock since the program started: the clock of the measured spans. Windows and
+/// intervals run on the frame clock instead, which a run can replace and repeat.
 double RealTimeSinceStartup();
 
 /// Times a span in every frame, and averages it over a window.
@@ -40,36 +41,8 @@ private:
     float m_averageTime = 0;
 };
 
-/// A component's own timer, for its profiler to read.
-class ProfileTimerBase {
-public:
-    void StartTimer() {
-        m_timer.Reset();
-        m_timer.Start();
-    }
-    void StopTimer() { m_timer.Stop(); }
-    void UpdateTimer() { m_timer.Update(); }
-    double GetMilliseconds() const { return m_timer.GetMilliseconds(); }
-    float GetRateOfOneFrame() const { return m_timer.GetRateOfOneFrame(); }
-    float GetRateOfAverageTime() const { return m_timer.GetRateOfAverageTime(); }
-    float GetAverageTime() const { return m_timer.GetAverageTime(); }
-
-private:
-    ProfileTimer m_timer;
-};
-
-/// Collects timings. Each `Stop` writes all of them so far to the log.
-class CustomStopwatch {
-public:
-    void Start(string_view text);
-    void AddLog(string_view line);
-    void Stop();
-    const string& Log() const { return m_log; }
-
-private:
-    double m_startedAt = 0;
-    string m_log;
-};
+/// As "[d.]hh:mm:ss[.fffffff]": days only when there are any, the fraction in 100 ns ticks when there is one.
+string TimeSpanText(double seconds);
 
 struct MemoryUse {
     u64 used = 0;     ///< Bytes.
@@ -87,6 +60,21 @@ struct MemoryUse {
 /// The process's memory as of the last update, and the most that any update has seen.
 namespace UsedCpuMemory {
 
+constexpr int SIZE_MB = 1048576;
+constexpr int SIZE_KB = 1024;
+/// Two decimals.
+constexpr string_view FORMAT = "0.00";
+
+/// Kilobytes, the last value read and the largest.
+inline i64 m_usedCpuMemSize = 0;
+inline i64 m_maxUsedCpuMemSize = 0;
+/// What a kilobyte value is divided by for megabytes: 0 until the first read.
+inline int m_size = 0;
+
+/// The process's used memory in kilobytes: its resident size. Replaceable, for tests.
+extern i64 (*GetUsedMemorySize)();
+
+/// Reads the used memory; a failure of the read is passed on, with the stored values as they were.
 void UpdateUsedCpuMemorySize();
 /// In megabytes; 0 before the first update.
 float UseCpuMemSize();
@@ -97,3 +85,17 @@ string MaxUseCpuMemSizeText();
 
 } // namespace UsedCpuMemory
 } // namespace kelm
+
+/// Collects timings. Each `Stop` writes all of them so far to the log. Outside the project namespace, so that
+/// any code may time itself without a using-declaration.
+class CustomStopwatch {
+public:
+    void Start(kelm::string_view text);
+    void AddLog(kelm::string_view line);
+    void Stop();
+    const kelm::string& log() const { return m_log; }
+
+private:
+    double m_startedAt = 0;
+    kelm::string m_log;
+};

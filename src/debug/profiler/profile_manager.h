@@ -14,10 +14,9 @@ public:
     static Ref<ProfileData> Create(const Ref<SceneNode>& parent, string_view name, int priority,
                                    const Color& barColor, const Color& textColor);
 
-    // These do nothing until the row is on an overlay.
-
-    /// 1 is the whole bar. It is not clamped.
-    void SetRate(float rate);
+    /// 1 is the whole bar; the overlay shows it after the frame's updates. It is not clamped.
+    void SetRate(float rate) { m_rate = rate; }
+    /// Does nothing until the row is on an overlay.
     void SetText(string_view text);
 
     // A text built in parts, shown by `ApplyText`.
@@ -26,14 +25,25 @@ public:
     void AppendTextLine(string_view text) { (m_text += text) += '\n'; }
     void ApplyText() { SetText(m_text); }
 
-private:
-    friend class ProfileManager;
+    /// Makes the label, the bar and its back plate under `anchor`, all pivoted at the top right.
+    void CreateUI(const Ref<SceneNode>& anchor);
+    /// A box of 1 by 1 under `anchor`, which its scale sizes.
+    Ref<Sprite> CreateUITexture(const Ref<SceneNode>& anchor);
+    void SetFontSize(int fontSize);
+    /// Puts the row's top right at `pos`, its label `m_fontOffsetY` below.
+    void SetTransfrom(const Vec3& pos);
+    /// Scales the bar to the rate.
+    void Update();
 
     int m_priority = 0; ///< The lowest is on top.
     Vec2 m_size{160, 14};
     float m_fontOffsetY = 2;
     Color m_quadColor{0, 0, 0, 1};
     Color m_textColor{1, 1, 1, 1};
+    float m_rate = 0;
+
+private:
+    friend class ProfileManager;
 
     string m_text;
     Ref<Label> m_label;
@@ -56,16 +66,18 @@ public:
 
 protected:
     void OnCreate() override;
+    /// After every update, each row's bar takes its rate.
+    void OnLateUpdate() override;
 
 private:
-    void CreateUI(ProfileData& data);
+    void _EntryProfileData(const Ref<ProfileData>& data);
     void Arrange();
 
     float m_space = 1;
-    int m_fontSize = 16;
+    int m_fonSize = 16;
     List<Ref<ProfileData>> m_profileDataList;
 
-    KELM_FIELDS(m_space, m_fontSize)
+    KELM_FIELDS(m_space, m_fonSize)
 };
 
 } // namespace kelm

@@ -1,5 +1,4 @@
-// The components that fill the overlay's rows. Each stands beside its `ProfileData`. The game has no garbage
-// collector, so no row counts collections.
+// The components that fill the overlay's rows. Each stands beside its `ProfileData`.
 
 #include "core/format.h"
 #include "core/kelm_utils.h"
@@ -7,55 +6,119 @@
 #include "debug/profiler/profile_manager.h"
 #include "platform/scene/time.h"
 
+#include <limits>
+
 namespace kelm {
 
 class Profiler : public Component {
 protected:
     void OnBegin() override { ProfileManager::EntryProfileData(m_data); }
 
-    /// True once in every `m_interval` seconds.
-    bool IsDue() {
-        const double now = RealTimeSinceStartup();
-        if (now - m_oldTime < m_interval) return false;
-        m_elapsed = static_cast<float>(now - std::exchange(m_oldTime, now));
-        return true;
-    }
-
     Ref<ProfileData> m_data;
-    float m_interval = 0.5f;
-    float m_elapsed = 0; ///< Between the last two times that it was due.
 
-    KELM_FIELDS(m_data, m_interval)
-
-private:
-    double m_oldTime = RealTimeSinceStartup();
+    KELM_FIELDS(m_data)
 };
 
 class FpsProfiler : public Profiler {
-    void OnUpdate() override {
-        if (Time::DeltaTime() == 0) return;
-        if (IsDue()) {
-            const float fps = m_interval == 0 ? 1 / Time::DeltaTime()
-                                              : static_cast<float>(std::exchange(m_frames, 0)) / m_elapsed;
-            m_data->SetRate(std::clamp(fps / static_cast<float>(KelmUtils::TargetFrameRate()), 0.f, 1.f));
-            m_data->SetText(fmt::format("FPS {:04.1f}", fps));
-        }
-        ++m_frames;
+    void OnBegin() override {
+        Profiler::OnBegin();
+        m_oldTime = static_cast<float>(Time::UnscaledNow());
     }
 
-    int m_frames = 0;
+    void OnUpdate() override {
+        if (Time::DeltaTime() == 0) return;
+        if (m_interval == 0) {
+            m_fps = 1 / Time::DeltaTime();
+            UpdateRow();
+        } else {
+            const auto now = static_cast<float>(Time::UnscaledNow());
+            const float elapsed = now - m_oldTime;
+            if (elapsed >= m_interval) {
+                m_fps = static_cast<float>(m_frame) / elapsed;
+                UpdateRow();
+                m_oldTime = now;
+                m_frame = 0;
+            }
+        }
+        ++m_frame;
+    }
+
+    void UpdateRow() {
+        m_data->SetRate(std::clamp(m_fps / static_cast<float>(KelmUtils::TargetFrameRate()), 0.f, 1.f));
+        m_data->SetText(fmt::format("FPS {:04.1f}", m_fps));
+    }
+
+    float m_interval = 0.5f; ///< Seconds; 0 shows each frame's own rate.
+    float m_oldTime = 0;
+    int m_frame = 0;
+    float m_fps = 0;
+
+    KELM_MORE_FIELDS(Profiler, m_interval)
 };
 KELM_COMPONENT(FpsProfiler)
 
+/// Counts the collections of a collector's youngest generation and the seconds between them. The game manages
+/// its memory by ownership and runs no collector, so the count read stays 0: the row shows the first frame's
+/// change, "GCCount 1", and the time from its start to that frame.
+class GcCountProfiler : public Profiler {
+    static int CollectionCount() { return 0; }
+
+    void OnBegin() override {
+        Profiler::OnBegin();
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow());
+    }
+
+    void OnUpdate() override {
+        const int count = CollectionCount();
+        if (count == m_beforeGcCount) return;
+        m_beforeGcCount = count;
+        ++m_gcCount;
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow()) - m_gcCollectionTime;
+        m_totalGcCollectionTime += m_gcCollectionTime;
+        m_averageGcCollectionTime = m_totalGcCollectionTime / static_cast<float>(m_gcCount);
+        m_minGcCollectionTime = std::min(m_minGcCollectionTime, m_gcCollectionTime);
+        m_maxGcCollectionTime = std::max(m_maxGcCollectionTime, m_gcCollectionTime);
+        m_data->ResetText();
+        m_data->AppendTextLine(fmt::format("GCCount {}", m_gcCount));
+        m_data->AppendTextLine(fmt::format("CollectionTime {:04.1f}", m_gcCollectionTime));
+        m_data->AppendTextLine(fmt::format("AverageTime {:04.1f}", m_averageGcCollectionTime));
+        m_data->AppendTextLine(fmt::format("MinTime {:04.1f}", m_minGcCollectionTime));
+        m_data->AppendTextLine(fmt::format("MaxTime {:04.1f}", m_maxGcCollectionTime));
+        m_data->ApplyText();
+        m_gcCollectionTime = static_cast<float>(Time::UnscaledNow());
+    }
+
+    float m_gcCollectionTime = 0; ///< Seconds.
+    float m_totalGcCollectionTime = 0;
+    float m_minGcCollectionTime = std::numeric_limits<float>::max();
+    float m_maxGcCollectionTime = std::numeric_limits<float>::lowest();
+    float m_averageGcCollectionTime = std::numeric_limits<float>::lowest();
+    int m_beforeGcCount = std::numeric_limits<int>::min();
+    int m_gcCount = 0;
+};
+KELM_COMPONENT(GcCountProfiler)
+
 class MemoryProfiler : public Profiler {
 protected:
+    void OnBegin() override {
+        Profiler::OnBegin();
+        m_time = 0;
+    }
+
     void Show(string_view usedLabel, string_view reservedLabel, MemoryUse (*measure)()) {
-        if (!IsDue()) return;
+        const auto now = static_cast<float>(Time::UnscaledNow());
+        if (now - m_time < m_interval) return;
+        m_time = now;
         const MemoryUse use = measure();
         m_data->SetRate(use.reserved == 0 ? 0
                                           : static_cast<float>(use.used) / static_cast<float>(use.reserved));
         m_data->SetText(use.Text(usedLabel, reservedLabel));
     }
+
+    float m_interval = 0; ///< Seconds between two readings.
+    float m_time = 0;
+
+    KELM_MORE_FIELDS(Profiler, m_interval)
 };
 
 class EngineMemoryProfiler : public MemoryProfiler {
@@ -67,51 +130,5 @@ class ScriptMemoryProfiler : public MemoryProfiler {
     void OnUpdate() override { Show("ScriptUsed", "ScriptHeap", MemoryUse::OfHeap); }
 };
 KELM_COMPONENT(ScriptMemoryProfiler)
-
-/// Runs before or after every other component, in both update phases.
-class PhaseMark : public Component {
-public:
-    Action<> mOnUpdate;
-    Action<> mOnLateUpdate;
-
-private:
-    void OnUpdate() override { mOnUpdate(); }
-    void OnLateUpdate() override { mOnLateUpdate(); }
-};
-KELM_COMPONENT(PhaseMark)
-
-/// Times a part of the frame. `Animator` is all that lies between the two update phases.
-class PhaseProfiler : public Profiler {
-public:
-    KELM_NESTED_ENUM(Phase, Update, Animator, AfterUpdate);
-
-private:
-    void OnBegin() override {
-        Profiler::OnBegin();
-        const Ref<PhaseMark> first = AddComponent<PhaseMark>(), last = AddComponent<PhaseMark>();
-        first->SetUpdateOrder(std::numeric_limits<int>::min());
-        last->SetUpdateOrder(std::numeric_limits<int>::max());
-        // The marks in the order of a frame; each phase lies between two of them.
-        const std::array marks{&first->mOnUpdate, &last->mOnUpdate, &first->mOnLateUpdate,
-                               &last->mOnLateUpdate};
-        const auto phase = static_cast<size_t>(m_phase);
-        *marks[phase] = Weak(this, [this] { m_timer.Start(); });
-        *marks[phase + 1] = Weak(this, &PhaseProfiler::Stop);
-        m_timer.Start();
-    }
-
-    void Stop() {
-        m_timer.Stop();
-        m_timer.Update();
-        m_data->SetRate(m_timer.GetRateOfAverageTime());
-        m_data->SetText(fmt::format("{} {:06.3f}ms", EnumName(m_phase), m_timer.GetAverageTime()));
-    }
-
-    Phase m_phase = Phase::Update;
-    ProfileTimer m_timer;
-
-    KELM_MORE_FIELDS(Profiler, m_phase)
-};
-KELM_COMPONENT(PhaseProfiler)
 
 } // namespace kelm

@@ -53,8 +53,8 @@ u32 MaxStack() {
 
 } // namespace
 
-const std::map<DebugPanelUIType, DebugPanelUIData::Data>& DebugPanelUIData::LIST() {
-    static const std::map<DebugPanelUIType, Data> list = {
+const DebugPanelUIData::DataList& DebugPanelUIData::LIST() {
+    static const DataList list = {
         {DebugPanelUIType::DEFAULT, {"", UI_LABEL_COLOR_TYPE::NONE}},
         {DebugPanelUIType::LIST, {LocalAtlas::button_default_s_09, UI_LABEL_COLOR_TYPE::WHITE}}};
     return list;

@@ -8,7 +8,7 @@
 
 #include <fmt/core.h>
 
-#include <map>
+#include <unordered_map>
 
 namespace kelm {
 
@@ -57,6 +57,9 @@ using DebugCompletion = Action<Action<>>;
     X(FreeLiveBattlePointMin, "フリーライブバトル\nポイント最小", SendUpdateFreeLiveBattlePointMin)          \
     X(CampusEventReset, "学園イベント\nリセット", SendCampusEventReset)
 
+/// Compares and hashes an entry kind as its number.
+using DebugPanelUITypeComparer = EnumComparer<DebugPanelUIType>;
+
 /// One command button of a debug panel: a label and what a release does. An entry has a release action, or
 /// a submit action whose end shows "LABEL完了"; each constructor gives it exactly one of them.
 class DebugPanelUIData {
@@ -66,7 +69,9 @@ public:
         string m_spriteName;
         UI_LABEL_COLOR_TYPE m_labelColorType = UI_LABEL_COLOR_TYPE::NONE;
     };
-    static const std::map<DebugPanelUIType, Data>& LIST();
+    using DataList =
+        std::unordered_map<DebugPanelUIType, Data, DebugPanelUITypeComparer, DebugPanelUITypeComparer>;
+    static const DataList& LIST();
 
     DebugPanelUIData(string text, string spriteName, UI_LABEL_COLOR_TYPE labelColorType, Action<> onRelease);
     DebugPanelUIData(DebugPanelUIType type, string text, Action<> onRelease);
@@ -141,8 +146,5 @@ public:
 private:
     static Ptr<DebugPanelUIData> CreateText(string text);
 };
-
-/// Compares and hashes an entry kind as its number.
-using DebugPanelUITypeComparer = EnumComparer<DebugPanelUIType>;
 
 } // namespace kelm
