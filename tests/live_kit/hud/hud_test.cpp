@@ -7,6 +7,7 @@
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
+#include "live_kit/hud/music_info_ui.h"
 #include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/player_ui.h"
@@ -20,6 +21,7 @@
 #include "live_rules/call_info.h"
 #include "live_rules/counter.h"
 #include "master/live/live_const.h"
+#include "master/live/music.h"
 #include "master/master_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
@@ -463,6 +465,27 @@ TEST_F(HudTest, ANumberWithoutItsOwnFormatTakesTheSpritesOfItsType) {
     EXPECT_THAT(shown, ElementsAre("n4_s", "n0_s"));
 }
 
+TEST_F(HudTest, TheSongsCreditsPutEachNameAfterItsOwnPrefix) {
+    const auto info = ShowPiece<MusicInfoUI>("banners", "<MusicInfo/>");
+    const auto text = [&](string_view label) {
+        return info->FindDeep(label, true)->GetComponent<Label>()->Text();
+    };
+    const Ptr<MusicMst> song = New<MusicMst>();
+    song->MusicName = "S";
+    song->LyricWriter = "L";
+    song->Composer = "C";
+    song->Arranger = "A";
+    info->SetDisp(MusicInfoData(song));
+    EXPECT_EQ(std::tuple(text("musicNameUI"), text("composerNameUI"), text("songwriterNameUI"),
+                         text("arrangementNameUI")),
+              std::tuple("S", "[ffb3d6]Music[-]  C", "[ffb3d6]Lyrics[-]  L", "[ffb3d6]Arrangement[-]  A"));
+
+    const MusicInfoData none;
+    EXPECT_EQ(std::tuple(none.MusicName(), none.SongwriterName(), none.ComposerName(), none.ArrangementName(),
+                         none.BPM()),
+              std::tuple("", "", "", "", 0u));
+}
+
 TEST_F(HudTest, TheExtraLiveWordsStartHiddenAndThenBlinkBetweenHalfAndFull) {
     const auto extra = ShowPiece<ExtraLiveUI>("banners", "<ExtraLive/>");
     EXPECT_FALSE(extra->IsActiveSelf());
@@ -774,6 +797,47 @@ TEST_F(HudTest, ABreakCutInThatHasLostAPictureNeverStarts) {
         5, 9, [&] { ++calls; }, [&] { ++calls; });
     StepSeconds(2);
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(HudTest, ABreakCutInPlayedOverARunningOneEndsThatOneFirst) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    string calls;
+    const auto play = [&](string_view run) {
+        cutIn->Play(
+            1, 2, [&, run] { calls += fmt::format("play{} ", run); },
+            [&, run] { calls += fmt::format("end{} ", run); });
+    };
+    cutIn->AddPlaylist(true, VOCAL);
+    play("1");
+    StepSeconds(0.3f);
+    cutIn->AddPlaylist(false, DANCE);
+    play("2");
+    StepSeconds(3);
+    EXPECT_EQ(calls, "play1 end1 play2 end2 ");
+}
+
+TEST_F(HudTest, ABreakCutInCleanedUpForgetsItsPicturesAndItsColours) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>();
+    };
+    cutIn->AddPlaylist(true, STYLE);
+    cutIn->Play(
+        1, 2, [] {}, [] {});
+    StepSeconds(2);
+    ASSERT_TRUE(picture("winIdolUI")->GetTexture());
+    cutIn->Cleanup();
+    EXPECT_FALSE(picture("winIdolUI")->GetTexture());
+    EXPECT_FALSE(picture("loseIdolUI")->GetTexture());
+    cutIn->AddPlaylist(true, STYLE);
+    cutIn->Play(
+        1, 2, [] {}, [] {});
+    StepSeconds(0.1f);
+    for (const string_view half : {"winHalf", "loseHalf"})
+        EXPECT_EQ(cutIn->FindDeep(half, true)->FindDeep("base", true)->GetComponent<Sprite>()->SpriteName(),
+                  "")
+            << half;
+    VoltageBreakCutInUI::Clear();
 }
 
 TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
