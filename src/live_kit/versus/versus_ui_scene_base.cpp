@@ -47,8 +47,8 @@ void VersusUISceneBase::ShowFirst() {
     if (m_skipButtonUI) m_skipButtonUI->SetActive(false);
     m_voltageRateUI->SetDisp(voltage);
     m_voltageIconUIList->SetData(voltage);
-    m_minVoltageBaseValueUI->SetValue(0);
-    m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
+    UILiveNumberExt::SetValueIfNotNull(m_minVoltageBaseValueUI, 0);
+    UILiveNumberExt::SetValueIfNotNull(m_avgVoltageBaseValueUI, voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(Mine().ApData());
     m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);

@@ -486,6 +486,22 @@ TEST_F(HudTest, TheSongsCreditsPutEachNameAfterItsOwnPrefix) {
               std::tuple("", "", "", "", 0u));
 }
 
+TEST_F(HudTest, ANumberShowsItsSignAndItsNumericFormatOneSpriteACharacter) {
+    const auto number = ShowPiece<UILiveNumber>("numbers", R"(<LiveNumber digits="3" format="n{0}"/>)");
+    const struct {
+        i64 value;
+        string_view format;
+        std::vector<string> sprites;
+    } cases[] = {{-5, "", {"n-", "n5"}}, {7, "D3", {"n0", "n0", "n7"}}};
+    for (const auto& [value, format, sprites] : cases) {
+        number->SetValue(value, format);
+        std::vector<string> shown;
+        for (const Ref<Sprite>& digit : number->GetComponentsInChildren<Sprite>())
+            shown.push_back(digit->SpriteName());
+        EXPECT_EQ(shown, sprites) << value;
+    }
+}
+
 TEST_F(HudTest, TheExtraLiveWordsStartHiddenAndThenBlinkBetweenHalfAndFull) {
     const auto extra = ShowPiece<ExtraLiveUI>("banners", "<ExtraLive/>");
     EXPECT_FALSE(extra->IsActiveSelf());
