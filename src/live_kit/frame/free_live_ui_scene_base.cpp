@@ -86,7 +86,6 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 }
 
 void FreeLiveUISceneBase::OnEndLive() {
-    m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
     EnablePauseAreas(false);
 }
 

@@ -76,8 +76,11 @@ void VersusUISceneBase::UpdateLive() {
     m_match->Update();
 }
 
-void VersusUISceneBase::OnEndLive() {
+void VersusUISceneBase::StopHand() {
     m_appealButtonUIList->StopCounterValidEffect();
+}
+
+void VersusUISceneBase::OnEndLive() {
     if (IsAutoShutAtEnd()) m_autoButtonUI->SetGrayOut(true);
     if (m_skipButtonUI) m_skipButtonUI->SetGrayOut(true);
 }

@@ -66,6 +66,7 @@ protected:
 
     void OnStartLive() override { OnChangedAppeal(); }
     void UpdateLive() override;
+    void StopHand() override;
     void OnEndLive() override;
     void UpdateEnded() override;
     void OnRelease() override;
