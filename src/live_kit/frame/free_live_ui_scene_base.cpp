@@ -81,7 +81,7 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
     if (m_spAppealData && m_dice->Value() >= spAppealRate) {
         m_spAppealButtonUI->Click();
     } else {
-        m_appealButtonUIList->RandomClickButton(*m_dice);
+        m_appealButtonUIList->RandomClickButton();
     }
 }
 

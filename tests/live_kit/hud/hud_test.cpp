@@ -186,8 +186,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
     EXPECT_TRUE(first->IsGrayOut());
     EXPECT_FALSE(hand->IsEnable(HAND_01));
     Tap({first->GetLocalPositionX(), 0});
-    RandomGenerator dice(3);
-    EXPECT_FALSE(hand->RandomClickButton(dice));
+    EXPECT_FALSE(hand->RandomClickButton());
     EXPECT_EQ(selected, 0);
     EXPECT_TRUE(hand->ClickButton(HAND_01));
     EXPECT_EQ(selected, 1);
