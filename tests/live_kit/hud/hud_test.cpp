@@ -129,6 +129,11 @@ protected:
     Selectable<PARAM_TYPE> target{PARAM_TYPE::VOCAL}, counter{PARAM_TYPE::NONE};
 };
 
+TEST_F(HandTest, ACardsCostShowsAsItsNumberSprite) {
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList())
+        EXPECT_EQ(button->FindDeep("pointUI", true)->GetComponent<Sprite>()->SpriteName(), "number_4");
+}
+
 TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
     ap.SetValue(1);
     EXPECT_EQ(Shade(), 0.75f);
