@@ -134,6 +134,14 @@ TEST_F(HandTest, ACardsCostShowsAsItsNumberSprite) {
         EXPECT_EQ(button->FindDeep("pointUI", true)->GetComponent<Sprite>()->SpriteName(), "number_4");
 }
 
+TEST_F(HandTest, AMainCardShowsNoMainCardMark) {
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) {
+        const Ref<SceneObject> mark = button->FindDeep("mainPosCardIconUI", true);
+        EXPECT_EQ(mark->GetComponent<Widget>()->Alpha(), 0);
+        EXPECT_EQ(mark->FindDeep("cardIconUI", true)->GetComponent<Sprite>()->SpriteName(), "none");
+    }
+}
+
 TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
     ap.SetValue(1);
     EXPECT_EQ(Shade(), 0.75f);
