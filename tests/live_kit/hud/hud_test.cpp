@@ -827,6 +827,26 @@ TEST_F(HudTest, ABreakCutInThatHasLostAPictureNeverStarts) {
     EXPECT_EQ(calls, 0);
 }
 
+TEST_F(HudTest, ABreakCutInsWordsGlowUpAndOutOverHalfASecondFromTheirCue) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    bool isPlaying = false;
+    cutIn->AddPlaylist(true, VOCAL);
+    cutIn->Play(
+        1, 2, [&] { isPlaying = true; }, [] {});
+    ASSERT_TRUE(StepUntil([&] { return isPlaying; }, 5));
+    const auto glow = [&] {
+        return cutIn->FindDeep("gained", true)->FindDeep("glow", true)->GetComponent<Widget>();
+    };
+    StepSeconds(0.25f); // the cue
+    EXPECT_LT(glow()->Alpha(), 0.15f);
+    StepSeconds(0.25f);
+    EXPECT_GT(glow()->Alpha(), 0.85f);
+    StepSeconds(0.27f);
+    EXPECT_LT(glow()->Alpha(), 0.15f);
+    StepSeconds(2);
+    VoltageBreakCutInUI::Clear();
+}
+
 TEST_F(HudTest, ABreakCutInPlayedOverARunningOneEndsThatOneFirst) {
     const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
     string calls;
