@@ -3,7 +3,6 @@
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "live_kit/hud/appeal_hand.h"
-#include "platform/scene/random.h"
 #include "platform/tween/tween.h"
 
 #include "live_kit/dialogs/pause_dialog_ui.h"
@@ -118,10 +117,7 @@ public:
                 m_appealButtonUIList->OnSelected = Weak(this, &TutorialLiveUIScene::RequestOwnAppeal);
             }));
         });
-        if (KelmTester::IsTutorial()) {
-            RandomGenerator dice(Random::Shared());
-            m_appealButtonUIList->RandomClickButton(dice);
-        }
+        if (KelmTester::IsTutorial()) m_appealButtonUIList->RandomClickButton();
     }
 
 private:

@@ -77,8 +77,13 @@ void CallController::ReleaseEvents() {
     OnInputed(m_pressingTime, m_lastPosition);
 }
 
-// A disabled pad hears no release, so the touch it holds ends here.
-void CallController::OnDisable() {
+// A disabled pad hears no release. A touch that ended meanwhile is dropped unreported; one still down goes
+// on.
+void CallController::OnEnable() {
+    if (m_multiTouchCount == 0) return;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fingerId == m_touchFingerID && touch.IsDown()) return;
+    }
     m_isPress = false;
     m_multiTouchCount = 0;
 }

@@ -49,7 +49,7 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnDisable() override;
+    void OnEnable() override;
     void Press();
     void ReleaseEvents();
     Vec2 GetTouchPoint();

@@ -26,7 +26,9 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
 
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData&) { return !IsAppeal(); });
+    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData& card) {
+        return m_apData.Value() >= static_cast<float>(card.ConsumptionAp()) && !IsAppeal();
+    });
     m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
     m_appealButtonUIList->SetAppealDeck(m_deck);
     m_appealButtonUIList->SetDisp(m_apData);
@@ -81,12 +83,11 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
     if (m_spAppealData && m_dice->Value() >= spAppealRate) {
         m_spAppealButtonUI->Click();
     } else {
-        m_appealButtonUIList->RandomClickButton(*m_dice);
+        m_appealButtonUIList->RandomClickButton();
     }
 }
 
 void FreeLiveUISceneBase::OnEndLive() {
-    m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
     EnablePauseAreas(false);
 }
 

@@ -130,6 +130,8 @@ void LiveUISceneBase::UpdateLiveFrame() {
 void LiveUISceneBase::EndLive() {
     StartEndedUpdate();
     OnCall = {};
+    m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
+    StopHand();
     m_isAppeal.True();
     m_isAppeal.Dispose();
     m_spAppealButtonUI->SetEnable(false);

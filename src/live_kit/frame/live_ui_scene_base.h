@@ -80,6 +80,8 @@ protected:
     virtual void UpdateTimers() {}
     /// Each frame of the song, after the clock and the calls.
     virtual void UpdateLive() {}
+    /// The song is over and no card may be asked for; the appeal flag is not yet set for good.
+    virtual void StopHand() {}
     /// The song is over, and hand, special appeal and pause are locked.
     virtual void OnEndLive() {}
     /// Each frame from then on.

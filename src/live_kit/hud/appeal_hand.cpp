@@ -3,12 +3,12 @@
 #include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
 #include "core/names/live_atlas.h"
+#include "core/random_utils.h"
 #include "core/task.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
 #include "live_rules/live_utils.h"
 #include "master/texts/enum_string.h"
-#include "platform/scene/random.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
@@ -284,11 +284,11 @@ bool AppealButtonUIList::ClickButton(DeckCardType slot) {
     return button && button->Click();
 }
 
-bool AppealButtonUIList::RandomClickButton(RandomGenerator& dice) {
+bool AppealButtonUIList::RandomClickButton() {
     const List<Ref<AppealButtonUI>> eligible = FindAll(m_buttonUIList, [](const Ref<AppealButtonUI>& button) {
         return button->HasData() && !button->IsGrayOut();
     });
-    return !eligible.empty() && eligible[dice.Range(0, eligible.Count())]->Click();
+    return !eligible.empty() && eligible[RandomUtils::Range(0, eligible.Count())]->Click();
 }
 
 void AppealButtonUIList::PlayChangeCaedAnimation(DeckCardType slot) {

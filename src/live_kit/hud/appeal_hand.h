@@ -175,8 +175,8 @@ public:
 
     // As a tap. False if it was refused.
     bool ClickButton(DeckCardType slot);
-    /// On one of the cards that are not grey, drawn from `dice`, the live's generator.
-    bool RandomClickButton(RandomGenerator& dice);
+    /// On one of the cards that are not grey, drawn from the game's random source.
+    bool RandomClickButton();
 
     /// Those that `predicate` accepts, in order.
     List<Ref<AppealInfoUI>> GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predicate) const;

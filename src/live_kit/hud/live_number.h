@@ -100,6 +100,7 @@ public:
 
 private:
     void OnCreate() override { Init(); }
+    void OnDestroy() override { m_tweener.Kill(); }
 
     Ref<Widget> m_baseUI;
     Ref<UIOnceScale> m_oneScaleUI;

@@ -13,9 +13,8 @@ namespace kelm {
 
 void VersusUISceneBase::WireInput() {
     m_isAppeal.mChanged = Weak(this, &VersusUISceneBase::OnChangedAppeal);
-    // Nothing is asked of the rules before the song or after it.
     m_appealButtonUIList->CanRequest =
-        Weak(this, [this](const AppealCardData& card) { return CanStartAppeal() && CanAppeal(card); });
+        Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
     m_appealButtonUIList->OnSelected = Weak(this, &VersusUISceneBase::RequestLiveAppeal);
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { Mine().RequestSpAppeal(); });
     m_targetAppealUI->OnSelected =

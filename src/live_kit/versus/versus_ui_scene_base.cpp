@@ -39,8 +39,8 @@ void VersusUISceneBase::ShowFirst() {
     m_voltageRateUI->SetDisp(voltage);
     for (const PARAM_TYPE type : PARAM_TYPES)
         m_voltageIconUIList->SetData(type, VoltageIconUIData::Of(voltage, type));
-    m_minVoltageBaseValueUI->SetValue(0);
-    m_avgVoltageBaseValueUI->SetValue(voltage->CalcAvgBaseValue());
+    UILiveNumberExt::SetValueIfNotNull(m_minVoltageBaseValueUI, 0);
+    UILiveNumberExt::SetValueIfNotNull(m_avgVoltageBaseValueUI, voltage->CalcAvgBaseValue());
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(&Mine().ApData());
     m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);
@@ -68,8 +68,11 @@ void VersusUISceneBase::UpdateLive() {
     m_match->Update();
 }
 
-void VersusUISceneBase::OnEndLive() {
+void VersusUISceneBase::StopHand() {
     m_appealButtonUIList->StopCounterValidEffect();
+}
+
+void VersusUISceneBase::OnEndLive() {
     if (IsAutoShutAtEnd()) m_autoButtonUI->SetGrayOut(true);
     if (m_skipButtonUI) m_skipButtonUI->SetGrayOut(true);
 }

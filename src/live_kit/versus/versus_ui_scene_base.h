@@ -66,6 +66,7 @@ protected:
 
     void OnStartLive() override { OnChangedAppeal(); }
     void UpdateLive() override;
+    void StopHand() override;
     void OnEndLive() override;
     void UpdateEnded() override;
     void OnRelease() override;
@@ -101,7 +102,7 @@ private:
     Ref<NewPlayerUI> m_myPlayerUI, m_rivalPlayerUI;
     Ref<VoltageRateUI> m_voltageRateUI;
     Ref<VoltageIconUIList> m_voltageIconUIList;
-    Ref<UILiveNumber> m_minVoltageBaseValueUI, m_avgVoltageBaseValueUI;
+    OptionalRef<UILiveNumber> m_minVoltageBaseValueUI, m_avgVoltageBaseValueUI;
     Ref<TargetAppealUI> m_targetAppealUI;
     Ref<ApGaugeUI> m_apGaugeUI;
     Ref<ActiveLiveEffectListUI> m_activeLiveEffectListUI;

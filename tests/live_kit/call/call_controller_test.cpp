@@ -128,6 +128,25 @@ TEST_F(CallControllerTest, APadDisabledWhileHeldTakesTheNextTouch) {
     EXPECT_EQ(heard, "tap input");
 }
 
+TEST_F(CallControllerTest, AHoldGoesOnThroughThePadBeingTurnedOffAndOn) {
+    pad->OnPressDown = [this] { heard += "down "; };
+    pad->OnPressUp = [this] { heard += "up "; };
+    float held = 0;
+    pad->OnInputed = [&](float seconds, Vec2) {
+        held = seconds;
+        heard += "input";
+    };
+    Finger(TouchPhase::Began, {0, 0});
+    pad->SetEnabled(false);
+    StepFrames();
+    pad->SetEnabled(true);
+    StepSeconds(0.3f);
+    EXPECT_EQ(heard, "down long ");
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_EQ(heard, "down long up release input");
+    EXPECT_NEAR(held, 0.3f, 0.03f);
+}
+
 TEST_F(WidgetTest, ACallIsJudgedOnceAndOnlyAsOftenAsTheSongAllows) {
     Show(R"(<Widget name="calls" size="800 400" with="CallManager">
               <Widget name="leftController" pos="-200 0" size="300 300" with="Collider CallController"/>

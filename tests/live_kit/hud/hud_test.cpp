@@ -7,6 +7,7 @@
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_icons.h"
 #include "live_kit/hud/live_number.h"
+#include "live_kit/hud/music_info_ui.h"
 #include "live_kit/hud/object_tracker.h"
 #include "live_kit/hud/player_parts.h"
 #include "live_kit/hud/player_ui.h"
@@ -23,6 +24,7 @@
 #include "live_rules/call_info.h"
 #include "live_rules/counter.h"
 #include "master/live/live_const.h"
+#include "master/live/music.h"
 #include "master/master_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
@@ -133,6 +135,19 @@ protected:
     Selectable<PARAM_TYPE> target{PARAM_TYPE::VOCAL}, counter{PARAM_TYPE::NONE};
 };
 
+TEST_F(HandTest, ACardsCostShowsAsItsNumberSprite) {
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList())
+        EXPECT_EQ(button->FindDeep("pointUI", true)->GetComponent<Sprite>()->SpriteName(), "number_4");
+}
+
+TEST_F(HandTest, AMainCardShowsNoMainCardMark) {
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) {
+        const Ref<SceneObject> mark = button->FindDeep("mainPosCardIconUI", true);
+        EXPECT_EQ(mark->GetComponent<Widget>()->Alpha(), 0);
+        EXPECT_EQ(mark->FindDeep("cardIconUI", true)->GetComponent<Sprite>()->SpriteName(), "none");
+    }
+}
+
 TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
     ap.SetValue(1);
     EXPECT_EQ(Shade(), 0.75f);
@@ -190,8 +205,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
     EXPECT_TRUE(first->IsGrayOut());
     EXPECT_FALSE(hand->IsEnable(HAND_01));
     Tap({first->GetLocalPositionX(), 0});
-    RandomGenerator dice(3);
-    EXPECT_FALSE(hand->RandomClickButton(dice));
+    EXPECT_FALSE(hand->RandomClickButton());
     EXPECT_EQ(selected, 0);
     EXPECT_TRUE(hand->ClickButton(HAND_01));
     EXPECT_EQ(selected, 1);
@@ -637,6 +651,43 @@ TEST_F(HudTest, ANumberWithoutItsOwnFormatTakesTheSpritesOfItsType) {
     EXPECT_THAT(shown, ElementsAre("n4_s", "n0_s"));
 }
 
+TEST_F(HudTest, TheSongsCreditsPutEachNameAfterItsOwnPrefix) {
+    const auto info = ShowPiece<MusicInfoUI>("banners", "<MusicInfo/>");
+    const auto text = [&](string_view label) {
+        return info->FindDeep(label, true)->GetComponent<Label>()->Text();
+    };
+    const Ptr<MusicMst> song = New<MusicMst>();
+    song->MusicName = "S";
+    song->LyricWriter = "L";
+    song->Composer = "C";
+    song->Arranger = "A";
+    info->SetDisp(MusicInfoData(song));
+    EXPECT_EQ(std::tuple(text("musicNameUI"), text("composerNameUI"), text("songwriterNameUI"),
+                         text("arrangementNameUI")),
+              std::tuple("S", "[ffb3d6]Music[-]  C", "[ffb3d6]Lyrics[-]  L", "[ffb3d6]Arrangement[-]  A"));
+
+    const MusicInfoData none;
+    EXPECT_EQ(std::tuple(none.MusicName(), none.SongwriterName(), none.ComposerName(), none.ArrangementName(),
+                         none.BPM()),
+              std::tuple("", "", "", "", 0u));
+}
+
+TEST_F(HudTest, ANumberShowsItsSignAndItsNumericFormatOneSpriteACharacter) {
+    const auto number = ShowPiece<UILiveNumber>("numbers", R"(<LiveNumber digits="3" format="n{0}"/>)");
+    const struct {
+        i64 value;
+        string_view format;
+        std::vector<string> sprites;
+    } cases[] = {{-5, "", {"n-", "n5"}}, {7, "D3", {"n0", "n0", "n7"}}};
+    for (const auto& [value, format, sprites] : cases) {
+        number->SetValue(value, format);
+        std::vector<string> shown;
+        for (const Ref<Sprite>& digit : number->GetComponentsInChildren<Sprite>())
+            shown.push_back(digit->SpriteName());
+        EXPECT_EQ(shown, sprites) << value;
+    }
+}
+
 TEST_F(HudTest, TheExtraLiveWordsStartHiddenAndThenBlinkBetweenHalfAndFull) {
     const auto extra = ShowPiece<ExtraLiveUI>("banners", "<ExtraLive/>");
     EXPECT_FALSE(extra->IsActiveSelf());
@@ -1051,6 +1102,67 @@ TEST_F(HudTest, AFlashForAnotherTargetDropsTheEndOfTheFlashBefore) {
     drawer->FlashForTargetType(STYLE, [&] { calls += "b"; });
     StepSeconds(3);
     EXPECT_EQ(calls, "b");
+}
+
+TEST_F(HudTest, ABreakCutInsWordsGlowUpAndOutOverHalfASecondFromTheirCue) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    bool isPlaying = false;
+    cutIn->AddPlaylist(true, VOCAL);
+    cutIn->Play(
+        1, 2, [&] { isPlaying = true; }, [] {});
+    ASSERT_TRUE(StepUntil([&] { return isPlaying; }, 5));
+    const auto glow = [&] {
+        return cutIn->FindDeep("gained", true)->FindDeep("glow", true)->GetComponent<Widget>();
+    };
+    StepSeconds(0.25f); // the cue
+    EXPECT_LT(glow()->Alpha(), 0.15f);
+    StepSeconds(0.25f);
+    EXPECT_GT(glow()->Alpha(), 0.85f);
+    StepSeconds(0.27f);
+    EXPECT_LT(glow()->Alpha(), 0.15f);
+    StepSeconds(2);
+    VoltageBreakCutInUI::Clear();
+}
+
+TEST_F(HudTest, ABreakCutInPlayedOverARunningOneEndsThatOneFirst) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    string calls;
+    const auto play = [&](string_view run) {
+        cutIn->Play(
+            1, 2, [&, run] { calls += fmt::format("play{} ", run); },
+            [&, run] { calls += fmt::format("end{} ", run); });
+    };
+    cutIn->AddPlaylist(true, VOCAL);
+    play("1");
+    StepSeconds(0.3f);
+    cutIn->AddPlaylist(false, DANCE);
+    play("2");
+    StepSeconds(3);
+    EXPECT_EQ(calls, "play1 end1 play2 end2 ");
+}
+
+TEST_F(HudTest, ABreakCutInCleanedUpForgetsItsPicturesAndItsColours) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>();
+    };
+    cutIn->AddPlaylist(true, STYLE);
+    cutIn->Play(
+        1, 2, [] {}, [] {});
+    StepSeconds(2);
+    ASSERT_TRUE(picture("winIdolUI")->GetTexture());
+    cutIn->Cleanup();
+    EXPECT_FALSE(picture("winIdolUI")->GetTexture());
+    EXPECT_FALSE(picture("loseIdolUI")->GetTexture());
+    cutIn->AddPlaylist(true, STYLE);
+    cutIn->Play(
+        1, 2, [] {}, [] {});
+    StepSeconds(0.1f);
+    for (const string_view half : {"winHalf", "loseHalf"})
+        EXPECT_EQ(cutIn->FindDeep(half, true)->FindDeep("base", true)->GetComponent<Sprite>()->SpriteName(),
+                  "")
+            << half;
+    VoltageBreakCutInUI::Clear();
 }
 
 TEST_F(HudTest, TheTargetDrawerFinishesOneSlideBeforeTheNext) {
