@@ -96,5 +96,17 @@ TEST(CreateCoopLiveSceneDataTest, TheLivesCardsAreCopies) {
     EXPECT_EQ(live.m_appealTimingPattrenId, 3u);
 }
 
+// The under cards go into a list of the live's own, which holds the member's cards themselves.
+TEST(CreateCoopLiveSceneDataTest, TheUnderCardsAreTheMembersInANewList) {
+    const PtrList<CoopRoomUserData> members{Member(CENTER)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+    const CoopLiveSceneData live = CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, CENTER, {}, 3);
+    const PtrList<CardData>& unders = live.m_underCardDict.At(CENTER);
+    ASSERT_EQ(unders.size(), members[0]->UnderCardList().size());
+    ASSERT_FALSE(unders.empty());
+    EXPECT_NE(&unders, &members[0]->UnderCardList());
+    for (size_t i = 0; i < unders.size(); ++i) EXPECT_EQ(unders[i], members[0]->UnderCardList()[i]);
+}
+
 } // namespace
 } // namespace kelm::coop_room
