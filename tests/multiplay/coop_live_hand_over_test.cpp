@@ -68,8 +68,8 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
           {LEFT_SIDE, -1, 44},
           {LEFT_FRONT, -1, 22},
           {RIGHT_FRONT, -1, 33}}},
-        // A room whose centre is empty has no host whose cards could fill the empty seats: the live is
-        // played by the members alone rather than given up.
+        // A room whose centre is empty has no host whose cards could fill the empty seats: no computer
+        // seats are made.
         {{LEFT_FRONT}, {{LEFT_FRONT, -1, 22}}},
     };
     for (const Case& each : cases) {
