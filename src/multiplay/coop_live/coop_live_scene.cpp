@@ -505,16 +505,17 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     CoopLiveResultSceneData MakeResultData() const {
-        CoopLiveResultSceneData data{.m_myPositionType = m_data.m_myPostionType,
-                                     .m_myScoreData = m_match->UnitScore()->Values(),
-                                     .m_rivalScoreData = m_match->Rival()->ScoreData()->Values(),
-                                     .m_myVoltage = m_match->UnitVoltage()->Rates(),
-                                     .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
-                                     .m_coopLiveMst = m_data.m_liveMst,
-                                     .m_leftUserIdList = m_match->LeftUserIds()};
-        for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
+        CoopLiveResultSceneData data;
+        data.m_myPositionType = m_data.m_myPostionType;
         for (const auto& [position, score] : CoopLiveUtils::CreateResultScore(m_match->Seats()))
-            data.m_myTeamScoreData.push_back({position, score->Values()});
+            data.m_myTeamScoreData.Add(position, score);
+        data.m_myScoreData = m_match->UnitScore();
+        data.m_rivalScoreData = m_match->Rival()->ScoreData();
+        data.m_myVoltageData = m_match->UnitVoltage()->Rates();
+        data.m_rivalVoltageData = m_match->RivalVoltage()->Rates();
+        data.m_coopLiveMst = m_data.m_liveMst;
+        data.m_userList = m_data.m_userList;
+        data.m_leftUserIdList = m_match->LeftUserIds();
         return data;
     }
 
