@@ -180,7 +180,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     void OnEnd() {
         if (std::exchange(m_isEnd, true)) return;
         std::exchange(m_winSeController, {}).Stop();
-        m_stampTask.CompleteClose();
+        if (m_stampSelectUI) m_stampSelectUI->CompleteClose();
         OkCancelDialogUI::Close();
         SingleTask task;
         task.Add("SendCoopLiveExit", [](Action<> next) {
@@ -218,6 +218,8 @@ class CoopLiveResultScene : public MenuSceneBase {
     Ref<ScoreRankingUIList> m_scoreRankingUIList;
     Ref<AnimeEventHandler> m_rankAnime;
     CoopStampTask m_stampTask;
+    /// The stamp task's picker, closed at once when the screen ends.
+    OptionalRef<StampSelectUI> m_stampSelectUI;
     double m_timeLimit = 120;
     float m_winSeVolume = 0.5f;
 
@@ -233,7 +235,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_stampButtonUI, m_okButtonUI, m_resultTimerUI,
-                m_scoreRankingUIList, m_rankAnime, m_stampTask, m_timeLimit, m_winSeVolume)
+                m_scoreRankingUIList, m_rankAnime, m_stampTask, m_stampSelectUI, m_timeLimit, m_winSeVolume)
 };
 KELM_COMPONENT(CoopLiveResultScene)
 
