@@ -78,6 +78,8 @@ public:
     /// The seats other than mine, in position order.
     List<Ptr<LivePlayerData>> Others() const;
     /// The sums of the five seats, as of the last frame.
+    /// The whole unit, all five positions, as my seat sees it.
+    const Ptr<UnitInfo>& Unit() const { return m_unit; }
     const Ptr<LiveScoreData>& UnitScore() const { return m_unitScore; }
     const Ptr<LiveScoreData>& UnitDamage() const { return m_unitDamage; }
     const Ptr<kelm::VoltageData>& UnitVoltage() const { return m_mine->VoltageData(); }

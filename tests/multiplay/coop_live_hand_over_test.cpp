@@ -68,8 +68,8 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
           {LEFT_SIDE, -1, 44},
           {LEFT_FRONT, -1, 22},
           {RIGHT_FRONT, -1, 33}}},
-        // A room whose centre is empty has no host whose cards could fill the empty seats: the live is
-        // played by the members alone rather than given up.
+        // A room whose centre is empty has no host whose cards could fill the empty seats: no computer
+        // seats are made.
         {{LEFT_FRONT}, {{LEFT_FRONT, -1, 22}}},
     };
     for (const Case& each : cases) {
@@ -94,6 +94,18 @@ TEST(CreateCoopLiveSceneDataTest, TheLivesCardsAreCopies) {
     EXPECT_EQ(live.m_mainCardDict.At(LEFT_FRONT)->AbilityId1(), 0u);
     EXPECT_EQ(live.m_myPostionType, LEFT_FRONT);
     EXPECT_EQ(live.m_appealTimingPattrenId, 3u);
+}
+
+// The under cards go into a list of the live's own, which holds the member's cards themselves.
+TEST(CreateCoopLiveSceneDataTest, TheUnderCardsAreTheMembersInANewList) {
+    const PtrList<CoopRoomUserData> members{Member(CENTER)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+    const CoopLiveSceneData live = CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, CENTER, {}, 3);
+    const PtrList<CardData>& unders = live.m_underCardDict.At(CENTER);
+    ASSERT_EQ(unders.size(), members[0]->UnderCardList().size());
+    ASSERT_FALSE(unders.empty());
+    EXPECT_NE(&unders, &members[0]->UnderCardList());
+    for (size_t i = 0; i < unders.size(); ++i) EXPECT_EQ(unders[i], members[0]->UnderCardList()[i]);
 }
 
 } // namespace

@@ -478,7 +478,7 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
     Hear(recv_battle_live_change_target_notify,
          [](const auto& r) { return fmt::format("2312 {} {}", r.user_id, i32(r.target)); });
     Hear(recv_battle_live_use_appeal_notify, [](const auto& r) {
-        return fmt::format("2322 {} {} {}", r.user_id, i32(r.position_type), Appeal(r.live_appeal_data));
+        return fmt::format("2322 {} {} {}", r.user_id, i32(r.position_type), Appeal(*r.live_appeal_data));
     });
     Hear(recv_battle_live_end_notify, [](const auto&) { return string("2332"); });
     Hear(recv_battle_live_result_info_r, [](const auto& r) {
@@ -592,6 +592,17 @@ TEST(CoopLiveResultInfo, ACopySharesItsStarsButNotItsLists) {
     EXPECT_EQ(source.item_list.size(), 1u);
     EXPECT_EQ(source.star_data->vocal_star, 6u);
     EXPECT_TRUE(copy.star_data.IsSharedWith(source.star_data));
+}
+
+// A copy of a relayed battle move shares its appeal with the source.
+TEST(BattleLiveUseAppealNotify, ACopySharesItsAppeal) {
+    auto source = JsonManager::FromJson<WebSocket::RecvBattleLiveUseAppealNotify>(
+        R"({"user_id":"5","position_type":2,"live_appeal_data":{"lai":7,"sp":4}})");
+    WebSocket::RecvBattleLiveUseAppealNotify copy = source;
+    copy.live_appeal_data->sp = 9;
+    EXPECT_EQ(source.live_appeal_data->sp, 9u);
+    EXPECT_EQ(source.live_appeal_data->live_appeal_id, 7u);
+    EXPECT_TRUE(copy.live_appeal_data.IsSharedWith(source.live_appeal_data));
 }
 
 TEST_F(RoomWire, PushesReadTheKeysOfThePlayersState) {

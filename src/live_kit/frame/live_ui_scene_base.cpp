@@ -36,10 +36,11 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     RegisterEvent();
     const Song song = Init();
     m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
-    m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
+    if (m_pauseDialogUI)
+        m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
     if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOutAll(true);
-    m_pauseButtonUI->SetGrayOut(!CanPause());
+    if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());
 
     if (IsReadyBeforeCallChart()) {
         m_onLoaded.Take()();
@@ -58,12 +59,15 @@ void LiveUISceneBase::RegisterEvent() {
     m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { OnCall(result); }));
     m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
 
-    m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
-    m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    if (m_pauseButtonUI) {
+        m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);
+        m_pauseButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    }
+    if (!m_pauseDialogUI) return;
     m_pauseDialogUI->OnReleasedResumeButtonUI = Weak(this, &LiveUISceneBase::ClosePauseDialog);
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
-    if (!CanRetire()) return;
+    if (!CanRetire() || !m_retireDialogUI) return;
     m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
         m_retireDialogUI->Open();
         m_pauseDialogUI->Close();
@@ -136,7 +140,7 @@ void LiveUISceneBase::EndLive() {
     m_isAppeal.Dispose();
     m_spAppealButtonUI->SetEnable(false);
     m_appealButtonUIList->SetGrayOutAll(true);
-    m_pauseButtonUI->SetGrayOut(true);
+    if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(true);
     OnEndLive();
 }
 
@@ -173,7 +177,7 @@ Action<> LiveUISceneBase::OnAppealEnded() {
 }
 
 void LiveUISceneBase::OpenPauseDialog() {
-    if (CanPause() && !IsPause()) ShowPauseDialog();
+    if (m_pauseDialogUI && CanPause() && !IsPause()) ShowPauseDialog();
 }
 
 void LiveUISceneBase::ShowPauseDialog() {
@@ -187,12 +191,12 @@ void LiveUISceneBase::ShowPauseDialog() {
 
 void LiveUISceneBase::ClosePauseDialog() {
     m_isPause.SetValueIfNotEqual(false);
-    m_pauseDialogUI->Close();
+    if (m_pauseDialogUI) m_pauseDialogUI->Close();
 }
 
 void LiveUISceneBase::ShowUI(bool isShow) {
     m_baseUI->SetAlpha(isShow ? 1 : 0);
-    m_pauseDialogUI->Show(isShow);
+    if (m_pauseDialogUI) m_pauseDialogUI->Show(isShow);
 }
 
 void LiveUISceneBase::DoOnDestroy() {

@@ -135,8 +135,9 @@ protected:
 
     Ref<Widget> m_baseUI;
     Ref<CallManager> m_callManager;
-    Ref<UIButtonEvent> m_pauseButtonUI;
-    Ref<PauseDialogUI> m_pauseDialogUI;
+    /// None on a live that is never paused: it has neither the button nor the dialog.
+    OptionalRef<UIButtonEvent> m_pauseButtonUI;
+    OptionalRef<PauseDialogUI> m_pauseDialogUI;
     Ref<AppealButtonUIList> m_appealButtonUIList;
     Ref<SpAppealButtonUI> m_spAppealButtonUI;
 

@@ -21,7 +21,7 @@ void VersusUISceneBase::WireInput() {
         Weak(this, [this](PARAM_TYPE type) { Mine().SetTargetTypeIfNotEquals(type); });
     m_autoButtonUI->mReleased = Weak(this, [this] { Mine().ChangeEnableAutoPlay(); });
     m_autoButtonUI->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
-    if (m_simpleTutorialUI)
+    if (m_simpleTutorialUI && m_pauseDialogUI)
         m_pauseDialogUI->OnReleasedHelpButtonUI =
             Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
 

@@ -238,7 +238,7 @@ class BattleLiveScene : public LiveSceneBase {
             });
         recv_battle_live_use_appeal_notify +=
             Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
-                const LiveAppealDataP& move = push.live_appeal_data;
+                const LiveAppealDataP& move = *push.live_appeal_data;
                 const bool isMine = m_playerInfo.IsMyUserId(push.user_id);
                 if (move.live_appeal_id == 0)
                     return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)

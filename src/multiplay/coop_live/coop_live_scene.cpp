@@ -86,6 +86,8 @@ class CoopLiveScene : public LiveSceneBase {
         const optional<CoopLiveSceneData>& handed = CoopLiveDoor::door.Pending();
         m_isDirectStart = !handed;
         m_data = handed ? *handed : StandByData();
+        // A record without its live row plays the table's first.
+        if (!m_data.m_liveMst) m_data.m_liveMst = CoopLiveTable::First();
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
         // Only a produce live lets its setting row replace live constants.
@@ -263,15 +265,18 @@ class CoopLiveScene : public LiveSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_CHANGE_HOST_NOTIFY, seat->UserName());
     }
 
-    /// The pictures one after another, then the faces of my main idol and the rival's, then their break
-    /// cut-ins.
+    /// The pictures of every card of both units (all five positions of mine, not only my seat's), one after
+    /// another, then the faces of my main idol and the rival's, then their break cut-ins.
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
-        List<u32> idols;
-        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
-            for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
-            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
+        for (const Ptr<kelm::UnitInfo>& unit : {m_match->Unit(), m_match->Rival()->UnitInfo()}) {
+            for (const auto& card : unit->AllCardDataList())
+                if (card) cards.push_back(card->CardData());
+            if (const auto& supporter = unit->SupporterCard()) cards.push_back(supporter->CardData());
         }
+        List<u32> idols;
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()})
+            if (const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side)) idols.push_back(*idol);
         SingleTask task;
         task.Add("LoadResouces", Weak(this, [this, cards](Action<> next) { LoadCardImages(cards, next); }));
         for (const u32 idol : idols)
@@ -501,16 +506,17 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     CoopLiveResultSceneData MakeResultData() const {
-        CoopLiveResultSceneData data{.m_myPositionType = m_data.m_myPostionType,
-                                     .m_myScoreData = m_match->UnitScore()->Values(),
-                                     .m_rivalScoreData = m_match->Rival()->ScoreData()->Values(),
-                                     .m_myVoltage = m_match->UnitVoltage()->Rates(),
-                                     .m_rivalVoltage = m_match->RivalVoltage()->Rates(),
-                                     .m_coopLiveMst = m_data.m_liveMst,
-                                     .m_leftUserIdList = m_match->LeftUserIds()};
-        for (const auto& [position, user] : m_data.m_userList) data.m_userList.push_back(user);
+        CoopLiveResultSceneData data;
+        data.m_myPositionType = m_data.m_myPostionType;
         for (const auto& [position, score] : CoopLiveUtils::CreateResultScore(m_match->Seats()))
-            data.m_myTeamScoreData.push_back({position, score->Values()});
+            data.m_myTeamScoreData.Add(position, score);
+        data.m_myScoreData = m_match->UnitScore();
+        data.m_rivalScoreData = m_match->Rival()->ScoreData();
+        data.m_myVoltageData = m_match->UnitVoltage()->Rates();
+        data.m_rivalVoltageData = m_match->RivalVoltage()->Rates();
+        data.m_coopLiveMst = m_data.m_liveMst;
+        data.m_userList = m_data.m_userList;
+        data.m_leftUserIdList = m_match->LeftUserIds();
         return data;
     }
 

@@ -78,7 +78,7 @@ private:
         m_otherPlayerInfoUIList->SetDisp(others);
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
         m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {data.m_music};
     }
 
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -99,6 +99,8 @@ private:
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
     bool IsAutoShutAtEnd() const override { return false; }
+    /// The screen only looks at the match: the live scene owns it and disposes of it.
+    void ReleaseMatch() override {}
 
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
     void UpdateEnded() override {

@@ -66,7 +66,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     void DoAwake() override {
         recv_room_leave_notify += Weak(this, [this](const WebSocket::RecvRoomLeaveNotify& push) {
             m_scoreRankingUIList->SetLeaveIcon(push.user_id);
-            for (const LiveUserData& user : m_data.m_userList)
+            for (const auto& [position, user] : m_data.m_userList)
                 if (user.UserID() == push.user_id && !user.IsComUser())
                     return InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_RESULT_LEAVE_MESSAGE, user.Name());
         });
@@ -82,7 +82,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         m_data = data ? *data : StandByData();
         BgmTypeExt::Play(BgmType::LIVE_RESULT);
         m_unitResultUIList->Ready();
-        const bool isWin = IsWin(true, m_data.m_myVoltage, m_data.m_rivalVoltage);
+        const bool isWin = IsWin(true, m_data.m_myVoltageData, m_data.m_rivalVoltageData);
         SingleTask task;
         task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
                      m_liveStageManager->Create(OrEmpty(m_data.m_coopLiveMst).StageModelId(), next);
@@ -97,8 +97,9 @@ class CoopLiveResultScene : public MenuSceneBase {
         task.Play(
             "CoopLiveResultScene.DoLoadContent", Weak(this, [this, isWin, onCompleted] {
                 ThreeDBackgroundScene::SetEnableBloomEffect(true);
-                m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-                    GetVoiceGroupType(isWin, m_data.m_myVoltage.Total()), MngPlayerData::FavoriteCharaId());
+                m_voiceController =
+                    VoiceGroupTypeExt::PlayAtRandom(GetVoiceGroupType(isWin, m_data.m_myVoltageData.Total()),
+                                                    MngPlayerData::FavoriteCharaId());
                 RegisterEvent();
                 // The timer starts with the screen in view, at its full limit.
                 UpdateDisp();
@@ -112,46 +113,49 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     /// Started on its own: five members of whom the computer plays some at random, the player at the centre.
     CoopLiveResultSceneData StandByData() const {
-        CoopLiveResultSceneData data{.m_questResultData = New<QuestResultData>(QUEST_RESULT_TYPE::MAIN_STORY),
-                                     .m_myPositionType = POSITION_TYPE::CENTER,
-                                     .m_myScoreData = m_dummyMyScoreData,
-                                     .m_rivalScoreData = m_dummyRivalScoreData,
-                                     .m_myVoltage = m_dummyMyVoltageData,
-                                     .m_rivalVoltage = m_dummyRivalVoltageData,
-                                     .m_coopLiveMst = CoopLiveTable::First()};
+        CoopLiveResultSceneData data;
+        data.m_questResultData = New<QuestResultData>(QUEST_RESULT_TYPE::MAIN_STORY);
+        data.m_myPositionType = POSITION_TYPE::CENTER;
+        data.m_myScoreData = ScoreDataOf(m_dummyMyScoreData);
+        data.m_rivalScoreData = ScoreDataOf(m_dummyRivalScoreData);
+        data.m_myVoltageData = m_dummyMyVoltageData;
+        data.m_rivalVoltageData = m_dummyRivalVoltageData;
+        data.m_coopLiveMst = CoopLiveTable::First();
         const PtrList<CoopRoomUserData> members = CoopRoomUserData::CreateDummyList(5, data.m_myPositionType);
         const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
         int comNumber = 0;
         for (size_t i = 0; i < positions.size() && i < members.size(); ++i) {
-            data.m_myTeamScoreData.push_back({positions[i], m_dummyMyTeamScoreData[i]});
+            data.m_myTeamScoreData.Add(positions[i], ScoreDataOf(m_dummyMyTeamScoreData[i]));
             const bool isCom =
                 members[i]->PositionType() != data.m_myPositionType && Random::Range(0, 2) == 1;
-            data.m_userList.push_back(LiveUserData(members[i], isCom, isCom ? ++comNumber : -1));
+            data.m_userList.Add(positions[i], LiveUserData(members[i], isCom, isCom ? ++comNumber : -1));
         }
         return data;
     }
 
     void UpdateDisp() {
         const CoopLiveMst& live = OrEmpty(m_data.m_coopLiveMst);
-        const auto rank = [&](const Scores& score) { return live.GetRank(score.Total()); };
-        const auto mine = ScoreDataOf(m_data.m_myScoreData);
-        const auto rival = ScoreDataOf(m_data.m_rivalScoreData);
-        m_unitResultUIList->SetDisp({true, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), mine, rival,
-                                     m_data.m_myVoltage, m_data.m_rivalVoltage, rank(m_data.m_myScoreData)},
-                                    {false, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rival, mine,
-                                     m_data.m_rivalVoltage, m_data.m_myVoltage,
-                                     rank(m_data.m_rivalScoreData)});
+        const auto rank = [&](const Ptr<ILiveScoreData>& score) {
+            return live.GetRank(score->Values().Total());
+        };
+        const Ptr<ILiveScoreData>& mine = m_data.m_myScoreData;
+        const Ptr<ILiveScoreData>& rival = m_data.m_rivalScoreData;
+        m_unitResultUIList->SetDisp(
+            {true, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), mine, rival, m_data.m_myVoltageData,
+             m_data.m_rivalVoltageData, rank(m_data.m_myScoreData)},
+            {false, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rival, mine,
+             m_data.m_rivalVoltageData, m_data.m_myVoltageData, rank(m_data.m_rivalScoreData)});
         m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
         m_resultTimerUI->UpdateTime();
         m_resultTimerUI->mOnTimeUp = Weak(this, &CoopLiveResultScene::OnEnd);
         List<ScoreRankingUIList::Member> team;
         for (const auto& [position, score] : m_data.m_myTeamScoreData)
-            for (const LiveUserData& user : m_data.m_userList)
-                if (user.PositionType() == position) team.push_back({user, score});
+            for (const auto& [userPosition, user] : m_data.m_userList)
+                if (user.PositionType() == position) team.push_back({user, score->Values()});
         m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
         // The player's own line is the one of the member at the player's position.
         m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
-        for (const LiveUserData& user : m_data.m_userList)
+        for (const auto& [position, user] : m_data.m_userList)
             if (user.PositionType() == m_data.m_myPositionType) {
                 m_myStampIndex = m_scoreRankingUIList->GetRankingIndexByUserId(user.UserID());
                 break;
@@ -213,8 +217,8 @@ class CoopLiveResultScene : public MenuSceneBase {
     Ref<ResultTimerUI> m_resultTimerUI;
     Ref<ScoreRankingUIList> m_scoreRankingUIList;
     CoopStampTask m_stampTask;
-    Ref<AnimeEventHandler> m_rankAnime;
-    Ref<StampSelectUI> m_stampSelectUI;
+    /// The stamp task's picker, closed at once when the screen ends.
+    OptionalRef<StampSelectUI> m_stampSelectUI;
     double m_timeLimit = 120;
     float m_winSeVolume = 0.5f;
 
@@ -230,7 +234,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     VoltageRates m_dummyMyVoltageData{62, 55, 48}, m_dummyRivalVoltageData{38, 45, 52};
     bool m_isEnd = false;
     KELM_FIELDS(m_liveStageManager, m_unitResultUIList, m_stampButtonUI, m_okButtonUI, m_resultTimerUI,
-                m_scoreRankingUIList, m_stampTask, m_rankAnime, m_stampSelectUI, m_timeLimit, m_winSeVolume)
+                m_scoreRankingUIList, m_rankAnime, m_stampTask, m_stampSelectUI, m_timeLimit, m_winSeVolume)
 };
 KELM_COMPONENT(CoopLiveResultScene)
 

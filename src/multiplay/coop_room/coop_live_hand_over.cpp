@@ -14,7 +14,6 @@ namespace kelm::coop_room {
 
 namespace {
 
-/// A copy of the member's cards, at her position.
 /// The five seats of a live as its record takes them.
 struct Seats {
     PositionDictionary<LiveUserData> users;
@@ -25,7 +24,7 @@ struct Seats {
         const POSITION_TYPE position = member->PositionType();
         users.Add(position, LiveUserData(member, isCom, comNumber));
         mainCards.Add(position, New<CardData>(*member->MainCard()));
-        underCards.Add(position, Snapshot(member->UnderCardList()));
+        underCards.Add(position, PtrList<CardData>(member->UnderCardList()));
     }
 };
 

@@ -69,7 +69,7 @@ KELM_ROOM_REQUEST(battle_live_use_appeal, BattleLiveUseAppeal, 2320, "対戦ラ�
                   (POSITION_TYPE, position_type, (PositionType)), (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(battle_live_use_appeal_notify, BattleLiveUseAppealNotify, 2322, "対戦ライブアピール使用",
                (u64, user_id), (POSITION_TYPE, position_type, PositionType),
-               (LiveAppealDataP, live_appeal_data));
+               (SharedValue<LiveAppealDataP>, live_appeal_data));
 KELM_ROOM_REQUEST(battle_live_update_voltage_rate, BattleLiveUpdateVoltageRate, 2323,
                   "対戦ライブボルテージレート更新", (VoltageRateDataP, voltage_rate_data));
 KELM_ROOM_REQUEST(battle_live_end, BattleLiveEnd, 2330, "対戦ライブ終了", (string, json_live_data));
