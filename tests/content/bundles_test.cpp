@@ -263,6 +263,7 @@ TEST_F(BundlesTest, AStartWithoutAManifestFailsAndALoadAskedMeanwhileIsDroppedOr
         RunUntil([&] { return failures > 0; });
         RunUntil([&] { return answers > 0 || !AssetBundleAccesor::IsDownloading(); });
         StepFrames(5);
+        EXPECT_EQ(failures, 1) << bool(reply);
         EXPECT_EQ(answers, expected) << bool(reply);
         EXPECT_TRUE(AssetBundleAccesor::IsCreated());
         EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
