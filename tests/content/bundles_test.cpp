@@ -404,7 +404,8 @@ TEST_F(BundlesTest, AStartsDownloadWithAMissingBundleEndsInTheDialogAndStillUnlo
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
 }
 
-// A start's bundles answer once, after the last of them; the unload forgets them, so a second one does nothing.
+// A start's bundles answer once, after the last of them; the unload forgets them, so a second one does
+// nothing.
 TEST_F(BundlesTest, AStartsDownloadAnswersOnceAfterEveryBundleAndItsUnloadForgetsThem) {
     Publish("c.cask", "Text/c.txt", "C");
     ASSERT_TRUE(Start());
