@@ -520,6 +520,19 @@ TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive)
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
 }
 
+// A screen unloaded while its content still loads: the content's late answer registers nothing.
+TEST_F(SceneLoaderTest, ASceneGoneBeforeItsContentCameLeavesNoBackKeyAndNothingLoading) {
+    SceneTypeExt::Load(SceneType::ShopScene);
+    StepFrames(5);
+    const Action<> finish = SlowScene::finishLoading;
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    finish();
+    StepSeconds(0.2f);
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+}
+
 TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {
     for (const char* scene : {"SystemScene", "ThreeDBackgroundScene"})
         AddAsset(Scenes::LayoutKey(scene), fmt::format(R"(<Object name="{}"/>)", scene));
