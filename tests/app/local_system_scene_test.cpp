@@ -136,12 +136,16 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
     // The copy goes before it touches what the first published.
+    const SimpleMenuSlideData published = SimpleMenuSlideData::Dialog();
+    const Curve publishedCurve = UILoopAlphaSlow::AnimationCurve;
     SimpleMenuSlideData::Dialog().InDuration = 9;
     UILoopAlphaSlow::AnimationCurve = Curve();
     Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
     StepFrames(3);
     EXPECT_EQ(SimpleMenuSlideData::Dialog().InDuration, 9);
     EXPECT_EQ(UILoopAlphaSlow::AnimationCurve.Keys().size(), 0u);
+    SimpleMenuSlideData::Dialog() = published;
+    UILoopAlphaSlow::AnimationCurve = publishedCurve;
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());
