@@ -6,7 +6,6 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/card_image_loader.h"
 #include "core/kelm_utils.h"
-#include "core/scene/frame_wait_utils.h"
 #include "platform/assets/assets.h"
 #include "ui/dialogs/back_key.h"
 
@@ -67,8 +66,7 @@ void SceneBase::OnDestroy() {
     AssetBundleAccesor::UnloadForCard();
     DoPreOnDestroy();
     DoOnDestroy();
-    // The scene's widgets still hold their assets now.
-    FrameWaitUtils::CallWaitForEndOfFrame(Assets::UnloadUnused);
+    Assets::UnloadUnused();
     std::erase(scenes, this);
 }
 

@@ -74,9 +74,13 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     StepFrames(5);
     EXPECT_FALSE(Scenes::Find("LocalDialogScene"));
     EXPECT_EQ(server.Requests.size(), 2u) << "the bundle list is not read again";
+    // Two loads that overlap both answer, in call order, and leave the task idle.
     LoadLocalCommonSceneTask().Play(Note("local scenes"));
+    LoadLocalCommonSceneTask().Play(Note("local scenes again"));
+    EXPECT_TRUE(LoadLocalCommonSceneTask::IsPlaying());
     StepFrames(5);
-    EXPECT_THAT(TakeHeard(), ElementsAre("local scenes"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("local scenes", "local scenes again"));
+    EXPECT_FALSE(LoadLocalCommonSceneTask::IsPlaying());
     ASSERT_TRUE(Scenes::Find("LocalDialogScene"));
 
     // A scene that a screen has switched off, as a live does the 3D background, is still there.

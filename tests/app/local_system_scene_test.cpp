@@ -9,6 +9,8 @@
 #include "platform/widgets/touch_gesture.h"
 #include "support/sound_system.h"
 #include "ui/buttons/button_event.h"
+#include "ui/effects/loop_effects.h"
+#include "ui/slides/slide_mover.h"
 #include "ui/tutorial/tutorial_skip.h"
 
 namespace kelm {
@@ -133,8 +135,17 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     test::StartSoundSystem();
     LocalSystemScene::Load(Login("online"), Login("offline"), {});
     m_finishLogin();
+    // The copy goes before it touches what the first published.
+    const SimpleMenuSlideData published = SimpleMenuSlideData::Dialog();
+    const Curve publishedCurve = UILoopAlphaSlow::AnimationCurve;
+    SimpleMenuSlideData::Dialog().InDuration = 9;
+    UILoopAlphaSlow::AnimationCurve = Curve();
     Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
     StepFrames(3);
+    EXPECT_EQ(SimpleMenuSlideData::Dialog().InDuration, 9);
+    EXPECT_EQ(UILoopAlphaSlow::AnimationCurve.Keys().size(), 0u);
+    SimpleMenuSlideData::Dialog() = published;
+    UILoopAlphaSlow::AnimationCurve = publishedCurve;
     EXPECT_EQ(Scenes::FindComponents<LocalSystemScene>(true).size(), 1u);
     EXPECT_TRUE(LocalSystemScene::IsLoaded());
     EXPECT_TRUE(LocalSystemScene::GetMemoryChecker());

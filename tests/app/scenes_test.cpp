@@ -7,6 +7,7 @@
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
 #include "core/kelm_utils.h"
+#include "platform/assets/assets.h"
 #include "platform/input/input.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
@@ -48,6 +49,22 @@ private:
     }
 };
 KELM_COMPONENT(LeavingMenu)
+
+/// A screen that holds a text of its own until it is destroyed.
+class HoldingScene : public SceneBase {
+public:
+    static inline bool isReleased = false;
+
+private:
+    void DoAwake() override { m_text = Assets::Load<TextAsset>("Text/held.txt"); }
+    void DoOnDestroy() override {
+        m_text = nullptr;
+        isReleased = true;
+    }
+
+    Ptr<TextAsset> m_text;
+};
+KELM_COMPONENT(HoldingScene)
 
 namespace {
 
@@ -450,6 +467,20 @@ TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsC
     EXPECT_TRUE(SceneBase::IsLoadedAll());
 }
 
+// What a screen lets go of in its own destruction is freed by that destruction, not a frame later.
+TEST_F(SceneLoaderTest, AScenesDestructionFreesTheAssetsItsOwnHookLetGo) {
+    AddAsset("Text/held.txt", "held");
+    AddAsset("Scenes/ItemScene.xml", R"(<HoldingScene name="ItemScene"/>)");
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Scenes::IsLoaded("ItemScene"));
+    const int held = Assets::LoadedCount();
+    SceneTypeExt::Unload(SceneType::ItemScene);
+    while (!HoldingScene::isReleased) StepFrames(1);
+    EXPECT_LT(Assets::LoadedCount(), held);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+}
+
 TEST_F(SceneLoaderTest, AFailedLoadKeepsTheGameBusyUntilItsDialogHasLedToTheTitle) {
     const std::pair<const char*, std::function<void()>> loads[] = {
         {"single", [this] { SceneTypeExt::Load(SceneType::GachaScene, Note("loaded")); }},
@@ -487,6 +518,19 @@ TEST_F(SceneLoaderTest, ASceneTakesTheBackKeyFromItsLoadToItsEndWhileItIsActive)
     SceneTypeExt::Unload(SceneType::ShopScene);
     StepFrames(2);
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+// A screen unloaded while its content still loads: the content's late answer registers nothing.
+TEST_F(SceneLoaderTest, ASceneGoneBeforeItsContentCameLeavesNoBackKeyAndNothingLoading) {
+    SceneTypeExt::Load(SceneType::ShopScene);
+    StepFrames(5);
+    const Action<> finish = SlowScene::finishLoading;
+    SceneTypeExt::Unload(SceneType::ShopScene);
+    StepFrames(2);
+    finish();
+    StepSeconds(0.2f);
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
 }
 
 TEST_F(SceneLoaderTest, TheCommonScenesAreBusyWhileTheyLoadAndNotLoadedTwice) {

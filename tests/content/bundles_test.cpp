@@ -263,6 +263,7 @@ TEST_F(BundlesTest, AStartWithoutAManifestFailsAndALoadAskedMeanwhileIsDroppedOr
         RunUntil([&] { return failures > 0; });
         RunUntil([&] { return answers > 0 || !AssetBundleAccesor::IsDownloading(); });
         StepFrames(5);
+        EXPECT_EQ(failures, 1) << bool(reply);
         EXPECT_EQ(answers, expected) << bool(reply);
         EXPECT_TRUE(AssetBundleAccesor::IsCreated());
         EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
@@ -401,6 +402,29 @@ TEST_F(BundlesTest, AStartsDownloadWithAMissingBundleEndsInTheDialogAndStillUnlo
     EXPECT_FALSE(isCompleted);
     LoadingManager::UnLoadAllAssetBundle();
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+}
+
+// A start's bundles answer once, after the last of them; the unload forgets them, so a second one does
+// nothing.
+TEST_F(BundlesTest, AStartsDownloadAnswersOnceAfterEveryBundleAndItsUnloadForgetsThem) {
+    Publish("c.cask", "Text/c.txt", "C");
+    ASSERT_TRUE(Start());
+    int completions = 0;
+    dialogCount = 0;
+    LoadingManager::DownloadStart({"b.cask", "c.cask"}, false, [&] {
+        ++completions;
+        EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 2);
+    });
+    RunUntil([&] { return completions > 0; });
+    StepFrames(3);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(dialogCount, 0);
+    LoadingManager::UnLoadAllAssetBundle();
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    AssetBundleAccesor::Load("b.cask", [](const Ptr<AssetBundleData>&) {});
+    RunUntil([] { return AssetBundleAccesor::LoadedCount() == 1; });
+    LoadingManager::UnLoadAllAssetBundle();
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1);
 }
 
 TEST_F(BundlesTest, AHostileOrDamagedListEndsInTheDialog) {
