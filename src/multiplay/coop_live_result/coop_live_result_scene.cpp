@@ -216,6 +216,7 @@ class CoopLiveResultScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_stampButtonUI, m_okButtonUI;
     Ref<ResultTimerUI> m_resultTimerUI;
     Ref<ScoreRankingUIList> m_scoreRankingUIList;
+    Ref<AnimeEventHandler> m_rankAnime;
     CoopStampTask m_stampTask;
     /// The stamp task's picker, closed at once when the screen ends.
     OptionalRef<StampSelectUI> m_stampSelectUI;
