@@ -149,12 +149,13 @@ bool ReadFloat(const json::value& source, void* value) {
 void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent);
 
 /// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; under
-/// `Absent::WideFails` a 64-bit integer of the outermost record alone. Other values may be left out.
+/// `Absent::WideFails` a 64-bit integer of the outermost record and of each record held in a list. Other
+/// values may be left out.
 bool MustBePresent(const TypeInfo& type, Absent absent, const Place& record) {
     if (absent == Absent::Default) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
-    if (absent == Absent::WideFails) return isWide && !record.parent;
+    if (absent == Absent::WideFails) return isWide && (!record.parent || record.key.empty());
     const bool isShared = type.kind == TypeKind::Optional && type.isRequired;
     return isWide || isShared || type.kind == TypeKind::Record || type.kind == TypeKind::List;
 }

@@ -159,7 +159,9 @@ void Init(string_view url) {
     if (IsNullOrWhiteSpace(url)) return;
     const size_t colon = url.find(':');
     const string_view host = url.substr(0, colon);
-    const u16 port = colon == string_view::npos ? 0 : TryParse<u16>(url.substr(colon + 1)).value_or(0);
+    string_view portText = colon == string_view::npos ? string_view{} : url.substr(colon + 1);
+    portText = portText.substr(0, portText.find(':'));
+    const i32 port = TryParse<i32>(portText).value_or(0);
     link.Socket = std::make_unique<WebSocketClient>(
         fmt::format("{}://{}:{}/", link.From.IsAts() ? "wss" : "ws", host, port));
     link.Socket->OnOpen = OnConnect;

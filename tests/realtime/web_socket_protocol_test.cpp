@@ -269,6 +269,14 @@ TEST_F(Link, AFailedOpeningShowsTheDialogAndNeverCallsBack) {
     EXPECT_THAT(heard, ElementsAre("lost", "lost"));
 }
 
+// The port is the second piece of the address between colons; anything after it is not read.
+TEST_F(Link, ThePortIsTheSecondPieceOfTheAddress) {
+    bool isAccepted = false;
+    Connect(server.HostAndPort() + ":7", [&] { isAccepted = true; });
+    ASSERT_TRUE(Pump([&] { return isAccepted; }));
+    EXPECT_THAT(errors, ElementsAre());
+}
+
 // Only requests time out on the game's clock: an opening waits for the socket to report how it went.
 TEST_F(Link, AnOpeningWaitsForTheSocketWhateverTheGamesClock) {
     // A port that takes the connection and never answers the upgrade.
@@ -573,6 +581,37 @@ TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
     ASSERT_EQ(log.errors.size(), 1u);
     EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
+}
+
+// The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable is
+// not applied at all.
+TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
+    Open();
+    test::LogCapture log;
+    recv_card_insert_r += Weak(this, [this](const WebSocket::RecvCardInsertR& push) {
+        heard.push_back(fmt::format("cards {}", push.card_list.size()));
+    });
+    recv_card_update_param_r +=
+        Weak(this, [this](const WebSocket::RecvCardUpdateParamR&) { heard.push_back("card params"); });
+    recv_item_insert_r += Weak(this, [this](const WebSocket::RecvItemInsertR&) { heard.push_back("items"); });
+    recv_item_update_amount_r +=
+        Weak(this, [this](const WebSocket::RecvItemUpdateAmountR&) { heard.push_back("item amounts"); });
+
+    string payload;
+    for (const auto& [id, json] :
+         List<std::pair<int, string>>{{4200, R"({"card_list":[{"cu":"9"},{"ca":1}]})"},
+                                      {4200, R"({"card_list":[{"cu":"x"}]})"},
+                                      {4201, R"({"card_list":[{"l":2}]})"},
+                                      {4400, R"({"item_list":[{"ii":3}]})"},
+                                      {4401, R"({"item_list":[{"a":1}]})"},
+                                      {4200, R"({"card_list":[{"cu":"18446744073709551615"}]})"}})
+        payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
+    PushPayload(payload);
+    ASSERT_TRUE(Hears(1));
+    Update(0);
+
+    EXPECT_THAT(heard, ElementsAre("cards 1"));
+    EXPECT_EQ(log.errors.size(), 5u);
 }
 
 } // namespace

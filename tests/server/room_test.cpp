@@ -107,16 +107,19 @@ protected:
 TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     Producer& mallory = Join("mallory");
     Producer& victim = Join("victim");
-    const auto refusal = [](RoomPeer& peer) {
+    // The result of the one item the peer heard, if it came under `id`.
+    const auto refusal = [](RoomPeer& peer, i32 id = W::RecvErrorNotify::Id) {
         const List<WireFormat::Item> items = peer.Take();
-        return items.size() == 1 && items[0].Id == W::RecvErrorNotify::Id
+        return items.size() == 1 && items[0].Id == id
                    ? JsonManager::FromJson<W::RecvErrorNotify>(items[0].Json).result
                    : SUCCESS;
     };
+    constexpr i32 CONNECT_R = 101, ROOM_LEAVE_R = 1014, ERROR_NOTIFY = 1;
 
     const struct {
         string_view what;
         std::function<void(RoomPeer&)> send;
+        i32 answeredAs;
         RESULT_CODE expected;
     } cases[] = {
         {"a CONNECT naming another account",
@@ -124,31 +127,32 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
              peer.Send(WebSocketProtocol::JsonSendParamConnect{
                  victim.id, KelmUtils::ExtractSessionId(mallory.device.Cookie), {}, {}});
          },
-         ERROR_SESSION},
+         CONNECT_R, ERROR_SESSION},
         {"a made-up session",
          [&](RoomPeer& peer) {
              peer.Send(WebSocketProtocol::JsonSendParamConnect{victim.id, "0123abcd", {}, {}});
          },
-         ERROR_SESSION},
+         CONNECT_R, ERROR_SESSION},
         {"a request before CONNECT",
-         [](RoomPeer& peer) { peer.Send(WebSocketProtocol::JsonSendParamRoomLeave{}); }, ERROR_SESSION},
+         [](RoomPeer& peer) { peer.Send(WebSocketProtocol::JsonSendParamRoomLeave{}); }, ROOM_LEAVE_R,
+         ERROR_SESSION},
         {"a forged signature",
          [](RoomPeer& peer) { peer.SendRaw(WebSocketProtocol::JsonSendParamPing::Id, "{}", "guess"); },
-         ERROR_PROTOCOL_IRREGULARITY},
+         ERROR_NOTIFY, ERROR_PROTOCOL_IRREGULARITY},
         {"JSON that does not fit",
          [](RoomPeer& peer) {
              peer.SendRaw(WebSocketProtocol::JsonSendParamConnect::Id, R"({"user_id":[1]})");
          },
-         ERROR_PROTOCOL_IRREGULARITY},
+         CONNECT_R, ERROR_PROTOCOL_IRREGULARITY},
         {"an id that is no request", [](RoomPeer& peer) { peer.SendRaw(W::RecvRoomJoinNotify::Id, "{}"); },
-         ERROR_PROTOCOL_IRREGULARITY},
+         ERROR_NOTIFY, ERROR_PROTOCOL_IRREGULARITY},
     };
-    for (const auto& [what, send, expected] : cases) {
+    for (const auto& [what, send, answeredAs, expected] : cases) {
         TestClient stranger = Device(string(what));
         RoomPeer peer(game.Rooms(), stranger);
         peer.Open();
         send(peer);
-        EXPECT_EQ(refusal(peer), expected) << what;
+        EXPECT_EQ(refusal(peer, answeredAs), expected) << what;
         EXPECT_TRUE(peer.isClosed) << what;
     }
 
@@ -160,7 +164,7 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     second.Connect();
     EXPECT_TRUE(victim.link.isClosed);
     victim.link.Send(WebSocketProtocol::JsonSendParamRoomLeave{});
-    EXPECT_EQ(refusal(victim.link), ERROR_SESSION);
+    EXPECT_EQ(refusal(victim.link, ROOM_LEAVE_R), ERROR_SESSION);
     EXPECT_EQ(second.Try(WebSocketProtocol::JsonSendParamRoomLeave{}), SUCCESS);
 
     // A connected producer is told of a bad frame, and kept.

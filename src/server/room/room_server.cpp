@@ -60,23 +60,33 @@ Rooms::Rooms(AccountStore& store, std::function<u32()> clock) : store(store), cl
     AddBattleHandlers(*this);
 }
 
-void Rooms::Serve(Link& link, i32 rpc, string_view json) {
+bool Rooms::Serve(Link& link, i32 rpc, string_view json) {
     const auto handler = handlers.find(rpc);
+    // Not a request, so there is no reply to give.
     if (handler == handlers.end()) throw Offence{RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY};
-    // A link that another of the same producer has replaced speaks for nobody.
-    const auto current = linkOfUser.find(link.userId);
-    const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
-    if (!speaksForUser && rpc != WebSocketProtocol::JsonSendParamConnect::Id)
-        throw Offence{RESULT_CODE::ERROR_SESSION};
-    RoomCall call{*this, link, clock()};
-    string reply;
+    // Every request has its reply, a refused one too, so that the caller's own refusal handling runs.
+    RESULT_CODE refused = RESULT_CODE::SUCCESS;
     try {
-        reply = handler->second(call, json);
+        // A link that another of the same producer has replaced speaks for nobody.
+        const auto current = linkOfUser.find(link.userId);
+        const bool speaksForUser = current != linkOfUser.end() && current->second == link.peer;
+        if (!speaksForUser && rpc != WebSocketProtocol::JsonSendParamConnect::Id)
+            throw Offence{RESULT_CODE::ERROR_SESSION};
+        RoomCall call{*this, link, clock()};
+        WireFormat::AppendItem(OutboxOf(link), rpc + 1, handler->second(call, json));
+        return true;
     } catch (const Refusal& refusal) {
-        if (link.userId == 0) throw Offence{refusal.code};
-        reply = JsonManager::ToJson(WebSocket::RecvErrorNotify{refusal.code});
+        refused = refusal.code;
+    } catch (const Offence& offence) {
+        refused = offence.code;
+    } catch (const std::exception& error) {
+        // A fault of ours: the request fails, but the server and the other rooms go on.
+        Log::Warning("【Room】A request failed: {}", error.what());
+        refused = RESULT_CODE::ERROR_GENERIC;
     }
-    WireFormat::AppendItem(OutboxOf(link), rpc + 1, reply);
+    WireFormat::AppendItem(OutboxOf(link), rpc + 1, JsonManager::ToJson(WebSocket::RecvErrorNotify{refused}));
+    // A stranger is not heard out.
+    return link.userId != 0;
 }
 
 void Rooms::Tell(u64 userId, i32 id, string_view json) {
@@ -224,6 +234,10 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
         WireFormat::AppendItem(m_rooms->OutboxOf(link), WebSocket::RecvErrorNotify::Id,
                                JsonManager::ToJson(WebSocket::RecvErrorNotify{code}));
     };
+    const auto dismiss = [&] {
+        m_rooms->Flush(true);
+        peer.Close();
+    };
     const auto read = ReadClientFrame(frame, isText);
     try {
         if (const FrameFault* fault = std::get_if<FrameFault>(&read)) {
@@ -232,18 +246,10 @@ void RoomServer::Received(SocketPeer& peer, const Bytes& frame, bool isText) {
             throw Offence{RESULT_CODE::ERROR_PROTOCOL_IRREGULARITY};
         }
         const ClientFrame& request = std::get<ClientFrame>(read);
-        m_rooms->Serve(link, request.rpc, request.json);
-    } catch (const std::exception& error) {
-        // A fault of ours: the request is lost, but the server and the other rooms go on.
-        Log::Warning("【Room】A request failed: {}", error.what());
-        refuse(RESULT_CODE::ERROR_GENERIC);
+        if (!m_rooms->Serve(link, request.rpc, request.json)) dismiss();
     } catch (const Offence& offence) {
         refuse(offence.code);
-        // A stranger is not heard out.
-        if (link.userId == 0) {
-            m_rooms->Flush(true);
-            peer.Close();
-        }
+        if (link.userId == 0) dismiss();
     }
 }
 

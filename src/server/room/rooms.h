@@ -71,7 +71,8 @@ struct Room {
     bool IsFull() const;
 };
 
-/// A refusal that the client hears as ERROR_NOTIFY rather than as a reply.
+/// A refusal of the link rather than of the request: answered as a refused reply, or as ERROR_NOTIFY where no
+/// request can be read.
 struct Offence {
     RESULT_CODE code;
 };
@@ -135,7 +136,9 @@ public:
         };
     }
 
-    void Serve(Link& link, i32 rpc, string_view json);
+    /// Answers request `rpc` with item `rpc + 1`, a refusal or a failure with its result code; false when the
+    /// link is a stranger's that was refused and is to be closed.
+    bool Serve(Link& link, i32 rpc, string_view json);
 
     /// Queues an item for a producer, if she is connected.
     void Tell(u64 userId, i32 id, string_view json);
