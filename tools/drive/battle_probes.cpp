@@ -35,7 +35,7 @@ const LiveWideRules& Match() {
         WebSocketProtocol::recv_battle_live_use_appeal_notify.Remove(listening);
         listening = WebSocketProtocol::recv_battle_live_use_appeal_notify +=
             [rival = lastMatch->Rival()->UserId()](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
-                if (push.user_id == rival && push.live_appeal_data.live_appeal_id == 0) ++rivalNormalAppeals;
+                if (push.user_id == rival && push.live_appeal_data->live_appeal_id == 0) ++rivalNormalAppeals;
             };
     }
     if (!lastMatch) Throw(ErrorKind::Argument, "No versus live has been seen");
