@@ -14,7 +14,8 @@ namespace kelm {
 
 /// What a screen keeps across scenes besides its door, stated beside its code:
 ///
-///     KELM_SCENE_STATE(HomeScene, .clear = [] { isLoading = false; }, .isLoading = [] { return isLoading; });
+///     KELM_SCENE_STATE(HomeScene, .clear = [] { isLoading = false; },
+///                      .isLoading = [] { return isLoading; });
 ///
 /// The ordered lists of `main/wiring.cpp` name the screen, and take its calls from here; a screen named there
 /// that states no such call stops the start, and a test fails on a statement that no list names.

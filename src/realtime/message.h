@@ -29,7 +29,7 @@
     KELM_DETAIL_REQUEST_RECORD_OF(JsonSendParam##Name, WebSocket::Recv##Name##R, id, sends)                  \
     using JsonRecvParam##Name##R = WebSocket::Recv##Name##R;                                                 \
     KELM_DETAIL_EVENTS(name##_r, WebSocket::Recv##Name##R)                                                   \
-    KELM_DETAIL_SENDERS(Channel, name, JsonSendParam##Name, sends)                                         \
+    KELM_DETAIL_SENDERS(Channel, name, JsonSendParam##Name, sends)                                           \
     KELM_ROOM_ON_RECEIVED(name##_r, WebSocket::Recv##Name##R, label)                                         \
     KELM_ROOM_ON_REQUEST(name, JsonSendParam##Name, label)                                                   \
     }                                                                                                        \

@@ -270,8 +270,12 @@ private:
         m_roomData->SetExpireTime(push.room_expire);
     }
 
-    /// Only the opponent sends stamps to this room.
-    void PlayStamp(u64 /*userId*/, u32 stampId) { m_stampTask.PlayRecv(stampId); }
+    /// The opponent's stamp, in her balloon. The room tells its sender of a stamp too, which her own balloon
+    /// has shown already.
+    void PlayStamp(u64 userId, u32 stampId) {
+        const Ptr<BattleUserData>& opponent = m_battleUserData.Value();
+        if (opponent && opponent->UserID() == userId) m_stampTask.PlayRecv(stampId);
+    }
 
     void SendStamp() { m_stampTask.PlaySend(); }
 
