@@ -96,4 +96,9 @@ void BootTask::Clear() {
     isBooting = false;
 }
 
+void BootTask::Forget() {
+    isStarted = isCompleted = isBooting = false;
+    waiting.Take();
+}
+
 } // namespace kelm

@@ -90,6 +90,7 @@ Game::Game(const GameOptions& options) {
 
 Game::~Game() {
     KelmUtils::InitAll();
+    BootTask::Forget();
     AssetBundleAccesor::Clear();
     Frame::Reset();
     Assets::Clear();
