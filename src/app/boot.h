@@ -36,7 +36,8 @@ inline bool IsNotCompletedLoad() {
 bool IsPlaying();
 /// Clears only the running flag: a completed boot stays completed.
 void Clear();
-/// At the application's end, with the scenes it loaded gone: a game started again in this process boots again.
+/// At the application's end, with the scenes it loaded gone: a game started again in this process boots
+/// again.
 void Forget();
 } // namespace BootTask
 
