@@ -158,7 +158,7 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::TutorialLiveScene,
     SceneType::ProduceLiveScene,
     SceneType::FreeLiveBattleScene,
-    LiveSceneBase::Clear, // The flag of the free live, which the lives share.
+    SceneType::FreeLiveScene,
     SceneType::CoopLiveScene,
     SceneType::BattleLiveScene,
     PlayerLevelTable::Clear,

@@ -85,6 +85,10 @@ TEST(Wiring, ClearsForTheTitleInItsOrder) {
     EXPECT_EQ(list[11], Call(UserCreateAndLoginTask::Clear));
     EXPECT_EQ(list[15], Call(BootTask::Clear));
     EXPECT_EQ(list[17], Call(title::FirstDownloadTask::Clear));
+    // The free live's scene data and clean-up flag go between the free battle's and the co-op live's.
+    EXPECT_EQ(list[29], SceneDoors::StateOf(SceneType::FreeLiveBattleScene)->clear);
+    EXPECT_EQ(list[30], SceneDoors::StateOf(SceneType::FreeLiveScene)->clear);
+    EXPECT_EQ(list[31], SceneDoors::StateOf(SceneType::CoopLiveScene)->clear);
     EXPECT_EQ(at(PlayerState::Clear) + 1, at(MngAndroidBackKey::Clear));
     EXPECT_EQ(at(MngAndroidBackKey::Clear) + 1, at(IdolModelManager::Clear));
     EXPECT_EQ(list.end()[-2], SceneDoors::StateOf(SceneType::CampusScene)->clear);

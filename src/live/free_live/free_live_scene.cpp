@@ -87,3 +87,13 @@ class FreeLiveScene : public LiveSceneBase {
 KELM_COMPONENT(FreeLiveScene)
 
 } // namespace kelm::free_live
+
+namespace kelm {
+
+KELM_SCENE_STATE(
+    FreeLiveScene, .clear = [] {
+        FreeLiveDoor::door.Clear();
+        LiveSceneBase::Clear();
+    });
+
+} // namespace kelm
