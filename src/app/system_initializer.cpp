@@ -27,6 +27,20 @@ namespace {
 
 std::span<void (*const)()> clearList, registerNotifyList;
 
+/// The login without a server, after the tables that ship with the game.
+template <class Chain>
+void AddOfflineSteps(Chain& task) {
+    task.Add("saved settings", KelmUtils::LoadAllSaveData);
+    task.Add("tables", MasterManager::LoadAll);
+    task.Add("login", LoginSteps::CreateUserAndLogin);
+    // The clock at the device's time, the offline configuration, and a player for the managers.
+    task.Add("success", [](Action<> next) {
+        LogInOfflinePlayer();
+        next();
+    });
+    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
+}
+
 } // namespace
 
 void OnlineTask::Play(Action<> onCompleted) {
@@ -59,7 +73,7 @@ void OnlineTask::Play(Action<> onCompleted) {
 void OfflineTask::Play(Action<> onCompleted) {
     SingleTask task;
     task.Add("local tables", MasterManager::LoadLocalAll);
-    LoginSteps::AddOfflineSteps(task);
+    AddOfflineSteps(task);
     task.Play("OfflineTask", LoginSteps::AtMenuRate(std::move(onCompleted)));
 }
 
@@ -131,20 +145,8 @@ Action<> LoginSteps::AtMenuRate(Action<> onCompleted) {
     };
 }
 
-void LoginSteps::AddOfflineSteps(SingleTask& task) {
-    task.Add("saved settings", KelmUtils::LoadAllSaveData);
-    task.Add("tables", MasterManager::LoadAll);
-    task.Add("login", CreateUserAndLogin);
-    // The clock at the device's time, the offline configuration, and a player for the managers.
-    task.Add("success", [](Action<> next) {
-        LogInOfflinePlayer();
-        next();
-    });
-    task.Add("tutorial skip", MngTutorialFlag::SendTutorialSkip);
-}
-
 void LoginSteps::PlayOffline(Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     AddOfflineSteps(task);
     task.Play("OfflineLoginTask", AtMenuRate(std::move(onCompleted)));
 }

@@ -89,8 +89,6 @@ void CheckTutorial(Action<> next);
 string DefaultPlayerName();
 /// Sets the frame rate for menus, then calls on: the end of every login.
 Action<> AtMenuRate(Action<> onCompleted);
-/// The login without a server, after the tables that ship with the game.
-void AddOfflineSteps(SingleTask& task);
 /// The whole login without a server.
 void PlayOffline(Action<> onCompleted);
 

@@ -14,10 +14,14 @@ KELM_COMPONENT(PolicyCheckUI)
 KELM_COMPONENT(BackupCheckUI)
 KELM_COMPONENT(AllDownloadCheckUI)
 
-void ChoiceDialogUI::Open(Action<bool> onAnswered) {
+void ChoiceDialogUI::Show() {
     m_uiDialog->Open();
     m_titleLabelUI->SetText(ToText(m_titleText));
     m_messageLabelUI->SetText(ToText(m_messageText));
+}
+
+void ChoiceDialogUI::Open(Action<bool> onAnswered) {
+    Show();
     m_yesButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(true); });
     m_noButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(false); });
 }
@@ -27,9 +31,11 @@ void ChoiceDialogUI::Close(Action<> onCompleted) {
 }
 
 void PolicyCheckUI::Open(Action<> onCompleted) {
+    Show();
     m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
-    ChoiceDialogUI::Open(
-        [onCompleted](bool isAccepted) { isAccepted ? onCompleted() : SceneTypeExt::LoadTitle(); });
+    // Declining starts the title over with the question still on screen: the new title replaces it.
+    m_noButtonUI->mReleased = [] { SceneTypeExt::LoadTitle(); };
+    m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
 }
 
 void BackupCheckUI::Open(Action<GameStartType> onCompleted) {

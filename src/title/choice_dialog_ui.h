@@ -19,6 +19,9 @@ public:
     void Close(Action<> onCompleted = {});
 
 protected:
+    /// Opens the dialog with its texts, leaving the buttons as they are.
+    void Show();
+
     LOCAL_SYSTEM_TEXT_ID m_titleText{};
     LOCAL_SYSTEM_TEXT_ID m_messageText{};
     Ref<UIDialog> m_uiDialog;

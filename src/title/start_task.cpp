@@ -23,12 +23,11 @@ void StartTask::Play(Action<> onCompleted) {
     task.Add("version", MngVersionData::SendGetVersion);
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
-    task.Add(
-        "login", Weak(this, [this](Action<> next) {
-            m_onlineTask->mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
-            LocalSystemScene::Load(Weak(m_onlineTask, &OnlineLoginTask::Play),
-                                   Weak(this, [this](Action<> done) { m_offlineTask.Play(done); }), next);
-        }));
+    task.Add("login", Weak(this, [this](Action<> next) {
+                 m_onlineTask->mRecvPlayerExist =
+                     Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
+                 LocalSystemScene::Load(*m_onlineTask, m_offlineTask, next);
+             }));
     task.Add("movie list",
              Weak(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));
     task.Add("download", Weak(this, [this](Action<> next) { m_downloadTask->Play(m_isNewUser, next); }));

@@ -44,6 +44,12 @@ protected:
         };
     }
 
+    /// Logs in with a task of each kind, which say their word when played.
+    void Load(const string& online, const string& offline, Action<> onCompleted) {
+        StepTask onlineTask(Login(online)), offlineTask(Login(offline));
+        LocalSystemScene::Load(onlineTask, offlineTask, std::move(onCompleted));
+    }
+
     Action<> m_finishLogin;
 };
 
@@ -87,7 +93,7 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
     LocalSystemScene::WaitForLoad(Note("first"));
     LocalSystemScene::WaitForLoad(Note("second"));
-    LocalSystemScene::Load(Login("online"), Login("offline"), Note("loaded"));
+    Load("online", "offline", Note("loaded"));
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online"));
     test::StartSoundSystem(); // The title has started the sound system meanwhile.
@@ -98,7 +104,7 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded", "first", "second"));
 
     LocalSystemScene::WaitForLoad(Note("after"));
-    LocalSystemScene::Load(Login("again"), Login("again"), Note("at once"));
+    Load("again", "again", Note("at once"));
     EXPECT_THAT(TakeHeard(), ElementsAre("after", "at once"));
 
     // The return to the title logs in again.
@@ -109,8 +115,8 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
 // Nothing notes a login under way: a second call before the first completes plays the task again.
 TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
     test::StartSoundSystem();
-    LocalSystemScene::Load(Login("first"), Login("first"), Note("first loaded"));
-    LocalSystemScene::Load(Login("second"), Login("second"), Note("second loaded"));
+    Load("first", "first", Note("first loaded"));
+    Load("second", "second", Note("second loaded"));
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
     m_finishLogin();
     StepFrames();
@@ -120,7 +126,7 @@ TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
 // The return to the title while a login is under way: that login, when it ends, does not count for the next.
 TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNextCycleWaiting) {
     test::StartSoundSystem();
-    LocalSystemScene::Load(Login("online"), Login("offline"), Note("old caller"));
+    Load("online", "offline", Note("old caller"));
     StepFrames(3);
     TakeHeard();
     LocalSystemScene::Clear();
@@ -133,7 +139,7 @@ TEST_F(LocalSystemSceneTest, ALoginThatEndsAfterTheReturnToTheTitleLeavesTheNext
 
 TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     test::StartSoundSystem();
-    LocalSystemScene::Load(Login("online"), Login("offline"), {});
+    Load("online", "offline", {});
     m_finishLogin();
     // The copy goes before it touches what the first published.
     const SimpleMenuSlideData published = SimpleMenuSlideData::Dialog();

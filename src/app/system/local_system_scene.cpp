@@ -70,9 +70,8 @@ void LocalSystemScene::Load(Action<> onCompleted) {
     if (m_instance) m_instance->m_initializer.Load(std::move(onCompleted));
 }
 
-void LocalSystemScene::Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted) {
-    StepTask online(onlineTask), offline(offlineTask);
-    m_instance->m_initializer.Load(online, offline, std::move(onCompleted));
+void LocalSystemScene::Load(ISimpleTask& onlineTask, ISimpleTask& offlineTask, Action<> onCompleted) {
+    m_instance->m_initializer.Load(onlineTask, offlineTask, std::move(onCompleted));
 }
 
 void LocalSystemScene::WaitForLoad(Action<> onLoaded) {

@@ -32,7 +32,7 @@ public:
     /// called.
     static void Load(Action<> onCompleted = {});
     /// Logs in with the title's tasks. The scene must exist.
-    static void Load(const Step& onlineTask, const Step& offlineTask, Action<> onCompleted);
+    static void Load(ISimpleTask& onlineTask, ISimpleTask& offlineTask, Action<> onCompleted);
     /// Calls back once the login has completed; at once if it has. A scene started directly may ask before
     /// the boot has loaded this one, and then waits for it too.
     static void WaitForLoad(Action<> onLoaded);

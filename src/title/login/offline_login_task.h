@@ -5,9 +5,9 @@
 namespace kelm::title {
 
 /// The login without a server: the sample player, as a direct start has it too.
-class OfflineLoginTask {
+class OfflineLoginTask final : public ISimpleTask {
 public:
-    void Play(Action<> onCompleted) const { LoginSteps::PlayOffline(std::move(onCompleted)); }
+    void Play(Action<> onCompleted) override { LoginSteps::PlayOffline(std::move(onCompleted)); }
 };
 
 } // namespace kelm::title

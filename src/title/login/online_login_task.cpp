@@ -47,7 +47,7 @@ bool HasAccount() {
 } // namespace
 
 void OnlineLoginTask::Play(Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithTimeLog task;
     task.Add("crash reports", CrashReportManager::PlayInitTask);
     task.Add("saved settings", KelmUtils::LoadAllSaveData);
     task.Add("application settings", MngApplicationSettingData::SendLoadApplicationSetting);
@@ -91,9 +91,7 @@ void OnlineLoginTask::CheckFirstStart(Action<> next) {
 
 void OnlineLoginTask::SendPlayerExist(Action<> next) {
     Protocol::send_player_exist(Weak(this, [this, next](const RecvPlayerExistR& reply) {
-        // As for the account, any answer but 0 means that the player exists: asking a name again of a
-        // player who has one would create a second player.
-        m_isExistPlayer = reply.is_exist != 0;
+        m_isExistPlayer = reply.is_exist == 1;
         mRecvPlayerExist(m_isExistPlayer);
         next();
     }));

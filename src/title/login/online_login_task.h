@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/system_initializer.h"
 #include "net/result_code.h"
 #include "platform/scene/component.h"
 
@@ -15,9 +16,9 @@ class ProducerNameUI;
 
 /// The title's login. On a first start it also asks for the terms, for a new game or a transfer, and for a
 /// name.
-class OnlineLoginTask : public Component {
+class OnlineLoginTask : public Component, public ISimpleTask {
 public:
-    void Play(Action<> onCompleted);
+    void Play(Action<> onCompleted) override;
 
     /// Why the server refused a name: empty for a code that is not about the name, which then ends in the
     /// server error dialog.
