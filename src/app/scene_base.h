@@ -26,16 +26,16 @@ protected:
     /// In a scene that was started directly, tables and player are not loaded yet, here or in `DoStart`.
     virtual void DoAwake() {}
     virtual void DoStart() {}
+    /// After the content has loaded, a moment later, when the scene has begun to take taps.
+    virtual void DoLateStart() {}
     /// Loads what the scene needs and then calls back, once. From then on the back key is the scene's.
     virtual void DoLoadContent(Action<> onCompleted) { onCompleted(); }
-    /// A moment later, when the scene has begun to take taps.
-    virtual void DoLateStart() {}
     virtual void DoUnitTest() {}
+    virtual void DoPreOnDestroy() {}
+    virtual void DoOnDestroy() {}
     virtual void DoUpdate() {}
     /// Never run: a late update of a scene goes in a component of its own.
     virtual void DoLateUpdate() {}
-    virtual void DoPreOnDestroy() {}
-    virtual void DoOnDestroy() {}
     /// True when the key was handled.
     virtual bool DoOnReleasedBackButtonUI() { return false; }
 
