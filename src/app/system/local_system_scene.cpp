@@ -128,8 +128,8 @@ void LocalSystemScene::OnCreate() {
     m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
     HandOverInstances();
     SystemInitializer::RegisterNotify();
-    // The camera that every canvas shares.
-    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) m_touchGesture->AddUICamera(canvas->GetCamera());
+    // The camera that every canvas shares is made at run time, so the layout cannot list it.
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) AddUICamera(canvas->GetCamera());
 }
 
 void LocalSystemScene::HandOverInstances() const {
