@@ -1,5 +1,7 @@
 #include "app/boot.h"
 #include "app/frame_test.h"
+#include "content/bundles/loading_manager.h"
+#include "content/content_events.h"
 #include "content/content_lists.h"
 #include "core/json.h"
 #include "core/packer.h"
@@ -92,6 +94,25 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     LoadLocalCommonSceneTask().Play(Note("all there"));
     EXPECT_THAT(TakeHeard(), ElementsAre("all there"));
     EXPECT_FALSE(LoadLocalCommonSceneTask::IsPlaying());
+}
+
+// Without a bundle list the boot says so once, for both callers, and stays under way: neither is answered.
+TEST_F(BootTest, ABundleListThatCannotBeReadIsReportedOnceAndLeavesTheBootUnfinished) {
+    BootTask::Forget();
+    served.clear();
+    int failures = 0;
+    const auto token = ContentEvents::DownloadFailed.Add([&failures] { ++failures; });
+    BootTask::Play(Note("first"));
+    BootTask::Play(Note("second"));
+    ASSERT_TRUE(test::PumpNetworkUntil([&failures] { return failures > 0; }, [] { StepFrames(); }));
+    StepFrames(5);
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_FALSE(BootTask::IsCompletedLoad());
+    EXPECT_TRUE(BootTask::IsPlaying());
+    ContentEvents::DownloadFailed.Remove(token);
+    BootTask::Forget();
+    LoadingManager::Clear();
 }
 
 } // namespace

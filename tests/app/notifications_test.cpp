@@ -1,6 +1,9 @@
 #include "app/services/notifications.h"
+#include "app/system/suspend_resume_checker.h"
 #include "core/enums/expedition_status.h"
+#include "core/scene/cachable_behaviour.h"
 #include "core/settings/mng_server_info.h"
+#include "core/settings/saved_settings.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene_object.h"
@@ -93,6 +96,31 @@ TEST_F(Notifications, NothingIsScheduledOfflineOrBeforeTheLogin) {
     LocalNotificationManager::Reserve();
     LocalNotificationManager::CancelAll();
     EXPECT_THAT(heard, IsEmpty());
+}
+
+// Going to the background schedules the notices unless the player has switched them off; coming back cancels
+// them either way.
+TEST_F(Notifications, TheBackgroundSchedulesTheNoticesUnlessTheyAreSwitchedOff) {
+    const Ref<SceneObject> owner = SceneObject::Create("LocalSystemScene");
+    CachableBehaviour& behaviour = *owner->AddComponent<CachableBehaviour>();
+    const List<string> cancelled = {"0 cancelled", "1 cancelled"};
+    const List<string> scheduled = {
+        "0 cancelled", "1 cancelled",
+        "0 in 3000 s: Stamina is full: Your idols are ready for their next lesson."};
+    for (const bool isSwitchedOff : {false, true}) {
+        SCOPED_TRACE(isSwitchedOff);
+        MngGameSettingData::Data()->m_isNotSendLocalNotification = isSwitchedOff;
+        Play(1, 50, EXPEDITION_STATUS::NONE, 0);
+        SuspendResumeChecker checker;
+        checker.OnApplicationPause(true, behaviour);
+        EXPECT_EQ(heard, isSwitchedOff ? List<string>{} : scheduled);
+        heard.clear();
+        checker.OnApplicationPause(false, behaviour);
+        EXPECT_EQ(heard, cancelled);
+        for (int frame = 0; frame < 3; ++frame) Frame::Step(0.1f, false);
+    }
+    *MngGameSettingData::Data() = {};
+    owner->DestroySceneObject();
 }
 
 // The registrar asks the push service once a run, so every case of it is in this one test.
