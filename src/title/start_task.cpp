@@ -14,7 +14,7 @@
 namespace kelm::title {
 
 void StartTask::mCancel(Action<> onCancel) {
-    m_onlineTask->mCancel = std::move(onCancel);
+    m_onlineTask.mCancel = std::move(onCancel);
 }
 
 void StartTask::Play(Action<> onCompleted) {
@@ -24,9 +24,8 @@ void StartTask::Play(Action<> onCompleted) {
     task.Add("bundle list", [](Action<> next) { LoadingManager::InitVersion(next); });
     task.Add("sound list", [](Action<> next) { MiddlewareSoundManager::InitVersion(next); });
     task.Add("login", Weak(this, [this](Action<> next) {
-                 m_onlineTask->mRecvPlayerExist =
-                     Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
-                 LocalSystemScene::Load(*m_onlineTask, m_offlineTask, next);
+                 m_onlineTask.mRecvPlayerExist = Weak(this, [this](bool isExist) { m_isNewUser = !isExist; });
+                 LocalSystemScene::Load(m_onlineTask, m_offlineTask, next);
              }));
     task.Add("movie list",
              Weak(this, [this](Action<> next) { MovieDataLoader::Load(m_calledSceneObject, next); }));

@@ -5,6 +5,7 @@
 #include "base/object.h"
 #include "base/ref.h"
 #include "title/login/offline_login_task.h"
+#include "title/login/online_login_task.h"
 
 namespace kelm {
 class SceneObject;
@@ -13,7 +14,6 @@ class SceneObject;
 namespace kelm::title {
 
 class FirstDownloadTask;
-class OnlineLoginTask;
 
 /// From the tap on the title to a logged-in player with all content at hand. The title holds one, and its
 /// layout gives the references. The first download replaces the title on the way, and the chain goes on
@@ -25,7 +25,7 @@ public:
     void mCancel(Action<> onCancel);
 
 private:
-    Ref<OnlineLoginTask> m_onlineTask;
+    OnlineLoginTask m_onlineTask;
     OfflineLoginTask m_offlineTask;
     /// What the movie list loads on.
     Ref<SceneObject> m_calledSceneObject;

@@ -25,8 +25,6 @@
 
 namespace kelm::title {
 
-KELM_COMPONENT(OnlineLoginTask)
-
 namespace {
 
 /// Any difference counts, also a version that is newer than the required one.

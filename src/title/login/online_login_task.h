@@ -1,8 +1,10 @@
 #pragma once
 
 #include "app/system_initializer.h"
+#include "base/fields.h"
+#include "base/object.h"
+#include "base/ref.h"
 #include "net/result_code.h"
-#include "platform/scene/component.h"
 
 namespace kelm {
 class UIButtonEvent;
@@ -15,8 +17,8 @@ class PolicyCheckUI;
 class ProducerNameUI;
 
 /// The title's login. On a first start it also asks for the terms, for a new game or a transfer, and for a
-/// name.
-class OnlineLoginTask : public Component, public ISimpleTask {
+/// name. The title's layout gives the three dialogs.
+class OnlineLoginTask : public Object, public ISimpleTask {
 public:
     void Play(Action<> onCompleted) override;
 
