@@ -13,16 +13,6 @@ public:
     virtual void Play(Action<> onCompleted) = 0;
 };
 
-/// A start task made of a step, for a caller whose login is a chain of its own.
-class StepTask final : public ISimpleTask {
-public:
-    explicit StepTask(Step step) : m_step(std::move(step)) {}
-    void Play(Action<> onCompleted) override { m_step(std::move(onCompleted)); }
-
-private:
-    Step m_step;
-};
-
 /// The start of a scene that was started directly, against the server: it asks nothing, and makes up a name
 /// for a new player.
 class OnlineTask final : public ISimpleTask, public Object {

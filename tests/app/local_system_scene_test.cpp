@@ -22,6 +22,16 @@ using testing::IsEmpty;
 bool isLoading = false;
 bool isDownloading = false;
 
+/// A start task that runs a step.
+class StepTask final : public ISimpleTask {
+public:
+    explicit StepTask(Step step) : m_step(std::move(step)) {}
+    void Play(Action<> onCompleted) override { m_step(std::move(onCompleted)); }
+
+private:
+    Step m_step;
+};
+
 class LocalSystemSceneTest : public FrameTest {
 protected:
     LocalSystemSceneTest() {
