@@ -10,6 +10,7 @@
 #include "doors/title_scene.h"
 #include "master/charas/chara.h"
 #include "master/texts/local_system_text.h"
+#include "net/wire_format.h"
 #include "platform/device/folders.h"
 #include "platform/device/preferences.h"
 #include "platform/render/image.h"
@@ -17,15 +18,21 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "protocol/protocol.h"
+#include "support/dispatch.h"
+#include "support/player_test.h"
 #include "support/sound_system.h"
 #include "support/temp_folder.h"
 #include "support/widget_test.h"
+#include "title/choice_dialog_ui.h"
 #include "title/first_download/download_progress_ui.h"
 #include "title/first_download/download_task.h"
 #include "title/first_download/local_chara_info_ui.h"
 #include "title/init_task.h"
 #include "title/login/online_login_task.h"
+#include "title/login/producer_name_ui.h"
 #include "title/move_to_tutorial_task.h"
+#include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
@@ -350,6 +357,71 @@ TEST(AutoAuthorization, OffersTheSignInOnceAnInstallationAndNeverOffline) {
     EXPECT_TRUE(play(SERVER_TYPE::QA)) << "white space is no marker";
     Preferences::DeleteAll();
     ConfigManager::SetServerType(server);
+}
+
+/// Holds the title's login with its name entry, as the title's layout does.
+struct LoginHolder : Component {
+    OnlineLoginTask login;
+    KELM_FIELDS(login)
+};
+KELM_COMPONENT(LoginHolder)
+
+using OnlineLoginTest = WidgetTest;
+
+// The account has a player only when the server answers 1: any other answer asks for a name.
+TEST_F(OnlineLoginTest, OnlyAnAnswerOfOneMeansThatThePlayerExists) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    ConfigManager::SetServerType(SERVER_TYPE::QA);
+    ConfigManager::SetIsUseDummyUUID(true);
+    const auto answer = [](i32 request, const string& json = R"({"result":0})") {
+        string payload;
+        WireFormat::AppendItem(payload, request + 1, json);
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
+    };
+    for (const auto& [isExist, isAsked] : {std::pair{"0", true}, {"1", false}, {"2", true}}) {
+        SCOPED_TRACE(isExist);
+        const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
+  <Object name="login" with="title.LoginHolder" login.producerNameUI="producerNameUI"
+          login.policyCheckUI="policyCheckUI" login.backupCheckUI="backupCheckUI"/>
+  <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI">
+    <Label name="messageLabelUI"/><TextButton name="policyButtonUI" text="Terms"/>
+    <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
+  </Dialog>
+  <Dialog name="backupCheckUI" titled="true" close="false" with="title.BackupCheckUI">
+    <Label name="messageLabelUI"/>
+    <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
+  </Dialog>
+  <Dialog name="producerNameUI" titled="true" width="620" height="380" close="false" with="title.ProducerNameUI"
+          customInputUI="nameInputUI">
+    <Widget name="baseUI">
+      <Label name="infoLabelUI"/><InputField name="nameInputUI" with="UIInputCustom"/>
+      <Label name="warningLabelUI"/><Label name="warning2LabelUI"/>
+    </Widget>
+    <TextButton slot="footer" name="decideButtonUI" text="Decide"/>
+  </Dialog>
+</Canvas></Layout>)");
+        StepFrames();
+        OnlineLoginTask& login = canvas->Find("login")->GetComponent<LoginHolder>()->login;
+        optional<bool> told;
+        login.mRecvPlayerExist = [&told](bool exists) { told = exists; };
+        Protocol::Init("");
+        MngApplicationSettingData::Clear(); // Each login asks for the settings.
+        login.Play({});
+        answer(1020);
+        answer(34, R"({"result":0,"is_exist":1})"); // The account exists.
+        answer(110);
+        answer(32, fmt::format(R"({{"result":0,"is_exist":{}}})", isExist));
+        StepSeconds(0.5f);
+        EXPECT_EQ(told, !isAsked);
+        EXPECT_EQ(bool(Scenes::Find("producerNameUI")), isAsked);
+        canvas->DestroySceneObject();
+        StepFrames();
+    }
+    Protocol::Init("");
+    MngApplicationSettingData::Clear();
+    ConfigManager::Clear();
+    ConfigManager::SetServerType(Config().m_server);
+    Preferences::DeleteAll();
 }
 
 TEST(OnlineLogin, ExplainsOnlyTheRefusalsOfAName) {
