@@ -33,6 +33,7 @@
 #include "title/login/producer_name_ui.h"
 #include "title/move_to_tutorial_task.h"
 #include "userdata/managers/mng_application_setting_data.h"
+#include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::title {
@@ -366,21 +367,28 @@ struct LoginHolder : Component {
 };
 KELM_COMPONENT(LoginHolder)
 
-using OnlineLoginTest = WidgetTest;
+/// The title's login with its three dialogs, against replies that the test gives.
+class OnlineLoginTest : public WidgetTest {
+protected:
+    OnlineLoginTest() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        ConfigManager::SetServerType(SERVER_TYPE::QA);
+        Protocol::Init("");
+    }
+    ~OnlineLoginTest() override {
+        Protocol::Init("");
+        MngApplicationSettingData::Clear();
+        ConfigManager::Clear();
+        ConfigManager::SetIsUseDummyUUID(Config().m_isUseDummyUUID);
+        ConfigManager::SetServerType(Config().m_server);
+        Preferences::DeleteAll();
+    }
 
-// The account has a player only when the server answers 1: any other answer asks for a name.
-TEST_F(OnlineLoginTest, OnlyAnAnswerOfOneMeansThatThePlayerExists) {
-    MasterManager::LoadFolder(CheckoutPath("assets/master"));
-    ConfigManager::SetServerType(SERVER_TYPE::QA);
-    ConfigManager::SetIsUseDummyUUID(true);
-    const auto answer = [](i32 request, const string& json = R"({"result":0})") {
-        string payload;
-        WireFormat::AppendItem(payload, request + 1, json);
-        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
-    };
-    for (const auto& [isExist, isAsked] : {std::pair{"0", true}, {"1", false}, {"2", true}}) {
-        SCOPED_TRACE(isExist);
-        const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
+    /// A new login on a new canvas; the one before goes.
+    OnlineLoginTask& Login() {
+        if (m_canvas) m_canvas->DestroySceneObject();
+        StepFrames();
+        m_canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
   <Object name="login" with="title.LoginHolder" login.producerNameUI="producerNameUI"
           login.policyCheckUI="policyCheckUI" login.backupCheckUI="backupCheckUI"/>
   <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI">
@@ -401,27 +409,53 @@ TEST_F(OnlineLoginTest, OnlyAnAnswerOfOneMeansThatThePlayerExists) {
   </Dialog>
 </Canvas></Layout>)");
         StepFrames();
-        OnlineLoginTask& login = canvas->Find("login")->GetComponent<LoginHolder>()->login;
+        MngApplicationSettingData::Clear(); // Each login asks for the settings.
+        return m_canvas->Find("login")->GetComponent<LoginHolder>()->login;
+    }
+
+    bool IsOpen(string_view dialog) const { return m_canvas->FindSceneObject(dialog)->IsActiveSelf(); }
+
+    /// Answers the request of that id.
+    static void Answer(i32 request, const string& json = R"({"result":0})") {
+        string payload;
+        WireFormat::AppendItem(payload, request + 1, json);
+        EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request))) << request;
+    }
+
+    Ref<SceneObject> m_canvas;
+};
+
+// The account has a player only when the server answers 1: any other answer asks for a name.
+TEST_F(OnlineLoginTest, OnlyAnAnswerOfOneMeansThatThePlayerExists) {
+    ConfigManager::SetIsUseDummyUUID(true);
+    for (const auto& [isExist, isAsked] : {std::pair{"0", true}, {"1", false}, {"2", true}}) {
+        SCOPED_TRACE(isExist);
+        OnlineLoginTask& login = Login();
         optional<bool> told;
         login.mRecvPlayerExist = [&told](bool exists) { told = exists; };
-        Protocol::Init("");
-        MngApplicationSettingData::Clear(); // Each login asks for the settings.
         login.Play({});
-        answer(1020);
-        answer(34, R"({"result":0,"is_exist":1})"); // The account exists.
-        answer(110);
-        answer(32, fmt::format(R"({{"result":0,"is_exist":{}}})", isExist));
+        Answer(1020);
+        Answer(34, R"({"result":0,"is_exist":1})"); // The account exists.
+        Answer(110);
+        Answer(32, fmt::format(R"({{"result":0,"is_exist":{}}})", isExist));
         StepSeconds(0.5f);
         EXPECT_EQ(told, !isAsked);
-        EXPECT_EQ(bool(Scenes::Find("producerNameUI")), isAsked);
-        canvas->DestroySceneObject();
-        StepFrames();
+        EXPECT_EQ(IsOpen("producerNameUI"), isAsked);
     }
-    Protocol::Init("");
-    MngApplicationSettingData::Clear();
-    ConfigManager::Clear();
-    ConfigManager::SetServerType(Config().m_server);
-    Preferences::DeleteAll();
+}
+
+// A saved account id of white space is none: the first start asks for the terms.
+TEST_F(OnlineLoginTest, AnAccountIdOfWhiteSpaceAsksForTheTerms) {
+    for (const auto& [saved, isAsked] : {std::pair{"", true}, {"  ", true}, {"0c1d", false}}) {
+        SCOPED_TRACE(saved);
+        Preferences::DeleteAll();
+        if (*saved) SaveDataManager::Save(MngAuthentication::GetKey(SERVER_TYPE::QA), saved);
+        Login().Play({});
+        Answer(1020);
+        StepSeconds(0.5f);
+        EXPECT_EQ(IsOpen("policyCheckUI"), isAsked);
+        EXPECT_FALSE(OnlineLoginTask::IsLoading());
+    }
 }
 
 TEST(OnlineLogin, ExplainsOnlyTheRefusalsOfAName) {
