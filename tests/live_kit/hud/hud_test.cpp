@@ -32,6 +32,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "support/checks.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -1025,6 +1026,48 @@ TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     EXPECT_EQ(calls, "play end");
 }
 
+TEST_F(HudTest, ABreakCutInShowsTheWordsOfEveryGainedBreakOfARunAndNothingWithoutOne) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    string calls;
+    const auto play = [&] {
+        cutIn->Play(
+            1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+    };
+    play();
+    StepSeconds(1);
+    EXPECT_EQ(calls, "") << "an empty playlist calls neither callback";
+    EXPECT_THAT(Texts(), IsEmpty());
+    cutIn->AddPlaylist(true, VOCAL);
+    cutIn->AddPlaylist(true, STYLE);
+    play();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("VOCAL", "STYLE", "BREAK!"));
+    StepSeconds(1);
+    EXPECT_EQ(calls, "play end");
+}
+
+TEST_F(HudTest, ABreakCutInWhosePictureCannotBeLoadedPlaysWithThatIdolEmpty) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    const test::LogCapture log;
+    string calls;
+    cutIn->AddPlaylist(true, DANCE);
+    cutIn->Play(
+        1, 0, [&] { calls += "play "; }, [&] { calls += "end"; });
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 5));
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>()->GetTexture();
+    };
+    EXPECT_TRUE(picture("winIdolUI"));
+    EXPECT_FALSE(picture("loseIdolUI"));
+    StepSeconds(2);
+    EXPECT_EQ(calls, "play end");
+    EXPECT_THAT(log.errors, IsEmpty());
+    bool answered = false;
+    VoltageBreakCutInUI::Load(0, false, [&](const Ptr<Texture>& texture) { answered = !texture; });
+    EXPECT_TRUE(answered) << "a failed picture is kept, empty, and answered inside the call";
+    VoltageBreakCutInUI::Clear();
+}
+
 TEST_F(HudTest, ABreakCutInTurnsOverForALostBreakAndDressesEachSideInItsColours) {
     const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
     const auto base = [&](string_view half) {
@@ -1497,6 +1540,8 @@ TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
               "Textures/Character/LiveFace/live_base_idolface_007_sad.png");
     EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(7, true),
               "Textures/Character/LiveEffect/live_voltage_break_cutin_win_007.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(5, true),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_win_005.png");
     EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(1234, false),
               "Textures/Character/LiveEffect/live_voltage_break_cutin_lose_1234.png");
 }
