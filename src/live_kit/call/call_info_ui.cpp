@@ -47,6 +47,7 @@ void CallInfoUI::Create(const CallInfo* chart) {
                 AddMarker(m_cyalumeColorMarker, m_cyalumeColorMarkerRoot, change.Beat());
             marker->SetColor(color);
             marker->AddLocalPositionY(-drop);
+            m_markerDataList.back().OriginalPosition = marker->GetLocalPosition();
             drop += COLOR_ROW_HEIGHT;
         }
     }

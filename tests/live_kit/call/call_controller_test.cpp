@@ -45,6 +45,7 @@ TEST_F(CallControllerTest, TellsGesturesApart) {
         {{{0, -30}}, 0.05f, "DOWN input"},
         {{{29, 31}}, 0.05f, "UP input"},
         {{{31, 29}}, 0.05f, "RIGHT input"},
+        {{{30, 30}}, 0.05f, "RIGHT input"}, // the border itself goes round the clock
         {{{30, 0}, {18, 0}}, 0.05f, "input"},
         {{{30, 0}}, 0.6f, "long release input"},
     };
