@@ -104,8 +104,8 @@ void VersusUISceneBase::OnChangedAppeal() {
     UpdateSpAppealButton();
 }
 
-bool VersusUISceneBase::CanAppeal(const AppealCardData& card) const {
-    return !IsAppeal() && Mine().ApData().Value() >= static_cast<float>(card.ConsumptionAp());
+bool VersusUISceneBase::CanAppeal(const Ptr<AppealCardData>& card) const {
+    return card && Mine().ApData().Value() >= static_cast<float>(card->ConsumptionAp()) && !IsAppeal();
 }
 
 bool VersusUISceneBase::CanSpAppeal() const {

@@ -105,7 +105,7 @@ protected:
         }
         deck = New<AppealDeckData>(cards, nullptr, false);
         hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
-        hand->CanRequest = [this](const AppealCardData&) { return ap.Value() >= 4; };
+        hand->CanRequest = [this](const Ptr<AppealCardData>& card) { return card && ap.Value() >= 4; };
         hand->OnSelected = [this](DeckCardType slot) {
             deck->Draw(slot);
             hand->PlayChangeCaedAnimation(slot);
@@ -159,6 +159,45 @@ TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
     EXPECT_EQ(Shade(), 1);
 }
 
+TEST_F(HandTest, AFreeCardIsNeverShadedAndASelectCardsIconFollowsTheTarget) {
+    hand->ButtonList()[0]->AppealData()->AppealMst()->ConsumptionAp = 0;
+    ap.SetValue(0);
+    EXPECT_EQ(Shade(), 0) << "a cost of 0";
+    const auto icon = [&] {
+        return hand->ButtonList()[1]->FindDeep("abilityIconUI", true)->GetComponent<Sprite>()->SpriteName();
+    };
+    EXPECT_EQ(icon(), "icon_type_none_vocal");
+    target.SetValue(PARAM_TYPE::STYLE);
+    hand->UpdateDispForCardIcon();
+    EXPECT_EQ(icon(), "icon_type_none_style");
+}
+
+TEST_F(HandTest, AnUnderCardIsPoweredAndMarkedByTheMainCardOfItsPosition) {
+    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
+    ASSERT_GE(idols.size(), 2u);
+    using enum POSITION_TYPE;
+    const auto main = [&](int idol, POSITION_TYPE position) {
+        return New<LiveCardData>(idols[idol], position, LiveCardType::MAIN);
+    };
+    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::UNDER);
+    const auto under = [&](POSITION_TYPE position) {
+        const auto mst = New<LiveAppealMst>();
+        mst->ConsumptionAp = 4;
+        return New<AppealCardData>(owner, position, mst, true, false, false);
+    };
+    List<Ptr<AppealCardData>> hand5{under(LEFT_SIDE), under(RIGHT_SIDE), under(LEFT_SIDE), under(LEFT_SIDE),
+                                    under(LEFT_SIDE)};
+    hand->SetMainCardList(List<Ptr<LiveCardData>>{main(0, CENTER), main(1, LEFT_SIDE)});
+    hand->SetAppealDeck(New<AppealDeckData>(hand5, nullptr, false));
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) button->PlayChangeAnimation([] {});
+    StepSeconds(1);
+    const auto mark = [&](int card) { return hand->ButtonList()[card]->FindDeep("mainPosCardIconUI", true); };
+    EXPECT_EQ(mark(0)->GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_EQ(mark(0)->FindDeep("cardIconUI", true)->GetComponent<Sprite>()->SpriteName(),
+              std::to_string(idols[1]->CardId()));
+    EXPECT_EQ(mark(1)->GetComponent<Widget>()->Alpha(), 0) << "no main card at the right side";
+}
+
 TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) {
     const Ref<AppealButtonUI> button = hand->ButtonList()[1];
     Tap({button->GetLocalPositionX(), 0});
@@ -201,7 +240,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
 
     int selected = 0;
     hand->OnSelected = [&](DeckCardType) { ++selected; };
-    hand->SetGrayOutAll(true);
+    hand->SetGrayOut([](DeckCardType) { return true; });
     for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name] * 0.5f) << name;
     EXPECT_TRUE(first->IsGrayOut());
     EXPECT_FALSE(hand->IsEnable(HAND_01));
@@ -211,7 +250,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
     EXPECT_TRUE(hand->ClickButton(HAND_01));
     EXPECT_EQ(selected, 1);
 
-    hand->SetGrayOutAll(false);
+    hand->SetGrayOut([](DeckCardType) { return false; });
     for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name]) << name;
     EXPECT_EQ(red(next, "sheetUI"), bright["sheetUI"] * 0.5f);
     EXPECT_TRUE(hand->IsEnable(HAND_01));
