@@ -51,8 +51,9 @@ public:
     private:
         Ref<Sprite> m_baseUI;
         List<Ref<Sprite>> m_lineUIList;
-        string m_myBaseTex = "ef_break_base_you", m_myLineTex = "ef_break_line_you";
-        string m_rivalBaseTex = "ef_break_base_rival", m_rivalLineTex = "ef_break_line_rival";
+        /// Sprite names in the player's and in the rival's colours.
+        string m_myBaseTex, m_myLineTex;
+        string m_rivalBaseTex, m_rivalLineTex;
         KELM_FIELDS(m_baseUI, m_lineUIList, m_myBaseTex, m_myLineTex, m_rivalBaseTex, m_rivalLineTex)
     };
 

@@ -49,6 +49,7 @@ using enum PARAM_TYPE;
 using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -1049,40 +1050,26 @@ TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
 
 TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
-    string calls;
-    const auto play = [&] {
-        cutIn->Play(
-            1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+    const struct {
+        List<std::pair<bool, PARAM_TYPE>> breaks;
+        std::vector<string> words;
+        const char* calls;
+    } cases[] = {
+        {{}, {}, ""}, // an empty playlist calls neither callback
+        {{{true, VOCAL}, {false, DANCE}, {false, STYLE}}, {"DANCE", "STYLE", "LOST"}, "play end"},
+        {{{true, VOCAL}, {true, STYLE}}, {"VOCAL", "STYLE", "BREAK!"}, "play end"},
     };
-    cutIn->AddPlaylist(true, VOCAL);
-    cutIn->AddPlaylist(false, DANCE);
-    cutIn->AddPlaylist(false, STYLE);
-    play();
-    play();
-    StepSeconds(1);
-    EXPECT_THAT(Texts(), ElementsAre("DANCE", "STYLE", "LOST"));
-    StepSeconds(1);
-    EXPECT_EQ(calls, "play end");
-}
-
-TEST_F(HudTest, ABreakCutInShowsTheWordsOfEveryGainedBreakOfARunAndNothingWithoutOne) {
-    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
-    string calls;
-    const auto play = [&] {
-        cutIn->Play(
-            1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
-    };
-    play();
-    StepSeconds(1);
-    EXPECT_EQ(calls, "") << "an empty playlist calls neither callback";
-    EXPECT_THAT(Texts(), IsEmpty());
-    cutIn->AddPlaylist(true, VOCAL);
-    cutIn->AddPlaylist(true, STYLE);
-    play();
-    StepSeconds(1);
-    EXPECT_THAT(Texts(), ElementsAre("VOCAL", "STYLE", "BREAK!"));
-    StepSeconds(1);
-    EXPECT_EQ(calls, "play end");
+    for (const auto& [breaks, words, expected] : cases) {
+        string calls;
+        for (const auto& [isWin, type] : breaks) cutIn->AddPlaylist(isWin, type);
+        for (int play = 0; play < 2; ++play)
+            cutIn->Play(
+                1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+        StepSeconds(1);
+        EXPECT_THAT(Texts(), ElementsAreArray(words));
+        StepSeconds(1);
+        EXPECT_EQ(calls, expected);
+    }
 }
 
 TEST_F(HudTest, ABreakCutInWhosePictureCannotBeLoadedPlaysWithThatIdolEmpty) {
