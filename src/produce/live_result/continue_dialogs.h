@@ -5,12 +5,12 @@
 #include "master/items/billing.h"
 #include "master/quests/quest_continue_buff.h"
 #include "platform/widgets/sprite.h"
+#include "produce/live_result/continue_task.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_currency_data.h"
-#include "produce/live_result/continue_task.h"
 
 namespace kelm::live_result {
 
