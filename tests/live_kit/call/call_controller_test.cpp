@@ -72,6 +72,25 @@ TEST_F(CallControllerTest, FollowsItsOwnFingerOnly) {
     EXPECT_EQ(heard, "tap input");
 }
 
+TEST_F(CallControllerTest, FollowsItsOwnFingerWhenAnotherBeginsInTheSameFrame) {
+    for (const bool isOtherFirst : {true, false}) {
+        heard.clear();
+        const auto post = [](int finger, TouchPhase phase, Vec2 point) {
+            Input::PostTouch(finger, phase, Canvas::DesignToScreen(point));
+        };
+        if (isOtherFirst) post(1, TouchPhase::Began, {450, 0});
+        post(0, TouchPhase::Began, {0, 0});
+        if (!isOtherFirst) post(1, TouchPhase::Began, {450, 0});
+        StepFrames();
+        post(0, TouchPhase::Moved, {0, 30});
+        post(1, TouchPhase::Moved, {500, 0});
+        StepSeconds(0.05f);
+        Finger(TouchPhase::Ended, {0, 30});
+        OtherFinger(TouchPhase::Ended, {500, 0});
+        EXPECT_EQ(heard, "UP input") << isOtherFirst;
+    }
+}
+
 TEST_F(CallControllerTest, ALateFlickEndsALongPressAndARefusedReleaseReportsOnlyThePressUp) {
     pad->OnPressDown = [this] { heard += "down "; };
     pad->OnPressUp = [this] { heard += "up "; };
