@@ -26,7 +26,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         // A card is asked for when she has its AP and none of her appeals plays: before the song the buttons
         // are grey, and from its end on an appeal counts as playing.
         m_appealButtonUIList->CanRequest =
-            Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+            Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
         m_myUserNameUI->SetText(data.m_myPlayerData->UserName());
         m_rivalUserNameUI->SetText(data.m_rivalPlayerData->UserName());
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);

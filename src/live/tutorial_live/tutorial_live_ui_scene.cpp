@@ -25,7 +25,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
             // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
             // tick.
             m_appealButtonUIList->CanRequest =
-                Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+                Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
             m_appealButtonUIList->OnSelected = Weak(this, &TutorialLiveUIScene::RequestOwnAppeal);
         }
 
@@ -46,12 +46,12 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     /// No appeal can start from now on, and the guide has the last word.
     void EndLive() override {
-        m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
+        m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
         m_spAppealButtonUI->SetEnable(false);
         m_appealButtonUIList->StopCounterValidEffect();
         m_isAppeal.True();
         m_isAppeal.Dispose();
-        m_appealButtonUIList->SetGrayOutAll(true);
+        m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
         m_pauseButtonUI->SetGrayOut(true);
         SetGrayOutAutoButton(true);
         Say(TUTORIAL_TEXT_ID::LIVE_1902);
@@ -110,7 +110,7 @@ public:
     /// `onCompleted` when the stage has danced it. Then the hand takes its picks as before.
     void TryLiveAppeal(Action<> onStart, Action<> onCompleted) {
         m_appealButtonUIList->OnSelected = Weak(this, [this, onStart, onCompleted](DeckCardType type) {
-            m_appealButtonUIList->SetGrayOutAll(true);
+            m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
             CallWaitForEndOfFrame(Weak(this, [this, onStart, onCompleted, type] {
                 onStart();
                 RequestLiveAppeal(type, onCompleted);

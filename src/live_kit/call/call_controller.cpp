@@ -88,6 +88,13 @@ void CallController::OnEnable() {
     m_multiTouchCount = 0;
 }
 
+void CallController::OnDestroy() {
+    OnPressDown = OnLongPress = OnPressUp = OnTap = OnRelease = {};
+    OnFlickUp = OnFlickDown = OnFlickLeft = OnFlickRight = {};
+    CanRelease = {};
+    OnInputed = {};
+}
+
 Vec2 CallController::GetTouchPoint() {
     if (Input::Touches().empty()) {
         m_touchFingerID = -1;

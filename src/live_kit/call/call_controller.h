@@ -50,6 +50,8 @@ public:
 private:
     void OnUpdate() override;
     void OnEnable() override;
+    /// Lets every callback go.
+    void OnDestroy() override;
     void Press();
     void ReleaseEvents();
     Vec2 GetTouchPoint();

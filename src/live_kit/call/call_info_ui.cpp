@@ -46,19 +46,21 @@ void CallInfoUI::Create(const CallInfo* chart) {
             const Ref<Label> marker =
                 AddMarker(m_cyalumeColorMarker, m_cyalumeColorMarkerRoot, change.Beat());
             marker->SetColor(color);
-            marker->AddLocalPositionY(-drop);
+            const Ref<SceneObject>& object = m_markerDataList.back().Object;
+            object->AddLocalPositionY(-drop);
+            m_markerDataList.back().OriginalPosition = object->GetLocalPosition();
             drop += COLOR_ROW_HEIGHT;
         }
     }
 }
 
-Ref<Label> CallInfoUI::AddMarker(const Ref<Label>& original, const Ref<SceneObject>& root, float beat) {
-    const Ref<Label> marker = Instantiate(original, Ref<SceneNode>(root));
+Ref<Label> CallInfoUI::AddMarker(const Ref<SceneObject>& original, const Ref<SceneObject>& root, float beat) {
+    const Ref<SceneObject> marker = Instantiate(original, Ref<SceneNode>(root));
     marker->SetLocalPosition(original->LocalPosition());
     marker->SetActive(true);
     marker->AddLocalPositionX(beat * m_oneBeatWidth);
     m_markerDataList.push_back({marker, marker->GetLocalPosition()});
-    return marker;
+    return marker->GetComponentInChildren<Label>(true);
 }
 
 void CallInfoUI::OnUpdate() {

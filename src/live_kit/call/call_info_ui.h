@@ -32,16 +32,16 @@ public:
     /// A marker and the local position it was placed at.
     class MarkerData {
     public:
-        Ref<Label> Object;
+        Ref<SceneObject> Object;
         Vec3 OriginalPosition{};
     };
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
-    Ref<Label> AddMarker(const Ref<Label>& original, const Ref<SceneObject>& root, float beat);
+    Ref<Label> AddMarker(const Ref<SceneObject>& original, const Ref<SceneObject>& root, float beat);
 
-    Ref<Label> m_touchMarker, m_cyalumeStateMarker, m_cyalumeColorMarker;
+    Ref<SceneObject> m_touchMarker, m_cyalumeStateMarker, m_cyalumeColorMarker;
     /// Where the copies of each row go.
     Ref<SceneObject> m_touchMarkerRoot, m_cyalumeStateMarkerRoot, m_cyalumeColorMarkerRoot;
     float m_oneBeatWidth = 100;

@@ -26,8 +26,8 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
 
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const AppealCardData& card) {
-        return m_apData.Value() >= static_cast<float>(card.ConsumptionAp()) && !IsAppeal();
+    m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>& card) {
+        return card && m_apData.Value() >= static_cast<float>(card->ConsumptionAp()) && !IsAppeal();
     });
     m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
     m_appealButtonUIList->SetAppealDeck(m_deck);

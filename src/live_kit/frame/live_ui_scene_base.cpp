@@ -39,7 +39,7 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     if (m_pauseDialogUI)
         m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
     if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
-    m_appealButtonUIList->SetGrayOutAll(true);
+    m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
     if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());
 
     if (IsReadyBeforeCallChart()) {
@@ -108,7 +108,7 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
 void LiveUISceneBase::StartLive() {
     m_phase = Phase::Live;
     m_onUpdate = Weak(this, &LiveUISceneBase::UpdateLiveFrame);
-    m_appealButtonUIList->SetGrayOutAll(false);
+    m_appealButtonUIList->SetGrayOut([](DeckCardType) { return false; });
     OnStartLive();
 }
 
@@ -134,12 +134,12 @@ void LiveUISceneBase::UpdateLiveFrame() {
 void LiveUISceneBase::EndLive() {
     StartEndedUpdate();
     OnCall = {};
-    m_appealButtonUIList->CanRequest = [](const AppealCardData&) { return false; };
+    m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
     StopHand();
     m_isAppeal.True();
     m_isAppeal.Dispose();
     m_spAppealButtonUI->SetEnable(false);
-    m_appealButtonUIList->SetGrayOutAll(true);
+    m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
     if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(true);
     OnEndLive();
 }

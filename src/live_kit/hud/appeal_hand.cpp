@@ -1,6 +1,5 @@
 #include "live_kit/hud/appeal_hand.h"
 
-#include "content/bundles/card_image_loader.h"
 #include "content/sound/se_player.h"
 #include "core/names/live_atlas.h"
 #include "core/random_utils.h"
@@ -14,6 +13,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gray_out.h"
 #include "ui/effects/animation_players.h"
+#include "ui/images/card_image.h"
 
 namespace kelm {
 
@@ -75,16 +75,13 @@ void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
     if (!m_data) return;
 
     m_isChangeing = false;
-    CardImageLoader::Load(this, m_data->Owner()->CardImageRimlessPath(), false,
-                          Weak(this, [this, card = m_data](const Ptr<Texture>& picture) {
-                              if (card == m_data) m_idolCardUI->SetTexture(picture);
-                          }));
+    m_idolCardUI->SetDispImpl(m_data->CardImageRimlessPath(), false);
     m_sheetUI->SetSpriteName(GetSheetSpriteName(AbilityType()));
     m_abilityIconUI->SetSpriteName(GetAbilityIconSpriteName(AbilityType()));
 }
 
 void AppealInfoUI::UpdateDispForIcon() {
-    if (m_data) m_abilityIconUI->SetSpriteName(GetAbilityIconSpriteName(AbilityType()));
+    m_abilityIconUI->SetSpriteName(GetAbilityIconSpriteName(AbilityType()));
 }
 
 void AppealInfoUI::SetGrayOut(bool isGrayOut) {
@@ -194,9 +191,8 @@ void AppealButtonUI::PlayCounterValidEffect() {
 void AppealButtonUIList::OnCreate() {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList) {
         button->OnReleased = Weak(this, [this](DeckCardType slot) { OnSelected(slot); });
-        button->CanReleased = Weak(this, [this, button] {
-            return !IsPlayingChangeEffect() && button->AppealData() && CanRequest(*button->AppealData());
-        });
+        button->CanReleased = Weak(
+            this, [this, button] { return !IsPlayingChangeEffect() && CanRequest(button->AppealData()); });
         button->CanUpdateFillAmount =
             Weak(this, [this] { return !IsPlayingChangeEffect() && !m_isAppeal->Value(); });
     }
@@ -254,10 +250,6 @@ void AppealButtonUIList::UpdateDispForAp() {
 void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList)
         if (button->AppealData()) button->SetGrayOut(isGrayOut(button->GetDeckCardType()));
-}
-
-void AppealButtonUIList::SetGrayOutAll(bool isGrayOut) {
-    SetGrayOut([isGrayOut](DeckCardType) { return isGrayOut; });
 }
 
 List<Ref<AppealInfoUI>>

@@ -16,6 +16,7 @@ class MainPosCardIconUI;
 class Picture;
 class Sprite;
 class UIButtonEvent;
+class UICardImage;
 class UILiveNumber;
 class UIGrayOut;
 class Widget;
@@ -82,7 +83,7 @@ private:
     Ref<Widget> m_baseUI;
     DeckCardType m_deckCardType = DeckCardType::NEXT;
     Ref<Sprite> m_abilityIconUI, m_sheetUI;
-    Ref<Picture> m_idolCardUI;
+    Ref<UICardImage> m_idolCardUI;
     /// Its first common event must come while it hides the card.
     OptionalRef<AnimeEventHandler> m_cardChangeEffectUI;
     OptionalRef<AnimeEventHandler> m_counteValidEffectUI;
@@ -149,7 +150,7 @@ public:
     /// A tap was accepted.
     Action<DeckCardType> OnSelected;
     /// Whether a card may be played now. Unset, none may.
-    Func<bool(const AppealCardData&)> CanRequest;
+    Func<bool(const Ptr<AppealCardData>&)> CanRequest;
 
     bool IsPlayingChangeEffect() const { return m_isPlayingChangeEffect.Value(); }
     bool IsNotPlayingChangeEffect() const { return !IsPlayingChangeEffect(); }
@@ -170,7 +171,6 @@ public:
     void UpdateDispForCardIcon();
     /// Gives or takes the grey look of the buttons that hold a card.
     void SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut);
-    void SetGrayOutAll(bool isGrayOut);
     bool IsEnable(DeckCardType slot) const;
 
     // As a tap. False if it was refused.

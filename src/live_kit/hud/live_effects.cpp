@@ -3,6 +3,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "ui/effects/animation_players.h"
 
 namespace kelm {
@@ -17,6 +18,10 @@ KELM_COMPONENT(CallTimingUI)
 void ExtraLiveUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     SetActive(false);
+}
+
+void ExtraLiveUI::OnUpdate(float alpha) {
+    m_extraLiveTextUI->SetAlpha(alpha);
 }
 
 void ExtraLiveUI::Show() {

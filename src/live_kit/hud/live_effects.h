@@ -14,6 +14,7 @@ class Animator;
 class AnimeEventHandler;
 class Picture;
 class Renderer;
+class Sprite;
 
 /// The words that blink once the battle is decided and the song plays on. Hidden until then.
 class ExtraLiveUI : public Component {
@@ -21,13 +22,13 @@ public:
     /// Hides it, the first time only.
     void Init();
     void Show();
-    void OnUpdate(float alpha) { m_extraLiveTextUI->SetAlpha(alpha); }
+    void OnUpdate(float alpha);
 
 private:
     void OnCreate() override { Init(); }
     void OnDestroy() override { m_tweener.Kill(); }
 
-    Ref<Widget> m_extraLiveTextUI;
+    Ref<Sprite> m_extraLiveTextUI;
     bool m_isInit = false;
     Tween m_tweener;
     KELM_FIELDS(m_extraLiveTextUI)

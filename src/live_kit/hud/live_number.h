@@ -29,7 +29,7 @@ private:
     /// Finds the digit sprites, once.
     void Init();
 
-    UISpriteNumberType m_type = UISpriteNumberType::LIVE_SCORE;
+    UISpriteNumberType m_type{};
     /// The sprite name of a character, at {0}; empty for those of `m_type`.
     string m_format;
     OptionalRef<Grid> m_gridUI;

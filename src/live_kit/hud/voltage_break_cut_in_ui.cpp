@@ -1,8 +1,8 @@
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 
+#include "content/bundles/loader.h"
 #include "core/sequence.h"
 #include "core/task.h"
-#include "live_kit/live_assets.h"
 #include "live_rules/live_card_data.h"
 #include "platform/render/texture.h"
 #include "platform/tween/tween.h"
@@ -14,7 +14,7 @@
 namespace kelm {
 KELM_COMPONENT(VoltageBreakCutInUI)
 
-Ptr<live::Loader<Texture>> VoltageBreakCutInUI::m_textures;
+Dictionary<string, Ptr<Texture>> VoltageBreakCutInUI::m_textures;
 
 string VoltageBreakCutInUI::GetPathFormat(u32 charaId, bool isWin) {
     return fmt::format("Textures/Character/LiveEffect/live_voltage_break_cutin_{}_{:03}.png",
@@ -22,8 +22,12 @@ string VoltageBreakCutInUI::GetPathFormat(u32 charaId, bool isWin) {
 }
 
 void VoltageBreakCutInUI::Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted) {
-    if (!m_textures) m_textures = New<live::Loader<Texture>>();
-    m_textures->Load(GetPathFormat(charaId, isWin), std::move(onCompleted));
+    string path = GetPathFormat(charaId, isWin);
+    if (const auto kept = m_textures.find(path); kept != m_textures.end()) return onCompleted(kept->second);
+    Loader::Load<Texture>(path, [path, onCompleted](const Ptr<Texture>& texture) {
+        m_textures.try_emplace(path, texture);
+        onCompleted(texture);
+    });
 }
 
 void VoltageBreakCutInUI::LoadAll(u32 charaId, Action<> onCompleted) {
@@ -38,7 +42,7 @@ void VoltageBreakCutInUI::LoadAll(const LiveCardData& card, Action<> onCompleted
 }
 
 void VoltageBreakCutInUI::Clear() {
-    if (m_textures) m_textures->Clear();
+    m_textures.clear();
 }
 
 void VoltageBreakCutInUI::BreakTextUI::Init(bool isActive) {
@@ -100,16 +104,15 @@ void VoltageBreakCutInUI::Playlist::Add(bool isWin, PARAM_TYPE type) {
     m_type.push_back(type);
 }
 
-void VoltageBreakCutInUI::Play(optional<u32> myIdolId, optional<u32> rivalIdolId, Action<> onPlay,
-                               Action<> onCompleted) {
+void VoltageBreakCutInUI::Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted) {
     if (!m_playlist.HasPlayList()) return;
     PlayImpl(myIdolId, rivalIdolId, m_playlist.IsWin(), m_playlist.TypeList(), std::move(onPlay),
              std::move(onCompleted));
     m_playlist.Clear();
 }
 
-void VoltageBreakCutInUI::PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
-                                   const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted) {
+void VoltageBreakCutInUI::PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types,
+                                   Action<> onPlay, Action<> onCompleted) {
     Init();
     SetRotation(!isWin);
     m_winBreakTextUI.Init(isWin);
@@ -125,18 +128,13 @@ void VoltageBreakCutInUI::PlayImpl(optional<u32> myIdolId, optional<u32> rivalId
           }));
 }
 
-void VoltageBreakCutInUI::Setup(optional<u32> winCharaId, optional<u32> loseCharaId, Action<> onCompleted) {
-    const auto load = [this](optional<u32> charaId, bool isWin) -> Step {
+void VoltageBreakCutInUI::Setup(u32 winCharaId, u32 loseCharaId, Action<> onCompleted) {
+    const auto load = [this](u32 charaId, bool isWin) -> Step {
         return Weak(this, [this, charaId, isWin](Action<> next) {
-            Ptr<Texture>& into = isWin ? m_winIdolTex : m_loseIdolTex;
-            if (!charaId) {
-                into = nullptr;
-                return next();
-            }
-            Load(*charaId, isWin, Weak(this, [this, isWin, next](const Ptr<Texture>& texture) {
-                (isWin ? m_winIdolTex : m_loseIdolTex) = texture;
-                next();
-            }));
+            Load(charaId, isWin, Weak(this, [this, isWin, next](const Ptr<Texture>& texture) {
+                     (isWin ? m_winIdolTex : m_loseIdolTex) = texture;
+                     next();
+                 }));
         });
     };
     SingleTask setup{load(winCharaId, true), load(loseCharaId, false), Weak(this, [this](Action<> next) {

@@ -1,14 +1,10 @@
 #pragma once
 
+#include "core/dictionary.h"
 #include "core/enums/param_type.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
-
-namespace live {
-template <class T>
-class Loader;
-} // namespace live
 
 class AnimeEventHandler;
 class Grid;
@@ -55,8 +51,9 @@ public:
     private:
         Ref<Sprite> m_baseUI;
         List<Ref<Sprite>> m_lineUIList;
-        string m_myBaseTex = "ef_break_base_you", m_myLineTex = "ef_break_line_you";
-        string m_rivalBaseTex = "ef_break_base_rival", m_rivalLineTex = "ef_break_line_rival";
+        /// Sprite names in the player's and in the rival's colours.
+        string m_myBaseTex, m_myLineTex;
+        string m_rivalBaseTex, m_rivalLineTex;
         KELM_FIELDS(m_baseUI, m_lineUIList, m_myBaseTex, m_myLineTex, m_rivalBaseTex, m_rivalLineTex)
     };
 
@@ -78,19 +75,20 @@ public:
     /// Queues a break, which the player gained or lost.
     void AddPlaylist(bool isWin, PARAM_TYPE type) { m_playlist.Add(isWin, type); }
     /// Shows all waiting breaks at once; without any it calls neither callback. A running cut-in ends, with
-    /// its callback, before `onPlay`. The idols are named by their image ids; a side without a main card has
-    /// none, and shows no idol.
-    void Play(optional<u32> myIdolId, optional<u32> rivalIdolId, Action<> onPlay, Action<> onCompleted);
+    /// its callback, before `onPlay`. The idols are named by their image ids; one whose picture cannot be
+    /// loaded shows empty.
+    void Play(u32 myIdolId, u32 rivalIdolId, Action<> onPlay, Action<> onCompleted);
     /// Shows those breaks, whatever waits.
-    void PlayImpl(optional<u32> myIdolId, optional<u32> rivalIdolId, bool isWin,
-                  const List<PARAM_TYPE>& types, Action<> onPlay, Action<> onCompleted);
+    void PlayImpl(u32 myIdolId, u32 rivalIdolId, bool isWin, const List<PARAM_TYPE>& types, Action<> onPlay,
+                  Action<> onCompleted);
     /// Lets the two idols' pictures and the bases' sprites go, for the end of a live.
     void Cleanup();
     /// Turns the idols and the words over, for a lost break.
     void SetRotation(bool isReverse);
     /// The picture's key: the image id in decimal, of three digits at least.
     static string GetPathFormat(u32 charaId, bool isWin);
-    /// Answers inside the call when the picture is kept already; a missing one is empty.
+    /// Answers inside the call when the picture's key is kept already; a missing picture is empty, and kept
+    /// as such.
     static void Load(u32 charaId, bool isWin, Action<Ptr<Texture>> onCompleted);
     /// Her gained and her lost picture, side by side. The live scenes load both main idols' before the live.
     static void LoadAll(u32 charaId, Action<> onCompleted);
@@ -103,7 +101,7 @@ private:
     void Init();
     /// Loads the winner's gained and the loser's lost picture, one after the other, and completes only once
     /// both are shown.
-    void Setup(optional<u32> winCharaId, optional<u32> loseCharaId, Action<> onCompleted);
+    void Setup(u32 winCharaId, u32 loseCharaId, Action<> onCompleted);
     /// Puts both loaded pictures up together, each at its own size. False, setting nothing, once a picture's
     /// widget has gone.
     bool ApplyIdolTexture();
@@ -117,9 +115,9 @@ private:
     Ref<AnimeEventHandler> m_animeEventHandler;
 
     /// The pictures loaded so far, by key, for every cut-in until `Clear`.
-    static Ptr<live::Loader<Texture>> m_textures;
+    static Dictionary<string, Ptr<Texture>> m_textures;
     bool m_isInit = false;
-    /// The two pictures of the cut-in being prepared; empty for a side without an idol.
+    /// The two pictures of the cut-in being prepared; empty where one could not be loaded.
     Ptr<Texture> m_winIdolTex, m_loseIdolTex;
     Playlist m_playlist;
     KELM_FIELDS(m_rootUI, m_breakTextRootUI, m_winBaseUI, m_loseBaseUI, m_winIdolUI, m_loseIdolUI,

@@ -14,7 +14,7 @@ namespace kelm {
 void VersusUISceneBase::WireInput() {
     m_isAppeal.mChanged = Weak(this, &VersusUISceneBase::OnChangedAppeal);
     m_appealButtonUIList->CanRequest =
-        Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+        Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
     m_appealButtonUIList->OnSelected = Weak(this, &VersusUISceneBase::RequestLiveAppeal);
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { Mine().RequestSpAppeal(); });
     m_targetAppealUI->OnSelected =

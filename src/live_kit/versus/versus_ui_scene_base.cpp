@@ -104,8 +104,8 @@ void VersusUISceneBase::OnChangedAppeal() {
     UpdateSpAppealButton();
 }
 
-bool VersusUISceneBase::CanAppeal(const AppealCardData& card) const {
-    return !IsAppeal() && Mine().ApData().Value() >= static_cast<float>(card.ConsumptionAp());
+bool VersusUISceneBase::CanAppeal(const Ptr<AppealCardData>& card) const {
+    return card && Mine().ApData().Value() >= static_cast<float>(card->ConsumptionAp()) && !IsAppeal();
 }
 
 bool VersusUISceneBase::CanSpAppeal() const {
@@ -176,8 +176,9 @@ void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {
 }
 
 void VersusUISceneBase::PlayBreakCutIn() {
-    m_voltageBreakCutInUI->Play(LiveIdolPictures::MainIdolOf(Mine()),
-                                LiveIdolPictures::MainIdolOf(*m_match->Rival()),
+    // A side that a rival's room left without a main card names no idol, and its picture shows empty.
+    m_voltageBreakCutInUI->Play(LiveIdolPictures::MainIdolOf(Mine()).value_or(0),
+                                LiveIdolPictures::MainIdolOf(*m_match->Rival()).value_or(0),
                                 Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(true); }),
                                 Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(false); }));
 }

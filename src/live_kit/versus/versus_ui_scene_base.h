@@ -37,7 +37,8 @@ protected:
     LivePlayerData& Mine() const { return *m_match->Mine(); }
 
     /// The player has the AP for the card, and none of her appeals is playing.
-    bool CanAppeal(const AppealCardData& card) const;
+    /// A card in the hand, at its cost, while no appeal runs.
+    bool CanAppeal(const Ptr<AppealCardData>& card) const;
     /// Her SP gauge is full, and none of her appeals is playing.
     bool CanSpAppeal() const;
     /// Asks her rules for the card in `slot`; the hand deals the next one when they take it.

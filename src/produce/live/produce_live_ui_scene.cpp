@@ -30,7 +30,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         // A card is asked for whenever AP and the stage allow it: the hand is grey before the song and
         // locked after it.
         m_appealButtonUIList->CanRequest =
-            Weak(this, [this](const AppealCardData& card) { return CanAppeal(card); });
+            Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);

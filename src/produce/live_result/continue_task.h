@@ -20,22 +20,23 @@ class ContinueBonusTask : public Object {
 public:
     /// Without a live, the choice only closes at the end. `questId` is not needed; `onCompleted` goes on to
     /// the restarted live's load.
-    void Play(Ref<ContinueBonusUI> ui, Ptr<ProduceLiveSceneData> live, u32 questId,
-              List<Buff> currentBuffMstList, Action<> stopBgm, Action<> onCompleted);
+    void Play(Ptr<ProduceLiveSceneData> live, u32 questId, List<Buff> currentBuffMstList, Action<> stopBgm,
+              Action<> onCompleted);
 
 private:
     void OpenBonus();
     void Restart();
 
     Ref<ContinueBonusUI> m_continueBonusUI;
+    KELM_FIELDS(m_continueBonusUI)
     Ptr<ProduceLiveSceneData> m_liveSceneData;
     List<Buff> m_currentBuffMstList;
     Buff m_selectedBuffMst;
     Action<> m_stopBgm, m_onCompleted;
 };
 
-/// Offers to play a lost live again for gems, with one more bonus each time.
-class ContinueTask : public Component {
+/// Offers to play a lost live again for gems, with one more bonus each time. The result scene holds it.
+class ContinueTask : public Object {
 public:
     /// Ends in the live, after `stopBgm`, or in `onRetire`, which a no hands `onCompleted` and the limit
     /// hands nothing. `currentBuffMstList` is what the live had; `root` is the result scene's.
@@ -49,9 +50,8 @@ private:
     void Outcome(Action<> next);
 
     Ref<ContinueCheckUI> m_continueCheckUI;
-    Ref<ContinueBonusUI> m_continueBonusUI;
-    KELM_FIELDS(m_continueCheckUI, m_continueBonusUI)
     ContinueBonusTask m_ContinueBonusTask;
+    KELM_FIELDS(m_continueCheckUI, m_ContinueBonusTask)
     Ptr<ProduceLiveSceneData> m_liveSceneData;
     u32 m_questId = 0;
     List<Buff> m_currentBuffMstList;
@@ -59,8 +59,6 @@ private:
     Action<> m_stopBgm;
     Action<Action<>> m_onRetire;
     bool m_isContinue = false;
-    /// The chain's next step while the price dialog waits for its first answer.
-    Action<> m_onAnswered;
     optional<SingleTaskReusable> m_task;
 };
 

@@ -23,7 +23,7 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/widgets/label.h"
 #include "produce/lesson/lesson_tutorial.h"
-#include "produce/live_result/continue_task.h"
+#include "produce/live_result/continue_dialogs.h"
 #include "produce/live_result/ok_action.h"
 #include "produce/live_result/param_info_ui.h"
 #include "produce/live_result/win_task.h"
@@ -188,9 +188,9 @@ private:
         SetActiveIfNotNull(m_screenTouchUI, false);
         switch (action) {
         case OkAction::CONTINUE:
-            return m_continueTask->Play(m_rootUI, live, QuestIdOfResult(), m_currentBuffMstList,
-                                        Weak(this, &LiveResultScene::StopBgm),
-                                        Weak(this, &LiveResultScene::OnRetire));
+            return m_continueTask.Play(m_rootUI, live, QuestIdOfResult(), m_currentBuffMstList,
+                                       Weak(this, &LiveResultScene::StopBgm),
+                                       Weak(this, &LiveResultScene::OnRetire));
         case OkAction::GIVE_UP: return GiveUp();
         case OkAction::DIRECT: return LeaveToProduceTop();
         case OkAction::WIN:
@@ -210,8 +210,8 @@ private:
     void GiveUp() {
         MngLessonData::SendQuestResultFailure(Weak(this, [this] {
             m_adviceDialogUI->Open(Weak(this, [this] {
-                LeaveToProduceTop();
                 VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP, m_centre->CharaId());
+                LeaveToProduceTop();
             }));
         }));
     }
@@ -245,7 +245,7 @@ private:
     /// What takes taps on the whole screen, which the first OK puts away.
     OptionalRef<SceneObject> m_screenTouchUI;
     Ref<AdviceDialogUI> m_adviceDialogUI;
-    Ref<ContinueTask> m_continueTask;
+    ContinueTask m_continueTask;
     /// The continue bonuses that the live had.
     List<Ptr<QuestContinueBuffMst>> m_currentBuffMstList;
     float m_waitDuration = 0; ///< Seconds for the stage to settle before the screen is uncovered.

@@ -95,7 +95,7 @@ void WinTask::PlayEnding(Action<> next) {
 
 void WinTask::PlayCourseResult(Action<> next) {
     const Ptr<LessonData> course = MngLessonData::Data();
-    if (!course->IsEnded()) return;
+    if (!course->IsEnded()) return next();
     StopBgm();
     const u32 achievementId = course->QuestMst()->AchievementId;
     FadeManager::FadeOut(Weak(this, [this, achievementId] {

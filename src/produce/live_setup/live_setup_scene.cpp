@@ -118,7 +118,7 @@ public:
         LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
                                       New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
                                       SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                      MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
+                                      reply->m_resultInfo.live_result_data,
                                       MngDeckData::MainDeckData()->AllCardList()});
     }
 

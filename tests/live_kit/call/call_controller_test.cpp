@@ -45,6 +45,7 @@ TEST_F(CallControllerTest, TellsGesturesApart) {
         {{{0, -30}}, 0.05f, "DOWN input"},
         {{{29, 31}}, 0.05f, "UP input"},
         {{{31, 29}}, 0.05f, "RIGHT input"},
+        {{{30, 30}}, 0.05f, "RIGHT input"}, // the border itself goes round the clock
         {{{30, 0}, {18, 0}}, 0.05f, "input"},
         {{{30, 0}}, 0.6f, "long release input"},
     };
@@ -69,6 +70,25 @@ TEST_F(CallControllerTest, FollowsItsOwnFingerOnly) {
     EXPECT_EQ(heard, "");
     Finger(TouchPhase::Ended, {0, 0});
     EXPECT_EQ(heard, "tap input");
+}
+
+TEST_F(CallControllerTest, FollowsItsOwnFingerWhenAnotherBeginsInTheSameFrame) {
+    for (const bool isOtherFirst : {true, false}) {
+        heard.clear();
+        const auto post = [](int finger, TouchPhase phase, Vec2 point) {
+            Input::PostTouch(finger, phase, Canvas::DesignToScreen(point));
+        };
+        if (isOtherFirst) post(1, TouchPhase::Began, {450, 0});
+        post(0, TouchPhase::Began, {0, 0});
+        if (!isOtherFirst) post(1, TouchPhase::Began, {450, 0});
+        StepFrames();
+        post(0, TouchPhase::Moved, {0, 30});
+        post(1, TouchPhase::Moved, {500, 0});
+        StepSeconds(0.05f);
+        Finger(TouchPhase::Ended, {0, 30});
+        OtherFinger(TouchPhase::Ended, {500, 0});
+        EXPECT_EQ(heard, "UP input") << isOtherFirst;
+    }
 }
 
 TEST_F(CallControllerTest, ALateFlickEndsALongPressAndARefusedReleaseReportsOnlyThePressUp) {

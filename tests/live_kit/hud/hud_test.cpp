@@ -32,6 +32,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "support/checks.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -48,6 +49,7 @@ using enum PARAM_TYPE;
 using testing::_;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -104,7 +106,7 @@ protected:
         }
         deck = New<AppealDeckData>(cards, nullptr, false);
         hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
-        hand->CanRequest = [this](const AppealCardData&) { return ap.Value() >= 4; };
+        hand->CanRequest = [this](const Ptr<AppealCardData>& card) { return card && ap.Value() >= 4; };
         hand->OnSelected = [this](DeckCardType slot) {
             deck->Draw(slot);
             hand->PlayChangeCaedAnimation(slot);
@@ -158,6 +160,45 @@ TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
     EXPECT_EQ(Shade(), 1);
 }
 
+TEST_F(HandTest, AFreeCardIsNeverShadedAndASelectCardsIconFollowsTheTarget) {
+    hand->ButtonList()[0]->AppealData()->AppealMst()->ConsumptionAp = 0;
+    ap.SetValue(0);
+    EXPECT_EQ(Shade(), 0) << "a cost of 0";
+    const auto icon = [&] {
+        return hand->ButtonList()[1]->FindDeep("abilityIconUI", true)->GetComponent<Sprite>()->SpriteName();
+    };
+    EXPECT_EQ(icon(), "icon_type_none_vocal");
+    target.SetValue(PARAM_TYPE::STYLE);
+    hand->UpdateDispForCardIcon();
+    EXPECT_EQ(icon(), "icon_type_none_style");
+}
+
+TEST_F(HandTest, AnUnderCardIsPoweredAndMarkedByTheMainCardOfItsPosition) {
+    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
+    ASSERT_GE(idols.size(), 2u);
+    using enum POSITION_TYPE;
+    const auto main = [&](int idol, POSITION_TYPE position) {
+        return New<LiveCardData>(idols[idol], position, LiveCardType::MAIN);
+    };
+    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::UNDER);
+    const auto under = [&](POSITION_TYPE position) {
+        const auto mst = New<LiveAppealMst>();
+        mst->ConsumptionAp = 4;
+        return New<AppealCardData>(owner, position, mst, true, false, false);
+    };
+    List<Ptr<AppealCardData>> hand5{under(LEFT_SIDE), under(RIGHT_SIDE), under(LEFT_SIDE), under(LEFT_SIDE),
+                                    under(LEFT_SIDE)};
+    hand->SetMainCardList(List<Ptr<LiveCardData>>{main(0, CENTER), main(1, LEFT_SIDE)});
+    hand->SetAppealDeck(New<AppealDeckData>(hand5, nullptr, false));
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) button->PlayChangeAnimation([] {});
+    StepSeconds(1);
+    const auto mark = [&](int card) { return hand->ButtonList()[card]->FindDeep("mainPosCardIconUI", true); };
+    EXPECT_EQ(mark(0)->GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_EQ(mark(0)->FindDeep("cardIconUI", true)->GetComponent<Sprite>()->SpriteName(),
+              std::to_string(idols[1]->CardId()));
+    EXPECT_EQ(mark(1)->GetComponent<Widget>()->Alpha(), 0) << "no main card at the right side";
+}
+
 TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) {
     const Ref<AppealButtonUI> button = hand->ButtonList()[1];
     Tap({button->GetLocalPositionX(), 0});
@@ -200,7 +241,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
 
     int selected = 0;
     hand->OnSelected = [&](DeckCardType) { ++selected; };
-    hand->SetGrayOutAll(true);
+    hand->SetGrayOut([](DeckCardType) { return true; });
     for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name] * 0.5f) << name;
     EXPECT_TRUE(first->IsGrayOut());
     EXPECT_FALSE(hand->IsEnable(HAND_01));
@@ -210,7 +251,7 @@ TEST_F(HandTest, GreyCardsAreDimmedInEveryPictureAndRefuseTapsButNotTheAutomatic
     EXPECT_TRUE(hand->ClickButton(HAND_01));
     EXPECT_EQ(selected, 1);
 
-    hand->SetGrayOutAll(false);
+    hand->SetGrayOut([](DeckCardType) { return false; });
     for (const string_view name : pictures) EXPECT_EQ(red(first, name), bright[name]) << name;
     EXPECT_EQ(red(next, "sheetUI"), bright["sheetUI"] * 0.5f);
     EXPECT_TRUE(hand->IsEnable(HAND_01));
@@ -1009,20 +1050,48 @@ TEST_F(HudTest, AMarkerStandsOnItsTrackByTheRate) {
 
 TEST_F(HudTest, ABreakCutInShowsTheLatestRunOfBreaksOnce) {
     const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
-    string calls;
-    const auto play = [&] {
-        cutIn->Play(
-            1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+    const struct {
+        List<std::pair<bool, PARAM_TYPE>> breaks;
+        std::vector<string> words;
+        const char* calls;
+    } cases[] = {
+        {{}, {}, ""}, // an empty playlist calls neither callback
+        {{{true, VOCAL}, {false, DANCE}, {false, STYLE}}, {"DANCE", "STYLE", "LOST"}, "play end"},
+        {{{true, VOCAL}, {true, STYLE}}, {"VOCAL", "STYLE", "BREAK!"}, "play end"},
     };
-    cutIn->AddPlaylist(true, VOCAL);
-    cutIn->AddPlaylist(false, DANCE);
-    cutIn->AddPlaylist(false, STYLE);
-    play();
-    play();
-    StepSeconds(1);
-    EXPECT_THAT(Texts(), ElementsAre("DANCE", "STYLE", "LOST"));
-    StepSeconds(1);
+    for (const auto& [breaks, words, expected] : cases) {
+        string calls;
+        for (const auto& [isWin, type] : breaks) cutIn->AddPlaylist(isWin, type);
+        for (int play = 0; play < 2; ++play)
+            cutIn->Play(
+                1, 2, [&] { calls += "play "; }, [&] { calls += "end"; });
+        StepSeconds(1);
+        EXPECT_THAT(Texts(), ElementsAreArray(words));
+        StepSeconds(1);
+        EXPECT_EQ(calls, expected);
+    }
+}
+
+TEST_F(HudTest, ABreakCutInWhosePictureCannotBeLoadedPlaysWithThatIdolEmpty) {
+    const auto cutIn = ShowPiece<VoltageBreakCutInUI>("cut_ins", "<VoltageBreakCutIn/>");
+    const test::LogCapture log;
+    string calls;
+    cutIn->AddPlaylist(true, DANCE);
+    cutIn->Play(
+        1, 0, [&] { calls += "play "; }, [&] { calls += "end"; });
+    ASSERT_TRUE(StepUntil([&] { return !calls.empty(); }, 5));
+    const auto picture = [&](string_view name) {
+        return cutIn->FindDeep(name, true)->GetComponent<Picture>()->GetTexture();
+    };
+    EXPECT_TRUE(picture("winIdolUI"));
+    EXPECT_FALSE(picture("loseIdolUI"));
+    StepSeconds(2);
     EXPECT_EQ(calls, "play end");
+    EXPECT_THAT(log.errors, IsEmpty());
+    bool answered = false;
+    VoltageBreakCutInUI::Load(0, false, [&](const Ptr<Texture>& texture) { answered = !texture; });
+    EXPECT_TRUE(answered) << "a failed picture is kept, empty, and answered inside the call";
+    VoltageBreakCutInUI::Clear();
 }
 
 TEST_F(HudTest, ABreakCutInTurnsOverForALostBreakAndDressesEachSideInItsColours) {
@@ -1497,6 +1566,8 @@ TEST(LiveIdolPictures, PicturesAreNamedByTheImageIdOfThreeDigitsAtLeast) {
               "Textures/Character/LiveFace/live_base_idolface_007_sad.png");
     EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(7, true),
               "Textures/Character/LiveEffect/live_voltage_break_cutin_win_007.png");
+    EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(5, true),
+              "Textures/Character/LiveEffect/live_voltage_break_cutin_win_005.png");
     EXPECT_EQ(VoltageBreakCutInUI::GetPathFormat(1234, false),
               "Textures/Character/LiveEffect/live_voltage_break_cutin_lose_1234.png");
 }
