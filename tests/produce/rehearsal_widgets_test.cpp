@@ -4,8 +4,11 @@
 #include "produce/live_setup/total_param_ui.h"
 #include "ui/icons/item_icon.h"
 #include "ui/kit_test.h"
+#include "userdata/decks/deck_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/quests/ilesson_data.h"
+#include "userdata/quests/lesson_data.h"
+#include "userdata/social/support_user_data.h"
 
 namespace kelm::live_setup {
 namespace {
@@ -20,12 +23,12 @@ struct Lesson : ILessonData {
     int TotalBonus() const override { return 0; }
 };
 
-/// The condition gauge and the item slots as the live setup screen lays them out.
+/// The condition gauge, the item slots and the total as the live setup screen lays them out.
 class SetupWidgetsTest : public KitTest {
 protected:
     SetupWidgetsTest() {
         m_canvas = Build(R"(<Layout namespace="live_setup"><Use file="Layouts/Produce/rehearsal.xml"/>
-            <Use file="Layouts/Produce/versus.xml"/><Canvas><ConditionGauge/><ItemSlots/></Canvas></Layout>)");
+            <Use file="Layouts/Produce/versus.xml"/><Canvas><ConditionGauge/><ItemSlots/><TotalParam/></Canvas></Layout>)");
         StepFrames();
     }
 
@@ -89,6 +92,35 @@ TEST_F(SetupWidgetsTest, TheItemRowMakesFiveSlotsAndFillsThemInOrder) {
         shown += slot->FindDeep("itemBaseUI", true)->IsActiveSelf() ? "item " : "empty ";
     }
     EXPECT_EQ(shown, "item empty empty empty empty ");
+}
+
+TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfItsArrow) {
+    using enum TotalParamArrowType;
+    const struct {
+        i64 total;
+        i32 added;
+        TotalParamArrowType arrow;
+        const char* shown;
+    } cases[] = {
+        {1230, 12, UP_SMALL, "1230 +12 base_totalscore_up_s"},
+        {997, -3, DOWN_SMALL, "997 -3 base_totalscore_down_s"},
+        {1200, 0, DEFAULT, "1200 hidden hidden"},
+        {4000, 800, UP, "4000 +800 base_totalscore_up"},
+    };
+    const Ref<TotalParamUI> widget = Get<TotalParamUI>("totalParamUI");
+    for (const auto& c : cases) {
+        TotalParamResult result(MainDeckData(), SupportUserData(), LessonData(), {});
+        result.m_totalParam = c.total;
+        result.m_totalAddParam = c.added;
+        result.m_arrowType = c.arrow;
+        widget->SetDisp(result);
+        const Ref<Label> added = Get<Label>("totalAddParamLabelUI");
+        const Ref<Sprite> base = Get<Sprite>("totalParamBaseUI");
+        EXPECT_EQ(fmt::format("{} {} {}", Get<Label>("totalParamLabelUI")->Text(),
+                              added->IsActiveSelf() ? added->Text() : "hidden",
+                              base->IsActiveSelf() ? base->SpriteName() : "hidden"),
+                  c.shown);
+    }
 }
 
 } // namespace
