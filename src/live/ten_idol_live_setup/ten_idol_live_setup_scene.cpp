@@ -103,7 +103,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_cardItemUIList->SetDisp(m_selectedCardList.Items());
         m_musicNameUI->SetText(GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
         m_stageNameUI->SetText(stage ? stage->StageName : "");
-        m_costumeItemUIList->SetDisp(IsValid(first) ? first : nullptr);
+        m_costumeItemUIList->SetDisp(first);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
         m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
         m_costumeSelectButtonUI->SetGrayOut(!IsValid(first));
