@@ -92,6 +92,12 @@ TEST_F(SetupWidgetsTest, TheItemRowMakesFiveSlotsAndFillsThemInOrder) {
         shown += slot->FindDeep("itemBaseUI", true)->IsActiveSelf() ? "item " : "empty ";
     }
     EXPECT_EQ(shown, "item empty empty empty empty ");
+
+    // A sixth item has no slot.
+    row->SetDisp({item(1), item(2), item(3), item(4), item(5), item(6)});
+    EXPECT_EQ(slots->ChildCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(slots->GetChild(i)->FindDeep("itemBaseUI", true)->IsActiveSelf()) << i;
 }
 
 TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfItsArrow) {
