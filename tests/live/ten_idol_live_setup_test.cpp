@@ -61,12 +61,16 @@ TEST_F(ItemLists, TenCardsShowTheirIconsWithTheirNewMarksAndALongPressReportsIts
     EXPECT_EQ(held, cards[6]);
 }
 
-TEST_F(ItemLists, ANullCardWearsNothing) {
+TEST_F(ItemLists, ANullOrAnEmptyPlacesCardWearsNothing) {
     m_root = Show(R"(<CostumeItemUIList name="costumes"><Repeat count="4">
               <CostumeItemUI name="part$i"><IconSlot name="unsetBaseUI" width="64"/><CostumeIcon width="64"/></CostumeItemUI>
             </Repeat></CostumeItemUIList>)");
-    Get<CostumeItemUIList>("costumes")->SetDisp(Ptr<CardData>());
-    for (const string_view part : {"part0", "part1", "part2", "part3"}) EXPECT_TRUE(ShowsEmpty(part)) << part;
+    for (const auto& [what, card] :
+         {std::pair("null", Ptr<CardData>()), std::pair("empty place", CardData::DUMMY())}) {
+        Get<CostumeItemUIList>("costumes")->SetDisp(card);
+        for (const string_view part : {"part0", "part1", "part2", "part3"})
+            EXPECT_TRUE(ShowsEmpty(part)) << what << " " << part;
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(SlideTest, ComesInFromItsOwnEdgeAndCallsBackOnce) {
+TEST_F(SlideTest, ComesInFromItsOwnEdgeAndKeepsItsCallback) {
     // The left panel waits off the left edge, the reversed right one off the right edge.
     for (const auto& [isReverse, startX] : {std::pair(false, -400.f), std::pair(true, 400.f)}) {
         const Ref<SlideUI> side = ShowSide(isReverse);
@@ -35,8 +35,10 @@ TEST_F(SlideTest, ComesInFromItsOwnEdgeAndCallsBackOnce) {
         StepSeconds(1);
         EXPECT_EQ(calls, 1) << isReverse;
         EXPECT_EQ(side->LocalPosition(), Vec3(0, 0, 0)) << isReverse;
+        side->CompleteSlideIn(false);
+        EXPECT_EQ(calls, 1) << isReverse << ": a skip calls nothing";
         side->CompleteSlideIn(true);
-        EXPECT_EQ(calls, 1) << "its callback is gone once it has run";
+        EXPECT_EQ(calls, 2) << isReverse << ": the callback is kept after it has run";
     }
 }
 

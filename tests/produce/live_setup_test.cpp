@@ -43,18 +43,21 @@ TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstan
     for (const auto& c : cases)
         EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow) << c.deck << " " << c.added;
 
-    // Rates whose share of these decks is whole: a change of exactly the share is the full arrow.
+    // The share is taken in single precision before it meets the deck: 0.15f of 20500 is a little above 3075,
+    // so an add of exactly 3075 falls short of it.
     const struct {
         const char* rate;
         u32 deck;
         i32 added;
         TotalParamArrowType arrow;
-    } exact[] = {
-        {"1500", 20500, 3075, UP},       {"1500", 20500, -3075, DOWN}, {"3000", 20500, 6150, UP},
-        {"750", 20520, 1539, UP},        {"750", 20520, -1539, DOWN},  {"10", 21000, 21, UP},
+    } rounded[] = {
+        {"1500", 20500, 3075, UP_SMALL}, {"1500", 20500, -3075, DOWN_SMALL},
+        {"1500", 20500, 3076, UP},       {"3000", 20500, 6150, UP_SMALL},
+        {"750", 20520, 1539, UP_SMALL},  {"750", 20520, -1539, DOWN_SMALL},
+        {"10", 21000, 21, UP_SMALL},     {"10", 21000, 22, UP},
         {"1500", 20500, 3074, UP_SMALL},
     };
-    for (const auto& c : exact) {
+    for (const auto& c : rounded) {
         LoadConsts(string("LIVE_SETUP_TOTAL_PARAM_ARROW_RATE,") + c.rate + "\n");
         EXPECT_EQ(GetTotalScoreArrowType(c.deck, c.added), c.arrow)
             << c.rate << " " << c.deck << " " << c.added;

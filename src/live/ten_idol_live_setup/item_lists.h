@@ -67,6 +67,7 @@ public:
     static inline const PtrList<CostumeData> INVALID_COSTUME_LIST{};
 
     void Init();
+    /// An invalid card, as an empty first place holds, shows every frame empty.
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const PtrList<CostumeData>& costumes);
 

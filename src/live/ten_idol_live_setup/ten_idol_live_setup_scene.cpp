@@ -26,22 +26,16 @@
 #include "ui/text/label_ext.h"
 #include "userdata/album/music_data.h"
 #include "userdata/cards/card_data.h"
-#include "userdata/managers/mng_music_data.h"
 
 namespace kelm::ten_idol_live_setup {
 
 namespace {
 
-/// Every song that ten idols can sing, as the player's own entry where she has one, in table order.
+/// Every song that ten idols can sing, each as a record of this screen's own, in table order.
 PtrList<MusicData> TenIdolSongs() {
     PtrList<MusicData> songs;
-    for (const Ptr<MusicMst>& row : MusicTable::List()) {
-        if (!row->IsTenLive()) continue;
-        const Ptr<MusicData> owned = Find(MngMusicData::List(), [&](const Ptr<MusicData>& music) {
-            return music->MusicId() == row->MusicId;
-        });
-        songs.push_back(owned ? owned : New<MusicData>(*row));
-    }
+    for (const Ptr<MusicMst>& row : MusicTable::List())
+        if (row->IsTenLive()) songs.push_back(New<MusicData>(*row));
     return songs;
 }
 
@@ -109,7 +103,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_cardItemUIList->SetDisp(m_selectedCardList.Items());
         m_musicNameUI->SetText(GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
         m_stageNameUI->SetText(stage ? stage->StageName : "");
-        m_costumeItemUIList->SetDisp(IsValid(first) ? first : nullptr);
+        m_costumeItemUIList->SetDisp(first);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
         m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
         m_costumeSelectButtonUI->SetGrayOut(!IsValid(first));
@@ -129,9 +123,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             GetSceneObject(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
         const Action<PtrList<CardData>> decide = Weak(this, [this, back](const PtrList<CardData>& picked) {
             back();
-            PtrList<CardData> places = picked;
-            places.resize(KelmUtils::TEN_IDOL_NUM, CardData::DUMMY());
-            m_selectedCardList.SetWithoutCallback(std::move(places));
+            m_selectedCardList.SetWithoutCallback(picked);
             UpdateDisp();
         });
         TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {m_selectedCardList.Items(), back, decide});
@@ -139,11 +131,9 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
 
     /// Dresses the first place's card, over this screen.
     void MoveToCostumeEdit() {
-        const Ptr<CardData> first = FirstCardData();
-        if (!IsValid(first)) return m_slideUI->PlaySlideIn();
         CostumeEditDoor::LoadAdditive(true, false, COSTUME_TYPE::BODY,
-                                      Weak(this, [this](bool isActive) { SetActive(isActive); }), first,
-                                      Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
+                                      Weak(this, [this](bool isActive) { SetActive(isActive); }),
+                                      FirstCardData(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }),
                                       Weak(this, [this](const Ptr<CardData>&) { UpdateDisp(); }));
     }
 
@@ -158,9 +148,9 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const Ptr<StageMst> stage = Stage();
         if (!stage) return;
         const Ptr<MusicData> music = m_selectedMusicData.Value();
-        m_startTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
-                          MngLiveSettingData::Data()->FreeLiveUiType()},
-                         [music] { music->SetIsNew(0); });
+        m_freeLiveTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
+                             MngLiveSettingData::Data()->FreeLiveUiType()},
+                            [music] { music->SetIsNew(0); });
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -197,7 +187,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     Ref<UiSettingUI> m_uiSettingUI;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
-    TenIdolLiveStartTask m_startTask;
+    TenIdolLiveStartTask m_freeLiveTask;
 
     Action<> m_onBack;
     PtrList<MusicData> m_musicList;

@@ -15,7 +15,7 @@ void ResultTimerUI::SetTimeLimit(DateTime limit) {
 }
 
 bool ResultTimerUI::IsTimeUp() const {
-    return m_hasTimeLimit && MngServerInfo::IsOver(m_expireDate);
+    return MngServerInfo::IsOver(m_expireDate);
 }
 
 TimeSpan ResultTimerUI::ExpireTimeSpan() const {

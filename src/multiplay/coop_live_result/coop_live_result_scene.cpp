@@ -148,11 +148,7 @@ class CoopLiveResultScene : public MenuSceneBase {
         m_resultTimerUI->SetTimeLimit(MngServerInfo::Now() + TimeSpan::FromSeconds(m_timeLimit));
         m_resultTimerUI->UpdateTime();
         m_resultTimerUI->mOnTimeUp = Weak(this, &CoopLiveResultScene::OnEnd);
-        List<ScoreRankingUIList::Member> team;
-        for (const auto& [position, score] : m_data.m_myTeamScoreData)
-            for (const auto& [userPosition, user] : m_data.m_userList)
-                if (user.PositionType() == position) team.push_back({user, score->Values()});
-        m_scoreRankingUIList->SetDisp(team, m_data.m_leftUserIdList);
+        m_scoreRankingUIList->SetDisp(m_data.m_myTeamScoreData, m_data.m_userList, m_data.m_leftUserIdList);
         // The player's own line is the one of the member at the player's position.
         m_myStampIndex = ScoreRankingUIList::INVALID_RANKING_INDEX;
         for (const auto& [position, user] : m_data.m_userList)

@@ -21,8 +21,11 @@ namespace kelm {
 
 namespace item_select {
 
+/// The recycled rows of the offered items, several to a line.
+class ItemScrollUI : public MultilineScrollUI {};
+
 /// The offered items. Every row is given the choice and the limit, and forwards its taps with its item.
-class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {
+class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>, ItemScrollUI> {
 public:
     /// A row was tapped.
     Action<Ptr<ItemData>> mReleased;

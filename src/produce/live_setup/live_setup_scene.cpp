@@ -233,12 +233,12 @@ private:
     }
 
     void UpdateDisp() {
-        m_selectMusicButtonUI->SetActive(m_questLiveMst->CanSelectMusic());
         SetLocked(m_selectMusicButtonUI, IsDue());
         SetLocked(m_skipButtonUI, IsDue());
         m_musicTitleUI->SetDisp(Music());
         m_musicTitleUI->SetLocalPositionX(Music()->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
         m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId);
+        m_selectMusicButtonUI->SetActive(m_questLiveMst->CanSelectMusic());
 
         m_playerDeckInfoUI->SetDisp(MakeDeckInfoUIData(MngPlayerData::Name(), m_deckData->CardList()));
         m_opponentDeckInfoUI->SetDisp(

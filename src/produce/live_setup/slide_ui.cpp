@@ -31,14 +31,19 @@ void SlideUI::PlaySlideIn(Action<> onCompleted) {
                   .Append(Tweens::To(Weak(this, &SlideUI::OnUpdate), 0, 1, param.m_moveDuration)
                               .SetEase(param.m_moveEase))
                   .SetUnscaled()
-                  .OnCompleteSafe(this, [this] { std::exchange(m_onCompleted, {})(); });
+                  .OnCompleteSafe(this, [this] { CallKept(); });
 }
 
 void SlideUI::CompleteSlideIn(bool isCallback) {
     m_tween.Kill();
     SetLocalPosition({0, 0, 0});
-    const Action<> onCompleted = std::exchange(m_onCompleted, {});
-    if (isCallback) onCompleted();
+    if (isCallback) CallKept();
+}
+
+void SlideUI::CallKept() {
+    // A copy: the callback may start the next slide, which replaces the one kept. It stays kept until then.
+    const Action<> onCompleted = m_onCompleted;
+    onCompleted();
 }
 
 void SlideUI::OnDestroy() {

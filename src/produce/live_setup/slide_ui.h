@@ -20,7 +20,8 @@ public:
     /// Puts it where the slide-in starts.
     void ReadySlideIn() { OnUpdate(0); }
     void PlaySlideIn(Action<> onCompleted);
-    /// Puts it at rest now, without the rest of the slide. Its callback runs only when `isCallback`.
+    /// Puts it at rest now, without the rest of the slide. The callback of the last slide runs only when
+    /// `isCallback`, even when that slide has finished and called it already.
     void CompleteSlideIn(bool isCallback);
     /// At 0 it waits off its edge, at 1 it rests; past either it goes on.
     void OnUpdate(float t);
@@ -29,6 +30,7 @@ private:
     void OnCreate() override { Init(); }
     void OnDestroy() override;
     void Init();
+    void CallKept();
 
     bool m_isReverse = false;
     SlideInTweenParam m_slideInTweenParam;
@@ -36,7 +38,7 @@ private:
     float m_slideInDistance = 0;
     bool m_isInit = false;
     Tween m_tween;
-    Action<> m_onCompleted; ///< Of the running slide.
+    Action<> m_onCompleted; ///< Of the last slide started; kept until another starts or the panel goes.
     KELM_FIELDS(m_isReverse)
 };
 

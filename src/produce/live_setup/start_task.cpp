@@ -39,7 +39,7 @@ ProduceLiveSceneData CreateLiveSceneData(const StartTaskData& data, bool isSkip)
 }
 
 void StartTask::Play(StartTaskData data, Action<> onCompleted) {
-    m_data = std::move(data);
+    *m_data = std::move(data);
     if (!m_task) {
         m_task.emplace();
         m_task->Add("OpenCheckStartDialog", Weak(this, &StartTask::OpenCheckStartDialog));
@@ -55,7 +55,7 @@ void StartTask::OpenCheckStartDialog(Action<> next) {
 }
 
 void StartTask::SendQuestLiveStart(Action<> next) {
-    MngLessonData::SendQuestLiveStart(m_data.m_liveId, m_data.m_musicId, m_data.m_buffItemUniqidList,
+    MngLessonData::SendQuestLiveStart(m_data->m_liveId, m_data->m_musicId, m_data->m_buffItemUniqidList,
                                       std::move(next));
 }
 
@@ -65,7 +65,12 @@ void StartTask::MoveToLive(Action<> next) {
     if (const auto centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
     ThreeDBackgroundScene::SetRootActive(false);
-    m_liveSceneData = CreateLiveSceneData(m_data, false);
+    m_liveSceneData = CreateLiveSceneData(*m_data, false);
+    // The live ends through the handlers that the task's data holds when it ends, which outlives the screen.
+    m_liveSceneData.m_onFinish = [data = m_data](LiveResultData result) {
+        data->m_onFinish(std::move(result));
+    };
+    m_liveSceneData.m_onRetire = [data = m_data](Action<> onEnded) { data->m_onRetire(std::move(onEnded)); };
     FadeManager::FadeOut(
         [live = m_liveSceneData] { LoadingDialogUI::Play([live] { ProduceLiveDoor::Load(live); }); });
     // The fade and the load go on without the set-up.

@@ -46,7 +46,8 @@ private:
     void SendQuestLiveStart(Action<> next);
     void MoveToLive(Action<> next);
 
-    StartTaskData m_data;
+    /// Shared with the live's end handlers, which relay to the handlers it holds.
+    Ptr<StartTaskData> m_data = New<StartTaskData>();
     ProduceLiveSceneData m_liveSceneData;
     /// Built at the first `Play`, and run again from its first step at each.
     optional<SingleTaskReusable> m_task;

@@ -21,14 +21,17 @@ KELM_COMPONENT(ItemIconUIList)
 
 TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddParam) {
     using enum TotalParamArrowType;
+    // The rate is in units of 1/10000; the share is taken first, in single precision, then applied to the
+    // deck.
     const float rate = static_cast<float>(GetValue(CONST_ID::LIVE_SETUP_TOTAL_PARAM_ARROW_RATE));
-    // The share of the deck's total, in units of 1/10000, multiplied out before the division so that a whole
-    // threshold stays whole.
-    const float threshold = static_cast<float>(defaultTotalParam) * rate / 10000,
-                added = static_cast<float>(totalAddParam);
+    const float share = rate / 10000.0f;
+    const float threshold = static_cast<float>(defaultTotalParam) * share;
+    const float added = static_cast<float>(totalAddParam);
     if (added <= -threshold) return DOWN;
-    if (added <= 0) return added < 0 ? DOWN_SMALL : DEFAULT;
-    return added < threshold ? UP_SMALL : UP;
+    if (added < 0) return DOWN_SMALL;
+    if (added == 0) return DEFAULT;
+    if (added < threshold) return UP_SMALL;
+    return UP;
 }
 
 TotalParamResult::TotalParamResult(const MainDeckData& deck, const SupportUserData& support,
@@ -42,13 +45,19 @@ TotalParamResult::TotalParamResult(const MainDeckData& deck, const SupportUserDa
     m_arrowType = GetTotalScoreArrowType(m_defaultTotalParam, m_totalAddParam);
 }
 
+void TotalParamArrowUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_uiList = {m_upObj, m_upSmallObj, nullptr, m_downSmallObj, m_downObj};
+}
+
 void TotalParamArrowUI::SetDisp(TotalParamArrowType type) {
-    using enum TotalParamArrowType;
+    Init();
     if (type == m_type) return;
     m_type = type;
-    const std::pair<TotalParamArrowType, Ref<SceneObject>> arrows[] = {
-        {UP, m_upObj}, {UP_SMALL, m_upSmallObj}, {DOWN_SMALL, m_downSmallObj}, {DOWN, m_downObj}};
-    for (const auto& [each, arrow] : arrows) arrow->SetActive(each == type);
+    for (const Ref<SceneObject>& arrow : m_uiList)
+        if (arrow) arrow->SetActive(false);
+    const auto index = static_cast<size_t>(type);
+    if (index < m_uiList.size() && m_uiList[index]) m_uiList[index]->SetActive(true);
 }
 
 void TotalParamUI::SetDisp(const TotalParamResult& result) {
@@ -66,13 +75,19 @@ void TotalParamUI::SetDisp(const TotalParamResult& result) {
     m_totalAddParamLabelUI->SetActive(added != 0);
 }
 
+void ItemIconUIList::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_uiList = m_itemIconUIContainer.Instantiate<ItemIconWithBaseUI>(SLOT_COUNT);
+}
+
 void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
-    for (int i = 0; i < m_slots.Count(); ++i) {
+    Init();
+    for (int i = 0; i < m_uiList.Count(); ++i) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
-        m_slots[i]->SetDisp(item);
-        m_slots[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
-        m_slots[i]->ItemIconUI()->mReleased(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
-        m_slots[i]->ItemIconUI()->mHold(Weak(this, [this, item] { mHoldItemIconUI(item); }));
+        m_uiList[i]->SetDisp(item);
+        m_uiList[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
+        m_uiList[i]->ItemIconUI()->mReleased(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
+        m_uiList[i]->ItemIconUI()->mHold(Weak(this, [this, item] { mHoldItemIconUI(item); }));
     }
 }
 

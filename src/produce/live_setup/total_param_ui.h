@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/enums/total_param_arrow_type.h"
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
+#include "ui/layout/layout_helpers.h"
+
 #include "userdata/record.h"
+#include <array>
 
 namespace kelm {
 
@@ -33,20 +36,26 @@ struct TotalParamResult {
 };
 
 /// One arrow for each way the items move the total; none for no change.
-class TotalParamArrowUI : public Component {
+class TotalParamArrowUI : public CachableBehaviour {
 public:
     /// Does nothing for the type already shown.
     void SetDisp(TotalParamArrowType type);
     void SetDisp(const TotalParamResult& result) { SetDisp(result.m_arrowType); }
 
 private:
+    /// Lays the arrows out by type. Once.
+    void Init();
+
     Ref<SceneObject> m_upObj, m_upSmallObj, m_downSmallObj, m_downObj;
     KELM_FIELDS(m_upObj, m_upSmallObj, m_downSmallObj, m_downObj)
     TotalParamArrowType m_type = TotalParamArrowType::NONE;
+    /// By type, from `UP` to `DOWN`; `DEFAULT` has none.
+    std::array<Ref<SceneObject>, 5> m_uiList;
+    bool m_isInit = false;
 };
 
 /// The strength of the main deck with the course's supporter, and what some items would add to it.
-class TotalParamUI : public Component {
+class TotalParamUI : public CachableBehaviour {
 public:
     void SetDisp(const MainDeckData& deck, const SupportUserData& support, const LessonData& lesson,
                  const PtrList<ItemData>& items) {
@@ -62,19 +71,26 @@ private:
 };
 
 /// The five slots of the items that are taken into a live.
-class ItemIconUIList : public Component {
+class ItemIconUIList : public CachableBehaviour {
 public:
+    static constexpr int SLOT_COUNT = 5;
+
     /// An empty slot was tapped.
     Action<> mReleasedBaseUI;
     Action<Ptr<ItemData>> mReleasedItemIconUI, mHoldItemIconUI;
 
+    /// Makes the slots from the container's original. Once.
+    void Init();
+    /// Item i in slot i; the slots past the list show their empty base.
     void SetDisp(const List<Ptr<ItemData>>& items);
 
 private:
     void OnDestroy() override;
 
-    List<Ref<ItemIconWithBaseUI>> m_slots;
-    KELM_FIELDS(m_slots)
+    ContainerUI m_itemIconUIContainer;
+    List<Ref<ItemIconWithBaseUI>> m_uiList;
+    bool m_isInit = false;
+    KELM_FIELDS(m_itemIconUIContainer)
 };
 
 } // namespace kelm

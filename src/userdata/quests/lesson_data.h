@@ -5,6 +5,7 @@
 #include "master/quests/quest_condition.h"
 #include "master/quests/quest_continue_buff.h"
 #include "userdata/items/currency_data.h"
+#include "userdata/quests/ilesson_data.h"
 #include "userdata/quests/quest_data.h"
 
 namespace kelm {
@@ -54,7 +55,7 @@ List<LessonMemberDataP*> MembersOf(LessonDataP& lesson);
 
 /// A produce course at one moment. `MngLessonData` replaces it after every step, so one that is kept goes
 /// on showing the earlier state. What it works out from the payload is worked out once, when it is made.
-class LessonData : public SharedWrapper<LessonDataP> {
+class LessonData : public SharedWrapper<LessonDataP>, public ILessonData {
 public:
     /// No course.
     LessonData();
@@ -140,12 +141,12 @@ public:
     PtrList<ItemData> RewardItemList() const;
 
     /// The server keeps no condition, so it and its bonus are always 0.
-    u16 Condition() const { return 0; }
+    u16 Condition() const override { return 0; }
     /// How full the condition gauge is: 0, or not a number when the constant gives the gauge no length.
     float ConditionAmount() const;
     /// The live rules rate condition 0 at 0; they sit above the player state, so the value stands here.
-    int TotalBonus() const { return 0; }
-    u32 ConditionMax() const;
+    int TotalBonus() const override { return 0; }
+    u32 ConditionMax() const override;
     bool IsConditionMax() const { return Condition() >= ConditionMax(); }
     QUEST_CONDITION_TYPE ConditionType() const;
     QUEST_PARAM_BONUS_TYPE ParamBonusType() const;

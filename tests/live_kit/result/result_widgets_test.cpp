@@ -3,6 +3,7 @@
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/score_ranking_ui.h"
 #include "live_kit/result/unit_result_ui.h"
+#include "live_rules/live_score_data.h"
 #include "master/master_manager.h"
 #include "master/sound/sound.h"
 #include "platform/assets/assets.h"
@@ -16,8 +17,6 @@
 namespace kelm {
 namespace {
 
-constexpr int ROWS = 5;
-
 struct Seat {
     u64 userId;
     string name;
@@ -26,11 +25,26 @@ struct Seat {
     int comNumber = 0;
 };
 
-ScoreRankingUIList::Member MemberOf(const Seat& seat) {
-    RoomUserDataP user;
-    user.player_summary_data.user_id = seat.userId;
-    user.player_summary_data.name = seat.name;
-    return {LiveUserData(New<CoopRoomUserData>(user), seat.isCom, seat.comNumber), seat.score};
+/// The seats in the order given, on the positions from the centre on, as a live's record hands them over.
+struct Team {
+    PositionDictionary<Ptr<ILiveScoreData>> scores;
+    PositionDictionary<LiveUserData> users;
+};
+
+Team TeamOf(const List<Seat>& seats) {
+    const POSITION_TYPE positions[] = {POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FRONT,
+                                       POSITION_TYPE::RIGHT_FRONT, POSITION_TYPE::LEFT_SIDE,
+                                       POSITION_TYPE::RIGHT_SIDE};
+    Team team;
+    for (int i = 0; i < seats.Count(); ++i) {
+        const Seat& seat = seats[i];
+        RoomUserDataP user;
+        user.player_summary_data.user_id = seat.userId;
+        user.player_summary_data.name = seat.name;
+        team.scores.Add(positions[i], New<LiveScoreData>(ParamData{}, seat.score));
+        team.users.Add(positions[i], LiveUserData(New<CoopRoomUserData>(user), seat.isCom, seat.comNumber));
+    }
+    return team;
 }
 
 class ResultWidgetsTest : public WidgetTest {
@@ -38,22 +52,30 @@ protected:
     ResultWidgetsTest() { MasterManager::LoadFolder(CheckoutPath("assets/master")); }
     ~ResultWidgetsTest() override { MasterManager::Clear(); }
 
+    /// Five lines below the list, in child order.
     Ref<ScoreRankingUIList> ShowRanking() {
-        string rows, bindings;
-        for (int i = 0; i < ROWS; ++i) {
-            bindings += fmt::format(R"(<rows name="name{0}" score="score{0}" leaveIcon="leave{0}"/>)", i);
-            rows +=
-                fmt::format(R"(<Label name="name{0}"/><Label name="score{0}"/><Label name="leave{0}"/>)", i);
+        string rows;
+        for (int i = 0; i < 5; ++i) {
+            rows += fmt::format(R"(<Object name="row{0}" with="ScoreRankingUI" nameLabelUI="name{0}")"
+                                R"( scoreLabelUI="score{0}" leaveIconUI="leave{0}">)"
+                                R"(<Label name="name{0}"/><Label name="score{0}"/>)"
+                                R"(<Sprite name="leave{0}" sprite="icon_leave" size="10 10"/></Object>)",
+                                i);
         }
-        Show(R"(<Object name="ranking" with="ScoreRankingUIList">)" + bindings + rows + "</Object>");
+        Show(R"(<Object name="ranking" with="ScoreRankingUIList" rankingUIs="row*">)" + rows + "</Object>");
         return Get<ScoreRankingUIList>("ranking");
     }
 
-    /// Name, score and leave mark of each row that shows a member.
+    void SetDisp(const Ref<ScoreRankingUIList>& ranking, const List<Seat>& seats, const List<u64>& left) {
+        const Team team = TeamOf(seats);
+        ranking->SetDisp(team.scores, team.users, left);
+    }
+
+    /// Name, score and leave mark of each line that shows a member.
     List<string> Rows(int count) const {
         List<string> shown;
         for (int i = 0; i < count; ++i) {
-            const bool hasLeft = Get<Label>(fmt::format("leave{}", i))->IsActiveSelf();
+            const bool hasLeft = Get<Sprite>(fmt::format("leave{}", i))->IsActiveSelf();
             shown.push_back(fmt::format("{} {}{}", Get<Label>(fmt::format("name{}", i))->Text(),
                                         Get<Label>(fmt::format("score{}", i))->Text(),
                                         hasLeft ? " left" : ""));
@@ -88,17 +110,30 @@ TEST_F(ResultWidgetsTest, TheRankingOrdersNamesAndMarksTheTeam) {
     };
     const Ref<ScoreRankingUIList> ranking = ShowRanking();
     for (const auto& c : cases) {
-        ranking->SetDisp(Select(c.team, MemberOf), c.left);
+        SetDisp(ranking, c.team, c.left);
         EXPECT_EQ(Rows(c.rows.Count()), c.rows) << c.what;
     }
 }
 
+TEST_F(ResultWidgetsTest, TheRankingKeepsTheLinesPastTheTeamAndSnapsTheLeaveIcon) {
+    const Ref<ScoreRankingUIList> ranking = ShowRanking();
+    EXPECT_EQ(ranking->GetRankingIndexByUserId(7), ScoreRankingUIList::INVALID_RANKING_INDEX);
+    SetDisp(ranking, {{1, "Mio", {10, 0, 0}}, {2, "Rin", {0, 20, 0}}, {3, "Kana", {0, 0, 5}}}, {3});
+    const Ref<Sprite> icon = Get<Sprite>("leave2");
+    EXPECT_TRUE(icon->IsActiveSelf());
+    EXPECT_TRUE(icon->IsSnapped()) << "the icon takes its sprite's size";
+
+    SetDisp(ranking, {{4, "Aoba", {0, 0, 90}}}, {});
+    EXPECT_EQ(Rows(3), (List<string>{"Aoba 90", "Mio 10", "Kana 5 left"}));
+    EXPECT_EQ(ranking->GetRankingIndexByUserId(1), ScoreRankingUIList::INVALID_RANKING_INDEX)
+        << "only the ranking last shown is searched";
+    ranking->SetLeaveIcon(1);
+    EXPECT_EQ(Rows(2), (List<string>{"Aoba 90", "Mio 10"}));
+}
+
 TEST_F(ResultWidgetsTest, TheRankingFindsMembersButNotTheComputer) {
     const Ref<ScoreRankingUIList> ranking = ShowRanking();
-    ranking->SetDisp(
-        Select(List<Seat>{{7, "Aoba", {0, 0, 90}, true, 1}, {7, "Mio", {0, 0, 50}}, {8, "Rin", {0, 0, 10}}},
-               MemberOf),
-        {});
+    SetDisp(ranking, {{7, "Aoba", {0, 0, 90}, true, 1}, {7, "Mio", {0, 0, 50}}, {8, "Rin", {0, 0, 10}}}, {});
     EXPECT_EQ(ranking->GetRankingIndexByUserId(7), 1);
     EXPECT_EQ(ranking->GetRankingIndexByUserId(8), 2);
     EXPECT_EQ(ranking->GetRankingIndexByUserId(9), ScoreRankingUIList::INVALID_RANKING_INDEX);
@@ -124,10 +159,11 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
     };
 
     playSeconds(2);
-    EXPECT_EQ(label->Text(), "");
-    EXPECT_FALSE(timer->IsTimeUp());
+    EXPECT_EQ(label->Text(), "") << "nothing without a deadline";
+    EXPECT_EQ(timeUps, 0);
 
     timer->SetTimeLimit(MngServerInfo::Now().AddSeconds(25 * 3600 + 61));
+    EXPECT_FALSE(timer->IsTimeUp());
     playSeconds(0.5f);
     EXPECT_EQ(label->Text(), "") << "written only after a whole period";
     playSeconds(0.55f);
@@ -148,6 +184,19 @@ TEST_F(ResultWidgetsTest, TheTimerCountsDownByTheServersClock) {
 
     timer->mOnTimeUp = nullptr;
     timer->UpdateTime();
+    MngServerInfo::Init();
+}
+
+TEST_F(ResultWidgetsTest, ATimerWhoseDeadlineHasPassedShowsZeroAtItsFirstUpdate) {
+    MngServerInfo::SetUnixTime(1'800'000'000);
+    Show(R"(<Object name="timer" with="ResultTimerUI" timeSpan="1"><Label name="timeLabelUI"/></Object>)");
+    const Ref<ResultTimerUI> timer = Get<ResultTimerUI>("timer");
+    timer->SetTimeLimit(MngServerInfo::Now().AddSeconds(-5));
+    int timeUps = 0;
+    timer->mOnTimeUp = [&] { ++timeUps; };
+    timer->UpdateTime();
+    EXPECT_EQ(Get<Label>("timeLabelUI")->Text(), "00:00:00");
+    EXPECT_EQ(timeUps, 1);
     MngServerInfo::Init();
 }
 

@@ -1,0 +1,133 @@
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
+#include "produce/live_setup/rehearsal_ui.h"
+#include "produce/live_setup/total_param_ui.h"
+#include "ui/icons/item_icon.h"
+#include "ui/kit_test.h"
+#include "userdata/decks/deck_data.h"
+#include "userdata/items/item_data.h"
+#include "userdata/quests/ilesson_data.h"
+#include "userdata/quests/lesson_data.h"
+#include "userdata/social/support_user_data.h"
+
+namespace kelm::live_setup {
+namespace {
+
+struct Lesson : ILessonData {
+    u16 condition;
+    u32 max;
+
+    Lesson(u16 condition, u32 max) : condition(condition), max(max) {}
+    u16 Condition() const override { return condition; }
+    u32 ConditionMax() const override { return max; }
+    int TotalBonus() const override { return 0; }
+};
+
+/// The condition gauge, the item slots and the total as the live setup screen lays them out.
+class SetupWidgetsTest : public KitTest {
+protected:
+    SetupWidgetsTest() {
+        m_canvas = Build(R"(<Layout namespace="live_setup"><Use file="Layouts/Produce/rehearsal.xml"/>
+            <Use file="Layouts/Produce/versus.xml"/><Canvas><ConditionGauge/><ItemSlots/><TotalParam/></Canvas></Layout>)");
+        StepFrames();
+    }
+
+    template <class T>
+    Ref<T> Get(string_view name) const {
+        return m_canvas->FindDeep(name, true)->GetComponent<T>();
+    }
+
+    /// Fill, fraction, face and gauge sprite.
+    string Gauge() const {
+        return fmt::format("{:.2f} {} {} {}", Get<Sprite>("bar")->FillAmount(),
+                           Get<Label>("conditionLabelUI")->Text(),
+                           Get<Sprite>("conditionIconUI")->SpriteName(), Get<Sprite>("bar")->SpriteName());
+    }
+
+    Ref<SceneObject> m_canvas;
+};
+
+TEST_F(SetupWidgetsTest, TheConditionGaugeShowsTheConditionAtOnceOrOnceItHasMoved) {
+    // The sample table: red to 30, yellow to 60, green above.
+    const Ref<ConditionGaugeUI> gauge = Get<ConditionGaugeUI>("conditionGaugeUI");
+    const struct {
+        i32 condition;
+        u32 max;
+        const char* shown;
+    } atOnce[] = {
+        {25, 100, "0.25 25/100 icon_condition_red gauge_condition_03"},
+        {45, 90, "0.50 45/90 icon_condition_yellow gauge_condition_02"},
+        {80, 100, "0.80 80/100 icon_condition_green gauge_condition_01"},
+    };
+    for (const auto& c : atOnce) {
+        bool isDone = false;
+        // A duration is not an animation.
+        gauge->UpdateGaugeDisp(c.condition, c.max, 0, 1, false, Ease::Linear, [&] { isDone = true; });
+        EXPECT_TRUE(isDone) << c.shown << ": completed before the call returns";
+        EXPECT_EQ(Gauge(), c.shown);
+    }
+
+    bool isDone = false;
+    gauge->UpdateGaugeDisp(Lesson(30, 60), 0.5f, true, Ease::Linear, [&] { isDone = true; });
+    EXPECT_FALSE(isDone);
+    EXPECT_EQ(Gauge(), "0.80 80/100 icon_condition_green gauge_condition_01")
+        << "nothing before the first step";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(Gauge(), "0.50 30/60 icon_condition_yellow gauge_condition_02");
+}
+
+TEST_F(SetupWidgetsTest, TheItemRowMakesFiveSlotsAndFillsThemInOrder) {
+    const Ref<ItemIconUIList> row = Get<ItemIconUIList>("itemIconUIList");
+    const auto item = [](u32 id) {
+        return New<ItemData>(ItemDataP{.item_uniqid = id, .item_id = id, .amount = 1});
+    };
+    row->SetDisp({item(1), item(2)});
+    row->SetDisp({item(3)});
+    const Ref<SceneObject> slots = m_canvas->FindDeep("slots", true);
+    ASSERT_EQ(slots->ChildCount(), 5) << "made once";
+    string shown;
+    for (int i = 0; i < 5; ++i) {
+        const Ref<Transform> slot = slots->GetChild(i);
+        shown += slot->FindDeep("itemBaseUI", true)->IsActiveSelf() ? "item " : "empty ";
+    }
+    EXPECT_EQ(shown, "item empty empty empty empty ");
+
+    // A sixth item has no slot.
+    row->SetDisp({item(1), item(2), item(3), item(4), item(5), item(6)});
+    EXPECT_EQ(slots->ChildCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(slots->GetChild(i)->FindDeep("itemBaseUI", true)->IsActiveSelf()) << i;
+}
+
+TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfItsArrow) {
+    using enum TotalParamArrowType;
+    const struct {
+        i64 total;
+        i32 added;
+        TotalParamArrowType arrow;
+        const char* shown;
+    } cases[] = {
+        {1230, 12, UP_SMALL, "1230 +12 base_totalscore_up_s"},
+        {997, -3, DOWN_SMALL, "997 -3 base_totalscore_down_s"},
+        {1200, 0, DEFAULT, "1200 hidden hidden"},
+        {4000, 800, UP, "4000 +800 base_totalscore_up"},
+    };
+    const Ref<TotalParamUI> widget = Get<TotalParamUI>("totalParamUI");
+    for (const auto& c : cases) {
+        TotalParamResult result(MainDeckData(), SupportUserData(), LessonData(), {});
+        result.m_totalParam = c.total;
+        result.m_totalAddParam = c.added;
+        result.m_arrowType = c.arrow;
+        widget->SetDisp(result);
+        const Ref<Label> added = Get<Label>("totalAddParamLabelUI");
+        const Ref<Sprite> base = Get<Sprite>("totalParamBaseUI");
+        EXPECT_EQ(fmt::format("{} {} {}", Get<Label>("totalParamLabelUI")->Text(),
+                              added->IsActiveSelf() ? added->Text() : "hidden",
+                              base->IsActiveSelf() ? base->SpriteName() : "hidden"),
+                  c.shown);
+    }
+}
+
+} // namespace
+} // namespace kelm::live_setup
