@@ -68,8 +68,10 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     WireStun(*m_rival, false);
     WireAppealTime(*m_mine);
 
-    unitVoltage->OnUpdate += Weak(this, [this] { m_isUnitRateChanged = true; });
-    rivalVoltage->OnUpdate += Weak(this, [this] { m_isRivalRateChanged = true; });
+    m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] { OnUpdateVoltageRate(); });
+    m_isChangedRivalVoltageRate.mChangedFalse = Weak(this, [this] { OnUpdateRivalVoltageRate(); });
+    unitVoltage->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });
+    rivalVoltage->OnUpdate += Weak(this, [this] { m_isChangedRivalVoltageRate.True(); });
 }
 
 Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
@@ -180,15 +182,15 @@ void CoopLiveMatch::Dispose() {
     LiveWideRules::Dispose();
     m_unitScore->Dispose();
     m_unitDamage->Dispose();
+    for (SelectableBool* flag : {&m_isChangedMyVoltageRate, &m_isChangedRivalVoltageRate}) {
+        flag->Dispose();
+        flag->mChangedFalse = {};
+    }
 }
 
 void CoopLiveMatch::ReportRates() {
-    if (std::exchange(m_isUnitRateChanged, false)) {
-        OnUpdateVoltageRate();
-    }
-    if (std::exchange(m_isRivalRateChanged, false)) {
-        OnUpdateRivalVoltageRate();
-    }
+    m_isChangedMyVoltageRate.SetValueIfNotEqual(false);
+    m_isChangedRivalVoltageRate.SetValueIfNotEqual(false);
 }
 
 void CoopLiveMatch::SendVoltageRate() const {

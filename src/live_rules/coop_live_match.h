@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "live_rules/coop_live_player_info.h"
 #include "live_rules/live_match.h"
 #include "live_rules/live_score_data.h"
@@ -157,7 +158,9 @@ private:
     CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;
-    bool m_isSending = false, m_isUnitRateChanged = false, m_isRivalRateChanged = false;
+    bool m_isSending = false;
+    /// Set when that side's voltage moves; turned false once a frame, which reports the rates that moved.
+    SelectableBool m_isChangedMyVoltageRate, m_isChangedRivalVoltageRate;
 };
 
 } // namespace kelm

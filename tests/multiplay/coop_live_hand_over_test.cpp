@@ -1,5 +1,8 @@
+#include "app/frame_test.h"
+#include "base/checkout.h"
+#include "doors/live_vs_scene.h"
+#include "master/master_manager.h"
 #include "multiplay/coop_room/coop_room_guest_scene.h"
-
 #include "userdata/cards/card_data.h"
 
 #include <gmock/gmock.h>
@@ -68,9 +71,6 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
           {LEFT_SIDE, -1, 44},
           {LEFT_FRONT, -1, 22},
           {RIGHT_FRONT, -1, 33}}},
-        // A room whose centre is empty has no host whose cards could fill the empty seats: no computer
-        // seats are made.
-        {{LEFT_FRONT}, {{LEFT_FRONT, -1, 22}}},
     };
     for (const Case& each : cases) {
         PtrList<CoopRoomUserData> members;
@@ -80,6 +80,14 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
                     testing::ElementsAreArray(each.seats))
             << each.members.size() << " members";
     }
+}
+
+// The computer seats are the host's, and the host is the member on the centre: a room without one cannot
+// fill its empty seats, and its live is not made.
+TEST(CreateCoopLiveSceneDataTest, ARoomWithoutACentreMemberHasNoHostForItsEmptySeats) {
+    const PtrList<CoopRoomUserData> members{Member(LEFT_FRONT)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+    EXPECT_ANY_THROW(CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, LEFT_FRONT, {}, 3));
 }
 
 // The live plays the cards as they were when it began: a change in the room afterwards does not reach it.
@@ -106,6 +114,55 @@ TEST(CreateCoopLiveSceneDataTest, TheUnderCardsAreTheMembersInANewList) {
     ASSERT_FALSE(unders.empty());
     EXPECT_NE(&unders, &members[0]->UnderCardList());
     for (size_t i = 0; i < unders.size(); ++i) EXPECT_EQ(unders[i], members[0]->UnderCardList()[i]);
+}
+
+/// The room's way out to the versus introduction and the live, over the sample tables, with stand-ins for the
+/// two scenes.
+class MoveToCoopLiveSceneTest : public FrameTest {
+protected:
+    MoveToCoopLiveSceneTest() {
+        MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        for (const char* scene : {"LiveVsScene", "CoopLiveScene"})
+            AddAsset(fmt::format("Scenes/{}.xml", scene), fmt::format(R"(<Object name="{}"/>)", scene));
+    }
+    ~MoveToCoopLiveSceneTest() override { MasterManager::Clear(); }
+};
+
+// The versus introduction shows the members' cards first, in the room's order, then the computer seats' in
+// position order, with mine large and the unit names of the text table; once it is over, the live opens with
+// the same seats.
+TEST_F(MoveToCoopLiveSceneTest, TheVersusShowsTheMembersThenTheComputerSeatsAndOpensTheLive) {
+    const PtrList<CoopRoomUserData> members{Member(RIGHT_SIDE), Member(CENTER)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{.live_id = 1}), members);
+    CoopRoomGuestScene::MoveToCoopLiveScene(room, members, RIGHT_SIDE, {}, 3, 5);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    ASSERT_TRUE(LiveVsDoor::door.Pending());
+    LiveVsSceneData versus = *LiveVsDoor::door.Pending();
+    EXPECT_EQ(versus.m_myName, "Your Unit");
+    EXPECT_EQ(versus.m_rivalName, "Rival Unit");
+    EXPECT_EQ(versus.m_rivalCardList.size(), 5u);
+    EXPECT_TRUE(versus.m_isFadeOut);
+    EXPECT_EQ(versus.m_duration, 5.f);
+    EXPECT_FALSE(versus.m_myMultiBattleData);
+    EXPECT_FALSE(versus.m_rivalMultiBattleData);
+
+    versus.m_onCompleted();
+    StepUntil([] { return !Scenes::IsLoading(); });
+    ASSERT_TRUE(CoopLiveDoor::door.Pending());
+    const CoopLiveSceneData& live = *CoopLiveDoor::door.Pending();
+    List<u64> shown;
+    for (const POSITION_TYPE position : {RIGHT_SIDE, CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE}) {
+        const Ptr<CardData>& card = live.m_mainCardDict.At(position);
+        const size_t index = shown.size();
+        ASSERT_LT(index, versus.m_myCardList.size());
+        EXPECT_TRUE(versus.m_myCardList[index] == card) << "card " << index;
+        shown.push_back(card->UniqId());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(55, 11, 12, 13, 14));
+    EXPECT_EQ(versus.m_myCardList.size(), 5u);
+    EXPECT_TRUE(versus.m_myCenterCardData == live.m_mainCardDict.At(RIGHT_SIDE));
+    EXPECT_EQ(live.m_myPostionType, RIGHT_SIDE);
+    EXPECT_EQ(live.m_appealTimingPattrenId, 3u);
 }
 
 } // namespace

@@ -99,14 +99,16 @@ string BattleVerdict() {
                        isMyServerWin ? "won" : "lost");
 }
 
-/// The producers whose stamp balloon shows now, by the name of the widget that holds it
-/// ("myInfoUI,rivalInfoUI" on the battle's result), or "none".
+/// The producers whose stamp balloon shows now, by the balloon's own name ("myStamp,opponentStamp" in the
+/// battle room) or, for a balloon that keeps the piece's name, by the widget that holds it
+/// ("myInfoUI,rivalInfoUI" on the battle's result); "none" for none.
 string StampBalloons() {
     List<string> names;
     for (const Ref<StampMessageUI>& balloon : Scenes::FindComponents<StampMessageUI>()) {
-        const Ref<SceneObject> base = balloon->GetSceneObject()->FindDeep("baseUI", true);
-        if (base && base->IsActiveInHierarchy())
-            names.push_back(balloon->GetSceneObject()->ParentObject()->Name());
+        const Ref<SceneObject> object = balloon->GetSceneObject();
+        const Ref<SceneObject> base = object->FindDeep("baseUI", true);
+        if (!base || !base->IsActiveInHierarchy()) continue;
+        names.push_back(object->Name() == "stampMessageUI" ? object->ParentObject()->Name() : object->Name());
     }
     std::ranges::sort(names);
     return names.empty() ? string("none") : fmt::format("{}", fmt::join(names, ","));

@@ -132,10 +132,10 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        CoopLiveUIDoor::door.LoadAdditive({.m_music = m_music,
-                                           .m_match = m_match,
-                                           .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
-                                          std::move(onCompleted));
+        CoopLiveUI::LoadAdditive({.m_music = m_music,
+                                  .m_match = m_match,
+                                  .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
+                                 std::move(onCompleted));
     }
 
     /// The host tells the room the rates that moved; a picked stamp goes to the room.
@@ -203,8 +203,7 @@ class CoopLiveScene : public LiveSceneBase {
                  &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
                  &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
                  &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
-                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify,
-                 &recv_coop_live_result_info_r})
+                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
             event->Remove(this);
         mOnDisconnect = {};
     }
@@ -405,9 +404,11 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// My song is over: my result goes to the room, which ends the live for all once every member has
     /// reported, or it has stopped waiting. Until then sending the game away still leaves the live.
-    void OnPerformed(Action<> next) override {
-        // The connecting indicator shows until the room has the report, whatever its answer. A live without a
-        // room ends with its only report.
+    void OnPerformed(Action<> next) override { SendCoopLiveEnd(std::move(next)); }
+
+    /// The connecting indicator shows until the room has the report, whatever its answer. A live without a
+    /// room ends with its only report.
+    void SendCoopLiveEnd(Action<> next) {
         send_coop_live_end(ToReport(m_match->PlayerResult()).ToJson(),
                            Weak(this, [this, next](const WebSocket::RecvCoopLiveEndR&) {
                                next();
@@ -459,9 +460,8 @@ class CoopLiveScene : public LiveSceneBase {
         const auto costumes = Protocol::Collect(recv_costume_update_r_once);
         const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
         const auto info = New<optional<RecvLiveResultInfo>>();
-        recv_coop_live_result_info_r += Weak(this, [info](const WebSocket::RecvCoopLiveResultInfoR& push) {
-            *info = RecvLiveResultInfo(push);
-        });
+        recv_coop_live_result_info_r_once +=
+            [info](const WebSocket::RecvCoopLiveResultInfoR& push) { *info = RecvLiveResultInfo(push); };
         const Action<> onReply = [=] {
             // Without the push, the deck's values as they are now; a card that the push leaves out has none.
             const List<CardParamDataP> params =

@@ -86,10 +86,11 @@ private:
         if (!player) return;
         const Ptr<LiveCardData> card =
             isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position);
+        if (!card) return;
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
-        if (!card || !appeal) return;
+        const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
         const bool isMyUse = isUnit && player == m_match->Mine();
-        if (isUnit && (isMyUse || appeal->AppealType == APPEAL_TYPE::SPECIAL)) {
+        if (isUnit && (isMyUse || isSpecial)) {
             UseAppeal(position, move.live_appeal_id, isMyUse);
             LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
         }

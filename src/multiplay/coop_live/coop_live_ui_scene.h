@@ -19,6 +19,14 @@ string PositionSpriteName(POSITION_TYPE position, bool isCom);
 inline const optional<CoopLiveUISceneData>& SceneData() {
     return CoopLiveUIDoor::door.Pending();
 }
+/// Keeps the record and loads the screen as the only scene; the game loads it beside the live instead.
+inline void Load(CoopLiveUISceneData data, Action<> onCompleted = {}) {
+    CoopLiveUIDoor::door.Load(std::move(data), std::move(onCompleted));
+}
+/// Keeps the record and loads the screen beside the scenes that are there.
+inline void LoadAdditive(CoopLiveUISceneData data, Action<> onCompleted = {}) {
+    CoopLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
 /// Whether the screen is loaded.
 bool IsValid();
 inline bool IsInvalid() {

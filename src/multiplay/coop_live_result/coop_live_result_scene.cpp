@@ -200,10 +200,10 @@ class CoopLiveResultScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        ThreeDBackgroundScene::SetEnableBloomEffect(false);
         CoopLiveResultDoor::door.Release();
         recv_room_leave_notify.Remove(this);
         recv_stamp_notify.Remove(this);
-        ThreeDBackgroundScene::SetEnableBloomEffect(false);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_MULTIPLAY);
     }
 

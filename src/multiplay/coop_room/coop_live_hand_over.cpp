@@ -39,7 +39,7 @@ CoopLiveSceneData CoopRoomGuestScene::CreateCoopLiveSceneData(
     const Ptr<CoopRoomUserData> host = FindAtPositionType(members, POSITION_TYPE::CENTER);
     int number = 0;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS)
-        if (host && !seats.users.ContainsKey(position))
+        if (!seats.users.ContainsKey(position))
             seats.Add(New<CoopRoomUserData>(*host, position), true, ++number);
     return {room.RoomSettingData()->LiveMst(),
             appealTimingPatternId,
@@ -61,20 +61,19 @@ void CoopRoomGuestScene::MoveToCoopLiveScene(const CoopRoomData& room,
         CreateCoopLiveSceneData(room, members, myPosition, activeMasterSkills, appealTimingPatternId);
     List<Ptr<ICardData>> myCards;
     for (const auto& [position, card] : live.m_mainCardDict) myCards.push_back(card);
-    const Ptr<CardData>* mine = live.m_mainCardDict.Find(myPosition);
-    const Ptr<CardData> centre = mine ? *mine : nullptr;
+    const Ptr<CardData> centre = live.m_mainCardDict.At(myPosition);
     List<Ptr<ICardData>> rivalCards;
     const Ptr<RivalUnitData> rival = room.RoomSettingData()->RivalUnitData();
     for (const Ptr<RivalCharaData>& chara : rival->CharaList()) rivalCards.push_back(chara);
     BgmPlayer::Stop(0);
     KelmUtils::CloseDialogForMultiRoom();
-    LiveVsDoor::LoadWithFade(LiveVsSceneData(
-        activeMasterSkills, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), myCards, centre, nullptr,
-        ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rivalCards, nullptr, true, liveVsDuration,
-        [live = std::move(live), centre] {
-            if (centre) VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
-            CoopLiveDoor::Load(live);
-        }));
+    LiveVsDoor::LoadWithFade(
+        LiveVsSceneData(activeMasterSkills, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_MY_TEAM_NAME), myCards, centre,
+                        nullptr, ToText(SYSTEM_TEXT_ID::LIVE_RESULT_RIVAL_TEAM_NAME), rivalCards, nullptr,
+                        true, liveVsDuration, [live = std::move(live), centre] {
+                            VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_BEFORE, centre->CharaId());
+                            CoopLiveDoor::Load(live);
+                        }));
 }
 
 } // namespace kelm::coop_room

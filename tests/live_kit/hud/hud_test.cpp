@@ -33,6 +33,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "support/checks.h"
+#include "support/room_link.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -1387,6 +1388,29 @@ TEST_F(StampTest, APickerClosedWithoutAPickEndsTheChain) {
         EXPECT_THAT(Shown(), IsEmpty()) << how;
         EXPECT_THAT(Texts(), Not(Contains("Stamps"))) << how;
     }
+}
+
+// The room hears the picked row's id, not its place in the table, from either task: the third row is 30.
+TEST_F(StampTest, TheRoomIsSentTheIdOfThePickedRow) {
+    string csv;
+    for (int i = 1; i <= 12; ++i) csv += fmt::format("{},Stamp {},text_stamp_{},0.5,2\n", 10 * i, i, i);
+    StampTable::LoadFromCsv(csv);
+    struct Link : test::RoomLink {
+        using RoomLink::Open, RoomLink::Receives, RoomLink::Sent, RoomLink::server;
+        void TestBody() override {}
+    } link;
+    link.Open();
+    const size_t before = link.server.Frames.size();
+    m_room->m_battle.PlaySend([] {});
+    PickThird();
+    ASSERT_TRUE(link.Receives(before + 1));
+    EXPECT_EQ(link.Sent(before), R"(1500 {"stamp_id":30})");
+    StepSeconds(3);
+    m_room->m_coop.PlaySend(0, [] {});
+    PickThird();
+    ASSERT_TRUE(link.Receives(before + 2));
+    EXPECT_EQ(link.Sent(before + 1), R"(1500 {"stamp_id":30})");
+    EXPECT_THAT(Shown(), ElementsAre("0001:text_stamp_3"));
 }
 
 TEST_F(StampTest, APickIsKeptForTheNextSendAndASendBeforeOneThrows) {
