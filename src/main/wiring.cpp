@@ -449,6 +449,8 @@ std::span<const ConnectingUI::Check> DownloadingList() {
 /// The spring groups' rows of the developer's profiler.
 void WireProfiler() {
     SpringManager::OnEntered += [](SpringManager& manager) {
+        // Without an overlay the row would never be shown: no object is made for it.
+        if (!ProfileManager::GetInstance()) return;
         const Ref<ProfileData> row =
             ProfileData::Create(manager.GetTransform(), manager.ProfileName(), manager.ProfilePriority(),
                                 {0, 1, 1, 1}, {0, 0, 0, 1});

@@ -43,6 +43,8 @@ public:
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::SPRINGS); }
+    /// The group's row goes on the profiler there is when it begins.
+    void OnBegin() override { EnteryProfiler(); }
 
 private:
     void OnLateUpdate() override;
