@@ -3,6 +3,7 @@
 
 #include "app/boot.h"
 #include "app/fade_manager.h"
+#include "core/scene/mathf_utils.h"
 #include "core/strings.h"
 #include "doors/developer_scenes.h"
 #include "master/cards/card.h"
@@ -36,11 +37,10 @@ class CardImageViewer : public CachableBehaviour {
     /// Goes round from the last to the first, and back.
     void Show(int index) {
         if (m_cards.empty()) return m_nameLabelUI->SetText("No cards");
-        const int count = m_cards.Count();
-        m_index = (index % count + count) % count;
+        m_index = MathfUtils::Wrap(index, 0, m_cards.Count());
         const Ptr<CardMst>& card = m_cards[m_index];
         m_nameLabelUI->SetText(fmt::format("{}{}   {} / {}", card->CardName, m_isAwaked ? " (awakened)" : "",
-                                           m_index + 1, count));
+                                           m_index + 1, m_cards.Count()));
         m_cardImageUI->SetDisp(card, m_isAwaked);
     }
 

@@ -3,6 +3,7 @@
 
 #include "app/boot.h"
 #include "app/fade_manager.h"
+#include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
 #include "core/task.h"
@@ -45,10 +46,9 @@ class ModelViewer : public CachableBehaviour {
     /// Goes round from the last to the first, and back. A build that a later one overtakes is dropped.
     void Show(int index) {
         if (m_cards.empty()) return m_nameLabelUI->SetText("No cards");
-        const int count = m_cards.Count();
-        m_index = (index % count + count) % count;
+        m_index = MathfUtils::Wrap(index, 0, m_cards.Count());
         const Ptr<CardMst>& card = m_cards[m_index];
-        m_nameLabelUI->SetText(fmt::format("{}   {} / {}", card->CardName, m_index + 1, count));
+        m_nameLabelUI->SetText(fmt::format("{}   {} / {}", card->CardName, m_index + 1, m_cards.Count()));
         const u32 build = ++m_buildNumber;
         const auto cardData = New<CardData>(card->CardId);
         SingleTask task;

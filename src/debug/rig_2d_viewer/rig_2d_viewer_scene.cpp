@@ -4,6 +4,7 @@
 #include "app/fade_manager.h"
 #include "content/bundles/rig_2d_loader.h"
 #include "core/names/rig2d_animation_name.h"
+#include "core/scene/mathf_utils.h"
 #include "core/strings.h"
 #include "doors/developer_scenes.h"
 #include "master/charas/chara.h"
@@ -57,8 +58,7 @@ class Rig2DViewer : public CachableBehaviour {
     /// Goes round from the last to the first, and back; the motion stays.
     void Show(int index) {
         if (m_charas.empty()) return m_nameLabelUI->SetText("No idols");
-        const int count = m_charas.Count();
-        m_index = (index % count + count) % count;
+        m_index = MathfUtils::Wrap(index, 0, m_charas.Count());
         const Ptr<CharaMst> chara = m_charas[m_index];
         m_loader->LoadFromFilename(chara, Weak(this, [this, chara](const Ptr<NewRig2DData>& data) {
                                        if (m_charas[m_index] != chara) return; // another was asked for since
