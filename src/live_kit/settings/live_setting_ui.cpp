@@ -83,7 +83,13 @@ void LiveSettingUI::ShowTab(TabType tab) {
         m_baseUIList[page]->SetActive(page == static_cast<int>(tab));
 }
 
+void LiveSettingUI::OnDestroy() {
+    mReleasedHelpButtonUI = {};
+}
+
 void LiveSettingUI::OnDecide() {
+    // The free live's display is set elsewhere: it is saved as it stands now.
+    m_data.m_freeLiveUiType = MngLiveSettingData::Data()->m_freeLiveUiType;
     MngLiveSettingData::Save(m_data);
     m_uiDialog->Close([] { OpenInfoBarUI(SYSTEM_TEXT_ID::LIVE_SETUP_SAVE_LIVE_SETTING_COMPLETE_MESSAGE); });
 }

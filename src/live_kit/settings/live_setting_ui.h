@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/settings/saved_settings.h"
 #include "ui/buttons/tab_button.h"
 
@@ -13,7 +14,7 @@ class UIDialog;
 
 /// The dialog that sets how lives look, sound and play. It edits a copy of the saved settings, and saves it
 /// when the player decides. Its piece is in Layouts/Live/settings.xml.
-class LiveSettingUI : public Component {
+class LiveSettingUI : public CachableBehaviour {
 public:
     KELM_NESTED_ENUM(TabType, GRAPHIC, SOUND, AUTO);
 
@@ -23,6 +24,7 @@ public:
     void Open(bool isDispEffectButton, bool isDispHelpButton);
 
 private:
+    void OnDestroy() override;
     template <class Value>
     void Bind(const Ref<RadioButtonUIList>& options, Value LiveSettingData::*field);
     void BindVolumes();

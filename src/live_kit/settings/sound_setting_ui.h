@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/settings/saved_settings.h"
-#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -11,7 +11,7 @@ class Sprite;
 class UIButtonEvent;
 
 /// A row that edits one volume: mute, minus, a slider and plus.
-class SoundSettingUI : public Component {
+class SoundSettingUI : public CachableBehaviour {
 public:
     /// The setting as the player has just changed it, which the row shows already.
     Action<SoundSettingData> mChanged;
@@ -22,6 +22,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void StepVolume(int step);
     void OnSlid(float amount);
     void Show();
