@@ -11,7 +11,8 @@ namespace kelm {
 
 KELM_COMPONENT(SoundSettingUI)
 
-void SoundSettingUI::OnCreate() {
+void SoundSettingUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
     const Action<> playSample = Weak(this, [this] { mOnPlaySound(); });
     m_muteButtonUI->mTapUp = m_minButtonUI->mTapUp = m_maxButtonUI->mTapUp = playSample;
     m_sliderUI->OnDragFinished += playSample;
@@ -31,6 +32,7 @@ void SoundSettingUI::OnDestroy() {
 }
 
 void SoundSettingUI::SetDisp(const SoundSettingData& data) {
+    Init();
     m_data = data;
     // While the slider's own change is being passed on, the slider already stands where the finger put it.
     if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());

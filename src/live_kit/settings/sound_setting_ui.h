@@ -21,7 +21,8 @@ public:
     void SetDisp(const SoundSettingData& data);
 
 private:
-    void OnCreate() override;
+    /// Once, at the first `SetDisp`: the controls' taps.
+    void Init();
     void OnDestroy() override;
     void StepVolume(int step);
     void OnSlid(float amount);
@@ -37,6 +38,7 @@ private:
     bool m_isChanged = false;
     /// The slider has reported a change before.
     bool m_isCalled = false;
+    bool m_isInit = false;
     KELM_FIELDS(m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderUI, m_sliderForegroundUI,
                 m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI, m_volumeLabelUI)
 };
