@@ -175,6 +175,23 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     EXPECT_EQ(match->Result().m_spAppealCount, 2u);
 }
 
+// While SP is not consumed, an SP appeal leaves a full gauge full, and so does a subtraction.
+TEST_F(MatchTest, AnSpAppealWhileSpIsIgnoredKeepsTheGaugeFull) {
+    int appeals = 0;
+    mine.UseAppealForUI += [&](const AppealResultData&) { ++appeals; };
+    mine.AddSpValue(5000);
+    mine.SetIsIgnoreSpConsumption(true);
+    mine.RequestSpAppeal();
+    Play(*match);
+    EXPECT_EQ(appeals, 1);
+    EXPECT_EQ(mine.SpData().Value(), 1000);
+    mine.SubSpValue(1000);
+    EXPECT_EQ(mine.SpData().Value(), 1000);
+    mine.SetIsIgnoreSpConsumption(false);
+    mine.SubSpValue(1000);
+    EXPECT_EQ(mine.SpData().Value(), 0);
+}
+
 TEST_F(MatchTest, TheSameTargetOrNoneIsRefusedAndAStrangeOneFromTheRoomNeverTakes) {
     List<PARAM_TYPE> asked;
     rival.OnSelectTarget = [&](PARAM_TYPE type) { asked.push_back(type); };
