@@ -57,6 +57,20 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+// A second request in the frame of a granted one is refused whatever it could pay, and takes nothing: the
+// hand and both gauges stay as the first left them.
+TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
+    rival.AddApGaugeValue(9);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    const List<Ptr<AppealCardData>> hand = rival.AppealDeck()->Hand();
+    const int ap = rival.Ap();
+    const int sp = rival.SpData().Value();
+    EXPECT_FALSE(rival.RequestLiveAppeal(HAND_02));
+    EXPECT_EQ(rival.AppealDeck()->Hand(), hand);
+    EXPECT_EQ(rival.Ap(), ap);
+    EXPECT_EQ(rival.SpData().Value(), sp);
+}
+
 TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
     ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
     const auto stray =
