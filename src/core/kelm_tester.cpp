@@ -6,7 +6,8 @@ namespace kelm {
 
 namespace {
 
-TEST_FLAG currentFlags = TEST_FLAG::NONE;
+/// No bit at all until the first `SetFlags`, which answers every question as `NONE` does.
+TEST_FLAG currentFlags = static_cast<TEST_FLAG>(0);
 int freeLiveCount = 0;
 int produceLiveCount = 0;
 
@@ -20,7 +21,11 @@ void CountIf(bool isCounted, int& count) {
 
 void KelmTester::SetFlags(TEST_FLAG flags) {
     currentFlags = flags;
-    KelmUtils::SleepTimeoutToDefault();
+    // The screen never sleeps during a run, whatever its flags; without one the system's setting applies.
+    if (flags == TEST_FLAG::NONE)
+        KelmUtils::SleepTimeoutToDefault();
+    else
+        KelmUtils::SleepTimeoutToLive();
 }
 
 void KelmTester::Clear() {
@@ -45,7 +50,7 @@ int KelmTester::ProduceLiveCount() {
 }
 
 bool KelmTester::Has(TEST_FLAG flag) {
-    return (static_cast<i32>(currentFlags) & static_cast<i32>(flag)) != 0;
+    return (static_cast<i32>(currentFlags) & static_cast<i32>(flag)) == static_cast<i32>(flag);
 }
 
 } // namespace kelm

@@ -15,10 +15,11 @@ namespace KelmTester {
 /// Called for each live that a run counts; the program's start-up has it refresh the profiler's figures.
 inline Action<> mLiveCounted;
 
-/// `flags` may be several, joined by their bits. The screen stays awake during a run.
+/// `flags` may be several, joined by their bits. The screen stays awake for any value but `NONE`.
 void SetFlags(TEST_FLAG flags);
 /// Ends the run, and starts both counts again.
 void Clear();
+/// Every bit of `flag` is set.
 bool Has(TEST_FLAG flag);
 
 /// Counts a free live, during a free-live run only.

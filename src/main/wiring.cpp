@@ -449,20 +449,16 @@ std::span<const ConnectingUI::Check> DownloadingList() {
 /// The spring groups' rows of the developer's profiler.
 void WireProfiler() {
     SpringManager::OnEntered += [](SpringManager& manager) {
-        const Ref<ProfileData> row =
-            ProfileData::Create(manager.GetTransform(), manager.ProfileName(), manager.ProfilePriority(),
-                                {0, 1, 1, 1}, {0, 0, 0, 1});
-        manager.SetProfileData(row);
+        const ProfileRow row(
+            ProfileData(manager.ProfileName(), manager.ProfilePriority(), {0, 1, 1, 1}, {0, 0, 0, 1}));
         ProfileManager::EntryProfileData(row);
-    };
-    SpringManager::OnProfiled += [](SpringManager& manager, float rate, const string& text) {
-        if (!ProfileManager::GetInstance()) return;
-        const Ref<ProfileData> row = manager.GetProfileData().As<ProfileData>();
-        if (!row) return;
-        row->SetRate(rate);
-        row->ResetText();
-        row->AppendText(text);
-        row->ApplyText();
+        manager.SetProfileData([row](float rate, const string& text) {
+            if (!ProfileManager::GetInstance()) return;
+            row->m_rate = rate;
+            row->ResetText();
+            row->AppendText(text);
+            row->ApplyText();
+        });
     };
 }
 

@@ -2,8 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include "core/kelm_utils.h"
+
 namespace kelm {
 namespace {
+
+// Runs first: nothing has set a mode yet.
+TEST(KelmTester, StartsWithNoRunAndKeepsTheScreenAwakeForEveryValueButNone) {
+    EXPECT_FALSE(KelmTester::IsAny());
+    EXPECT_FALSE(KelmTester::IsError());
+    EXPECT_TRUE(KelmTester::IsNotProduce());
+    EXPECT_FALSE(KelmTester::Has(TEST_FLAG::NONE)) << "no bit at all before the first SetFlags";
+    struct Case {
+        int flags;
+        bool sleepAllowed;
+    };
+    for (const Case& each : {Case{1, true}, Case{2, false}, Case{64, false}, Case{4 | 8, false}}) {
+        KelmTester::SetFlags(static_cast<TEST_FLAG>(each.flags));
+        EXPECT_EQ(KelmUtils::IsScreenSleepAllowed(), each.sleepAllowed) << each.flags;
+    }
+    KelmTester::SetFlags(TEST_FLAG::PRODUCE);
+    EXPECT_FALSE(KelmTester::Has(static_cast<TEST_FLAG>(4 | 8))) << "every bit of the flag, not any";
+    EXPECT_TRUE(KelmTester::Has(TEST_FLAG::PRODUCE));
+    KelmTester::Clear();
+    EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
+}
 
 TEST(KelmTester, AnswersForEachRunAndCountsOnlyTheLivesOfItsOwnKind) {
     struct Case {

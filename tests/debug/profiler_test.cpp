@@ -5,7 +5,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
-#include "platform/widgets/sprite.h"
+#include "platform/widgets/picture.h"
 #include "support/widget_test.h"
 
 #include <thread>
@@ -17,13 +17,28 @@ using testing::Contains;
 
 using ProfilerTest = WidgetTest;
 
+/// An overlay holding `rows`: its widgets go under "overlay/rows", and its labels take the look of "font".
+string Overlay(string_view rows) {
+    return fmt::format(
+        R"(<Panel name="overlay" with="ProfileManager" uiRoot="overlay" fontLabel="font" ProfileManager.anchor="rows">
+        <Label name="font" style="Small" active="false"/><Widget name="rows"/>{}</Panel>)",
+        rows);
+}
+
 TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
-    Show(R"(<Object name="overlay" with="ProfileManager"/>)");
-    const Ref<ProfileData> row = SceneObject::Create("row")->AddComponent<ProfileData>();
-    row->SetRate(0.5f); // kept until the row has a bar
+    Show(Overlay(""));
+    const ProfileRow row(ProfileData("Hair", 40, {0, 1, 1, 1}, {0, 0, 0, 1}));
+    row->m_rate = 0.5f; // kept until the row has a bar
     ProfileManager::EntryProfileData(row);
-    ASSERT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>().size(), 2u);
-    EXPECT_FLOAT_EQ(Get<ProfileManager>("overlay")->GetComponentsInChildren<Sprite>()[1]->LocalScale().x, 80);
+    const Ref<Transform> rows = Get<Transform>("rows");
+    const List<Ref<Picture>> boxes = rows->GetComponentsInChildren<Picture>();
+    ASSERT_EQ(boxes.size(), 2u) << "the bar and its back plate, moved under the anchor";
+    EXPECT_EQ(boxes[0]->Depth(), 1);
+    EXPECT_EQ(boxes[1]->Depth(), 0);
+    EXPECT_EQ(boxes[1]->GetColor(), (Color{0, 0.5f, 0.5f, 1})) << "the back plate at half the bar's colour";
+    StepFrames();
+    EXPECT_FLOAT_EQ(boxes[0]->LocalScale().x, 80) << "after the frame's updates";
+    EXPECT_FLOAT_EQ(boxes[1]->LocalScale().x, 160);
     row->AppendText("lost");
     row->ResetText();
     row->AppendTextLine("Update");
@@ -31,19 +46,36 @@ TEST_F(ProfilerTest, ARowShowsTheTextBuiltInParts) {
     row->ApplyText();
     StepFrames();
     EXPECT_THAT(Texts(), Contains("Update\n01.250ms"));
+    ASSERT_TRUE(ProfileManager::FindProfileData("Hair"));
+    EXPECT_TRUE(ProfileManager::FindProfileData("Hair")->IsSharedWith(row));
+    EXPECT_FALSE(ProfileManager::FindProfileData("hair")) << "an ordinal match";
+}
+
+// A row entered while there is no overlay is not remembered: a later overlay does not show it.
+TEST_F(ProfilerTest, ARowEnteredWithoutAnOverlayIsNeverShown) {
+    const ProfileRow row(ProfileData("early", 0, {1, 1, 1, 1}, {0, 0, 0, 1}));
+    ProfileManager::EntryProfileData(row);
+    EXPECT_FALSE(ProfileManager::FindProfileData("early"));
+    Show(Overlay(""));
+    EXPECT_FALSE(ProfileManager::FindProfileData("early"));
+    row->AppendText("early text");
+    row->ApplyText();
+    StepFrames();
+    EXPECT_THAT(Texts(), testing::Not(Contains("early text")));
 }
 
 // With no interval the frame-rate row reads each frame's own rate; a frame of no time changes nothing, and
 // the bar stops at full. Phase rows read 0 until their first window closes, 30 seconds into the run.
 TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
     KelmUtils::FpsToDefault(); // 60 a second
-    const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
-        <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0"/>
-        <ProfileData name="Animator" with="AnimatorProfiler AnimatorPreProfiler" priority="1"/>
-    </Panel>)");
+    Show(Overlay(R"(
+        <Object name="fps" with="FpsProfiler" interval="0"><data name="fps"/></Object>
+        <Object name="animator" with="AnimatorProfiler AnimatorPreProfiler" preProfiler="animator">
+          <data name="Animator" priority="1"/>
+        </Object>)"));
     StepFrames(2);
     EXPECT_THAT(Texts(), testing::IsSupersetOf({"FPS 60.0", "Animator 00.000ms"}));
-    const Ref<Sprite> fpsBar = overlay->GetComponentsInChildren<Sprite>()[1];
+    const Ref<Picture> fpsBar = Get<Transform>("rows")->GetComponentsInChildren<Picture>()[0];
     EXPECT_FLOAT_EQ(fpsBar->LocalScale().x, 160) << "the whole bar";
 
     Frame::Step(1 / 120.f, false);
@@ -61,13 +93,16 @@ TEST_F(ProfilerTest, RowsShowTheFrameRateAndThePhaseTimesInTheirForms) {
 // window closes, the collection row counts the first frame as a change, and a memory row without an interval
 // is written at once.
 TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
-    const Ref<SceneObject> overlay = Show(R"(<Panel name="overlay" with="ProfileManager">
-        <ProfileData name="gc" with="GcCountProfiler" priority="2"/>
-        <ProfileData name="update" with="ComponentUpdateProfiler ComponentUpdatePreProfiler"/>
-        <ProfileData name="after" with="ComponentLateUpdateProfiler ComponentLateUpdatePreProfiler" priority="1"/>
-        <ProfileData name="process" with="EngineMemoryProfiler" priority="3"/>
-    </Panel>)");
-    const List<Ref<Label>> labels = overlay->GetComponentsInChildren<Label>();
+    Show(Overlay(R"(
+        <Object name="gc" with="GcCountProfiler"><data name="gc" priority="2"/></Object>
+        <Object name="update" with="ComponentUpdateProfiler ComponentUpdatePreProfiler" preProfiler="update">
+          <data name="update"/>
+        </Object>
+        <Object name="after" with="ComponentLateUpdateProfiler ComponentLateUpdatePreProfiler" preProfiler="after">
+          <data name="after" priority="1"/>
+        </Object>
+        <Object name="process" with="EngineMemoryProfiler"><data name="process" priority="3"/></Object>)"));
+    const List<Ref<Label>> labels = Get<Transform>("rows")->GetComponentsInChildren<Label>();
     ASSERT_EQ(labels.size(), 4u);
     const auto labelOf = [&](string_view start) -> Ref<Label> {
         for (const Ref<Label>& label : labels)
@@ -95,9 +130,7 @@ TEST_F(ProfilerTest, RowsHangInPriorityOrderAndEachProfilerWritesItsOwnRow) {
 // clock.
 TEST_F(ProfilerTest, TheFrameRateOverAnIntervalCountsItsFrames) {
     KelmUtils::FpsToDefault(); // 60 a second
-    Show(R"(<Panel name="overlay" with="ProfileManager">
-        <ProfileData name="fps" with="FpsProfiler" FpsProfiler.interval="0.5"/>
-    </Panel>)");
+    Show(Overlay(R"(<Object name="fps" with="FpsProfiler" interval="0.5"><data name="fps"/></Object>)"));
     for (int i = 0; i < 20; ++i) Frame::Step(1 / 60.f, false);
     EXPECT_THAT(Texts(), testing::Not(Contains(testing::StartsWith("FPS")))) << "before half a second";
     for (int i = 0; i < 12; ++i) Frame::Step(1 / 60.f, false);

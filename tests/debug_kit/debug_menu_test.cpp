@@ -27,6 +27,14 @@ TEST_F(DebugMenuTest, ASelectButtonShowsItsStateOnItsOwnButton) {
     EXPECT_EQ(Get<UIButtonEvent>("switch")->Text(), "Device 2");
 }
 
+// Under a hidden parent the button has not run its creation step: the first call still finds its button.
+TEST_F(DebugMenuTest, ASelectButtonNotYetCreatedFindsItsButtonFirst) {
+    Show(
+        R"(<Widget name="hidden" active="false"><TextButton name="switch" text="Dummy" with="SelectButtonUI"/></Widget>)");
+    Get<DebugMenu::SelectButtonUI>("switch")->SetIsSelected(true);
+    EXPECT_EQ(Get<Sprite>("switch")->SpriteName(), "button_default_s_03");
+}
+
 TEST_F(DebugMenuTest, AListFillsItsCellsFromItsEntriesAndAnEmptyOneRaisesNothing) {
     Show(R"(<ScrollList name="list" with="NameListUI" height="250">
               <SmallButton name="buttonUI" with="SceneObjectButtonUI" labelUI="label"/>

@@ -57,6 +57,20 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+// A second request in the frame of a granted one is refused whatever it could pay, and takes nothing: the
+// hand and both gauges stay as the first left them.
+TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
+    rival.AddApGaugeValue(9);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    const List<Ptr<AppealCardData>> hand = rival.AppealDeck()->Hand();
+    const int ap = rival.Ap();
+    const int sp = rival.SpData().Value();
+    EXPECT_FALSE(rival.RequestLiveAppeal(HAND_02));
+    EXPECT_EQ(rival.AppealDeck()->Hand(), hand);
+    EXPECT_EQ(rival.Ap(), ap);
+    EXPECT_EQ(rival.SpData().Value(), sp);
+}
+
 TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
     ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
     const auto stray =
@@ -173,6 +187,23 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     EXPECT_EQ(stuns, 1);
     EXPECT_EQ(criticals, (List<bool>{false, true}));
     EXPECT_EQ(match->Result().m_spAppealCount, 2u);
+}
+
+// While SP is not consumed, an SP appeal leaves a full gauge full, and so does a subtraction.
+TEST_F(MatchTest, AnSpAppealWhileSpIsIgnoredKeepsTheGaugeFull) {
+    int appeals = 0;
+    mine.UseAppealForUI += [&](const AppealResultData&) { ++appeals; };
+    mine.AddSpValue(5000);
+    mine.SetIsIgnoreSpConsumption(true);
+    mine.RequestSpAppeal();
+    Play(*match);
+    EXPECT_EQ(appeals, 1);
+    EXPECT_EQ(mine.SpData().Value(), 1000);
+    mine.SubSpValue(1000);
+    EXPECT_EQ(mine.SpData().Value(), 1000);
+    mine.SetIsIgnoreSpConsumption(false);
+    mine.SubSpValue(1000);
+    EXPECT_EQ(mine.SpData().Value(), 0);
 }
 
 TEST_F(MatchTest, TheSameTargetOrNoneIsRefusedAndAStrangeOneFromTheRoomNeverTakes) {

@@ -73,10 +73,9 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
     const auto manager = root->GetComponent<SpringManager>();
     manager->SetName("Hair");
     List<std::pair<float, string>> rows;
-    const EventToken token = SpringManager::OnProfiled +=
-        [&](SpringManager&, float rate, const string& text) { rows.emplace_back(rate, text); };
-    const EventToken entered = SpringManager::OnEntered +=
-        [&](SpringManager& entering) { entering.SetProfileData(entering.GetTransform()); };
+    const EventToken entered = SpringManager::OnEntered += [&](SpringManager& entering) {
+        entering.SetProfileData([&](float rate, const string& text) { rows.emplace_back(rate, text); });
+    };
     manager->UpdateProfiler(0.0015f);
     EXPECT_TRUE(rows.empty()) << "no row before it is entered";
     manager->EnteryProfiler();
@@ -88,7 +87,6 @@ TEST_F(Springs, ScaleTheirCollidersAndReportTheirTime) {
         EXPECT_FLOAT_EQ(rows[0].first, time * frameRate);
         EXPECT_EQ(rows[0].second, text);
     }
-    SpringManager::OnProfiled.Remove(token);
     SpringManager::OnEntered.Remove(entered);
 }
 

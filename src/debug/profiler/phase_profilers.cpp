@@ -40,10 +40,10 @@ void PhaseProfiler<Pre>::OnBegin() {
 
 template <class Pre>
 void PhaseProfiler<Pre>::Measure(string_view label) {
-    if (!m_data || !m_preProfiler) return;
+    if (!m_preProfiler) return;
     m_preProfiler->StopTimer();
     m_preProfiler->UpdateTimer();
-    m_data->SetRate(m_preProfiler->GetRateOfAverageTime());
+    m_data->m_rate = m_preProfiler->GetRateOfAverageTime();
     m_data->ResetText();
     m_data->AppendText(label);
     m_data->AppendText(fmt::format("{:06.3f}ms", m_preProfiler->GetAverageTime()));

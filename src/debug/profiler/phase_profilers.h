@@ -1,11 +1,10 @@
 #pragma once
 
 #include "debug/profiler/measures.h"
+#include "debug/profiler/profile_manager.h"
 #include "platform/scene/component.h"
 
 namespace kelm {
-
-class ProfileData;
 
 /// A component's own timer, which a pre-profiler starts and its profiler stops later in the same frame.
 class ProfileTimerBase : public Component {
@@ -51,7 +50,7 @@ protected:
     /// Stops the timer and writes the row.
     void Measure(string_view label);
 
-    Ref<ProfileData> m_data;
+    ProfileRow m_data;
     Ref<Pre> m_preProfiler;
 
     KELM_FIELDS(m_data, m_preProfiler)

@@ -1,9 +1,13 @@
 #include "debug/profiler/profile_manager.h"
 
-#include "core/sequence.h"
-#include "platform/widgets/label.h"
-#include "platform/widgets/sprite.h"
+#include "core/scene/template_copies.h"
 
+#include "platform/render/texture.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
+
+#include <array>
 #include <limits>
 
 namespace kelm {
@@ -14,56 +18,58 @@ Ref<ProfileManager> instance;
 
 } // namespace
 
-KELM_COMPONENT(ProfileData)
+ProfileData::ProfileData(string name, int priority, const Color& quadColor, const Color& textColor)
+    : m_name(std::move(name)), m_priority(priority), m_quadColor(quadColor), m_textColor(textColor) {}
 
-Ref<ProfileData> ProfileData::Create(const Ref<SceneNode>& parent, string_view name, int priority,
-                                     const Color& barColor, const Color& textColor) {
-    const Ref<ProfileData> row = SceneObject::Create(string(name), parent)->AddComponent<ProfileData>();
-    row->m_priority = priority;
-    row->m_quadColor = barColor;
-    row->m_textColor = textColor;
-    return row;
+void ProfileData::ApplyText() {
+    if (m_label) m_label->SetText(m_sb);
 }
 
-void ProfileData::SetText(string_view text) {
-    if (m_label) m_label->SetText(text);
-}
-
-Ref<Sprite> ProfileData::CreateUITexture(const Ref<SceneNode>& anchor) {
-    const Ref<Sprite> box = SceneObject::Create("bar", anchor)->AddComponent<Sprite>();
-    box->SetSpriteName("shape_box");
+Ref<Picture> ProfileData::CreateUITexture(const Ref<SceneNode>& uiRoot, const Ref<SceneNode>& anchor,
+                                          const Ptr<Texture>& tex) {
+    const Ref<Picture> box = SceneObject::Create("bar", uiRoot)->AddComponent<Picture>();
     box->SetPivot(Pivot::TopRight);
+    box->SetTexture(tex);
     box->SetSize({1, 1});
+    box->SetParent(anchor, false);
     return box;
 }
 
-void ProfileData::CreateUI(const Ref<SceneNode>& anchor) {
-    // Made back to front: the back plate, the bar, the label.
-    m_background = CreateUITexture(anchor);
-    m_background->SetColor({m_quadColor.r / 2, m_quadColor.g / 2, m_quadColor.b / 2, m_quadColor.a});
-    m_foreground = CreateUITexture(anchor);
-    m_foreground->SetColor(m_quadColor);
-    m_label = SceneObject::Create("text", anchor)->AddComponent<Label>();
+void ProfileData::CreateUI(const Ref<SceneNode>& uiRoot, const Ref<SceneNode>& anchor, const Ref<Label>& font,
+                           const Ptr<Texture>& tex) {
+    // A copy of the font's label, which brings its look.
+    m_label = KelmUtils::CreateChild(uiRoot, font);
+    m_label->GetSceneObject()->SetName("text");
+    m_label->GetSceneObject()->SetActive(true);
+    m_label->SetText("");
     m_label->SetPivot(Pivot::TopRight);
+    m_label->SetParent(anchor, false);
     m_label->SetColor(m_textColor);
+    m_label->SetDepth(2);
+    m_foreground = CreateUITexture(uiRoot, anchor, tex);
+    m_foreground->SetColor(m_quadColor);
+    m_foreground->SetDepth(1);
+    m_background = CreateUITexture(uiRoot, anchor, tex);
+    m_background->SetColor({m_quadColor.r * 0.5f, m_quadColor.g * 0.5f, m_quadColor.b * 0.5f, m_quadColor.a});
+    m_background->SetDepth(0);
     ApplyText();
 }
 
 void ProfileData::SetFontSize(int fontSize) {
-    m_label->SetFontSize(fontSize);
+    m_label->SetFontSize(static_cast<float>(fontSize));
 }
 
 void ProfileData::SetTransfrom(const Vec3& pos) {
     m_label->SetLocalPosition(pos + Vec3{0, -m_fontOffsetY, 0});
-    for (const Ref<Sprite>& box : {m_background, m_foreground}) {
+    for (const Ref<Picture>& box : {m_foreground, m_background}) {
         box->SetLocalPosition(pos);
         box->SetLocalScale({m_size.x, m_size.y, 0});
     }
-    Update();
 }
 
 void ProfileData::Update() {
-    m_foreground->SetLocalScale({m_size.x * m_rate, m_size.y, 0});
+    // The overlay's widgets go with it; a row outlives them in its profiler.
+    if (m_foreground) m_foreground->SetLocalScale({m_size.x * m_rate, m_size.y, 0});
 }
 
 KELM_COMPONENT(ProfileManager)
@@ -71,43 +77,53 @@ KELM_COMPONENT(ProfileManager)
 void ProfileManager::OnCreate() {
     instance = this;
     SetUpdateOrder(std::numeric_limits<int>::max());
+    m_texture = New<Texture>(2, 2);
+    const std::array<u8, 2 * 2 * 4> white = [] {
+        std::array<u8, 2 * 2 * 4> pixels{};
+        pixels.fill(255);
+        return pixels;
+    }();
+    m_texture->SetPixels(white);
+}
+
+void ProfileManager::OnDestroy() {
+    m_texture = nullptr;
 }
 
 Ref<ProfileManager> ProfileManager::GetInstance() {
     return instance;
 }
 
-void ProfileManager::EntryProfileData(const Ref<ProfileData>& data) {
+void ProfileManager::EntryProfileData(const ProfileRow& data) {
     if (instance) instance->_EntryProfileData(data);
 }
 
-void ProfileManager::_EntryProfileData(const Ref<ProfileData>& data) {
+void ProfileManager::_EntryProfileData(const ProfileRow& data) {
     m_profileDataList.push_back(data);
-    std::ranges::stable_sort(m_profileDataList, {},
-                             [](const auto& row) { return row ? row->m_priority : 0; });
-    data->CreateUI(this);
+    std::ranges::stable_sort(m_profileDataList, {}, [](const ProfileRow& row) { return row->m_priority; });
+    data->CreateUI(m_uiRoot, m_anchor, m_fontLabel, m_texture);
     data->SetFontSize(m_fonSize);
-    Arrange();
-}
-
-Ref<ProfileData> ProfileManager::FindProfileData(string_view name) {
-    if (!instance) return nullptr;
-    return kelm::Find(instance->m_profileDataList,
-                      [&](const auto& data) { return data && data->Name() == name; });
-}
-
-void ProfileManager::Arrange() {
     Vec3 pos{0, 0, 0};
-    for (const Ref<ProfileData>& data : m_profileDataList) {
-        if (!data) continue;
-        data->SetTransfrom(pos);
-        pos.y -= data->m_size.y + m_space;
+    for (const ProfileRow& row : m_profileDataList) {
+        row->SetTransfrom(pos);
+        pos.y -= row->m_size.y + m_space;
     }
 }
 
+optional<ProfileRow> ProfileManager::FindProfileData(string_view name) {
+    if (!instance) return std::nullopt;
+    return instance->_FindProfileData(name);
+}
+
+optional<ProfileRow> ProfileManager::_FindProfileData(string_view name) const {
+    const auto row = std::ranges::find(m_profileDataList, name,
+                                       [](const ProfileRow& each) -> const string& { return each->m_name; });
+    if (row == m_profileDataList.end()) return std::nullopt;
+    return *row;
+}
+
 void ProfileManager::OnLateUpdate() {
-    for (const Ref<ProfileData>& data : m_profileDataList)
-        if (data) data->Update();
+    for (const ProfileRow& row : m_profileDataList) row->Update();
 }
 
 } // namespace kelm

@@ -1,4 +1,4 @@
-// The components that fill the overlay's rows. Each stands beside its `ProfileData`.
+// The components that fill the overlay's rows. Each holds its own row, which the scene sets.
 
 #include "core/format.h"
 #include "core/kelm_utils.h"
@@ -14,7 +14,7 @@ class Profiler : public Component {
 protected:
     void OnBegin() override { ProfileManager::EntryProfileData(m_data); }
 
-    Ref<ProfileData> m_data;
+    ProfileRow m_data;
 
     KELM_FIELDS(m_data)
 };
@@ -44,8 +44,10 @@ class FpsProfiler : public Profiler {
     }
 
     void UpdateRow() {
-        m_data->SetRate(std::clamp(m_fps / static_cast<float>(KelmUtils::TargetFrameRate()), 0.f, 1.f));
-        m_data->SetText(fmt::format("FPS {:04.1f}", m_fps));
+        m_data->m_rate = std::clamp(m_fps / static_cast<float>(KelmUtils::TargetFrameRate()), 0.f, 1.f);
+        m_data->ResetText();
+        m_data->AppendText(fmt::format("FPS {:04.1f}", m_fps));
+        m_data->ApplyText();
     }
 
     float m_interval = 0.5f; ///< Seconds; 0 shows each frame's own rate.
@@ -110,9 +112,11 @@ protected:
         if (now - m_time < m_interval) return;
         m_time = now;
         const MemoryUse use = measure();
-        m_data->SetRate(use.reserved == 0 ? 0
-                                          : static_cast<float>(use.used) / static_cast<float>(use.reserved));
-        m_data->SetText(use.Text(usedLabel, reservedLabel));
+        m_data->m_rate =
+            use.reserved == 0 ? 0 : static_cast<float>(use.used) / static_cast<float>(use.reserved);
+        m_data->ResetText();
+        m_data->AppendText(use.Text(usedLabel, reservedLabel));
+        m_data->ApplyText();
     }
 
     float m_interval = 0; ///< Seconds between two readings.

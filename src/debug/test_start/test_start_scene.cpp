@@ -52,8 +52,11 @@ private:
 };
 KELM_COMPONENT(ServerItemUI)
 
+/// The plain recycled-row scroller of the server cells.
+using ServerScrollUI = MultilineScrollUI;
+
 /// The list of every server type; a tap raises `mReleased` with its entry.
-class ServerListUI : public UISimpleScrollBase<ServerItemUI, Ptr<ServerItemUIData>> {
+class ServerListUI : public UISimpleScrollBase<ServerItemUI, Ptr<ServerItemUIData>, ServerScrollUI> {
 public:
     Action<Ptr<ServerItemUIData>> mReleased;
 
@@ -134,10 +137,6 @@ class TestStartScene : public CachableBehaviour {
         for (const auto& [button, action] : actions) wire(*button, Weak(this, action));
         for (const auto& [button, load] : moves)
             wire(*button, Weak(this, [this, load] { MoveToOther(load); }));
-        // The viewers' screens are not in the game: a tap would hold the whole screen on a scene that never
-        // comes, so their buttons stay grey, which refuses the tap.
-        for (const auto& button : {m_modelViewerButtonUI, m_rig2DViewerButtonUI, m_cardImageViewerButtonUI})
-            button->SetGrayOut(true);
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);

@@ -85,13 +85,14 @@ public:
     void CreateFromList(List<Entry> list) {
         m_entries = std::move(list);
         if (m_entries.empty()) return Clear();
-        Rebuild(m_entries.Count());
+        SetLimitSafe(m_entries.Count());
+        ClearAndCreate();
     }
 
 protected:
+    /// Only a cell whose index is below the count is filled.
     void Bind(const Ref<ScrollItemBehaviour>& item) override {
         const int index = item->Index();
-        item->SetActive(index >= 0 && index < m_entries.Count());
         if (index >= 0 && index < m_entries.Count()) mInitialized(index, m_entries[index], item.As<Cell>());
     }
 

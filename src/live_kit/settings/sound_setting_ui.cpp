@@ -11,7 +11,8 @@ namespace kelm {
 
 KELM_COMPONENT(SoundSettingUI)
 
-void SoundSettingUI::OnCreate() {
+void SoundSettingUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
     const Action<> playSample = Weak(this, [this] { mOnPlaySound(); });
     m_muteButtonUI->mTapUp = m_minButtonUI->mTapUp = m_maxButtonUI->mTapUp = playSample;
     m_sliderUI->OnDragFinished += playSample;
@@ -25,7 +26,13 @@ void SoundSettingUI::OnCreate() {
     m_sliderUI->OnChanged += Weak(this, &SoundSettingUI::OnSlid);
 }
 
+void SoundSettingUI::OnDestroy() {
+    mChanged = {};
+    mOnPlaySound = {};
+}
+
 void SoundSettingUI::SetDisp(const SoundSettingData& data) {
+    Init();
     m_data = data;
     // While the slider's own change is being passed on, the slider already stands where the finger put it.
     if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());
@@ -58,11 +65,11 @@ void SoundSettingUI::Show() {
     m_muteButtonUI->SetSpriteName(ToMuteButtonSpriteName(m_data.IsMute()));
     m_volumeLabelUI->SetText(fmt::to_string(m_data.Volume()));
     SetColorType(m_volumeLabelUI, isOn ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::BLACK_2);
-    m_voiceSmallIconUI->SetSpriteName(ToIconVolume02SpriteName(isOn));
-    m_voiceLargeIconUI->SetSpriteName(ToIconVolume01SpriteName(isOn));
-    m_sliderUI->GetComponent<Sprite>()->SetSpriteName(ToGaugeSlider01SpriteName(isOn));
-    m_sliderForegroundUI->SetSpriteName(ToGaugeSlider02SpriteName(isOn));
-    m_sliderThumbUI->SetSpriteName(ToButtonSliderSpriteName(isOn));
+    m_voiceSmallIconUI->SetSpriteNameAndSnap(ToIconVolume02SpriteName(isOn));
+    m_sliderUI->GetComponent<Sprite>()->SetSpriteNameAndSnap(ToGaugeSlider01SpriteName(isOn));
+    m_sliderForegroundUI->SetSpriteNameAndSnap(ToGaugeSlider02SpriteName(isOn));
+    m_sliderThumbUI->SetSpriteNameAndSnap(ToButtonSliderSpriteName(isOn));
+    m_voiceLargeIconUI->SetSpriteNameAndSnap(ToIconVolume01SpriteName(isOn));
     m_sliderUI->GetComponent<Collider>()->SetEnabled(isOn);
     m_minButtonUI->SetColliderEnabled(isOn);
     m_maxButtonUI->SetColliderEnabled(isOn);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/scene/cachable_behaviour.h"
 #include "core/settings/saved_settings.h"
-#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -11,7 +11,7 @@ class Sprite;
 class UIButtonEvent;
 
 /// A row that edits one volume: mute, minus, a slider and plus.
-class SoundSettingUI : public Component {
+class SoundSettingUI : public CachableBehaviour {
 public:
     /// The setting as the player has just changed it, which the row shows already.
     Action<SoundSettingData> mChanged;
@@ -21,7 +21,9 @@ public:
     void SetDisp(const SoundSettingData& data);
 
 private:
-    void OnCreate() override;
+    /// Once, at the first `SetDisp`: the controls' taps.
+    void Init();
+    void OnDestroy() override;
     void StepVolume(int step);
     void OnSlid(float amount);
     void Show();
@@ -36,6 +38,7 @@ private:
     bool m_isChanged = false;
     /// The slider has reported a change before.
     bool m_isCalled = false;
+    bool m_isInit = false;
     KELM_FIELDS(m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderUI, m_sliderForegroundUI,
                 m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI, m_volumeLabelUI)
 };

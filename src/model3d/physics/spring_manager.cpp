@@ -35,7 +35,7 @@ void SpringManager::UpdateSprings(float deltaTime) {
 void SpringManager::UpdateProfiler(float time) {
     if (!m_data) return;
     const float rate = time * static_cast<float>(KelmUtils::TargetFrameRate());
-    OnProfiled(*this, rate, fmt::format("{} {:06.3f}ms", m_name, time * 1000));
+    m_data(rate, fmt::format("{} {:06.3f}ms", m_name, time * 1000));
 }
 
 void SpringManager::ResetPosture() {

@@ -30,19 +30,21 @@ public:
     int ProfilePriority() const { return m_profilePriority; }
     void SetProfilePriority(int priority) { m_profilePriority = priority; }
     /// Asks for a row of the developer's profiler, which lies above this layer: a listener of `OnEntered`
-    /// makes it, with the name, the priority, a cyan bar and black text, enters it and hands it back through
-    /// `SetProfileData`.
+    /// makes it, with the name, the priority, a cyan bar and black text, enters it and hands back, through
+    /// `SetProfileData`, how to write it.
     void EnteryProfiler() { OnEntered(*this); }
-    void SetProfileData(const Ref<Component>& row) { m_data = row; }
-    const Ref<Component>& GetProfileData() const { return m_data; }
-    /// Hands the row, through `OnProfiled`, the share of a frame's time that `time` seconds take and
-    /// "name 00.000ms". Nothing while no row is entered; the listener does nothing without a profiler.
+    /// Writes the row with the share of a frame's time and the text.
+    void SetProfileData(Action<float, const string&> row) { m_data = std::move(row); }
+    bool HasProfileData() const { return static_cast<bool>(m_data); }
+    /// Hands the row the share of a frame's time that `time` seconds take and "name 00.000ms". Nothing while
+    /// no row is entered.
     void UpdateProfiler(float time);
     static inline Event<SpringManager&> OnEntered;
-    static inline Event<SpringManager&, float, const string&> OnProfiled;
 
 protected:
     void OnCreate() override { SetUpdateOrder(UpdateOrder::SPRINGS); }
+    /// The group's row goes on the profiler there is when it begins.
+    void OnBegin() override { EnteryProfiler(); }
 
 private:
     void OnLateUpdate() override;
@@ -53,7 +55,7 @@ private:
     Vec3 m_gizmoCubeScale{0.02f};
     bool m_unscaledDeltaTime = false;
     Color m_boneColor = Color::White();
-    Ref<Component> m_data;
+    Action<float, const string&> m_data;
 
     KELM_FIELDS(m_name, springBones, m_profilePriority, m_gizmoCubeScale, m_unscaledDeltaTime, m_boneColor)
 };

@@ -31,6 +31,8 @@
 #include "platform/render/texture.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/slider.h"
 #include "platform/widgets/sprite.h"
 #include "support/checks.h"
 #include "support/room_link.h"
@@ -1816,6 +1818,35 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
         EXPECT_THAT(changed, ElementsAre(c.after)) << c.volume << " " << c.button;
         EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), fmt::to_string(c.after));
     }
+}
+
+// The slider's amount becomes the smallest whole volume not below ten times it; muting takes the taps from
+// the slider, minus and plus, and unmuting gives them back.
+TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
+    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
+    List<int> changed;
+    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
+    SoundSettingData data;
+    data.SetVolume(5);
+    row->SetDisp(data);
+    const auto slider = m_root->FindDeep("sliderUI")->GetComponent<Slider>();
+    for (const auto& [amount, volume] : {std::pair(0.01f, 1), {0.f, 0}, {1.f, 10}, {0.55f, 6}}) {
+        changed.clear();
+        slider->SetValue(amount);
+        EXPECT_THAT(changed, ElementsAre(volume)) << amount;
+    }
+    const auto colliders = [&] {
+        List<bool> enabled;
+        for (const char* name : {"sliderUI", "minButtonUI", "maxButtonUI"})
+            enabled.push_back(m_root->FindDeep(name)->GetComponent<Collider>()->IsEnabled());
+        return enabled;
+    };
+    EXPECT_THAT(colliders(), ElementsAre(true, true, true));
+    m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+    EXPECT_THAT(colliders(), ElementsAre(false, false, false));
+    EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), "6") << "the volume kept";
+    m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
+    EXPECT_THAT(colliders(), ElementsAre(true, true, true));
 }
 
 TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {

@@ -93,7 +93,7 @@ Limb MakeSkirt(Figure& figure) {
         };
         panels.push_back(figure.AddChain("SkirtRoot", {joint(SKIRT_HINGE), joint(SKIRT_HEM)}, spring));
     }
-    figure.SetSpringManager("SkirtRoot");
+    figure.SetSpringManager("SkirtRoot", "Skirt", 41);
     skirt.skin = [&figure, panels](Side, float y, float azimuth) {
         const float place = glm::fract(azimuth / 360) * SKIRT_PANELS;
         const int panel = static_cast<int>(place) % SKIRT_PANELS;

@@ -75,8 +75,10 @@ void Figure::Set(string_view node, string_view attributes) {
     m_settings += fmt::format("  <Set target=\"{}\" {}/>\n", node, attributes);
 }
 
-void Figure::SetSpringManager(string_view node) {
-    Set(node, fmt::format(R"(with="SpringManager" springBones="{}")", m_springBones));
+void Figure::SetSpringManager(string_view node, string_view name, int profilePriority) {
+    Set(node,
+        fmt::format(R"(with="SpringManager" springBones="{}" SpringManager.name="{}" profilePriority="{}")",
+                    m_springBones, name, profilePriority));
 }
 
 string Figure::Layout(string_view modelKey, string_view rootAttributes) const {

@@ -71,8 +71,9 @@ public:
     Chain AddChain(string_view parent, const List<Vec3>& joints, const Spring& spring);
     /// Gives a node these attributes in the layout.
     void Set(string_view node, string_view attributes);
-    /// Lets the node step all the chains.
-    void SetSpringManager(string_view node);
+    /// Lets the node step all the chains; the group's row in the developer's profiler takes the name and
+    /// the priority.
+    void SetSpringManager(string_view node, string_view name, int profilePriority);
 
     /// What is added from now on has this material.
     void Use(string_view material);

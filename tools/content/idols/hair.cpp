@@ -236,7 +236,7 @@ Figure MakeHair(const Recipe& library, const Recipe& ornaments, const Traits& tr
               .traits = traits,
               .skin = head}
         .BuildChildren(library.Child("Hair", "all"));
-    figure.SetSpringManager("HairHead");
+    figure.SetSpringManager("HairHead", "Hair", 40);
     return figure;
 }
 
