@@ -210,10 +210,10 @@ class TestStartScene : public CachableBehaviour {
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again:
-    /// the loading manager forgets that it has read it, so that the next screen's wait reads it afresh.
+    /// it is read afresh at once, and whoever waits for it meanwhile is answered when it has come.
     void CacheClear() {
         KelmUtils::CacheClear();
-        LoadingManager::Clear();
+        LoadingManager::Init();
     }
     void DoNothing() {}
     void ToggleColliders() {
