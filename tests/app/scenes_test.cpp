@@ -601,8 +601,10 @@ TEST_F(FrameTest, TheBackgroundSlowsTheGameOnceAndTheResumeRestoresItFramesLater
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
     Frame::SetApplicationPaused(false);
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
-    StepFrames(3);
-    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
+    StepFrames(1);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10) << "one frame after the resume";
+    StepFrames(1);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30) << "two frames after the resume";
 
     // A rate that a screen chose meanwhile is kept.
     Frame::SetApplicationPaused(true);
