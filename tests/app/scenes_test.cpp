@@ -444,6 +444,7 @@ TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsC
     SceneTypeExt::LoadAdditive(SceneType::ItemScene);
     StepSeconds(0.5f);
     EXPECT_TRUE(SceneBase::IsNotLoadedAll()) << "the shop is still loading";
+    EXPECT_FALSE(BootTask::IsPlaying()) << "a game that began at the title boots nothing";
 
     // The moment after the content counts in game time.
     Time::SetTimeScale(0);
