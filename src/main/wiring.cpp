@@ -176,8 +176,6 @@ constexpr SceneStateEntry<void (*)()> SYSTEM_CLEAR[] = {
     SceneType::CostumeEditScene,
     CharaTable::Clear,
     SceneType::CampusScene,
-    // The doors' slots, which hold what the screens above keep as their scene data.
-    SceneDoors::ClearAll,
 };
 
 /// Once for the process, when the local system scene is made.

@@ -1,5 +1,6 @@
 #include "app/boot.h"
 #include "app/frame_test.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
 #include "content/content_events.h"
 #include "content/content_lists.h"
@@ -51,13 +52,36 @@ protected:
 
 // The boot is once for the process, so this is the only test that plays it.
 TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForTheProcess) {
+    // One after another: the five local scenes, then the bundle list, then the two common scenes, which
+    // need the list.
+    const auto localScenesThere = [] {
+        return std::ranges::all_of(
+            std::initializer_list<const char*>{"LoaderScene", "LocalSystemScene", "LocalDialogScene",
+                                               "LocalErrorDialogScene", "SoundSystemScene"},
+            [](const char* scene) { return bool(Scenes::Find(scene)); });
+    };
+    List<string> order;
+    const auto serve = server.OnRequest;
+    server.OnRequest = [&](const test::ReceivedRequest& request) {
+        order.push_back(localScenesThere() ? "list asked after the local scenes" : "list asked too soon");
+        return serve(request);
+    };
+    bool isCommonSeen = false;
+    const auto step = [&] {
+        StepFrames();
+        if (!Scenes::Find("SystemScene") || std::exchange(isCommonSeen, true)) return;
+        order.push_back(AssetBundleAccesor::IsCreated() ? "common scenes" : "common scenes too soon");
+    };
     BootTask::Play(Note("first"));
     BootTask::Play(Note("second"));
     EXPECT_TRUE(BootTask::IsPlaying());
     EXPECT_THAT(TakeHeard(), IsEmpty());
     BootTask::Clear(); // As the return to the title does: only the flag goes.
     EXPECT_FALSE(BootTask::IsPlaying());
-    ASSERT_TRUE(test::PumpNetworkUntil([this] { return !m_heard.empty(); }, [] { StepFrames(); }));
+    ASSERT_TRUE(test::PumpNetworkUntil([this] { return !m_heard.empty(); }, step));
+    EXPECT_THAT(order, ElementsAre("list asked after the local scenes", "list asked after the local scenes",
+                                   "common scenes"));
+    server.OnRequest = serve;
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
     EXPECT_EQ(server.Requests.size(), 2u) << "the manifest and the list, once";
@@ -85,10 +109,17 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     EXPECT_FALSE(LoadLocalCommonSceneTask::IsPlaying());
     ASSERT_TRUE(Scenes::Find("LocalDialogScene"));
 
-    // A scene that a screen has switched off, as a live does the 3D background, is still there.
+    // With a common scene switched off, as a live does the 3D background, the completed boot still answers
+    // at once; the common scenes' own load counts that scene absent and loads it again.
     Scenes::Find("SystemScene")->SetActive(false);
     BootTask::Play(Note("behind a live"));
     EXPECT_THAT(TakeHeard(), ElementsAre("behind a live"));
+    LoadCommonSceneTask().Play(Note("common scenes"));
+    EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("common scenes"));
+    EXPECT_FALSE(LoadCommonSceneTask::IsPlaying());
+    EXPECT_TRUE(Scenes::Find("SystemScene")) << "an active one again";
 
     // With all five there, the local scenes' load answers inside the call.
     LoadLocalCommonSceneTask().Play(Note("all there"));

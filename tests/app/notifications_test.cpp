@@ -107,17 +107,28 @@ TEST_F(Notifications, TheBackgroundSchedulesTheNoticesUnlessTheyAreSwitchedOff) 
     const List<string> scheduled = {
         "0 cancelled", "1 cancelled",
         "0 in 3000 s: Stamina is full: Your idols are ready for their next lesson."};
-    for (const bool isSwitchedOff : {false, true}) {
-        SCOPED_TRACE(isSwitchedOff);
-        MngGameSettingData::Data()->m_isNotSendLocalNotification = isSwitchedOff;
+    const auto pauseAndResume = [&](const List<string>& expected) {
         Play(1, 50, EXPEDITION_STATUS::NONE, 0);
         SuspendResumeChecker checker;
         checker.OnApplicationPause(true, behaviour);
-        EXPECT_EQ(heard, isSwitchedOff ? List<string>{} : scheduled);
+        EXPECT_EQ(heard, expected);
         heard.clear();
         checker.OnApplicationPause(false, behaviour);
         EXPECT_EQ(heard, cancelled);
         for (int frame = 0; frame < 3; ++frame) Frame::Step(0.1f, false);
+    };
+    {
+        // Before the saved settings are read nothing says that the player wants them.
+        SCOPED_TRACE("not read yet");
+        ASSERT_FALSE(MngGameSettingData::IsLoaded());
+        pauseAndResume({});
+    }
+    for (const bool isSwitchedOff : {false, true}) {
+        SCOPED_TRACE(isSwitchedOff);
+        GameSettingData settings;
+        settings.m_isNotSendLocalNotification = isSwitchedOff;
+        MngGameSettingData::Save(settings);
+        pauseAndResume(isSwitchedOff ? List<string>{} : scheduled);
     }
     *MngGameSettingData::Data() = {};
     owner->DestroySceneObject();

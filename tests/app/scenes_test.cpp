@@ -6,9 +6,12 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/timeout_checker.h"
+#include "content/bundles/card_image_loader.h"
 #include "core/kelm_utils.h"
 #include "platform/assets/assets.h"
 #include "platform/input/input.h"
+#include "platform/render/image.h"
+#include "platform/render/texture.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/widget.h"
@@ -444,6 +447,7 @@ TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsC
     SceneTypeExt::LoadAdditive(SceneType::ItemScene);
     StepSeconds(0.5f);
     EXPECT_TRUE(SceneBase::IsNotLoadedAll()) << "the shop is still loading";
+    EXPECT_FALSE(BootTask::IsPlaying()) << "a game that began at the title boots nothing";
 
     // The moment after the content counts in game time.
     Time::SetTimeScale(0);
@@ -464,6 +468,29 @@ TEST_F(SceneLoaderTest, TheScenesCountAsLoadedOnceEveryChainHasEndedOrTheListIsC
     EXPECT_TRUE(SceneBase::IsLoadedAll());
     SlowScene::finishLoading();
     StepSeconds(0.2f);
+    EXPECT_TRUE(SceneBase::IsLoadedAll());
+}
+
+// The card pictures are cached for whichever screen shows them: any screen's end lets them go, and the others
+// stay as they were.
+TEST_F(SceneLoaderTest, AScenesEndEmptiesTheCardPictureCache) {
+    const Bytes png = Image(4, 4, {255, 255, 255, 255}).EncodePng();
+    const string path = CardImageLoader::GetCardImagePath("1001", false);
+    AddAsset(path, string(png.begin(), png.end()));
+    AddAsset("Scenes/ItemScene.xml", R"(<PlainMenu name="ItemScene"/>)");
+    AddAsset("Scenes/IdolScene.xml", R"(<PlainMenu name="IdolScene"/>)");
+    SceneTypeExt::LoadAdditive(SceneType::ItemScene);
+    SceneTypeExt::LoadAdditive(SceneType::IdolScene);
+    StepSeconds(0.5f);
+    Ptr<Texture> picture;
+    CardImageLoader::Load(path, [&picture](const Ptr<Texture>& texture) { picture = texture; });
+    StepUntil([&picture] { return bool(picture); });
+    ASSERT_EQ(CardImageLoader::Count(), 1);
+
+    SceneTypeExt::Unload(SceneType::ItemScene);
+    StepFrames(2);
+    EXPECT_EQ(CardImageLoader::Count(), 0);
+    EXPECT_TRUE(Scenes::IsLoaded("IdolScene"));
     EXPECT_TRUE(SceneBase::IsLoadedAll());
 }
 
@@ -601,8 +628,10 @@ TEST_F(FrameTest, TheBackgroundSlowsTheGameOnceAndTheResumeRestoresItFramesLater
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
     Frame::SetApplicationPaused(false);
     EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
-    StepFrames(3);
-    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30);
+    StepFrames(1);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 10) << "one frame after the resume";
+    StepFrames(1);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 30) << "two frames after the resume";
 
     // A rate that a screen chose meanwhile is kept.
     Frame::SetApplicationPaused(true);

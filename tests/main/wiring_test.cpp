@@ -65,7 +65,8 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
                 << scene << " is not a downloading check";
         }
     }
-    EXPECT_TRUE(Lists(SystemClearList(), &SceneDoors::ClearAll));
+    // Each screen clears its own scene data in its place; no sweep of every door comes after.
+    EXPECT_FALSE(Lists(SystemClearList(), &SceneDoors::ClearAll));
     // The card and idol selections are kept across loads; the return to the title lets the next load show.
     EXPECT_TRUE(Lists(SystemClearList(), &CardTable::Clear));
     EXPECT_TRUE(Lists(SystemClearList(), &CharaTable::Clear));
@@ -75,7 +76,7 @@ TEST(Wiring, ListsEveryStateThatAScreenStates) {
 }
 
 // The return to the title clears in a fixed order: the settings first, the boot task sixteenth, the player's
-// managers together, the back key before the idols, the campus last; then the doors' slots.
+// managers together, the back key before the idols, the campus last.
 TEST(Wiring, ClearsForTheTitleInItsOrder) {
     using Call = void (*)();
     const auto list = SystemClearList();
@@ -91,8 +92,7 @@ TEST(Wiring, ClearsForTheTitleInItsOrder) {
     EXPECT_EQ(list[31], SceneDoors::StateOf(SceneType::CoopLiveScene)->clear);
     EXPECT_EQ(at(PlayerState::Clear) + 1, at(MngAndroidBackKey::Clear));
     EXPECT_EQ(at(MngAndroidBackKey::Clear) + 1, at(IdolModelManager::Clear));
-    EXPECT_EQ(list.end()[-2], SceneDoors::StateOf(SceneType::CampusScene)->clear);
-    EXPECT_EQ(list.back(), Call(SceneDoors::ClearAll));
+    EXPECT_EQ(list.back(), SceneDoors::StateOf(SceneType::CampusScene)->clear);
 }
 
 // The other way round: a screen that a list names takes its call from what it states, and one that states

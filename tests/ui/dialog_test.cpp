@@ -327,6 +327,21 @@ TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
     UIDialog::mClosed.Remove(token);
 }
 
+/// A title of white space shows neither its plate nor its label.
+TEST_F(DialogTest, ATitleShowsWithItsPlateUnlessItIsBlank) {
+    Show("<OkDialogUI/>");
+    const std::pair<const char*, bool> cases[] = {{"", false}, {"  ", false}, {"Rank", true}};
+    for (const auto& [title, isShown] : cases) {
+        SCOPED_TRACE(title);
+        OkDialogUI::Open(title, "Message", Note("ok"));
+        StepSeconds(0.5f);
+        EXPECT_EQ(bool(Scenes::Find("titleBaseUI")), isShown);
+        EXPECT_EQ(std::ranges::count(Texts(), "Rank"), isShown ? 1 : 0);
+        TapText("OK");
+        StepSeconds(0.5f);
+    }
+}
+
 /// The message goes through the local text's format, and shows as it stands while that table is missing,
 /// as it is when the error is that the tables could not be read.
 TEST_F(DialogTest, AMessageShowsThroughItsFormatOrAsItStandsWithoutTheTexts) {

@@ -42,7 +42,9 @@ void SuspendResumeChecker::OnApplicationPause(bool paused, CachableBehaviour& ow
 }
 
 void SuspendResumeChecker::Suspend() {
-    if (!MngGameSettingData::Data()->IsNotSendLocalNotification()) LocalNotificationManager::Reserve();
+    // Before the saved settings are read the defaults would stand in for a player's "off".
+    if (MngGameSettingData::IsLoaded() && !MngGameSettingData::Data()->IsNotSendLocalNotification())
+        LocalNotificationManager::Reserve();
     if (std::exchange(m_isReservedFps, true)) return;
     m_previousFps = KelmUtils::TargetFrameRate();
     KelmUtils::SetTargetFrameRate(SUSPEND_FPS);

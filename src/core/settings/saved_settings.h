@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/fields.h"
 #include "core/settings/save_data_manager.h"
+#include "platform/scene/frame.h"
 
 namespace kelm {
 
@@ -155,22 +156,34 @@ public:
     }
     /// True while the slot is read, for the connecting indicator.
     static bool IsLoading() { return m_isLoading; }
+    /// True once the slot has been read or written in this game: until then `Data` holds only the defaults,
+    /// which say nothing of the player's choices.
+    static bool IsLoaded() { return m_isLoaded; }
     static void Load(const Action<>& onCompleted = {}) {
         m_isLoading = true;
         *Data() = SaveDataManager::LoadJsonData<T>(SLOT);
+        MarkLoaded();
         if (onCompleted) onCompleted();
         m_isLoading = false;
     }
     static void Save(const T& data, const Action<>& onCompleted = {}) {
         SaveDataManager::SaveJsonData(SLOT, data);
         *Data() = data;
+        MarkLoaded();
         if (onCompleted) onCompleted();
     }
     /// Clears the loading flag; the record stays.
     static void Clear() { m_isLoading = false; }
 
 private:
+    static void MarkLoaded() {
+        // A game started again in this process reads its slots afresh.
+        static const FrameHook forget(FramePhase::Reset, [] { m_isLoaded = false; });
+        m_isLoaded = true;
+    }
+
     static inline bool m_isLoading = false;
+    static inline bool m_isLoaded = false;
 };
 
 using MngGameSettingData = SavedSetting<GameSettingData, SaveDataType::GAME_SETTING>;

@@ -5,6 +5,7 @@
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
+#include "content/content_events.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
@@ -204,15 +205,18 @@ class TestStartScene : public CachableBehaviour {
     void MoveToOther(Action<> loadByType) {
         if (std::exchange(m_isMoved, true)) return;
         SingleTask task;
-        task.Add("bundles", [](Action<> next) { LoadingManager::CallOrAdd(next); });
+        // After a cache clear the list is read again, as the title's start does, from the server chosen now.
+        task.Add("bundles", [isCacheCleared = m_isCacheCleared](Action<> next) {
+            isCacheCleared ? LoadingManager::InitVersion(next, ContentEvents::OpenDownloadError)
+                           : LoadingManager::CallOrAdd(next);
+        });
         task.Play("TestStartScene.MoveToOther", std::move(loadByType));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
-    /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again:
-    /// the loading manager forgets that it has read it, so that the next screen's wait reads it afresh.
+    /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again.
     void CacheClear() {
         KelmUtils::CacheClear();
-        LoadingManager::Clear();
+        m_isCacheCleared = true;
     }
     void DoNothing() {}
     void ToggleColliders() {
@@ -248,6 +252,7 @@ class TestStartScene : public CachableBehaviour {
     List<Ref<SceneObject>> m_hierarchyUIList;
     /// Holds every button once a move to a test scene has begun.
     bool m_isMoved = false;
+    bool m_isCacheCleared = false;
 
     KELM_FIELDS(m_activeObjectList, m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI,
                 m_backButtonUI, m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI,

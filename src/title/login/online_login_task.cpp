@@ -37,11 +37,6 @@ void CheckVersion(Action<> next) {
     });
 }
 
-bool HasAccount() {
-    return ConfigManager::IsUseDummyUUID() ||
-           !IsNullOrWhiteSpace(SaveDataManager::Load(MngAuthentication::GetKey(ConfigManager::ServerType())));
-}
-
 } // namespace
 
 void OnlineLoginTask::Play(Action<> onCompleted) {
@@ -76,10 +71,12 @@ string OnlineLoginTask::ToMessage(RESULT_CODE code) {
 }
 
 void OnlineLoginTask::CheckFirstStart(Action<> next) {
+    if (ConfigManager::IsUseDummyUUID()) return next();
     m_isLoadingUUID = true;
-    const bool hasAccount = HasAccount();
+    const string savedId = SaveDataManager::Load(MngAuthentication::GetKey(ConfigManager::ServerType()));
     m_isLoadingUUID = false;
-    if (hasAccount) return next();
+    // An account id for this server type means that this installation has been through the first start.
+    if (!IsNullOrWhiteSpace(savedId)) return next();
     m_policyCheckUI->Open(Weak(this, [this, next] {
         m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
             type == GameStartType::CREATE ? next() : DataBackupTask2::Play(mCancel, next);
