@@ -84,7 +84,8 @@ int LastIndexOf(const List<T>& items, const std::type_identity_t<T>& value, int 
 /// The last equal element of the `count` that end at `start`.
 template <class T>
 int LastIndexOf(const List<T>& items, const std::type_identity_t<T>& value, int start, int count) {
-    if (start >= items.Count()) Throw(ErrorKind::ArgumentOutOfRange, "index {} of {}", start, items.size());
+    if (start < 0 || start >= items.Count())
+        Throw(ErrorKind::ArgumentOutOfRange, "index {} of {}", start, items.size());
     return detail::FindIndexIn(
         items, start - count + 1, count, [&](const T& item) { return item == value; }, true);
 }

@@ -6,82 +6,84 @@
 namespace kelm {
 
 string CommandArugments::ToStr(int index, string_view fallback) const {
-    return m_fields.HasIndex(index) ? m_fields[index] : string(fallback);
+    return mList.HasIndex(index) ? mList[index] : string(fallback);
 }
 
 string CommandArugments::ToString() const {
-    return ConcatWith(m_fields, ",");
+    return ConcatWith(mList, ",");
 }
 
 bool CommandList::FindTagContains(int index, string_view tag, int field) const {
-    const List<string> fields = Split(m_lines[index], '|');
+    const List<string> fields = Split(mList[index], '|');
     return fields.HasIndex(field) && fields[field] == tag;
 }
 
 int CommandList::FindIndexOfTag(int start, string_view tag, int field) const {
     for (int index = start; index < Count(); ++index)
-        if (!m_lines[index].empty() && FindTagContains(index, tag, field)) return index;
+        if (!mList[index].empty() && FindTagContains(index, tag, field)) return index;
     return -1;
 }
 
 string CommandList::FindStringOfTag(string_view tag, int field) const {
     const int index = FindIndexOfTag(0, tag, field);
-    return index < 0 ? string() : m_lines[index];
+    return index < 0 ? string() : mList[index];
+}
+
+void CommandController::Register(string_view name, Factory factory) {
+    if (!mCommandType) mCommandType = New<Registry>();
+    (*mCommandType)[string(name)] = std::move(factory);
 }
 
 void CommandController::Start(List<string> lines) {
-    m_commands = CommandList(std::move(lines));
-    Restart();
+    Start(CommandList(std::move(lines)));
 }
 
 void CommandController::Start(const CommandList& commands) {
-    m_commands.Set(commands);
+    mCommandList.Set(commands);
     Restart();
 }
 
 void CommandController::Restart() {
-    m_currentIndex = 0;
-    m_jumpIndex = NO_JUMP;
-    // An end asked for while no script ran, or just before this start, belongs to the run before: kept, it
-    // would cut the new run's first line short after a single frame.
-    m_isEndRequested = false;
+    mCurrentIndex = 0;
+    mJumpIndex = NO_JUMP;
     StartCurrentLine();
 }
 
 void CommandController::Update() {
-    if (m_currentIndex >= Count()) return;
-    const Ptr<CommandBase> running = m_current;
-    running->DoUpdate();
-    if (m_isEndRequested || (m_current && m_current->IsEnd())) {
-        m_isEndRequested = false;
-        Change(m_jumpIndex == NO_JUMP ? m_currentIndex + 1 : m_jumpIndex);
-        if (m_currentIndex == m_jumpIndex) m_jumpIndex = NO_JUMP;
+    if (mCurrentIndex >= Count()) return;
+    const Ptr<ICommand> running = mCurrentCommand;
+    running->Update();
+    if (mIsEnd || mCurrentCommand->IsEnd()) {
+        mIsEnd = false;
+        Change(mJumpIndex == NO_JUMP ? mCurrentIndex + 1 : mJumpIndex);
+        if (mCurrentIndex == mJumpIndex) mJumpIndex = NO_JUMP;
     }
-    if (m_currentIndex >= Count()) mEnded();
+    if (mCurrentIndex >= Count()) mEnded();
 }
 
 void CommandController::Change(int index) {
-    if (index == m_currentIndex) return;
-    if (const Ptr<CommandBase> leaving = std::exchange(m_current, nullptr)) leaving->DoDispose();
-    m_currentIndex = index;
+    if (index == mCurrentIndex) return;
+    const Ptr<ICommand> leaving = mCurrentCommand;
+    leaving->Dispose();
+    mCurrentIndex = index;
     if (index < Count()) StartCurrentLine();
 }
 
 void CommandController::End() {
-    m_jumpIndex = Count();
-    m_isEndRequested = true;
+    mJumpIndex = Count();
+    mIsEnd = true;
 }
 
-Ptr<CommandBase> CommandController::CreateCommand(string_view line) const {
-    const CommandArugments arguments(Split(line, m_separator));
-    const Factory factory = GetOrDefault(m_factories, arguments[0]);
-    if (!factory) Throw(ErrorKind::Argument, "unknown script command in \"{}\"", line);
+Ptr<ICommand> CommandController::CreateCommand(string_view command) const {
+    const CommandArugments arguments(Split(command, mSeparator));
+    const Factory factory = mCommandType ? GetOrDefault(*mCommandType, arguments[0]) : Factory();
+    if (!factory) Throw(ErrorKind::Argument, "unknown script command in \"{}\"", command);
     return factory(arguments);
 }
 
 void CommandController::StartCurrentLine() {
-    const Ptr<CommandBase> command = m_current = CreateCommand(m_commands[m_currentIndex]);
-    command->DoStart();
+    const Ptr<ICommand> command = mCurrentCommand = CreateCommand(mCommandList[mCurrentIndex]);
+    command->Start();
 }
 
 } // namespace kelm

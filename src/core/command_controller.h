@@ -14,10 +14,10 @@ namespace kelm {
 /// take `fallback` for a field that is missing, and throw for a text that is not of the type.
 class CommandArugments {
 public:
-    explicit CommandArugments(List<string> fields) : m_fields(std::move(fields)) {}
+    explicit CommandArugments(List<string> fields) : mList(std::move(fields)) {}
 
-    const string& operator[](int index) const { return m_fields[index]; }
-    int Count() const { return m_fields.Count(); }
+    const string& operator[](int index) const { return mList[index]; }
+    int Count() const { return mList.Count(); }
 
     string ToStr(int index, string_view fallback = {}) const;
     /// The field, or `fallback` for an index outside the fields.
@@ -39,31 +39,42 @@ public:
     string ToString() const;
 
     /// Kept for the commands that report a failure of their own.
-    static void OnError(Action<> onError) { s_onError = std::move(onError); }
+    static void OnError(Action<> onError) { m_onError = std::move(onError); }
 
 private:
-    List<string> m_fields;
-    static inline Action<> s_onError;
+    List<string> mList;
+    static inline Action<> m_onError;
 };
 
-/// One running line. It is an `Object`, so its callbacks can be bound with `Weak` and `Keep`.
-class CommandBase : public Object {
+/// What the runner asks of the command of the current line.
+class ICommand {
+public:
+    virtual ~ICommand() = default;
+
+    /// True once the command has finished.
+    virtual bool IsEnd() const = 0;
+    /// Once, right after the command is made.
+    virtual void Start() = 0;
+    /// Once a frame while the command is current.
+    virtual void Update() = 0;
+    /// Once, when the runner leaves the line.
+    virtual void Dispose() = 0;
+};
+
+/// The base of every command. It is an `Object`, so its callbacks can be bound with `Weak` and `Keep`.
+/// Commands override `IsEnd` and the `Do` hooks and keep `Start`, `Update` and `Dispose`.
+class CommandBase : public Object, public ICommand {
 public:
     /// Asked after each update: a command that leaves this alone lasts one frame.
-    virtual bool IsEnd() const { return true; }
+    bool IsEnd() const override { return true; }
     /// Ignored here; a command that keeps its own end overrides both.
     virtual void IsEnd(bool) {}
 
-    /// Once, right after the command is made.
-    void Start() { DoStart(); }
-    /// Once a frame while the command is current.
-    void Update() { DoUpdate(); }
-    /// Once, when the runner leaves the line.
-    void Dispose() { DoDispose(); }
+    void Start() override { DoStart(); }
+    void Update() override { DoUpdate(); }
+    void Dispose() override { DoDispose(); }
 
 protected:
-    friend class CommandController;
-
     virtual void DoStart() {}
     virtual void DoUpdate() {}
     /// The runner leaves the line.
@@ -74,31 +85,32 @@ protected:
 class CommandList {
 public:
     CommandList() = default;
-    explicit CommandList(List<string> lines) : m_lines(std::move(lines)) {}
+    explicit CommandList(List<string> lines) : mList(std::move(lines)) {}
 
-    const List<string>& Lines() const { return m_lines; }
-    const string& operator[](int index) const { return m_lines[index]; }
-    int Count() const { return m_lines.Count(); }
+    const List<string>& Lines() const { return mList; }
+    const string& operator[](int index) const { return mList[index]; }
+    int Count() const { return mList.Count(); }
 
-    void Set(const CommandList& commands) { m_lines = commands.m_lines; }
-    void Clear() { m_lines.clear(); }
+    /// Clears the lines, then appends those of `commands`.
+    void Set(const CommandList& commands) { kelm::Set(mList, commands.mList); }
+    void Clear() { mList.clear(); }
 
     /// Over every line, from `start`, or over `count` lines from `start`; -1 when none matches.
     template <class F>
     int FindIndex(F match) const {
-        return kelm::FindIndex(m_lines, 0, match);
+        return kelm::FindIndex(mList, 0, match);
     }
     template <class F>
     int FindIndex(int start, F match) const {
-        return kelm::FindIndex(m_lines, start, match);
+        return kelm::FindIndex(mList, start, match);
     }
     template <class F>
     int FindIndex(int start, int count, F match) const {
-        return kelm::FindIndex(m_lines, start, count, match);
+        return kelm::FindIndex(mList, start, count, match);
     }
     template <class F>
     int FindLastIndex(F match) const {
-        return kelm::FindLastIndex(m_lines, match);
+        return kelm::FindLastIndex(mList, match);
     }
 
     bool CheckCommandName(int index, string_view name) const {
@@ -114,36 +126,47 @@ public:
     string FindStringOfTag(string_view tag, int field) const;
 
 private:
-    List<string> m_lines;
+    List<string> mList;
 };
 
 class CommandController {
 public:
+    using Factory = Func<Ptr<ICommand>(const CommandArugments&)>;
+    /// Which command each name makes. The owner's registry is shared, so what it adds later reaches the
+    /// runner.
+    using Registry = Dictionary<string, Factory>;
+
+    CommandController() { InitEvent(); }
+
     /// Raised once, in the update that passes the last line.
     Event<> mEnded;
 
     /// Lines that begin with `name` make a `Command` from their `CommandArugments`.
     template <class Command>
     void Register(string_view name) {
-        Register(name, [](const CommandArugments& arguments) { return New<Command>(arguments); });
+        Register(name,
+                 [](const CommandArugments& arguments) { return Ptr<ICommand>(New<Command>(arguments)); });
     }
-    using Factory = Func<Ptr<CommandBase>(const CommandArugments&)>;
-    void Register(string_view name, Factory factory) { m_factories[string(name)] = std::move(factory); }
+    /// Adds to the registry in use, which is shared with whoever set it.
+    void Register(string_view name, Factory factory);
 
-    /// Drops every handler of `mEnded`, which outlive runs, before a new run adds its own.
-    void InitEvent() { mEnded.Clear(); }
+    /// Leaves `mEnded` with one handler that does nothing: handlers outlive runs, so an owner calls this
+    /// before it adds the handler of a new run.
+    void InitEvent() {
+        mEnded.Set([] {});
+    }
 
-    const string& Separator() const { return m_separator; }
-    void SetSeparator(string_view separator) { m_separator = separator; }
-    /// Which command each name makes.
-    const Dictionary<string, Factory>& CommandType() const { return m_factories; }
-    void SetCommandType(Dictionary<string, Factory> factories) { m_factories = std::move(factories); }
+    const string& Separator() const { return mSeparator; }
+    void Separator(string_view separator) { mSeparator = separator; }
+    const Ptr<Registry>& CommandType() const { return mCommandType; }
+    void CommandType(Ptr<Registry> registry) { mCommandType = std::move(registry); }
 
-    const CommandList& Commands() const { return m_commands; }
-    int Count() const { return m_commands.Count(); }
-    int CurrentIndex() const { return m_currentIndex; }
+    const CommandList& Commands() const { return mCommandList; }
+    int Count() const { return mCommandList.Count(); }
+    int CurrentIndex() const { return mCurrentIndex; }
 
-    /// Starts the command of line 0. An empty script, or a line with an unregistered name, throws.
+    /// Starts the command of line 0. An empty script, or a line with an unregistered name, throws. An end
+    /// asked for before the start still holds: the first line then ends after one update.
     void Start(List<string> lines);
     void Start(const CommandList& commands);
     void Restart();
@@ -151,48 +174,50 @@ public:
     /// Updates the current command and, if that has ended, starts the next.
     void Update();
 
-    /// Leaves the current command for another line at once.
+    /// Leaves the current command for another line at once. The command left stays current, disposed, when
+    /// `index` is past the last line.
     void Change(int index);
     /// Where to go when the current command ends; -1 withdraws the request.
-    void JumpToIndex(int index) { m_jumpIndex = index; }
+    void JumpToIndex(int index) { mJumpIndex = index; }
     /// Ends the script in the next update, or in this one when a command calls it.
     void End();
     /// Forgets the script, without raising `mEnded` or disposing the current command.
-    void Clear() { m_commands.Clear(); }
+    void Clear() { mCommandList.Clear(); }
     /// Drops the handlers of `mEnded`; the current command is left alone.
     void Dispose() { InitEvent(); }
 
     template <class F>
     int FindIndex(F match) const {
-        return m_commands.FindIndex(match);
+        return mCommandList.FindIndex(match);
     }
     template <class F>
     int FindIndex(int start, F match) const {
-        return m_commands.FindIndex(start, match);
+        return mCommandList.FindIndex(start, match);
     }
     template <class F>
     int FindIndex(int start, int count, F match) const {
-        return m_commands.FindIndex(start, count, match);
+        return mCommandList.FindIndex(start, count, match);
     }
     template <class F>
     int FindLastIndex(F match) const {
-        return m_commands.FindLastIndex(match);
+        return mCommandList.FindLastIndex(match);
     }
 
-    Ptr<CommandBase> CreateCommand(string_view line) const;
+    /// The command of `command`, a line; a name that is not registered throws.
+    Ptr<ICommand> CreateCommand(string_view command) const;
 
 private:
     static constexpr int NO_JUMP = -1;
 
     void StartCurrentLine();
 
-    Dictionary<string, Factory> m_factories;
-    string m_separator = "|";
-    CommandList m_commands;
-    Ptr<CommandBase> m_current;
-    int m_currentIndex = 0;
-    int m_jumpIndex = NO_JUMP;
-    bool m_isEndRequested = false;
+    CommandList mCommandList;
+    int mCurrentIndex = 0;
+    int mJumpIndex = 0;
+    Ptr<ICommand> mCurrentCommand;
+    bool mIsEnd = false;
+    string mSeparator = "|";
+    Ptr<Registry> mCommandType = New<Registry>();
 };
 
 } // namespace kelm

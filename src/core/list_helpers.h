@@ -88,6 +88,12 @@ requires Sequence<std::remove_cvref_t<R>>
 auto StartWith(R&& items, std::initializer_list<ElementOf<std::remove_cvref_t<R>>> front) {
     return Concat(List<ElementOf<std::remove_cvref_t<R>>>(front), std::forward<R>(items));
 }
+/// The same with values known only at run time.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto StartWith(R&& items, List<ElementOf<std::remove_cvref_t<R>>> front) {
+    return Concat(std::move(front), std::forward<R>(items));
+}
 
 /// The sequence, with `item` at its end when `condition` holds, lazily.
 template <class R>
@@ -197,14 +203,16 @@ ElementOf<R> Last(const R& items) {
     return *std::ranges::rbegin(items);
 }
 
-/// From the last element to the first; `act` may take the index as its second argument.
+/// From the last element to the first; `act` may take the index as its second argument. The count is read
+/// once, so what `act` appends is not visited.
 template <class T, class F>
 void ForEachReverse(const List<T>& items, F act) {
-    for (int index = static_cast<int>(items.size()) - 1; index >= 0; --index) {
+    for (int index = items.Count() - 1; index >= 0; --index) {
+        const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            std::invoke(act, items[index], index);
+            std::invoke(act, item, index);
         } else {
-            std::invoke(act, items[index]);
+            std::invoke(act, item);
         }
     }
 }
@@ -215,17 +223,20 @@ void ForEachReverse(const List<T>& items, F act) {
 template <class T, class F>
 void Apply(List<T>& items, F change) {
     for (int index = 0; index < items.Count(); ++index) {
+        const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            items[index] = std::invoke(change, std::as_const(items[index]), index);
+            items[index] = std::invoke(change, item, index);
         } else {
-            items[index] = std::invoke(change, std::as_const(items[index]));
+            items[index] = std::invoke(change, item);
         }
     }
 }
 
 /// Makes the first `count` positions hold `value`, or what `make(index)` gives, growing the list as needed.
+/// The count is read once: positions below it are rewritten, the rest appended.
 template <class T, class F>
 void FillBy(List<T>& items, F make, int count) {
+    const int had = items.Count();
     for (int index = 0; index < count; ++index) {
         T value = [&] {
             if constexpr (std::invocable<F&, int>) {
@@ -234,7 +245,7 @@ void FillBy(List<T>& items, F make, int count) {
                 return static_cast<T>(make);
             }
         }();
-        if (index < std::ssize(items)) {
+        if (index < had) {
             items[index] = std::move(value);
         } else {
             items.push_back(std::move(value));
@@ -242,11 +253,12 @@ void FillBy(List<T>& items, F make, int count) {
     }
 }
 
-/// Replaces the contents by the elements of `collection`, in order. The list is unchanged when copying fails.
+/// Clears the list, then appends the elements of `collection` in order: a view over the list itself then
+/// shows nothing.
 template <class T, Sequence R>
 void Set(List<T>& items, const R& collection) {
-    List<T> copy(std::ranges::begin(collection), std::ranges::end(collection));
-    items = std::move(copy);
+    items.clear();
+    AddRange(items, collection);
 }
 
 template <class T, Sequence R>
@@ -305,11 +317,10 @@ void Remove(List<T>& items, F match) {
 }
 
 /// Drops elements from the end while at least `count` are left, so a list of `count` or more keeps
-/// `count` - 1: a history of at most `count` entries makes room for one more. A `count` below 1 would empty
-/// the list and still not be met, so it throws and leaves the list alone.
+/// `count` - 1: a history of at most `count` entries makes room for one more. A `count` below 1 empties the
+/// list, and then throws an index error for the last element that is not there.
 template <class T>
 void RemoveSince(List<T>& items, int count) {
-    if (count < 1) Throw(ErrorKind::Index, "keep fewer than {} of {} elements", count, items.size());
     while (std::ssize(items) >= count) items.pop_back();
 }
 
@@ -320,14 +331,15 @@ List<T>& ReverseIf(List<T>& items, bool condition) {
 }
 
 // Sorting in place, stable. A failure inside a comparison ends the sort with an invalid-operation error that
-// names it; the order is then unspecified.
+// names it; the list then holds all its elements, in an order that is not promised. Keys are asked afresh at
+// every comparison, for the first element first (the second first in a descending first key).
 
 namespace detail {
 template <class T, class Less>
 void SortWith(List<T>& items, Less less) {
     try {
-        std::ranges::stable_sort(items, less);
-    } catch (const Error& failure) {
+        SortKeepingElements(items, less);
+    } catch (const std::exception& failure) {
         Throw(ErrorKind::InvalidOperation, "a comparison failed: {}", failure.what());
     }
 }
@@ -342,26 +354,34 @@ void Sort(List<T>& items, F comparison) {
 /// Ascending by the key.
 template <class T, Selector<List<T>> F>
 requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
-    detail::SortWith(items,
-                     [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+    detail::SortWith(items, [&](const T& x, const T& y) {
+        const auto& kx = std::invoke(key, x);
+        const auto& ky = std::invoke(key, y);
+        return kx < ky;
+    });
 }
 
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
-    detail::SortWith(items,
-                     [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
+    detail::SortWith(items, [&](const T& x, const T& y) {
+        const auto& ky = std::invoke(key, y);
+        const auto& kx = std::invoke(key, x);
+        return ky < kx;
+    });
 }
 
 namespace detail {
 /// Among equal first keys, always ascending by the second, which is asked only then.
 template <class T, class F, class G>
 void SortByTwoKeys(List<T>& items, F first, G second, bool isDescending) {
-    detail::SortWith(items, [&](const T& a, const T& b) {
-        const auto ka = std::invoke(first, isDescending ? b : a),
-                   kb = std::invoke(first, isDescending ? a : b);
+    detail::SortWith(items, [&](const T& x, const T& y) {
+        const auto& ka = std::invoke(first, isDescending ? y : x);
+        const auto& kb = std::invoke(first, isDescending ? x : y);
         if (ka < kb) return true;
         if (kb < ka) return false;
-        return std::invoke(second, a) < std::invoke(second, b);
+        const auto& sx = std::invoke(second, x);
+        const auto& sy = std::invoke(second, y);
+        return sx < sy;
     });
 }
 } // namespace detail
@@ -378,52 +398,41 @@ void SortDescending(List<T>& items, F first, G second) {
     detail::SortByTwoKeys(items, first, second, true);
 }
 
-// Nearest keys. Among equally near elements the first wins; distances are exact, however far apart. When
-// nothing qualifies, the `OrDefault` forms give the element type's default, and so do the strict forms
-// (`MoreThan`, `MoreLess`) over a range that is not a `List`; the rest throw.
+// Nearest keys (see `detail::NearestOn`). Among equally near elements the first wins. When nothing
+// qualifies, the `OrDefault` forms give the element type's default (the keyed form: the key of the default
+// element); the rest throw. Each stem has three shapes: `NearestOrLess(ints, target)` gives the element,
+// `NearestOrLess(items, target, key)` its key and `FindNearestOrLess(items, target, key)` the element.
 
 namespace detail {
-template <class R>
-inline constexpr bool IS_LIST = false;
-template <class T>
-inline constexpr bool IS_LIST<List<T>> = true;
-
 template <Sequence R, Selector<R> F>
-ElementOf<R> FindNearestOn(const R& items, i64 target, NearestSide side, F key, bool orDefault) {
-    auto found = FindNearest(items, target, side, key);
-    if (found) return *found;
-    const bool isStrict = side == NearestSide::Less || side == NearestSide::More;
-    if (orDefault || (isStrict && !IS_LIST<R>)) return {};
-    Throw(ErrorKind::InvalidOperation, "no element lies on that side of {}", target);
+ElementOf<R> FindNearestOn(const R& items, i32 target, NearestSide side, F key, bool orDefault) {
+    auto found = NearestOn(items, target, side, key);
+    if (found) return *std::move(found);
+    if (orDefault) return {};
+    Throw(ErrorKind::InvalidOperation, "no element is near {} on that side", target);
 }
 } // namespace detail
 
 #define KELM_NEAREST_FORMS(Name, Side, orDefault)                                                            \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
-    ElementOf<R> Find##Name(const R& items, i64 target, F key = {}) {                                        \
-        return detail::FindNearestOn(items, target, NearestSide::Side, key, orDefault);                      \
+    ElementOf<R> Find##Name(const R& items, i32 target, F key = {}) {                                        \
+        return detail::FindNearestOn(items, target, detail::NearestSide::Side, key, orDefault);              \
     }                                                                                                        \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
-    KeyOf<R, F> Name(const R& items, i64 target, F key = {}) {                                               \
+    KeyOf<R, F> Name(const R& items, i32 target, F key = {}) {                                               \
         return std::invoke(key, Find##Name(items, target, key));                                             \
     }
 #define KELM_NEAREST(Name, Side)                                                                             \
     KELM_NEAREST_FORMS(Name, Side, false)                                                                    \
     KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
+KELM_NEAREST(Nearest, Either)
 KELM_NEAREST(NearestOrLess, OrLess)
 KELM_NEAREST(NearestOrMore, OrMore)
 KELM_NEAREST(NearestMoreThan, More)
 KELM_NEAREST(NearestMoreLess, Less)
-KELM_NEAREST_FORMS(NearestOrDefault, Either, true)
 
 #undef KELM_NEAREST
 #undef KELM_NEAREST_FORMS
-
-/// The key nearest to `target`, either side; throws for an empty range. The element itself is `FindNearest`.
-template <Sequence R, Selector<R> F = std::identity>
-KeyOf<R, F> Nearest(const R& items, i64 target, F key = {}) {
-    return std::invoke(key, detail::FindNearestOn(items, target, NearestSide::Either, key, false));
-}
 
 } // namespace kelm

@@ -8,7 +8,8 @@
 #include <span>
 
 // The game's dice. They draw from the shared generator unless given another, so one seed repeats a whole run.
-// The rules of a live always give the live's own, which the stage's and the screen's draws never move.
+// The rules of a live always give the live's own, which the stage's and the screen's draws never move. Coins,
+// weighted picks and shuffles each have a generator of their own, seeded with the shared one.
 
 namespace kelm {
 
@@ -39,19 +40,24 @@ inline u64 RangeUlong(u64 max) {
 
 namespace detail {
 
-/// The coin's own generator: made on first use and seeded from the clock with the shared one. It draws
-/// nothing from the shared generator, so tossing leaves every other draw where it was, and it starts again
-/// from the shared generator's seed whenever that is seeded or replaced, so a seeded run tosses the same
-/// coins.
-inline RandomGenerator& CoinRandom() {
-    static constexpr u64 COIN_SALT = 0xC01D'5EED'0000'C0A1;
+/// A generator of one group of draws alone: made on first use and seeded from the clock with the shared one,
+/// told apart by `SALT`. It draws nothing from the shared generator, so its draws leave every other draw
+/// where it was, and it starts again from the shared generator's seed whenever that is seeded or replaced, so
+/// a seeded run repeats its draws.
+template <u64 SALT>
+RandomGenerator& OwnRandom() {
     static u64 generation = Random::Generation();
-    static RandomGenerator m_random(Random::Shared().Seed() ^ COIN_SALT);
+    static RandomGenerator m_random(Random::Shared().Seed() ^ SALT);
     if (generation != Random::Generation()) {
         generation = Random::Generation();
-        m_random = RandomGenerator(Random::Shared().Seed() ^ COIN_SALT);
+        m_random = RandomGenerator(Random::Shared().Seed() ^ SALT);
     }
     return m_random;
+}
+
+/// The coin's own generator.
+inline RandomGenerator& CoinRandom() {
+    return OwnRandom<0xC01D'5EED'0000'C0A1>();
 }
 
 } // namespace detail
@@ -140,12 +146,23 @@ E EnumUtils<E>::RandomAt(std::initializer_list<E> collection) {
     return kelm::RandomAt(collection);
 }
 
+namespace detail {
+/// The generator of `RandomAtWeight`, which no other draw uses.
+inline RandomGenerator& WeightRandom() {
+    return RandomUtils::detail::OwnRandom<0x3E16'47ED'0000'0001>();
+}
+/// The generator of `Shuffle` and `OrderByShuffle`, which no other draw uses.
+inline RandomGenerator& ShuffleRandom() {
+    return RandomUtils::detail::OwnRandom<0x5A0F'F1E5'0000'0002>();
+}
+} // namespace detail
+
 /// An element drawn in proportion to its whole-number weight; nothing when all weigh 0. The weights are added
 /// in order, and a running sum that leaves the 32-bit range throws, even when later weights would bring it
 /// back. Every call takes one draw from `random`, also when there is nothing to choose from, so that the
 /// draws after it do not depend on the weights.
 template <Sequence R, Selector<R> F>
-ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = Random::Shared()) {
+ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = detail::WeightRandom()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
     i64 total = 0;
     for (const auto& item : items) {
@@ -165,7 +182,7 @@ ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = 
 /// Fisher-Yates: n - 1 draws, with upper bounds n, n - 1, ..., 2. Unlike `std::shuffle`, gives the same order
 /// for the same seed with every standard library. `random` is anything with `Range(min, max)`.
 template <class T, class G = RandomGenerator>
-List<T>& Shuffle(List<T>& items, G& random = Random::Shared()) {
+List<T>& Shuffle(List<T>& items, G& random = detail::ShuffleRandom()) {
     for (int count = items.Count(); count > 1; --count)
         std::swap(items[random.Range(0, count)], items[count - 1]);
     return items;
@@ -173,7 +190,7 @@ List<T>& Shuffle(List<T>& items, G& random = Random::Shared()) {
 
 /// A shuffled copy; `items` stays as it is.
 template <Sequence R, class G = RandomGenerator>
-List<ElementOf<R>> OrderByShuffle(const R& items, G& random = Random::Shared()) {
+List<ElementOf<R>> OrderByShuffle(const R& items, G& random = detail::ShuffleRandom()) {
     auto shuffled = ToList(items);
     Shuffle(shuffled, random);
     return shuffled;

@@ -36,23 +36,55 @@ concept Selector = std::invocable < F&,
 template <Sequence R, Selector<R> F>
 using KeyOf = std::remove_cvref_t<std::invoke_result_t<F&, const ElementOf<R>&>>;
 
-// Searching.
+namespace detail {
+
+template <class R>
+concept Indexable = std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
+
+/// The element at `index` of an indexable range, as a copy that a callback may hold while it changes the
+/// list; an index that the list no longer has throws.
+template <Indexable R>
+ElementOf<R> At(const R& items, int index) {
+    if (index < 0 || index >= static_cast<i64>(std::ranges::size(items)))
+        ThrowIndex(static_cast<size_t>(index), std::ranges::size(items));
+    return std::ranges::begin(items)[index];
+}
+
+/// Calls `visit(element, index)` from the first element on until it returns true, and gives that index, or
+/// -1. An indexable range is walked by index, its count read again before every step, so a callback may
+/// append to the list it walks, and what it appends is visited too.
+template <Sequence R, class F>
+int WalkUntil(const R& items, F visit) {
+    if constexpr (Indexable<R> && std::copy_constructible<ElementOf<R>>) {
+        for (int index = 0; index < static_cast<i64>(std::ranges::size(items)); ++index)
+            if (visit(At(items, index), index)) return index;
+    } else {
+        int index = 0;
+        for (const auto& item : items) {
+            if (visit(item, index)) return index;
+            ++index;
+        }
+    }
+    return -1;
+}
+
+} // namespace detail
+
+// Searching. Forward walks read the count before every step (see `detail::WalkUntil`); backward walks read
+// it once.
 
 /// The position of the first match at or after `start`, or -1.
 template <Sequence R, Selector<R> F>
 int FindIndex(const R& items, F match, int start = 0) {
-    int index = 0;
-    for (const auto& item : items) {
-        if (index >= start && std::invoke(match, item)) return index;
-        ++index;
-    }
-    return -1;
+    return detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
+        return index >= start && static_cast<bool>(std::invoke(match, item));
+    });
 }
 
 template <Sequence R, Selector<R> F>
 int FindLastIndex(const R& items, F match) {
     int index = static_cast<int>(std::ranges::size(items)) - 1;
-    while (index >= 0 && !std::invoke(match, std::ranges::begin(items)[index])) --index;
+    while (index >= 0 && !std::invoke(match, detail::At(items, index))) --index;
     return index;
 }
 
@@ -74,9 +106,13 @@ ElementOf<R> ElementAtOrDefault(const R& items, i64 index, ElementOf<R> fallback
 /// The first match, or nothing.
 template <Sequence R, Selector<R> F>
 ElementOf<R> Find(const R& items, F match) {
-    for (const auto& item : items)
-        if (std::invoke(match, item)) return item;
-    return {};
+    std::optional<ElementOf<R>> found;
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
+        if (!std::invoke(match, item)) return false;
+        found.emplace(item);
+        return true;
+    });
+    return found ? std::move(*found) : ElementOf<R>{};
 }
 
 template <Sequence R, Selector<R> F>
@@ -97,7 +133,10 @@ bool All(const R& items, F match) {
 template <Sequence R, Selector<R> F>
 int Count(const R& items, F match) {
     int count = 0;
-    for (const auto& item : items) count += std::invoke(match, item) ? 1 : 0;
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
+        count += std::invoke(match, item) ? 1 : 0;
+        return false;
+    });
     return count;
 }
 
@@ -138,28 +177,18 @@ requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R
     return IsEmpty(items);
 }
 
-/// Each element in order; `act` may take the index as its second argument. The walk covers the elements
-/// there were at its start, once: what `act` appends is not visited, and the walk stops where `act` has
-/// shortened the list.
+/// Each element in order; `act` may take the index as its second argument. What `act` appends to the list
+/// is visited too, and the walk stops where `act` has shortened it.
 template <Sequence R, class F>
 void ForEach(const R& items, F act) {
-    const auto visit = [&](const ElementOf<R>& item, int index) {
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
         if constexpr (std::invocable<F&, const ElementOf<R>&, int>) {
             std::invoke(act, item, index);
         } else {
             std::invoke(act, item);
         }
-    };
-    if constexpr (requires { items.Count(); }) {
-        const int count = items.Count();
-        for (int index = 0; index < count && index < items.Count(); ++index) {
-            const ElementOf<R> item = items[index]; // `act` may grow the list under a reference
-            visit(item, index);
-        }
-    } else {
-        int index = 0;
-        for (const auto& item : items) visit(item, index++);
-    }
+        return false;
+    });
 }
 
 // New lists.
@@ -167,8 +196,10 @@ void ForEach(const R& items, F act) {
 template <Sequence R, Selector<R> F>
 List<ElementOf<R>> FindAll(const R& items, F match) {
     List<ElementOf<R>> found;
-    for (const auto& item : items)
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
         if (std::invoke(match, item)) found.push_back(item);
+        return false;
+    });
     return found;
 }
 
@@ -227,9 +258,26 @@ inline constexpr bool IsSequenceAndElement<R, E> =
     std::convertible_to<const std::remove_cvref_t<E>&, ElementOf<std::remove_cvref_t<R>>>;
 } // namespace detail
 
+namespace detail {
+/// A list of sequences known only at run time; a list of texts is a list of values.
+template <class R>
+concept SequenceOfSequences =
+    Sequence<std::remove_cvref_t<R>> && Sequence<ElementOf<std::remove_cvref_t<R>>> &&
+    !std::convertible_to<const ElementOf<std::remove_cvref_t<R>>&, string_view>;
+} // namespace detail
+
+/// All elements of the first sequence of `sources`, then of the second, and so on; an empty list of
+/// sequences gives no element.
+template <class R>
+requires detail::SequenceOfSequences<R>
+auto Concat(R&& sources) {
+    return std::views::join(detail::Hold(std::forward<R>(sources)));
+}
+
 /// All elements of the first sequence, then of the second, and so on.
 template <class... R>
-requires(Sequence<std::remove_cvref_t<R>>&&...) &&
+requires(sizeof...(R) > 1 || !(detail::SequenceOfSequences<R> && ...)) &&
+    (Sequence<std::remove_cvref_t<R>> && ...) &&
     (!detail::IsSequenceAndElement<R...>)auto Concat(R&&... sequences) {
     return ConcatView(detail::Hold(std::forward<R>(sequences))...);
 }
@@ -264,7 +312,10 @@ KeyOf<R, F> Sum(const R& items, F selector = {}) {
     using Key = KeyOf<R, F>;
     using Total = std::conditional_t<std::is_integral_v<Key>, u64, Key>;
     Total total{};
-    for (const auto& item : items) total += static_cast<Total>(std::invoke(selector, item));
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
+        total += static_cast<Total>(std::invoke(selector, item));
+        return false;
+    });
     return static_cast<Key>(total);
 }
 
@@ -345,26 +396,40 @@ int MaxCountWithGroupBy(const R& items, F key) {
     return largest;
 }
 
-/// Which keys `FindNearest` may choose, relative to its target.
+namespace detail {
+
+/// Which keys the nearest searches may choose, relative to their target.
 enum class NearestSide { Either, OrLess, OrMore, Less, More };
 
-/// The first element whose integer key lies nearest to `target` on the given side.
-template <Sequence R, Selector<R> F = std::identity>
-optional<ElementOf<R>> FindNearest(const R& items, i64 target, NearestSide side = NearestSide::Either,
-                                   F key = {}) {
-    const auto offset = [&](const auto& item) { return static_cast<i64>(std::invoke(key, item)) - target; };
-    const auto candidates = FindAll(items, [&](const auto& item) {
+/// The first element whose key lies nearest to `target` among those on `side`, or nothing. Keys and distances
+/// are 32-bit: the distance is key - target, negated when below 0, both with wrap-around, so a key as far
+/// as 2^31 from the target counts as the nearest of all.
+template <Sequence R, Selector<R> F>
+optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F key) {
+    const auto keyOf = [&](const ElementOf<R>& item) { return static_cast<i32>(std::invoke(key, item)); };
+    const auto isCandidate = [&](const ElementOf<R>& item) {
         switch (side) {
-        case NearestSide::OrLess: return offset(item) <= 0;
-        case NearestSide::OrMore: return offset(item) >= 0;
-        case NearestSide::Less: return offset(item) < 0;
-        case NearestSide::More: return offset(item) > 0;
+        case NearestSide::OrLess: return keyOf(item) <= target;
+        case NearestSide::OrMore: return keyOf(item) >= target;
+        case NearestSide::Less: return keyOf(item) < target;
+        case NearestSide::More: return keyOf(item) > target;
         default: return true;
         }
-    });
-    if (candidates.empty()) return std::nullopt;
-    return MinBy(candidates, [&](const auto& item) { return std::abs(offset(item)); });
+    };
+    const auto distance = [&](const ElementOf<R>& item) {
+        const u32 offset = static_cast<u32>(keyOf(item)) - static_cast<u32>(target);
+        return static_cast<i32>(static_cast<i32>(offset) < 0 ? 0u - offset : offset);
+    };
+    const List<ElementOf<R>> candidates = FindAll(items, isCandidate);
+    i32 nearest = INT32_MAX;
+    for (const auto& candidate : candidates) nearest = std::min(nearest, distance(candidate));
+    const int chosen =
+        FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
+    if (chosen < 0) return std::nullopt;
+    return candidates[chosen];
 }
+
+} // namespace detail
 
 namespace EnumerableUtils {
 
@@ -382,14 +447,35 @@ inline auto Range(u32 count) {
 
 // Ordering, always stable. For several keys return a tuple.
 
+namespace detail {
+/// A stable sort that keeps every element when `less` throws part-way: it orders positions, and moves the
+/// elements only once the order is known. The list is then as it was, and the error goes on.
+template <class T, class Less>
+void SortKeepingElements(List<T>& items, Less less) {
+    if (items.size() < 2) return;
+    List<int> order(items.size());
+    for (int index = 0; index < order.Count(); ++index) order[index] = index;
+    const List<T>& read = items;
+    std::ranges::stable_sort(order, [&](int a, int b) { return static_cast<bool>(less(read[a], read[b])); });
+    List<T> sorted;
+    sorted.reserve(items.size());
+    for (const int index : order) sorted.push_back(std::move(items[index]));
+    items = std::move(sorted);
+}
+} // namespace detail
+
 template <class T, Selector<List<T>> F = std::identity>
 void SortBy(List<T>& items, F key = {}) {
-    std::ranges::stable_sort(items, std::ranges::less(), key);
+    detail::SortKeepingElements(items, [&](const T& a, const T& b) {
+        return std::ranges::less()(std::invoke(key, a), std::invoke(key, b));
+    });
 }
 
 template <class T, Selector<List<T>> F = std::identity>
 void SortByDescending(List<T>& items, F key = {}) {
-    std::ranges::stable_sort(items, std::ranges::greater(), key);
+    detail::SortKeepingElements(items, [&](const T& a, const T& b) {
+        return std::ranges::greater()(std::invoke(key, a), std::invoke(key, b));
+    });
 }
 
 template <Sequence R, Selector<R> F = std::identity>
@@ -408,9 +494,13 @@ List<ElementOf<R>> OrderByDescending(const R& items, F key = {}) {
 
 // Changing a list.
 
+/// `more` may be `items` itself or a view over it: it is read whole before anything is appended.
 template <class T, Sequence R>
 void AddRange(List<T>& items, const R& more) {
-    items.insert(items.end(), std::ranges::begin(more), std::ranges::end(more));
+    List<T> appended;
+    for (const auto& item : more) appended.emplace_back(item);
+    items.insert(items.end(), std::make_move_iterator(appended.begin()),
+                 std::make_move_iterator(appended.end()));
 }
 
 /// Throws unless `index` is 0 to the size.

@@ -34,8 +34,11 @@ class CompareSelector {
 public:
     explicit CompareSelector(F selector) : m_selector(std::move(selector)) {}
 
+    /// The key of `x` is asked first.
     bool Equals(const T& x, const T& y) const {
-        return std::invoke(m_selector, x) == std::invoke(m_selector, y);
+        const auto& kx = std::invoke(m_selector, x);
+        const auto& ky = std::invoke(m_selector, y);
+        return kx == ky;
     }
     size_t GetHashCode(const T& obj) const {
         return std::hash<std::remove_cvref_t<std::invoke_result_t<const F&, const T&>>>()(

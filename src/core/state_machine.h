@@ -6,15 +6,20 @@
 
 namespace kelm {
 
-/// One state of a `StateMachine`. Every hook is handed the machine's owner.
+/// One state of a `StateMachine`. Every hook is handed the machine's owner, so a state keeps no reference to
+/// it.
 template <class Owner>
 class IState {
 public:
     virtual ~IState() = default;
-    virtual void begin(Owner&) {}
-    virtual void update(Owner&) {}
-    virtual void lateUpdate(Owner&) {}
-    virtual void end(Owner&) {}
+    /// The state is entered.
+    virtual void begin(Owner& that) = 0;
+    /// A frame passes while the state is current.
+    virtual void update(Owner& that) = 0;
+    /// The late part of a frame passes while the state is current.
+    virtual void lateUpdate(Owner& that) = 0;
+    /// The state is left.
+    virtual void end(Owner& that) = 0;
 };
 
 /// The core of a state machine: the current state, and the owner that every hook is handed.
@@ -23,7 +28,7 @@ class CFSM {
 public:
     using State = std::shared_ptr<IState<Owner>>;
 
-    explicit CFSM(Owner& owner) : m_owner(owner) {}
+    explicit CFSM(Owner& arg) : that(arg) {}
 
     /// Empty before the first switch and after a switch to an empty state.
     const State& getState() const { return m_current; }
@@ -44,34 +49,34 @@ public:
 
 private:
     void Call(void (IState<Owner>::*hook)(Owner&)) {
-        if (const State state = m_current) ((*state).*hook)(m_owner);
+        if (const State state = m_current) ((*state).*hook)(that);
     }
 
-    Owner& m_owner;
     State m_current;
+    Owner& that;
 };
 
-/// A table of states numbered 0 to `count` - 1 by `Id` (an integer or an enum), driven by its owner's frames.
+/// A table of states numbered 0 to `max` - 1 by `Id` (an integer or an enum), driven by its owner's frames.
 /// A switch asked for inside a hook happens at once.
 template <class Owner, class Id = int>
 class StateMachine {
 public:
-    StateMachine(Owner& owner, int count) : m_fsm(owner), m_states(count) {}
+    StateMachine(Owner& that, int max) : m_fsm(that), m_state_table(max) {}
 
     /// Calls no hook, even for the current number.
-    void add(Id id, std::shared_ptr<IState<Owner>> state) {
-        m_states[static_cast<int>(id)] = std::move(state);
+    void add(Id idx, std::shared_ptr<IState<Owner>> si) {
+        m_state_table[static_cast<int>(idx)] = std::move(si);
     }
 
     /// Ends the current state and begins the new one, even when they are the same. An empty slot leaves the
     /// machine idle. A number outside the table throws once it is stored, with the current state unchanged.
-    void setState(Id id) {
-        m_id = id;
-        m_fsm.setState(m_states[static_cast<int>(id)]);
+    void setState(Id idx) {
+        m_state = idx;
+        m_fsm.setState(m_state_table[static_cast<int>(idx)]);
     }
 
     /// The state last asked for; 0 before the first switch.
-    Id getState() const { return m_id; }
+    Id getState() const { return m_state; }
 
     void update() { m_fsm.update(); }
     void lateUpdate() { m_fsm.lateUpdate(); }
@@ -79,8 +84,8 @@ public:
 
 private:
     CFSM<Owner> m_fsm;
-    List<std::shared_ptr<IState<Owner>>> m_states;
-    Id m_id{};
+    Id m_state{};
+    List<std::shared_ptr<IState<Owner>>> m_state_table;
 };
 
 template <class Owner, class Id = int>

@@ -37,6 +37,8 @@ class WWWNetworkGameEngine::CReady final : public IState<WWWNetworkGameEngine> {
         engine.m_list.pop_front();
         engine.SetState(WWW_STATE::CONNECT);
     }
+    void lateUpdate(WWWNetworkGameEngine&) override {}
+    void end(WWWNetworkGameEngine&) override {}
 };
 
 /// Posts the current request; the form is encoded and packed anew on every post.
@@ -57,6 +59,9 @@ class WWWNetworkGameEngine::CConnect final : public IState<WWWNetworkGameEngine>
             engine.OnRequestFinished(response);
         });
     }
+    void update(WWWNetworkGameEngine&) override {}
+    void lateUpdate(WWWNetworkGameEngine&) override {}
+    void end(WWWNetworkGameEngine&) override {}
 };
 
 /// Reads a reply that came with a good status.
@@ -93,6 +98,9 @@ class WWWNetworkGameEngine::CComplete final : public IState<WWWNetworkGameEngine
         if (engine.m_current) owner.OnConnectedSuccess(rpc);
         engine.SetState(WWW_STATE::READY);
     }
+    void update(WWWNetworkGameEngine&) override {}
+    void lateUpdate(WWWNetworkGameEngine&) override {}
+    void end(WWWNetworkGameEngine&) override {}
 };
 
 /// Resends a failed request once without a word, then hands it over.
@@ -108,6 +116,9 @@ class WWWNetworkGameEngine::CError final : public IState<WWWNetworkGameEngine> {
         ++retryCount;
         engine.SetState(WWW_STATE::CONNECT);
     }
+    void update(WWWNetworkGameEngine&) override {}
+    void lateUpdate(WWWNetworkGameEngine&) override {}
+    void end(WWWNetworkGameEngine&) override {}
 };
 
 /// Asks the owner, and posts nothing until it answers.
@@ -119,6 +130,9 @@ class WWWNetworkGameEngine::CRetryWait final : public IState<WWWNetworkGameEngin
         engine.DropRequest();
         engine.m_owner.OnRetired(engine.m_current->m_rpc, error);
     }
+    void update(WWWNetworkGameEngine&) override {}
+    void lateUpdate(WWWNetworkGameEngine&) override {}
+    void end(WWWNetworkGameEngine&) override {}
 };
 
 WWWNetworkGameEngine::WWWNetworkGameEngine(Owner& owner)

@@ -82,7 +82,7 @@ public:
 
     /// Every command of the story scripts, by its name in a line; the story scene's runner builds lines with
     /// it. The story screen fills it with its commands.
-    static inline ScreenCall<const Dictionary<string, CommandController::Factory>&()> COMMAND_TYPES{
+    static inline ScreenCall<const Ptr<CommandController::Registry>&()> COMMAND_TYPES{
         "AdventureManager::COMMAND_TYPES"};
 
     /// For the connecting indicator: the scene, a script or a story's pictures are being loaded.

@@ -349,13 +349,53 @@ TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
     };
     EXPECT_EQ(kept([](Ints& l) { Insert(l, true, 3, 9); }), ErrorKind::Index);
     EXPECT_EQ(kept([](Ints& l) { SetSize(l, -1); }), ErrorKind::Index);
-    EXPECT_EQ(kept([](Ints& l) { RemoveSince(l, 0); }), ErrorKind::Index);
     EXPECT_EQ(kept([](Ints& l) { FillEmpty(l, 0); }), ErrorKind::Argument);
     const auto failing = [](int v) {
         if (v == 2) Throw(ErrorKind::KeyNotFound, "no key for {}", v);
         return v;
     };
     EXPECT_EQ(ThrownKind([&] { Sort(list, failing); }), ErrorKind::InvalidOperation);
+
+    Ints emptied = {1, 2};
+    EXPECT_EQ(ThrownKind([&] { RemoveSince(emptied, 0); }), ErrorKind::Index);
+    EXPECT_TRUE(emptied.empty()) << "every element goes before the last one is missed";
+}
+
+TEST(LibraryHelpers, ASortThatFailsPartWayKeepsEveryElement) {
+    for (const int failAt : {20, 100}) {
+        List<string> texts;
+        for (int i = 0; i < 40; ++i) texts.push_back(fmt::format("text {:02}", (i * 17) % 40));
+        const auto before = OrderBy(texts);
+        int calls = 0;
+        const auto comparison = [&](const string& a, const string& b) {
+            if (++calls == failAt) Throw(ErrorKind::Format, "call {}", calls);
+            return a.compare(b);
+        };
+        EXPECT_EQ(ThrownKind([&] { Sort(texts, comparison); }), ErrorKind::InvalidOperation);
+        EXPECT_EQ(OrderBy(texts), before) << "failing at comparison " << failAt;
+        calls = 0;
+        const auto key = [&](const string& text) {
+            if (++calls == failAt) Throw(ErrorKind::Format, "call {}", calls);
+            return text;
+        };
+        EXPECT_EQ(ThrownKind([&] { SortDescending(texts, key, key); }), ErrorKind::InvalidOperation);
+        EXPECT_EQ(OrderBy(texts), before) << "failing at key " << failAt;
+    }
+}
+
+TEST(LibraryHelpers, AListCanBeAddedToItself) {
+    List<Ptr<int>> handles = {New<int>(1), New<int>(2)};
+    handles.shrink_to_fit();
+    AddRange(handles, handles);
+    ASSERT_EQ(handles.size(), 4u);
+    EXPECT_EQ(*handles[2], 1);
+    EXPECT_EQ(*handles[3], 2);
+    Add(handles, NotNull(handles));
+    EXPECT_EQ(handles.size(), 8u);
+
+    Ints set = {1, 2};
+    Set(set, NotNull(set));
+    EXPECT_TRUE(set.empty()) << "set clears the list before it reads the collection";
 }
 
 TEST(LibraryHelpers, ConditionsAndKeysAreAskedOnlyAsNeeded) {
@@ -487,7 +527,9 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
         {"more than is strict", NearestMoreThan(keys, 5), 9},
         {"more less is strict", NearestMoreLess(keys, 3), 1},
         {"or default forms give the default", NearestMoreThanOrDefault(keys, 9), 0},
-        {"strict forms over a sequence give the default", NearestMoreThan(std::array{2, 6, 9}, 9), 0},
+        {"wrapped distances: 2^31 away is nearest of all", Nearest(Ints{INT32_MIN, 0}, INT32_MAX), INT32_MIN},
+        {"wrapped distances: one below a wrap", Nearest(Ints{-1, 2147483646}, 2147483647), -1},
+        {"ties go by list order, not side", Nearest(Ints{6, 4}, 5), 6},
         {"strict forms skip the target", NearestMoreLess(std::array{2, 6, 9}, 6), 2},
         {"or less below the target", NearestOrLess(Ints{1, 3, 5}, 4), 3},
         {"or more at the target", NearestOrMore(Ints{1, 3, 5}, 5), 5},
@@ -503,6 +545,12 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
               }),
               ErrorKind::InvalidOperation)
         << "a list's strict forms throw";
+    EXPECT_EQ(ThrownKind([] {
+                  NearestMoreThan(std::array{2, 6, 9}, 9);
+              }),
+              ErrorKind::InvalidOperation)
+        << "and so do those of any other sequence";
+    EXPECT_EQ(ThrownKind([] { FindNearest(List<string>{}, 1, &string::size); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
 
     Ints grown = {1, 2};
@@ -511,7 +559,7 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
         walked += fmt::format("{}@{} ", value, index);
         if (index == 0) grown.push_back(3);
     });
-    EXPECT_EQ(walked, "1@0 2@1 ") << "a walk covers the elements there were at its start";
+    EXPECT_EQ(walked, "1@0 2@1 3@2 ") << "a forward walk visits what its action appends";
     Apply(grown, [](int value) { return value * 10; });
     Apply(grown, [](int value, int index) { return value + index; });
     EXPECT_EQ(grown, (Ints{10, 21, 32}));
@@ -519,6 +567,70 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_EQ(Min(List<u32>{}, std::identity()), UINT32_MAX);
     EXPECT_EQ(Max(List<u32>{}, std::identity()), 0u);
     EXPECT_EQ(Min(Ints{4, -2}, std::identity()), -2);
+}
+
+TEST(LibraryHelpers, ForwardWalksVisitWhatTheirCallbacksAppend) {
+    // Each callback appends 3 to its own list while it looks at the first element, at full capacity.
+    const auto grown = [] {
+        Ints list = {1, 2};
+        list.shrink_to_fit();
+        return list;
+    };
+    const auto appending = [](Ints& list, int target) {
+        return [&list, target](int value) {
+            if (list.size() == 2) list.push_back(3);
+            return value == target;
+        };
+    };
+    Ints a = grown(), b = grown(), c = grown(), d = grown(), e = grown(), f = grown();
+    EXPECT_EQ(Find(a, appending(a, 3)), 3);
+    EXPECT_EQ(FindIndex(b, appending(b, 3)), 2);
+    EXPECT_TRUE(Any(c, appending(c, 3)));
+    EXPECT_EQ(Count(d, appending(d, 3)), 1);
+    EXPECT_EQ(FindAll(e, appending(e, 3)), Ints{3});
+    EXPECT_TRUE(Contains(f, 1));
+    Ints reversed = grown();
+    string walked;
+    ForEachReverse(reversed, [&](int value) {
+        walked += std::to_string(value);
+        reversed.push_back(9);
+    });
+    EXPECT_EQ(walked, "21") << "a backward walk reads the count once";
+
+    Ints queue = {1, 2, 3}, none;
+    EXPECT_EQ(Dequeue(queue), 1);
+    EXPECT_EQ(queue, (Ints{2, 3}));
+    EXPECT_EQ(ThrownKind([&] { Dequeue(none); }), ErrorKind::Index);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(FindMax(Ints{3, 17, 7}, [](int v) { return v % 10; }), 17) << "the first of the largest";
+    EXPECT_EQ(FindMin(Ints{7, 13, 3}, [](int v) { return v % 10; }), 13) << "the first of the smallest";
+}
+
+TEST(LibraryHelpers, ArraysClearAndShuffleAtTheirEdges) {
+    const Ints five = {1, 2, 3, 4, 5};
+    Ints cleared = five;
+    Clear(cleared, 5);
+    EXPECT_EQ(cleared, five) << "from the length clears nothing";
+    Clear(cleared, 0);
+    EXPECT_EQ(cleared, Ints(5, 0));
+
+    struct Dice {
+        int next;
+        int Range(int, int) { return next; }
+    };
+    for (const auto& [draw, expected] : {std::pair{0, Ints{2, 1}}, std::pair{1, Ints{1, 2}}}) {
+        Dice dice{draw};
+        Ints two = {1, 2};
+        EXPECT_EQ(Shuffle(two, dice), expected) << "a draw of " << draw;
+    }
+}
+
+TEST(LibraryHelpers, SequencesKnownAtRunTimeConcatenate) {
+    const List<Ints> parts = {{1}, {}, {2, 3}};
+    EXPECT_EQ(ToList(Concat(parts)), (Ints{1, 2, 3}));
+    EXPECT_TRUE(IsEmpty(Concat(List<Ints>{}))) << "no sequences, no elements";
+    EXPECT_EQ(ToList(StartWith(Ints{3, 4}, Ints{1, 2})), (Ints{1, 2, 3, 4}));
+    EXPECT_EQ(ToList(StartWith(Ints{3, 4}, Ints{})), (Ints{3, 4}));
 }
 
 TEST(LibraryHelpers, UnixTimesCountWholeSecondsAndComeBackInTheLocalZone) {

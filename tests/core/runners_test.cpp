@@ -1,5 +1,6 @@
 #include "core/command_controller.h"
 #include "core/state_machine.h"
+#include "core/strings.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +59,37 @@ TEST_F(CommandControllerTest, FollowsJumpsAndEndsOnce) {
     EXPECT_EQ(Run({"Say|a|9", "Say|b"}), "a;.");
 }
 
-TEST_F(CommandControllerTest, AFreshRunForgetsAnEndAskedForBeforeIt) {
+TEST_F(CommandControllerTest, AnEndLetsTheCommandRunOneMoreUpdate) {
     runner.End();
-    EXPECT_EQ(Run({"Wait|w", "Say|b"}), "w") << "the first line is not cut short";
-    runner.End();
-    runner.Restart();
+    EXPECT_EQ(Run({"Wait|w", "Say|b"}), "w;b;.") << "an end asked for before the start cuts line 0 short";
+
+    runner.Start({"Wait|w", "Say|b"});
     runner.Update();
     EXPECT_EQ(runner.CurrentIndex(), 0);
+    int ends = 0;
+    runner.mEnded.Set([&] { ++ends; });
+    trace.clear();
+    runner.End();
+    runner.Update();
+    EXPECT_EQ(trace, ";") << "disposed in the update that notices the end, and b never starts";
+    EXPECT_EQ(ends, 1) << "the end event is raised in that same update";
+    runner.Update();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(CommandControllerTest, SplitsLinesAtItsSeparatorButSearchesAtTheBar) {
+    runner.Separator(",");
+    EXPECT_EQ(Run({"Say,a", "Say,b"}), "a;b;.");
+    EXPECT_EQ(runner.Commands().FindIndexOfCommand(0, "Say"), -1);
+    EXPECT_EQ(runner.Commands().FindIndexOfCommand(0, "Say,a"), 0);
+
+    CommandController shared;
+    const Ptr<CommandController::Registry> registry = New<CommandController::Registry>();
+    shared.CommandType(registry);
+    (*registry)["Say"] = [this](const CommandArugments& arguments) { return New<Say>(*this, arguments); };
+    trace.clear();
+    shared.Start({"Say|late"});
+    EXPECT_EQ(trace, "late") << "the owner's registry is shared, not copied";
 }
 
 TEST_F(CommandControllerTest, AJumpAskedForInAStartWaitsForTheLineToEnd) {
@@ -105,10 +130,33 @@ TEST(CommandList, FindsTaggedLines) {
     copy.Clear();
     EXPECT_EQ(copy.Count(), 0);
 
+    EXPECT_FALSE(lines.CheckCommandName(1, "")) << "an empty name, even on an empty line";
+    EXPECT_FALSE(lines.CheckCommandName(0, "Lab"));
+    EXPECT_TRUE(lines.CheckCommandName(0, "Label"));
+    EXPECT_EQ(lines.FindIndexOfCommand(4, "Label"), -1);
+    EXPECT_EQ(lines.FindIndexOfTag(0, "Wait", 1), -1) << "a line with one field has no field 1";
+    EXPECT_EQ(lines.FindStringOfTag("nowhere", 1), "");
+
     const CommandArugments arguments({"Say", "x"});
     EXPECT_EQ(arguments.ElementAtOrDefault(1, "-"), "x");
     EXPECT_EQ(arguments.ElementAtOrDefault(2, "-"), "-");
     EXPECT_EQ(arguments.ElementAtOrDefault(-1, "-"), "-");
+}
+
+TEST(CommandArugments, ReadsTheFieldsOfALine) {
+    const CommandArugments fields(Split("Cmd|lbl||3", '|'));
+    EXPECT_EQ(fields.Count(), 4);
+    EXPECT_EQ(fields.ToStr(2, "x"), "");
+    EXPECT_EQ(fields.ToStr(9, "x"), "x");
+    EXPECT_EQ(fields.ToInt(3, "0"), 3);
+    EXPECT_EQ(fields.ToInt(9, "0"), 0);
+    EXPECT_TRUE(fields.ToBool(3, "0"));
+    EXPECT_FALSE(fields.ToBool(9, "0"));
+    EXPECT_FLOAT_EQ(fields.ToFloat(3, "0"), 3.0f);
+    EXPECT_EQ(fields.ToString(), "Cmd,lbl,,3");
+    EXPECT_THROW(fields.ToInt(1, "0"), Error);
+    EXPECT_THROW(fields.ToBool(9, "true"), Error) << "a flag is read as a number";
+    EXPECT_THROW(fields[4], Error);
 }
 
 TEST_F(CommandControllerTest, RunsAListAndFindsItsLines) {
@@ -119,7 +167,7 @@ TEST_F(CommandControllerTest, RunsAListAndFindsItsLines) {
     EXPECT_EQ(trace, "a;b;");
     EXPECT_EQ(runner.FindLastIndex([](const string& line) { return line == "Say|a"; }), 0);
     EXPECT_EQ(runner.Separator(), "|");
-    EXPECT_TRUE(runner.CommandType().contains("Say"));
+    EXPECT_TRUE(runner.CommandType()->contains("Say"));
     int ends = 0;
     runner.mEnded += [&] { ++ends; };
     runner.Dispose();
@@ -147,6 +195,7 @@ TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {
         explicit Named(char name) : name(name) {}
         void begin(string& trace) override { trace += {'+', name}; }
         void update(string& trace) override { trace += name; }
+        void lateUpdate(string& trace) override { trace += '~'; }
         void end(string& trace) override { trace += {'-', name}; }
         char name;
     };
@@ -175,6 +224,42 @@ TEST(StateMachine, EndsTheOldStateBeforeTheNewOneBegins) {
     core.lateUpdate();
     EXPECT_EQ(trace, "-a-a-a") << "set calls no hook, and the state stays current after destroy";
     EXPECT_FALSE(core.getState());
+}
+
+/// An owner whose state 0 switches to 1 halfway through its update.
+struct Switcher {
+    struct Half : IState<Switcher> {
+        explicit Half(char name) : name(name) {}
+        void begin(Switcher& that) override { that.trace += {'+', name}; }
+        void update(Switcher& that) override {
+            that.trace += '<';
+            if (name == 'a') that.machine.setState(1);
+            that.trace += {'>', name};
+        }
+        void lateUpdate(Switcher&) override {}
+        void end(Switcher& that) override { that.trace += {'-', name}; }
+        char name;
+    };
+
+    Switcher() : machine(*this, 2) {}
+    StateMachine<Switcher> machine;
+    string trace;
+};
+
+TEST(StateMachine, ASwitchInsideAnUpdateHappensAtOnce) {
+    Switcher owner;
+    EXPECT_EQ(owner.machine.getState(), 0) << "before any switch";
+    owner.machine.update();
+    owner.machine.lateUpdate();
+    EXPECT_EQ(owner.trace, "");
+
+    owner.machine.add(0, std::make_shared<Switcher::Half>('a'));
+    owner.machine.add(1, std::make_shared<Switcher::Half>('b'));
+    EXPECT_THROW(owner.machine.add(2, std::make_shared<Switcher::Half>('c')), Error);
+    owner.machine.setState(0);
+    owner.machine.update();
+    EXPECT_EQ(owner.trace, "+a<-a+b>a") << "b begins inside a's update, before the rest of it";
+    EXPECT_EQ(owner.machine.getState(), 1);
 }
 
 } // namespace

@@ -35,8 +35,9 @@ TEST(Sequence, TiesGoToTheEarlierElement) {
     EXPECT_EQ(SelectId(ToList(Distinct(rows, &Row::Power))), (List<u32>{1, 2, 4}));
     EXPECT_EQ(FindLast(rows, &Row::Power)->Id, 3u);
     EXPECT_EQ(FindNearest(Ints{7, 3}, 5), 7);
-    EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 6, NearestSide::Less), 2);
-    EXPECT_EQ(FindNearest(Ints{2, 6, 9}, 9, NearestSide::More), std::nullopt);
+    EXPECT_EQ(FindNearestMoreLess(Ints{2, 6, 9}, 6), 2);
+    EXPECT_EQ(FindNearestMoreThanOrDefault(rows, 7, &Row::Power), nullptr);
+    EXPECT_EQ(FindNearest(rows, 6, &Row::Power)->Id, 2u);
 }
 
 TEST(Sequence, IdLookUpsTakeTheLowerIndexAndRefuseAnEmptySlot) {
@@ -266,6 +267,48 @@ TEST(RandomUtils, WeightsSetTheOdds) {
     for (int i = 0; i < 100; ++i) orders.insert(OrderByShuffle(Ints{1, 2, 3}, random));
     EXPECT_EQ(orders.size(), 6u);
     EXPECT_EQ(ElementAtRandom({4}), 4);
+}
+
+TEST(RandomUtils, AWeightedPickTakesTheElementWhoseSpanHoldsTheDraw) {
+    // Weights 2, 0, 3: a draw of 0 or 1 picks element 0, one of 2 to 4 element 2.
+    const Ints weights = {2, 0, 3};
+    for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        RandomGenerator random(seed), twin(seed);
+        const int r = twin.Range(0, 5);
+        const int picked = RandomAtWeight(
+            Ints{0, 1, 2}, [&](int at) { return weights[at]; }, random);
+        EXPECT_EQ(picked, r < 2 ? 0 : 2) << "a draw of " << r;
+    }
+}
+
+TEST(RandomUtils, WeightedPicksAndShufflesLeaveTheSharedDrawsAlone) {
+    Random::Seed(5);
+    const u64 untouched = Random::Shared().NextBits();
+    Random::Seed(5);
+    const auto picked = RandomAtWeight(Ints{1, 2, 3}, std::identity());
+    Ints cards = {1, 2, 3, 4, 5, 6, 7, 8};
+    const Ints shuffled = Shuffle(cards);
+    const Ints copied = OrderByShuffle(Ints{1, 2, 3, 4, 5, 6, 7, 8});
+    EXPECT_EQ(Random::Shared().NextBits(), untouched);
+
+    Random::Seed(5);
+    EXPECT_EQ(RandomAtWeight(Ints{1, 2, 3}, std::identity()), picked) << "a seeded run repeats them";
+    Ints again = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(Shuffle(again), shuffled);
+    EXPECT_EQ(OrderByShuffle(Ints{1, 2, 3, 4, 5, 6, 7, 8}), copied);
+}
+
+TEST(Sequence, ExtremesAndOrdersKeepTheFirstOfEquals) {
+    const List<std::pair<char, int>> rows = {{'a', 3}, {'b', 5}, {'c', 3}};
+    EXPECT_EQ(MinBy(rows, &std::pair<char, int>::second).first, 'a');
+    EXPECT_EQ(MaxBy(rows, &std::pair<char, int>::second).first, 'b');
+    const List<std::tuple<int, char, int>> keyed = {{2, 'b', 0}, {1, 'z', 1}, {1, 'a', 2}, {1, 'a', 3}};
+    List<int> order;
+    for (const auto& row : OrderByCompositeKey(
+             keyed, [](const auto& row) { return std::get<0>(row); },
+             [](const auto& row) { return static_cast<int>(std::get<1>(row)); }))
+        order.push_back(std::get<2>(row));
+    EXPECT_EQ(order, (Ints{2, 3, 1, 0}));
 }
 
 TEST(RandomUtils, ARunningSumPastTheRangeOverflows) {

@@ -210,7 +210,7 @@ TEST(StoryLine, ACommandReadsItsParametersInFieldOrder) {
 
 TEST(StoryLine, TheScriptNamesAreTheFortyCommands) {
     List<string> names;
-    for (const auto& [name, factory] : AdventureManager::COMMAND_TYPES()) names.push_back(name);
+    for (const auto& [name, factory] : *AdventureManager::COMMAND_TYPES()) names.push_back(name);
     EXPECT_THAT(names,
                 UnorderedElementsAre(
                     "SetBackground", "ChangeBackground", "ShowPicture", "HidePicture", "FadeIn", "FadeOut",
@@ -339,23 +339,23 @@ TEST(StoryLine, AWaitingCommandEndsWithItsEventsCallbackAndOtherAtOnce) {
     CommandController runner;
     RegisterCommands(runner);
     RecordedEvents events;
-    const Ptr<CommandBase> waits = runner.CreateCommand("WaitForTap||1|1");
+    const Ptr<ICommand> waits = runner.CreateCommand("WaitForTap||1|1");
     waits->Start();
     EXPECT_FALSE(waits->IsEnd());
     events.onEnded();
     EXPECT_TRUE(waits->IsEnd());
 
-    const Ptr<CommandBase> passes = runner.CreateCommand("WaitForTap||0|1");
+    const Ptr<ICommand> passes = runner.CreateCommand("WaitForTap||0|1");
     passes->Start();
     EXPECT_TRUE(passes->IsEnd()) << "ended before its work is done";
 
-    const Ptr<CommandBase> end = runner.CreateCommand("End");
+    const Ptr<ICommand> end = runner.CreateCommand("End");
     end->Start();
     EXPECT_EQ(events.seen, "") << "End may not be skipped";
     EXPECT_TRUE(end->IsEnd());
 
     AdventureCommandEvent::ResetEvent();
-    const Ptr<CommandBase> unheard = runner.CreateCommand("WaitForTap||1|1");
+    const Ptr<ICommand> unheard = runner.CreateCommand("WaitForTap||1|1");
     unheard->Start();
     EXPECT_FALSE(unheard->IsEnd()) << "with no handler nothing runs";
 }

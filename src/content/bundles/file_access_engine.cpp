@@ -138,6 +138,8 @@ class FileAccessEngine::ReadyState : public IState<FileAccessEngine> {
         engine.mSendQueue.pop_front();
         engine.SetState(WWW_STATE::CONNECT);
     }
+    void lateUpdate(FileAccessEngine&) override {}
+    void end(FileAccessEngine&) override {}
 };
 
 class FileAccessEngine::ConnectState : public IState<FileAccessEngine> {
@@ -173,6 +175,8 @@ private:
         if (cancelCount == engine.m_cancelCount && time_out > TIME_OUT_MAX) engine.SetState(WWW_STATE::ERROR);
     }
 
+    void lateUpdate(FileAccessEngine&) override {}
+
     void end(FileAccessEngine&) override {
         time = 0;
         time_out = 0;
@@ -201,6 +205,9 @@ class FileAccessEngine::CompleteState : public IState<FileAccessEngine> {
         engine.SetState(WWW_STATE::READY);
         engine.onError(reason);
     }
+    void update(FileAccessEngine&) override {}
+    void lateUpdate(FileAccessEngine&) override {}
+    void end(FileAccessEngine&) override {}
 };
 
 class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
@@ -240,6 +247,9 @@ class FileAccessEngine::ErrorState : public IState<FileAccessEngine> {
         engine.DisposeWWW();
         engine.SetState(WWW_STATE::READY);
     }
+    void update(FileAccessEngine&) override {}
+    void lateUpdate(FileAccessEngine&) override {}
+    void end(FileAccessEngine&) override {}
 };
 
 // The worker.

@@ -274,12 +274,14 @@ namespace {
 
 template <class Command>
 CommandController::Factory Builds() {
-    return [](const CommandArugments& arguments) -> Ptr<CommandBase> { return New<Command>(arguments); };
+    return [](const CommandArugments& arguments) -> Ptr<ICommand> { return New<Command>(arguments); };
 }
 
 /// Every command, by its name in a line; built on the first script.
-const Dictionary<string, CommandController::Factory>& CommandTypes() {
-    static const Dictionary<string, CommandController::Factory> types = {
+const Ptr<CommandController::Registry>& CommandTypes() {
+    static const Ptr<CommandController::Registry> types = New<CommandController::Registry>();
+    if (!types->empty()) return types;
+    *types = {
         {"SetBackground", Builds<SetBackgroundCommand>()},
         {"ChangeBackground", Builds<ChangeBackgroundCommand>()},
         {"ShowPicture", Builds<ShowPictureCommand>()},
@@ -329,8 +331,8 @@ const Dictionary<string, CommandController::Factory>& CommandTypes() {
 KELM_SCREEN_CALL(AdventureManager::COMMAND_TYPES, CommandTypes);
 
 void RegisterCommands(CommandController& runner) {
-    runner.SetSeparator(ARGS_SEPARATOR);
-    runner.SetCommandType(AdventureManager::COMMAND_TYPES());
+    runner.Separator(ARGS_SEPARATOR);
+    runner.CommandType(AdventureManager::COMMAND_TYPES());
 }
 
 } // namespace kelm::adventure
