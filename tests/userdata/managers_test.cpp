@@ -152,7 +152,7 @@ TEST_F(Managers, ItemStacksAndBalancesReadAsTheirPushesLeaveThem) {
 TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=
-        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+        [&](const RecvLoadDataR& item) { payload = item.load_data.Shared(); };
     LogIn(string(PLAYER) +
           R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}],"abd":[{"ai":3,"ci":1}])");
     Protocol::recv_load_data_r.Remove(token);
@@ -189,7 +189,7 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
 TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=
-        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+        [&](const RecvLoadDataR& item) { payload = item.load_data.Shared(); };
     LogIn(R"("pd":{},"qd":[{}],"msl":[{}],"chd":[{}],"pl":[{}],"caal":[{}],"caml":[{}],"stl":[{}],)"
           R"("tol":[{"i":1,"f":1}],"mul":[{}],"stal":[{}],"ed":[{"e":1}],"sdl":[{"d":1}])");
     Protocol::recv_load_data_r.Remove(token);
@@ -240,6 +240,22 @@ TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
     LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2}}])");
     EXPECT_THAT(heard, ElementsAre("status", "status", "card badge", "compact", "currency badge",
                                    "album badge", "album badge", "own handler"));
+}
+
+// A login item without its payload fails the reply, as any absent nested record does: the request is not
+// taken as read while every manager keeps the state of before.
+TEST_F(Managers, ALoginItemWithoutItsPayloadFailsTheReply) {
+    LogIn(PLAYER);
+    for (const char* item : {"1002;{}#1001;{\"result\":0}", "1002;{\"load_data\":null}#1001;{\"result\":0}"}) {
+        SCOPED_TRACE(item);
+        bool answered = false;
+        Protocol::recv_load_r_once += [&](const RecvLoadR&) { answered = true; };
+        EXPECT_THROW(test::Dispatch(item, FUNCTIONS::LOAD), Error);
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
+        EXPECT_EQ(MngCardData::List().size(), 4u);
+        Protocol::recv_load_r_once.Clear();
+    }
 }
 
 // A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.
