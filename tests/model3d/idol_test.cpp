@@ -501,8 +501,9 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
     EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
                 ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
     // Without a pose in the second row there is nothing to stand in.
-    CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n10,HOME,h.body,h.face,\n11,HOME,h.body,h.face,\n"
-                                  "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n");
+    CharaMotionTable::LoadFromCsv(
+        "1,TPOSE,t.body,t.face,\n10,HOME,h.body,h.face,\n11,HOME,h.body,h.face,\n"
+        "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n");
     EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(0, 0, 4, 5));
     // The T-pose is the first row of its kind, wherever it stands.
     CharaMotionTable::LoadFromCsv("10,HOME,h.body,h.face,\n1,TPOSE,t.body,t.face,\n3,TPOSE,u.body,u.face,\n");

@@ -221,6 +221,67 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }
 
+// An event wrapper keeps the event item of its own reply, read before the result; one after it, or none,
+// gives no event, and serves no later call.
+TEST_F(Course, ALessonEventCallsBackWithTheItemBeforeItsResult) {
+    const string event = R"({"lesson_event_data":{"sd":{"v":0,"d":4,"s":0},"sf":1}})";
+    const auto answer = [](const Items& items) {
+        string payload;
+        for (const auto& [id, json] : items)
+            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
+        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LESSON_CHARA_EVENT));
+    };
+    const struct {
+        const char* name;
+        Items items;
+        bool hasEvent;
+    } cases[] = {
+        {"event, then result", {{3035, event}, {3032, R"({"result":0})"}}, true},
+        {"result, then event", {{3032, R"({"result":0})"}, {3035, event}}, false},
+        {"result alone", {{3032, R"({"result":0})"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<LessonEventData> heard = New<LessonEventData>(LessonEventDataP{});
+        bool called = false;
+        MngLessonData::SendQuestLessonCharaEvent(258, [&](const Ptr<LessonEventData>& got) {
+            called = true;
+            heard = got;
+        });
+        answer(c.items);
+        ASSERT_TRUE(called);
+        EXPECT_EQ(static_cast<bool>(heard), c.hasEvent);
+        if (heard) {
+            EXPECT_TRUE(heard->IsSuccess());
+            EXPECT_EQ(heard->StarData()->DanceStar(), 4u);
+        }
+    }
+    // A call whose reply brought no item leaves its handler waiting; it calls nobody back again.
+    Protocol::recv_quest_lesson_event_info_r_once.Clear();
+
+    // Offline both answer at once, with no event, and leave no handler behind.
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    int offline = 0;
+    MngLessonData::SendQuestLessonGuestEvent(
+        [&](const Ptr<LessonEventData>& got) { offline += got ? 10 : 1; });
+    MngLessonData::SendQuestLessonCharaEvent(
+        1, [&](const Ptr<LessonEventData>& got) { offline += got ? 10 : 1; });
+    EXPECT_EQ(offline, 2);
+    EXPECT_TRUE(Protocol::recv_quest_lesson_event_info_r_once.IsEmpty());
+}
+
+// Offline a change of lesson is made on the held member of the low 8 bits of the index, as the wire would
+// carry it; an index past the five members changes nothing.
+TEST_F(Course, OfflineAChangeOfLessonTakesTheMemberOfTheLow8Bits) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    int called = 0;
+    MngLessonData::SendQuestLessonChange(260, 77, [&] { ++called; });
+    EXPECT_EQ(MngLessonData::Data()->Data().member_data5.lesson_id, 77u);
+    MngLessonData::SendQuestLessonChange(9, 1, [&] { ++called; });
+    EXPECT_EQ(called, 2);
+}
+
 // A clear whose reply brings no level or experience push leaves both as they were, and no card gains.
 TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});

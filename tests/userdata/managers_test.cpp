@@ -246,11 +246,14 @@ TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
 // taken as read while every manager keeps the state of before.
 TEST_F(Managers, ALoginItemWithoutItsPayloadFailsTheReply) {
     LogIn(PLAYER);
-    for (const char* item : {"1002;{}#1001;{\"result\":0}", "1002;{\"load_data\":null}#1001;{\"result\":0}"}) {
+    for (const char* item : {"{}", R"({"load_data":null})"}) {
         SCOPED_TRACE(item);
+        string payload;
+        WireFormat::AppendItem(payload, 1002, item);
+        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
         bool answered = false;
         Protocol::recv_load_r_once += [&](const RecvLoadR&) { answered = true; };
-        EXPECT_THROW(test::Dispatch(item, FUNCTIONS::LOAD), Error);
+        EXPECT_THROW(test::Dispatch(payload, FUNCTIONS::LOAD), Error);
         EXPECT_FALSE(answered);
         EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
         EXPECT_EQ(MngCardData::List().size(), 4u);
@@ -643,7 +646,7 @@ TEST_F(Managers, EachPushRedrawsOnlyItsOwnDisplays) {
         {2013, R"({"billing_buff_id":2})", {"compact"}},
         {2000, R"({"level":2})", {"status"}},
         {2001, R"({"exp":1001})", {"status"}},
-        {2016, R"({"player_data":{"l":2}})", {"status", "status"}},
+        {2016, R"({"player_data":{"l":2}})", {"status"}},
         {2002, R"({"stamina":3})", {}},
         {2015, R"({"title_id":4})", {}},
     };
