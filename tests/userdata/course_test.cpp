@@ -295,6 +295,35 @@ TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
     EXPECT_THAT(result->CardParamList(), IsEmpty());
 }
 
+// The result item's flags are copied onto the quest as they come, a 0 over a 1 too; a given-up course and a
+// deleted one end on the result alone, held or not.
+TEST_F(Course, TheResultsFlagsAreCopiedAsTheyComeAndAnEndNeedsNoInfo) {
+    string player = PLAYER;
+    const string quests = R"("qd":[{"i":1,"m1":1,"m2":1}])";
+    LogIn(player.replace(player.find(quests), quests.size(), R"("qd":[{"i":1,"c":1,"m1":1,"m2":1,"m3":1}])"));
+    Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
+    ASSERT_TRUE(MngQuestData::List()[0]->IsClear());
+    MngLessonData::SendQuestResultClear({});
+    Reply(3200, {{3202, R"({"clear_flag":0,"mission1_clear_flag":0,"mission2_clear_flag":0,)"
+                        R"("mission3_clear_flag":0})"}});
+    const Ptr<QuestData> quest = MngQuestData::List()[0];
+    EXPECT_FALSE(quest->IsClear() || quest->IsClearMission1() || quest->IsClearMission2() ||
+                 quest->IsClearMission3());
+
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld);
+        if (isHeld) Push({{3022, R"({"lesson_data":{"q":1,"t":2}})"}});
+        int ended = 0;
+        MngLessonData::SendQuestResultFailure([&] { ended += MngLessonData::IsSuspend() ? 10 : 1; });
+        Reply(3200);
+        if (isHeld) Push({{3022, R"({"lesson_data":{"q":1,"t":2}})"}});
+        MngLessonData::SendQuestSuspendDelete([&] { ended += MngLessonData::IsSuspend() ? 10 : 1; });
+        Reply(3210);
+        EXPECT_EQ(ended, 2);
+        EXPECT_FALSE(MngLessonData::IsSuspend());
+    }
+}
+
 TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
     MngLessonData::SendQuestLesson([](const Ptr<LessonData>& before) { EXPECT_EQ(before->Turn(), 3); });
