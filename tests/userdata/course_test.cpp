@@ -699,6 +699,37 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     EXPECT_THAT(course->Data().live_continue_buff_list, ElementsAre(4, 4));
 }
 
+// A skipped live gives the score and the rewards of the items before its result, in either order; items after
+// it reach neither this call nor the next.
+TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1}})"}});
+    const string scores =
+        test::Whole(Protocol::Catalogue(), 3109, R"({"user_score_data":{"v":11,"d":12,"s":13}})");
+    const string rewards = test::Whole(Protocol::Catalogue(), 3108, R"({"live_result_data":{"e":40,"f":7}})");
+    const string result = R"({"result":0,"live_result":1})";
+    const struct {
+        const char* name;
+        Items items;
+        u32 vocal, exp;
+    } cases[] = {
+        {"scores, rewards, result", {{3109, scores}, {3108, rewards}, {3107, result}}, 11, 40},
+        {"rewards, scores, result", {{3108, rewards}, {3109, scores}, {3107, result}}, 11, 40},
+        {"result first", {{3107, result}, {3109, scores}, {3108, rewards}}, 0, 0},
+        {"result alone, after late items", {{3107, result}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<ProduceLiveSkipData> skipped;
+        MngLessonData::SendQuestLiveSkip(71, 1, [&](const auto& answer) { skipped = answer; });
+        string payload;
+        for (const auto& [id, json] : c.items) WireFormat::AppendItem(payload, id, json);
+        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LIVE_SKIP));
+        ASSERT_TRUE(skipped);
+        EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, c.vocal);
+        EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, c.exp);
+    }
+}
+
 TEST_F(Course, AStartWithoutASupporterHoldsNone) {
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     Reply(3010, {{3022, R"({"lesson_data":{"q":1}})"}});

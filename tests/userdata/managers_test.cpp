@@ -968,6 +968,23 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
     EXPECT_EQ(MngPlayerData::PresentCount() + MngPlayerData::PremiumBoxRemainCount(), 0u);
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+    // The choice notes its own flag (3); pushed flags are appended as they come.
+    const auto flags = ElementsAre(TUTORIAL_FLAG(3), TUTORIAL_FLAG(7), TUTORIAL_FLAG(8), TUTORIAL_FLAG(8));
+    EXPECT_THAT(MngTutorialFlag::List(), flags);
+    Push({{2011, R"({"tutorial_flag_list":[]})"}});
+    EXPECT_THAT(MngTutorialFlag::List(), flags);
+    EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+}
+
+// After a player update the other pushes change the new record, and the one before is left as it was.
+TEST_F(Managers, APushAfterAPlayerUpdateChangesTheNewRecord) {
+    Ptr<LoadDataP> login;
+    Protocol::recv_load_data_r_once += [&](const RecvLoadDataR& item) { login = item.load_data.Shared(); };
+    LogIn(R"("pd":{"s":3})");
+    Push({{2016, R"({"player_data":{"s":5}})"}, {2002, R"({"stamina":7})"}});
+    EXPECT_EQ(MngPlayerData::Data().stamina, 7);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->player_data.stamina, 3) << "the login's record is not the one changed";
 }
 
 TEST_F(Managers, SeenLineUpsAreRememberedOnTheDevice) {
