@@ -14,6 +14,8 @@ class SharedValue {
 public:
     SharedValue() : m_value(New<T>()) {}
     SharedValue(T value) : m_value(New<T>(std::move(value))) {}
+    /// Shares a value that is held already. An empty `value` throws: a holder is never empty.
+    SharedValue(Ptr<T> value) : m_value(std::move(value)) { static_cast<void>(*m_value); }
 
     SharedValue& operator=(T value) {
         m_value = New<T>(std::move(value));
@@ -27,6 +29,8 @@ public:
 
     /// Whether both holders share one value.
     bool IsSharedWith(const SharedValue& other) const { return m_value == other.m_value; }
+    /// The value itself, for a holder that keeps it, or a part of it, past this one.
+    const Ptr<T>& Shared() const { return m_value; }
     /// Gives this holder a copy of its value, so that changes made through it reach no other holder.
     void Detach() { m_value = New<T>(*m_value); }
 

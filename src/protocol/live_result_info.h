@@ -9,6 +9,13 @@ namespace kelm {
 /// What a finished produce course or co-op live gave.
 struct RecvLiveResultInfo {
     RecvLiveResultInfo() = default;
+    RecvLiveResultInfo(u32 exp, u32 coin, StarDataP star_data, List<RewardItemDataP> item_list,
+                       List<RewardCardDataP> card_list, u8 clear_flag, u8 mission1_clear_flag,
+                       u8 mission2_clear_flag, u8 mission3_clear_flag, u32 card_exp, u32 dear, u32 fan_number)
+        : exp(exp), coin(coin), star_data(star_data), item_list(std::move(item_list)),
+          card_list(std::move(card_list)), clear_flag(clear_flag), mission1_clear_flag(mission1_clear_flag),
+          mission2_clear_flag(mission2_clear_flag), mission3_clear_flag(mission3_clear_flag),
+          card_exp(card_exp), dear(dear), fan_number(fan_number) {}
 
     /// From a `RecvQuestResultInfoR`, or from a `WebSocket::RecvCoopLiveResultInfoR`, which has no flags.
     template <class Info>

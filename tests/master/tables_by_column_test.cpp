@@ -449,6 +449,19 @@ TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
     EXPECT_EQ(appeal, "01110000000");
     EXPECT_EQ(home, "00000010000");
     EXPECT_EQ(tpose, "10000000000");
+
+    const CharaMotionMst& music = Read<CharaMotionTable>("7,music,Body/a,Face/a,live");
+    EXPECT_EQ(music.MotionId, 7u);
+    EXPECT_EQ(music.MotionType, MOTION_TYPE::MUSIC);
+    EXPECT_EQ(music.BodyPath, "Body/a");
+    EXPECT_EQ(music.FacePath, "Face/a");
+    EXPECT_EQ(music.Use, "live");
+    EXPECT_TRUE(music.IsMusic());
+    const CharaMotionMst& dance = Read<CharaMotionTable>("8,dance,b,f");
+    EXPECT_EQ(dance.MotionType, MOTION_TYPE::TPOSE) << "an unknown kind is the T-pose";
+    EXPECT_TRUE(dance.IsTPose());
+    EXPECT_EQ(dance.FacePath, "f");
+    EXPECT_EQ(dance.Use, "");
 }
 
 TEST(CardTables, ReadEveryColumnInItsPlace) {

@@ -457,8 +457,9 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
         EXPECT_EQ(motion ? motion->MotionId : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
         EXPECT_EQ(slot.IsSupporterOrEnemy(), c.positionId == 6 && !c.disableSupporter);
     }
-    // The rows after the T-pose, while they are poses beside the one who appealed.
-    for (const auto& [position, motionId] : {std::pair{-1, 0u}, {0, 2u}, {3, 5u}, {4, 0u}}) {
+    // The row after the position's when it is a pose beside the one who appealed, else the second row. The
+    // sample's first and sixth rows are the T-pose and a home motion.
+    for (const auto& [position, motionId] : {std::pair{-1, 2u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 2u}}) {
         const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
         EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
     }
@@ -478,7 +479,8 @@ TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsTakesTheFirstRowsShapeBu
     MasterManager::Clear();
 }
 
-// The second row after the T-pose is no pose, and "Blue Horizon" has no row for its fifth slot.
+// The second row after the T-pose is no pose, so its idol takes the first pose; "Blue Horizon" has no row for
+// its fifth slot.
 TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissingMotionOnce) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n"
@@ -495,9 +497,17 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
         for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
         return motionIds;
     };
-    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 0, 4, 5));
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 2, 4, 5));
     EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
                 ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
+    // Without a pose in the second row there is nothing to stand in.
+    CharaMotionTable::LoadFromCsv(
+        "1,TPOSE,t.body,t.face,\n10,HOME,h.body,h.face,\n11,HOME,h.body,h.face,\n"
+        "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n");
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(0, 0, 4, 5));
+    // The T-pose is the first row of its kind, wherever it stands.
+    CharaMotionTable::LoadFromCsv("10,HOME,h.body,h.face,\n1,TPOSE,t.body,t.face,\n3,TPOSE,u.body,u.face,\n");
+    EXPECT_EQ(IdolModelCreateParameter::GetTPoseMotionMst()->MotionId, 1u);
     MasterManager::Clear();
 }
 

@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "protocol/live_result_info.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/quest.h"
 #include "protocol/records/quest_records.h"
@@ -96,6 +97,30 @@ TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
 }
 
 // An area of the campus and its event, in the list of areas and in the push of one.
+// A course's result is made of its twelve values in field order, or of the result item with its flags.
+TEST(QuestRecords, ALiveResultTakesItsValuesInFieldOrder) {
+    const RecvLiveResultInfo made(1, 2, {.vocal_star = 3, .dance_star = 4, .style_star = 5},
+                                  {{.item_id = 6, .amount = 7}},
+                                  {{.card_data = {.card_id = 8}, .new_flag = 1}}, 1, 0, 1, 0, 9, 10, 11);
+    EXPECT_EQ(std::tuple(made.exp, made.coin, made.star_data.dance_star, made.item_list.at(0).amount,
+                         made.card_list.at(0).card_data.card_id),
+              std::tuple(1u, 2u, 4u, u8{7}, 8u));
+    EXPECT_EQ(std::tuple(made.clear_flag, made.mission1_clear_flag, made.mission2_clear_flag,
+                         made.mission3_clear_flag),
+              std::tuple(u8{1}, u8{0}, u8{1}, u8{0}));
+    EXPECT_EQ(std::tuple(made.card_exp, made.dear, made.fan_number), std::tuple(9u, 10u, 11u));
+
+    const auto info = JsonManager::FromJson<RecvQuestResultInfoR>(
+        R"({"exp":5,"fan_number":6,"clear_flag":1,"mission1_clear_flag":0,)"
+        R"("mission2_clear_flag":1,"mission3_clear_flag":0,"star_data":{"v":2},)"
+        R"("item_list":[],"card_list":[]})");
+    const RecvLiveResultInfo read(info);
+    EXPECT_EQ(std::tuple(read.exp, read.fan_number, read.star_data.vocal_star), std::tuple(5u, 6u, 2u));
+    EXPECT_EQ(std::tuple(read.clear_flag, read.mission1_clear_flag, read.mission2_clear_flag,
+                         read.mission3_clear_flag),
+              std::tuple(u8{1}, u8{0}, u8{1}, u8{0}));
+}
+
 TEST(CampusRecords, WriteTheirShortKeys) {
     EXPECT_EQ(JsonManager::ToJson(test::Distinct<CampusAreaDataP>()),
               R"({"cai":1,"cei":2,"cil":[3],"cas":2,"nf":5,"vf":6})");

@@ -221,6 +221,67 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
 }
 
+// An event wrapper keeps the event item of its own reply, read before the result; one after it, or none,
+// gives no event, and serves no later call.
+TEST_F(Course, ALessonEventCallsBackWithTheItemBeforeItsResult) {
+    const string event = R"({"lesson_event_data":{"sd":{"v":0,"d":4,"s":0},"sf":1}})";
+    const auto answer = [](const Items& items) {
+        string payload;
+        for (const auto& [id, json] : items)
+            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
+        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LESSON_CHARA_EVENT));
+    };
+    const struct {
+        const char* name;
+        Items items;
+        bool hasEvent;
+    } cases[] = {
+        {"event, then result", {{3035, event}, {3032, R"({"result":0})"}}, true},
+        {"result, then event", {{3032, R"({"result":0})"}, {3035, event}}, false},
+        {"result alone", {{3032, R"({"result":0})"}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<LessonEventData> heard = New<LessonEventData>(LessonEventDataP{});
+        bool called = false;
+        MngLessonData::SendQuestLessonCharaEvent(258, [&](const Ptr<LessonEventData>& got) {
+            called = true;
+            heard = got;
+        });
+        answer(c.items);
+        ASSERT_TRUE(called);
+        EXPECT_EQ(static_cast<bool>(heard), c.hasEvent);
+        if (heard) {
+            EXPECT_TRUE(heard->IsSuccess());
+            EXPECT_EQ(heard->StarData()->DanceStar(), 4u);
+        }
+    }
+    // A call whose reply brought no item leaves its handler waiting; it calls nobody back again.
+    Protocol::recv_quest_lesson_event_info_r_once.Clear();
+
+    // Offline both answer at once, with no event, and leave no handler behind.
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    int offline = 0;
+    MngLessonData::SendQuestLessonGuestEvent(
+        [&](const Ptr<LessonEventData>& got) { offline += got ? 10 : 1; });
+    MngLessonData::SendQuestLessonCharaEvent(
+        1, [&](const Ptr<LessonEventData>& got) { offline += got ? 10 : 1; });
+    EXPECT_EQ(offline, 2);
+    EXPECT_TRUE(Protocol::recv_quest_lesson_event_info_r_once.IsEmpty());
+}
+
+// Offline a change of lesson is made on the held member of the low 8 bits of the index, as the wire would
+// carry it; an index past the five members changes nothing.
+TEST_F(Course, OfflineAChangeOfLessonTakesTheMemberOfTheLow8Bits) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    int called = 0;
+    MngLessonData::SendQuestLessonChange(260, 77, [&] { ++called; });
+    EXPECT_EQ(MngLessonData::Data()->Data().member_data5.lesson_id, 77u);
+    MngLessonData::SendQuestLessonChange(9, 1, [&] { ++called; });
+    EXPECT_EQ(called, 2);
+}
+
 // A clear whose reply brings no level or experience push leaves both as they were, and no card gains.
 TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
@@ -232,6 +293,35 @@ TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
               std::tuple(1u, 1u, 995u, 995u));
     EXPECT_FALSE(result->IsLevelUp());
     EXPECT_THAT(result->CardParamList(), IsEmpty());
+}
+
+// The result item's flags are copied onto the quest as they come, a 0 over a 1 too; a given-up course and a
+// deleted one end on the result alone, held or not.
+TEST_F(Course, TheResultsFlagsAreCopiedAsTheyComeAndAnEndNeedsNoInfo) {
+    string player = PLAYER;
+    const string quests = R"("qd":[{"i":1,"m1":1,"m2":1}])";
+    LogIn(player.replace(player.find(quests), quests.size(), R"("qd":[{"i":1,"c":1,"m1":1,"m2":1,"m3":1}])"));
+    Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
+    ASSERT_TRUE(MngQuestData::List()[0]->IsClear());
+    MngLessonData::SendQuestResultClear({});
+    Reply(3200, {{3202, R"({"clear_flag":0,"mission1_clear_flag":0,"mission2_clear_flag":0,)"
+                        R"("mission3_clear_flag":0})"}});
+    const Ptr<QuestData> quest = MngQuestData::List()[0];
+    EXPECT_FALSE(quest->IsClear() || quest->IsClearMission1() || quest->IsClearMission2() ||
+                 quest->IsClearMission3());
+
+    for (const bool isHeld : {true, false}) {
+        SCOPED_TRACE(isHeld);
+        if (isHeld) Push({{3022, R"({"lesson_data":{"q":1,"t":2}})"}});
+        int ended = 0;
+        MngLessonData::SendQuestResultFailure([&] { ended += MngLessonData::IsSuspend() ? 10 : 1; });
+        Reply(3200);
+        if (isHeld) Push({{3022, R"({"lesson_data":{"q":1,"t":2}})"}});
+        MngLessonData::SendQuestSuspendDelete([&] { ended += MngLessonData::IsSuspend() ? 10 : 1; });
+        Reply(3210);
+        EXPECT_EQ(ended, 2);
+        EXPECT_FALSE(MngLessonData::IsSuspend());
+    }
 }
 
 TEST_F(Course, TheResultComparesBeforeAndAfter) {
@@ -607,6 +697,37 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     }
     EXPECT_EQ(MngLessonData::Data(), course);
     EXPECT_THAT(course->Data().live_continue_buff_list, ElementsAre(4, 4));
+}
+
+// A skipped live gives the score and the rewards of the items before its result, in either order; items after
+// it reach neither this call nor the next.
+TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1}})"}});
+    const string scores =
+        test::Whole(Protocol::Catalogue(), 3109, R"({"user_score_data":{"v":11,"d":12,"s":13}})");
+    const string rewards = test::Whole(Protocol::Catalogue(), 3108, R"({"live_result_data":{"e":40,"f":7}})");
+    const string result = R"({"result":0,"live_result":1})";
+    const struct {
+        const char* name;
+        Items items;
+        u32 vocal, exp;
+    } cases[] = {
+        {"scores, rewards, result", {{3109, scores}, {3108, rewards}, {3107, result}}, 11, 40},
+        {"rewards, scores, result", {{3108, rewards}, {3109, scores}, {3107, result}}, 11, 40},
+        {"result first", {{3107, result}, {3109, scores}, {3108, rewards}}, 0, 0},
+        {"result alone, after late items", {{3107, result}}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ptr<ProduceLiveSkipData> skipped;
+        MngLessonData::SendQuestLiveSkip(71, 1, [&](const auto& answer) { skipped = answer; });
+        string payload;
+        for (const auto& [id, json] : c.items) WireFormat::AppendItem(payload, id, json);
+        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LIVE_SKIP));
+        ASSERT_TRUE(skipped);
+        EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, c.vocal);
+        EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, c.exp);
+    }
 }
 
 TEST_F(Course, AStartWithoutASupporterHoldsNone) {

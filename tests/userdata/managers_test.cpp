@@ -152,7 +152,7 @@ TEST_F(Managers, ItemStacksAndBalancesReadAsTheirPushesLeaveThem) {
 TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=
-        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+        [&](const RecvLoadDataR& item) { payload = item.load_data.Shared(); };
     LogIn(string(PLAYER) +
           R"(,"sud":[{"ld":{"q":1,"t":2},"sud":[{"p":{"u":"5"}}]}],"abd":[{"ai":3,"ci":1}])");
     Protocol::recv_load_data_r.Remove(token);
@@ -189,7 +189,7 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
 TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
     Ptr<LoadDataP> payload;
     const auto token = Protocol::recv_load_data_r +=
-        [&](const RecvLoadDataR& item) { payload = item.load_data; };
+        [&](const RecvLoadDataR& item) { payload = item.load_data.Shared(); };
     LogIn(R"("pd":{},"qd":[{}],"msl":[{}],"chd":[{}],"pl":[{}],"caal":[{}],"caml":[{}],"stl":[{}],)"
           R"("tol":[{"i":1,"f":1}],"mul":[{}],"stal":[{}],"ed":[{"e":1}],"sdl":[{"d":1}])");
     Protocol::recv_load_data_r.Remove(token);
@@ -240,6 +240,25 @@ TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
     LogIn(string(PLAYER) + R"(,"sud":[{"ld":{"q":1,"t":2}}])");
     EXPECT_THAT(heard, ElementsAre("status", "status", "card badge", "compact", "currency badge",
                                    "album badge", "album badge", "own handler"));
+}
+
+// A login item without its payload fails the reply, as any absent nested record does: the request is not
+// taken as read while every manager keeps the state of before.
+TEST_F(Managers, ALoginItemWithoutItsPayloadFailsTheReply) {
+    LogIn(PLAYER);
+    for (const char* item : {"{}", R"({"load_data":null})"}) {
+        SCOPED_TRACE(item);
+        string payload;
+        WireFormat::AppendItem(payload, 1002, item);
+        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+        bool answered = false;
+        Protocol::recv_load_r_once += [&](const RecvLoadR&) { answered = true; };
+        EXPECT_THROW(test::Dispatch(payload, FUNCTIONS::LOAD), Error);
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
+        EXPECT_EQ(MngCardData::List().size(), 4u);
+        Protocol::recv_load_r_once.Clear();
+    }
 }
 
 // A balance made of a shared record writes into it; a copy of the list keeps the amounts it was made with.
@@ -627,7 +646,7 @@ TEST_F(Managers, EachPushRedrawsOnlyItsOwnDisplays) {
         {2013, R"({"billing_buff_id":2})", {"compact"}},
         {2000, R"({"level":2})", {"status"}},
         {2001, R"({"exp":1001})", {"status"}},
-        {2016, R"({"player_data":{"l":2}})", {"status", "status"}},
+        {2016, R"({"player_data":{"l":2}})", {"status"}},
         {2002, R"({"stamina":3})", {}},
         {2015, R"({"title_id":4})", {}},
     };
@@ -949,6 +968,23 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 3u);
     EXPECT_EQ(MngPlayerData::PresentCount() + MngPlayerData::PremiumBoxRemainCount(), 0u);
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+    // The choice notes its own flag (3); pushed flags are appended as they come.
+    const auto flags = ElementsAre(TUTORIAL_FLAG(3), TUTORIAL_FLAG(7), TUTORIAL_FLAG(8), TUTORIAL_FLAG(8));
+    EXPECT_THAT(MngTutorialFlag::List(), flags);
+    Push({{2011, R"({"tutorial_flag_list":[]})"}});
+    EXPECT_THAT(MngTutorialFlag::List(), flags);
+    EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+}
+
+// After a player update the other pushes change the new record, and the one before is left as it was.
+TEST_F(Managers, APushAfterAPlayerUpdateChangesTheNewRecord) {
+    Ptr<LoadDataP> login;
+    Protocol::recv_load_data_r_once += [&](const RecvLoadDataR& item) { login = item.load_data.Shared(); };
+    LogIn(R"("pd":{"s":3})");
+    Push({{2016, R"({"player_data":{"s":5}})"}, {2002, R"({"stamina":7})"}});
+    EXPECT_EQ(MngPlayerData::Data().stamina, 7);
+    ASSERT_TRUE(login);
+    EXPECT_EQ(login->player_data.stamina, 3) << "the login's record is not the one changed";
 }
 
 TEST_F(Managers, SeenLineUpsAreRememberedOnTheDevice) {

@@ -608,6 +608,39 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
     MngTutorialFlag::Clear();
 }
 
+// The banners reach the caller from an info item before the result, in the reply's order; without one, or
+// with one after the result, the list is empty.
+TEST_F(Requests, TheBannerListIsReadWhenTheResultComes) {
+    const string info = R"({"banner_list":[{"bi":3,"bsn":"festival","bt":2,"bp1":"a","bp2":"b"},)"
+                        R"({"bi":1,"bsn":"gacha","bt":1,"bp1":"","bp2":""}]})";
+    const struct {
+        const char* name;
+        bool before, after;
+        const char* banners;
+    } cases[] = {
+        {"info, then result", true, false, "3 festival 2 a b, 1 gacha 1  , "},
+        {"result alone", false, false, ""},
+        {"result, then info", false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        optional<string> heard;
+        Protocol::SendQuestGetBannerList([&](const PtrList<BannerData>& banners) {
+            heard.emplace();
+            for (const Ptr<BannerData>& banner : banners)
+                *heard += fmt::format("{} {} {} {} {}, ", banner->BannerId(), banner->BannerSpriteName(),
+                                      static_cast<int>(banner->BannerType()), banner->BannerParam1(),
+                                      banner->BannerParam2());
+        });
+        string body;
+        if (c.before) WireFormat::AppendItem(body, 3232, info);
+        WireFormat::AppendItem(body, 3231, R"({"result":0})");
+        if (c.after) WireFormat::AppendItem(body, 3232, info);
+        EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::QUEST_GET_BANNER_LIST));
+        EXPECT_EQ(heard, c.banners);
+    }
+}
+
 // A course is taken with its supporter's user and card, or with zeros for none; a live of it ends with the
 // score's total, the outcome as 0 or 1, and the live's figures as a text of their own.
 TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
@@ -628,6 +661,9 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
          R"(\"gauge_break\":2,\"appeal_count\":0,\"special_appeal_count\":0,\"counter_count\":0,)"
          R"(\"condition\":0,\"continue_count\":0,\"total_param\":0,)"
          R"(\"card_list\":[null,null,null,null,null,null,null,null,null,null]}"})"},
+        // The member index and the choice travel as their low 8 bits.
+        {[] { MngLessonData::SendQuestLessonChange(260, 7, {}); }, R"({"member_index":4,"lesson_id":7})"},
+        {[] { MngLessonData::SendQuestLessonCharaEvent(258, {}); }, R"({"select_num":2})"},
     };
     ExpectBodies(cases);
 }

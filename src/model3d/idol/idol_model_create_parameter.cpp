@@ -186,9 +186,12 @@ Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultUniqueMotionMst() c
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int position) {
     const CharaMotionList& rows = CharaMotionTable::List();
-    const bool isPose =
-        rows.HasIndex(position + 1) && rows[position + 1]->MotionType == MOTION_TYPE::APPEAL_RESULT_OTHER;
-    return isPose ? rows[position + 1] : nullptr;
+    // The file's second to fifth rows hold the four poses; the second stands in for one that is not a pose.
+    const auto poseAt = [&](i64 index) {
+        return rows.HasIndex(index) && rows[index]->MotionType == MOTION_TYPE::APPEAL_RESULT_OTHER;
+    };
+    if (poseAt(i64{position} + 1)) return rows[position + 1];
+    return poseAt(1) ? rows[1] : nullptr;
 }
 
 CharaMotionList IdolModelCreateParameter::GetAppealResultMotionMst() {

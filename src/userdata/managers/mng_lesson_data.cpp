@@ -170,8 +170,16 @@ void SendQuestSetLessonPolicy(LESSON_POLICY_TYPE policy, bool isHot, Action<> on
 }
 
 void SendQuestLessonChange(int memberIndex, u32 lessonId, Action<> onCompleted) {
-    EditIfOffline([=](LessonDataP& lesson) { MembersOf(lesson)[memberIndex]->lesson_id = lessonId; });
-    Protocol::send_quest_lesson_change(static_cast<u8>(memberIndex), lessonId, onCompleted);
+    // The wire takes the low 8 bits; offline the same member is meant, and one past the five changes nothing.
+    const auto member = static_cast<u8>(memberIndex);
+    if (KelmUtils::IsOffline()) {
+        EditIfOffline([=](LessonDataP& lesson) {
+            const List<LessonMemberDataP*> members = MembersOf(lesson);
+            if (members.HasIndex(member)) members[member]->lesson_id = lessonId;
+        });
+        return onCompleted();
+    }
+    Protocol::send_quest_lesson_change(member, lessonId, onCompleted);
 }
 
 void SendQuestLesson(Action<Ptr<LessonData>> onCompleted) {
@@ -181,27 +189,36 @@ void SendQuestLesson(Action<Ptr<LessonData>> onCompleted) {
 }
 
 void SendQuestLessonAll(u32 lessonId, Action<Ptr<LessonData>> onCompleted) {
+    if (KelmUtils::IsOffline()) return AfterTurn(onCompleted)();
     Protocol::send_quest_lesson_all(lessonId, AfterTurn(onCompleted));
 }
 
 void SendQuestLessonRest(Action<Ptr<LessonData>> onCompleted) {
+    if (KelmUtils::IsOffline()) return AfterTurn(onCompleted)();
     Protocol::send_quest_lesson_rest(AfterTurn(onCompleted));
 }
 
 void SendQuestLessonConditionAdjust(Action<Ptr<LessonData>> onCompleted) {
+    if (KelmUtils::IsOffline()) return AfterTurn(onCompleted)();
     Protocol::send_quest_lesson_condition_adjust(AfterTurn(onCompleted));
 }
 
 void SendQuestLessonCharaEvent(int selectNum, Action<Ptr<LessonEventData>> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted(nullptr);
     Protocol::send_quest_lesson_chara_event(static_cast<u8>(selectNum), AfterEvent(onCompleted));
 }
 
 void SendQuestLessonGuestEvent(Action<Ptr<LessonEventData>> onCompleted) {
+    if (KelmUtils::IsOffline()) return onCompleted(nullptr);
     Protocol::send_quest_lesson_guest_event(AfterEvent(onCompleted));
 }
 
 void SendQuestLiveRehearsal(u32 liveId, Action<> onCompleted) {
-    Protocol::send_quest_live_rehearsal(liveId, onCompleted, ServerErrors::OnCardError);
+    const auto onSuccess = [=] {
+        EditIfOffline([](LessonDataP&) {});
+        onCompleted();
+    };
+    Protocol::send_quest_live_rehearsal(liveId, onSuccess, ServerErrors::OnCardError);
 }
 
 void SendQuestLiveStart(u32 liveId, u32 musicId, const List<u64>& buffItemUniqIds, Action<> onCompleted) {

@@ -35,9 +35,6 @@ void SetData(Ptr<PlayerDataP> data) {
     g_starData->Set(Ptr<StarDataP>(g_data, &g_data->star_data));
     g_multiCoopData->Set(Ptr<MultiCoopDataP>(g_data, &g_data->multi_coop_data));
     g_multiBattleData->Set(Ptr<MultiBattleDataP>(g_data, &g_data->multi_battle_data));
-    // Once for the level and once for the experience, as their own pushes do.
-    PlayerEvents::OnPlayerStatusChanged();
-    PlayerEvents::OnPlayerStatusChanged();
 }
 
 /// The server clock as Unix seconds counted on the game's wall clock, nine hours ahead of UTC.
@@ -287,7 +284,12 @@ void RegisterNotify() {
         g_data->field = push.field;                                                                          \
         __VA_OPT__(PlayerEvents::__VA_ARGS__();)                                                             \
     }
-    OnLoadDataShared([](const Ptr<LoadDataP>& data) { SetData(Ptr<PlayerDataP>(data, &data->player_data)); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        SetData(Ptr<PlayerDataP>(data, &data->player_data));
+        // Once for the level and once for the experience, as their own pushes do.
+        PlayerEvents::OnPlayerStatusChanged();
+        PlayerEvents::OnPlayerStatusChanged();
+    });
     KELM_ON_BOTH_LINKS(recv_player_update_stamina_r, TAKE(stamina));
     KELM_ON_BOTH_LINKS(recv_player_update_stamina_recovery_time_r, TAKE(stamina_recovery_time));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
@@ -316,7 +318,10 @@ void RegisterNotify() {
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
-    Protocol::recv_player_update_r += [](const auto& push) { SetData(New<PlayerDataP>(push.player_data)); };
+    Protocol::recv_player_update_r += [](const auto& push) {
+        SetData(New<PlayerDataP>(push.player_data));
+        PlayerEvents::OnPlayerStatusChanged();
+    };
 #undef TAKE
 }
 

@@ -14,7 +14,7 @@ inline void OnLoadData(Action<const LoadDataP&> handler) {
 
 /// The same for a manager that keeps records of the payload itself rather than copies of them.
 inline void OnLoadDataShared(Action<const Ptr<LoadDataP>&> handler) {
-    Protocol::recv_load_data_r += [handler](const RecvLoadDataR& item) { handler(item.load_data); };
+    Protocol::recv_load_data_r += [handler](const RecvLoadDataR& item) { handler(item.load_data.Shared()); };
 }
 
 /// Each record of a list inside `whole`, held as that very record; each keeps `whole` alive.

@@ -26,7 +26,8 @@ void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
 
 void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
     const auto info = Collect(recv_quest_get_banner_list_info_r_once);
-    send_quest_get_banner_list([=] { onCompleted(ToWithMst<BannerData>(info->banner_list)); });
+    send_quest_get_banner_list(
+        [=](const RecvQuestGetBannerListR&) { onCompleted(ToWithMst<BannerData>(info->banner_list)); });
 }
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
