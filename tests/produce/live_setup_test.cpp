@@ -15,6 +15,9 @@
 namespace kelm {
 namespace {
 
+using live_setup::GetTotalScoreArrowType;
+using live_setup::TotalParamArrowUI;
+
 TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstantGives) {
     using enum TotalParamArrowType;
     // In units of 1/10000: a tenth of the deck's total.

@@ -108,10 +108,10 @@ TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfIts
         TotalParamArrowType arrow;
         const char* shown;
     } cases[] = {
-        {1230, 12, UP_SMALL, "1230 +12 base_totalscore_up_s"},
-        {997, -3, DOWN_SMALL, "997 -3 base_totalscore_down_s"},
-        {1200, 0, DEFAULT, "1200 hidden hidden"},
-        {4000, 800, UP, "4000 +800 base_totalscore_up"},
+        {1230, 12, UP_SMALL, "[b]1230[/b] [b]+12[/b] base_totalscore_up_s"},
+        {997, -3, DOWN_SMALL, "[b]997[/b] [b]-3[/b] base_totalscore_down_s"},
+        {1200, 0, DEFAULT, "[b]1200[/b] hidden hidden"},
+        {4000, 800, UP, "[b]4000[/b] [b]+800[/b] base_totalscore_up"},
     };
     const Ref<TotalParamUI> widget = Get<TotalParamUI>("totalParamUI");
     for (const auto& c : cases) {

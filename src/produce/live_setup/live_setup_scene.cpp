@@ -166,7 +166,7 @@ private:
 
     /// The panels at rest, facing each other; the versus mark shakes as they meet, but not after a skip.
     void CompleteSlideIn(bool isShake) {
-        m_selectedState.SetValueIfNotEqual(State::IDLE);
+        m_selectedState.SetValue(State::IDLE);
         m_vsIconTween.Kill();
         if (isShake) {
             const auto shake = [this, rest = m_vsIconUI->LocalPosition()](Vec3 offset) {
@@ -244,6 +244,7 @@ private:
         m_opponentDeckInfoUI->SetDisp(
             MakeDeckInfoUIData(m_rivalUnitData->RivalUnitName(), m_rivalUnitData->CharaList()));
         m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
+        m_opponentTotalParamLabelUI->SetBold();
         m_playerIdolFaceUI->SetDisp(m_deckData->Center());
         m_opponentIdolFaceUI->SetDisp(ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
         m_itemIconUIList->SetDisp(m_selectedItemList);
