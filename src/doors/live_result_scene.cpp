@@ -15,24 +15,24 @@ LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData
 LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
                                          Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
                                          const VoltageRates& myVoltageData,
-                                         const VoltageRates& rivalVoltageData, u32 questId,
+                                         const VoltageRates& rivalVoltageData,
                                          const LiveResultDataP& questLiveResultData, u32 gaugeBreak,
                                          u32 appealCount, u32 spAppealCount, u32 counterCount,
                                          List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
-    : LiveResultSceneData(
-          std::move(liveSceneData),
-          {nullptr, false, std::move(myScoreData), std::move(rivalScoreData), myVoltageData, rivalVoltageData,
-           gaugeBreak, appealCount, spAppealCount, counterCount, std::move(cardList)},
-          New<QuestLiveResultData>(questId, questLiveResultData), isTrial, std::move(onEnd)) {}
+    : LiveResultSceneData(std::move(liveSceneData),
+                          {nullptr, false, std::move(myScoreData), std::move(rivalScoreData), myVoltageData,
+                           rivalVoltageData, gaugeBreak, appealCount, spAppealCount, counterCount,
+                           std::move(cardList)},
+                          New<QuestLiveResultData>(questLiveResultData), isTrial, std::move(onEnd)) {}
 
 LiveResultSceneData::LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData,
                                          Ptr<ILiveScoreData> myScoreData, Ptr<ILiveScoreData> rivalScoreData,
                                          const VoltageRates& myVoltageData,
-                                         const VoltageRates& rivalVoltageData, u32 questId,
+                                         const VoltageRates& rivalVoltageData,
                                          const LiveResultDataP& questLiveResultData,
                                          List<Ptr<CardData>> cardList, bool isTrial, Action<> onEnd)
     : LiveResultSceneData(std::move(liveSceneData), std::move(myScoreData), std::move(rivalScoreData),
-                          myVoltageData, rivalVoltageData, questId, questLiveResultData, 0, 0, 0, 0,
+                          myVoltageData, rivalVoltageData, questLiveResultData, 0, 0, 0, 0,
                           std::move(cardList), isTrial, std::move(onEnd)) {}
 
 } // namespace kelm

@@ -17,19 +17,17 @@ struct LiveResultSceneData {
                         Ptr<QuestLiveResultData> questLiveResultData, bool isTrial = false,
                         Action<> onEnd = {});
     /// After a skipped live: the server's scores and rewards stand for the live, and the voltages decide the
-    /// win with the player as host. The quest's id goes with its rewards, as their record does not carry it.
+    /// win with the player as host.
     LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData, Ptr<ILiveScoreData> myScoreData,
                         Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
-                        const VoltageRates& rivalVoltageData, u32 questId,
-                        const LiveResultDataP& questLiveResultData, u32 gaugeBreak, u32 appealCount,
-                        u32 spAppealCount, u32 counterCount, List<Ptr<CardData>> cardList,
-                        bool isTrial = false, Action<> onEnd = {});
+                        const VoltageRates& rivalVoltageData, const LiveResultDataP& questLiveResultData,
+                        u32 gaugeBreak, u32 appealCount, u32 spAppealCount, u32 counterCount,
+                        List<Ptr<CardData>> cardList, bool isTrial = false, Action<> onEnd = {});
     /// The same with no counts.
     LiveResultSceneData(Ptr<ProduceLiveSceneData> liveSceneData, Ptr<ILiveScoreData> myScoreData,
                         Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
-                        const VoltageRates& rivalVoltageData, u32 questId,
-                        const LiveResultDataP& questLiveResultData, List<Ptr<CardData>> cardList,
-                        bool isTrial = false, Action<> onEnd = {});
+                        const VoltageRates& rivalVoltageData, const LiveResultDataP& questLiveResultData,
+                        List<Ptr<CardData>> cardList, bool isTrial = false, Action<> onEnd = {});
 
     /// The set-up of the live that was played, from which a continue plays it again; empty for none.
     Ptr<ProduceLiveSceneData> m_liveSceneData{};

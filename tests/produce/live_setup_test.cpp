@@ -161,17 +161,18 @@ TEST(LiveResultSceneData, ASkippedLiveIsWonByTheVoltagesWithThePlayerAsHostAndKe
     rewards.fan_number = 33;
     for (const auto& c : cases) {
         const LiveResultSceneData data(nullptr, New<DummyScoreData>(1, 2, 3), New<DummyScoreData>(4, 5, 6),
-                                       c.mine, c.rival, 7001, rewards, {});
+                                       c.mine, c.rival, rewards, {});
         EXPECT_EQ(data.m_liveResultData.IsWin(), c.isWin) << c.mine.Vocal << " " << c.mine.Dance;
         EXPECT_EQ(data.m_liveResultData.IsLose(), !c.isWin);
         EXPECT_FALSE(data.m_liveResultData.m_isFreeLive);
         EXPECT_FALSE(data.m_liveResultData.m_produceLiveSceneData);
         EXPECT_EQ(data.m_liveResultData.m_appealCount + data.m_liveResultData.m_counterCount, 0u);
-        EXPECT_EQ(data.m_questLiveResultData->QuestId(), 7001u);
+        // The rewards' record names no quest.
+        EXPECT_EQ(data.m_questLiveResultData->QuestId(), 0u);
         EXPECT_EQ(data.m_questLiveResultData->Exp(), 120u);
     }
-    const LiveResultSceneData counted(nullptr, New<DummyScoreData>(), New<DummyScoreData>(), {}, {}, 7001,
-                                      rewards, 3, 4, 5, 6, {});
+    const LiveResultSceneData counted(nullptr, New<DummyScoreData>(), New<DummyScoreData>(), {}, {}, rewards,
+                                      3, 4, 5, 6, {});
     const LiveResultData& result = counted.m_liveResultData;
     EXPECT_EQ(
         std::tuple(result.m_gaugeBreak, result.m_appealCount, result.m_spAppealCount, result.m_counterCount),

@@ -114,12 +114,13 @@ public:
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
+        LiveResultSceneData result(live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                   New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                   SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
+                                   reply->m_resultInfo.live_result_data,
+                                   MngDeckData::MainDeckData()->AllCardList());
         OnEnd();
-        LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                      New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
-                                      SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                      MngLessonData::Data()->QuestId(), reply->m_resultInfo.live_result_data,
-                                      MngDeckData::MainDeckData()->AllCardList()});
+        LiveResultDoor::LoadWithFade(std::move(result));
     }
 
 private:
