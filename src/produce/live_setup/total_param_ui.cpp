@@ -87,9 +87,9 @@ void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
     for (int i = 0; i < m_uiList.Count(); ++i) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
         m_uiList[i]->SetDisp(item);
-        m_uiList[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
-        m_uiList[i]->ItemIconUI()->mReleased(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
-        m_uiList[i]->ItemIconUI()->mHold(Weak(this, [this, item] { mHoldItemIconUI(item); }));
+        m_uiList[i]->mReleasedBaseUI(Weak(this, [this] { mReleasedBaseUI(); }));
+        m_uiList[i]->mReleasedItemIconUI(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
+        m_uiList[i]->mHoldItemIconUI(Weak(this, [this, item] { mHoldItemIconUI(item); }));
     }
 }
 
