@@ -125,9 +125,8 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        // The record carries nothing: the course in progress says what the screen shows. It stays in the door
-        // until the screen goes.
-        LiveSetupDoor::door.Pending();
+        // The record carries nothing: the course in progress says what the screen shows.
+        LiveSetupDoor::door.TryTake();
         m_lessonData = MngLessonData::Data();
         const Ptr<QuestLiveTurnData> current = m_lessonData->CurrentLiveTurnData();
         const Ptr<QuestLiveTurnData> turn = current ? current : New<QuestLiveTurnData>();
@@ -191,7 +190,6 @@ private:
     }
 
     void DoOnDestroy() override {
-        LiveSetupDoor::door.Release();
         m_selectedState.Dispose();
         m_selectedMusicData.Dispose();
         m_vsIconTween.Kill();
