@@ -3,13 +3,14 @@
 namespace kelm {
 
 void ItemSelectDoor::LoadAdditive(PtrList<ItemData> selectedItemList, Action<bool> setActive,
-                                  Action<PtrList<ItemData>> onDecide) {
+                                  Action<const PtrList<ItemData>&> onDecide) {
     Action<> onBack = [setActive] {
         setActive(true);
         SceneTypeExt::Unload(door.Scene());
     };
-    Action<PtrList<ItemData>> decide = [onDecide = std::move(onDecide), onBack](PtrList<ItemData> items) {
-        if (onDecide) onDecide(std::move(items));
+    Action<const PtrList<ItemData>&> decide = [onDecide = std::move(onDecide),
+                                               onBack](const PtrList<ItemData>& items) {
+        if (onDecide) onDecide(items);
         onBack();
     };
     door.OpenOver(std::move(setActive), {std::move(selectedItemList), std::move(onBack), std::move(decide)});

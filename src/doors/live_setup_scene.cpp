@@ -2,6 +2,7 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "core/task.h"
 #include "doors/lesson_live_end.h"
 #include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
@@ -22,10 +23,18 @@ void LiveSetupDoor::MoveToLiveResult(const LiveResultData& result, const Ptr<Que
 
 void LiveSetupDoor::OnRetire(Action<> onEnded) {
     MngLessonData::SendQuestResultFailure([onEnded] {
-        FadeManager::FadeOutIgnoreTimeScale([onEnded] {
-            onEnded();
-            ProduceDoor::door.Load({});
-        });
+        SingleTask{
+            [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(std::move(next)); },
+            [onEnded](Action<> next) {
+                onEnded();
+                next();
+            },
+            [](Action<> next) {
+                ProduceDoor::door.Load({});
+                next();
+            },
+        }
+            .Play();
     });
 }
 

@@ -15,6 +15,9 @@
 namespace kelm {
 namespace {
 
+using live_setup::GetTotalScoreArrowType;
+using live_setup::TotalParamArrowUI;
+
 TEST(TotalParamArrow, ComparesWhatTheItemsAddWithTheShareOfTheDeckThatTheConstantGives) {
     using enum TotalParamArrowType;
     // In units of 1/10000: a tenth of the deck's total.
@@ -164,6 +167,8 @@ TEST(LiveResultSceneData, ASkippedLiveIsWonByTheVoltagesWithThePlayerAsHostAndKe
         EXPECT_FALSE(data.m_liveResultData.m_isFreeLive);
         EXPECT_FALSE(data.m_liveResultData.m_produceLiveSceneData);
         EXPECT_EQ(data.m_liveResultData.m_appealCount + data.m_liveResultData.m_counterCount, 0u);
+        // The rewards' record names no quest.
+        EXPECT_EQ(data.m_questLiveResultData->QuestId(), 0u);
         EXPECT_EQ(data.m_questLiveResultData->Exp(), 120u);
     }
     const LiveResultSceneData counted(nullptr, New<DummyScoreData>(), New<DummyScoreData>(), {}, {}, rewards,

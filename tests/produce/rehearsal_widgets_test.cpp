@@ -4,6 +4,7 @@
 #include "produce/live_setup/total_param_ui.h"
 #include "ui/icons/item_icon.h"
 #include "ui/kit_test.h"
+#include "ui/text/label_color.h"
 #include "userdata/decks/deck_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/quests/ilesson_data.h"
@@ -28,7 +29,7 @@ class SetupWidgetsTest : public KitTest {
 protected:
     SetupWidgetsTest() {
         m_canvas = Build(R"(<Layout namespace="live_setup"><Use file="Layouts/Produce/rehearsal.xml"/>
-            <Use file="Layouts/Produce/versus.xml"/><Canvas><ConditionGauge/><ItemSlots/><TotalParam/></Canvas></Layout>)");
+            <Use file="Layouts/Produce/versus.xml"/><Canvas><ConditionGauge/><ItemSlots/><TotalParam/><Label name="reference" with="UILabelColor"/></Canvas></Layout>)");
         StepFrames();
     }
 
@@ -108,10 +109,10 @@ TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfIts
         TotalParamArrowType arrow;
         const char* shown;
     } cases[] = {
-        {1230, 12, UP_SMALL, "1230 +12 base_totalscore_up_s"},
-        {997, -3, DOWN_SMALL, "997 -3 base_totalscore_down_s"},
-        {1200, 0, DEFAULT, "1200 hidden hidden"},
-        {4000, 800, UP, "4000 +800 base_totalscore_up"},
+        {1230, 12, UP_SMALL, "[b]1230[/b] [b]+12[/b] base_totalscore_up_s"},
+        {997, -3, DOWN_SMALL, "[b]997[/b] [b]-3[/b] base_totalscore_down_s"},
+        {1200, 0, DEFAULT, "[b]1200[/b] hidden hidden"},
+        {4000, 800, UP, "[b]4000[/b] [b]+800[/b] base_totalscore_up"},
     };
     const Ref<TotalParamUI> widget = Get<TotalParamUI>("totalParamUI");
     for (const auto& c : cases) {
@@ -126,6 +127,35 @@ TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfIts
                               added->IsActiveSelf() ? added->Text() : "hidden",
                               base->IsActiveSelf() ? base->SpriteName() : "hidden"),
                   c.shown);
+    }
+}
+
+TEST_F(SetupWidgetsTest, TheTotalTakesTheColourOfItsArrowAndTheAddOneOfItsSign) {
+    using enum TotalParamArrowType;
+    // Colour presets by number: 11 bonus red, 10 bonus orange, 18 setup total, 8 bonus aqua, 7 bonus blue;
+    // the add is 4 (white outlined red) when up and 27 (white outlined blue) when down.
+    const struct {
+        TotalParamArrowType arrow;
+        i32 added;
+        int total, add;
+    } cases[] = {
+        {UP, 900, 11, 4},        {UP_SMALL, 10, 10, 4}, {DEFAULT, 1, 18, 4},
+        {DOWN_SMALL, -1, 8, 27}, {DOWN, -900, 7, 27},
+    };
+    const Ref<Label> reference = Get<Label>("reference");
+    const auto looksLike = [&](const Ref<Label>& label, int type) {
+        SetColorType(reference, static_cast<UI_LABEL_COLOR_TYPE>(type));
+        return label->GetColor() == reference->GetColor() && label->EffectColor() == reference->EffectColor();
+    };
+    const Ref<TotalParamUI> widget = Get<TotalParamUI>("totalParamUI");
+    for (const auto& c : cases) {
+        TotalParamResult result(MainDeckData(), SupportUserData(), LessonData(), {});
+        result.m_totalParam = 30000;
+        result.m_totalAddParam = c.added;
+        result.m_arrowType = c.arrow;
+        widget->SetDisp(result);
+        EXPECT_TRUE(looksLike(Get<Label>("totalParamLabelUI"), c.total)) << c.total;
+        EXPECT_TRUE(looksLike(Get<Label>("totalAddParamLabelUI"), c.add)) << c.added;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/label.h"
+#include "ui/layout/page_header.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/costume_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -72,7 +73,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const auto slideOutThen = [this](void (TenIdolLiveSetupScene::*open)()) -> Action<> {
             return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
         };
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] {
             m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
@@ -178,8 +179,9 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
     static inline bool m_isFirst = true;
 
-    Ref<UIButtonEvent> m_backButtonUI, m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI,
-        m_menuButtonUI, m_uiSettingButtonUI, m_freeLiveSetupButtonUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI, m_menuButtonUI,
+        m_uiSettingButtonUI, m_freeLiveSetupButtonUI;
     Ref<CardItemUIList> m_cardItemUIList;
     Ref<CostumeItemUIList> m_costumeItemUIList;
     Ref<Label> m_musicNameUI, m_stageNameUI, m_stageWarningUI, m_costumeWarningUI;

@@ -5,7 +5,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 
-namespace kelm {
+namespace kelm::live_result {
 
 KELM_COMPONENT(ResultTimerUI)
 
@@ -40,4 +40,4 @@ void ResultTimerUI::UpdateTime() {
     SetDisp(ExpireTimeSpan());
 }
 
-} // namespace kelm
+} // namespace kelm::live_result

@@ -8,6 +8,8 @@ namespace kelm {
 
 class Label;
 
+namespace live_result {
+
 /// Counts down to the moment at which all players leave a shared result screen, by the server's clock.
 class ResultTimerUI : public CachableBehaviour {
 public:
@@ -38,4 +40,5 @@ private:
     KELM_FIELDS(m_timeLabelUI, m_timeSpan)
 };
 
+} // namespace live_result
 } // namespace kelm

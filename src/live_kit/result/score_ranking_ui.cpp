@@ -5,7 +5,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/text/label_ext.h"
 
-namespace kelm {
+namespace kelm::live_result {
 
 KELM_COMPONENT(ScoreRankingUI)
 KELM_COMPONENT(ScoreRankingUIList)
@@ -57,4 +57,4 @@ int ScoreRankingUIList::GetRankingIndexByUserId(u64 userId) const {
                                        : static_cast<int>(found - m_uiDataList.begin());
 }
 
-} // namespace kelm
+} // namespace kelm::live_result

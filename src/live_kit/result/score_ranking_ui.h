@@ -13,6 +13,8 @@ class ILiveScoreData;
 class Label;
 class Sprite;
 
+namespace live_result {
+
 /// One line of the ranking.
 class ScoreRankingUIData {
 public:
@@ -70,4 +72,5 @@ private:
     KELM_FIELDS(m_rankingUIs)
 };
 
+} // namespace live_result
 } // namespace kelm

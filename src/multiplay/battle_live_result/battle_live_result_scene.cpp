@@ -29,6 +29,8 @@
 
 namespace kelm::battle_live_result {
 
+using live_result::ResultTimerUI;
+
 namespace {
 
 using namespace WebSocketProtocol;

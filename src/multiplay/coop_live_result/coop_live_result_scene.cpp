@@ -60,6 +60,9 @@ void WhenReplyOrLinkLost(Action<> next, const std::function<void(Action<>)>& sen
 
 namespace coop_live_result {
 
+using live_result::ResultTimerUI;
+using live_result::ScoreRankingUIList;
+
 /// Both units' panels over the live's stage, the members' ranking and the stamps, until the player or the
 /// timer ends it.
 class CoopLiveResultScene : public MenuSceneBase {

@@ -21,6 +21,9 @@ namespace kelm {
 
 namespace item_select {
 
+using live_setup::ItemIconUIList;
+using live_setup::TotalParamUI;
+
 /// The recycled rows of the offered items, several to a line.
 class ItemScrollUI : public MultilineScrollUI {};
 
@@ -32,7 +35,9 @@ public:
     /// A row's icon was tapped or held.
     Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI;
 
-    void SetSelectedItemList(PtrList<ItemData> items) { m_selectedItemList = std::move(items); }
+    void SetSelectedItemList(Ptr<const SelectableList<Ptr<ItemData>>> items) {
+        m_selectedItemList = std::move(items);
+    }
     void SetMaxCount(int count) { m_maxCount = count; }
 
 protected:
@@ -46,7 +51,8 @@ protected:
     void OnDestroy() override { mReleased = mReleasedOrHoldItemIconUI = {}; }
 
 private:
-    PtrList<ItemData> m_selectedItemList;
+    /// The screen's choice itself, handed on to every row.
+    Ptr<const SelectableList<Ptr<ItemData>>> m_selectedItemList;
     int m_maxCount = 0;
 };
 
@@ -72,7 +78,7 @@ private:
 class ItemSelectScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_sceneData = ItemSelectDoor::door.Take();
-        m_selectedItemList.SetWithoutCallback(m_sceneData.m_selectedItemList);
+        m_selectedItemList->SetWithoutCallback(m_sceneData.m_selectedItemList);
         m_onBack = m_sceneData.m_onBack;
         m_onDecide = m_sceneData.m_onDecide;
         m_list = FindAll(FindAllAtItemType(MngItemData::List(), ITEM_TYPE::LIVE),
@@ -88,7 +94,7 @@ class ItemSelectScene : public MenuSceneBase {
     void DoOnDestroy() override {
         m_sceneData = {};
         m_onBack = {};
-        m_selectedItemList.Dispose();
+        m_selectedItemList->Dispose();
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -111,27 +117,27 @@ class ItemSelectScene : public MenuSceneBase {
             m_removeDialogUI->Open(item, Weak(this, [this, item] { OnReleasedItemIconUI(item); }));
         });
         m_itemIconUIList->mHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
-            ItemDetailUI::OpenFromItemData(item, ToMstList(m_selectedItemList.Items()));
+            ItemDetailUI::OpenFromItemData(item, ToMstList(m_selectedItemList->Items()));
         });
-        m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedItemList.Clear(); });
+        m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedItemList->Clear(); });
         m_decideButtonUI->mReleased = Weak(this, [this] {
             if (!m_onDecide) return LiveSetupDoor::door.LoadByType();
-            m_onDecide(m_selectedItemList.Items());
+            m_onDecide(m_selectedItemList->Items());
         });
-        m_selectedItemList.mChanged = Weak(this, &ItemSelectScene::UpdateDisp);
+        m_selectedItemList->mChanged = Weak(this, &ItemSelectScene::UpdateDisp);
     }
 
     void OnReleasedItemIconUI(const Ptr<ItemData>& item) {
         const u32 id = item->ItemId();
         const bool isChosen =
-            Any(m_selectedItemList, [id](const auto& chosen) { return chosen->ItemId() == id; });
-        if (!isChosen && m_selectedItemList.Count() >= m_count)
+            Any(*m_selectedItemList, [id](const auto& chosen) { return chosen->ItemId() == id; });
+        if (!isChosen && m_selectedItemList->Count() >= m_count)
             return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-        SelectableExtensions::AddOrRemove(m_selectedItemList, item, m_count);
+        SelectableExtensions::AddOrRemove(*m_selectedItemList, item, m_count);
     }
 
     void UpdateList() {
-        m_itemListUI->SetSelectedItemList(m_selectedItemList.Items());
+        m_itemListUI->SetSelectedItemList(m_selectedItemList);
         m_itemListUI->SetMaxCount(m_count);
         m_itemListUI->ClearAndCreate(m_list);
         m_emptyLabelUI->SetActive(m_list.empty());
@@ -139,17 +145,15 @@ class ItemSelectScene : public MenuSceneBase {
 
     void UpdateDisp() {
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_INFO);
-        m_itemListUI->SetSelectedItemList(m_selectedItemList.Items());
-        for (const auto& row : m_itemListUI->ItemList()) row->SetSelectedItemList(m_selectedItemList.Items());
         m_itemListUI->UpdateDisp();
-        m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_selectedItemList.Count(), m_count);
+        m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_selectedItemList->Count(), m_count);
         m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_EMPTY);
-        m_clearButtonUI->SetGrayOut(m_selectedItemList.empty());
+        m_clearButtonUI->SetGrayOut(m_selectedItemList->empty());
         m_decideButtonUI->SetGrayOut(m_list.empty());
-        m_itemIconUIList->SetDisp(m_selectedItemList.Items());
+        m_itemIconUIList->SetDisp(m_selectedItemList->Items());
         m_totalParamWarningUI->SetText(SYSTEM_TEXT_ID::ITEM_SELECT_TOTAL_PARAM_WARNING);
         m_totalParamUI->SetDisp(*MngDeckData::MainDeckData(), *MngLessonData::SupportUserData(),
-                                *MngLessonData::Data(), m_selectedItemList.Items());
+                                *MngLessonData::Data(), m_selectedItemList->Items());
     }
 
     Ref<UIPageBackButton> m_backButtonUI;
@@ -162,9 +166,9 @@ class ItemSelectScene : public MenuSceneBase {
     Ref<TotalParamUI> m_totalParamUI;
     Ref<Label> m_totalParamWarningUI;
     PtrList<ItemData> m_list;
-    SelectableList<Ptr<ItemData>> m_selectedItemList;
+    Ptr<SelectableList<Ptr<ItemData>>> m_selectedItemList = New<SelectableList<Ptr<ItemData>>>();
     Action<> m_onBack;
-    Action<PtrList<ItemData>> m_onDecide;
+    Action<const PtrList<ItemData>&> m_onDecide;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     /// The data handed over, kept until the scene goes.
     ItemSelectSceneData m_sceneData;

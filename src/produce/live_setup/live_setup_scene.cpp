@@ -114,19 +114,19 @@ public:
         const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
                      rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
+        LiveResultSceneData result(live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
+                                   New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+                                   SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
+                                   reply->m_resultInfo.live_result_data,
+                                   MngDeckData::MainDeckData()->AllCardList());
         OnEnd();
-        LiveResultDoor::LoadWithFade({live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                      New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
-                                      SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                      reply->m_resultInfo.live_result_data,
-                                      MngDeckData::MainDeckData()->AllCardList()});
+        LiveResultDoor::LoadWithFade(std::move(result));
     }
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        // The record carries nothing: the course in progress says what the screen shows. It stays in the door
-        // until the screen goes.
-        LiveSetupDoor::door.Pending();
+        // The record carries nothing: the course in progress says what the screen shows.
+        LiveSetupDoor::door.TryTake();
         m_lessonData = MngLessonData::Data();
         const Ptr<QuestLiveTurnData> current = m_lessonData->CurrentLiveTurnData();
         const Ptr<QuestLiveTurnData> turn = current ? current : New<QuestLiveTurnData>();
@@ -166,7 +166,7 @@ private:
 
     /// The panels at rest, facing each other; the versus mark shakes as they meet, but not after a skip.
     void CompleteSlideIn(bool isShake) {
-        m_selectedState.SetValueIfNotEqual(State::IDLE);
+        m_selectedState.SetValue(State::IDLE);
         m_vsIconTween.Kill();
         if (isShake) {
             const auto shake = [this, rest = m_vsIconUI->LocalPosition()](Vec3 offset) {
@@ -190,7 +190,6 @@ private:
     }
 
     void DoOnDestroy() override {
-        LiveSetupDoor::door.Release();
         m_selectedState.Dispose();
         m_selectedMusicData.Dispose();
         m_vsIconTween.Kill();
@@ -244,6 +243,7 @@ private:
         m_opponentDeckInfoUI->SetDisp(
             MakeDeckInfoUIData(m_rivalUnitData->RivalUnitName(), m_rivalUnitData->CharaList()));
         m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
+        m_opponentTotalParamLabelUI->SetBold();
         m_playerIdolFaceUI->SetDisp(m_deckData->Center());
         m_opponentIdolFaceUI->SetDisp(ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
         m_itemIconUIList->SetDisp(m_selectedItemList);

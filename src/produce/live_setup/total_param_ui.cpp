@@ -13,7 +13,7 @@
 #include "userdata/quests/lesson_data.h"
 #include "userdata/social/support_user_data.h"
 
-namespace kelm {
+namespace kelm::live_setup {
 
 KELM_COMPONENT(TotalParamArrowUI)
 KELM_COMPONENT(TotalParamUI)
@@ -63,6 +63,7 @@ void TotalParamArrowUI::SetDisp(TotalParamArrowType type) {
 void TotalParamUI::SetDisp(const TotalParamResult& result) {
     const TotalParamArrowType arrow = result.m_arrowType;
     m_totalParamLabelUI->SetText(result.m_totalParam);
+    m_totalParamLabelUI->SetBold();
     SetColorType(m_totalParamLabelUI, ToLabelColorType(arrow));
     const string base = ToBaseSpriteName(arrow);
     m_totalParamBaseUI->SetSpriteName(base);
@@ -70,6 +71,7 @@ void TotalParamUI::SetDisp(const TotalParamResult& result) {
     m_totalParamArrowUI->SetDisp(result);
     const i32 added = result.m_totalAddParam;
     m_totalAddParamLabelUI->SetText(KelmUtils::WithSign(added));
+    m_totalAddParamLabelUI->SetBold();
     SetColorType(m_totalAddParamLabelUI, added < 0 ? UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_BLUE
                                                    : UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_RED);
     m_totalAddParamLabelUI->SetActive(added != 0);
@@ -85,9 +87,9 @@ void ItemIconUIList::SetDisp(const PtrList<ItemData>& items) {
     for (int i = 0; i < m_uiList.Count(); ++i) {
         const Ptr<ItemData> item = ElementAtOrDefault(items, i);
         m_uiList[i]->SetDisp(item);
-        m_uiList[i]->EmptyBaseUI()->mReleased = Weak(this, [this] { mReleasedBaseUI(); });
-        m_uiList[i]->ItemIconUI()->mReleased(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
-        m_uiList[i]->ItemIconUI()->mHold(Weak(this, [this, item] { mHoldItemIconUI(item); }));
+        m_uiList[i]->mReleasedBaseUI(Weak(this, [this] { mReleasedBaseUI(); }));
+        m_uiList[i]->mReleasedItemIconUI(Weak(this, [this, item] { mReleasedItemIconUI(item); }));
+        m_uiList[i]->mHoldItemIconUI(Weak(this, [this, item] { mHoldItemIconUI(item); }));
     }
 }
 
@@ -96,4 +98,4 @@ void ItemIconUIList::OnDestroy() {
     mReleasedItemIconUI = mHoldItemIconUI = {};
 }
 
-} // namespace kelm
+} // namespace kelm::live_setup

@@ -17,6 +17,8 @@ class SupportUserData;
 class Label;
 class Sprite;
 
+namespace live_setup {
+
 /// `UP` from the share of the deck's total that the game's constant gives.
 TotalParamArrowType GetTotalScoreArrowType(u32 defaultTotalParam, i32 totalAddParam);
 
@@ -93,4 +95,5 @@ private:
     KELM_FIELDS(m_itemIconUIContainer)
 };
 
+} // namespace live_setup
 } // namespace kelm

@@ -18,7 +18,8 @@ void ItemElementUI::UpdateDisp() {
     m_nameLabelUI->SetText(m_data->ItemName());
     m_haveCountUI->SetText(m_data->Amount());
     m_detailLabelUI->SetText(m_data->BuffDetail());
-    const bool isSelected = static_cast<bool>(FindAtId(m_selectedItemList, m_data->ItemId()));
+    const bool isSelected =
+        m_selectedItemList && static_cast<bool>(FindAtId(m_selectedItemList->Items(), m_data->ItemId()));
     m_onIconUI->SetActive(isSelected);
     m_offIconUI->SetActive(!isSelected);
 }

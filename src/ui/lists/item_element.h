@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable_list.h"
 #include "ui/icons/item_icon.h"
 #include "ui/lists/multiline_scroll.h"
 #include "userdata/record.h"
@@ -11,8 +12,10 @@ class ItemElementUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<ItemData>& item);
     void UpdateDisp();
-    /// The items chosen so far, which show as ticked from the next display on.
-    void SetSelectedItemList(PtrList<ItemData> items) { m_selectedItemList = std::move(items); }
+    /// The choice, shared with the screen that edits it; its items show as ticked from the next display on.
+    void SetSelectedItemList(Ptr<const SelectableList<Ptr<ItemData>>> items) {
+        m_selectedItemList = std::move(items);
+    }
 
     /// The list shows no limit on a cell, so this does nothing.
     void SetMaxCount(int) {}
@@ -28,7 +31,8 @@ private:
     Ref<Label> m_nameLabelUI, m_haveCountUI, m_detailLabelUI;
     Ref<SceneObject> m_offIconUI, m_onIconUI;
     Ptr<ItemData> m_data;
-    PtrList<ItemData> m_selectedItemList;
+    /// Empty until set: nothing is ticked.
+    Ptr<const SelectableList<Ptr<ItemData>>> m_selectedItemList;
     KELM_FIELDS(m_baseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_detailLabelUI, m_offIconUI,
                 m_onIconUI)
 };

@@ -14,7 +14,7 @@
 #include "ui/effects/animation_players.h"
 #include "userdata/rooms/coop_room_data.h"
 
-namespace kelm {
+namespace kelm::live_result {
 namespace {
 
 struct Seat {
@@ -634,4 +634,4 @@ TEST_F(UnitResultSoundTest, EachStepSoundsItsCue) {
 }
 
 } // namespace
-} // namespace kelm
+} // namespace kelm::live_result
