@@ -127,7 +127,7 @@ TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
         Error);
     EXPECT_NO_THROW(
         JsonManager::FromJson(R"({"s":{},"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails));
-    // The real-time link's rule: only an outermost 64-bit id must be there.
+    // The real-time link's rule: of the outermost record only a 64-bit id must be there.
     Stage lenient;
     JsonManager::FromJson(R"({"l":null,"o":{"c":6}})", &lenient, TypeOf<Stage>(),
                           JsonManager::Absent::WideFails);

@@ -537,9 +537,10 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_TRUE(IsConnect());
 }
 
-// Sent raw: a room server may leave a key out. A missing list or nested record keeps its initial, empty
-// value; only a missing 64-bit id, whose text would be empty, makes the item unreadable.
-TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
+// Sent raw: a room server may leave a key out. In the message itself a missing list is empty and a missing
+// nested record a new one, whose own records, lists and 64-bit ids are then missing; a missing 64-bit id,
+// whose text would be empty, makes the item unreadable, and so does anything missing inside a nested record.
+TEST_F(Link, AKeyLeftOutOfAMessageKeepsItsInitialValueAndOneLeftOutOfARecordIsRefused) {
     Open();
     test::LogCapture log;
     recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
@@ -560,36 +561,67 @@ TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
         Weak(this, [this](const WebSocket::RecvRoomMainCardChangeNotify& notify) {
             heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data.card_id));
         });
+    recv_coop_live_result_info_r += Weak(this, [this](const WebSocket::RecvCoopLiveResultInfoR& info) {
+        heard.push_back(fmt::format("result {} {} {} {}", info.exp, info.star_data->vocal_star,
+                                    info.item_list.size(), info.card_list.size()));
+    });
+    recv_coop_live_load_complete_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveLoadCompleteNotify& notify) {
+            heard.push_back(fmt::format("loaded {} {}", notify.host_user_id, notify.user_id_list.size()));
+        });
+    recv_battle_live_load_complete_notify +=
+        Weak(this, [this](const WebSocket::RecvBattleLiveLoadCompleteNotify& notify) {
+            heard.push_back(fmt::format("battle loaded {}", notify.host_user_id));
+        });
 
+    struct Case {
+        int id;
+        string json;
+        bool isRaised;
+    };
+    const List<Case> cases{
+        {1012, "{}", true},
+        {1011, R"({"result":0})", false},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"ul":[],"e":9}})", true},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"e":9}})", false},
+        {1015, "{}", false},
+        {1016, R"({"whatever":1})", true},
+        {3082, R"({"x":1})", true},
+        {2332, R"({"extra":1})", true},
+        {1052, R"({"user_id":"7","card_data":null})", false},
+        {1052, R"({"user_id":"8","card_data":{"ca":5}})", false},
+        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", true},
+        {3102, R"({"exp":6,"star_data":{"v":7},"item_list":null})", true},
+        {3102, R"({"exp":8,"card_list":[{"n":1}]})", false},
+        {3005, R"({"host_user_id":"5"})", true},
+        {3005, R"({"user_id_list":["5"]})", false},
+        {2302, R"({"host_user_id":"5","user_id_list":["x"]})", false},
+        {2302, R"({"host_user_id":"6","user_id_list":[]})", true},
+    };
     string payload;
-    for (const auto& [id, json] :
-         List<std::pair<int, string>>{{1012, "{}"},
-                                      {1011, R"({"result":0})"},
-                                      {1015, "{}"},
-                                      {1016, R"({"whatever":1})"},
-                                      {3082, R"({"x":1})"},
-                                      {2332, R"({"extra":1})"},
-                                      {1052, R"({"user_id":"7","card_data":null})"},
-                                      {1052, R"({"user_id":"8","card_data":{"ca":5}})"}})
-        payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
+    size_t refused = 0;
+    for (const Case& item : cases) {
+        payload += fmt::format("{};{}#", item.id, Base64Encoder::Encode(item.json));
+        refused += !item.isRaised;
+    }
     PushPayload(payload);
-    ASSERT_TRUE(Hears(7));
+    ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard,
-                ElementsAre("join 0", "room 0 0", "break", "end", "battle end", "card 7 0", "card 8 5"));
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
+    EXPECT_THAT(heard, ElementsAre("join 0", "room 4 0", "break", "end", "battle end", "result 1 0 0 0",
+                                   "result 6 7 0 0", "loaded 5 0", "battle loaded 6"));
+    ASSERT_EQ(log.errors.size(), refused);
+    EXPECT_NE(log.errors[2].find("$.user_id"), string::npos) << log.errors[2];
     EXPECT_TRUE(IsConnect());
 }
 
-// The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable is
-// not applied at all.
+// The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable, or
+// with a card that leaves out a record of its own, is not applied at all.
 TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     Open();
     test::LogCapture log;
     recv_card_insert_r += Weak(this, [this](const WebSocket::RecvCardInsertR& push) {
-        heard.push_back(fmt::format("cards {}", push.card_list.size()));
+        heard.push_back(fmt::format("cards {} {}", push.card_list.size(), push.card_list.at(0).card_uniqid));
     });
     recv_card_update_param_r +=
         Weak(this, [this](const WebSocket::RecvCardUpdateParamR&) { heard.push_back("card params"); });
@@ -597,6 +629,10 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     recv_item_update_amount_r +=
         Weak(this, [this](const WebSocket::RecvItemUpdateAmountR&) { heard.push_back("item amounts"); });
 
+    // A card with every record of its own, as the server writes one.
+    CardDataP card;
+    card.card_uniqid = UINT64_MAX;
+    const string whole = R"({"card_list":[)" + JsonManager::ToJson(card) + "]}";
     string payload;
     for (const auto& [id, json] :
          List<std::pair<int, string>>{{4200, R"({"card_list":[{"cu":"9"},{"ca":1}]})"},
@@ -604,14 +640,15 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
                                       {4201, R"({"card_list":[{"l":2}]})"},
                                       {4400, R"({"item_list":[{"ii":3}]})"},
                                       {4401, R"({"item_list":[{"a":1}]})"},
-                                      {4200, R"({"card_list":[{"cu":"18446744073709551615"}]})"}})
+                                      {4200, R"({"card_list":[{"cu":"18446744073709551615"}]})"},
+                                      {4200, whole}})
         payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
     PushPayload(payload);
     ASSERT_TRUE(Hears(1));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("cards 1"));
-    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615"));
+    EXPECT_EQ(log.errors.size(), 6u);
 }
 
 } // namespace
