@@ -414,6 +414,35 @@ TEST_F(Link, ACloseWaitedForWhenTheLinkIsLostStillCallsBack) {
     }
 }
 
+// The builder takes the blocking flag before the callback; only a blocking request holds the link busy.
+TEST_F(Link, TheBuilderTakesTheBlockingFlagBeforeTheCallback) {
+    Open();
+    answer = "";
+    int completed = 0;
+    send_ping_impl(false, [&completed](const WebSocket::RecvPingR&) { ++completed; });
+    EXPECT_FALSE(IsSending());
+    send_ping_impl(true, [&completed](const WebSocket::RecvPingR&) { ++completed; });
+    EXPECT_TRUE(IsSending());
+    Push({{21, R"({"result":0,"server_utc":""})"}});
+    ASSERT_TRUE(Pump([&completed] { return completed == 2; }));
+    EXPECT_FALSE(IsSending());
+}
+
+// A request's id heard from the server is no message the client receives: it answers nobody.
+TEST_F(Link, ARequestIdHeardFromTheServerIsIgnored) {
+    Open();
+    answer = "";
+    bool isAnswered = false;
+    send_ping([&isAnswered](const WebSocket::RecvPingR&) { isAnswered = true; });
+    recv_player_update_level_r += Weak(
+        this, [this](const RecvPlayerUpdateLevelR& push) { heard.push_back(std::to_string(push.level)); });
+    PushPayload("20;e30=#4000;" + Base64Encoder::Encode(R"({"level":2})"));
+    ASSERT_TRUE(Hears(1));
+    EXPECT_FALSE(isAnswered);
+    EXPECT_TRUE(IsSending()) << "the ping still waits for its reply";
+    recv_ping_r_once.Clear();
+}
+
 TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
