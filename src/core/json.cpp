@@ -153,19 +153,13 @@ bool IsNestedRecord(const TypeInfo& type) {
 }
 
 /// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; under
-/// `Absent::WideFails`, which rules the outermost record only, a 64-bit integer. Other values may be left
-/// out.
+/// `Absent::WideFails` only a 64-bit integer. Other values may be left out.
 bool MustBePresent(const TypeInfo& type, Absent absent) {
     if (absent == Absent::Default) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
     if (absent == Absent::WideFails) return isWide;
     return isWide || IsNestedRecord(type) || type.kind == TypeKind::List;
-}
-
-/// What rules the values inside a record read under `absent`: below the outermost record the wire's own.
-Absent Inner(Absent absent) {
-    return absent == Absent::WideFails ? Absent::Fails : absent;
 }
 
 bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place,
@@ -198,11 +192,10 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
         for (const FieldInfo& field : type.fields()) {
             const json::value* member = source.get_object().if_contains(field.key);
             const Place at{&place, field.key};
-            if (member && !member->is_null()) Read(*member, field.In(value), *field.type, at, Inner(absent));
-            // A nested record left out of the outermost one starts as a new, empty record, whose own
-            // records, lists and 64-bit integers are then missing.
+            if (member && !member->is_null()) Read(*member, field.In(value), *field.type, at, absent);
+            // A nested record left out starts as a new, empty record, whose own members are then missing.
             else if (absent == Absent::WideFails && IsNestedRecord(*field.type))
-                Read(json::object{}, field.In(value), *field.type, at, Absent::Fails);
+                Read(json::object{}, field.In(value), *field.type, at, absent);
             else if (MustBePresent(*field.type, absent))
                 Throw(ErrorKind::Format, "JSON: the {} at {} is absent", TypeName(*field.type->id),
                       at.Path());
@@ -211,7 +204,7 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
     case TypeKind::List:
         if (!items || !type.resize(value, 0) || !type.resize(value, items->size())) return false;
         for (size_t i = 0; i < items->size(); ++i)
-            Read((*items)[i], type.at(value, i), type.element(), {&place, {}, i}, Inner(absent));
+            Read((*items)[i], type.at(value, i), type.element(), {&place, {}, i}, absent);
         return true;
     case TypeKind::Optional:
         type.resize(value, source.is_null() ? 0 : 1);

@@ -566,10 +566,10 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_TRUE(IsConnect());
 }
 
-// Sent raw: a room server may leave a key out. In the message itself a missing list is empty and a missing
-// nested record a new one, whose own records, lists and 64-bit ids are then missing; a missing 64-bit id,
-// whose text would be empty, makes the item unreadable, and so does anything missing inside a nested record.
-TEST_F(Link, AKeyLeftOutOfAMessageKeepsItsInitialValueAndOneLeftOutOfARecordIsRefused) {
+// Sent raw: a room server may leave a key out. At every depth a missing list is empty and a missing nested
+// record a new one, whose own members are then missing; only a missing 64-bit id, which has no text to read
+// a number from, makes the item unreadable.
+TEST_F(Link, AKeyLeftOutKeepsItsInitialValueAtEveryDepthAndOnlyAMissingIdIsRefused) {
     Open();
     test::LogCapture log;
     recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
@@ -610,18 +610,20 @@ TEST_F(Link, AKeyLeftOutOfAMessageKeepsItsInitialValueAndOneLeftOutOfARecordIsRe
     };
     const List<Case> cases{
         {1012, "{}", true},
-        {1011, R"({"result":0})", false},
+        {1011, R"({"result":0})", true},
         {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"ul":[],"e":9}})", true},
-        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"e":9}})", false},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"e":9}})", true},
         {1015, "{}", false},
         {1016, R"({"whatever":1})", true},
         {3082, R"({"x":1})", true},
         {2332, R"({"extra":1})", true},
         {1052, R"({"user_id":"7","card_data":null})", false},
         {1052, R"({"user_id":"8","card_data":{"ca":5}})", false},
+        {1052, R"({"user_id":"8","card_data":{"cu":"3"}})", true},
         {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", true},
         {3102, R"({"exp":6,"star_data":{"v":7},"item_list":null})", true},
         {3102, R"({"exp":8,"card_list":[{"n":1}]})", false},
+        {3102, R"({"exp":9,"card_list":[{"c":{"cu":"2"},"n":1}]})", true},
         {3005, R"({"host_user_id":"5"})", true},
         {3005, R"({"user_id_list":["5"]})", false},
         {2302, R"({"host_user_id":"5","user_id_list":["x"]})", false},
@@ -637,20 +639,21 @@ TEST_F(Link, AKeyLeftOutOfAMessageKeepsItsInitialValueAndOneLeftOutOfARecordIsRe
     ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "room 4 0", "break", "end", "battle end", "result 1 0 0 0",
-                                   "result 6 7 0 0", "loaded 5 0", "battle loaded 6"));
+    EXPECT_THAT(heard, ElementsAre("join 0", "room 0 0", "room 4 0", "room 4 0", "break", "end", "battle end",
+                                   "card 8 0", "result 1 0 0 0", "result 6 7 0 0", "result 9 0 0 1",
+                                   "loaded 5 0", "battle loaded 6"));
     ASSERT_EQ(log.errors.size(), refused);
-    EXPECT_NE(log.errors[2].find("$.user_id"), string::npos) << log.errors[2];
+    EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
 }
 
-// The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable, or
-// with a card that leaves out a record of its own, is not applied at all.
+// The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable is
+// not applied at all; a card that leaves out a record of its own is read with that record new.
 TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     Open();
     test::LogCapture log;
     recv_card_insert_r += Weak(this, [this](const WebSocket::RecvCardInsertR& push) {
-        heard.push_back(fmt::format("cards {} {}", push.card_list.size(), push.card_list.at(0).card_uniqid));
+        heard.push_back(fmt::format("cards {} {}", push.card_list.size(), push.card_list.back().card_uniqid));
     });
     recv_card_update_param_r +=
         Weak(this, [this](const WebSocket::RecvCardUpdateParamR&) { heard.push_back("card params"); });
@@ -673,11 +676,11 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
                                       {4200, whole}})
         payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
     PushPayload(payload);
-    ASSERT_TRUE(Hears(1));
+    ASSERT_TRUE(Hears(2));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615"));
-    EXPECT_EQ(log.errors.size(), 6u);
+    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615", "cards 1 18446744073709551615"));
+    EXPECT_EQ(log.errors.size(), 5u);
 }
 
 } // namespace

@@ -118,6 +118,22 @@ TEST_F(PlayerPushes, OverTheRoomLinkWhatIsHeldIsUpdatedAndWhatIsNotIsSkipped) {
     EXPECT_EQ(cardsTold, 1) << "an empty card insert still tells the footer";
 }
 
+// Over the room link too the stars, co-op and battle records a push brings are what the wrappers hold from
+// then on; the stored player record keeps those of its login.
+TEST_F(PlayerPushes, OverTheRoomLinkTheWrappersTakeThePushedRecords) {
+    LogIn(PLAYER);
+    const u32 loginStars = MngPlayerData::Data().star_data.vocal_star;
+    const MessageCatalogue& catalogue = WebSocketProtocol::Catalogue();
+    for (const auto& [id, json] : {std::pair<i32, string>{4004, R"({"star_data":{"v":11,"d":12,"s":13}})"},
+                                   {4005, R"({"multi_coop_data":{"w":14}})"},
+                                   {4006, R"({"multi_battle_data":{"w":15,"r":16,"p":17}})"}})
+        catalogue.Decode(*catalogue.FindReceived(id), json).Raise();
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar(), 11u);
+    EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 14u);
+    EXPECT_EQ(MngPlayerData::MultiBattleData()->Rank(), 16u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, loginStars);
+}
+
 TEST_F(PlayerPushes, HomeVersionsAreSavedUnderTheirFullNames) {
     Push({{1012, R"({"load_home_data":{"vd":"{\"gacha_version\":3,\"item_lineup_version\":2}"}})"}});
     MngHomeVersionData::UpdateGachaVersion();

@@ -220,10 +220,8 @@ class BattleLiveScene : public LiveSceneBase {
         recv_battle_live_use_appeal_notify.Remove(this);
     }
 
-    /// The room starts the live once. Heard again, its word changes nothing: it names nobody as gone who
-    /// plays on, and the start goes on only once.
+    /// Each word of the room checks who is still in the battle; the opening runs after the first alone.
     void OnRecvBattleLiveLoadCompleteNotify(const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
-        if (m_isStartLive.Value()) return;
         m_isWaitForOtherPlayer.SetValue(false);
         m_isStartLive.SetValue(true);
         RegisterPlayerSendEvent();
@@ -258,8 +256,11 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     /// The live has started: the player's moves go to the room, and take effect as it relays them back.
+    /// Connected again, the hooks stay single: every move goes out once.
     void RegisterPlayerSendEvent() {
         LivePlayerData& mine = *m_match->Mine();
+        mine.UseNormalAppeal.Remove(this);
+        mine.UseAppeal.Remove(this);
         mine.UseNormalAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseNormalAppeal);
         mine.UseAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseAppeal);
         mine.OnSelectTarget = Weak(this, &BattleLiveScene::SendBattleLiveChangeTarget);
