@@ -148,16 +148,18 @@ bool ReadFloat(const json::value& source, void* value) {
 
 void Read(const json::value& source, void* value, const TypeInfo& type, const Place& place, Absent absent);
 
+bool IsNestedRecord(const TypeInfo& type) {
+    return type.kind == TypeKind::Record || (type.kind == TypeKind::Optional && type.isRequired);
+}
+
 /// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; under
-/// `Absent::WideFails` a 64-bit integer of the outermost record and of each record held in a list. Other
-/// values may be left out.
-bool MustBePresent(const TypeInfo& type, Absent absent, const Place& record) {
+/// `Absent::WideFails` only a 64-bit integer. Other values may be left out.
+bool MustBePresent(const TypeInfo& type, Absent absent) {
     if (absent == Absent::Default) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
-    if (absent == Absent::WideFails) return isWide && (!record.parent || record.key.empty());
-    const bool isShared = type.kind == TypeKind::Optional && type.isRequired;
-    return isWide || isShared || type.kind == TypeKind::Record || type.kind == TypeKind::List;
+    if (absent == Absent::WideFails) return isWide;
+    return isWide || IsNestedRecord(type) || type.kind == TypeKind::List;
 }
 
 bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place,
@@ -190,9 +192,11 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
         for (const FieldInfo& field : type.fields()) {
             const json::value* member = source.get_object().if_contains(field.key);
             const Place at{&place, field.key};
-            if (member && !member->is_null())
-                Read(*member, field.In(value), *field.type, at, absent);
-            else if (MustBePresent(*field.type, absent, place))
+            if (member && !member->is_null()) Read(*member, field.In(value), *field.type, at, absent);
+            // A nested record left out starts as a new, empty record, whose own members are then missing.
+            else if (absent == Absent::WideFails && IsNestedRecord(*field.type))
+                Read(json::object{}, field.In(value), *field.type, at, absent);
+            else if (MustBePresent(*field.type, absent))
                 Throw(ErrorKind::Format, "JSON: the {} at {} is absent", TypeName(*field.type->id),
                       at.Path());
         }

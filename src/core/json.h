@@ -17,10 +17,9 @@ enum class Absent {
     /// As the wire reads messages: a missing nested record, list or 64-bit integer throws, the rest keep
     /// their defaults, and a null text in a list reads empty.
     Fails,
-    /// As the real-time link reads its messages: a missing 64-bit integer of the outermost record or of a
-    /// record in a list (the cards and items a push brings) throws, since the message carries it as a text
-    /// and an empty one is no number; a missing nested record or list keeps its initial, empty value, and a
-    /// null text in a list reads empty.
+    /// As the real-time link reads its messages, at every depth: a missing list stays empty, a missing
+    /// nested record is read as `{}`, and a missing 64-bit integer throws, since the message carries it as
+    /// a text and an absent one is no number. The rest keep their defaults.
     WideFails,
 };
 

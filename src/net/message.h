@@ -35,13 +35,24 @@ private:
     Action<> m_plain;
 };
 
-/// `send_x_impl(fields..., onCompleted, isSync)`. The callback hears the reply whatever its result. It waits
-/// on the reply's one-shot event, so the first reply of a kind completes every request of that kind.
+/// `send_x_impl(fields..., onCompleted, isSync)`, or `send_x_impl(fields..., isSync, onCompleted)` on a
+/// channel whose builder takes the flag first. The callback hears the reply whatever its result. It waits on
+/// the reply's one-shot event, so the first reply of a kind completes every request of that kind.
 template <class Channel, class Request, auto& once, class... Fields>
 struct SendImpl {
     using Reply = typename Request::Reply;
 
-    void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const {
+    void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const
+        requires(!Channel::IMPL_TAKES_SYNC_FLAG_FIRST) {
+        Run(fields..., std::move(onCompleted), isSync);
+    }
+    void operator()(const Fields&... fields, bool isSync, Completion<Reply> onCompleted = {}) const
+        requires(Channel::IMPL_TAKES_SYNC_FLAG_FIRST) {
+        Run(fields..., std::move(onCompleted), isSync);
+    }
+
+    /// The builder's body, whichever way round the channel takes its arguments.
+    static void Run(const Fields&... fields, Completion<Reply> onCompleted, bool isSync) {
         if (Channel::AnswersLocally()) {
             onCompleted(Reply{});
             return;
@@ -57,7 +68,7 @@ struct SendImpl {
 template <class Channel, class Request, auto& once, class... Fields>
 struct SendAsync {
     void operator()(const Fields&... fields, Completion<typename Request::Reply> onCompleted = {}) const {
-        SendImpl<Channel, Request, once, Fields...>()(fields..., std::move(onCompleted), false);
+        SendImpl<Channel, Request, once, Fields...>::Run(fields..., std::move(onCompleted), false);
     }
 };
 
@@ -68,16 +79,19 @@ struct SendBlocking {
     using Impl = SendImpl<Channel, Request, once, Fields...>;
 
     void operator()(const Fields&... fields, Completion<Reply> onSuccess, Action<RESULT_CODE> onError) const {
-        Impl()(fields..., [onSuccess, onError](const Reply& reply) {
-            reply.IsError() ? onError(reply.result) : onSuccess(reply);
-        });
+        Impl::Run(
+            fields...,
+            [onSuccess, onError](const Reply& reply) {
+                reply.IsError() ? onError(reply.result) : onSuccess(reply);
+            },
+            true);
     }
 
     void operator()(const Fields&... fields, Completion<Reply> callback = {}) const {
         if constexpr (Channel::SHOWS_ERRORS_BY_DEFAULT)
             (*this)(fields..., std::move(callback), ServerErrors::OnError);
         else
-            Impl()(fields..., std::move(callback));
+            Impl::Run(fields..., std::move(callback), true);
     }
 };
 

@@ -68,6 +68,8 @@ namespace kelm {
 /// How the send forms reach the link.
 struct RoomChannel {
     static constexpr bool SHOWS_ERRORS_BY_DEFAULT = false;
+    /// `send_x_impl(fields..., isSync, onCompleted)`.
+    static constexpr bool IMPL_TAKES_SYNC_FLAG_FIRST = true;
     static bool AnswersLocally();
     static void Send(i32 rpc, const void* request, bool isSync);
 };

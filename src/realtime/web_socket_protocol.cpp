@@ -127,14 +127,7 @@ void OnError(const string& message) {
         const Action<> listener = mOnError;
         return listener();
     }
-    const bool wasOpen = link.State == WebSocketState::OPEN;
     link.State = WebSocketState::CLOSED;
-    // The socket reports an open connection that breaks by this error alone, never by a close: the close
-    // listener hears of it as of any other end of the connection, or a match search would wait on a dead
-    // link. A close that was asked for is told when the socket reports it.
-    if (!wasOpen || link.IsDisconnecting) return;
-    const Action<> listener = mOnClose;
-    listener();
 }
 
 void OnMessage(const string& text) {

@@ -107,6 +107,7 @@ TEST(Json, UsesWireKeysAndQuotesLongIntegers) {
 
 KELM_RECORD(Stage, (Ptr<Star>, lead, "l"), (SharedValue<Star>, shared, "s"), (optional<Star>, spare, "o"),
             (List<Star>, all, "a"));
+KELM_RECORD(Troupe, (Idol, lead, "l"), (List<Idol>, all, "a"));
 
 // However a record is held, it is written as the record itself, under the keys or under the names. A shared
 // one is never null; under the wire's rules it must be there, like a record.
@@ -127,7 +128,7 @@ TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
         Error);
     EXPECT_NO_THROW(
         JsonManager::FromJson(R"({"s":{},"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails));
-    // The real-time link's rule: only an outermost 64-bit id must be there.
+    // The real-time link's rule: at any depth only a 64-bit id must be there.
     Stage lenient;
     JsonManager::FromJson(R"({"l":null,"o":{"c":6}})", &lenient, TypeOf<Stage>(),
                           JsonManager::Absent::WideFails);
@@ -139,6 +140,20 @@ TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
     EXPECT_NO_THROW(JsonManager::FromJson(R"({"i":"3","stars":null,"name":null})", &idol, TypeOf<Idol>(),
                                           JsonManager::Absent::WideFails));
     EXPECT_EQ(idol.id, 3u);
+    Troupe troupe;
+    JsonManager::FromJson(R"({"l":{"i":"4"},"a":[{"i":"5","stars":[{}]},{"i":"6","stars":null}]})", &troupe,
+                          TypeOf<Troupe>(), JsonManager::Absent::WideFails);
+    EXPECT_EQ(troupe.lead.id, 4u);
+    EXPECT_TRUE(troupe.lead.stars.empty());
+    ASSERT_EQ(troupe.all.size(), 2u);
+    EXPECT_EQ(troupe.all[0].stars.size(), 1u);
+    EXPECT_EQ(troupe.all[1].id, 6u);
+    for (const char* withoutAnId : {R"({"a":[]})", R"({"l":null,"a":[]})", R"({"l":{"i":"1"},"a":[{}]})",
+                                    R"({"l":{"i":"1"},"a":[{"i":null}]})"})
+        EXPECT_THROW(
+            JsonManager::FromJson(withoutAnId, &troupe, TypeOf<Troupe>(), JsonManager::Absent::WideFails),
+            Error)
+            << withoutAnId;
 }
 
 TEST(Json, NamesThePlaceOfAValueThatDoesNotFit) {

@@ -605,6 +605,22 @@ TEST(BattleLiveUseAppealNotify, ACopySharesItsAppeal) {
     EXPECT_TRUE(copy.live_appeal_data.IsSharedWith(source.live_appeal_data));
 }
 
+// A copy of a push of the player's stars, co-op or battle record shares that record with the source.
+TEST(PlayerRecordPushes, ACopySharesItsRecord) {
+    WebSocket::RecvPlayerUpdateStarR stars;
+    WebSocket::RecvPlayerUpdateMultiCoopInfoR coop;
+    WebSocket::RecvPlayerUpdateMultiBattleInfoR battle;
+    auto starsCopy = stars;
+    auto coopCopy = coop;
+    auto battleCopy = battle;
+    starsCopy.star_data->dance_star = 3;
+    coopCopy.multi_coop_data->win = 4;
+    battleCopy.multi_battle_data->rank = 5;
+    EXPECT_EQ(stars.star_data->dance_star, 3u);
+    EXPECT_EQ(coop.multi_coop_data->win, 4u);
+    EXPECT_EQ(battle.multi_battle_data->rank, 5u);
+}
+
 TEST_F(RoomWire, PushesReadTheKeysOfThePlayersState) {
     Open();
     Hear(recv_player_update_level_r, [](const auto& r) { return fmt::format("level {}", r.level); });
@@ -613,13 +629,13 @@ TEST_F(RoomWire, PushesReadTheKeysOfThePlayersState) {
     Hear(recv_player_update_stamina_recovery_time_r,
          [](const auto& r) { return fmt::format("stamina at {}", r.stamina_recovery_time); });
     Hear(recv_player_update_star_r, [](const auto& r) {
-        return fmt::format("stars {}/{}/{}", r.star_data.vocal_star, r.star_data.dance_star,
-                           r.star_data.style_star);
+        return fmt::format("stars {}/{}/{}", r.star_data->vocal_star, r.star_data->dance_star,
+                           r.star_data->style_star);
     });
     Hear(recv_player_update_multi_coop_info_r,
-         [](const auto& r) { return fmt::format("coop {}", r.multi_coop_data.win); });
+         [](const auto& r) { return fmt::format("coop {}", r.multi_coop_data->win); });
     Hear(recv_player_update_multi_battle_info_r, [](const auto& r) {
-        const auto& b = r.multi_battle_data;
+        const auto& b = *r.multi_battle_data;
         return fmt::format("battle {}/{}/{}", b.win, b.rank, b.point);
     });
     Hear(recv_player_update_total_fan_r, [](const auto& r) { return fmt::format("fans {}", r.total_fan); });

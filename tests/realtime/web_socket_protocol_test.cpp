@@ -414,6 +414,35 @@ TEST_F(Link, ACloseWaitedForWhenTheLinkIsLostStillCallsBack) {
     }
 }
 
+// The builder takes the blocking flag before the callback; only a blocking request holds the link busy.
+TEST_F(Link, TheBuilderTakesTheBlockingFlagBeforeTheCallback) {
+    Open();
+    answer = "";
+    int completed = 0;
+    send_ping_impl(false, [&completed](const WebSocket::RecvPingR&) { ++completed; });
+    EXPECT_FALSE(IsSending());
+    send_ping_impl(true, [&completed](const WebSocket::RecvPingR&) { ++completed; });
+    EXPECT_TRUE(IsSending());
+    Push({{21, R"({"result":0,"server_utc":""})"}});
+    ASSERT_TRUE(Pump([&completed] { return completed == 2; }));
+    EXPECT_FALSE(IsSending());
+}
+
+// A request's id heard from the server is no message the client receives: it answers nobody.
+TEST_F(Link, ARequestIdHeardFromTheServerIsIgnored) {
+    Open();
+    answer = "";
+    bool isAnswered = false;
+    send_ping([&isAnswered](const WebSocket::RecvPingR&) { isAnswered = true; });
+    recv_player_update_level_r += Weak(
+        this, [this](const RecvPlayerUpdateLevelR& push) { heard.push_back(std::to_string(push.level)); });
+    PushPayload("20;e30=#4000;" + Base64Encoder::Encode(R"({"level":2})"));
+    ASSERT_TRUE(Hears(1));
+    EXPECT_FALSE(isAnswered);
+    EXPECT_TRUE(IsSending()) << "the ping still waits for its reply";
+    recv_ping_r_once.Clear();
+}
+
 TEST_F(Link, OfflineTheLinkAnswersAtOnceAndSendsNothing) {
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -537,9 +566,10 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_TRUE(IsConnect());
 }
 
-// Sent raw: a room server may leave a key out. A missing list or nested record keeps its initial, empty
-// value; only a missing 64-bit id, whose text would be empty, makes the item unreadable.
-TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
+// Sent raw: a room server may leave a key out. At every depth a missing list is empty and a missing nested
+// record a new one, whose own members are then missing; only a missing 64-bit id, which has no text to read
+// a number from, makes the item unreadable.
+TEST_F(Link, AKeyLeftOutKeepsItsInitialValueAtEveryDepthAndOnlyAMissingIdIsRefused) {
     Open();
     test::LogCapture log;
     recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
@@ -560,36 +590,70 @@ TEST_F(Link, AMissingListOrRecordReadsEmptyAndOnlyAMissingIdIsRefused) {
         Weak(this, [this](const WebSocket::RecvRoomMainCardChangeNotify& notify) {
             heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data.card_id));
         });
+    recv_coop_live_result_info_r += Weak(this, [this](const WebSocket::RecvCoopLiveResultInfoR& info) {
+        heard.push_back(fmt::format("result {} {} {} {}", info.exp, info.star_data->vocal_star,
+                                    info.item_list.size(), info.card_list.size()));
+    });
+    recv_coop_live_load_complete_notify +=
+        Weak(this, [this](const WebSocket::RecvCoopLiveLoadCompleteNotify& notify) {
+            heard.push_back(fmt::format("loaded {} {}", notify.host_user_id, notify.user_id_list.size()));
+        });
+    recv_battle_live_load_complete_notify +=
+        Weak(this, [this](const WebSocket::RecvBattleLiveLoadCompleteNotify& notify) {
+            heard.push_back(fmt::format("battle loaded {}", notify.host_user_id));
+        });
 
+    struct Case {
+        int id;
+        string json;
+        bool isRaised;
+    };
+    const List<Case> cases{
+        {1012, "{}", true},
+        {1011, R"({"result":0})", true},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"ul":[],"e":9}})", true},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"e":9}})", true},
+        {1015, "{}", false},
+        {1016, R"({"whatever":1})", true},
+        {3082, R"({"x":1})", true},
+        {2332, R"({"extra":1})", true},
+        {1052, R"({"user_id":"7","card_data":null})", false},
+        {1052, R"({"user_id":"8","card_data":{"ca":5}})", false},
+        {1052, R"({"user_id":"8","card_data":{"cu":"3"}})", true},
+        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", true},
+        {3102, R"({"exp":6,"star_data":{"v":7},"item_list":null})", true},
+        {3102, R"({"exp":8,"card_list":[{"n":1}]})", false},
+        {3102, R"({"exp":9,"card_list":[{"c":{"cu":"2"},"n":1}]})", true},
+        {3005, R"({"host_user_id":"5"})", true},
+        {3005, R"({"user_id_list":["5"]})", false},
+        {2302, R"({"host_user_id":"5","user_id_list":["x"]})", false},
+        {2302, R"({"host_user_id":"6","user_id_list":[]})", true},
+    };
     string payload;
-    for (const auto& [id, json] :
-         List<std::pair<int, string>>{{1012, "{}"},
-                                      {1011, R"({"result":0})"},
-                                      {1015, "{}"},
-                                      {1016, R"({"whatever":1})"},
-                                      {3082, R"({"x":1})"},
-                                      {2332, R"({"extra":1})"},
-                                      {1052, R"({"user_id":"7","card_data":null})"},
-                                      {1052, R"({"user_id":"8","card_data":{"ca":5}})"}})
-        payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
+    size_t refused = 0;
+    for (const Case& item : cases) {
+        payload += fmt::format("{};{}#", item.id, Base64Encoder::Encode(item.json));
+        refused += !item.isRaised;
+    }
     PushPayload(payload);
-    ASSERT_TRUE(Hears(7));
+    ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard,
-                ElementsAre("join 0", "room 0 0", "break", "end", "battle end", "card 7 0", "card 8 5"));
-    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_THAT(heard, ElementsAre("join 0", "room 0 0", "room 4 0", "room 4 0", "break", "end", "battle end",
+                                   "card 8 0", "result 1 0 0 0", "result 6 7 0 0", "result 9 0 0 1",
+                                   "loaded 5 0", "battle loaded 6"));
+    ASSERT_EQ(log.errors.size(), refused);
     EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
 }
 
 // The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable is
-// not applied at all.
+// not applied at all; a card that leaves out a record of its own is read with that record new.
 TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     Open();
     test::LogCapture log;
     recv_card_insert_r += Weak(this, [this](const WebSocket::RecvCardInsertR& push) {
-        heard.push_back(fmt::format("cards {}", push.card_list.size()));
+        heard.push_back(fmt::format("cards {} {}", push.card_list.size(), push.card_list.back().card_uniqid));
     });
     recv_card_update_param_r +=
         Weak(this, [this](const WebSocket::RecvCardUpdateParamR&) { heard.push_back("card params"); });
@@ -597,6 +661,10 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     recv_item_update_amount_r +=
         Weak(this, [this](const WebSocket::RecvItemUpdateAmountR&) { heard.push_back("item amounts"); });
 
+    // A card with every record of its own, as the server writes one.
+    CardDataP card;
+    card.card_uniqid = UINT64_MAX;
+    const string whole = R"({"card_list":[)" + JsonManager::ToJson(card) + "]}";
     string payload;
     for (const auto& [id, json] :
          List<std::pair<int, string>>{{4200, R"({"card_list":[{"cu":"9"},{"ca":1}]})"},
@@ -604,13 +672,14 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
                                       {4201, R"({"card_list":[{"l":2}]})"},
                                       {4400, R"({"item_list":[{"ii":3}]})"},
                                       {4401, R"({"item_list":[{"a":1}]})"},
-                                      {4200, R"({"card_list":[{"cu":"18446744073709551615"}]})"}})
+                                      {4200, R"({"card_list":[{"cu":"18446744073709551615"}]})"},
+                                      {4200, whole}})
         payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
     PushPayload(payload);
-    ASSERT_TRUE(Hears(1));
+    ASSERT_TRUE(Hears(2));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("cards 1"));
+    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615", "cards 1 18446744073709551615"));
     EXPECT_EQ(log.errors.size(), 5u);
 }
 

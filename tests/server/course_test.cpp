@@ -91,7 +91,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     EXPECT_GT(client.Got<RecvCardUpdateParamR>().card_list[0].level, 1);
     EXPECT_EQ(client.Got<RecvPlayerUpdateExpR>().exp, result.exp);
     EXPECT_EQ(client.Got<RecvPlayerUpdateTotalFanR>().total_fan, result.fan_number * 5);
-    EXPECT_EQ(client.Got<RecvPlayerUpdateStarR>().star_data.vocal_star,
+    EXPECT_EQ(client.Got<RecvPlayerUpdateStarR>().star_data->vocal_star,
               before.player_data.star_data.vocal_star + lesson.star_data.vocal_star);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FRIEND), supporter.support_point);
     EXPECT_EQ(client.Try(RecvQuestResult{1}), ERROR_QUEST_LESSON_IS_NULL);

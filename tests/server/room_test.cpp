@@ -9,6 +9,7 @@
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
+#include "realtime/web_socket_protocol.h"
 #include "server/http_server.h"
 #include "server/player.h"
 #include "server/room/battle_outcome.h"
@@ -107,14 +108,16 @@ protected:
 TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
     Producer& mallory = Join("mallory");
     Producer& victim = Join("victim");
-    // The result of the one item the peer heard, if it came under `id`.
+    // The result of the one item the peer heard, if it came under `id`. The item is whole, as the client
+    // reads it: a refused reply carries every key of its record.
     const auto refusal = [](RoomPeer& peer, i32 id = W::RecvErrorNotify::Id) {
         const List<WireFormat::Item> items = peer.Take();
-        return items.size() == 1 && items[0].Id == id
-                   ? JsonManager::FromJson<W::RecvErrorNotify>(items[0].Json).result
-                   : SUCCESS;
+        if (items.size() != 1 || items[0].Id != id) return SUCCESS;
+        const MessageCatalogue& catalogue = WebSocketProtocol::Catalogue();
+        EXPECT_NO_THROW(catalogue.Decode(*catalogue.FindReceived(id), items[0].Json)) << items[0].Json;
+        return JsonManager::FromJson<W::RecvErrorNotify>(items[0].Json).result;
     };
-    constexpr i32 CONNECT_R = 101, ROOM_LEAVE_R = 1014, ERROR_NOTIFY = 1;
+    constexpr i32 CONNECT_R = 101, ROOM_JOIN_R = 1011, ROOM_LEAVE_R = 1014, ERROR_NOTIFY = 1;
 
     const struct {
         string_view what;
@@ -136,6 +139,11 @@ TEST_F(RoomTest, StrangersAndForgersAreRefusedAndShownTheDoor) {
         {"a request before CONNECT",
          [](RoomPeer& peer) { peer.Send(WebSocketProtocol::JsonSendParamRoomLeave{}); }, ROOM_LEAVE_R,
          ERROR_SESSION},
+        {"a room join before CONNECT",
+         [](RoomPeer& peer) {
+             peer.Send(WebSocketProtocol::JsonSendParamRoomJoin{4, "pw"});
+         },
+         ROOM_JOIN_R, ERROR_SESSION},
         {"a forged signature",
          [](RoomPeer& peer) { peer.SendRaw(WebSocketProtocol::JsonSendParamPing::Id, "{}", "guess"); },
          ERROR_NOTIFY, ERROR_PROTOCOL_IRREGULARITY},

@@ -6,7 +6,12 @@
 #include "platform/device/preferences.h"
 #include "protocol/messages/free_live.h"
 #include "realtime/messages/pushes.h"
+#include "realtime/web_socket_protocol.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_costume_data.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_home_version_data.h"
+#include "userdata/managers/mng_item_data.h"
 #include "userdata/player_events.h"
 #include "userdata/rooms/battle_room_data.h"
 
@@ -77,6 +82,56 @@ TEST_F(PlayerPushes, ComeOverTheRoomLinkUnderTheSameNames) {
     };
     for (const auto& [id, name] : cases) EXPECT_EQ(WebSocketProtocol::Catalogue().NamesOf(id).Upper, name);
     EXPECT_EQ(JsonManager::ToJson(WebSocket::RecvPlayerUpdateStaminaR{{.stamina = 40}}), R"({"stamina":40})");
+}
+
+// Over the room link: a push for something held updates it, and one for something not held changes nothing,
+// while the rest of the push is still applied.
+TEST_F(PlayerPushes, OverTheRoomLinkWhatIsHeldIsUpdatedAndWhatIsNotIsSkipped) {
+    const auto push = [](i32 id, const string& json) {
+        const MessageCatalogue& catalogue = WebSocketProtocol::Catalogue();
+        catalogue.Decode(*catalogue.FindReceived(id), json).Raise();
+    };
+    LogIn(PLAYER);
+    int cardsTold = 0, currencyTold = 0;
+    PlayerEvents::OnCardDataChanged += Weak(this, [&cardsTold] { ++cardsTold; });
+    PlayerEvents::OnCurrencyDataChanged += Weak(this, [&currencyTold] { ++currencyTold; });
+
+    push(4204, R"({"ability_list":[{"ai":2,"ci":1,"al":5,"c":0}]})");
+    push(4204, R"({"ability_list":[{"ai":2,"ci":1,"al":6,"c":0}]})");
+    ASSERT_EQ(MngAbilityData::List().size(), 1u) << "held: updated, not added again";
+    EXPECT_EQ(MngAbilityData::List()[0]->Level(), 6);
+
+    push(4300, R"({"costume_list":[{"ci":7,"chi":1,"ce":0}]})");
+    EXPECT_EQ(MngCostumeData::List().size(), 2u) << "a costume held is not added again";
+
+    push(4401, R"({"item_list":[{"iu":"99","a":1},{"iu":"5","a":9}]})");
+    EXPECT_EQ(MngItemData::GetAmount(101), 13u) << "the stack not held is skipped, the other one set";
+
+    push(4100, R"({"currency_type":9,"amount":7})");
+    EXPECT_EQ(currencyTold, 0) << "a currency not held changes and refreshes nothing";
+    EXPECT_EQ(MngCurrencyData::List()[0]->Amount(), 500u);
+    push(4100, R"({"currency_type":3,"amount":7})");
+    EXPECT_EQ(currencyTold, 1);
+    EXPECT_EQ(MngCurrencyData::List()[1]->Amount(), 7u);
+
+    push(4200, R"({"card_list":[]})");
+    EXPECT_EQ(cardsTold, 1) << "an empty card insert still tells the footer";
+}
+
+// Over the room link too the stars, co-op and battle records a push brings are what the wrappers hold from
+// then on; the stored player record keeps those of its login.
+TEST_F(PlayerPushes, OverTheRoomLinkTheWrappersTakeThePushedRecords) {
+    LogIn(PLAYER);
+    const u32 loginStars = MngPlayerData::Data().star_data.vocal_star;
+    const MessageCatalogue& catalogue = WebSocketProtocol::Catalogue();
+    for (const auto& [id, json] : {std::pair<i32, string>{4004, R"({"star_data":{"v":11,"d":12,"s":13}})"},
+                                   {4005, R"({"multi_coop_data":{"w":14}})"},
+                                   {4006, R"({"multi_battle_data":{"w":15,"r":16,"p":17}})"}})
+        catalogue.Decode(*catalogue.FindReceived(id), json).Raise();
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar(), 11u);
+    EXPECT_EQ(MngPlayerData::MultiCoopData()->Win(), 14u);
+    EXPECT_EQ(MngPlayerData::MultiBattleData()->Rank(), 16u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, loginStars);
 }
 
 TEST_F(PlayerPushes, HomeVersionsAreSavedUnderTheirFullNames) {

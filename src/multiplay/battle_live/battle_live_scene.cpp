@@ -183,9 +183,13 @@ class BattleLiveScene : public LiveSceneBase {
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
-        send_battle_live_load_complete_async(
-            Weak(this, [this](const auto&) { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
+        SendBattleLiveloadComplete();
         ContentLoaded();
+    }
+
+    void SendBattleLiveloadComplete() {
+        WebSocketProtocol::send_battle_live_load_complete_async(
+            Weak(this, [this](const auto&) { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
     }
 
     /// What the room says of the live, from the handshake until the scene is gone; a lost link stops the live
@@ -199,10 +203,12 @@ class BattleLiveScene : public LiveSceneBase {
         });
         recv_battle_live_load_complete_notify +=
             Weak(this, &BattleLiveScene::OnRecvBattleLiveLoadCompleteNotify);
-        // The room ends the live once both sides have reported, or it has stopped waiting for one.
-        recv_battle_live_end_notify += Weak(this, [this](const auto&) { EndLive(true); });
+        recv_battle_live_end_notify += Weak(this, &BattleLiveScene::OnRecvBattleLiveEndNotify);
         RegisterMoveEvents();
     }
+
+    /// The room ends the live once both sides have reported, or it has stopped waiting for one.
+    void OnRecvBattleLiveEndNotify(const WebSocket::RecvBattleLiveEndNotify&) { EndLive(true); }
 
     void DestroyWebSocketEvent() {
         using namespace WebSocketProtocol;
@@ -214,10 +220,8 @@ class BattleLiveScene : public LiveSceneBase {
         recv_battle_live_use_appeal_notify.Remove(this);
     }
 
-    /// The room starts the live once. Heard again, its word changes nothing: it names nobody as gone who
-    /// plays on, and the start goes on only once.
+    /// Each word of the room checks who is still in the battle; the opening runs after the first alone.
     void OnRecvBattleLiveLoadCompleteNotify(const WebSocket::RecvBattleLiveLoadCompleteNotify& push) {
-        if (m_isStartLive.Value()) return;
         m_isWaitForOtherPlayer.SetValue(false);
         m_isStartLive.SetValue(true);
         RegisterPlayerSendEvent();
@@ -231,37 +235,50 @@ class BattleLiveScene : public LiveSceneBase {
     void RegisterMoveEvents() {
         using namespace WebSocketProtocol;
         recv_battle_live_change_target_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
-                if (m_playerInfo.IsMyUserId(push.user_id))
-                    return BattleLiveUI::OnRecvMyChangeTarget(push.target);
-                BattleLiveUI::OnRecvRivalChangeTarget(push.target);
-            });
-        recv_battle_live_use_appeal_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleLiveUseAppealNotify& push) {
-                const LiveAppealDataP& move = *push.live_appeal_data;
-                const bool isMine = m_playerInfo.IsMyUserId(push.user_id);
-                if (move.live_appeal_id == 0)
-                    return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)
-                                  : BattleLiveUI::OnRecvRivalUseNormalAppeal(move);
-                if (isMine) return BattleLiveUI::OnRecvMyUseAppeal(push.position_type, move);
-                BattleLiveUI::OnRecvRivalUseAppeal(push.position_type, move);
-            });
+            Weak(this, &BattleLiveScene::OnRecvBattleLiveChangeTargetNotify);
+        recv_battle_live_use_appeal_notify += Weak(this, &BattleLiveScene::OnRecvBattleLiveUseAppealNotify);
+    }
+
+    void OnRecvBattleLiveChangeTargetNotify(const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
+        if (m_playerInfo.IsMyUserId(push.user_id)) return BattleLiveUI::OnRecvMyChangeTarget(push.target);
+        BattleLiveUI::OnRecvRivalChangeTarget(push.target);
+    }
+
+    /// Appeal id 0 is a normal appeal.
+    void OnRecvBattleLiveUseAppealNotify(const WebSocket::RecvBattleLiveUseAppealNotify& push) {
+        const LiveAppealDataP& move = *push.live_appeal_data;
+        const bool isMine = m_playerInfo.IsMyUserId(push.user_id);
+        if (move.live_appeal_id == 0)
+            return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)
+                          : BattleLiveUI::OnRecvRivalUseNormalAppeal(move);
+        if (isMine) return BattleLiveUI::OnRecvMyUseAppeal(push.position_type, move);
+        BattleLiveUI::OnRecvRivalUseAppeal(push.position_type, move);
     }
 
     /// The live has started: the player's moves go to the room, and take effect as it relays them back.
+    /// Connected again, the hooks stay single: every move goes out once.
     void RegisterPlayerSendEvent() {
-        using namespace WebSocketProtocol;
         LivePlayerData& mine = *m_match->Mine();
-        mine.UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
-            send_battle_live_use_appeal_async(POSITION_TYPE::CENTER,
-                                              BattleLiveUtils::ToNormalAppealSendData(result));
-        });
-        mine.UseAppeal += Weak(this, [](const AppealResultData& result) {
-            send_battle_live_use_appeal_async(result.PositionType(),
-                                              BattleLiveUtils::ToLiveAppealSendData(result));
-        });
-        mine.OnSelectTarget =
-            Weak(this, [](PARAM_TYPE target) { send_battle_live_change_target_async(target); });
+        mine.UseNormalAppeal.Remove(this);
+        mine.UseAppeal.Remove(this);
+        mine.UseNormalAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseNormalAppeal);
+        mine.UseAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseAppeal);
+        mine.OnSelectTarget = Weak(this, &BattleLiveScene::SendBattleLiveChangeTarget);
+    }
+
+    void SendBattleLiveChangeTarget(PARAM_TYPE target) {
+        WebSocketProtocol::send_battle_live_change_target_async(target);
+    }
+
+    void SendBattleLiveUseAppeal(const AppealResultData& result) {
+        WebSocketProtocol::send_battle_live_use_appeal_async(result.PositionType(),
+                                                             BattleLiveUtils::ToLiveAppealSendData(result));
+    }
+
+    /// A normal appeal goes as the centre's.
+    void SendBattleLiveUseNormalAppeal(const NormalAppealResultData& result) {
+        WebSocketProtocol::send_battle_live_use_appeal_async(POSITION_TYPE::CENTER,
+                                                             BattleLiveUtils::ToNormalAppealSendData(result));
     }
 
     void SendBattleLiveUpdateVoltageRate() {
@@ -304,6 +321,10 @@ class BattleLiveScene : public LiveSceneBase {
     /// has heard both, also when it has ended it already. A battle started on its own ends at once.
     void OnPerformed(Action<> next) override {
         if (!m_isRelayed) return EndLive(true, std::move(next));
+        SendBattleLiveEnd(std::move(next));
+    }
+
+    void SendBattleLiveEnd(Action<> next) {
         const PlayerResultData report = ToPlayerResultData(
             m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
             CONDITION_VALUE);

@@ -185,10 +185,11 @@ private:
 
     void OnFailure(error_code error) {
         // Whoever asked for the close wants only to know that the connection is gone.
-        if (error == ws::error::closed || m_phase == Phase::Closing)
-            OnClosed();
-        else
-            Fail(error.message());
+        if (error == ws::error::closed || m_phase == Phase::Closing) return OnClosed();
+        const bool wasOpen = IsOpen();
+        Fail(error.message());
+        // An open connection that breaks has ended too, without a handshake: 1006 says so.
+        if (wasOpen) Raise(&WebSocketClient::OnClosed, u16(ws::close_code::abnormal), string());
     }
 
     void Fail(string_view why) {

@@ -10,8 +10,9 @@ namespace kelm {
 /// this class, and may destroy the socket. Destroying it drops the connection and silences the callbacks;
 /// a close that has begun is still completed.
 ///
-/// A connection ends in exactly one of `OnClosed` (a close handshake, begun by either side) and `OnError`
-/// (it could not be opened, or it broke). `IsOpen` is already false in both.
+/// A connection that is closed by either side ends in `OnClosed`, one that could not be opened in `OnError`,
+/// and an open one that breaks in `OnError` followed by `OnClosed` with the code 1006. `IsOpen` is already
+/// false in both.
 class WebSocketClient {
 public:
     /// `url` is "ws://host:port/path" or "wss://...". Certificates are verified.

@@ -73,7 +73,7 @@ bool Rooms::Serve(Link& link, i32 rpc, string_view json) {
         if (!speaksForUser && rpc != WebSocketProtocol::JsonSendParamConnect::Id)
             throw Offence{RESULT_CODE::ERROR_SESSION};
         RoomCall call{*this, link, clock()};
-        WireFormat::AppendItem(OutboxOf(link), rpc + 1, handler->second(call, json));
+        WireFormat::AppendItem(OutboxOf(link), rpc + 1, handler->second.answer(call, json));
         return true;
     } catch (const Refusal& refusal) {
         refused = refusal.code;
@@ -84,7 +84,7 @@ bool Rooms::Serve(Link& link, i32 rpc, string_view json) {
         Log::Warning("【Room】A request failed: {}", error.what());
         refused = RESULT_CODE::ERROR_GENERIC;
     }
-    WireFormat::AppendItem(OutboxOf(link), rpc + 1, JsonManager::ToJson(WebSocket::RecvErrorNotify{refused}));
+    WireFormat::AppendItem(OutboxOf(link), rpc + 1, handler->second.refuse(refused));
     // A stranger is not heard out.
     return link.userId != 0;
 }

@@ -95,8 +95,13 @@ struct RoomCall {
     void RequireHost(const Room& room) const;
 };
 
-/// Serves one request id; returns the reply's JSON.
-using RoomHandler = std::function<string(RoomCall&, string_view json)>;
+/// Serves one request id.
+struct RoomHandler {
+    /// Returns the reply's JSON.
+    std::function<string(RoomCall&, string_view json)> answer;
+    /// The reply's JSON for a request that was refused or failed.
+    string (*refuse)(RESULT_CODE);
+};
 
 class Rooms {
 public:
@@ -118,11 +123,13 @@ public:
 
     template <class Request, class Reply>
     void Add(Reply (*handler)(RoomCall&, const Request&)) {
-        handlers[Request::Id] = [handler](RoomCall& call, string_view json) {
+        using ReplyRecord = typename Request::Reply;
+        handlers[Request::Id].refuse = &RefusalReply<ReplyRecord>;
+        handlers[Request::Id].answer = [handler](RoomCall& call, string_view json) {
             try {
                 Request request;
                 Routes::Read(json, &request, TypeOf<Request>());
-                typename Request::Reply reply;
+                ReplyRecord reply;
                 if constexpr (std::is_void_v<Reply>)
                     handler(call, request);
                 else
@@ -131,7 +138,7 @@ public:
             } catch (const Refusal& refusal) {
                 // A link that has not yet said whose it is is dropped instead.
                 if (call.link.userId == 0) throw;
-                return RefusalReply<typename Request::Reply>(refusal.code);
+                return RefusalReply<ReplyRecord>(refusal.code);
             }
         };
     }

@@ -146,7 +146,7 @@ TEST(WebSocket, TellsACloseFromABreakAndARefusal) {
     WatchedSocket cut("ws://" + listener.HostAndPort());
     cut.AwaitEvents(1);
     listener.DropConnections();
-    EXPECT_EQ(cut.AwaitEvents(1), List<string>{"error"});
+    EXPECT_EQ(cut.AwaitEvents(2), (List<string>{"error", "closed 1006"}));
 
     for (const string& url :
          {"wss://" + selfSigned.HostAndPort(), string("ws://127.0.0.1:0/"), string("nonsense")})
