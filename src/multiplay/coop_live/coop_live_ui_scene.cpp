@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/names/live_atlas.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_number.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
@@ -87,7 +88,10 @@ private:
         const Ptr<LiveCardData> card =
             isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position);
         if (!card) return;
+        // A peer whose tables differ may name an appeal that has no row here: the move is left out, as the
+        // match leaves out its points, rather than ending the live.
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+        if (!appeal) return;
         const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
         const bool isMyUse = isUnit && player == m_match->Mine();
         if (isUnit && (isMyUse || isSpecial)) {
@@ -95,6 +99,12 @@ private:
             LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
         }
         VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
+    }
+
+    /// The co-op live reports no call timing, so its widget stays hidden.
+    void OnAwake() override {
+        VersusUISceneBase::OnAwake();
+        m_callTimingUI->SetActive(false);
     }
 
     bool CanPause() const override { return false; }
@@ -129,10 +139,12 @@ private:
     Ref<OtherPlayerInfoUIList> m_otherPlayerInfoUIList;
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
+    Ref<CallTimingUI> m_callTimingUI;
     Ptr<CoopLiveMatch> m_match;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
     Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI,
+                     m_callTimingUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
 
