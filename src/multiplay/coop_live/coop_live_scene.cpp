@@ -133,10 +133,13 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        CoopLiveUI::LoadAdditive({.m_music = m_music,
-                                  .m_match = m_match,
-                                  .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
-                                 std::move(onCompleted));
+        CoopLiveUISceneData data(m_music->MusicId, m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
+                                 m_match->Unit(), m_match->Rival()->UnitInfo(),
+                                 CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
+                                 m_match->Rival(), m_match->UnitDamage(), m_match->UnitScore(),
+                                 MngLiveSettingData::Data()->IsUseEffect());
+        data.m_match = m_match;
+        CoopLiveUI::LoadAdditive(std::move(data), std::move(onCompleted));
     }
 
     /// The host tells the room the rates that moved; a picked stamp goes to the room.

@@ -6,6 +6,7 @@
 #include "live_kit/hud/live_number.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "multiplay/coop_live/other_player_info_ui.h"
@@ -67,19 +68,19 @@ private:
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
         Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        data.m_rivalPlayerData->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
         m_match->OnUpdateVoltageRate += Weak(this, [this] {
             if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
         });
         m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
             if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
         });
-        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
-            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
+        const List<Ptr<LivePlayerData>> others =
+            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType);
         m_otherPlayerInfoUIList->SetDisp(others);
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
         m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {data.m_music};
+        return {MusicTable::FindAtMusicId(data.m_musicId)};
     }
 
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
