@@ -137,8 +137,8 @@ bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, cons
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return false;
     const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
-    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
     player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
+    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
     player.AddSpValue(i32(move.sp));
     player.AddScore(target, ScoresOf(move));
     Stun.AddValue(target, i32(isRowStun ? appeal->StunVal : move.stun), isMine);

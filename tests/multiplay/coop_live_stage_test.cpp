@@ -41,5 +41,24 @@ TEST_F(CoopLiveStage, EachSeatsIdolStandsOnHerSeatsPlaceWhateverOrderTheRoomGave
     }
 }
 
+// A record that lacks a seat, or my under cards, leaves that seat's place free and prepares the appeals of
+// the cards it has: the special appeals in seat order, then my main card's live appeal.
+TEST_F(CoopLiveStage, MissingSeatsAndUnderCardsAreSkipped) {
+    using enum POSITION_TYPE;
+    CoopLiveSceneData data;
+    data.m_myPostionType = LEFT_FRONT;
+    const Ptr<CardData> mine = New<CardData>(201), centre = New<CardData>(101);
+    data.m_mainCardDict.Add(LEFT_FRONT, mine);
+    data.m_mainCardDict.Add(CENTER, centre);
+    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId);
+    ASSERT_EQ(stage.m_mainCardList.size(), 5u);
+    EXPECT_EQ(stage.m_mainCardList[0], centre);
+    EXPECT_EQ(stage.m_mainCardList[1], mine);
+    for (size_t place : {2u, 3u, 4u}) EXPECT_FALSE(stage.m_mainCardList[place]) << place;
+    const List<Ptr<LiveAppealMst>> expected = ToList(NotNull(
+        PtrList<LiveAppealMst>{centre->SpecialAppealMst(), mine->SpecialAppealMst(), mine->LiveAppealMst()}));
+    EXPECT_EQ(stage.m_appealMstList, expected);
+}
+
 } // namespace
 } // namespace kelm::coop_live

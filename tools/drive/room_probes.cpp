@@ -77,7 +77,8 @@ void CoopRoomListOffline(Driver& driver, const Line&) {
 }
 
 /// A word of the co-op live's room that comes again, or early, as if it had come over the link: `start`,
-/// every member has loaded and I am the host, alone; `end`, the room has ended the live.
+/// every member has loaded and I am the host, alone; `end`, the room has ended the live; `appeal ID`, the
+/// centre seat has used the appeal of that id, as a peer with other tables may name one.
 void CoopLiveNotify(Driver& driver, const Line& line) {
     const string& word = line.Text(0);
     const u64 me = MngPlayerData::UserId();
@@ -85,8 +86,11 @@ void CoopLiveNotify(Driver& driver, const Line& line) {
         WebSocketProtocol::recv_coop_live_load_complete_notify({me, {me}});
     else if (word == "end")
         WebSocketProtocol::recv_coop_live_end_notify({});
+    else if (word == "appeal")
+        WebSocketProtocol::recv_coop_live_use_appeal_notify(
+            {POSITION_TYPE::CENTER, LiveAppealDataP{.live_appeal_id = static_cast<u32>(line.Number(1))}});
     else
-        Throw(ErrorKind::Argument, "coop-live-notify takes start or end, not {}", word);
+        Throw(ErrorKind::Argument, "coop-live-notify takes start, end or appeal, not {}", word);
     driver.Step();
 }
 

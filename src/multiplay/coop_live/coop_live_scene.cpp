@@ -15,6 +15,7 @@
 #include "master/live/coop_live.h"
 #include "master/live/live_const.h"
 #include "master/texts/system_text.h"
+#include "multiplay/coop_live/coop_live_result_params.h"
 #include "multiplay/coop_live/coop_live_stage.h"
 #include "multiplay/coop_live/coop_live_ui_scene.h"
 #include "multiplay/coop_live/coop_live_utils.h"
@@ -132,10 +133,13 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        CoopLiveUI::LoadAdditive({.m_music = m_music,
-                                  .m_match = m_match,
-                                  .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
-                                 std::move(onCompleted));
+        CoopLiveUISceneData data(m_music->MusicId, m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
+                                 m_match->Unit(), m_match->Rival()->UnitInfo(),
+                                 CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
+                                 m_match->Rival(), m_match->UnitDamage(), m_match->UnitScore(),
+                                 MngLiveSettingData::Data()->IsUseEffect());
+        data.m_match = m_match;
+        CoopLiveUI::LoadAdditive(std::move(data), std::move(onCompleted));
     }
 
     /// The host tells the room the rates that moved; a picked stamp goes to the room.
@@ -484,18 +488,6 @@ class CoopLiveScene : public LiveSceneBase {
                 PtrList<QuestData>{}, before.m_charaList, before.m_currencyList));
         };
         send_coop_live_result([onReply](const WebSocket::RecvCoopLiveResultR&) { onReply(); });
-    }
-
-    /// The parameters of each of the cards, in their order; null where the push has none.
-    static PtrList<CardParamData> OnRecvCardUpdateParamR(const PtrList<CardData>& cards,
-                                                         const WebSocket::RecvCardUpdateParamR& push) {
-        const PtrList<CardParamData> received = ToList(CardParamDataExt::ToWithMst(push.card_list));
-        return Select(cards, [&](const Ptr<CardData>& card) -> Ptr<CardParamData> {
-            const auto found = std::ranges::find_if(received, [&](const Ptr<CardParamData>& each) {
-                return card && each->CardUniqid() == card->UniqId();
-            });
-            return found == received.end() ? nullptr : *found;
-        });
     }
 
     /// The player's five cards in seat order, as her room member holds them: those that the room paid for.

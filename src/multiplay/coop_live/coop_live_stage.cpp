@@ -8,17 +8,26 @@
 
 namespace kelm::coop_live {
 
+namespace {
+/// Empty where the record has no card at that position.
+template <class Value>
+Value CardAt(const PositionDictionary<Value>& cards, POSITION_TYPE position) {
+    const Value* card = cards.Find(position);
+    return card ? *card : Value{};
+}
+} // namespace
+
 LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
     PtrList<LiveAppealMst> appeals;
     PtrList<CardData> performers;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
-        const Ptr<CardData>& main = data.m_mainCardDict.At(position);
+        const Ptr<CardData> main = CardAt(data.m_mainCardDict, position);
         performers.push_back(main);
         if (main) appeals.push_back(main->SpecialAppealMst());
     }
-    for (const Ptr<CardData>& card : NotNull(data.m_underCardDict.At(data.m_myPostionType)))
+    for (const Ptr<CardData>& card : NotNull(CardAt(data.m_underCardDict, data.m_myPostionType)))
         appeals.push_back(card->LiveAppealMst());
-    if (const Ptr<CardData>& myMain = data.m_mainCardDict.At(data.m_myPostionType))
+    if (const Ptr<CardData> myMain = CardAt(data.m_mainCardDict, data.m_myPostionType))
         appeals.push_back(myMain->LiveAppealMst());
     return LiveThreeDSceneData(data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId,
                                OrEmpty(data.m_liveMst).StageId, MngLiveSettingData::Data()->IsSoundEffect(),

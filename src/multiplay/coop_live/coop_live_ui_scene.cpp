@@ -2,9 +2,11 @@
 
 #include "content/sound/se_player.h"
 #include "core/names/live_atlas.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/live_number.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 #include "master/texts/enum_string.h"
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "multiplay/coop_live/other_player_info_ui.h"
@@ -66,19 +68,19 @@ private:
         m_match = data.m_match;
         Bind(m_match, data.m_isUseCardEffect);
         Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        m_match->Rival()->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+        data.m_rivalPlayerData->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
         m_match->OnUpdateVoltageRate += Weak(this, [this] {
             if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
         });
         m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
             if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
         });
-        const List<Ptr<LivePlayerData>> others = CoopLiveUtils::GetOtherPlayerData(
-            CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()), m_match->Mine()->MainPosition());
+        const List<Ptr<LivePlayerData>> others =
+            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType);
         m_otherPlayerInfoUIList->SetDisp(others);
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
         m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {data.m_music};
+        return {MusicTable::FindAtMusicId(data.m_musicId)};
     }
 
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -87,7 +89,10 @@ private:
         const Ptr<LiveCardData> card =
             isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position);
         if (!card) return;
+        // A peer whose tables differ may name an appeal that has no row here: the move is left out, as the
+        // match leaves out its points, rather than ending the live.
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
+        if (!appeal) return;
         const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
         const bool isMyUse = isUnit && player == m_match->Mine();
         if (isUnit && (isMyUse || isSpecial)) {
@@ -95,6 +100,12 @@ private:
             LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
         }
         VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
+    }
+
+    /// The co-op live reports no call timing, so its widget stays hidden.
+    void OnAwake() override {
+        VersusUISceneBase::OnAwake();
+        m_callTimingUI->SetActive(false);
     }
 
     bool CanPause() const override { return false; }
@@ -129,10 +140,12 @@ private:
     Ref<OtherPlayerInfoUIList> m_otherPlayerInfoUIList;
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
+    Ref<CallTimingUI> m_callTimingUI;
     Ptr<CoopLiveMatch> m_match;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
     Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI,
+                     m_callTimingUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
 
