@@ -157,7 +157,7 @@ private:
     CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;
-    bool m_isSending = false, m_isUnitRateChanged = false, m_isRivalRateChanged = false;
+    bool m_isUnitRateChanged = false, m_isRivalRateChanged = false;
 };
 
 } // namespace kelm

@@ -30,8 +30,8 @@ TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
 
 TEST_F(MatchTest, ANewTargetHoldsTheNormalAppealUntilSomeoneRestartsIt) {
     int executed = 0;
-    rival.ExecuteNormalAppeal += [&] { ++executed; };
-    rival.OnChangedForTargetType.Clear(); // no handler to restart the timer
+    Also(rival.ExecuteNormalAppeal, [&] { ++executed; });
+    rival.OnChangedForTargetType = nullptr; // no handler to restart the timer
     Play(*match);
     EXPECT_TRUE(rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE));
     Play(*match, 12);
@@ -49,7 +49,7 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(rival.Ap(), 1);
 
     Scores seenByScreen;
-    rival.UseAppealForUI += [&](const AppealResultData&) { seenByScreen = rival.ScoreData()->Values(); };
+    Also(rival.UseAppealForUI, [&](const AppealResultData&) { seenByScreen = rival.ScoreData()->Values(); });
     Play(*match);
     EXPECT_EQ(seenByScreen, (Scores{16250, 0, 0}));
     EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{72, 50, 50}));
@@ -77,8 +77,8 @@ TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
         New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN), POSITION_TYPE::LEFT_SIDE,
                             AppealCardData::GetAppealMst(VOCAL_APPEAL), false, false, false);
     int heard = 0;
-    rival.UseAppeal += [&](const AppealResultData&) { ++heard; };
-    rival.UseAppealForUI += [&](const AppealResultData&) { ++heard; };
+    Also(rival.UseAppeal, [&](const AppealResultData&) { ++heard; });
+    Also(rival.UseAppealForUI, [&](const AppealResultData&) { ++heard; });
     rival.AddApGaugeValue(5);
     EXPECT_TRUE(rival.RequestAppeal(stray));
     EXPECT_EQ(rival.Ap(), 2) << "a vocal appeal costs 3";
@@ -135,7 +135,7 @@ TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForThe
             {.Target = SKILL_TARGET::OUR, .Range = range, .Effect = kind, .EffectVal = 15000},
             rival.MainCardData(), New<const SkillInfo>(), trigger, [&](float) { return holds; }));
     List<i32> scores;
-    rival.UseAppealForUI += [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); };
+    Also(rival.UseAppealForUI, [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); });
     rival.AddApGaugeValue(6);
     List<float> apGained;
     // The frame before, the frame in which the trigger turns true, and the one after.
@@ -173,8 +173,9 @@ TEST_F(MatchTest, ASideGivenNoEffectManagerLeavesTheSharedOne) {
 TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     int stuns = 0;
     List<bool> criticals;
-    rival.OnStun += [&] { ++stuns; };
-    mine.UseAppealForUI += [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); };
+    Also(rival.OnStun, [&] { ++stuns; });
+    Also(mine.UseAppealForUI,
+         [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); });
     mine.AddSpValue(5000);
     mine.RequestSupportAppeal();
     Play(*match);
@@ -192,7 +193,7 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
 // While SP is not consumed, an SP appeal leaves a full gauge full, and so does a subtraction.
 TEST_F(MatchTest, AnSpAppealWhileSpIsIgnoredKeepsTheGaugeFull) {
     int appeals = 0;
-    mine.UseAppealForUI += [&](const AppealResultData&) { ++appeals; };
+    Also(mine.UseAppealForUI, [&](const AppealResultData&) { ++appeals; });
     mine.AddSpValue(5000);
     mine.SetIsIgnoreSpConsumption(true);
     mine.RequestSpAppeal();
@@ -338,9 +339,9 @@ TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
          .Rival = {.Unit = Unit({VOCAL_APPEAL})}});
     LivePlayerData& side = *continued.Mine();
     optional<AppealResultData> card;
-    side.UseAppeal += [&](const AppealResultData& result) { card = result; };
+    Also(side.UseAppeal, [&](const AppealResultData& result) { card = result; });
     optional<NormalAppealResultData> normal;
-    side.UseNormalAppeal += [&](const NormalAppealResultData& result) { normal = result; };
+    Also(side.UseNormalAppeal, [&](const NormalAppealResultData& result) { normal = result; });
     side.AddApGaugeValue(3);
     ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
     Play(continued);
@@ -350,7 +351,7 @@ TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
     // Both sides aim at vocal with the same charge: the buffed one scores half again.
     for (LivePlayerData* each : {&side, continued.Rival().Get()}) each->RequestNormalAppeal();
     optional<NormalAppealResultData> plain;
-    continued.Rival()->UseNormalAppeal += [&](const NormalAppealResultData& result) { plain = result; };
+    Also(continued.Rival()->UseNormalAppeal, [&](const NormalAppealResultData& result) { plain = result; });
     Play(continued);
     ASSERT_TRUE(normal && plain);
     EXPECT_EQ(plain->Score.Vocal, 125);
@@ -401,7 +402,7 @@ struct AutoPlayerTest : RulesTest {
             side.AutoSystem().RequestedAppeal(false);
         };
         side.AutoUseSpAppeal = [&] { wishes += '*'; };
-        side.OnChangedForTargetType += [&] { wishes += EnumName(side.TargetType())[0]; };
+        Also(side.OnChangedForTargetType, [&] { wishes += EnumName(side.TargetType())[0]; });
         Play(*match, seconds);
         return wishes;
     }
@@ -495,7 +496,7 @@ TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfte
     side.SetEnableAutoPlay(false);
     string heard;
     side.AutoSystem().SelectTargetSystem().DoSelectAbilityForUI([&](PARAM_TYPE) { heard += "ui "; });
-    side.OnChangedForTargetType += [&] { heard += "side "; };
+    Also(side.OnChangedForTargetType, [&] { heard += "side "; });
     side.AutoUseAppeal = [&](DeckCardType) { heard += "card "; };
     Play(*match, 2.5f);
     // The target half alone, every second; the screen hears first, and the side only of a change.
@@ -532,7 +533,7 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     rival.AddApGaugeValue(4);
     rival.SetTargetTypeIfNotEqualsWithoutCallback(STYLE);
     optional<AppealResultData> seen;
-    rival.UseAppealForUI += [&](const AppealResultData& result) { seen = result; };
+    Also(rival.UseAppealForUI, [&](const AppealResultData& result) { seen = result; });
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01));
     Play(*match);
     ASSERT_TRUE(seen && seen->RequestData);
@@ -542,8 +543,8 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
     int executed = 0, effectLists = 0;
-    rival.ExecuteNormalAppeal += [&] { ++executed; };
-    rival.OnUpdateLiveAppealEffectList += [&](const auto&) { ++effectLists; };
+    Also(rival.ExecuteNormalAppeal, [&] { ++executed; });
+    Also(rival.OnUpdateLiveAppealEffectList, [&](const auto&) { ++effectLists; });
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
     const int listsAtDispose = effectLists;
@@ -598,12 +599,12 @@ struct RelayedMatchTest : RulesTest {
     /// The host plays her first card: what her rules made of it, which nothing has applied yet.
     AppealResultData PlayHostsFirstCard() {
         optional<AppealResultData> made;
-        const EventToken listener = host->Mine()->UseAppeal +=
-            [&made](const AppealResultData& result) { made = result; };
+        const Action<AppealResultData> rules = host->Mine()->UseAppeal;
+        Also(host->Mine()->UseAppeal, [&made](const AppealResultData& result) { made = result; });
         host->Mine()->AddApGaugeValue(4);
         EXPECT_TRUE(host->Mine()->RequestLiveAppeal(HAND_01));
         Play(*host);
-        host->Mine()->UseAppeal.Remove(listener);
+        host->Mine()->UseAppeal = rules;
         if (!made) ADD_FAILURE() << "the card was not played";
         return made.value_or(AppealResultData{});
     }
@@ -731,7 +732,7 @@ TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
     Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
     ASSERT_TRUE(guest->Rival()->IsSpMax());
     optional<AppealResultData> made;
-    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
+    Also(host->Mine()->UseAppeal, [&](const AppealResultData& result) { made = result; });
     ASSERT_TRUE(host->Mine()->RequestSpAppeal());
     Play(*host);
     ASSERT_TRUE(made && made->IsSpAppeal());
@@ -771,9 +772,9 @@ TEST_F(RelayedMatchTest, OnlyThePlayersTimerMakesNormalAppealsAndARelayedOneStar
         EXPECT_TRUE(client->IsRelayed());
         LivePlayerData& side = *client->Side(isMine);
         string trace;
-        side.UseNormalAppeal += [&](const NormalAppealResultData&) { trace += "n"; };
-        side.UseNormalAppealForUI += [&](const NormalAppealResultData&) { trace += "N"; };
-        side.UseAppealForUI += [&](const AppealResultData&) { trace += "A"; };
+        Also(side.UseNormalAppeal, [&](const NormalAppealResultData&) { trace += "n"; });
+        Also(side.UseNormalAppealForUI, [&](const NormalAppealResultData&) { trace += "N"; });
+        Also(side.UseAppealForUI, [&](const AppealResultData&) { trace += "A"; });
         side.AddApGaugeValue(4);
         ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
         Play(*client, 13); // two runs of the timer

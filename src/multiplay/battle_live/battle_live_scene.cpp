@@ -252,11 +252,11 @@ class BattleLiveScene : public LiveSceneBase {
     void RegisterPlayerSendEvent() {
         using namespace WebSocketProtocol;
         LivePlayerData& mine = *m_match->Mine();
-        mine.UseNormalAppeal += Weak(this, [](const NormalAppealResultData& result) {
+        mine.UseNormalAppeal = Weak(this, [](const NormalAppealResultData& result) {
             send_battle_live_use_appeal_async(POSITION_TYPE::CENTER,
                                               BattleLiveUtils::ToNormalAppealSendData(result));
         });
-        mine.UseAppeal += Weak(this, [](const AppealResultData& result) {
+        mine.UseAppeal = Weak(this, [](const AppealResultData& result) {
             send_battle_live_use_appeal_async(result.PositionType(),
                                               BattleLiveUtils::ToLiveAppealSendData(result));
         });
