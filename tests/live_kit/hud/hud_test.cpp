@@ -1703,8 +1703,13 @@ TEST_F(HudTest, ThePauseDialogGreysTheButtonItIsToldAndNoneForATypeItLacks) {
 
 TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
     const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
+    // Like the dialogs, the test owns the record and shows it again at each change.
+    const auto data = New<SoundSettingData>();
     List<int> changed;
-    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
+    row->mChanged = [&] {
+        changed.push_back(data->Volume());
+        row->SetDisp(data);
+    };
     const struct {
         int volume;
         const char* button;
@@ -1715,8 +1720,7 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
                  {9, "maxButtonUI", 10},
                  {10, "maxButtonUI", 10}};
     for (const auto& c : cases) {
-        SoundSettingData data;
-        data.SetVolume(c.volume);
+        data->SetVolume(c.volume);
         row->SetDisp(data);
         changed.clear();
         m_root->FindDeep(c.button)->GetComponent<UIButtonEvent>()->mReleased();
@@ -1729,10 +1733,13 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
 // the slider, minus and plus, and unmuting gives them back.
 TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
     const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
+    const auto data = New<SoundSettingData>();
     List<int> changed;
-    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
-    SoundSettingData data;
-    data.SetVolume(5);
+    row->mChanged = [&] {
+        changed.push_back(data->Volume());
+        row->SetDisp(data);
+    };
+    data->SetVolume(5);
     row->SetDisp(data);
     const auto slider = m_root->FindDeep("sliderUI")->GetComponent<Slider>();
     for (const auto& [amount, volume] : {std::pair(0.01f, 1), {0.f, 0}, {1.f, 10}, {0.55f, 6}}) {
@@ -1750,8 +1757,10 @@ TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
     m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     EXPECT_THAT(colliders(), ElementsAre(false, false, false));
     EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), "6") << "the volume kept";
+    EXPECT_TRUE(data->IsMute()) << "the owner's record, changed in place";
     m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     EXPECT_THAT(colliders(), ElementsAre(true, true, true));
+    EXPECT_FALSE(data->IsMute());
 }
 
 TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
