@@ -1701,15 +1701,24 @@ TEST_F(HudTest, ThePauseDialogGreysTheButtonItIsToldAndNoneForATypeItLacks) {
     EXPECT_FALSE(grey(PauseDialogButtonType::UI_HIDE_BUTTON));
 }
 
-TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
-    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
-    // Like the dialogs, the test owns the record and shows it again at each change.
-    const auto data = New<SoundSettingData>();
+/// A volume row over a record of the test's own, which, like the dialogs, it shows again at each change; the
+/// volumes that the row reported go to `changed`.
+struct VolumeRow {
+    Ref<SoundSettingUI> row;
+    Ptr<SoundSettingData> data = New<SoundSettingData>();
     List<int> changed;
-    row->mChanged = [&] {
-        changed.push_back(data->Volume());
-        row->SetDisp(data);
-    };
+
+    explicit VolumeRow(Ref<SoundSettingUI> shown) : row(std::move(shown)) {
+        row->mChanged = [this] {
+            changed.push_back(data->Volume());
+            row->SetDisp(data);
+        };
+    }
+};
+
+TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
+    VolumeRow music(ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)"));
+    auto& [row, data, changed] = music;
     const struct {
         int volume;
         const char* button;
@@ -1732,13 +1741,8 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
 // The slider's amount becomes the smallest whole volume not below ten times it; muting takes the taps from
 // the slider, minus and plus, and unmuting gives them back.
 TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
-    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
-    const auto data = New<SoundSettingData>();
-    List<int> changed;
-    row->mChanged = [&] {
-        changed.push_back(data->Volume());
-        row->SetDisp(data);
-    };
+    VolumeRow music(ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)"));
+    auto& [row, data, changed] = music;
     data->SetVolume(5);
     row->SetDisp(data);
     const auto slider = m_root->FindDeep("sliderUI")->GetComponent<Slider>();
