@@ -71,6 +71,21 @@ TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
     EXPECT_EQ(rival.SpData().Value(), sp);
 }
 
+// The appeal-time window counts for the one request made in it: the side clears the flag as it asks.
+TEST_F(MatchTest, TheAppealTimeFlagGoesWithTheNextRequestOnly) {
+    List<bool> inWindow;
+    Also(rival.UseAppeal, [&](const AppealResultData& result) {
+        inWindow.push_back(result.RequestData && result.RequestData->IsAppealTime);
+    });
+    rival.AddApGaugeValue(9);
+    rival.SetIsAppealTime(true);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    Play(*match);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    Play(*match);
+    EXPECT_EQ(inWindow, (List<bool>{true, false}));
+}
+
 TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
     ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
     const auto stray =
