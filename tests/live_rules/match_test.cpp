@@ -139,6 +139,27 @@ TEST_F(MatchTest, SpIsFullOnlyAtItsTopAndASideIsOverKilledOnlyWithNoRateLeft) {
     EXPECT_FALSE(rival.IsOverKill());
 }
 
+// The normal-appeal timer runs at the attack speed of the side's target: half again as fast, it runs out in
+// 4 s of its 6.
+TEST_F(MatchTest, TheNormalAppealTimerRunsAtTheTargetsAttackSpeed) {
+    for (const bool isFaster : {false, true}) {
+        const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+        LivePlayerData& side = *live->Rival();
+        if (isFaster)
+            side.ParamCalculator().LiveSkillEffectManager()->AddSkill(LiveSkillEffectData(
+                {.Target = SKILL_TARGET::OUR,
+                 .Range = SKILL_EFFECT_RANGE::PLAYER,
+                 .Effect = SKILL_EFFECT::VOCAL_ATTACK_SPEED_UPDOWN,
+                 .EffectVal = 15000},
+                side.MainCardData(), New<const SkillInfo>(), [] { return true; },
+                [](float) { return true; }));
+        int executed = 0;
+        Also(side.ExecuteNormalAppeal, [&] { ++executed; });
+        Play(*live, 4.5f);
+        EXPECT_EQ(executed, isFaster ? 1 : 0) << isFaster;
+    }
+}
+
 // A skill that takes effect in a frame reaches the appeals of the next frame, but the gauges of its own.
 TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForTheGauges) {
     bool holds = false;
