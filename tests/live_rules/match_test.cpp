@@ -116,6 +116,18 @@ TEST_F(MatchTest, ApRefillsAtItsRateUpToNine) {
     EXPECT_EQ(side.ApData().Value(), 9);
 }
 
+// Every power decays, but the target's gets its decay back on top of its charge, and stops at 1000; the
+// others stay at 0.
+TEST_F(MatchTest, TheTargetsPowerChargesUpTo1000AndTheOthersStayEmpty) {
+    LoadConstants({{"VOLTAGE_CHARGE_ADD_VALUE_PER_SECOND", 30}, {"VOLTAGE_CHARGE_SUB_VALUE_PER_SECOND", 20}});
+    const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+    LivePlayerData& side = *live->Rival();
+    Play(*live, 40);
+    EXPECT_EQ(side.VocalPower().Value(), 1000);
+    EXPECT_EQ(side.DancePower().Value(), 0);
+    EXPECT_EQ(side.StylePower().Value(), 0);
+}
+
 TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
     rival.AddApGaugeValue(2);
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01)) << "a vocal appeal costs 3";
