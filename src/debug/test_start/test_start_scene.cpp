@@ -143,12 +143,12 @@ class TestStartScene : public CachableBehaviour {
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
-        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
-        m_dummyUUIDSetting->SetUp();
-        ShowPage();
         List<Ptr<ServerItemUIData>> servers;
         for (const SERVER_TYPE type : EnumUtils<SERVER_TYPE>::ListWithoutNone())
             servers.push_back(New<ServerItemUIData>(type));
+        m_dummyUUIDSetting->SetUp();
+        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
+        ShowPage();
         m_serverListUI->ClearAndCreate(servers);
     }
 
