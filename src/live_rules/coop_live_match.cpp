@@ -99,15 +99,14 @@ bool CoopLiveMatch::IsComputerSeat(const LivePlayerData& seat) const {
 
 void CoopLiveMatch::BindSends(CoopLiveSends sends) {
     m_sends = std::move(sends);
-    // The players' moves are bound once: bound again, each would go twice. A second binding changes only
-    // where they go.
-    if (!std::exchange(m_isSending, true)) BindPlayers();
+    // A second binding changes only where the moves go: each hook holds one callback.
+    BindPlayers();
     ActiveAutoPlaySystem();
 }
 
 void CoopLiveMatch::BindPlayers() {
-    m_mine->UseAppeal += Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result); });
-    m_mine->UseNormalAppeal +=
+    m_mine->UseAppeal = Weak(this, [this](const AppealResultData& result) { m_sends.Appeal(result); });
+    m_mine->UseNormalAppeal =
         Weak(this, [this](const NormalAppealResultData& result) { m_sends.NormalAppeal(result); });
     m_mine->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) { m_sends.Target(target); });
     for (const auto& seat : Others()) {
@@ -115,20 +114,20 @@ void CoopLiveMatch::BindPlayers() {
         const POSITION_TYPE position = player->MainPosition();
         // Another producer's seat speaks from her own client until she leaves.
         const auto isMine = [this, player] { return IsHost() && IsComputerSeat(*player); };
-        player->UseAppeal += Weak(this, [this, isMine, position](const AppealResultData& result) {
+        player->UseAppeal = Weak(this, [this, isMine, position](const AppealResultData& result) {
             if (isMine()) m_sends.CpuAppeal(position, result);
         });
-        player->UseNormalAppeal += Weak(this, [this, isMine, position](const NormalAppealResultData& result) {
+        player->UseNormalAppeal = Weak(this, [this, isMine, position](const NormalAppealResultData& result) {
             if (isMine()) m_sends.CpuNormalAppeal(position, result);
         });
         player->OnSelectTarget = Weak(this, [this, isMine, position](PARAM_TYPE target) {
             if (isMine()) m_sends.CpuTarget(position, target);
         });
     }
-    m_rival->UseAppeal += Weak(this, [this](const AppealResultData& result) {
+    m_rival->UseAppeal = Weak(this, [this](const AppealResultData& result) {
         if (IsHost()) m_sends.RivalAppeal(result);
     });
-    m_rival->UseNormalAppeal += Weak(this, [this](const NormalAppealResultData& result) {
+    m_rival->UseNormalAppeal = Weak(this, [this](const NormalAppealResultData& result) {
         if (IsHost()) m_sends.RivalNormalAppeal(result);
     });
     m_rival->OnSelectTarget = Weak(this, [this](PARAM_TYPE target) {

@@ -158,7 +158,6 @@ private:
     CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;
-    bool m_isSending = false;
     /// Set when that side's voltage moves; turned false once a frame, which reports the rates that moved.
     SelectableBool m_isChangedMyVoltageRate, m_isChangedRivalVoltageRate;
 };

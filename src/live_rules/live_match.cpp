@@ -119,8 +119,8 @@ void LiveWideRules::WirePlayer(LivePlayerData& player, bool isMine) {
 }
 
 void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
-    player.ExecuteNormalAppeal += Weak(&player, &LivePlayerData::RequestNormalAppeal);
-    player.OnChangedForTargetType += Weak(&player, &LivePlayerData::StarNormalAppealTimer);
+    player.ExecuteNormalAppeal = Weak(&player, &LivePlayerData::RequestNormalAppeal);
+    player.OnChangedForTargetType = Weak(&player, &LivePlayerData::StarNormalAppealTimer);
 }
 
 void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move) {
@@ -166,13 +166,16 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     LivePlayerData* side = Side(isMine).Get();
     if (!isRelayed) {
         WirePlayer(*side, isMine);
-        side->UseAppeal +=
+        side->UseAppeal =
             Weak(this, [this, isMine](const AppealResultData& result) { Apply(isMine, result); });
-        side->UseNormalAppeal +=
+        side->UseNormalAppeal =
             Weak(this, [this, isMine](const NormalAppealResultData& result) { Apply(isMine, result); });
         WireNormalAppeal(*side);
         // The timer starts again at once: the result is applied where it is made.
-        side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
+        side->ExecuteNormalAppeal = Weak(side, [side] {
+            side->RequestNormalAppeal();
+            side->StarNormalAppealTimer();
+        });
         return;
     }
     // A picked target is only told to the room (the live scene sets this to its send). The side takes it as
@@ -190,8 +193,8 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
         return;
     }
     // The rival's normal appeals are her own client's to make: here her timer only keeps its beat.
-    side->ExecuteNormalAppeal += Weak(side, &LivePlayerData::StarNormalAppealTimer);
-    side->OnChangedForTargetType += Weak(side, &LivePlayerData::StarNormalAppealTimer);
+    side->ExecuteNormalAppeal = Weak(side, &LivePlayerData::StarNormalAppealTimer);
+    side->OnChangedForTargetType = Weak(side, &LivePlayerData::StarNormalAppealTimer);
 }
 
 void LiveMatch::Update() {

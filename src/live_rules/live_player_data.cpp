@@ -68,16 +68,16 @@ void LivePlayerData::SetMasterSkillData(const List<Ptr<MasterSkillData>>& skills
 }
 
 void LivePlayerData::Dispose() {
-    ExecuteNormalAppeal.Clear();
-    UseNormalAppeal.Clear();
-    UseNormalAppealForUI.Clear();
-    UseAppeal.Clear();
-    UseAppealForUI.Clear();
+    ExecuteNormalAppeal = nullptr;
+    UseNormalAppeal = nullptr;
+    UseNormalAppealForUI = nullptr;
+    UseAppeal = nullptr;
+    UseAppealForUI = nullptr;
     AutoUseAppeal = nullptr;
     AutoUseSpAppeal = nullptr;
     OnSelectTarget = nullptr;
-    OnChangedForAppealPower.Clear();
-    OnUpdateLiveAppealEffectList.Clear();
+    OnChangedForAppealPower = nullptr;
+    OnUpdateLiveAppealEffectList = nullptr;
     IsCritical = nullptr;
     IsCounter = nullptr;
     m_damage->Dispose();
@@ -91,7 +91,6 @@ void LivePlayerData::Dispose() {
 }
 
 void LivePlayerData::SetLiveAppealEffectMng(Ptr<LiveAppealEffectManager> manager) {
-    if (m_liveAppealEffectMng) m_liveAppealEffectMng->OnChanged.Remove(this);
     m_liveAppealEffectMng = manager ? std::move(manager) : New<LiveAppealEffectManager>();
     m_liveAppealEffectMng->OnChanged +=
         Weak(this, [this] { OnUpdateLiveAppealEffectList(m_liveAppealEffectMng->ActiveEffectList()); });

@@ -20,11 +20,12 @@ public:
     static constexpr float MAX_POWER = 1000, MAX_AP = 9;
     static constexpr i32 MAX_SP = 1000;
 
-    // A result: first for the rules, then for the screen.
-    Event<AppealResultData> UseAppeal, UseAppealForUI;
-    Event<NormalAppealResultData> UseNormalAppeal, UseNormalAppealForUI;
+    // Each hook below holds one callback: setting it replaces the one before, so a scene that binds again
+    // only changes where a move goes. A result goes first to the rules, then to the screen.
+    Action<AppealResultData> UseAppeal, UseAppealForUI;
+    Action<NormalAppealResultData> UseNormalAppeal, UseNormalAppealForUI;
     /// The normal-appeal timer ran out. It stays stopped until `StarNormalAppealTimer`.
-    Event<> ExecuteNormalAppeal;
+    Action<> ExecuteNormalAppeal;
 
     // Wishes, which the side itself grants unless these are replaced: to press a button instead, or ask a
     // room.
@@ -36,10 +37,13 @@ public:
     Func<CounterInfo(PARAM_TYPE)> IsCounter;
     Func<bool(PARAM_TYPE)> IsCritical;
 
-    Event<> OnStun, OnChangedForTargetType, OnChangedForAutoPlay, OnChangedForScore, OnChangedForSpValue;
-    /// These two are raised in every frame.
-    Event<> OnChangedForApValue, OnChangedForAppealPower;
-    Event<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
+    Action<> OnStun, OnChangedForTargetType, OnChangedForAutoPlay;
+    /// Raised at the end of every power update, so in every frame.
+    Action<> OnChangedForAppealPower;
+    Action<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
+    /// Several may listen to these: each handler is added to the score record's or the gauge's own change.
+    /// AP changes in every frame.
+    Event<> OnChangedForScore, OnChangedForApValue, OnChangedForSpValue;
 
     /// With the gauge speeds of the live constants, which must be loaded. The deck, the appeals' luck and the
     /// automatic player draw from `dice`, the live's generator, which every side of the live shares.

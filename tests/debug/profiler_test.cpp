@@ -168,6 +168,31 @@ TEST_F(ProfilerTest, ATimerKeepsItsLastSpanAndAveragesItOverTheFramesOfAWindow) 
     EXPECT_GT(window.GetAverageTime(), 0);
 }
 
+// The stopwatch holds its time once stopped, counts a running span, and goes on from it after another start;
+// the rate is that time over one frame's length at the target rate.
+TEST(ProfileTimer, KeepsItsStopwatchsTimeAndRatesItAgainstOneFrame) {
+    ProfileTimer timer;
+    EXPECT_EQ(timer.GetSeconds(), 0);
+    timer.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    EXPECT_GE(timer.GetMilliseconds(), 3) << "while running";
+    timer.Stop();
+    const double first = timer.GetSeconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    timer.Stop();
+    EXPECT_EQ(timer.GetSeconds(), first) << "a second stop measures nothing more";
+    const int rate = KelmUtils::TargetFrameRate();
+    KelmUtils::SetTargetFrameRate(60);
+    EXPECT_FLOAT_EQ(timer.GetRateOfOneFrame(), static_cast<float>(first) / (1.f / 60));
+    KelmUtils::SetTargetFrameRate(rate);
+    timer.Start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    timer.Stop();
+    EXPECT_GE(timer.GetSeconds(), first + 0.003) << "a start goes on from the time held";
+    timer.Reset();
+    EXPECT_EQ(timer.GetSeconds(), 0);
+}
+
 TEST(CustomStopwatch, WritesTimeSpansAndEachStopWritesTheWholeLog) {
     const struct {
         double seconds;

@@ -17,12 +17,17 @@ using testing::ElementsAre;
 using DebugMenuTest = KitTest;
 
 TEST_F(DebugMenuTest, ASelectButtonShowsItsStateOnItsOwnButton) {
-    Show(R"(<TextButton name="switch" text="Dummy" with="SelectButtonUI"/>)");
+    Show(R"(<TextButton name="switch" text="Dummy" with="SelectButtonUI">
+              <Set target="label" with="UILabelColor"/>
+            </TextButton>)");
     const Ref<DebugMenu::SelectButtonUI> select = Get<DebugMenu::SelectButtonUI>("switch");
+    const Ref<Label> label = Get<Label>("label");
     select->SetIsSelected(true);
     EXPECT_EQ(Get<Sprite>("switch")->SpriteName(), "button_default_s_03");
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0xFFFFFF)) << "white";
     select->SetIsSelected(false);
     EXPECT_EQ(Get<Sprite>("switch")->SpriteName(), "button_default_s_05");
+    EXPECT_EQ(label->GetColor(), Color::FromRgb(0x333333)) << "black";
     select->SetText("Device 2");
     EXPECT_EQ(Get<UIButtonEvent>("switch")->Text(), "Device 2");
 }

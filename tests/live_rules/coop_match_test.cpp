@@ -310,10 +310,10 @@ TEST_F(CoopMatchTest, ResultsAreRaisedAsMadeAndRelayedMovesCountAlike) {
         for (const bool isMine : {true, false}) {
             LivePlayerData& side = isMine ? *match->Mine() : *match->Rival();
             string& trace = isMine ? shown->mine : shown->rival;
-            side.UseNormalAppeal += [&trace](const NormalAppealResultData&) { trace += "n"; };
-            side.UseNormalAppealForUI += [&trace](const NormalAppealResultData&) { trace += "N"; };
-            side.UseAppeal += [&trace](const AppealResultData&) { trace += "a"; };
-            side.UseAppealForUI += [&trace](const AppealResultData&) { trace += "A"; };
+            Also(side.UseNormalAppeal, [&trace](const NormalAppealResultData&) { trace += "n"; });
+            Also(side.UseNormalAppealForUI, [&trace](const NormalAppealResultData&) { trace += "N"; });
+            Also(side.UseAppeal, [&trace](const AppealResultData&) { trace += "a"; });
+            Also(side.UseAppealForUI, [&trace](const AppealResultData&) { trace += "A"; });
         }
     }
     const auto movesOf = [](const List<Relay>& sent, Relay::Kind kind) {

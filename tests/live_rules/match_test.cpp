@@ -30,8 +30,8 @@ TEST_F(MatchTest, GaugesFillAndTheNormalAppealRestartsWithANewTarget) {
 
 TEST_F(MatchTest, ANewTargetHoldsTheNormalAppealUntilSomeoneRestartsIt) {
     int executed = 0;
-    rival.ExecuteNormalAppeal += [&] { ++executed; };
-    rival.OnChangedForTargetType.Clear(); // no handler to restart the timer
+    Also(rival.ExecuteNormalAppeal, [&] { ++executed; });
+    rival.OnChangedForTargetType = nullptr; // no handler to restart the timer
     Play(*match);
     EXPECT_TRUE(rival.SetTargetTypeIfNotEqualsWithoutCallback(DANCE));
     Play(*match, 12);
@@ -49,7 +49,7 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(rival.Ap(), 1);
 
     Scores seenByScreen;
-    rival.UseAppealForUI += [&](const AppealResultData&) { seenByScreen = rival.ScoreData()->Values(); };
+    Also(rival.UseAppealForUI, [&](const AppealResultData&) { seenByScreen = rival.ScoreData()->Values(); });
     Play(*match);
     EXPECT_EQ(seenByScreen, (Scores{16250, 0, 0}));
     EXPECT_EQ(rival.VoltageData()->Rates(), (VoltageRates{72, 50, 50}));
@@ -71,14 +71,29 @@ TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
     EXPECT_EQ(rival.SpData().Value(), sp);
 }
 
+// The appeal-time window counts for the one request made in it: the side clears the flag as it asks.
+TEST_F(MatchTest, TheAppealTimeFlagGoesWithTheNextRequestOnly) {
+    List<bool> inWindow;
+    Also(rival.UseAppeal, [&](const AppealResultData& result) {
+        inWindow.push_back(result.RequestData && result.RequestData->IsAppealTime);
+    });
+    rival.AddApGaugeValue(9);
+    rival.SetIsAppealTime(true);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    Play(*match);
+    ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
+    Play(*match);
+    EXPECT_EQ(inWindow, (List<bool>{true, false}));
+}
+
 TEST_F(MatchTest, ACardFromAPlaceWithoutAMainCardIsPaidForAndOtherwiseDropped) {
     ASSERT_FALSE(rival.UnitInfo()->GetCard(POSITION_TYPE::LEFT_SIDE, false));
     const auto stray =
         New<AppealCardData>(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN), POSITION_TYPE::LEFT_SIDE,
                             AppealCardData::GetAppealMst(VOCAL_APPEAL), false, false, false);
     int heard = 0;
-    rival.UseAppeal += [&](const AppealResultData&) { ++heard; };
-    rival.UseAppealForUI += [&](const AppealResultData&) { ++heard; };
+    Also(rival.UseAppeal, [&](const AppealResultData&) { ++heard; });
+    Also(rival.UseAppealForUI, [&](const AppealResultData&) { ++heard; });
     rival.AddApGaugeValue(5);
     EXPECT_TRUE(rival.RequestAppeal(stray));
     EXPECT_EQ(rival.Ap(), 2) << "a vocal appeal costs 3";
@@ -99,6 +114,18 @@ TEST_F(MatchTest, ApRefillsAtItsRateUpToNine) {
     EXPECT_NEAR(side.ApData().Value(), 9, 1e-4f);
     Play(*live, 1);
     EXPECT_EQ(side.ApData().Value(), 9);
+}
+
+// Every power decays, but the target's gets its decay back on top of its charge, and stops at 1000; the
+// others stay at 0.
+TEST_F(MatchTest, TheTargetsPowerChargesUpTo1000AndTheOthersStayEmpty) {
+    LoadConstants({{"VOLTAGE_CHARGE_ADD_VALUE_PER_SECOND", 30}, {"VOLTAGE_CHARGE_SUB_VALUE_PER_SECOND", 20}});
+    const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+    LivePlayerData& side = *live->Rival();
+    Play(*live, 40);
+    EXPECT_EQ(side.VocalPower().Value(), 1000);
+    EXPECT_EQ(side.DancePower().Value(), 0);
+    EXPECT_EQ(side.StylePower().Value(), 0);
 }
 
 TEST_F(MatchTest, AnAppealIsNeverRefusedForWantOfApAndCostsNothingWhenApIsIgnored) {
@@ -124,6 +151,27 @@ TEST_F(MatchTest, SpIsFullOnlyAtItsTopAndASideIsOverKilledOnlyWithNoRateLeft) {
     EXPECT_FALSE(rival.IsOverKill());
 }
 
+// The normal-appeal timer runs at the attack speed of the side's target: half again as fast, it runs out in
+// 4 s of its 6.
+TEST_F(MatchTest, TheNormalAppealTimerRunsAtTheTargetsAttackSpeed) {
+    for (const bool isFaster : {false, true}) {
+        const Ptr<LiveMatch> live = Match(Unit({VOCAL_APPEAL}), Unit({VOCAL_APPEAL}));
+        LivePlayerData& side = *live->Rival();
+        if (isFaster)
+            side.ParamCalculator().LiveSkillEffectManager()->AddSkill(LiveSkillEffectData(
+                {.Target = SKILL_TARGET::OUR,
+                 .Range = SKILL_EFFECT_RANGE::PLAYER,
+                 .Effect = SKILL_EFFECT::VOCAL_ATTACK_SPEED_UPDOWN,
+                 .EffectVal = 15000},
+                side.MainCardData(), New<const SkillInfo>(), [] { return true; },
+                [](float) { return true; }));
+        int executed = 0;
+        Also(side.ExecuteNormalAppeal, [&] { ++executed; });
+        Play(*live, 4.5f);
+        EXPECT_EQ(executed, isFaster ? 1 : 0) << isFaster;
+    }
+}
+
 // A skill that takes effect in a frame reaches the appeals of the next frame, but the gauges of its own.
 TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForTheGauges) {
     bool holds = false;
@@ -135,7 +183,7 @@ TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForThe
             {.Target = SKILL_TARGET::OUR, .Range = range, .Effect = kind, .EffectVal = 15000},
             rival.MainCardData(), New<const SkillInfo>(), trigger, [&](float) { return holds; }));
     List<i32> scores;
-    rival.UseAppealForUI += [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); };
+    Also(rival.UseAppealForUI, [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); });
     rival.AddApGaugeValue(6);
     List<float> apGained;
     // The frame before, the frame in which the trigger turns true, and the one after.
@@ -173,8 +221,9 @@ TEST_F(MatchTest, ASideGivenNoEffectManagerLeavesTheSharedOne) {
 TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     int stuns = 0;
     List<bool> criticals;
-    rival.OnStun += [&] { ++stuns; };
-    mine.UseAppealForUI += [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); };
+    Also(rival.OnStun, [&] { ++stuns; });
+    Also(mine.UseAppealForUI,
+         [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); });
     mine.AddSpValue(5000);
     mine.RequestSupportAppeal();
     Play(*match);
@@ -192,7 +241,7 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
 // While SP is not consumed, an SP appeal leaves a full gauge full, and so does a subtraction.
 TEST_F(MatchTest, AnSpAppealWhileSpIsIgnoredKeepsTheGaugeFull) {
     int appeals = 0;
-    mine.UseAppealForUI += [&](const AppealResultData&) { ++appeals; };
+    Also(mine.UseAppealForUI, [&](const AppealResultData&) { ++appeals; });
     mine.AddSpValue(5000);
     mine.SetIsIgnoreSpConsumption(true);
     mine.RequestSpAppeal();
@@ -338,9 +387,9 @@ TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
          .Rival = {.Unit = Unit({VOCAL_APPEAL})}});
     LivePlayerData& side = *continued.Mine();
     optional<AppealResultData> card;
-    side.UseAppeal += [&](const AppealResultData& result) { card = result; };
+    Also(side.UseAppeal, [&](const AppealResultData& result) { card = result; });
     optional<NormalAppealResultData> normal;
-    side.UseNormalAppeal += [&](const NormalAppealResultData& result) { normal = result; };
+    Also(side.UseNormalAppeal, [&](const NormalAppealResultData& result) { normal = result; });
     side.AddApGaugeValue(3);
     ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
     Play(continued);
@@ -350,7 +399,7 @@ TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
     // Both sides aim at vocal with the same charge: the buffed one scores half again.
     for (LivePlayerData* each : {&side, continued.Rival().Get()}) each->RequestNormalAppeal();
     optional<NormalAppealResultData> plain;
-    continued.Rival()->UseNormalAppeal += [&](const NormalAppealResultData& result) { plain = result; };
+    Also(continued.Rival()->UseNormalAppeal, [&](const NormalAppealResultData& result) { plain = result; });
     Play(continued);
     ASSERT_TRUE(normal && plain);
     EXPECT_EQ(plain->Score.Vocal, 125);
@@ -401,7 +450,7 @@ struct AutoPlayerTest : RulesTest {
             side.AutoSystem().RequestedAppeal(false);
         };
         side.AutoUseSpAppeal = [&] { wishes += '*'; };
-        side.OnChangedForTargetType += [&] { wishes += EnumName(side.TargetType())[0]; };
+        Also(side.OnChangedForTargetType, [&] { wishes += EnumName(side.TargetType())[0]; });
         Play(*match, seconds);
         return wishes;
     }
@@ -495,7 +544,7 @@ TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfte
     side.SetEnableAutoPlay(false);
     string heard;
     side.AutoSystem().SelectTargetSystem().DoSelectAbilityForUI([&](PARAM_TYPE) { heard += "ui "; });
-    side.OnChangedForTargetType += [&] { heard += "side "; };
+    Also(side.OnChangedForTargetType, [&] { heard += "side "; });
     side.AutoUseAppeal = [&](DeckCardType) { heard += "card "; };
     Play(*match, 2.5f);
     // The target half alone, every second; the screen hears first, and the side only of a change.
@@ -532,7 +581,7 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     rival.AddApGaugeValue(4);
     rival.SetTargetTypeIfNotEqualsWithoutCallback(STYLE);
     optional<AppealResultData> seen;
-    rival.UseAppealForUI += [&](const AppealResultData& result) { seen = result; };
+    Also(rival.UseAppealForUI, [&](const AppealResultData& result) { seen = result; });
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01));
     Play(*match);
     ASSERT_TRUE(seen && seen->RequestData);
@@ -542,8 +591,8 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
     int executed = 0, effectLists = 0;
-    rival.ExecuteNormalAppeal += [&] { ++executed; };
-    rival.OnUpdateLiveAppealEffectList += [&](const auto&) { ++effectLists; };
+    Also(rival.ExecuteNormalAppeal, [&] { ++executed; });
+    Also(rival.OnUpdateLiveAppealEffectList, [&](const auto&) { ++effectLists; });
     rival.AddAppealEffect(Ptr<AppealCardData>());
     rival.Dispose();
     const int listsAtDispose = effectLists;
@@ -598,12 +647,12 @@ struct RelayedMatchTest : RulesTest {
     /// The host plays her first card: what her rules made of it, which nothing has applied yet.
     AppealResultData PlayHostsFirstCard() {
         optional<AppealResultData> made;
-        const EventToken listener = host->Mine()->UseAppeal +=
-            [&made](const AppealResultData& result) { made = result; };
+        const Action<AppealResultData> rules = host->Mine()->UseAppeal;
+        Also(host->Mine()->UseAppeal, [&made](const AppealResultData& result) { made = result; });
         host->Mine()->AddApGaugeValue(4);
         EXPECT_TRUE(host->Mine()->RequestLiveAppeal(HAND_01));
         Play(*host);
-        host->Mine()->UseAppeal.Remove(listener);
+        host->Mine()->UseAppeal = rules;
         if (!made) ADD_FAILURE() << "the card was not played";
         return made.value_or(AppealResultData{});
     }
@@ -731,7 +780,7 @@ TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
     Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
     ASSERT_TRUE(guest->Rival()->IsSpMax());
     optional<AppealResultData> made;
-    host->Mine()->UseAppeal += [&](const AppealResultData& result) { made = result; };
+    Also(host->Mine()->UseAppeal, [&](const AppealResultData& result) { made = result; });
     ASSERT_TRUE(host->Mine()->RequestSpAppeal());
     Play(*host);
     ASSERT_TRUE(made && made->IsSpAppeal());
@@ -771,9 +820,9 @@ TEST_F(RelayedMatchTest, OnlyThePlayersTimerMakesNormalAppealsAndARelayedOneStar
         EXPECT_TRUE(client->IsRelayed());
         LivePlayerData& side = *client->Side(isMine);
         string trace;
-        side.UseNormalAppeal += [&](const NormalAppealResultData&) { trace += "n"; };
-        side.UseNormalAppealForUI += [&](const NormalAppealResultData&) { trace += "N"; };
-        side.UseAppealForUI += [&](const AppealResultData&) { trace += "A"; };
+        Also(side.UseNormalAppeal, [&](const NormalAppealResultData&) { trace += "n"; });
+        Also(side.UseNormalAppealForUI, [&](const NormalAppealResultData&) { trace += "N"; });
+        Also(side.UseAppealForUI, [&](const AppealResultData&) { trace += "A"; });
         side.AddApGaugeValue(4);
         ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
         Play(*client, 13); // two runs of the timer

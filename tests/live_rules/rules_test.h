@@ -159,5 +159,14 @@ struct RulesTest : testing::Test {
     }
 };
 
+/// A side's hook holds one callback: this one runs what the match put there, then `more`.
+template <class... Args, class F>
+void Also(Action<Args...>& slot, F more) {
+    slot = [first = slot, more = std::move(more)](const auto&... args) {
+        first(args...);
+        more(args...);
+    };
+}
+
 } // namespace test
 } // namespace kelm

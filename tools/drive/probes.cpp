@@ -9,6 +9,7 @@
 #include "core/kelm_utils.h"
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
+#include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
 #include "debug/profiler/measures.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -267,6 +268,11 @@ const Probe PROBES[] = {
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
     {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
+    {"server-type", [] { return string(EnumName(ConfigManager::ServerType())); }},
+    // The developers' dummy account id, "none" while it is blank, and whether the login uses it.
+    {"dummy-uuid",
+     [] { return ConfigManager::DummyUUID().empty() ? string("none") : ConfigManager::DummyUUID(); }},
+    {"dummy-uuid-used", [] { return string(ConfigManager::IsUseDummyUUID() ? "yes" : "no"); }},
     {"locked-cards",
      [] {
          return fmt::to_string(Count(MngCardData::List(), [](const auto& card) { return card->IsLock(); }));

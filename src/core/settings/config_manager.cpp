@@ -16,10 +16,23 @@ VersionData g_version;
 
 } // namespace
 
-Config& Instance() {
-    static Config config =
-        Assets::Exists(PATH) ? JsonManager::FromJson<Config>(AsText(Assets::Read(PATH))) : Config();
+namespace {
+
+const Ptr<Config>& Shared() {
+    static const Ptr<Config> config = New<Config>(
+        Assets::Exists(PATH) ? JsonManager::FromJson<Config>(AsText(Assets::Read(PATH))) : Config());
     return config;
+}
+
+} // namespace
+
+Config& Instance() {
+    return *Shared();
+}
+
+Ptr<Config> LoadConfig() {
+    if (!Assets::Exists(PATH)) Throw(ErrorKind::KeyNotFound, "the application has no {}", PATH);
+    return Shared();
 }
 
 SERVER_TYPE ServerType() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "base/ptr.h"
 #include "core/enums/device_type.h"
 #include "core/enums/server_type.h"
 
@@ -45,6 +46,9 @@ namespace ConfigManager {
 
 /// Read on first use, so mount the application's assets before that. A damaged file throws.
 Config& Instance();
+/// The same record, for a screen that edits the build's choices for this run. Throws when the application
+/// carries no configuration asset.
+Ptr<Config> LoadConfig();
 
 SERVER_TYPE ServerType();
 SERVER_TYPE AssetBundleServerType();

@@ -11,36 +11,47 @@
 
 namespace kelm {
 
-namespace {
-
-const auto startup = std::chrono::steady_clock::now();
-} // namespace
-
 string MemoryUse::Text(string_view usedLabel, string_view reservedLabel) const {
     return fmt::format("{} {:>10} Byte\n{} {:>10} Byte", usedLabel, FormatWithComma(used), reservedLabel,
                        FormatWithComma(reserved));
 }
 
-double RealTimeSinceStartup() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - startup).count();
+void Stopwatch::Start() {
+    if (!m_runningSince) m_runningSince = Clock::now();
+}
+
+void Stopwatch::Stop() {
+    if (m_runningSince) m_elapsed += Clock::now() - *std::exchange(m_runningSince, std::nullopt);
+}
+
+void Stopwatch::Reset() {
+    m_elapsed = {};
+    m_runningSince.reset();
+}
+
+double Stopwatch::ElapsedSeconds() const {
+    const Clock::duration running = m_runningSince ? Clock::now() - *m_runningSince : Clock::duration{};
+    return std::chrono::duration<double>(m_elapsed + running).count();
 }
 
 void ProfileTimer::Update() {
-    m_totalMilliseconds += GetMilliseconds();
-    const double now = Time::UnscaledNow(); // the frame clock, so that a run repeats
-    const i64 frames = Time::FrameCount() - m_windowStartFrame;
-    if (now - m_windowStart < m_intervalTime || frames <= 0) return;
-    m_averageTime = static_cast<float>(std::exchange(m_totalMilliseconds, 0) / static_cast<double>(frames));
-    m_windowStart = now;
-    m_windowStartFrame = Time::FrameCount();
+    m_totalTime += static_cast<float>(GetMilliseconds());
+    const auto now = static_cast<float>(Time::UnscaledNow()); // the frame clock, so that a run repeats
+    const int frames = static_cast<int>(Time::FrameCount()) - m_startingFrameCount;
+    // With no frame since the window began there is nothing to divide by: the window stays open.
+    if (now - m_startingTime < m_intervalTime || frames <= 0) return;
+    m_averageTime = m_totalTime / static_cast<float>(frames);
+    m_startingTime = now;
+    m_startingFrameCount = static_cast<int>(Time::FrameCount());
+    m_totalTime = 0;
 }
 
 float ProfileTimer::GetRateOfOneFrame() const {
-    return static_cast<float>(GetSeconds()) * static_cast<float>(KelmUtils::TargetFrameRate());
+    return static_cast<float>(GetSeconds()) / (1.f / static_cast<float>(KelmUtils::TargetFrameRate()));
 }
 
 float ProfileTimer::GetRateOfAverageTime() const {
-    return m_averageTime / 1000 * static_cast<float>(KelmUtils::TargetFrameRate());
+    return m_averageTime / 1000 / (1.f / static_cast<float>(KelmUtils::TargetFrameRate()));
 }
 
 string TimeSpanText(double seconds) {
@@ -108,7 +119,8 @@ string MaxUseCpuMemSizeText() {
 } // namespace kelm
 
 void CustomStopwatch::Start(kelm::string_view text) {
-    m_startedAt = kelm::RealTimeSinceStartup();
+    m_stopwatch.Reset();
+    m_stopwatch.Start();
     m_log += text;
 }
 
@@ -117,6 +129,7 @@ void CustomStopwatch::AddLog(kelm::string_view line) {
 }
 
 void CustomStopwatch::Stop() {
-    AddLog(fmt::format(" {}", kelm::TimeSpanText(kelm::RealTimeSinceStartup() - m_startedAt)));
+    m_stopwatch.Stop();
+    AddLog(fmt::format(" {}", kelm::TimeSpanText(m_stopwatch.ElapsedSeconds())));
     kelm::Log::Info("{}", m_log);
 }

@@ -3,28 +3,41 @@
 #include "base/types.h"
 
 #include <chrono>
+#include <optional>
 
 namespace kelm {
 
-/// Seconds on the machine's clock since the program started: the clock of the measured spans. Windows and
-/// intervals run on the frame clock instead, which a run can replace and repeat.
-double RealTimeSinceStartup();
+/// Sums the spans between each `Start` and `Stop` on the machine's steady clock, to the nanosecond.
+class Stopwatch {
+public:
+    /// Goes on from the time it holds; does nothing while running.
+    void Start();
+    void Stop();
+    /// Stops and forgets the time.
+    void Reset();
+    /// The time held, counting a span that still runs.
+    double ElapsedSeconds() const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    Clock::duration m_elapsed{};
+    std::optional<Clock::time_point> m_runningSince;
+};
 
 /// Times a span in every frame, and averages it over a window.
 class ProfileTimer {
 public:
-    void Reset() { m_startedAt = m_lastSeconds = 0; }
-    void Start() { m_startedAt = RealTimeSinceStartup(); }
-    /// Ends the span.
-    void Stop() { m_lastSeconds = RealTimeSinceStartup() - m_startedAt; }
-    /// Adds the last span to the window, and closes the window when it is due.
+    void Reset() { m_timer.Reset(); }
+    void Start() { m_timer.Start(); }
+    void Stop() { m_timer.Stop(); }
+    /// Adds the span to the window, and closes the window when it is due.
     void Update();
-    void SetIntervalTime(float seconds) { m_intervalTime = seconds; }
+    void SetIntervalTime(float time) { m_intervalTime = time; }
 
-    /// The last span.
-    double GetSeconds() const { return m_lastSeconds; }
+    /// The stopwatch's time: the span since the last reset.
+    double GetSeconds() const { return m_timer.ElapsedSeconds(); }
     double GetMilliseconds() const { return GetSeconds() * 1000; }
-    /// The last span as a share of one frame at the target rate.
+    /// The span as a share of one frame at the target rate.
     float GetRateOfOneFrame() const;
     /// Milliseconds a frame in the last complete window; 0 before the first.
     float GetAverageTime() const { return m_averageTime; }
@@ -32,12 +45,11 @@ public:
     float GetRateOfAverageTime() const;
 
 private:
-    float m_intervalTime = 30;
-    double m_startedAt = 0;
-    double m_lastSeconds = 0;
-    double m_windowStart = 0;
-    i64 m_windowStartFrame = 0;
-    double m_totalMilliseconds = 0;
+    Stopwatch m_timer;
+    float m_intervalTime = 30; ///< Seconds.
+    float m_startingTime = 0;  ///< Seconds on the frame clock at which the window began.
+    int m_startingFrameCount = 0;
+    float m_totalTime = 0; ///< Milliseconds measured in the window.
     float m_averageTime = 0;
 };
 
@@ -96,6 +108,6 @@ public:
     const kelm::string& log() const { return m_log; }
 
 private:
-    double m_startedAt = 0;
+    kelm::Stopwatch m_stopwatch;
     kelm::string m_log;
 };

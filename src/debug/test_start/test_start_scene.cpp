@@ -73,24 +73,27 @@ KELM_COMPONENT(ServerListUI)
 class DummyUUIDSetting : public Component {
 public:
     void SetUp() {
-        m_isDummyUUIDButtonUI->SetIsSelected(ConfigManager::IsUseDummyUUID());
-        m_dummyUUIDInputUI->SetValue(ConfigManager::DummyUUID());
+        m_config = ConfigManager::LoadConfig();
+        m_isDummyUUIDButtonUI->SetIsSelected(m_config->m_isUseDummyUUID);
+        m_dummyUUIDInputUI->SetValue(m_config->m_dummyUUID);
         m_dummyUUIDInputUI->OnChanged += Weak(this, &DummyUUIDSetting::OnCangeDummyUUID);
         m_randomDummyUUIDButtonUI->mReleased = Weak(this, [this] {
-            ConfigManager::SetDummyUUID(KelmUtils::CreateNewUUID());
-            m_dummyUUIDInputUI->SetValue(ConfigManager::DummyUUID());
+            m_config->m_dummyUUID = KelmUtils::CreateNewUUID();
+            m_dummyUUIDInputUI->SetValue(m_config->m_dummyUUID);
         });
         m_isDummyUUIDButtonUI->SetReleased(Weak(this, [this] {
-            ConfigManager::SetIsUseDummyUUID(!ConfigManager::IsUseDummyUUID());
-            m_isDummyUUIDButtonUI->SetIsSelected(ConfigManager::IsUseDummyUUID());
+            m_config->m_isUseDummyUUID = !m_config->m_isUseDummyUUID;
+            m_isDummyUUIDButtonUI->SetIsSelected(m_config->m_isUseDummyUUID);
         }));
     }
-    void OnCangeDummyUUID() { ConfigManager::SetDummyUUID(m_dummyUUIDInputUI->Value()); }
+    void OnCangeDummyUUID() { m_config->m_dummyUUID = m_dummyUUIDInputUI->Value(); }
 
 private:
     Ref<UIButtonEvent> m_randomDummyUUIDButtonUI;
     Ref<DebugMenu::SelectButtonUI> m_isDummyUUIDButtonUI;
     Ref<TextInput> m_dummyUUIDInputUI;
+    /// The build's configuration, shared with the account code: the values last for this run only.
+    Ptr<Config> m_config;
     KELM_FIELDS(m_randomDummyUUIDButtonUI, m_isDummyUUIDButtonUI, m_dummyUUIDInputUI)
 };
 KELM_COMPONENT(DummyUUIDSetting)
@@ -141,12 +144,12 @@ class TestStartScene : public CachableBehaviour {
         UpdateAssetBundleLogText();
 
         m_selectableHierarchyType.mChanged = Weak(this, &TestStartScene::ShowPage);
-        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
-        m_dummyUUIDSetting->SetUp();
-        ShowPage();
         List<Ptr<ServerItemUIData>> servers;
         for (const SERVER_TYPE type : EnumUtils<SERVER_TYPE>::ListWithoutNone())
             servers.push_back(New<ServerItemUIData>(type));
+        m_dummyUUIDSetting->SetUp();
+        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
+        ShowPage();
         m_serverListUI->ClearAndCreate(servers);
     }
 

@@ -35,12 +35,12 @@ std::array<std::pair<Selectable<int>*, Ref<RadioButtonUIList>>, 6> LiveSettingUI
              {&m_selectedSoundEffectIndex, m_soundEffectButtonUIList}}};
 }
 
-std::array<std::pair<SoundSettingData*, Ref<SoundSettingUI>>, 5> LiveSettingUI::VolumeRows() {
-    return {{{&m_musicSettingData, m_musicSettingUI},
-             {&m_shoutSettingData, m_shoutSettingUI},
-             {&m_callSettingData, m_callSettingUI},
-             {&m_soundSettingData, m_soundSettingUI},
-             {&m_voiceSettingData, m_voiceSettingUI}}};
+std::array<std::pair<Ptr<SoundSettingData>, Ref<SoundSettingUI>>, 5> LiveSettingUI::VolumeRows() {
+    return {{{m_musicSettingData, m_musicSettingUI},
+             {m_shoutSettingData, m_shoutSettingUI},
+             {m_callSettingData, m_callSettingUI},
+             {m_soundSettingData, m_soundSettingUI},
+             {m_voiceSettingData, m_voiceSettingUI}}};
 }
 
 void LiveSettingUI::Open(bool isDispEffectButton, bool isDispHelpButton) {
@@ -58,11 +58,11 @@ void LiveSettingUI::Open(bool isDispEffectButton, bool isDispHelpButton) {
     m_graphicFastDetailUI->SetText(SYSTEM_TEXT_ID::LIVE_SETTING_GRAPHIC_FAST_DETAIL);
     const u32 unlockLevel = GetValue(CONST_ID::RELEASE_LEVEL_LIVE_MANUAL_AUTO);
     const u32 level = MngPlayerData::Level();
-    m_musicSettingData = data.m_musicSettingData;
-    m_shoutSettingData = data.m_shoutSettingData;
-    m_callSettingData = data.m_callSettingData;
-    m_soundSettingData = data.m_soundSettingData;
-    m_voiceSettingData = data.m_voiceSettingData;
+    *m_musicSettingData = data.m_musicSettingData;
+    *m_shoutSettingData = data.m_shoutSettingData;
+    *m_callSettingData = data.m_callSettingData;
+    *m_soundSettingData = data.m_soundSettingData;
+    *m_voiceSettingData = data.m_voiceSettingData;
 
     m_uiDialog->Open();
     RegisterEvent();
@@ -84,11 +84,7 @@ void LiveSettingUI::RegisterEvent() {
         list->mReleased = Weak(this, [selection](int index) { selection->SetValueIfNotEqual(index); });
         selection->mChanged = Weak(this, &LiveSettingUI::UpdateDisp);
     }
-    for (const auto& [copy, row] : VolumeRows())
-        row->mChanged = Weak(this, [this, copy](const SoundSettingData& changed) {
-            *copy = changed;
-            UpdateDisp();
-        });
+    for (const auto& [copy, row] : VolumeRows()) row->mChanged = Weak(this, &LiveSettingUI::UpdateDisp);
     m_defaultButtonUI->mReleased = Weak(this, [this] {
         for (const auto& [copy, row] : VolumeRows()) copy->Reset();
         UpdateDisp();
@@ -109,7 +105,7 @@ void LiveSettingUI::OnChangedSelectedTabType() {
 
 void LiveSettingUI::UpdateDisp() {
     for (const auto& [selection, list] : IndexLists()) list->SetIsSelected(selection->Value());
-    for (const auto& [copy, row] : VolumeRows()) row->SetDisp(*copy);
+    for (const auto& [copy, row] : VolumeRows()) row->SetDisp(copy);
 }
 
 void LiveSettingUI::OnDestroy() {
@@ -123,11 +119,11 @@ void LiveSettingUI::OnDecide() {
     data.m_graphicSettingType = static_cast<GraphicSettingType>(m_selectedActionIndex.Value());
     data.m_isUseEffect = m_selectedEffectIndex.Value() == 1;
     data.m_isLive60Fps = m_selectedLive60FpsIndex.Value() == 1;
-    data.m_musicSettingData = m_musicSettingData;
-    data.m_shoutSettingData = m_shoutSettingData;
-    data.m_callSettingData = m_callSettingData;
-    data.m_soundSettingData = m_soundSettingData;
-    data.m_voiceSettingData = m_voiceSettingData;
+    data.m_musicSettingData = *m_musicSettingData;
+    data.m_shoutSettingData = *m_shoutSettingData;
+    data.m_callSettingData = *m_callSettingData;
+    data.m_soundSettingData = *m_soundSettingData;
+    data.m_voiceSettingData = *m_voiceSettingData;
     data.m_isSoundEffect = m_selectedSoundEffectIndex.Value() == 1;
     data.m_isAutoStart = m_selectedAutoStartIndex.Value() == 1;
     data.m_liveControlType = static_cast<LiveControlType>(m_selectedNormalAppealIndex.Value());

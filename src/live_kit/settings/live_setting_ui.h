@@ -41,7 +41,7 @@ private:
     /// Each selection with the list that sets it, in the order of the lists.
     std::array<std::pair<Selectable<int>*, Ref<RadioButtonUIList>>, 6> IndexLists();
     /// Each working copy with its row.
-    std::array<std::pair<SoundSettingData*, Ref<SoundSettingUI>>, 5> VolumeRows();
+    std::array<std::pair<Ptr<SoundSettingData>, Ref<SoundSettingUI>>, 5> VolumeRows();
 
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
@@ -66,8 +66,12 @@ private:
     List<Ref<SceneObject>> m_baseUIList; ///< By `TabType`.
     bool m_isInit = false;
 
-    SoundSettingData m_musicSettingData, m_shoutSettingData, m_callSettingData, m_soundSettingData,
-        m_voiceSettingData;
+    // The working copies, which the volume rows edit in place.
+    Ptr<SoundSettingData> m_musicSettingData = New<SoundSettingData>(),
+                          m_shoutSettingData = New<SoundSettingData>(),
+                          m_callSettingData = New<SoundSettingData>(),
+                          m_soundSettingData = New<SoundSettingData>(),
+                          m_voiceSettingData = New<SoundSettingData>();
 
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_tabButtonUIList, m_graphicGoodDetailUI,
                 m_graphicNormalDetailUI, m_graphicFastDetailUI, m_graphicBaseUI, m_soundBaseUI, m_autoBaseUI,

@@ -18,11 +18,12 @@ void SoundSettingUI::Init() {
     m_sliderUI->OnDragFinished += playSample;
 
     m_muteButtonUI->mReleased = Weak(this, [this] {
-        m_data.ChangeMute();
-        Announce();
+        m_data->ChangeMute();
+        mChanged();
     });
-    m_minButtonUI->mReleased = Weak(this, [this] { StepVolume(-1); });
-    m_maxButtonUI->mReleased = Weak(this, [this] { StepVolume(+1); });
+    m_minButtonUI->mReleased = Weak(this, [this] { SetVolume(std::max(0, m_data->Volume() - 1)); });
+    m_maxButtonUI->mReleased =
+        Weak(this, [this] { SetVolume(std::min(SoundSettingData::MAX_VOLUME, m_data->Volume() + 1)); });
     m_sliderUI->OnChanged += Weak(this, &SoundSettingUI::OnSlid);
 }
 
@@ -31,48 +32,38 @@ void SoundSettingUI::OnDestroy() {
     mOnPlaySound = {};
 }
 
-void SoundSettingUI::SetDisp(const SoundSettingData& data) {
-    Init();
-    m_data = data;
-    // While the slider's own change is being passed on, the slider already stands where the finger put it.
-    if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(data.VolumeAmount());
-    Show();
-}
-
-void SoundSettingUI::StepVolume(int step) {
-    m_data.SetVolume(std::clamp(m_data.Volume() + step, 0, SoundSettingData::MAX_VOLUME));
-    m_sliderUI->SetValueWithoutCallback(m_data.VolumeAmount());
-    Announce();
+void SoundSettingUI::SetVolume(int volume) {
+    m_data->SetVolume(volume);
+    mChanged();
 }
 
 void SoundSettingUI::OnSlid(float amount) {
     m_isChanged = true;
-    m_data.SetVolumeAmount(amount);
-    Announce();
+    m_data->SetVolumeAmount(amount);
+    mChanged();
     m_isChanged = false;
     // The row's first slider change is silent; every later one clicks.
     if (m_isCalled) KelmUtils::PlayScrollSe();
     m_isCalled = true;
 }
 
-void SoundSettingUI::Announce() {
-    Show();
-    mChanged(m_data);
-}
-
-void SoundSettingUI::Show() {
-    const bool isOn = !m_data.IsMute();
-    m_muteButtonUI->SetSpriteName(ToMuteButtonSpriteName(m_data.IsMute()));
-    m_volumeLabelUI->SetText(fmt::to_string(m_data.Volume()));
-    SetColorType(m_volumeLabelUI, isOn ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::BLACK_2);
+void SoundSettingUI::SetDisp(Ptr<SoundSettingData> data) {
+    Init();
+    m_data = std::move(data);
+    const bool isOn = !m_data->IsMute();
+    m_muteButtonUI->SetSpriteName(ToMuteButtonSpriteName(m_data->IsMute()));
+    m_volumeLabelUI->SetText(fmt::to_string(m_data->Volume()));
     m_voiceSmallIconUI->SetSpriteNameAndSnap(ToIconVolume02SpriteName(isOn));
     m_sliderUI->GetComponent<Sprite>()->SetSpriteNameAndSnap(ToGaugeSlider01SpriteName(isOn));
     m_sliderForegroundUI->SetSpriteNameAndSnap(ToGaugeSlider02SpriteName(isOn));
     m_sliderThumbUI->SetSpriteNameAndSnap(ToButtonSliderSpriteName(isOn));
     m_voiceLargeIconUI->SetSpriteNameAndSnap(ToIconVolume01SpriteName(isOn));
+    SetColorType(m_volumeLabelUI, isOn ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::BLACK_2);
     m_sliderUI->GetComponent<Collider>()->SetEnabled(isOn);
     m_minButtonUI->SetColliderEnabled(isOn);
     m_maxButtonUI->SetColliderEnabled(isOn);
+    // While the slider's own change is being passed on, the slider already stands where the finger put it.
+    if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(m_data->VolumeAmount());
 }
 
 } // namespace kelm

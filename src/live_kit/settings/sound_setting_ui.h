@@ -13,27 +13,28 @@ class UIButtonEvent;
 /// A row that edits one volume: mute, minus, a slider and plus.
 class SoundSettingUI : public CachableBehaviour {
 public:
-    /// The setting as the player has just changed it, which the row shows already.
-    Action<SoundSettingData> mChanged;
+    /// The player has changed the shown setting. The owner shows it again (`SetDisp`).
+    Action<> mChanged;
     /// A finger has left one of the controls: the moment for a sample sound.
     Action<> mOnPlaySound;
 
-    void SetDisp(const SoundSettingData& data);
+    /// Shows `data` and binds it: the row's controls change that record in place.
+    void SetDisp(Ptr<SoundSettingData> data);
 
 private:
-    /// Once, at the first `SetDisp`: the controls' taps.
+    /// Once, on creation or at the first `SetDisp`: the controls' taps.
     void Init();
+    void OnCreate() override { Init(); }
     void OnDestroy() override;
-    void StepVolume(int step);
+    void SetVolume(int volume);
     void OnSlid(float amount);
-    void Show();
-    void Announce();
 
     Ref<UIButtonEvent> m_muteButtonUI, m_minButtonUI, m_maxButtonUI;
     Ref<Slider> m_sliderUI;
     Ref<Sprite> m_sliderForegroundUI, m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI;
     Ref<Label> m_volumeLabelUI;
-    SoundSettingData m_data;
+    /// Owned by the dialog that shows the row.
+    Ptr<SoundSettingData> m_data;
     /// A change the slider made is being passed on.
     bool m_isChanged = false;
     /// The slider has reported a change before.

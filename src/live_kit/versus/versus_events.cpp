@@ -51,13 +51,20 @@ void VersusUISceneBase::WireSide(bool isMine) {
     const Ref<NewPlayerUI>& panel = PanelOf(isMine);
     // Through a room, a move shows as it is relayed (`ShowRelayedAppeal`, `ShowNormalAppeal`), not as made.
     if (!m_match->IsRelayed()) {
-        side.UseAppealForUI +=
+        side.UseAppealForUI =
             Weak(this, [this, isMine](const AppealResultData& result) { ShowAppeal(isMine, result); });
-        side.UseNormalAppealForUI += Weak(this, [this, isMine](const NormalAppealResultData& result) {
+        side.UseNormalAppealForUI = Weak(this, [this, isMine](const NormalAppealResultData& result) {
             ShowNormalAppeal(isMine, result.TargetType, result.Score);
         });
     }
-    side.OnChangedForTargetType += Weak(panel, &NewPlayerUI::UpdateDispForTargetType);
+    // The rules restart the normal-appeal timer on a new target (the match has set that already); the screen
+    // shows the target after them.
+    side.OnChangedForTargetType = [rules = side.OnChangedForTargetType, self = Ref<VersusUISceneBase>(this),
+                                   panel, isMine] {
+        rules();
+        if (panel) panel->UpdateDispForTargetType();
+        if (isMine && self) self->ShowMyTarget();
+    };
     side.OnChangedForSpValue += Weak(panel, &NewPlayerUI::UpdateDispForSpGauge);
     side.VoltageData()->OnChanged +=
         Weak(this, [this, isMine](PARAM_TYPE type) { ShowDamage(isMine, type); });
@@ -70,19 +77,20 @@ void VersusUISceneBase::WireSide(bool isMine) {
 
 void VersusUISceneBase::WireMySide() {
     LivePlayerData& mine = Mine();
-    mine.OnStun += Weak(this, [this] { m_voicePlayer.PlayStunVoice(); });
-    mine.OnChangedForAutoPlay += Weak(this, &VersusUISceneBase::UpdateAutoButton);
-    mine.OnChangedForTargetType += Weak(this, [this] {
-        m_targetAppealUI->FlashForTargetType(Mine().TargetType());
-        m_appealButtonUIList->PlayCounterValidEffect();
-        m_appealButtonUIList->UpdateDispForCardIcon();
-    });
+    mine.OnStun = Weak(this, [this] { m_voicePlayer.PlayStunVoice(); });
+    mine.OnChangedForAutoPlay = Weak(this, &VersusUISceneBase::UpdateAutoButton);
     mine.OnChangedForScore += Weak(m_scoreUI, &ScoreUI::UpdateDisp);
     mine.OnChangedForApValue += Weak(m_apGaugeUI, &ApGaugeUI::UpdateDisp);
     mine.OnChangedForApValue += Weak(m_appealButtonUIList, &AppealButtonUIList::UpdateDispForAp);
     mine.OnChangedForSpValue += Weak(this, &VersusUISceneBase::UpdateSpAppealButton);
-    mine.OnChangedForAppealPower += Weak(m_targetAppealUI, &TargetAppealUI::UpdateDisp);
-    mine.OnUpdateLiveAppealEffectList += Weak(m_activeLiveEffectListUI, &ActiveLiveEffectListUI::SetDisp);
+    mine.OnChangedForAppealPower = Weak(m_targetAppealUI, &TargetAppealUI::UpdateDisp);
+    mine.OnUpdateLiveAppealEffectList = Weak(m_activeLiveEffectListUI, &ActiveLiveEffectListUI::SetDisp);
+}
+
+void VersusUISceneBase::ShowMyTarget() {
+    m_targetAppealUI->FlashForTargetType(Mine().TargetType());
+    m_appealButtonUIList->PlayCounterValidEffect();
+    m_appealButtonUIList->UpdateDispForCardIcon();
 }
 
 void VersusUISceneBase::WireMyVoltage() {

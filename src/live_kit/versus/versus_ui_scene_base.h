@@ -93,6 +93,8 @@ private:
     void WireSkip();
     void WireSide(bool isMine);
     void WireMySide();
+    /// Flashes the new target of the player's side and marks the cards that would counter on it.
+    void ShowMyTarget();
     void WireMyVoltage();
     void WireBonuses();
 

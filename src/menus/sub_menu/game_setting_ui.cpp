@@ -32,11 +32,11 @@ void GameSettingUI::Init() {
 
 void GameSettingUI::Open() {
     Init();
-    m_data = *MngGameSettingData::Data();
+    *m_data = *MngGameSettingData::Data();
     m_selectedTabType.SetValueIfNotEqual(TabType::GRAPHIC);
     const std::array<Selectable<int>*, 7> states = OptionStates();
     for (size_t row = 0; row < states.size(); ++row)
-        states[row]->SetValueWithoutCallback(m_data.*OPTIONS[row] ? 1 : 0);
+        states[row]->SetValueWithoutCallback((*m_data).*OPTIONS[row] ? 1 : 0);
 
     m_uiDialog->Open();
     BindEvents();
@@ -63,16 +63,8 @@ void GameSettingUI::BindEvents() {
     }
     for (Selectable<int>* state : states) state->mChanged = Weak(this, &GameSettingUI::UpdateDisp);
 
-    const auto bindVolume = [this](const Ref<SoundSettingUI>& row,
-                                   SoundSettingData GameSettingData::*volume) {
-        row->mChanged = Weak(this, [this, volume](const SoundSettingData& changed) {
-            m_data.*volume = changed;
-            OnChangedVolume();
-        });
-    };
-    bindVolume(m_voiceSettingUI, &GameSettingData::m_voiceSettingData);
-    bindVolume(m_bgmSettingUI, &GameSettingData::m_bgmSettingData);
-    bindVolume(m_seSettingUI, &GameSettingData::m_seSettingData);
+    for (const Ref<SoundSettingUI>& row : {m_voiceSettingUI, m_bgmSettingUI, m_seSettingUI})
+        row->mChanged = Weak(this, &GameSettingUI::OnChangedVolume);
     m_voiceSettingUI->mOnPlaySound = Weak(this, [this] {
         FrameWaitUtils::CallWaitForEndOfFrame(
             [] { VoiceTypeExt::Play(VoiceType::OPTIONVOICE_001, MngPlayerData::FavoriteCharaId()); });
@@ -80,7 +72,7 @@ void GameSettingUI::BindEvents() {
 
     m_defaultButtonUI->mReleased = Weak(this, [this] {
         for (SoundSettingData* volume :
-             {&m_data.m_voiceSettingData, &m_data.m_bgmSettingData, &m_data.m_seSettingData})
+             {&m_data->m_voiceSettingData, &m_data->m_bgmSettingData, &m_data->m_seSettingData})
             volume->Reset();
         OnChangedVolume();
     });
@@ -101,9 +93,9 @@ std::array<Selectable<int>*, 7> GameSettingUI::OptionStates() {
 }
 
 void GameSettingUI::UpdateDisp() {
-    m_voiceSettingUI->SetDisp(m_data.m_voiceSettingData);
-    m_bgmSettingUI->SetDisp(m_data.m_bgmSettingData);
-    m_seSettingUI->SetDisp(m_data.m_seSettingData);
+    m_voiceSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_voiceSettingData));
+    m_bgmSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_bgmSettingData));
+    m_seSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_seSettingData));
     const std::array<Selectable<int>*, 7> states = OptionStates();
     for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row)
         m_optionUIList[row]->SetIsSelected(states[row]->Value());
@@ -115,8 +107,8 @@ void GameSettingUI::Close(Action<> onClosed) {
 }
 
 void GameSettingUI::PreviewVolumes() {
-    SoundSetting::ApplayGameSoundData(m_data.m_bgmSettingData, m_data.m_seSettingData,
-                                      m_data.m_voiceSettingData);
+    SoundSetting::ApplayGameSoundData(m_data->m_bgmSettingData, m_data->m_seSettingData,
+                                      m_data->m_voiceSettingData);
 }
 
 void GameSettingUI::OnChangedVolume() {
@@ -132,8 +124,8 @@ void GameSettingUI::ShowTab(TabType tab) {
 
 void GameSettingUI::OnDecide() {
     const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (size_t row = 0; row < states.size(); ++row) m_data.*OPTIONS[row] = states[row]->Value() == 1;
-    MngGameSettingData::Save(m_data);
+    for (size_t row = 0; row < states.size(); ++row) (*m_data).*OPTIONS[row] = states[row]->Value() == 1;
+    MngGameSettingData::Save(*m_data);
     KelmUtils::FpsToMenu();
     SoundSetting::ApplayGameSoundData();
     Close([] { OpenInfoBarUI(SYSTEM_TEXT_ID::OPTION_SAVE_GAME_SETTING_COMPLETE_MESSAGE); });

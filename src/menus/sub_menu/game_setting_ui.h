@@ -58,7 +58,8 @@ private:
         m_selectedProduceAdvIndex;
     bool m_isInit = false;
     /// The edited copy of the stored record; its options are read from the states above on Save.
-    GameSettingData m_data;
+    /// The working copy; its volume rows edit it in place.
+    Ptr<GameSettingData> m_data = New<GameSettingData>();
     sub_menu::DeleteScenarioVoiceTask m_deleteScenarioVoiceTask;
     sub_menu::CacheClearTask m_cacheClearTask;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_defaultButtonUI, m_decideButtonUI,

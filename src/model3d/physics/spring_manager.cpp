@@ -34,7 +34,7 @@ void SpringManager::UpdateSprings(float deltaTime) {
 
 void SpringManager::UpdateProfiler(float time) {
     if (!m_data) return;
-    const float rate = time * static_cast<float>(KelmUtils::TargetFrameRate());
+    const float rate = time / (1.f / static_cast<float>(KelmUtils::TargetFrameRate()));
     m_data(rate, fmt::format("{} {:06.3f}ms", m_name, time * 1000));
 }
 

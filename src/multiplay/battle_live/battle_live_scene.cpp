@@ -259,10 +259,8 @@ class BattleLiveScene : public LiveSceneBase {
     /// Connected again, the hooks stay single: every move goes out once.
     void RegisterPlayerSendEvent() {
         LivePlayerData& mine = *m_match->Mine();
-        mine.UseNormalAppeal.Remove(this);
-        mine.UseAppeal.Remove(this);
-        mine.UseNormalAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseNormalAppeal);
-        mine.UseAppeal += Weak(this, &BattleLiveScene::SendBattleLiveUseAppeal);
+        mine.UseNormalAppeal = Weak(this, &BattleLiveScene::SendBattleLiveUseNormalAppeal);
+        mine.UseAppeal = Weak(this, &BattleLiveScene::SendBattleLiveUseAppeal);
         mine.OnSelectTarget = Weak(this, &BattleLiveScene::SendBattleLiveChangeTarget);
     }
 

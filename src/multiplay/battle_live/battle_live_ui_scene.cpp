@@ -128,10 +128,12 @@ private:
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
         // Against the computer its moves show as they are made; through a room as they are relayed.
         if (!m_match->IsRelayed())
-            m_match->Rival()->UseAppealForUI += Weak(this, [this](const AppealResultData& result) {
-                if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
-                    PlayRivalSpAppeal(result.Card->AppeaId());
-            });
+            m_match->Rival()->UseAppealForUI =
+                Weak(this, [this, shown = m_match->Rival()->UseAppealForUI](const AppealResultData& result) {
+                    shown(result);
+                    if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
+                        PlayRivalSpAppeal(result.Card->AppeaId());
+                });
         Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }

@@ -1796,10 +1796,24 @@ TEST_F(HudTest, ThePauseDialogGreysTheButtonItIsToldAndNoneForATypeItLacks) {
     EXPECT_FALSE(grey(PauseDialogButtonType::UI_HIDE_BUTTON));
 }
 
-TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
-    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
+/// A volume row over a record of the test's own, which, like the dialogs, it shows again at each change; the
+/// volumes that the row reported go to `changed`.
+struct VolumeRow {
+    Ref<SoundSettingUI> row;
+    Ptr<SoundSettingData> data = New<SoundSettingData>();
     List<int> changed;
-    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
+
+    explicit VolumeRow(Ref<SoundSettingUI> shown) : row(std::move(shown)) {
+        row->mChanged = [this] {
+            changed.push_back(data->Volume());
+            row->SetDisp(data);
+        };
+    }
+};
+
+TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
+    VolumeRow music(ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)"));
+    auto& [row, data, changed] = music;
     const struct {
         int volume;
         const char* button;
@@ -1810,8 +1824,7 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
                  {9, "maxButtonUI", 10},
                  {10, "maxButtonUI", 10}};
     for (const auto& c : cases) {
-        SoundSettingData data;
-        data.SetVolume(c.volume);
+        data->SetVolume(c.volume);
         row->SetDisp(data);
         changed.clear();
         m_root->FindDeep(c.button)->GetComponent<UIButtonEvent>()->mReleased();
@@ -1823,11 +1836,9 @@ TEST_F(HudTest, TheVolumeRowsMinusAndPlusStepOnceAndStopAtTheEnds) {
 // The slider's amount becomes the smallest whole volume not below ten times it; muting takes the taps from
 // the slider, minus and plus, and unmuting gives them back.
 TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
-    const auto row = ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)");
-    List<int> changed;
-    row->mChanged = [&](const SoundSettingData& data) { changed.push_back(data.Volume()); };
-    SoundSettingData data;
-    data.SetVolume(5);
+    VolumeRow music(ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Music"/>)"));
+    auto& [row, data, changed] = music;
+    data->SetVolume(5);
     row->SetDisp(data);
     const auto slider = m_root->FindDeep("sliderUI")->GetComponent<Slider>();
     for (const auto& [amount, volume] : {std::pair(0.01f, 1), {0.f, 0}, {1.f, 10}, {0.55f, 6}}) {
@@ -1845,8 +1856,10 @@ TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
     m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     EXPECT_THAT(colliders(), ElementsAre(false, false, false));
     EXPECT_EQ(m_root->FindDeep("volumeLabelUI")->GetComponent<Label>()->Text(), "6") << "the volume kept";
+    EXPECT_TRUE(data->IsMute()) << "the owner's record, changed in place";
     m_root->FindDeep("muteButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     EXPECT_THAT(colliders(), ElementsAre(true, true, true));
+    EXPECT_FALSE(data->IsMute());
 }
 
 TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
