@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <ranges>
 
 // Calls of and questions about callbacks and events. Calling an empty `Func` already does nothing and gives
 // the result's default; `Call` says so at the call, or names the result to give instead. A `Func` holds one
@@ -145,8 +146,9 @@ template <class... Args>
 bool IsNullOrEmpty(const Predicates<Args...>& self) {
     return detail::LivingCount(self) == 0;
 }
+/// Sequences have their own, in core/sequence.h.
 template <class Handlers>
-requires requires(const Handlers& handlers) {
+requires(!std::ranges::range<const Handlers>) && requires(const Handlers& handlers) {
     IsNullOrEmpty(handlers);
 }
 bool IsNotNullOrEmpty(const Handlers& handlers) {

@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/list.h"
+#include "base/ptr.h"
 #include "base/types.h"
 #include "core/sequence_views.h"
 
@@ -37,6 +38,14 @@ template <Sequence R, Selector<R> F>
 using KeyOf = std::remove_cvref_t<std::invoke_result_t<F&, const ElementOf<R>&>>;
 
 namespace detail {
+
+/// A shared or weak handle, which may be absent.
+template <class T>
+inline constexpr bool IsHandle = false;
+template <class T>
+inline constexpr bool IsHandle<Ptr<T>> = true;
+template <class T>
+inline constexpr bool IsHandle<Ref<T>> = true;
 
 template <class R>
 concept Indexable = std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
@@ -144,7 +153,12 @@ int Count(const R& items, F match) {
 template <Sequence R>
 requires(!std::convertible_to<const R&, string_view>) bool Contains(const R& items,
                                                                     const ElementOf<R>& value) {
-    return IndexOf(items, value) >= 0;
+    return FindIndex(items, [&](const ElementOf<R>& item) {
+               // Each element is asked whether it equals `value`: an absent handle cannot answer.
+               if constexpr (detail::IsHandle<ElementOf<R>>)
+                   if (!item) Throw(ErrorKind::NullReference, "an absent element has no equality");
+               return item == value;
+           }) >= 0;
 }
 
 /// Whether `value` is one of the candidates: `ContainsAny(status, WIN, DRAW)`.
@@ -175,6 +189,36 @@ bool IsEmpty(const R& items) {
 template <Sequence R>
 requires(!std::convertible_to<const R&, string_view>) bool IsNullOrEmpty(const R& items) {
     return IsEmpty(items);
+}
+template <Sequence R>
+requires(!std::convertible_to<const R&, string_view>) bool IsNotNullOrEmpty(const R& items) {
+    return !IsNullOrEmpty(items);
+}
+
+/// A shared list may be absent: that counts as empty, except for `IsEmpty`, which refuses it.
+template <Sequence R>
+bool IsEmpty(const Ptr<R>& items) {
+    if (!items) Throw(ErrorKind::Argument, "an absent sequence has no emptiness");
+    return IsEmpty(*items);
+}
+template <Sequence R>
+bool IsNullOrEmpty(const Ptr<R>& items) {
+    return !items || IsEmpty(*items);
+}
+template <Sequence R>
+bool IsNotNullOrEmpty(const Ptr<R>& items) {
+    return !IsNullOrEmpty(items);
+}
+
+/// The sequence itself: a named one by reference, a temporary moved out. A range is never absent.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>> R DefaultIfNull(R&& items) {
+    return std::forward<R>(items);
+}
+/// The shared list itself when present, else a new empty one.
+template <Sequence R>
+Ptr<R> DefaultIfNull(const Ptr<R>& items) {
+    return items ? items : New<R>();
 }
 
 /// Each element in order; `act` may take the index as its second argument. What `act` appends to the list
@@ -335,38 +379,65 @@ bool HasExtreme(const R& items) {
 
 /// The first element with the largest key. An empty range throws, unless its keys are handles: then nothing.
 /// `FindMax` gives nothing for any empty range.
+namespace detail {
+/// The key furthest out of a range that is not empty, asking `key` once per element; `isFurther(a, b)` tells
+/// whether key `a` lies beyond `b`.
+template <Sequence R, Selector<R> F, class Further>
+KeyOf<R, F> ExtremeKey(const R& items, F key, Further isFurther) {
+    optional<KeyOf<R, F>> extreme;
+    WalkUntil(items, [&](const ElementOf<R>& item, int) {
+        KeyOf<R, F> next = std::invoke(key, item);
+        if (!extreme || isFurther(next, *extreme)) extreme = std::move(next);
+        return false;
+    });
+    return std::move(extreme).value();
+}
+
+/// Two walks: the first finds the extreme key, the second gives the first element whose key equals it, asking
+/// the key again.
+template <Sequence R, Selector<R> F, class Further>
+ElementOf<R> FirstWithExtremeKey(const R& items, F key, Further isFurther) {
+    if (!HasExtreme<R, F>(items)) return {};
+    const KeyOf<R, F> extreme = ExtremeKey(items, key, isFurther);
+    return Find(items, [&](const ElementOf<R>& item) { return std::invoke(key, item) == extreme; });
+}
+} // namespace detail
+
 template <Sequence R, Selector<R> F>
 ElementOf<R> MaxBy(const R& items, F key) {
-    return detail::HasExtreme<R, F>(items) ? *std::ranges::max_element(items, {}, key) : ElementOf<R>{};
+    return detail::FirstWithExtremeKey(items, key, std::ranges::greater());
 }
 
 template <Sequence R, Selector<R> F>
 ElementOf<R> MinBy(const R& items, F key) {
-    return detail::HasExtreme<R, F>(items) ? *std::ranges::min_element(items, {}, key) : ElementOf<R>{};
+    return detail::FirstWithExtremeKey(items, key, std::ranges::less());
 }
 
 /// The largest key; the type's lowest value for an empty range.
 template <Sequence R, Selector<R> F = std::identity>
 KeyOf<R, F> MaxOf(const R& items, F key = {}) {
     if (std::ranges::empty(items)) return std::numeric_limits<KeyOf<R, F>>::lowest();
-    return std::invoke(key, MaxBy(items, key));
+    return detail::ExtremeKey(items, key, std::ranges::greater());
 }
 
 /// The smallest key; the type's highest value for an empty range.
 template <Sequence R, Selector<R> F = std::identity>
 KeyOf<R, F> MinOf(const R& items, F key = {}) {
     if (std::ranges::empty(items)) return std::numeric_limits<KeyOf<R, F>>::max();
-    return std::invoke(key, MinBy(items, key));
+    return detail::ExtremeKey(items, key, std::ranges::less());
 }
 
 namespace detail {
-/// The elements whose key equals the extreme that `find` gives at the call (empty ranges as in `MaxBy`),
-/// asking `key` again at every walk.
-template <class R, class F, class Find>
-auto WithExtremeKey(R&& items, F key, Find find) {
+/// The elements whose key equals the extreme found at the call (empty ranges as in `MaxBy`), asking `key`
+/// again at every walk.
+template <class R, class F, class Further>
+auto WithExtremeKey(R&& items, F key, Further isFurther) {
     using Key = KeyOf<std::remove_cvref_t<R>, F>;
-    auto matches = [key, extreme = HasExtreme<std::remove_cvref_t<R>, F>(items) ? find(items, key) : Key{}](
-                       const auto& item) { return std::invoke(key, item) == extreme; };
+    auto matches = [key, extreme = HasExtreme<std::remove_cvref_t<R>, F>(items)
+                                       ? ExtremeKey(std::as_const(items), key, isFurther)
+                                       : Key{}](const auto& item) {
+        return std::invoke(key, item) == extreme;
+    };
     return WalkView(Hold(std::forward<R>(items)), Matching<decltype(matches)>{Boxed(std::move(matches))});
 }
 } // namespace detail
@@ -376,15 +447,13 @@ auto WithExtremeKey(R&& items, F key, Find find) {
 template <class R, Selector<std::remove_cvref_t<R>> F>
 requires Sequence<std::remove_cvref_t<R>>
 auto MaxElementsBy(R&& items, F key) {
-    return detail::WithExtremeKey(std::forward<R>(items), key,
-                                  [](const auto& all, F by) { return MaxOf(all, by); });
+    return detail::WithExtremeKey(std::forward<R>(items), key, std::ranges::greater());
 }
 
 template <class R, Selector<std::remove_cvref_t<R>> F>
 requires Sequence<std::remove_cvref_t<R>>
 auto MinElementsBy(R&& items, F key) {
-    return detail::WithExtremeKey(std::forward<R>(items), key,
-                                  [](const auto& all, F by) { return MinOf(all, by); });
+    return detail::WithExtremeKey(std::forward<R>(items), key, std::ranges::less());
 }
 
 /// The size of the largest group of equal keys.
@@ -420,13 +489,18 @@ optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F
         const u32 offset = static_cast<u32>(keyOf(item)) - static_cast<u32>(target);
         return static_cast<i32>(static_cast<i32>(offset) < 0 ? 0u - offset : offset);
     };
-    const List<ElementOf<R>> candidates = FindAll(items, isCandidate);
-    i32 nearest = INT32_MAX;
-    for (const auto& candidate : candidates) nearest = std::min(nearest, distance(candidate));
-    const int chosen =
-        FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
-    if (chosen < 0) return std::nullopt;
-    return candidates[chosen];
+    const auto choose = [&](const auto& candidates) -> optional<ElementOf<R>> {
+        i32 nearest = INT32_MAX;
+        for (const auto& candidate : candidates) nearest = std::min(nearest, distance(candidate));
+        const int chosen =
+            FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
+        if (chosen < 0) return std::nullopt;
+        return *std::ranges::next(std::ranges::begin(candidates), chosen);
+    };
+    // Every element is a candidate of the plain search, so it walks the list itself; the others collect
+    // theirs once.
+    if (side == NearestSide::Either) return choose(items);
+    return choose(FindAll(items, isCandidate));
 }
 
 } // namespace detail

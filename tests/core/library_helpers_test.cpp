@@ -508,6 +508,7 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_TRUE(SequenceEqual(Ints{1, 12}, Ints{21, 2}, [](int v) { return v % 10; }));
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
     EXPECT_TRUE(SequenceEqual(Ints{}, Ints{}));
+    EXPECT_FALSE(SequenceEqual(Ints{1, 2}, Ints{11, 3}, [](int v) { return v % 10; }));
     EXPECT_EQ(MaxCountWithGroupBy(Ints{1, 2, 2, 3, 3, 3}, std::identity()), 3);
     EXPECT_EQ(MaxCountWithGroupBy(Ints{}, std::identity()), 0);
     EXPECT_EQ(ToList(OrderByCompositeKey(

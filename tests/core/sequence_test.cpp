@@ -5,6 +5,7 @@
 #include "core/list_helpers.h"
 #include "core/numbers.h"
 #include "core/random_utils.h"
+#include "support/checks.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,39 @@ TEST(Sequence, OnlyAnEmptyHandleIsAbsent) {
     EXPECT_EQ(ToList(NotNull(Ints{0, 1})), (Ints{0, 1}));
     EXPECT_EQ(ToList(NotNull(List<optional<int>>{std::nullopt, 0})), (List<optional<int>>{0}));
     EXPECT_EQ(ToList(NotNull(List<Ptr<Row>>{nullptr, row})), (List<Ptr<Row>>{row}));
+}
+
+TEST(Sequence, ASharedListMayBeAbsentButNotItsElementsWhenAsked) {
+    const Ptr<Ints> absent;
+    const auto present = New<Ints>(Ints{7});
+    EXPECT_TRUE(IsNullOrEmpty(absent));
+    EXPECT_FALSE(IsNotNullOrEmpty(absent));
+    EXPECT_TRUE(IsNotNullOrEmpty(present));
+    EXPECT_EQ(test::ThrownKind([&] { IsEmpty(absent); }), ErrorKind::Argument);
+    EXPECT_EQ(test::ThrownKind([&] { ElementAtRandom(absent); }), ErrorKind::Argument);
+    EXPECT_EQ(ElementAtRandom(present), 7);
+    EXPECT_EQ(ElementAtRandom(Ints{}), 0);
+    EXPECT_EQ(ElementAtRandom(Ints{7}), 7);
+
+    // A sequence itself is given back; an absent one becomes a new empty list.
+    EXPECT_EQ(DefaultIfNull(present), present);
+    const auto made = DefaultIfNull(absent);
+    EXPECT_TRUE(made && made->empty());
+    Ints named{1};
+    EXPECT_EQ(&DefaultIfNull(named), &named);
+    EXPECT_EQ(DefaultIfNull(Ints{1, 2}), (Ints{1, 2}));
+
+    // An absent element is an element: the list is not empty, but it cannot say whether it equals a value.
+    const auto row = New<Row>(1u, 0);
+    EXPECT_FALSE(IsNotNullOrEmpty(Ints{}));
+    EXPECT_TRUE(IsNotNullOrEmpty(List<Ptr<Row>>{nullptr}));
+    EXPECT_TRUE(Contains(Ints{1, 3}, 3));
+    EXPECT_FALSE(Contains(Ints{1, 3}, 2));
+    EXPECT_TRUE(Contains(List<Ptr<Row>>{row, nullptr}, row));
+    EXPECT_EQ(test::ThrownKind([&] {
+                  Contains(List<Ptr<Row>>{nullptr, row}, row);
+              }),
+              ErrorKind::NullReference);
 }
 
 TEST(Sequence, WalksBuildsAndCounts) {
@@ -302,6 +336,18 @@ TEST(Sequence, ExtremesAndOrdersKeepTheFirstOfEquals) {
     const List<std::pair<char, int>> rows = {{'a', 3}, {'b', 5}, {'c', 3}};
     EXPECT_EQ(MinBy(rows, &std::pair<char, int>::second).first, 'a');
     EXPECT_EQ(MaxBy(rows, &std::pair<char, int>::second).first, 'b');
+    // One walk for the extreme key, a second one up to the first element that has it.
+    int calls = 0;
+    const auto counted = [&](int v) { return ++calls, v; };
+    EXPECT_EQ(MaxBy(Ints{3, 7, 7}, counted), 7);
+    EXPECT_EQ(calls, 3 + 2);
+    calls = 0;
+    EXPECT_EQ(MinBy(Ints{3, 7, 3}, counted), 3);
+    EXPECT_EQ(calls, 3 + 1);
+    // The largest key alone takes one walk.
+    calls = 0;
+    EXPECT_EQ(Max(Ints{3, 7, 7}, counted), 7);
+    EXPECT_EQ(calls, 3);
     const List<std::tuple<int, char, int>> keyed = {{2, 'b', 0}, {1, 'z', 1}, {1, 'a', 2}, {1, 'a', 3}};
     List<int> order;
     for (const auto& row : OrderByCompositeKey(
