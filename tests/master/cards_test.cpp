@@ -1,5 +1,6 @@
 #include "core/enums/ability_type.h"
 #include "core/enums/currency_type.h"
+#include "core/enums/master_skill_terms.h"
 #include "core/sequence.h"
 #include "core/strings.h"
 #include "master/cards/ability.h"
@@ -254,6 +255,75 @@ TEST(Skills, DescribesAMasterSkillWithTheFirstRowWhenItsLevelIsMissing) {
     MasterSkillLevelTableTable::LoadFromCsv("1,1,5,6\n2,3,15,30");
     EXPECT_EQ(MasterSkillTable::First()->GetDetail(3), "15/30");
     EXPECT_EQ(MasterSkillTable::First()->GetDetail(4), "5/6");
+}
+
+TEST(Skills, AMasterSkillKeepsItsMaximumLevelAndFillsEachLevelFromItsOwnRowOrTheFileFirst) {
+    MasterSkillTable::LoadFromCsv(
+        "1,A,$effect_val$ at $rate$,$effect_val$,,,7\n2,B,$effect_val$/$rate$,,,,8");
+    MasterSkillLevelTableTable::LoadFromCsv(
+        "2,1,99,98\n7,1,10,11\n7,2,20,21\n7,3,30,31\n7,4,40,41\n7,5,50,51");
+    const MasterSkillMst& skill = *MasterSkillTable::First();
+    const MasterSkillMst& bare = *MasterSkillTable::FindAtMasterSkillId(2);
+    EXPECT_EQ(skill.MaxLevel(), 5u);
+    EXPECT_EQ(bare.MaxLevel(), 1u) << "no level rows";
+    const std::tuple<u32, string, string> cases[] = {
+        {3, "30 at 31", "30"}, {5, "50 at 51", "50"}, {6, "99 at 98", "99"}, {0, "99 at 98", "99"}};
+    for (const auto& [level, detail, simple] : cases) {
+        EXPECT_EQ(skill.GetDetail(level), detail) << "level " << level;
+        EXPECT_EQ(skill.GetDetailSimple(level), simple) << "level " << level;
+    }
+    EXPECT_EQ(bare.GetDetail(1), "99/98") << "the first row of the file, whatever table it belongs to";
+
+    MasterSkillLevelTableTable::LoadFromCsv("7,9,90,91");
+    EXPECT_EQ(skill.MaxLevel(), 5u) << "worked out once, from the level table of the first read";
+    EXPECT_EQ(bare.MaxLevel(), 1u);
+    MasterSkillLevelTableTable::LoadFromCsv("");
+    EXPECT_EQ(skill.GetDetail(3), "$effect_val$ at $rate$") << "an empty level table fills nothing";
+    EXPECT_EQ(skill.GetDetailSimple(3), "$effect_val$");
+}
+
+TEST(Skills, AMasterSkillTemplateReplacesEveryExactPlaceholderAndNothingElse) {
+    MasterSkillTable::LoadFromCsv("1,,$effect_val$+$effect_val$ $Rate$ $x$ $rate$$rate$,plain text,,,3");
+    MasterSkillLevelTableTable::LoadFromCsv("3,1,15,30");
+    EXPECT_EQ(MasterSkillTable::First()->GetDetail(1), "15+15 $Rate$ $x$ 3030");
+    EXPECT_EQ(MasterSkillTable::First()->GetDetailSimple(1), "plain text");
+}
+
+TEST(Skills, AMasterSkillReadsItsEnumsByNameCaseOrNumberAndNamesThemWithTheirLabels) {
+    MasterSkillTable::LoadFromCsv(
+        "1,,,,SELF,VOCAL_PARAM_UP\n2,,,,deck_unit_card,vocal_param_up\n3,,,,7,1\n4,,,,foo,foo\n5,,,,99,99");
+    const std::tuple<u32, int, int> cases[] = {{1, 1, 1}, {2, 5, 1}, {3, 7, 1}, {4, 0, 0}, {5, 99, 99}};
+    for (const auto& [id, target, effect] : cases) {
+        const auto& row = *MasterSkillTable::FindAtMasterSkillId(id);
+        EXPECT_EQ(static_cast<int>(row.SkillTarget), target) << "row " << id;
+        EXPECT_EQ(static_cast<int>(row.SkillEffect), effect) << "row " << id;
+    }
+    const auto odd = MasterSkillTable::FindAtMasterSkillId(5)->SkillEffect;
+    EXPECT_EQ(MasterSkillEffectUtils::ToUpper(odd), "");
+    EXPECT_EQ(MasterSkillEffectUtils::ToComment(odd), "");
+    EXPECT_EQ(MasterSkillEffectUtils::ToLower(odd), "_ERROR");
+    EXPECT_EQ(MasterSkillEffectUtils::ToLower(MASTER_SKILL_EFFECT::VOCAL_PARAM_UP), "vocal_param_up");
+    EXPECT_EQ(MasterSkillEffectUtils::ToComment(MASTER_SKILL_EFFECT::SP_INCREASE_VALUE_UP), "SP値上昇量UP");
+    EXPECT_EQ(MasterSkillTargetUtils::ToLower(MASTER_SKILL_TARGET::DECK_UNIT_CARD), "deck_unit_card");
+    EXPECT_EQ(MasterSkillTargetUtils::ToComment(MASTER_SKILL_TARGET::UNDER_UNIT_CARD),
+              "デッキのアンダーにセットされた指定ユニットのカード全て");
+    EXPECT_EQ(MasterSkillTermsUtils::ToLower(MASTER_SKILL_TERMS::SELF_DECK_CHARA), "self_deck_chara");
+    EXPECT_EQ(MasterSkillTermsUtils::ToComment(MASTER_SKILL_TERMS::RIVAL_PARAM_RATE),
+              "敵の総能力値が自分の総能力値のn倍以上");
+    const std::tuple<int, int, int> counts{MasterSkillTargetUtils::GetLength(),
+                                           MasterSkillEffectUtils::GetLength(),
+                                           MasterSkillTermsUtils::GetLength()};
+    EXPECT_EQ(counts, std::make_tuple(8, 16, 14)) << "SIZEOF counts the members and is none of them";
+    EXPECT_EQ(&MasterSkillTermsUtils::List(), &MasterSkillTermsUtils::List()) << "built once";
+    EXPECT_EQ(&MasterSkillTermsUtils::ListWithoutNone(), &MasterSkillTermsUtils::ListWithoutNone());
+}
+
+TEST(Skills, TwoMasterSkillsOfOneIdAreFoundFirstInFileOrderOrBoth) {
+    MasterSkillTable::LoadFromCsv("4,first\n4,second\n5,other");
+    EXPECT_EQ(MasterSkillTable::FindAtMasterSkillId(4)->MasterSkillName, "first");
+    auto both = MasterSkillTable::FindAllAtMasterSkillId(4);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[1]->MasterSkillName, "second");
 }
 
 // Panel ids repeat between boards, so the pair picks the row; the search runs over any list of rows.

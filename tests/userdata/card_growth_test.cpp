@@ -49,14 +49,13 @@ TEST_F(CardGrowth, AnItemUnitGivesItsExperienceAndHalfAsMuchAgainToItsTypeEachUn
     };
     EXPECT_EQ(unit(101)->GetMixFabricExp(PARAM_TYPE::VOCAL), 499u);
     EXPECT_EQ(unit(101)->GetMixFabricExp(PARAM_TYPE::DANCE), 333u);
-    // 4,000,000,000 × 15,000 is formed in 64 bits; half as much again no longer fits and stops at the top.
+    // Unsigned 32-bit: 4,000,000,000 × 15,000 wraps to 3,601,842,176 before it is divided.
     EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::VOCAL), 4'000'000'000u);
-    EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::DANCE), 4'294'967'295u);
+    EXPECT_EQ(unit(102)->GetMixFabricExp(PARAM_TYPE::DANCE), 360'184u);
     EXPECT_EQ(GetTotalMixFabricExp({unit(101), unit(101), unit(101)}, PARAM_TYPE::VOCAL), 1497u);
-    // Two units of 4,000,000,000 pass 2^32 together: the experience shown stops at the top, as the level
-    // does, rather than wrapping round to 3,705,032,704.
-    EXPECT_EQ(GetTotalMixFabricExp({unit(102), unit(102)}, PARAM_TYPE::VOCAL), 4'294'967'295u);
-    EXPECT_EQ(GetMixFabricExp(*Card(4, 40), {Card(2, 20)}, {unit(102), unit(102)}), 4'294'967'295u);
+    // Two units of 4,000,000,000 pass 2^32 together, and the sums wrap round as 32-bit sums do.
+    EXPECT_EQ(GetTotalMixFabricExp({unit(102), unit(102)}, PARAM_TYPE::VOCAL), 3'705'032'704u);
+    EXPECT_EQ(GetMixFabricExp(*Card(4, 40), {Card(2, 20)}, {unit(102), unit(102)}), 3'705'032'804u);
     EXPECT_EQ(GetMixFabricExp(*Card(4, 40), {Card(2, 20)}, {unit(101)}), 100u + 499u);
 
     // The price: each card's rarity row (which costs nothing here) and each unit's row.
@@ -80,9 +79,12 @@ TEST_F(CardGrowth, TheLevelOfAMixIsTheHighestRowReachedByAllTheExperience) {
     EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30), Card(6, 30)}, {}), 2u);
     dot->Data().exp = 250;
     EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 3u);
-    // Near the top of 32 bits a material must not wrap the total round to level 1.
-    dot->Data().exp = 4'294'967'000;
+    // Near the top of 32 bits the total is a 32-bit sum: 4,294,967,246 + 50 reaches the top exactly and
+    // wraps to 0, while 4,294,967,245 + 50 stays at the top.
+    dot->Data().exp = 4'294'967'245;
     EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 3u);
+    dot->Data().exp = 4'294'967'246;
+    EXPECT_EQ(GetMixLevel(*dot, {Card(5, 30)}, {}), 1u);
 }
 
 /// Ann (level 2 of 3, 150 exp) is best at left front, at position level 4 of 5.

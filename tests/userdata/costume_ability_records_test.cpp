@@ -165,7 +165,12 @@ TEST(MasterSkillRecordsTest, AnIdolsSkillIsFoundByBothIdsAndFollowsItsNewLevel) 
     MasterSkillTable::LoadFromCsv("7,Spark,Up $effect_val$,,,,3");
     MasterSkillLevelTableTable::LoadFromCsv("3,1,10\n3,3,30");
     CharaTable::LoadFromCsv("4,1,3,Mio\n5,1,3,Rin");
-    const PtrList<MasterSkillData> list = MasterSkillDataExt::ToWithMst({{7, 1, 1}, {7, 2, 1}});
+    const List<MasterSkillDataP> wires = {{7, 1, 1}, {7, 2, 1}};
+    const auto records = MasterSkillDataExt::ToWithMst(wires);
+    const PtrList<MasterSkillData> list = ToList(records);
+    EXPECT_NE(ToList(records).at(0), list[0]) << "every walk makes new records";
+    EXPECT_EQ(ToList(records).at(1)->CharaId(), 2u);
+    EXPECT_TRUE(ToList(MasterSkillDataExt::ToWithMst(List<MasterSkillDataP>{})).empty());
     const std::tuple<u32, u32, int> lookups[] = {{1, 7, 0}, {2, 7, 1}, {1, 8, -1}};
     for (const auto& [charaId, skillId, index] : lookups)
         EXPECT_EQ(MasterSkillDataExt::FindAtCharaIdAndMasterSkillId(list, charaId, skillId),

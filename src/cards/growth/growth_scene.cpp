@@ -208,9 +208,7 @@ void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
 
 void GrowthScene::OnPressedMinus(const Ptr<ItemData>& item) {
     const auto isItem = [id = item->ItemId()](const Ptr<ItemData>& unit) { return unit->ItemId() == id; };
-    if (!Any(m_selectedItemList, isItem)) return;
-    m_selectedItemList.RemoveWithoutCallback(isItem);
-    UpdateDisp();
+    m_selectedItemList.Remove(isItem);
 }
 
 void GrowthScene::OpenCardDetail(const Ptr<CardData>& card, const PtrList<CardData>& pages) {

@@ -16,13 +16,16 @@ struct MasterSkillMst {
                  (MASTER_SKILL_EFFECT, SkillEffect), (u32, MasterSkillLevelTableId), (string, BaseSpriteName),
                  (string, IconSpriteName));
 
-    /// 1 when the skill has no level rows.
+    /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept: a
+    /// later reload of the level table alone leaves it.
     u32 MaxLevel() const;
     /// The row of that level, or else the first row of the whole level table.
     Ptr<MasterSkillLevelTableMst> GetLevelTableMst(u32 level) const;
     /// The descriptions with $effect_val$ and $rate$ filled in.
     string GetDetail(u32 level) const;
     string GetDetailSimple(u32 level) const;
+
+    mutable optional<u32> m_maxLevel;
 };
 using MasterSkillMstListExtensions = MstListExtensions<MasterSkillMst>;
 using MasterSkillTable = MasterTable<MasterSkillMst>;

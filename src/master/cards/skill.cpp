@@ -109,7 +109,10 @@ string AbilityMst::GetDetail(u32 level) const {
 }
 
 u32 MasterSkillMst::MaxLevel() const {
-    return HighestLevel(&MasterSkillLevelTableMst::MasterSkillLevelTableId, {MasterSkillLevelTableId});
+    if (!m_maxLevel)
+        m_maxLevel =
+            HighestLevel(&MasterSkillLevelTableMst::MasterSkillLevelTableId, {MasterSkillLevelTableId});
+    return *m_maxLevel;
 }
 
 Ptr<MasterSkillLevelTableMst> MasterSkillMst::GetLevelTableMst(u32 level) const {

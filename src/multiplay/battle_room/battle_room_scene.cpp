@@ -256,7 +256,7 @@ private:
         m_stageID = push.stage_id;
         m_appealTimingPattrenId = push.appeal_timing_pattern_id;
         m_battleCardList = CardsOf(push.battle_user_card_list);
-        m_activeMasterList = ToWithMst<MasterSkillData>(push.active_master_skill_list);
+        m_activeMasterList = ToList(MasterSkillDataExt::ToWithMst(push.active_master_skill_list));
         m_selectableState.SetValueIfNotEqual(State::START);
     }
 

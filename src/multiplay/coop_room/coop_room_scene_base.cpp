@@ -260,7 +260,7 @@ void CoopRoomSceneBase::OnStamp(const RecvStampNotify& push) {
 
 void CoopRoomSceneBase::OnLiveStart(const RecvCoopLiveStartNotify& push) {
     m_appealTimingPatternId = push.appeal_timing_pattern_id;
-    m_activeMasterList = ToWithMst<MasterSkillData>(push.active_master_skill_list);
+    m_activeMasterList = ToList(MasterSkillDataExt::ToWithMst(push.active_master_skill_list));
     m_selectableState.SetValueIfNotEqual(State::START);
 }
 

@@ -93,8 +93,8 @@ void MixCard(Call& call, const RecvMixCard& request) {
 
     RandomGenerator dice = Dice(call);
     const bool isGreat = static_cast<u32>(dice.Range(0, static_cast<int>(RATE_ONE))) < GREAT_MIX_CHANCE;
-    u64 exp = GetTotalMixFabricExp(fabric.items, view.ParamType());
-    for (const Ptr<CardData>& card : fabric.cards) exp += card->GetFabricExp(view.ParamType());
+    // The experience the client's preview shows, a 32-bit sum; a great mix then adds to it.
+    u64 exp = GetMixFabricExp(view, fabric.cards, fabric.items);
     if (isGreat) exp = exp * GREAT_MIX_RATE / RATE_ONE;
 
     Spend(call, fabric, GetMixNeedPrice(view, fabric.cards, fabric.items));

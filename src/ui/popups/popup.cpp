@@ -10,6 +10,10 @@ void Popup::Close(Action<> onClosed) {
 
 void Popup::Show(const Action<>& onDismiss) {
     m_uiDialog->Open();
+    SetDismiss(onDismiss);
+}
+
+void Popup::SetDismiss(const Action<>& onDismiss) {
     m_uiDialog->SetBackEvent(onDismiss);
     m_fadeUI->mReleased = onDismiss;
     if (!m_closeButtonUI) return;

@@ -17,6 +17,8 @@ protected:
     /// nothing closes it, and the close button shows greyed out.
     void Show(const Action<>& onDismiss);
     void Show() { Show(m_uiDialog->Closer()); }
+    /// Only the part of `Show` after the opening: for a popup that fills itself once its body is open.
+    void SetDismiss(const Action<>& onDismiss);
     /// Whether the backdrop and the close button take touches.
     void SetDismissColliderEnabled(bool enabled);
 

@@ -38,11 +38,14 @@ template <class Mst, class Data, class Icon>
 void EffectDetailPopup<Mst, Data, Icon>::DoOpen(const Ptr<Mst>& mst, u32 level, bool isDispLevel,
                                                 const PtrList<Data>& list) {
     if (!mst) return;
+    m_mst = mst;
+    m_level = level;
     m_isDispLevel = isDispLevel;
     m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
-    Show(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
+    m_uiDialog->Open();
     SetPageCount(m_list.size());
     SetDisp(mst, level);
+    SetDismiss(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
 }
 
 template <class Mst, class Data, class Icon>
@@ -55,6 +58,7 @@ void EffectDetailPopup<Mst, Data, Icon>::Paging(int offset) {
 template <class Mst, class Data, class Icon>
 void EffectDetailPopup<Mst, Data, Icon>::SetDisp(const Ptr<Mst>& mst, u32 level) {
     m_mst = mst;
+    m_level = level;
     m_iconUI->SetDisp(mst);
     m_nameLabelUI->SetText(m_isDispLevel
                                ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(*mst), level)

@@ -36,6 +36,7 @@ private:
     Ref<Icon> m_iconUI;
     Ref<Label> m_nameLabelUI, m_detailLabelUI;
     Ptr<Mst> m_mst;
+    u32 m_level = 0;
     PtrList<Data> m_list;
     bool m_isDispLevel = false;
     KELM_MORE_FIELDS(PagedPopup, m_iconUI, m_nameLabelUI, m_detailLabelUI)

@@ -28,16 +28,15 @@ u32 GetTalentMixNeedPrice([[maybe_unused]] const CardData& baseCard, const PtrLi
 
 u32 GetMixFabricExp(const CardData& base, const PtrList<CardData>& fabricCards,
                     const PtrList<ItemData>& fabricItems) {
-    // Summed in 64 bits: large materials must not wrap round to a little.
-    u64 exp = GetTotalMixFabricExp(fabricItems, base.ParamType());
+    u32 exp = 0;
     for (const Ptr<CardData>& card : fabricCards) exp += card->GetFabricExp(base.ParamType());
-    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+    return exp + GetTotalMixFabricExp(fabricItems, base.ParamType());
 }
 
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems) {
-    const u64 exp = u64{base.Exp()} + GetMixFabricExp(base, fabricCards, fabricItems);
-    return CardLevelTable::GetLevel(base.GrowthTableId(), static_cast<u32>(std::min<u64>(exp, UINT32_MAX)));
+    return CardLevelTable::GetLevel(base.GrowthTableId(),
+                                    base.Exp() + GetMixFabricExp(base, fabricCards, fabricItems));
 }
 
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,

@@ -44,8 +44,13 @@ u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill);
 
 namespace MasterSkillDataExt {
 
-inline PtrList<MasterSkillData> ToWithMst(const List<MasterSkillDataP>& payloads) {
-    return kelm::ToWithMst<MasterSkillData>(payloads);
+/// One record per wire record, in order, made anew on every walk: copy it into a list once.
+inline auto ToWithMst(const List<MasterSkillDataP>& payloads) {
+    return ToWithMstOnDemand<MasterSkillData>(payloads);
+}
+/// The same over wire records held elsewhere: each record shares its wire record with the list.
+inline auto ToWithMst(const List<Ptr<MasterSkillDataP>>& payloads) {
+    return ToWithMstOnDemand<MasterSkillData>(payloads);
 }
 /// The first of an idol's master skills in list order, or null.
 inline Ptr<MasterSkillData> FindAtCharaId(const PtrList<MasterSkillData>& list, u32 charaId) {

@@ -63,8 +63,7 @@ Ptr<ItemMixMst> ItemData::ItemMixMst() const {
 u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
     if (MixParamType() != cardParamType) return MixFabricExp();
     using namespace CommonConst;
-    const u64 exp = u64{MixFabricExp()} * MIX_ITEM_SAME_TYPE_RATE / MIX_EXP_RATE;
-    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+    return MixFabricExp() * MIX_ITEM_SAME_TYPE_RATE / MIX_EXP_RATE;
 }
 
 Ptr<ItemTrainingMst> ItemData::ItemTrainingMst() const {
@@ -100,10 +99,9 @@ void SetAmountIfNotNull(const Ptr<ItemData>& item, u32 amount) {
 }
 
 u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType) {
-    // Summed in 64 bits and stopped at the top, as one unit's experience is: a sum must not wrap to a little.
-    u64 exp = 0;
+    u32 exp = 0;
     for (const Ptr<ItemData>& item : items) exp += item->GetMixFabricExp(cardParamType);
-    return static_cast<u32>(std::min<u64>(exp, UINT32_MAX));
+    return exp;
 }
 
 PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type) {

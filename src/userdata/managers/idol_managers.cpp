@@ -162,7 +162,7 @@ void Clear() {
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        g_list = ToWithMst<MasterSkillData>(PartsOf(data, data->master_skill_list));
+        g_list = ToList(MasterSkillDataExt::ToWithMst(PartsOf(data, data->master_skill_list)));
     });
     KELM_ON_BOTH_LINKS(recv_master_skill_insert_r, [](const auto& push) {
         InsertOrUpdateEach(g_list, push.master_skill_list, FindHeld);

@@ -115,7 +115,7 @@ Ptr<QuestData> LessonData::QuestData() const {
 }
 
 PtrList<MasterSkillData> LessonData::ActiveMasterSkillList() const {
-    return ToWithMst<MasterSkillData>(m_data->active_master_skill_list);
+    return ToList(MasterSkillDataExt::ToWithMst(m_data->active_master_skill_list));
 }
 
 PtrList<ItemData> LessonData::LiveBuffItemList() const {

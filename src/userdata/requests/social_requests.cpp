@@ -79,8 +79,8 @@ void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserD
     const auto info = Collect(recv_free_live_battle_start_info_r_once);
     send_free_live_battle_start(musicId, stageId, opponent.UserSummaryData()->UserId(), [=] {
         onCompleted(New<FreeLiveBattleStartData>(
-            ToWithMst<MasterSkillData>(info->active_master_skill_list),
-            ToWithMst<MasterSkillData>(info->battle_user_active_master_skill_list)));
+            ToList(MasterSkillDataExt::ToWithMst(info->active_master_skill_list)),
+            ToList(MasterSkillDataExt::ToWithMst(info->battle_user_active_master_skill_list))));
     });
 }
 
