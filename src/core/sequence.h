@@ -50,13 +50,18 @@ inline constexpr bool IsHandle<Ref<T>> = true;
 template <class R>
 concept Indexable = std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
 
-/// The element at `index` of an indexable range, as a copy that a callback may hold while it changes the
-/// list; an index that the list no longer has throws.
+/// The element at `index` of an indexable range; an index that the list no longer has throws. A handle or a
+/// plain value comes as a copy, which a callback may hold while it changes the list; a record comes as
+/// itself, so that what a callback reads or caches in it stays in the list's own element.
 template <Indexable R>
-ElementOf<R> At(const R& items, int index) {
+decltype(auto) At(const R& items, int index) {
     if (index < 0 || index >= static_cast<i64>(std::ranges::size(items)))
         ThrowIndex(static_cast<size_t>(index), std::ranges::size(items));
-    return std::ranges::begin(items)[index];
+    using E = ElementOf<R>;
+    if constexpr (std::is_class_v<E> && !IsHandle<E>)
+        return std::ranges::begin(items)[index];
+    else
+        return static_cast<E>(std::ranges::begin(items)[index]);
 }
 
 /// Calls `visit(element, index)` from the first element on until it returns true, and gives that index, or
