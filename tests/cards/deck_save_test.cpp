@@ -21,7 +21,7 @@ TEST(DeckSaveSlots, EverySlotHoldsItsSavedUnitOrAnEmptyOneOfItsNumber) {
     EXPECT_EQ(slots[19]->DeckNum(), 20);
 }
 
-/// Offline no server keeps the unit or the slots: the game does, as the server would.
+/// Offline no request brings a push back, so neither the unit nor the slots change.
 class OfflineDeckSaveTest : public OfflinePlayerTest {};
 
 TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
@@ -51,8 +51,8 @@ TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
         task.Play(New<MainDeckData>(each.deck), [&](bool sent) { isSent = sent; });
         ASSERT_TRUE(isSent);
         EXPECT_EQ(*isSent, each.isSent);
-        EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), each.deck.card_uniqid_list);
-        EXPECT_EQ(MngDeckData::MainDeckData()->UnderCardUniqIdList(), each.deck.under_card_uniqid_list);
+        EXPECT_EQ(MngDeckData::MainDeckData()->CardUniqIdList(), first.card_uniqid_list);
+        EXPECT_EQ(MngDeckData::MainDeckData()->UnderCardUniqIdList(), first.under_card_uniqid_list);
         // Offline the step of the deck edit ends with a sent deck only, as the server's push would end it.
         EXPECT_EQ(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY), each.isSent);
     }

@@ -1,5 +1,7 @@
 #include "live_rules/coop_live_match.h"
+#include "live_rules/live_score_data.h"
 #include "live_rules/player_result.h"
+#include "master/live/coop_live.h"
 #include "rules_test.h"
 
 #include <gmock/gmock.h>
@@ -559,6 +561,26 @@ TEST_F(CoopMatchTest, ALeaveIsToldBeforeTheHostsComputerTakesTheSeat) {
     EXPECT_EQ(told, (List<string>{"screen com=true listed=false", "players listed=true auto=false"}));
     EXPECT_TRUE(seat->IsEnableAutoPlay());
     EXPECT_EQ(host.LeftUserIds(), List<u64>{GUEST});
+}
+
+// A side's rank is that of its total clamped to 0..99999999: a negative sum counts as 0, and a sum past the
+// 32-bit range as the largest score, where the bare sum would wrap below every threshold.
+TEST(CoopLiveRank, RanksTheClampedTotalOfASide) {
+    CoopLiveTable::LoadFromCsv("1,,,,,,,,,,,0,200,300,500,1000,,,,");
+    const struct {
+        i32 vocal, dance, style;
+        LiveRank rank;
+    } cases[] = {
+        {-5, 0, 0, LiveRank::D},
+        {1'000'000'000, 1'000'000'000, 1'000'000'000, LiveRank::S},
+        {100, 100, 0, LiveRank::C},
+    };
+    for (const auto& [vocal, dance, style, rank] : cases) {
+        const LiveScoreData score(vocal, dance, style, 0, 0, 0, std::numeric_limits<i32>::min(),
+                                  std::numeric_limits<i32>::max());
+        EXPECT_EQ(CoopLiveTable::First()->GetRank(score.GetInterface()), rank) << vocal << " " << dance;
+    }
+    CoopLiveTable::LoadFromCsv("");
 }
 
 } // namespace

@@ -215,11 +215,15 @@ TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
     const std::pair<u32, int> open[] = {{99, 0}, {100, 1}, {200, 1}, {201, 0}};
     for (const auto& [time, count] : open)
         EXPECT_EQ(CoopLiveTable::FindAllAtOpenTime(time).Count(), count) << time;
-    MngServerInfo::SetUnixTime(150);
+    // Now is the server's clock as it reads, nine hours ahead of the instant: 150 on that clock is open.
+    MngServerInfo::SetUnixTime(150 - 32400);
     EXPECT_EQ(CoopLiveTable::FindAllAtNowTime().Count(), 1);
     EXPECT_TRUE(CoopLiveTable::FindAllAtNowTime({}).empty());
-    MngServerInfo::SetUnixTime(201);
+    MngServerInfo::SetUnixTime(150);
     EXPECT_TRUE(CoopLiveTable::FindAllAtNowTime().empty());
+    EXPECT_EQ(CoopLiveTable::FindAllAtOpenTime(CoopLiveTable::List(), DateTime(1970, 1, 1, 0, 3, 20)).Count(),
+              1);
+    EXPECT_TRUE(CoopLiveTable::FindAllAtOpenTime(CoopLiveTable::List(), DateTime(1969, 12, 31)).empty());
     MngServerInfo::Init();
 }
 
@@ -234,6 +238,29 @@ TEST(CoopLive, KeepsTheMusicOfItsFirstLook) {
     EXPECT_EQ(found->MusicMst()->MusicName, "Beta");
     EXPECT_EQ(missing->MusicMst()->MusicName, "Alpha");
     MusicTable::LoadFromCsv("");
+    CoopLiveTable::LoadFromCsv("");
+}
+
+// Looked up while its table is still empty, a live finds no music, stage or unit, and keeps none: the next
+// call after the load finds the row.
+TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
+    CoopLiveTable::LoadFromCsv("1,,,4,6");
+    const Ptr<CoopLiveMst> live = CoopLiveTable::First();
+    EXPECT_FALSE(live->MusicMst());
+    EXPECT_FALSE(live->StageMst());
+    EXPECT_FALSE(live->UnitMst());
+    EXPECT_EQ(live->StageModelId(), 0u);
+    MusicTable::LoadFromCsv("3,Alpha\n4,Beta\n");
+    StageTable::LoadFromCsv("5,,,,50\n6,,,,60\n");
+    UnitTable::LoadFromCsv("7\n");
+    ASSERT_TRUE(live->MusicMst());
+    EXPECT_EQ(live->MusicMst()->MusicName, "Beta");
+    EXPECT_EQ(live->StageModelId(), 60u);
+    ASSERT_TRUE(live->UnitMst());
+    EXPECT_EQ(live->UnitMst()->UnitId, 7u);
+    MusicTable::LoadFromCsv("");
+    StageTable::LoadFromCsv("");
+    UnitTable::LoadFromCsv("");
     CoopLiveTable::LoadFromCsv("");
 }
 

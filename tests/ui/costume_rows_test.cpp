@@ -86,7 +86,8 @@ TEST_F(CostumeRowsTest, ARoomRowReportsItsMembersCardAndAnEmptySeatOrAClosedTabl
 }
 
 // A slot button shows exactly where the card wears nothing valid of its kind, past the end of the list too,
-// and a button hidden once comes back when the next card leaves that kind bare.
+// and a button hidden once comes back when the next card leaves that kind bare. A worn id that the costume
+// table lacks is still worn.
 TEST_F(CostumeRowsTest, ASlotShowsOnlyWhereNothingOfItsKindIsWorn) {
     const Ref<CostumeBaseUIList> row = Get<CostumeBaseUIList>("row0");
     const List<Ref<UIButtonEvent>> slots = row->GetComponentsInChildren<UIButtonEvent>(true);
@@ -102,6 +103,7 @@ TEST_F(CostumeRowsTest, ASlotShowsOnlyWhereNothingOfItsKindIsWorn) {
         {{worn(101), nullptr, worn(301)}, ".2.4"},
         {{worn(101), worn(201), worn(301), worn(401)}, "...."},
         {{nullptr, worn(201)}, "1.34"},
+        {{worn(999), New<CostumeData>(CostumeDataP{0, 1, 0})}, ".234"}, // no row for 999; id 0 is none
     };
     for (const auto& [costumes, shown] : cases) {
         row->SetDisp(costumes);
@@ -147,6 +149,26 @@ TEST_F(CostumeRowsTest, RowsFilledWhileTheirPanelIsClosedShowWhatTheyWereGiven) 
     StepFrames();
     EXPECT_EQ(iconsShown(), "1...");
     EXPECT_EQ(Shown(slots), ".234");
+}
+
+// The slot buttons are those that the row's layout switches on: one laid out hidden is no kind's, so the four
+// after it still stand for body, head, face and back.
+TEST_F(CostumeRowsTest, ASlotLaidOutHiddenStandsForNoKind) {
+    Show(R"(<Object name="panel" active="false"><CostumeBaseUIList name="row">
+              <IconSlot name="spare" icon="dress" x="-180" active="false"/>
+              <Repeat each="dress, ribbon, eye, bag"><IconSlot name="slot$i" icon="$item" x="${(i-1.5)*62}"/></Repeat>
+            </CostumeBaseUIList></Object>)");
+    const Ref<CostumeBaseUIList> row = Get<CostumeBaseUIList>("row");
+    const auto worn = [](u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); };
+    row->SetDisp(PtrList<CostumeData>{worn(101)});
+    StepFrames();
+    EXPECT_FALSE(Get<UIButtonEvent>("spare")->IsActiveSelf());
+    EXPECT_FALSE(Get<UIButtonEvent>("slot0")->IsActiveSelf()) << "the body is worn";
+    EXPECT_TRUE(Get<UIButtonEvent>("slot1")->IsActiveSelf());
+    List<COSTUME_TYPE> heard;
+    row->mReleased = [&heard](COSTUME_TYPE type) { heard.push_back(type); };
+    Get<UIButtonEvent>("slot1")->mReleased();
+    EXPECT_THAT(heard, testing::ElementsAre(COSTUME_TYPE::HEAD));
 }
 
 // The row is the icons that its layout shows: one laid out hidden stays out of it. Each icon keeps the

@@ -1,6 +1,7 @@
 #include "core/enums/skill_effect.h"
 #include "core/enums/skill_trigger_type.h"
 #include "core/enums/skill_type.h"
+#include "core/json.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/cards/master_skill_data.h"
@@ -114,6 +115,19 @@ TEST(CostumeRecordsTest, AnIdolsOwnCopyIsFoundByBothIds) {
     const Ptr<CostumeData> copy = CostumeData::CreateOrNull(owned[1]);
     EXPECT_NE(copy, owned[1]);
     EXPECT_EQ(copy->CostumeExp(), 20u);
+    EXPECT_EQ(copy->Mst(), owned[1]->Mst());
+    copy->Data().costume_exp = 30;
+    EXPECT_EQ(owned[1]->CostumeExp(), 20u) << "the copy holds a payload of its own";
+}
+
+// An owned costume travels under the short keys: ci the costume, chi its idol, ce its experience.
+TEST(CostumeRecordsTest, ReadsTheCompactKeysOfAnOwnedCostume) {
+    LoadCostumes();
+    const CostumeData costume(JsonManager::FromJson<CostumeDataP>(R"({"ci":2,"chi":6,"ce":30})"));
+    EXPECT_EQ(std::tuple(costume.CostumeId(), costume.CharaId(), costume.CostumeExp()),
+              std::tuple(2u, 6u, 30u));
+    EXPECT_EQ(costume.CostumeName(), "Gown");
+    EXPECT_EQ(JsonManager::ToJson(CostumeDataP{4, 1, 7}), R"({"ci":4,"chi":1,"ce":7})");
 }
 
 /// The abilities of these tests: id, reading, filter flags, sort id.

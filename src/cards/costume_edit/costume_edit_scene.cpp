@@ -526,17 +526,13 @@ private:
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 // The sets cover this screen, which stays shown beneath them.
                 const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
-                CostumeSaveDoor::LoadAdditive({isLoad, m_isFitting, m_cardData, std::move(sets), close,
-                                               Weak(this, [this, close, isLoad] {
-                                                   // A set loaded in fitting mode is what the idol herself
-                                                   // wears from now on, so the menus' background, where the
-                                                   // favourite stands, is built anew too.
-                                                   if (isLoad) RecreateBackgroundIfFavourite();
-                                                   m_onSend(Weak(this, [this, close] {
-                                                       close();
-                                                       OnDecideInCostumeSaveScene();
-                                                   }));
-                                               })});
+                CostumeSaveDoor::LoadAdditive(
+                    {isLoad, m_isFitting, m_cardData, std::move(sets), close, Weak(this, [this, close] {
+                         m_onSend(Weak(this, [this, close] {
+                             close();
+                             OnDecideInCostumeSaveScene();
+                         }));
+                     })});
             }));
     }
 

@@ -1,6 +1,5 @@
 #include "cards/deck_edit/set_task.h"
 
-#include "core/kelm_utils.h"
 #include "protocol/messages/deck.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -13,13 +12,8 @@ void SetTask::Play(const Ptr<MainDeckData>& mainDeckData, Action<bool> onComplet
     *m_sending = mainDeckData->Data();
     if (!m_task) {
         m_task.emplace();
-        m_task->Add([sending = m_sending](Action<> next) {
-            Protocol::send_set_main_deck_data(*sending, [sending, next] {
-                // Offline no push brings the deck back, so the step keeps it.
-                if (KelmUtils::IsOffline()) MngDeckData::MainDeckData()->Set(*sending);
-                next();
-            });
-        });
+        m_task->Add(
+            [sending = m_sending](Action<> next) { Protocol::send_set_main_deck_data(*sending, next); });
         m_task->Add([](Action<> next) {
             MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::DECK_EDIT_PLAY);
             next();

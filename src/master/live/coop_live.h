@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "core/enums/live_rank.h"
 #include "core/enums/live_type.h"
 #include "core/enums/param_type.h"
@@ -28,8 +29,13 @@ struct CoopLiveMst {
                  (u32, LiveSettingId));
 
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
-    /// These three fall back on the first row of their table. Each is looked up on first use and kept: a
-    /// later load of its table leaves it as it was.
+    /// The rank of a side's live score record (`ILiveScoreData`): of its total, the three scores summed and
+    /// clamped to 0..99999999.
+    template <class ILiveScoreData>
+    requires requires(const ILiveScoreData& score) { score.GetTotal(); }
+    LiveRank GetRank(const ILiveScoreData& score) const { return GetRank(score.GetTotal()); }
+    /// These three fall back on the first row of their table. Each is kept once one is found (while none is,
+    /// every call looks again): a later load of its table leaves it as it was.
     const Ptr<kelm::MusicMst>& MusicMst() const;
     const Ptr<kelm::StageMst>& StageMst() const;
     const Ptr<kelm::UnitMst>& UnitMst() const;
@@ -39,9 +45,9 @@ struct CoopLiveMst {
     /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
     mutable optional<List<Ptr<RewardData>>> m_rewardList;
     /// The rows of first use.
-    mutable optional<Ptr<kelm::MusicMst>> m_musicMst;
-    mutable optional<Ptr<kelm::StageMst>> m_stageMst;
-    mutable optional<Ptr<kelm::UnitMst>> m_unitMst;
+    mutable Ptr<kelm::MusicMst> m_musicMst;
+    mutable Ptr<kelm::StageMst> m_stageMst;
+    mutable Ptr<kelm::UnitMst> m_unitMst;
 };
 using CoopLiveMstListExtensions = MstListExtensions<CoopLiveMst>;
 
@@ -49,7 +55,9 @@ struct CoopLiveTable : MasterTable<CoopLiveMst> {
     /// The rows open at that second, both ends of their term included, in order; of the table without rows.
     static Rows FindAllAtOpenTime(u32 unixTime);
     static Rows FindAllAtOpenTime(const Rows& rows, u32 unixTime);
-    /// Open at the server's time now.
+    /// The same at that reading of a clock, counted from 1970 as it stands (`DateTime::ToUnixTime`).
+    static Rows FindAllAtOpenTime(const Rows& rows, DateTime time);
+    /// Open at the server's clock now, read as it stands: the terms are written in its time.
     static Rows FindAllAtNowTime();
     static Rows FindAllAtNowTime(const Rows& rows);
 };

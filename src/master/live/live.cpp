@@ -70,12 +70,12 @@ u32 BattleRankTable::MaxRank() {
 
 const Ptr<MusicMst>& CoopLiveMst::MusicMst() const {
     if (!m_musicMst) m_musicMst = MusicTable::FindOrFirst(&kelm::MusicMst::MusicId, MusicId);
-    return *m_musicMst;
+    return m_musicMst;
 }
 
 const Ptr<StageMst>& CoopLiveMst::StageMst() const {
     if (!m_stageMst) m_stageMst = StageTable::FindOrFirst(&kelm::StageMst::StageId, StageId);
-    return *m_stageMst;
+    return m_stageMst;
 }
 
 const Ptr<UnitMst>& CoopLiveMst::UnitMst() const {
@@ -84,7 +84,7 @@ const Ptr<UnitMst>& CoopLiveMst::UnitMst() const {
         m_unitMst =
             music ? UnitTable::FindOrFirst(&kelm::UnitMst::UnitId, music->UnitId) : UnitTable::First();
     }
-    return *m_unitMst;
+    return m_unitMst;
 }
 
 u32 CoopLiveMst::StageModelId() const {
@@ -106,12 +106,16 @@ CoopLiveTable::Rows CoopLiveTable::FindAllAtOpenTime(const Rows& rows, u32 unixT
     });
 }
 
+CoopLiveTable::Rows CoopLiveTable::FindAllAtOpenTime(const Rows& rows, DateTime time) {
+    return FindAllAtOpenTime(rows, time.ToUnixTime());
+}
+
 CoopLiveTable::Rows CoopLiveTable::FindAllAtNowTime() {
     return FindAllAtNowTime(List());
 }
 
 CoopLiveTable::Rows CoopLiveTable::FindAllAtNowTime(const Rows& rows) {
-    return FindAllAtOpenTime(rows, MngServerInfo::NowUt());
+    return FindAllAtOpenTime(rows, MngServerInfo::Now());
 }
 
 } // namespace kelm

@@ -138,9 +138,7 @@ class CoopLiveResultScene : public MenuSceneBase {
 
     void UpdateDisp() {
         const CoopLiveMst& live = OrEmpty(m_data.m_coopLiveMst);
-        const auto rank = [&](const Ptr<ILiveScoreData>& score) {
-            return live.GetRank(score->Values().Total());
-        };
+        const auto rank = [&](const Ptr<ILiveScoreData>& score) { return live.GetRank(*score); };
         const Ptr<ILiveScoreData>& mine = m_data.m_myScoreData;
         const Ptr<ILiveScoreData>& rival = m_data.m_rivalScoreData;
         m_unitResultUIList->SetDisp(

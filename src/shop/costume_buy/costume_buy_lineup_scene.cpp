@@ -51,7 +51,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
         m_ascButtonUI->SetGrayOut(m_list.empty());
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(SortState(), Weak(this, [this](const ShopCostumeSortData& decided) {
-                                     SortState() = decided;
+                                     SortState().Set(decided);
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

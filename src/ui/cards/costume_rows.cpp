@@ -16,11 +16,11 @@ KELM_COMPONENT(CostumeItemUITable)
 
 namespace {
 
-/// The widgets of type `Cell` below `row`, the inactive ones too or not, found on the first call and kept.
-template <class Cell>
+/// What `collect` finds below `row`, on the first call; kept from then on.
+template <class Cell, class Collect>
 const List<Ref<Cell>>& CollectOnce(const SceneNode& row, List<Ref<Cell>>& list, bool& isInit,
-                                   bool includeInactive) {
-    if (!std::exchange(isInit, true)) list = row.GetComponentsInChildren<Cell>(includeInactive);
+                                   Collect collect) {
+    if (!std::exchange(isInit, true)) list = collect(row);
     return list;
 }
 
@@ -52,12 +52,15 @@ void CostumeItemUI::SetDisp(const Ptr<IGetCostumeData>& data) {
 }
 
 List<Ref<UIButtonEvent>> CostumeBaseUIList::Cells() const {
-    // The hidden ones too: a row is first filled while its tab may still be closed, when none is active.
-    return CollectOnce(*this, m_uiList, m_isInit, true);
+    // The buttons that the layout switches on; a row first filled while its tab is still closed finds them
+    // too.
+    return CollectOnce(*this, m_uiList, m_isInit, ActiveCellsOf<UIButtonEvent>);
 }
 
 List<Ref<CostumeBaseUIList>> CostumeBaseUITable::Cells() const {
-    return CollectOnce(*this, m_uiList, m_isInit, true);
+    return CollectOnce(*this, m_uiList, m_isInit, [](const SceneNode& row) {
+        return row.GetComponentsInChildren<CostumeBaseUIList>(true);
+    });
 }
 
 void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
@@ -67,9 +70,7 @@ void CostumeBaseUIList::SetDisp(const Ptr<CardData>& card) {
 void CostumeBaseUIList::SetDisp(const PtrList<CostumeData>& costumes) {
     m_costumeList = costumes;
     Fill([&](const Ref<UIButtonEvent>& frame, int i) {
-        // A costume of no known kind draws no icon, so its place is as empty as one with none.
-        const Ptr<CostumeData> costume = ElementAtOrDefault(m_costumeList, i);
-        frame->SetActive(!IsValid(costume) || !IsValid(costume->Mst()));
+        frame->SetActive(!IsValid(ElementAtOrDefault(m_costumeList, i)));
         frame->mReleased = Weak(this, [this, i] { mReleased(static_cast<COSTUME_TYPE>(i + 1)); });
     });
 }
@@ -104,25 +105,31 @@ void CostumeBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {
 }
 
 void CostumeBaseUITable::SetDisp(const PtrList<CardData>& cards) {
-    Fill([&](const Ref<CostumeBaseUIList>& row, int i) {
-        const Ptr<CardData> card = ElementAtOrDefault(cards, i);
+    int i = 0;
+    for (const Ref<CostumeBaseUIList>& row : Cells()) {
+        const Ptr<CardData> card = ElementAtOrDefault(cards, i++);
         row->SetDisp(card);
-        Report(row, card);
-    });
+        Report(row, IsValid(card) ? card : nullptr);
+    }
 }
 
 void CostumeBaseUITable::SetDisp(const PtrList<CoopCostumeData>& members) {
-    Fill([&](const Ref<CostumeBaseUIList>& row, int i) {
-        const Ptr<CoopCostumeData> member = ElementAtOrDefault(members, i);
+    int i = 0;
+    for (const Ref<CostumeBaseUIList>& row : Cells()) {
+        const Ptr<CoopCostumeData> member = ElementAtOrDefault(members, i++);
         row->SetDisp(member ? member->List() : PtrList<CostumeData>());
         Report(row, member && member->IsValid() ? member->CardData() : nullptr);
-    });
+    }
 }
 
 void CostumeBaseUITable::Report(const Ref<CostumeBaseUIList>& row, const Ptr<CardData>& card) {
-    row->mReleased = Weak(this, [this, card](COSTUME_TYPE type) {
-        if (IsValid(card)) mReleased(type, card);
-    });
+    if (!card) {
+        // A position that lost its card must not report the card that stood there before.
+        row->mReleased = {};
+        return;
+    }
+    row->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+    row->mReleased = Weak(this, [this, card](COSTUME_TYPE type) { mReleased(type, card); });
 }
 
 } // namespace kelm

@@ -32,9 +32,11 @@ public:
     explicit CostumeData(const CostumeDataP& data) { Set(data); }
     /// Over the payload handed in, such as a login's own record.
     explicit CostumeData(Ptr<CostumeDataP> data) { Set(std::move(data)); }
+    /// Over a payload of its own, a copy of the other's, whose rows it looks up again.
+    CostumeData(const CostumeData& other) : CostumeData(other.Data()) {}
     /// A copy for a result or a room to keep; null for null.
     static Ptr<CostumeData> CreateOrNull(const Ptr<CostumeData>& data) {
-        return data ? New<CostumeData>(data->Data()) : nullptr;
+        return data ? New<CostumeData>(*data) : nullptr;
     }
     void Set(const CostumeDataP& data) { Set(New<CostumeDataP>(data)); }
     void Set(Ptr<CostumeDataP> data);

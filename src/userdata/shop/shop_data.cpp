@@ -43,8 +43,8 @@ void ShopCostumeSortData::ResetFilter() {
 ShopCostumeData::ShopCostumeData(const ShopCostumeDataP& data)
     : Wrapper(data), m_mst(CostumeTable::FindAtCostumeId(data.costume_id)) {}
 
-bool ShopCostumeData::CanBuy() const {
-    return !FindAtCharaIdAndId(MngCostumeData::List(), CharaId(), CostumeId());
+bool ShopCostumeData::CannotBuy() const {
+    return static_cast<bool>(FindAtCharaIdAndId(MngCostumeData::List(), CharaId(), CostumeId()));
 }
 
 bool ShopCostumeData::IsFilter(const List<SHOP_COSTUME_PARAM_FILTER_FLAG>& paramFilterList,

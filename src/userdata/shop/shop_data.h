@@ -60,6 +60,8 @@ public:
     List<SHOP_COSTUME_PART_FILTER_FLAG> PartFilterList;
 
     bool IsFilter() const override { return IsFiltering(ParamFilterList) || IsFiltering(PartFilterList); }
+    /// Takes the filters, the key and the direction of `other`.
+    void Set(const ShopCostumeSortData& other) { *this = other; }
     void ResetFilter();
 };
 
@@ -76,9 +78,9 @@ public:
     u32 Price() const { return m_data.price; }
     /// Null for an unknown costume.
     const Ptr<kelm::CostumeMst>& CostumeMst() const { return m_mst; }
-    /// The idol does not own it yet.
-    bool CanBuy() const;
-    bool CannotBuy() const { return !CanBuy(); }
+    /// The idol owns it already.
+    bool CannotBuy() const;
+    bool CanBuy() const { return !CannotBuy(); }
     bool IsFilter(const List<SHOP_COSTUME_PARAM_FILTER_FLAG>& paramFilterList,
                   const List<SHOP_COSTUME_PART_FILTER_FLAG>& partFilterList) const;
 
