@@ -256,6 +256,24 @@ TEST(CoopRoomUser, TheCentreLeadsAndAFullRoomHasFiveMembers) {
     EXPECT_FALSE(IsFullMember(five));
 }
 
+// A live is the first row of its id, with no other row to fall back on: without one it is a normal live of no
+// name, numbers 0.
+TEST(CoopLive, ALiveIdWithoutARowIsANormalLiveOfNothing) {
+    MusicTable::LoadFromCsv("3,Alpha");
+    CoopLiveTable::LoadFromCsv("1,COOP,Duet,3,4,,,,7,,12\n1,COOP,Second,3");
+    const CoopLiveData known(1), missing(99);
+    EXPECT_EQ(std::tuple(known.LiveType(), known.LiveName(), known.MusicName(), known.UseStamina(),
+                         known.Level(), known.StageId(), known.MusicId()),
+              std::tuple(LIVE_TYPE::COOP, "Duet", "Alpha", 12u, 7u, 4u, 3u));
+    EXPECT_FALSE(missing.Mst());
+    EXPECT_EQ(std::tuple(int(missing.LiveType()), missing.LiveName(), missing.MusicName(),
+                         missing.UseStamina(), missing.Level(), missing.StageId(), missing.MusicId(),
+                         missing.LiveId()),
+              std::tuple(5, "", "", 0u, 0u, 0u, 0u, 0u));
+    CoopLiveTable::LoadFromCsv("");
+    MusicTable::LoadFromCsv("");
+}
+
 TEST(CoopLive, PaysTheRewardsOfItsGroupInTableOrder) {
     CoopLiveRewardTable::LoadFromCsv("7,ITEM,5,3,1\n8,CARD,60,1,0\n7,CURRENCY,FREE,50,0");
     CoopLiveTable::LoadFromCsv("1,,,,,,7\n2,,,,,,9");
