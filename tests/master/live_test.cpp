@@ -244,6 +244,9 @@ TEST(CoopLive, KeepsTheMusicOfItsFirstLook) {
 // Looked up while its table is still empty, a live finds no music, stage or unit, and keeps none: the next
 // call after the load finds the row.
 TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
+    MusicTable::LoadFromCsv("");
+    StageTable::LoadFromCsv("");
+    UnitTable::LoadFromCsv("");
     CoopLiveTable::LoadFromCsv("1,,,4,6");
     const Ptr<CoopLiveMst> live = CoopLiveTable::First();
     EXPECT_FALSE(live->MusicMst());
