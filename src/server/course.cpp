@@ -177,7 +177,7 @@ int Course::Roll(int sides) {
 }
 
 void Course::AddStars(const StarDataP& stars) {
-    StarDataP& total = Lesson().star_data;
+    StarDataP& total = *Lesson().star_data;
     total.vocal_star += stars.vocal_star;
     total.dance_star += stars.dance_star;
     total.style_star += stars.style_star;

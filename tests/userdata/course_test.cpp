@@ -104,10 +104,12 @@ TEST_F(Course, AMembersResultNamesHerMenuThenHerStarsThenTheStack) {
         "LESSON_RESULT_WINDOW,ADD_CARD,cards {0}\nLESSON_RESULT_WINDOW,ADD_STACK,({0}|{1})\n");
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,VOCAL,Vocal,ToNameWithColorTag\n");
-    const LessonData before({.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 1}});
+    const LessonData before(
+        {.quest_id = 1, .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 1}});
     const auto after = [](StarDataP stars) {
         return LessonData(
-            {.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
+            {.quest_id = 1,
+             .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
     };
     const struct {
         StarDataP stars;
@@ -277,7 +279,7 @@ TEST_F(Course, OfflineAChangeOfLessonTakesTheMemberOfTheLow8Bits) {
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     int called = 0;
     MngLessonData::SendQuestLessonChange(260, 77, [&] { ++called; });
-    EXPECT_EQ(MngLessonData::Data()->Data().member_data5.lesson_id, 77u);
+    EXPECT_EQ(MngLessonData::Data()->Data().member_data5->lesson_id, 77u);
     MngLessonData::SendQuestLessonChange(9, 1, [&] { ++called; });
     EXPECT_EQ(called, 2);
 }
@@ -601,7 +603,7 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     for (u8 turn = 1; turn <= 2; ++turn) {
-        const StarDataP before = MngLessonData::Data()->Data().star_data;
+        const StarDataP before = *MngLessonData::Data()->Data().star_data;
         MngLessonData::SendQuestLesson({});
         const LessonDataP& after = MngLessonData::Data()->Data();
         EXPECT_EQ(after.turn, turn);
@@ -612,7 +614,7 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
             gained = gained + stars;
         }
         EXPECT_EQ(
-            std::tuple(after.star_data.vocal_star, after.star_data.dance_star, after.star_data.style_star),
+            std::tuple(after.star_data->vocal_star, after.star_data->dance_star, after.star_data->style_star),
             std::tuple(before.vocal_star + gained.vocal_star, before.dance_star + gained.dance_star,
                        before.style_star + gained.style_star));
     }

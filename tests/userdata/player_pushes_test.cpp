@@ -5,6 +5,7 @@
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "protocol/messages/free_live.h"
+#include "protocol/messages/player.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/web_socket_protocol.h"
 #include "userdata/managers/mng_ability_data.h"
@@ -65,6 +66,21 @@ TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
         EXPECT_EQ(read(), expected) << id << " " << json;
     }
     EXPECT_EQ(Name(), "Noa") << "the whole record replaces the old one";
+}
+
+// The manager keeps the pushed record itself: later pushes change it, and a star push moves only the wrapper.
+TEST_F(PlayerPushes, APlayerUpdateIsKeptAsPushedAndLaterPushesChangeIt) {
+    LogIn(PLAYER);
+    Ptr<PlayerDataP> pushed;
+    Protocol::recv_player_update_r +=
+        Weak(this, [&](const RecvPlayerUpdateR& push) { pushed = push.player_data.Shared(); });
+    Push({{2016, R"({"player_data":{"sd":{"v":7}}})"}});
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(&MngPlayerData::Data(), pushed.Get());
+    Push({{2002, R"({"stamina":9})"}, {2004, R"({"star_data":{"v":1}})"}});
+    EXPECT_EQ(pushed->stamina, 9u);
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar(), 1u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 7u) << "the record keeps the update's stars";
 }
 
 TEST_F(PlayerPushes, ComeOverTheRoomLinkUnderTheSameNames) {

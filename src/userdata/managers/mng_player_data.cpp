@@ -318,8 +318,9 @@ void RegisterNotify() {
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
+    // The manager keeps the pushed record itself, as it keeps the login payload's.
     Protocol::recv_player_update_r += [](const auto& push) {
-        SetData(New<PlayerDataP>(push.player_data));
+        SetData(push.player_data.Shared());
         PlayerEvents::OnPlayerStatusChanged();
     };
 #undef TAKE
