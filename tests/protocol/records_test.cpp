@@ -81,15 +81,19 @@ TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
     EXPECT_EQ(RecvQuestLiveScoreInfoR::Id, 3109);
     const auto scores = JsonManager::FromJson<RecvQuestLiveScoreInfoR>(
         R"({"user_score_data":{"v":1,"d":2,"s":3},"rival_score_data":{"v":4,"d":5,"s":6}})");
-    EXPECT_EQ(
-        std::tuple(scores.user_score_data.vocal, scores.user_score_data.dance, scores.user_score_data.style),
-        std::tuple(1u, 2u, 3u));
-    EXPECT_EQ(scores.rival_score_data.style, 6u);
+    EXPECT_EQ(std::tuple(scores.user_score_data->vocal, scores.user_score_data->dance,
+                         scores.user_score_data->style),
+              std::tuple(1u, 2u, 3u));
+    EXPECT_EQ(scores.rival_score_data->style, 6u);
+    const RecvQuestLiveScoreInfoR scoresCopy = scores;
+    EXPECT_TRUE(scoresCopy.user_score_data.IsSharedWith(scores.user_score_data) &&
+                scoresCopy.rival_score_data.IsSharedWith(scores.rival_score_data))
+        << "a copy shares the records";
 
     EXPECT_EQ(RecvQuestLiveResultInfoR::Id, 3108);
     const auto result = JsonManager::FromJson<RecvQuestLiveResultInfoR>(
         R"({"live_result_data":{"e":11,"d":12,"f":13,"sd":{"v":14,"d":15,"s":16},"c":17,"i":18}})");
-    const LiveResultDataP& live = result.live_result_data;
+    const LiveResultDataP& live = *result.live_result_data;
     EXPECT_EQ(std::tuple(live.exp, live.dear, live.fan_number, live.card_number, live.item_number),
               std::tuple(11u, 12u, 13u, 17u, 18u));
     EXPECT_EQ(std::tuple(live.star_data.vocal_star, live.star_data.dance_star, live.star_data.style_star),

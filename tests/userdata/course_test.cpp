@@ -289,10 +289,14 @@ TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
     Ptr<QuestResultData> result;
     MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
-    Reply(3200, {{3202, R"({"coin":10})"}});
+    Reply(3200, {{3202, R"({"coin":10,"card_exp":7,"dear":8,"fan_number":9,"star_data":{"s":4}})"}});
     ASSERT_TRUE(result);
     EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel(), result->OldExp(), result->NewExp()),
               std::tuple(1u, 1u, 995u, 995u));
+    const RecvLiveResultInfo& gains = result->Data();
+    EXPECT_EQ(
+        std::tuple(gains.coin, gains.card_exp, gains.dear, gains.fan_number, gains.star_data->style_star),
+        std::tuple(10u, 7u, 8u, 9u, 4u));
     EXPECT_FALSE(result->IsLevelUp());
     EXPECT_THAT(result->CardParamList(), IsEmpty());
 }
@@ -671,8 +675,8 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     MngLessonData::SendQuestLiveSkip(71, 1, [&](const auto& answer) { skipped = answer; });
     Reply(3106, {}, R"({"result":0,"live_result":1})");
     ASSERT_TRUE(skipped);
-    EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, 0u);
-    EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, 0u);
+    EXPECT_EQ(skipped->m_scoreInfo.user_score_data->vocal, 0u);
+    EXPECT_EQ(skipped->m_resultInfo.live_result_data->exp, 0u);
 
     const struct {
         Items items;
@@ -727,8 +731,8 @@ TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
         for (const auto& [id, json] : c.items) WireFormat::AppendItem(payload, id, json);
         EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LIVE_SKIP));
         ASSERT_TRUE(skipped);
-        EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, c.vocal);
-        EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, c.exp);
+        EXPECT_EQ(skipped->m_scoreInfo.user_score_data->vocal, c.vocal);
+        EXPECT_EQ(skipped->m_resultInfo.live_result_data->exp, c.exp);
     }
 }
 

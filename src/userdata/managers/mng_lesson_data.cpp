@@ -105,9 +105,10 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
                        bool isFirstClear, Action<Ptr<QuestResultData>> onCompleted) {
     using namespace Protocol;
     // The quest takes its new clear and mission marks as the result arrives.
-    const auto info = New<RecvQuestResultInfoR>();
+    // Empty unless the reply brings the item; made of it, it shares the item's stars and lists.
+    const auto info = New<RecvLiveResultInfo>();
     recv_quest_result_info_r_once += [info, quest](const RecvQuestResultInfoR& received) {
-        *info = received;
+        *info = RecvLiveResultInfo(received);
         quest->SetResultInfo(received);
     };
     // A reply without these pushes leaves the level and exp as they were.
@@ -123,8 +124,8 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     return [=] {
         const auto& costumesBefore = before.m_costumeList;
         onCompleted(New<QuestResultData>(
-            false, type, RecvLiveResultInfo(*info), before.m_questData, quest, before.m_level, level->level,
-            before.m_exp, exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
+            false, type, *info, before.m_questData, quest, before.m_level, level->level, before.m_exp,
+            exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
             costumesBefore[2], costumesBefore[3], costumesBefore[4],
             FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
             before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(*points),
@@ -250,7 +251,7 @@ void SendQuestLiveEnd(u32 score, const PlayerResultData& result, bool isClear,
     // An empty result unless the reply brings one.
     const auto rewards = New<Ptr<QuestLiveResultData>>(New<QuestLiveResultData>());
     Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
-        *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
+        *rewards = New<QuestLiveResultData>(questId, *push.live_result_data);
     };
     const auto onSuccess = [=] {
         EndLiveIfOffline(isClear);
