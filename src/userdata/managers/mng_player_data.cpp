@@ -295,12 +295,14 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
     Protocol::recv_player_update_max_card_r += TAKE(max_card);
-    // Only the wrappers follow these pushes: the record keeps what the last login or player update gave.
-    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) { g_starData->Set(*push.star_data); });
+    // Only the wrappers follow these pushes, and keep the pushed records themselves: the player record keeps
+    // what the last login or player update gave.
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r,
+                       [](const auto& push) { g_starData->Set(push.star_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r,
-                       [](const auto& push) { g_multiCoopData->Set(*push.multi_coop_data); });
+                       [](const auto& push) { g_multiCoopData->Set(push.multi_coop_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r,
-                       [](const auto& push) { g_multiBattleData->Set(*push.multi_battle_data); });
+                       [](const auto& push) { g_multiBattleData->Set(push.multi_battle_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
     KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
