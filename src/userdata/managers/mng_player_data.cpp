@@ -307,7 +307,7 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
     Protocol::recv_load_home_info_r += [](const auto& item) {
-        const LoadHomeDataP& home = item.load_home_data;
+        const LoadHomeDataP& home = *item.load_home_data;
         g_premiumBoxRemainCount = home.premium_box_remain_count;
         g_presentCount = home.present_count;
         g_canSnsPost = home.sns_post_flag != 1;
