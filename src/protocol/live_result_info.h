@@ -12,33 +12,33 @@ struct RecvLiveResultInfo {
     RecvLiveResultInfo(u32 exp, u32 coin, StarDataP star_data, List<RewardItemDataP> item_list,
                        List<RewardCardDataP> card_list, u8 clear_flag, u8 mission1_clear_flag,
                        u8 mission2_clear_flag, u8 mission3_clear_flag, u32 card_exp, u32 dear, u32 fan_number)
-        : exp(exp), coin(coin), star_data(star_data), item_list(std::move(item_list)),
+        : exp(exp), coin(coin), star_data(std::move(star_data)), item_list(std::move(item_list)),
           card_list(std::move(card_list)), clear_flag(clear_flag), mission1_clear_flag(mission1_clear_flag),
           mission2_clear_flag(mission2_clear_flag), mission3_clear_flag(mission3_clear_flag),
           card_exp(card_exp), dear(dear), fan_number(fan_number) {}
 
-    /// From a `RecvQuestResultInfoR`, or from a `WebSocket::RecvCoopLiveResultInfoR`, which has no flags.
+    /// From a `RecvQuestResultInfoR`, whose stars and lists it shares, or from a
+    /// `WebSocket::RecvCoopLiveResultInfoR`, which has no flags and whose stars it copies.
     template <class Info>
     requires requires(const Info& info) { info.fan_number; }
     explicit RecvLiveResultInfo(const Info& info)
-        : exp(info.exp), coin(info.coin), star_data(StarsOf(info.star_data)), item_list(info.item_list),
+        : exp(info.exp), coin(info.coin), star_data(info.star_data), item_list(info.item_list),
           card_list(info.card_list), card_exp(info.card_exp), dear(info.dear), fan_number(info.fan_number) {
         if constexpr (requires { info.clear_flag; }) {
             clear_flag = info.clear_flag;
             mission1_clear_flag = info.mission1_clear_flag;
             mission2_clear_flag = info.mission2_clear_flag;
             mission3_clear_flag = info.mission3_clear_flag;
+        } else {
+            star_data = *info.star_data;
         }
     }
 
-    static StarDataP StarsOf(const StarDataP& stars) { return stars; }
-    static StarDataP StarsOf(const SharedValue<StarDataP>& stars) { return *stars; }
-
     u32 exp = 0;
     u32 coin = 0;
-    StarDataP star_data;
-    List<RewardItemDataP> item_list;
-    List<RewardCardDataP> card_list;
+    SharedValue<StarDataP> star_data;
+    SharedValue<List<RewardItemDataP>> item_list;
+    SharedValue<List<RewardCardDataP>> card_list;
     u8 clear_flag = 0;
     u8 mission1_clear_flag = 0;
     u8 mission2_clear_flag = 0;

@@ -137,8 +137,9 @@ RecvQuestLiveScoreInfoR Course::EstimateScores() const {
     // The rival scores a B, and the player in proportion.
     const u32 rivalTotal = std::max(1u, rival.RivalUnitVocal + rival.RivalUnitDance + rival.RivalUnitStyle);
     const auto score = [&](u32 param) { return static_cast<u32>(u64{param} * live->ScoreB / rivalTotal); };
-    return {{score(own.vocal), score(own.dance), score(own.style)},
-            {score(rival.RivalUnitVocal), score(rival.RivalUnitDance), score(rival.RivalUnitStyle)}};
+    return {
+        ScoreDataP{score(own.vocal), score(own.dance), score(own.style)},
+        ScoreDataP{score(rival.RivalUnitVocal), score(rival.RivalUnitDance), score(rival.RivalUnitStyle)}};
 }
 
 LiveResultDataP Course::EndLive(bool isWon, const LiveFeats& feats) {
@@ -177,7 +178,7 @@ int Course::Roll(int sides) {
 }
 
 void Course::AddStars(const StarDataP& stars) {
-    StarDataP& total = Lesson().star_data;
+    StarDataP& total = *Lesson().star_data;
     total.vocal_star += stars.vocal_star;
     total.dance_star += stars.dance_star;
     total.style_star += stars.style_star;

@@ -127,16 +127,16 @@ RecvQuestResultInfoR Course::PayOut() {
     result.card_exp = Ledger().cardExp + 10 * effort;
     result.dear = Ledger().dear;
     result.fan_number = Ledger().fans;
-    result.star_data = lesson.star_data;
+    result.star_data = *lesson.star_data;
 
     GainExp(m_call, result.exp);
     GainCurrency(m_call, CURRENCY_TYPE::FREE, result.coin);
-    GainStars(m_call, result.star_data);
+    GainStars(m_call, *result.star_data);
     for (const auto& [itemId, drops] : GroupBy(lesson.item_list, std::identity())) {
-        result.item_list.push_back({itemId, static_cast<u8>(std::min(drops.Count(), 255))});
-        GainItem(m_call, itemId, result.item_list.back().amount);
+        result.item_list->push_back({itemId, static_cast<u8>(std::min(drops.Count(), 255))});
+        GainItem(m_call, itemId, result.item_list->back().amount);
     }
-    for (const u32 cardId : lesson.card_list) result.card_list.push_back(GainCard(m_call, cardId));
+    for (const u32 cardId : lesson.card_list) result.card_list->push_back(GainCard(m_call, cardId));
     for (const SupportUserDataP& supporter : m_saved.support_user_data)
         GainCurrency(m_call, CURRENCY_TYPE::FRIEND, supporter.support_point);
 
@@ -196,7 +196,7 @@ void Course::MarkCleared(RecvQuestResultInfoR& result) {
 
 bool Course::IsMissionMet(u32 missionId) const {
     const auto goal = QuestMissionGoalTable::FindOrEmpty(&QuestMissionGoalMst::QuestMissionId, missionId);
-    const StarDataP& stars = Lesson().star_data;
+    const StarDataP& stars = *Lesson().star_data;
     const LiveFeats& feats = Ledger().feats;
     using enum QUEST_MISSION_TYPE;
     switch (goal->MissionType) {

@@ -225,8 +225,10 @@ TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAs
 // comes, shows how her lesson went.
 TEST_F(LessonPresentationTest, AFigureWithoutACardIsShownWithTheOthersAndShowsHerResult) {
     LessonDataP data = MngLessonData::Data()->Data();
-    data.member_data3.card_uniqid = 0;
-    data.member_data3.lesson_success_type = SUCCESS_TYPE::NORMAL;
+    LessonMemberDataP third = *data.member_data3;
+    third.card_uniqid = 0;
+    third.lesson_success_type = SUCCESS_TYPE::NORMAL;
+    data.member_data3 = third;
     const LessonData course(std::move(data));
     ASSERT_FALSE(course.MemberList()[2]->CardData());
     const Ref<MemberRig2DUIList> list = m_controller->GetComponentInChildren<MemberRig2DUIList>();

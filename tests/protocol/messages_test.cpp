@@ -484,9 +484,9 @@ TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
     };
     List<string> producers;
     Protocol::recv_player_update_r += Weak(this, [&](const RecvPlayerUpdateR& push) {
-        producers.push_back(fmt::format("{} {} {}", push.player_data.name,
-                                        push.player_data.star_data.style_star,
-                                        push.player_data.tutorial_flag_list.size()));
+        producers.push_back(fmt::format("{} {} {}", push.player_data->name,
+                                        push.player_data->star_data.style_star,
+                                        push.player_data->tutorial_flag_list.size()));
     });
     const struct {
         const char* name;

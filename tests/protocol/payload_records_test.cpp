@@ -151,8 +151,10 @@ TEST(PayloadRecords, TravelUnderTheirEnvelopesAndIds) {
     login.load_data->user_data.native_user_id = 9;
     EXPECT_THAT(ToJson(login), testing::StartsWith(R"({"load_data":{"ud":{"n":"9"},"pd":{)"));
     RecvLoadHomeInfoR home;
-    home.load_home_data.present_count = 4;
+    home.load_home_data->present_count = 4;
     EXPECT_THAT(ToJson(home), testing::StartsWith(R"({"load_home_data":{"pc":4,"nfl":[])"));
+    const RecvLoadHomeInfoR homeCopy = home;
+    EXPECT_TRUE(homeCopy.load_home_data.IsSharedWith(home.load_home_data)) << "a copy shares the payload";
     EXPECT_EQ(ToJson(RecvLoadR{}), R"({"result":0})");
 
     const struct {

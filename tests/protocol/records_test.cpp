@@ -49,12 +49,12 @@ TEST(LessonRecords, WriteTheirShortKeys) {
     EXPECT_EQ(lesson.quest_id, 100101000u);
     EXPECT_EQ(lesson.turn, 3);
     EXPECT_EQ(lesson.policy_type, LESSON_POLICY_TYPE::DANCE_EMPHASIS);
-    EXPECT_EQ(lesson.member_data5.card_uniqid, 18446744073709551615u);
-    EXPECT_EQ(lesson.member_data5.lesson_id, 7u);
-    EXPECT_EQ(lesson.member_data5.lesson_success_type, SUCCESS_TYPE::GREAT);
+    EXPECT_EQ(lesson.member_data5->card_uniqid, 18446744073709551615u);
+    EXPECT_EQ(lesson.member_data5->lesson_id, 7u);
+    EXPECT_EQ(lesson.member_data5->lesson_success_type, SUCCESS_TYPE::GREAT);
     EXPECT_EQ(lesson.live_end_flag, 2);
     EXPECT_EQ(lesson.live_continue_buff_list, (List<u32>{4, 9}));
-    EXPECT_THAT(JsonManager::ToJson(lesson.member_data5),
+    EXPECT_THAT(JsonManager::ToJson(*lesson.member_data5),
                 testing::StartsWith(R"({"cu":"18446744073709551615",)"));
 }
 
@@ -81,15 +81,19 @@ TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
     EXPECT_EQ(RecvQuestLiveScoreInfoR::Id, 3109);
     const auto scores = JsonManager::FromJson<RecvQuestLiveScoreInfoR>(
         R"({"user_score_data":{"v":1,"d":2,"s":3},"rival_score_data":{"v":4,"d":5,"s":6}})");
-    EXPECT_EQ(
-        std::tuple(scores.user_score_data.vocal, scores.user_score_data.dance, scores.user_score_data.style),
-        std::tuple(1u, 2u, 3u));
-    EXPECT_EQ(scores.rival_score_data.style, 6u);
+    EXPECT_EQ(std::tuple(scores.user_score_data->vocal, scores.user_score_data->dance,
+                         scores.user_score_data->style),
+              std::tuple(1u, 2u, 3u));
+    EXPECT_EQ(scores.rival_score_data->style, 6u);
+    const RecvQuestLiveScoreInfoR scoresCopy = scores;
+    EXPECT_TRUE(scoresCopy.user_score_data.IsSharedWith(scores.user_score_data) &&
+                scoresCopy.rival_score_data.IsSharedWith(scores.rival_score_data))
+        << "a copy shares the records";
 
     EXPECT_EQ(RecvQuestLiveResultInfoR::Id, 3108);
     const auto result = JsonManager::FromJson<RecvQuestLiveResultInfoR>(
         R"({"live_result_data":{"e":11,"d":12,"f":13,"sd":{"v":14,"d":15,"s":16},"c":17,"i":18}})");
-    const LiveResultDataP& live = result.live_result_data;
+    const LiveResultDataP& live = *result.live_result_data;
     EXPECT_EQ(std::tuple(live.exp, live.dear, live.fan_number, live.card_number, live.item_number),
               std::tuple(11u, 12u, 13u, 17u, 18u));
     EXPECT_EQ(std::tuple(live.star_data.vocal_star, live.star_data.dance_star, live.star_data.style_star),
@@ -102,8 +106,8 @@ TEST(QuestRecords, ALiveResultTakesItsValuesInFieldOrder) {
     const RecvLiveResultInfo made(1, 2, {.vocal_star = 3, .dance_star = 4, .style_star = 5},
                                   {{.item_id = 6, .amount = 7}},
                                   {{.card_data = {.card_id = 8}, .new_flag = 1}}, 1, 0, 1, 0, 9, 10, 11);
-    EXPECT_EQ(std::tuple(made.exp, made.coin, made.star_data.dance_star, made.item_list.at(0).amount,
-                         made.card_list.at(0).card_data.card_id),
+    EXPECT_EQ(std::tuple(made.exp, made.coin, made.star_data->dance_star, made.item_list->at(0).amount,
+                         made.card_list->at(0).card_data.card_id),
               std::tuple(1u, 2u, 4u, u8{7}, 8u));
     EXPECT_EQ(std::tuple(made.clear_flag, made.mission1_clear_flag, made.mission2_clear_flag,
                          made.mission3_clear_flag),
@@ -115,10 +119,17 @@ TEST(QuestRecords, ALiveResultTakesItsValuesInFieldOrder) {
         R"("mission2_clear_flag":1,"mission3_clear_flag":0,"star_data":{"v":2},)"
         R"("item_list":[],"card_list":[]})");
     const RecvLiveResultInfo read(info);
-    EXPECT_EQ(std::tuple(read.exp, read.fan_number, read.star_data.vocal_star), std::tuple(5u, 6u, 2u));
+    EXPECT_EQ(std::tuple(read.exp, read.fan_number, read.star_data->vocal_star), std::tuple(5u, 6u, 2u));
     EXPECT_EQ(std::tuple(read.clear_flag, read.mission1_clear_flag, read.mission2_clear_flag,
                          read.mission3_clear_flag),
               std::tuple(u8{1}, u8{0}, u8{1}, u8{0}));
+    // It shares the item's stars and lists, as a copy of the item does.
+    const RecvQuestResultInfoR copy = info;
+    copy.star_data->vocal_star = 9;
+    copy.item_list->push_back({.item_id = 3, .amount = 1});
+    copy.card_list->push_back({.new_flag = 1});
+    EXPECT_EQ(std::tuple(read.star_data->vocal_star, read.item_list->size(), read.card_list->size()),
+              std::tuple(9u, size_t{1}, size_t{1}));
 }
 
 TEST(CampusRecords, WriteTheirShortKeys) {
@@ -139,15 +150,45 @@ TEST(CampusRecords, WriteTheirShortKeys) {
               4u);
 }
 
+// A copy of a course's state has its numbers, lists and master skills to itself and shares its five members
+// and its stars with the source.
+TEST(LessonRecords, ACopySharesItsMembersAndStars) {
+    LessonDataP source;
+    source.turn = 1;
+    source.live_continue_buff_list = {4};
+    source.active_master_skill_list = {{.master_skill_id = 3}};
+    LessonDataP copy = source;
+    copy.turn = 2;
+    copy.live_continue_buff_list.push_back(5);
+    copy.active_master_skill_list[0].master_skill_id = 6;
+    copy.member_data3->lesson_id = 9;
+    copy.star_data->vocal_star = 7;
+    EXPECT_EQ(std::tuple(source.turn, source.live_continue_buff_list.size(),
+                         source.active_master_skill_list[0].master_skill_id),
+              std::tuple(u8{1}, size_t{1}, 3u));
+    EXPECT_EQ(std::tuple(source.member_data3->lesson_id, source.star_data->vocal_star), std::tuple(9u, 7u));
+    for (const auto member :
+         {&LessonDataP::member_data1, &LessonDataP::member_data2, &LessonDataP::member_data3,
+          &LessonDataP::member_data4, &LessonDataP::member_data5})
+        EXPECT_TRUE((copy.*member).IsSharedWith(source.*member));
+}
+
 // The two replies that carry them, by id and key.
 TEST(LessonRecords, TravelInTheirReplies) {
     EXPECT_EQ(RecvQuestLessonDataR::Id, 3022);
     EXPECT_EQ(RecvQuestLessonEventInfoR::Id, 3035);
-    EXPECT_EQ(
-        JsonManager::FromJson<RecvQuestLessonDataR>(R"({"lesson_data":{"q":7,"t":2}})").lesson_data.turn, 2);
-    EXPECT_EQ(JsonManager::FromJson<RecvQuestLessonEventInfoR>(R"({"lesson_event_data":{"cd":-3}})")
-                  .lesson_event_data.change_condition,
-              -3);
+    const auto push = JsonManager::FromJson<RecvQuestLessonDataR>(R"({"lesson_data":{"q":7,"t":2}})");
+    EXPECT_EQ(push.lesson_data->turn, 2);
+    const auto info = JsonManager::FromJson<RecvQuestLessonEventInfoR>(R"({"lesson_event_data":{"cd":-3}})");
+    EXPECT_EQ(info.lesson_event_data->change_condition, -3);
+
+    // A copy of either shares its payload: a change made through one shows through the other.
+    const RecvQuestLessonDataR pushCopy = push;
+    pushCopy.lesson_data->turn = 5;
+    EXPECT_EQ(push.lesson_data->turn, 5);
+    const RecvQuestLessonEventInfoR infoCopy = info;
+    infoCopy.lesson_event_data->change_condition = 4;
+    EXPECT_EQ(info.lesson_event_data->change_condition, 4);
 }
 
 // What a lesson event did: per position the stamina, the lesson and the effects, then the course's condition,

@@ -1,5 +1,6 @@
 #include "core/json.h"
 #include "net/message_catalogue.h"
+#include "protocol/live_result_info.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/coop_live.h"
 #include "realtime/messages/pushes.h"
@@ -592,6 +593,22 @@ TEST(CoopLiveResultInfo, ACopySharesItsStarsButNotItsLists) {
     EXPECT_EQ(source.item_list.size(), 1u);
     EXPECT_EQ(source.star_data->vocal_star, 6u);
     EXPECT_TRUE(copy.star_data.IsSharedWith(source.star_data));
+}
+
+// A course result made of the co-op result information takes its gains, has no clear or mission flags, and
+// has stars of its own.
+TEST(CoopLiveResultInfo, MakesACourseResultWithoutFlagsAndWithStarsOfItsOwn) {
+    const auto info = JsonManager::FromJson<WebSocket::RecvCoopLiveResultInfoR>(
+        R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5,"star_data":{"v":6},"item_list":[{"i":9,"a":1}]})");
+    const RecvLiveResultInfo result(info);
+    EXPECT_EQ(std::tuple(result.exp, result.coin, result.card_exp, result.dear, result.fan_number,
+                         result.star_data->vocal_star, result.item_list->size()),
+              std::tuple(1u, 2u, 3u, 4u, 5u, 6u, size_t{1}));
+    EXPECT_EQ(std::tuple(result.clear_flag, result.mission1_clear_flag, result.mission2_clear_flag,
+                         result.mission3_clear_flag),
+              std::tuple(u8{0}, u8{0}, u8{0}, u8{0}));
+    info.star_data->vocal_star = 9;
+    EXPECT_EQ(result.star_data->vocal_star, 6u);
 }
 
 // A copy of a relayed battle move shares its appeal with the source.

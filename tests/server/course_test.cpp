@@ -73,7 +73,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
         client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list[0];
     ReachTheLive({QUEST, supporter.player_summary_data.user_id, supporter.support_card_data.card_uniqid});
     PlayTheLive(699999, true);
-    const LessonDataP lesson = client.Got<RecvQuestLessonDataR>().lesson_data;
+    const LessonDataP lesson = *client.Got<RecvQuestLessonDataR>().lesson_data;
     EXPECT_EQ(client.State().player_data.star_data.vocal_star, before.player_data.star_data.vocal_star);
 
     const RecvQuestResultInfoR result = client.Do(RecvQuestResult{1}).Got<RecvQuestResultInfoR>();
@@ -92,7 +92,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     EXPECT_EQ(client.Got<RecvPlayerUpdateExpR>().exp, result.exp);
     EXPECT_EQ(client.Got<RecvPlayerUpdateTotalFanR>().total_fan, result.fan_number * 5);
     EXPECT_EQ(client.Got<RecvPlayerUpdateStarR>().star_data->vocal_star,
-              before.player_data.star_data.vocal_star + lesson.star_data.vocal_star);
+              before.player_data.star_data.vocal_star + lesson.star_data->vocal_star);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FRIEND), supporter.support_point);
     EXPECT_EQ(client.Try(RecvQuestResult{1}), ERROR_QUEST_LESSON_IS_NULL);
 

@@ -120,13 +120,13 @@ TEST_F(FriendTest, TheSampleProducersCanBeAskedAndFound) {
     EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sample, REQUEST))) << "she takes her time";
     now += 60;
     const List<FriendDataP> news =
-        mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list;
+        mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data->new_friend_list;
     ASSERT_EQ(news.size(), 1u);
     EXPECT_EQ(news[0].user_summary_data.player_summary_data.user_id, sample);
     EXPECT_EQ(news[0].regist_time, now);
     EXPECT_LT(now - news[0].user_summary_data.last_play_time, 24 * 3600u) << "she was here today";
     EXPECT_THAT(Relations(mio), testing::ElementsAre(std::pair(sample, FRIEND)));
-    EXPECT_TRUE(mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.new_friend_list.empty());
+    EXPECT_TRUE(mio.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data->new_friend_list.empty());
     EXPECT_EQ(mio.Try(RecvFriendDelete{sample}), SUCCESS);
     EXPECT_TRUE(Relations(mio).empty());
 }

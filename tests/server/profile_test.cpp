@@ -36,7 +36,7 @@ TEST_F(ServerTest, AChangedFieldWithoutItsOwnPushSendsTheWholePlayer) {
     TestClient client = Producer("a");
     client.Do(RecvPlayerUpdateName{"Mio"});
     ASSERT_TRUE(client.Has<RecvPlayerUpdateR>());
-    const PlayerDataP pushed = client.Got<RecvPlayerUpdateR>().player_data;
+    const PlayerDataP pushed = *client.Got<RecvPlayerUpdateR>().player_data;
     EXPECT_EQ(pushed.name, "Mio");
     EXPECT_EQ(JsonManager::ToJson(pushed), JsonManager::ToJson(client.State().player_data));
 

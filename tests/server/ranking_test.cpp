@@ -48,7 +48,7 @@ TEST_F(ElectionTest, AVoteSpendsABallotEachAndIsCountedOnce) {
 // A week's place is paid once, at the first visit after the week, and its title goes with a later place.
 TEST_F(ElectionTest, TheProducerRankingPaysEachFinishedWeekOnce) {
     const auto settle = [&] {
-        return client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.ranking_result_list;
+        return client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data->ranking_result_list;
     };
     const auto presents = [&] {
         return client.Do(RecvPresentGetList{}).Got<RecvPresentGetListInfoR>().present_list;

@@ -211,7 +211,7 @@ TEST_F(ServerTest, GivesLoginBonusesOnceADay) {
     TestClient client = Device("a");
     client.SignUp();
     const LoginBonusDataP first =
-        client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data.login_bonus_data;
+        client.Do(RecvLoadHome{}).Got<RecvLoadHomeInfoR>().load_home_data->login_bonus_data;
     EXPECT_EQ(first.count_login_bonus_list[0].receive_count, 1);
     EXPECT_GT(client.Items.size(), 2u) << "the rewards are pushed";
 

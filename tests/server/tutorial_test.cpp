@@ -133,7 +133,7 @@ TEST_F(TutorialTest, ItsCourseWithAllThreeChallengesClearedPaysTheirRewardAndThe
     // Besides what the lessons dropped.
     const LoadDataP after = client.State();
     const auto gained = [&](u32 itemId) {
-        const RewardItemDataP* dropped = FindBy(result.item_list, &RewardItemDataP::item_id, itemId);
+        const RewardItemDataP* dropped = FindBy(*result.item_list, &RewardItemDataP::item_id, itemId);
         return amountOf(after, itemId) - amountOf(before, itemId) - (dropped ? dropped->amount : 0);
     };
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems + 20 + 250)

@@ -104,10 +104,12 @@ TEST_F(Course, AMembersResultNamesHerMenuThenHerStarsThenTheStack) {
         "LESSON_RESULT_WINDOW,ADD_CARD,cards {0}\nLESSON_RESULT_WINDOW,ADD_STACK,({0}|{1})\n");
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,VOCAL,Vocal,ToNameWithColorTag\n");
-    const LessonData before({.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 1}});
+    const LessonData before(
+        {.quest_id = 1, .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 1}});
     const auto after = [](StarDataP stars) {
         return LessonData(
-            {.quest_id = 1, .member_data1 = {.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
+            {.quest_id = 1,
+             .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
     };
     const struct {
         StarDataP stars;
@@ -277,7 +279,7 @@ TEST_F(Course, OfflineAChangeOfLessonTakesTheMemberOfTheLow8Bits) {
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     int called = 0;
     MngLessonData::SendQuestLessonChange(260, 77, [&] { ++called; });
-    EXPECT_EQ(MngLessonData::Data()->Data().member_data5.lesson_id, 77u);
+    EXPECT_EQ(MngLessonData::Data()->Data().member_data5->lesson_id, 77u);
     MngLessonData::SendQuestLessonChange(9, 1, [&] { ++called; });
     EXPECT_EQ(called, 2);
 }
@@ -287,10 +289,14 @@ TEST_F(Course, AResultWithoutLevelPushesKeepsTheLevelAndExperience) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":4}})"}});
     Ptr<QuestResultData> result;
     MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
-    Reply(3200, {{3202, R"({"coin":10})"}});
+    Reply(3200, {{3202, R"({"coin":10,"card_exp":7,"dear":8,"fan_number":9,"star_data":{"s":4}})"}});
     ASSERT_TRUE(result);
     EXPECT_EQ(std::tuple(result->OldLevel(), result->NewLevel(), result->OldExp(), result->NewExp()),
               std::tuple(1u, 1u, 995u, 995u));
+    const RecvLiveResultInfo& gains = result->Data();
+    EXPECT_EQ(
+        std::tuple(gains.coin, gains.card_exp, gains.dear, gains.fan_number, gains.star_data->style_star),
+        std::tuple(10u, 7u, 8u, 9u, 4u));
     EXPECT_FALSE(result->IsLevelUp());
     EXPECT_THAT(result->CardParamList(), IsEmpty());
 }
@@ -601,7 +607,7 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
     for (u8 turn = 1; turn <= 2; ++turn) {
-        const StarDataP before = MngLessonData::Data()->Data().star_data;
+        const StarDataP before = *MngLessonData::Data()->Data().star_data;
         MngLessonData::SendQuestLesson({});
         const LessonDataP& after = MngLessonData::Data()->Data();
         EXPECT_EQ(after.turn, turn);
@@ -612,7 +618,7 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
             gained = gained + stars;
         }
         EXPECT_EQ(
-            std::tuple(after.star_data.vocal_star, after.star_data.dance_star, after.star_data.style_star),
+            std::tuple(after.star_data->vocal_star, after.star_data->dance_star, after.star_data->style_star),
             std::tuple(before.vocal_star + gained.vocal_star, before.dance_star + gained.dance_star,
                        before.style_star + gained.style_star));
     }
@@ -669,8 +675,8 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
     MngLessonData::SendQuestLiveSkip(71, 1, [&](const auto& answer) { skipped = answer; });
     Reply(3106, {}, R"({"result":0,"live_result":1})");
     ASSERT_TRUE(skipped);
-    EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, 0u);
-    EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, 0u);
+    EXPECT_EQ(skipped->m_scoreInfo.user_score_data->vocal, 0u);
+    EXPECT_EQ(skipped->m_resultInfo.live_result_data->exp, 0u);
 
     const struct {
         Items items;
@@ -725,8 +731,8 @@ TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
         for (const auto& [id, json] : c.items) WireFormat::AppendItem(payload, id, json);
         EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LIVE_SKIP));
         ASSERT_TRUE(skipped);
-        EXPECT_EQ(skipped->m_scoreInfo.user_score_data.vocal, c.vocal);
-        EXPECT_EQ(skipped->m_resultInfo.live_result_data.exp, c.exp);
+        EXPECT_EQ(skipped->m_scoreInfo.user_score_data->vocal, c.vocal);
+        EXPECT_EQ(skipped->m_resultInfo.live_result_data->exp, c.exp);
     }
 }
 

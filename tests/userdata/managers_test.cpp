@@ -987,6 +987,20 @@ TEST_F(Managers, APushAfterAPlayerUpdateChangesTheNewRecord) {
     EXPECT_EQ(login->player_data.stamina, 3) << "the login's record is not the one changed";
 }
 
+// A login payload that comes with the reply of another request replaces the managers' state as a login does.
+TEST_F(Managers, ALoginPayloadInAnotherReplyReplacesEveryManager) {
+    LogIn(PLAYER);
+    ASSERT_EQ(MngCardData::List().size(), 4u);
+    Push({{1002, R"({"load_data":{"pd":{"n":"Noa","l":3},"cad":[{"cu":"9","ca":10}],"ntn":"noa#1",)"
+                 R"("sud":[{"ld":{"q":1,"t":2}}]}})"}});
+    EXPECT_EQ(MngPlayerData::Name(), "Noa");
+    EXPECT_EQ(MngPlayerData::Level(), 3u);
+    EXPECT_EQ(MngCardData::List().size(), 1u);
+    EXPECT_EQ(MngNativeTagName::TagName(), "noa#1");
+    EXPECT_TRUE(MngLessonData::IsSuspend());
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 2);
+}
+
 TEST_F(Managers, SeenLineUpsAreRememberedOnTheDevice) {
     const Items home = {
         {1012, R"({"load_home_data":{"vd":"{\"gacha_version\":2,\"costume_lineup_version\":1}"}})"}};

@@ -5,6 +5,7 @@
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "protocol/messages/free_live.h"
+#include "protocol/messages/player.h"
 #include "realtime/messages/pushes.h"
 #include "realtime/web_socket_protocol.h"
 #include "userdata/managers/mng_ability_data.h"
@@ -65,6 +66,37 @@ TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
         EXPECT_EQ(read(), expected) << id << " " << json;
     }
     EXPECT_EQ(Name(), "Noa") << "the whole record replaces the old one";
+}
+
+// The manager keeps the pushed records themselves: later pushes change the player's, and a star push moves
+// only the star wrapper, onto the pushed stars.
+TEST_F(PlayerPushes, APlayerUpdateIsKeptAsPushedAndLaterPushesChangeIt) {
+    LogIn(PLAYER);
+    Ptr<PlayerDataP> pushed;
+    Protocol::recv_player_update_r +=
+        Weak(this, [&](const RecvPlayerUpdateR& push) { pushed = push.player_data.Shared(); });
+    List<const void*> records;
+    Protocol::recv_player_update_star_r += Weak(
+        this, [&](const RecvPlayerUpdateStarR& push) { records.push_back(push.star_data.Shared().Get()); });
+    Protocol::recv_player_update_multi_coop_info_r +=
+        Weak(this, [&](const RecvPlayerUpdateMultiCoopInfoR& push) {
+            records.push_back(push.multi_coop_data.Shared().Get());
+        });
+    Protocol::recv_player_update_multi_battle_info_r +=
+        Weak(this, [&](const RecvPlayerUpdateMultiBattleInfoR& push) {
+            records.push_back(push.multi_battle_data.Shared().Get());
+        });
+    Push({{2016, R"({"player_data":{"sd":{"v":7}}})"}});
+    ASSERT_TRUE(pushed);
+    EXPECT_EQ(&MngPlayerData::Data(), pushed.Get());
+    Push({{2002, R"({"stamina":9})"}, {2004, R"({"star_data":{"v":1}})"}});
+    EXPECT_EQ(pushed->stamina, 9u);
+    EXPECT_EQ(MngPlayerData::StarData()->VocalStar(), 1u);
+    EXPECT_EQ(MngPlayerData::Data().star_data.vocal_star, 7u) << "the record keeps the update's stars";
+    Push({{2005, R"({"multi_coop_data":{"w":4}})"}, {2006, R"({"multi_battle_data":{"w":5}})"}});
+    EXPECT_THAT(records,
+                ElementsAre(&MngPlayerData::StarData()->Data(), &MngPlayerData::MultiCoopData()->Data(),
+                            &MngPlayerData::MultiBattleData()->Data()));
 }
 
 TEST_F(PlayerPushes, ComeOverTheRoomLinkUnderTheSameNames) {

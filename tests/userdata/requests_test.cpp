@@ -664,6 +664,15 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
         // The member index and the choice travel as their low 8 bits.
         {[] { MngLessonData::SendQuestLessonChange(260, 7, {}); }, R"({"member_index":4,"lesson_id":7})"},
         {[] { MngLessonData::SendQuestLessonCharaEvent(258, {}); }, R"({"select_num":2})"},
+        {[] { MngLessonData::SendQuestLiveStart(7, 8, {}, {}); },
+         R"({"live_id":7,"music_id":8,"buff_item_uniqid_list":[]})"},
+        {[] {
+             MngLessonData::SendQuestLiveStart(7, 8, {18446744073709551615u, 5}, {});
+         },
+         R"({"live_id":7,"music_id":8,"buff_item_uniqid_list":["18446744073709551615","5"]})"},
+        {[] { MngLessonData::SendQuestLiveSkip(7, 8, {}); }, R"({"live_id":7,"music_id":8})"},
+        {[] { MngLessonData::SendQuestContinueBuff(3, {}); }, R"({"continue_buff_id":3})"},
+        {[] { MngLessonData::SendQuestResultFailure({}); }, R"({"is_clear":0})"},
     };
     ExpectBodies(cases);
 }

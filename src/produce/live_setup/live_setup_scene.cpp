@@ -111,13 +111,13 @@ public:
 
     /// Shows the result of a skipped live.
     void SkipLive(const Ptr<ProduceLiveSkipData>& reply) {
-        const Scores mine = ScoresOf(reply->m_scoreInfo.user_score_data),
-                     rival = ScoresOf(reply->m_scoreInfo.rival_score_data);
+        const Scores mine = ScoresOf(*reply->m_scoreInfo.user_score_data),
+                     rival = ScoresOf(*reply->m_scoreInfo.rival_score_data);
         const auto live = New<ProduceLiveSceneData>(CreateLiveSceneData(MakeStartTaskData(), true));
-        LiveResultSceneData result(live, New<SkipScoreData>(reply->m_scoreInfo.user_score_data),
-                                   New<SkipScoreData>(reply->m_scoreInfo.rival_score_data),
+        LiveResultSceneData result(live, New<SkipScoreData>(*reply->m_scoreInfo.user_score_data),
+                                   New<SkipScoreData>(*reply->m_scoreInfo.rival_score_data),
                                    SkipVoltageData(mine, rival), SkipVoltageData(rival, mine),
-                                   reply->m_resultInfo.live_result_data,
+                                   *reply->m_resultInfo.live_result_data,
                                    MngDeckData::MainDeckData()->AllCardList());
         OnEnd();
         LiveResultDoor::LoadWithFade(std::move(result));

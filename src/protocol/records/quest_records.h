@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "core/enums/area_status.h"
 #include "core/enums/expedition_status.h"
 #include "core/enums/expedition_success_type.h"
@@ -45,17 +46,21 @@ KELM_RECORD(LessonMemberDataP, (u64, card_uniqid, "cu"), (u32, lesson_id, "li"),
             (SUCCESS_TYPE, lesson_success_type, "lst", LessonSuccessType), (u32, dear, "d"),
             (StarDataP, star_data, "sd"));
 
-/// The whole state of a running produce course.
+/// The whole state of a running produce course. A copy has numbers, flags and lists of its own and shares
+/// the five members and the stars with its source.
 KELM_RECORD(LessonDataP, (u32, quest_id, "q"), (u8, turn, "t"),
             (LESSON_POLICY_TYPE, policy_type, "pt", PolicyType), (u8, hot_flag, "hf"),
-            (LessonMemberDataP, member_data1, "md1"), (LessonMemberDataP, member_data2, "md2"),
-            (LessonMemberDataP, member_data3, "md3"), (LessonMemberDataP, member_data4, "md4"),
-            (LessonMemberDataP, member_data5, "md5"), (u32, live_id, "l"), (u32, live_music_id, "lm"),
-            (u8, live_play_flag, "lpf"), (u8, live_end_flag, "lef"), (u8, live_clear_flag, "lcf"),
-            (List<u32>, live_buff_item_list, "lbil"), (List<u32>, live_continue_buff_list, "lcbl"),
-            (u8, rehearsal_flag, "rf"), (List<MasterSkillDataP>, active_master_skill_list, "msl"),
-            (StarDataP, star_data, "sd"), (List<u32>, item_list, "il"), (List<u32>, card_list, "cl"),
-            (u32, item_add_num, "ian"), (u32, card_add_num, "can"));
+            (SharedValue<LessonMemberDataP>, member_data1, "md1"),
+            (SharedValue<LessonMemberDataP>, member_data2, "md2"),
+            (SharedValue<LessonMemberDataP>, member_data3, "md3"),
+            (SharedValue<LessonMemberDataP>, member_data4, "md4"),
+            (SharedValue<LessonMemberDataP>, member_data5, "md5"), (u32, live_id, "l"),
+            (u32, live_music_id, "lm"), (u8, live_play_flag, "lpf"), (u8, live_end_flag, "lef"),
+            (u8, live_clear_flag, "lcf"), (List<u32>, live_buff_item_list, "lbil"),
+            (List<u32>, live_continue_buff_list, "lcbl"), (u8, rehearsal_flag, "rf"),
+            (List<MasterSkillDataP>, active_master_skill_list, "msl"),
+            (SharedValue<StarDataP>, star_data, "sd"), (List<u32>, item_list, "il"),
+            (List<u32>, card_list, "cl"), (u32, item_add_num, "ian"), (u32, card_add_num, "can"));
 
 /// A course to resume. The list holds the supporter, if there is one.
 KELM_RECORD(QuestSuspendDataP, (LessonDataP, lesson_data, "ld"),

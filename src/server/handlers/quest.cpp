@@ -94,7 +94,7 @@ RecvQuestLiveSkipR QuestLiveSkip(Call& call, const RecvQuestLiveSkip& request) {
     Course course(call);
     ChooseLive(call, course, request.live_id, request.music_id);
     const RecvQuestLiveScoreInfoR scores = course.EstimateScores();
-    const auto& [own, rival] = scores;
+    const ScoreDataP &own = *scores.user_score_data, &rival = *scores.rival_score_data;
     const bool isWon =
         (own.vocal >= rival.vocal) + (own.dance >= rival.dance) + (own.style >= rival.style) >= 2;
     const LiveFeats feats{own.vocal + own.dance + own.style, own.vocal, own.dance, own.style};

@@ -56,11 +56,14 @@ void PlayTurnOffline(LessonDataP& lesson) {
     // The flags belong to the live of the turn that is over: left set, a later live reads as played and the
     // course passes it by.
     lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
-    for (LessonMemberDataP* member : MembersOf(lesson)) {
-        member->star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
-        member->lesson_id = RandomLessonId(OrEmpty(Data()->QuestMst()));
-        member->lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
-        lesson.star_data = lesson.star_data + member->star_data;
+    // New members and stars, as a push brings them: a snapshot of the turn before shares the old ones.
+    for (SharedValue<LessonMemberDataP>* slot : MemberSlotsOf(lesson)) {
+        LessonMemberDataP member = **slot;
+        member.star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
+        member.lesson_id = RandomLessonId(OrEmpty(Data()->QuestMst()));
+        member.lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
+        lesson.star_data = *lesson.star_data + member.star_data;
+        *slot = std::move(member);
     }
     lesson.item_add_num = RandomUtils::Flag();
     lesson.card_add_num = RandomUtils::Flag();
@@ -85,7 +88,7 @@ Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
 Action<> AfterEvent(Action<Ptr<LessonEventData>> onCompleted) {
     const auto event = New<Ptr<LessonEventData>>();
     Protocol::recv_quest_lesson_event_info_r_once +=
-        [event](const auto& item) { *event = New<LessonEventData>(item.lesson_event_data); };
+        [event](const auto& item) { *event = New<LessonEventData>(*item.lesson_event_data); };
     return [=] { onCompleted(*event); };
 }
 
@@ -102,9 +105,10 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
                        bool isFirstClear, Action<Ptr<QuestResultData>> onCompleted) {
     using namespace Protocol;
     // The quest takes its new clear and mission marks as the result arrives.
-    const auto info = New<RecvQuestResultInfoR>();
+    // Empty unless the reply brings the item; made of it, it shares the item's stars and lists.
+    const auto info = New<RecvLiveResultInfo>();
     recv_quest_result_info_r_once += [info, quest](const RecvQuestResultInfoR& received) {
-        *info = received;
+        *info = RecvLiveResultInfo(received);
         quest->SetResultInfo(received);
     };
     // A reply without these pushes leaves the level and exp as they were.
@@ -120,8 +124,8 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
     return [=] {
         const auto& costumesBefore = before.m_costumeList;
         onCompleted(New<QuestResultData>(
-            false, type, RecvLiveResultInfo(*info), before.m_questData, quest, before.m_level, level->level,
-            before.m_exp, exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
+            false, type, *info, before.m_questData, quest, before.m_level, level->level, before.m_exp,
+            exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
             costumesBefore[2], costumesBefore[3], costumesBefore[4],
             FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
             before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(*points),
@@ -174,8 +178,11 @@ void SendQuestLessonChange(int memberIndex, u32 lessonId, Action<> onCompleted) 
     const auto member = static_cast<u8>(memberIndex);
     if (KelmUtils::IsOffline()) {
         EditIfOffline([=](LessonDataP& lesson) {
-            const List<LessonMemberDataP*> members = MembersOf(lesson);
-            if (members.HasIndex(member)) members[member]->lesson_id = lessonId;
+            const List<SharedValue<LessonMemberDataP>*> slots = MemberSlotsOf(lesson);
+            if (!slots.HasIndex(member)) return;
+            LessonMemberDataP changed = **slots[member];
+            changed.lesson_id = lessonId;
+            *slots[member] = std::move(changed);
         });
         return onCompleted();
     }
@@ -244,7 +251,7 @@ void SendQuestLiveEnd(u32 score, const PlayerResultData& result, bool isClear,
     // An empty result unless the reply brings one.
     const auto rewards = New<Ptr<QuestLiveResultData>>(New<QuestLiveResultData>());
     Protocol::recv_quest_live_result_info_r_once += [=, questId = Data()->QuestId()](const auto& push) {
-        *rewards = New<QuestLiveResultData>(questId, push.live_result_data);
+        *rewards = New<QuestLiveResultData>(questId, *push.live_result_data);
     };
     const auto onSuccess = [=] {
         EndLiveIfOffline(isClear);
@@ -259,7 +266,12 @@ void SendQuestContinue(Action<> onCompleted) {
 
 void SendQuestContinueBuff(u32 continueBuffId, Action<> onCompleted) {
     const auto onSuccess = [=] {
-        if (g_data) g_data->Data().live_continue_buff_list.push_back(continueBuffId);
+        if (g_data) {
+            // A new list, so that whoever holds the old one keeps it as it was.
+            List<u32> buffs = g_data->Data().live_continue_buff_list;
+            buffs.push_back(continueBuffId);
+            g_data->Data().live_continue_buff_list = std::move(buffs);
+        }
         onCompleted();
     };
     Protocol::send_quest_continue_buff(continueBuffId, onSuccess, ServerErrors::OnCardError);
@@ -305,7 +317,7 @@ void Clear() {
 void RegisterNotify() {
     OnLoadDataShared(OnRecvLoadData);
     Protocol::recv_quest_lesson_data_r +=
-        [](const auto& push) { g_data = New<LessonData>(push.lesson_data); };
+        [](const auto& push) { g_data = New<LessonData>(push.lesson_data.Shared()); };
 }
 
 } // namespace kelm::MngLessonData

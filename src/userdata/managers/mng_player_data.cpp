@@ -295,17 +295,19 @@ void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_r, TAKE(battle_point, OnBattlePointChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_battle_point_recovery_time_r, TAKE(battle_point_recovery_time));
     Protocol::recv_player_update_max_card_r += TAKE(max_card);
-    // Only the wrappers follow these pushes: the record keeps what the last login or player update gave.
-    KELM_ON_BOTH_LINKS(recv_player_update_star_r, [](const auto& push) { g_starData->Set(*push.star_data); });
+    // Only the wrappers follow these pushes, and keep the pushed records themselves: the player record keeps
+    // what the last login or player update gave.
+    KELM_ON_BOTH_LINKS(recv_player_update_star_r,
+                       [](const auto& push) { g_starData->Set(push.star_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_multi_coop_info_r,
-                       [](const auto& push) { g_multiCoopData->Set(*push.multi_coop_data); });
+                       [](const auto& push) { g_multiCoopData->Set(push.multi_coop_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_multi_battle_info_r,
-                       [](const auto& push) { g_multiBattleData->Set(*push.multi_battle_data); });
+                       [](const auto& push) { g_multiBattleData->Set(push.multi_battle_data.Shared()); });
     KELM_ON_BOTH_LINKS(recv_player_update_total_fan_r, TAKE(total_fan));
     KELM_ON_BOTH_LINKS(recv_player_update_level_r, TAKE(level, OnPlayerStatusChanged));
     KELM_ON_BOTH_LINKS(recv_player_update_exp_r, TAKE(exp, OnPlayerStatusChanged));
     Protocol::recv_load_home_info_r += [](const auto& item) {
-        const LoadHomeDataP& home = item.load_home_data;
+        const LoadHomeDataP& home = *item.load_home_data;
         g_premiumBoxRemainCount = home.premium_box_remain_count;
         g_presentCount = home.present_count;
         g_canSnsPost = home.sns_post_flag != 1;
@@ -318,8 +320,9 @@ void RegisterNotify() {
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
+    // The manager keeps the pushed record itself, as it keeps the login payload's.
     Protocol::recv_player_update_r += [](const auto& push) {
-        SetData(New<PlayerDataP>(push.player_data));
+        SetData(push.player_data.Shared());
         PlayerEvents::OnPlayerStatusChanged();
     };
 #undef TAKE

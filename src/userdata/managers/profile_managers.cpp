@@ -138,7 +138,7 @@ void Clear() {
 
 void RegisterNotify() {
     Protocol::recv_load_home_info_r += [](const auto& item) {
-        g_announced = JsonManager::FromJsonOrDefault<HomeVersionData>(item.load_home_data.version_data);
+        g_announced = JsonManager::FromJsonOrDefault<HomeVersionData>(item.load_home_data->version_data);
         PlayerEvents::OnHomeVersionChanged();
     };
 }

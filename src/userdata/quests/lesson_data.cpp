@@ -63,9 +63,13 @@ string LessonMemberData::GetResultText(const LessonData& old, const Ptr<kelm::Le
     return TrimEnd(ConcatWith(lines, "\n"));
 }
 
-List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
+List<SharedValue<LessonMemberDataP>*> MemberSlotsOf(LessonDataP& lesson) {
     return {&lesson.member_data1, &lesson.member_data2, &lesson.member_data3, &lesson.member_data4,
             &lesson.member_data5};
+}
+
+List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
+    return Select(MemberSlotsOf(lesson), [](SharedValue<LessonMemberDataP>* slot) { return &**slot; });
 }
 
 LessonData::LessonData() : SharedWrapper(LessonDataP()) {
@@ -88,12 +92,11 @@ LessonData::LessonData(const LessonData& other) : SharedWrapper() {
 }
 
 void LessonData::Build() {
-    List<LessonMemberDataP*> members = MembersOf(*m_data);
-    m_memberData1 = New<LessonMemberData>(0, MemberPayload(members[0]));
-    m_memberData2 = New<LessonMemberData>(1, MemberPayload(members[1]));
-    m_memberData3 = New<LessonMemberData>(2, MemberPayload(members[2]));
-    m_memberData4 = New<LessonMemberData>(3, MemberPayload(members[3]));
-    m_memberData5 = New<LessonMemberData>(4, MemberPayload(members[4]));
+    m_memberData1 = New<LessonMemberData>(0, m_data->member_data1.Shared());
+    m_memberData2 = New<LessonMemberData>(1, m_data->member_data2.Shared());
+    m_memberData3 = New<LessonMemberData>(2, m_data->member_data3.Shared());
+    m_memberData4 = New<LessonMemberData>(3, m_data->member_data4.Shared());
+    m_memberData5 = New<LessonMemberData>(4, m_data->member_data5.Shared());
     m_questMst = QuestTable::FindOrEmpty(&kelm::QuestMst::QuestId, QuestId());
     m_memberList = {m_memberData1, m_memberData2, m_memberData3, m_memberData4, m_memberData5};
     m_addStarData = ToAggregatedStarData(

@@ -50,8 +50,11 @@ private:
     Ptr<kelm::CharaMst> m_charaMst;
 };
 
-/// The five members of a payload, in position order.
+/// The five members of a payload, in position order. A change made through them reaches every copy of the
+/// payload that shares the member.
 List<LessonMemberDataP*> MembersOf(LessonDataP& lesson);
+/// The five members' holders, in position order: assigning one gives this payload a member of its own.
+List<SharedValue<LessonMemberDataP>*> MemberSlotsOf(LessonDataP& lesson);
 
 /// A produce course at one moment. `MngLessonData` replaces it after every step, so one that is kept goes
 /// on showing the earlier state. What it works out from the payload is worked out once, when it is made.
@@ -131,7 +134,7 @@ public:
     PtrList<QuestContinueBuffMst> BuffMstList() const;
 
     /// What the course has earned so far, and what its last lesson added.
-    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data->star_data); }
+    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(*m_data->star_data); }
     const Ptr<kelm::StarData>& AddStarData() const { return m_addStarData; }
     u32 ItemTotalNum() const { return m_data->item_list.size(); }
     u32 CardTotalNum() const { return m_data->card_list.size(); }
@@ -156,8 +159,6 @@ public:
 private:
     /// Works out every value of the record from the payload held.
     void Build();
-    /// The member payload at a position, kept alive by the course payload that holds it.
-    Ptr<LessonMemberDataP> MemberPayload(LessonMemberDataP* member) const { return {m_data, member}; }
 
     Ptr<LessonMemberData> m_memberData1, m_memberData2, m_memberData3, m_memberData4, m_memberData5;
     PtrList<LessonMemberData> m_memberList;

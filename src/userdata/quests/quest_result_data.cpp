@@ -100,9 +100,9 @@ QuestResultData::QuestResultData(
     PtrList<CurrencyData> oldCurrencyList)
     : m_isMultiPlay(isMultiPlay), m_questResultType(questResultType), m_data(std::move(data)),
       m_oldQuestData(std::move(oldQuestData)), m_questData(std::move(questData)),
-      m_rewardStarData(New<StarData>(m_data.star_data)),
-      m_rewardItemList(ToWithMst<RewardItemData>(m_data.item_list)),
-      m_rewardCardList(ToWithMst<RewardCardData>(m_data.card_list)), m_oldLevel(oldLevel),
+      m_rewardStarData(New<StarData>(*m_data.star_data)),
+      m_rewardItemList(ToWithMst<RewardItemData>(*m_data.item_list)),
+      m_rewardCardList(ToWithMst<RewardCardData>(*m_data.card_list)), m_oldLevel(oldLevel),
       m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp),
       m_cardParamList(ToList(CardParamDataExt::ToWithMst(cardParamList))),
       m_oldCardList(std::move(oldCardList)), m_oldCostumeListCenter(std::move(oldCostumeListCenter)),
@@ -153,15 +153,17 @@ QuestResultData::QuestResultData(const QuestResultBefore& deck, bool isMultiPlay
 // Stars, random items of no amount, made-up cards, the deck's values as they are now, and the snapshots set
 // back a little. The level and the affection before are kept to their low 8 bits.
 void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
-    m_data.item_list.clear();
-    for (int i = 0; i < itemCount; ++i) m_data.item_list.push_back({ElementAtRandom(ItemTable::IdList()), 0});
-    m_data.card_list.clear();
-    for (int i = 0; i < cardCount; ++i)
-        m_data.card_list.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
-    m_data.star_data = {1000, 2000, 3000};
-    m_rewardItemList = ToWithMst<RewardItemData>(m_data.item_list);
-    m_rewardCardList = ToWithMst<RewardCardData>(m_data.card_list);
-    m_rewardStarData = New<StarData>(m_data.star_data);
+    // New lists and stars, so that what shares the old ones keeps them.
+    List<RewardItemDataP> items;
+    for (int i = 0; i < itemCount; ++i) items.push_back({ElementAtRandom(ItemTable::IdList()), 0});
+    List<RewardCardDataP> cards;
+    for (int i = 0; i < cardCount; ++i) cards.push_back({CreateDummyCardDataP(i), RandomUtils::Flag()});
+    m_data.item_list = std::move(items);
+    m_data.card_list = std::move(cards);
+    m_data.star_data = StarDataP{1000, 2000, 3000};
+    m_rewardItemList = ToWithMst<RewardItemData>(*m_data.item_list);
+    m_rewardCardList = ToWithMst<RewardCardData>(*m_data.card_list);
+    m_rewardStarData = New<StarData>(*m_data.star_data);
     // One entry per position of the deck; an empty position has none.
     m_cardParamList = Select(MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) {
         return card ? New<CardParamData>(ToCardParamDataP(*card)) : nullptr;
