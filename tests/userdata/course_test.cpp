@@ -776,7 +776,7 @@ TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
     const Ptr<CardData> card = Card(UINT64_MAX, 60);
     card->Data().card_skill_data = CardSkillDataP{SkillDataP{5, 1, 2}, {{6, 0, 3}}};
     const PlayerResultData result{
-        {90'000'000, 9'000'000, 2'000'000}, 1, 2, 3, 4, 5, 6, 7, 500, 8, {nullptr, card}};
+        {90'000'000, 9'000'000, 2'000'000}, {1, 2, 3}, 4, 5, 6, 7, 500, 8, {nullptr, card}};
     EXPECT_EQ(result.ToJson(),
               R"({"total_score":99999999,"vocal_score":90000000,"dance_score":9000000,"style_score":2000000,)"
               R"("vocal_rate":1,"dance_rate":2,"style_rate":3,"gauge_break":4,"appeal_count":5,)"

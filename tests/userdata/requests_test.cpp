@@ -372,20 +372,21 @@ TEST_F(Requests, ExpeditionPushRewardCheckAndRefusedReceipt) {
     for (const auto& [flag, isOver] : {std::pair{"1", true}, {"0", false}, {"2", false}}) {
         optional<bool> over;
         MngExpeditionData::SendExpeditionRewardReceiveCheck(
-            [&](bool isPresentOver) { over = isPresentOver; });
+            MngExpeditionData::Data(), [&](bool isPresentOver) { over = isPresentOver; });
         Reply(20032, {}, string(R"({"result":0,"present_over_flag":)") + flag + "}");
         EXPECT_EQ(over, isOver) << flag;
     }
 
     // A refused reward check goes to the general dialog, not the card one, and calls nobody back.
     bool isChecked = false;
-    MngExpeditionData::SendExpeditionRewardReceiveCheck([&](bool) { isChecked = true; });
+    MngExpeditionData::SendExpeditionRewardReceiveCheck(MngExpeditionData::Data(),
+                                                        [&](bool) { isChecked = true; });
     Refuse(20032);
     EXPECT_FALSE(isChecked);
     EXPECT_EQ(errors.back(), ServerError::Kind::General);
 
     int received = 0;
-    MngExpeditionData::SendExpeditionRewardReceive([&] { ++received; });
+    MngExpeditionData::SendExpeditionRewardReceive(MngExpeditionData::Data(), [&] { ++received; });
     Refuse(20030);
     EXPECT_EQ(received, 0);
     EXPECT_EQ(MngExpeditionData::Data()->Status(), EXPEDITION_STATUS::COMPLETE);
@@ -408,7 +409,8 @@ TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
     MngExpeditionData::SendExpeditionCheck([&] { heard.push_back("checked"); });
     MngExpeditionData::SendExpeditionImmediateComplete(MngExpeditionData::Data(),
                                                        [&] { heard.push_back("completed"); });
-    MngExpeditionData::SendExpeditionRewardReceive([&] { heard.push_back("received"); });
+    MngExpeditionData::SendExpeditionRewardReceive(MngExpeditionData::Data(),
+                                                   [&] { heard.push_back("received"); });
     ConfigManager::SetServerType(online);
     EXPECT_THAT(heard, ElementsAre("checked", "completed", "received"));
     EXPECT_EQ(nearMost->Dear(), nearMost->DearMax());
@@ -653,8 +655,7 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
         {[=] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), supporter, {}); },
          R"({"quest_id":1,"support_user_id":"8","support_card_uniqid":"12"})"},
         {[] {
-             MngLessonData::SendQuestLiveEnd(60, {.score{10, 20, 30}, .gauge_break = 2, .card_list = {}},
-                                             false, {});
+             MngLessonData::SendQuestLiveEnd(60, {{10, 20, 30}, {}, 2, 0, 0, 0, 0, 0, {}}, false, {});
          },
          R"({"score":60,"is_clear":0,"json_live_data":"{\"total_score\":60,\"vocal_score\":10,)"
          R"(\"dance_score\":20,\"style_score\":30,\"vocal_rate\":0,\"dance_rate\":0,\"style_rate\":0,)"
@@ -721,7 +722,7 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
         // The figures' total is capped at eight nines, and a lost live is sent as 0.
         {[] {
              MngLessonData::SendQuestLiveEnd(
-                 99'999'999, {.score = {50'000'000, 50'000'000, 0}, .card_list = {}}, false, {});
+                 99'999'999, {{50'000'000, 50'000'000, 0}, {}, 0, 0, 0, 0, 0, 0, {}}, false, {});
          },
          R"({"score":99999999,"is_clear":0,"json_live_data":"{\"total_score\":99999999,)"
          R"(\"vocal_score\":50000000,\"dance_score\":50000000,\"style_score\":0,\"vocal_rate\":0,)"

@@ -128,7 +128,8 @@ bool IsExpedition(const CardData& card) {
 }
 
 void SendExpeditionCheck(Action<> onSuccess) {
-    if (IsNone() || (KelmUtils::IsOffline() && g_data->IsEnd())) return onSuccess();
+    if (IsNone() || (KelmUtils::IsOffline() && g_data->CompleteTimeUt() < MngServerInfo::NowUt()))
+        return onSuccess();
     Protocol::send_expedition_check(g_data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
@@ -142,13 +143,13 @@ void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> o
     Protocol::send_expedition_immediate_complete(data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
-void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess) {
+void SendExpeditionRewardReceiveCheck(const Ptr<ExpeditionData>& data, Action<bool> onSuccess) {
     Protocol::send_expedition_reward_receive_check(
-        g_data->Id(),
+        data->Id(),
         [=](const RecvExpeditionRewardReceiveCheckR& reply) { onSuccess(reply.present_over_flag == 1); });
 }
 
-void SendExpeditionRewardReceive(Action<> onSuccess) {
+void SendExpeditionRewardReceive(const Ptr<ExpeditionData>& /*data*/, Action<> onSuccess) {
     const auto onReceived = [=] {
         if (KelmUtils::IsOffline())
             for (const Ptr<CardData>& card : NotNull(g_data->CardList()))
@@ -159,17 +160,23 @@ void SendExpeditionRewardReceive(Action<> onSuccess) {
     Protocol::send_expedition_reward_receive(g_data->Id(), onReceived, ServerErrors::OnCardError);
 }
 
+void UpdateExpeditionData(Ptr<ExpeditionDataP> data) {
+    g_data = New<ExpeditionData>(std::move(data));
+}
+
+void UpdateExpeditionData(const ExpeditionDataP& data) {
+    UpdateExpeditionData(New<ExpeditionDataP>(data));
+}
+
 void Clear() {
     g_data = nullptr;
 }
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        if (!data->expedition_data.empty())
-            g_data = New<ExpeditionData>(PartsOf(data, data->expedition_data)[0]);
+        if (!data->expedition_data.empty()) UpdateExpeditionData(PartsOf(data, data->expedition_data)[0]);
     });
-    Protocol::recv_expedition_data_r +=
-        [](const auto& push) { g_data = New<ExpeditionData>(push.expedition_data); };
+    Protocol::recv_expedition_data_r += [](const auto& push) { UpdateExpeditionData(push.expedition_data); };
 }
 
 } // namespace MngExpeditionData
