@@ -84,6 +84,12 @@ auto ToWithMstOnDemand(R&& payloads, More... more) {
            std::views::transform([more...](const auto& payload) { return New<T>(payload, more...); });
 }
 
+/// The same records, each seen as its base `Base`.
+template <class Base, class T>
+PtrList<Base> AsBaseList(const PtrList<T>& records) {
+    return Select(records, [](const Ptr<T>& record) -> Ptr<Base> { return record; });
+}
+
 /// Copies that later changes leave alone; null entries stay null.
 template <class T>
 PtrList<T> Snapshot(const PtrList<T>& records) {

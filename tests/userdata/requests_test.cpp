@@ -794,7 +794,8 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_TRUE(election->m_isInvalid);
     askElection(R"({"ranking_id":3,"event_status":3})");
     Reply(21420, {{21422, R"({"ranking_list":[{"r":1,"rc":-3,"c":2}]})"}});
-    EXPECT_EQ(election->m_electionRankingList[0]->GetRankChangeText(), "3");
+    EXPECT_EQ(IElectionRankingDataExt::GetRankChangeText(*election->m_electionRankingList[0]), "3");
+    EXPECT_TRUE(election->m_electionRankingList[0]->IsResult());
     askElection(R"({"ranking_id":3,"event_status":2})");
     Reply(21400, {{21402, R"({"ranking_list":[{"r":1,"c":2,"v":"9"},{"r":2,"c":1,"v":"4"}]})"}});
     EXPECT_EQ(election->m_electionRankingList.size(), 2u);
