@@ -1,3 +1,4 @@
+#include "core/regex.h"
 #include "core/settings/mng_server_info.h"
 #include "master/cards/ability.h"
 #include "master/texts/enum_string.h"
@@ -792,6 +793,21 @@ TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
               R"("costume_back_disp_flag":0,"ability_id1":0,"ability_id2":0,"ability_id3":0,"ability_id4":0,)"
               R"("lock_flag":0,"new_flag":0,"awake":0,"max_level":0,"created":0},)"
               R"(null,null,null,null,null,null,null,null]})");
+}
+
+// Only ten cards are written, but the parameter total runs over the whole list; a card's unique id is a
+// quoted decimal while its other members stay bare.
+TEST_F(Course, ALongCardListWritesTenCardsAndCountsThemAll) {
+    PtrList<CardData> cards;
+    for (u64 id = 1; id <= 12; ++id) cards.push_back(Card(id, 60));
+    const PlayerResultData result({1, 2, 3}, {}, 0, 0, 0, 0, 500, 0, cards);
+    EXPECT_EQ(result.total_score, 6u);
+    EXPECT_EQ(result.total_param, 12 * cards[0]->TotalParam());
+    const string text = result.ToJson();
+    EXPECT_EQ(Matches(text, R"("card_uniqid":"\d+",)").size(), 10u);
+    EXPECT_THAT(text, testing::HasSubstr(R"({"card_uniqid":"10","card_id":60,"level":1,)"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr(R"("card_uniqid":"11")")));
+    EXPECT_THAT(text, testing::HasSubstr(R"("total_param":)" + std::to_string(result.total_param) + ","));
 }
 
 TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {

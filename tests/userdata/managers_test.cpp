@@ -683,6 +683,33 @@ TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
     }
 }
 
+// A summary resolves its title and shortens its comment when it is made: 15 characters stay whole, a 16th
+// cuts it to the first 15, trimmed, and "..."; an unknown title is the table's first, and none an empty row.
+TEST_F(Managers, ASummaryResolvesItsTitleAndComment) {
+    TitleTable::LoadFromCsv("3,Rookie,,,0,1\n5,Star,,,0,2\n");
+    const struct {
+        u32 title;
+        string comment, shrunk;
+        u32 row;
+    } cases[] = {
+        {5, "abcdefghijklmno", "abcdefghijklmno", 5},
+        {7, "abcdefghijklmn p", "abcdefghijklmn...", 3},
+        {3, "", "", 3},
+    };
+    for (const auto& c : cases) {
+        const PlayerSummaryData summary(PlayerSummaryDataP{.title_id = c.title, .free_comment = c.comment});
+        EXPECT_EQ(summary.FreeCommentShrink(), c.shrunk) << c.comment;
+        EXPECT_EQ(summary.TitleMst()->TitleId, c.row) << c.title;
+    }
+    const UserSummaryData user(UserSummaryDataP{
+        .player_summary_data{.level = 4, .title_id = 5, .free_comment = "abcdefghijklmnopq"}});
+    TitleTable::LoadFromCsv("");
+    EXPECT_EQ(user.TitleMst()->TitleId, 5u);
+    EXPECT_EQ(user.FreeCommentShrink(), "abcdefghijklmno...");
+    EXPECT_EQ(user.PlayerLevel(), 4u);
+    EXPECT_EQ(PlayerSummaryData(PlayerSummaryDataP{.title_id = 5}).TitleMst()->TitleId, 0u);
+}
+
 // The wrappers point into the player's record until a push points them at what it brought.
 TEST_F(Managers, TheWrappersShareTheRecordTheyWrap) {
     LogIn(R"("pd":{"sd":{"v":1,"d":2,"s":3}})");
