@@ -939,7 +939,9 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     LogIn(PLAYER);
     MissionTable::LoadFromCsv("1,First\n2,Second\n");
     Action<> close;
+    // As the notice does, one without its row shows nothing and closes at once.
     PlayerHooks::OpenMissionNotice = Weak(this, [&](const Ptr<MissionMst>& mission, Action<> onClosed) {
+        if (!mission) return onClosed();
         heard.push_back(mission->MissionName);
         close = onClosed;
     });
@@ -984,6 +986,19 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     MngMissionData::SetIsEnable(true);
     play(1);
     EXPECT_THAT(heard, ElementsAre("First", "Second"));
+
+    // An id without its row takes its turn, and the delay with it: the next notice opens at once. The room's
+    // push queues like the game's.
+    heard.clear();
+    close();
+    Push({{19003, R"({"mission_id_list":[404]})"}});
+    MngMissionData::SetDelay(1.5f);
+    play(6);
+    WebSocket::RecvMissionAchieveR fromRoom;
+    fromRoom.mission_id_list = {1};
+    WebSocketProtocol::recv_mission_achieve_r(fromRoom);
+    play(1);
+    EXPECT_THAT(heard, ElementsAre("First"));
 }
 
 TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {

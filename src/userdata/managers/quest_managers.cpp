@@ -1,9 +1,9 @@
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "master/story/ending.h"
 #include "net/server_errors.h"
-#include "platform/scene/time.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/expedition.h"
 #include "protocol/messages/mission.h"
@@ -62,31 +62,25 @@ namespace MngMissionData {
 static struct {
     List<u32> achieved;
     bool isOpening = false;
-    bool isDisabled = false;
+    /// Seconds of game time before the next notice opens.
     float delay = 0;
-    /// A notice taken from the queue whose delay runs, and when that ends.
-    Action<> waiting;
-    optional<double> dueAt;
+    bool isDisabled = false;
 } g_notices;
 
 /// At once without a delay; otherwise after it, which then goes back to 0, so it holds for one notice only.
+/// A null row shows nothing: the notice calls its completion at once.
 static void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
     Action<> open = [=] { PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, onCompleted); };
     if (std::abs(g_notices.delay) <= 0.001f) return open();
-    g_notices.waiting = std::move(open);
-    g_notices.dueAt = Time::Now() + g_notices.delay;
+    FrameWaitUtils::CallWaitForSeconds(g_notices.delay, [open] {
+        g_notices.delay = 0;
+        open();
+    });
 }
 
 void OpenMissionClearDialog() {
-    if (g_notices.dueAt && Time::Now() >= *g_notices.dueAt) {
-        g_notices.dueAt.reset();
-        g_notices.delay = 0;
-        g_notices.waiting.Take()();
-    }
     if (g_notices.isDisabled || g_notices.isOpening || g_notices.achieved.empty()) return;
     const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(Dequeue(g_notices.achieved));
-    // A notice without its row would never close, and hold back every later one.
-    if (!mission) return;
     g_notices.isOpening = true;
     OpenMissionNoticeUI(mission, [] { g_notices.isOpening = false; });
 }
