@@ -530,6 +530,37 @@ TEST_F(Managers, CourseBuffsAreAddedAndRemovedOnePerListedId) {
     PlayerState::Clear();
 }
 
+// An insert push replaces a held (idol, skill) pair in place and appends a new one; an update push takes
+// only held pairs; both come over the room link too. A login replaces master skills and buffs alike.
+TEST_F(Managers, MasterSkillPushesMergeByPairAndALoginReplaces) {
+    LogIn(R"("msl":[{"i":5,"c":1,"l":1}],"qbl":[3])");
+    const auto skills = [] {
+        return Select(MngMasterSkillData::List(), [](const Ptr<MasterSkillData>& skill) {
+            return fmt::format("{}/{}/{}", skill->CharaId(), skill->MasterSkillId(),
+                               skill->MasterSkillLevel());
+        });
+    };
+    const Ptr<MasterSkillData> held = MngMasterSkillData::List().at(0);
+    Push({{4940, R"({"master_skill_list":[{"i":5,"c":1,"l":2},{"i":5,"c":2,"l":1}]})"}});
+    EXPECT_THAT(skills(), ElementsAre("1/5/2", "2/5/1"));
+    EXPECT_EQ(MngMasterSkillData::List().at(0), held);
+    Push({{4941, R"({"master_skill_list":[{"i":9,"c":3,"l":4},{"i":5,"c":2,"l":3}]})"}});
+    EXPECT_THAT(skills(), ElementsAre("1/5/2", "2/5/3"));
+    WebSocket::RecvMasterSkillInsertR fromRoom;
+    fromRoom.master_skill_list = {{.master_skill_id = 6, .chara_id = 1, .master_skill_level = 1}};
+    WebSocketProtocol::recv_master_skill_insert_r(fromRoom);
+    WebSocket::RecvMasterSkillUpdateR updateFromRoom;
+    updateFromRoom.master_skill_list = {{.master_skill_id = 5, .chara_id = 1, .master_skill_level = 7}};
+    WebSocketProtocol::recv_master_skill_update_r(updateFromRoom);
+    EXPECT_THAT(skills(), ElementsAre("1/5/7", "2/5/3", "1/6/1"));
+
+    Push({{3004, R"({"quest_buff_id_list":[4]})"}});
+    LogIn(R"("msl":[{"i":8,"c":4,"l":1}],"qbl":[6])");
+    EXPECT_THAT(skills(), ElementsAre("4/8/1"));
+    EXPECT_THAT(Select(MngItemBuffQuestData::List(), &ItemBuffQuestData::QuestBuffId), ElementsAre(6));
+    PlayerState::Clear();
+}
+
 /// How long ago a friend last played, by the first rule that holds, counted on the server's clock.
 TEST_F(Managers, TheLastPlayIsToldInTheLargestUnitThatFits) {
     SystemTextIdExt::Clear();

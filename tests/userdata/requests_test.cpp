@@ -69,6 +69,47 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
     EXPECT_EQ(packed[1]->Name(), "Bea");
 }
 
+// By name, readings go in natural order and equal ones put the higher unique id first, all reversed when
+// descending; each currency flag keeps its own id, and OTHER keeps rewards of no type. A present reads its
+// record once: only 1 is received, "<br>" joins, and the name shows its amount.
+TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
+    ItemTable::LoadFromCsv("101,Notes,b10\n102,Book,b9\n103,Pen,a\n104,Cap,c\n");
+    PtrList<PresentData> box;
+    Protocol::SendPresentGetList([&](const auto& presents) { box = presents; });
+    Reply(8010, {{8012, R"({"present_list":[
+        {"pu":"1","rd":{"rt":2,"ri":"101","ra":3},"mb":"a<br>b","rcf":2},
+        {"pu":"2","rd":{"rt":2,"ri":"102","ra":1},"rcf":1},
+        {"pu":"3","rd":{"rt":2,"ri":"103","ra":1}},
+        {"pu":"5","rd":{"rt":2,"ri":"104","ra":1}}, {"pu":"7","rd":{"rt":2,"ri":"104","ra":1}},
+        {"pu":"8","rd":{"rt":3,"ri":"1","ra":10}}, {"pu":"9","rd":{"rt":3,"ri":"3","ra":10}},
+        {"pu":"4","rd":{"rt":0}}]})"}});
+    using enum PRESENT_FILTER_FLAG;
+    const struct {
+        PresentSortData sort;
+        List<u64> shown;
+    } cases[] = {
+        {{{ITEM}, PresentSortType::NAME, false}, {3, 2, 1, 7, 5}},
+        {{{ITEM}, PresentSortType::NAME, true}, {5, 7, 1, 2, 3}},
+        {{{FREE}, PresentSortType::NEW, false}, {8}},
+        {{{BILLING}, PresentSortType::NEW, false}, {9}},
+        {{{OTHER}, PresentSortType::NEW, false}, {4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(SelectUniqId(SortAtData(box, c.sort)), testing::ElementsAreArray(c.shown))
+            << EnumName(c.sort.FilterList()[0]) << c.sort.IsDesc();
+
+    const PresentData& first = *box[0];
+    EXPECT_EQ(first.SortId(), UINT64_MAX - 1);
+    EXPECT_FALSE(first.IsReceive());
+    EXPECT_TRUE(box[1]->IsReceive());
+    EXPECT_EQ(first.MessageBody(), "ab");
+    EXPECT_EQ(first.NameText(), "Notes ×3");
+    EXPECT_EQ(&first.RewardData()->Data(), &first.Data().reward_data)
+        << "the reward shares the present's record";
+    ItemTable::LoadFromCsv("101,Other\n");
+    EXPECT_EQ(first.NameText(), "Notes ×3") << "made once";
+}
+
 TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
     LogIn(R"("cud":[{"c":2,"a":250}],"id":[{"iu":"1","ii":901,"a":3}])");
     GachaTable::LoadFromCsv(
@@ -416,6 +457,25 @@ TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
     EXPECT_EQ(nearMost->Dear(), nearMost->DearMax());
     EXPECT_EQ(far->Dear(), 17u);
     EXPECT_TRUE(MngExpeditionData::IsNone());
+}
+
+// The reward check sends the id of the record handed in. A card is away while the expedition runs or is
+// complete, not once it is NONE.
+TEST_F(Requests, TheRewardCheckSendsItsRecordsIdAndCardsAreAwayUntilReceived) {
+    LogIn(PLAYER);
+    const std::pair<Action<>, string> cases[] = {
+        {[] {
+             MngExpeditionData::SendExpeditionRewardReceiveCheck(
+                 New<ExpeditionData>(ExpeditionDataP{.expedition_id = 9}), {});
+         },
+         R"({"expedition_id":9})"},
+    };
+    ExpectBodies(cases);
+
+    for (const auto& [status, isAway] : {std::pair{0, false}, {1, true}, {2, true}}) {
+        Push({{20002, fmt::format(R"({{"expedition_data":{{"e":3,"s":{},"c":["4"]}}}})", status)}});
+        EXPECT_EQ(MngExpeditionData::IsExpedition(*MngCardData::Find(4)), isAway) << status;
+    }
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing
