@@ -4,8 +4,9 @@ namespace kelm {
 
 PlayerResultData ToPlayerResultData(const LiveResultData& result, PtrList<CardData> cards, u16 condition,
                                     u32 continueCount) {
-    // The live keeps signed figures that never go below 0; the server takes them unsigned.
-    const auto figure = [](i32 value) { return static_cast<u32>(value); };
+    // The live keeps signed figures, and a dummy side's may be negative; unsigned on the wire, such a figure
+    // would wrap to billions, so it counts as 0.
+    const auto figure = [](i32 value) { return static_cast<u32>(std::max(0, value)); };
     const ILiveScoreData& score = *result.m_myScoreData;
     const VoltageRates& rates = result.m_myVoltageData;
     return {{figure(score.Vocal()), figure(score.Dance()), figure(score.Style())},

@@ -5,7 +5,8 @@
 
 namespace kelm {
 
-/// What the server is told of the local side's live: its points, rates and counts, and `cards`.
+/// What the server is told of the local side's live: its points, rates and counts, and `cards`. Negative
+/// figures count as 0.
 PlayerResultData ToPlayerResultData(const LiveResultData& result, PtrList<CardData> cards, u16 condition = 0,
                                     u32 continueCount = 0);
 

@@ -68,14 +68,17 @@ static struct {
 } g_notices;
 
 /// At once without a delay; otherwise after it, which then goes back to 0, so it holds for one notice only.
-/// A null row shows nothing: the notice calls its completion at once.
-static void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
+void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
     Action<> open = [=] { PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, onCompleted); };
     if (std::abs(g_notices.delay) <= 0.001f) return open();
     FrameWaitUtils::CallWaitForSeconds(g_notices.delay, [open] {
         g_notices.delay = 0;
         open();
     });
+}
+
+void OnRecvMissionAchieve(const List<u32>& missionIds) {
+    AddRange(g_notices.achieved, missionIds);
 }
 
 void OpenMissionClearDialog() {
@@ -104,7 +107,7 @@ void Clear() {
 
 void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_mission_achieve_r,
-                       [](const auto& push) { AddRange(g_notices.achieved, push.mission_id_list); });
+                       [](const auto& push) { OnRecvMissionAchieve(push.mission_id_list); });
 }
 
 } // namespace MngMissionData
