@@ -119,6 +119,25 @@ public:
     int RankChange() const override { return Data().rank_change; }
 };
 
+// One record per wire record, in order, made anew on every walk: copy it into a list once.
+namespace ProducerRankingDataExt {
+inline auto ToWithMst(const List<ProducerRankingDataP>& payloads) {
+    return ToWithMstOnDemand<ProducerRankingData>(payloads);
+}
+} // namespace ProducerRankingDataExt
+
+namespace ElectionRankingDataExt {
+inline auto ToWithMst(const List<ElectionRankingDataP>& payloads) {
+    return ToWithMstOnDemand<ElectionRankingData>(payloads);
+}
+} // namespace ElectionRankingDataExt
+
+namespace ElectionRankingResultDataExt {
+inline auto ToWithMst(const List<ElectionRankingResultDataP>& payloads) {
+    return ToWithMstOnDemand<ElectionRankingResultData>(payloads);
+}
+} // namespace ElectionRankingResultDataExt
+
 /// What the player's place in a finished ranking earned.
 class RankingDetailData : public Wrapper<RankingDetailDataP> {
 public:

@@ -24,8 +24,9 @@ template <class Info>
 Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback onCompleted) {
     const auto info = Collect(once);
     return [=] {
-        onCompleted(New<SelfRankingData>(info->self_ranking_data),
-                    ToWithMstOrDummy<ProducerRankingData>(info->ranking_list, 1u));
+        PtrList<ProducerRankingData> lines = ToList(ProducerRankingDataExt::ToWithMst(info->ranking_list));
+        if (Samples::IsUsed()) CreateDummyData(lines, 1u);
+        onCompleted(New<SelfRankingData>(info->self_ranking_data), std::move(lines));
     };
 }
 
@@ -73,8 +74,9 @@ void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
 void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
     const auto info = Collect(recv_ranking_election_get_list_info_r_once);
     send_ranking_election_get_list(rankingId, [=] {
-        onCompleted(
-            AsBaseList<IElectionRankingData>(ToWithMstOrDummy<ElectionRankingData>(info->ranking_list)));
+        PtrList<ElectionRankingData> lines = ToList(ElectionRankingDataExt::ToWithMst(info->ranking_list));
+        if (Samples::IsUsed()) CreateDummyData(lines);
+        onCompleted(AsBaseList<IElectionRankingData>(lines));
     });
 }
 
@@ -83,8 +85,8 @@ void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRanking
         return onCompleted(AsBaseList<IElectionRankingData>(DummyList<ElectionRankingData>()));
     const auto info = Collect(recv_ranking_election_get_result_info_r_once);
     send_ranking_election_get_result(rankingId, [=] {
-        onCompleted(
-            AsBaseList<IElectionRankingData>(ToWithMst<ElectionRankingResultData>(info->ranking_list)));
+        onCompleted(AsBaseList<IElectionRankingData>(
+            ToList(ElectionRankingResultDataExt::ToWithMst(info->ranking_list))));
     });
 }
 
