@@ -459,8 +459,8 @@ TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
     EXPECT_TRUE(MngExpeditionData::IsNone());
 }
 
-// The reward check sends the id of the record handed in. A card is away while the expedition runs or is
-// complete, not once it is NONE.
+// The reward check sends the id of the record handed in; the other requests' refusals change nothing. A card
+// is away while the expedition runs or is complete, not once it is NONE.
 TEST_F(Requests, TheRewardCheckSendsItsRecordsIdAndCardsAreAwayUntilReceived) {
     LogIn(PLAYER);
     const std::pair<Action<>, string> cases[] = {
@@ -471,6 +471,27 @@ TEST_F(Requests, TheRewardCheckSendsItsRecordsIdAndCardsAreAwayUntilReceived) {
          R"({"expedition_id":9})"},
     };
     ExpectBodies(cases);
+
+    // A refused check, run or immediate completion shows the card message, calls nobody back and keeps the
+    // record.
+    Push({{20002, R"({"expedition_data":{"e":3,"s":1,"c":["4"]}})"}});
+    const Ptr<ExpeditionData> held = MngExpeditionData::Data();
+    bool called = false;
+    const auto note = [&] { called = true; };
+    const std::pair<i32, Action<>> refused[] = {
+        {20000, [&] { MngExpeditionData::SendExpeditionCheck(note); }},
+        {20020, [&] { MngExpeditionData::SendExpeditionRun(3, "Main", {4}, note); }},
+        {20040, [&] { MngExpeditionData::SendExpeditionImmediateComplete(held, note); }},
+    };
+    for (const auto& [request, send] : refused) {
+        errors.clear();
+        send();
+        Refuse(request);
+        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card)) << request;
+        EXPECT_FALSE(called) << request;
+        EXPECT_EQ(MngExpeditionData::Data(), held) << request;
+        EXPECT_EQ(held->Status(), EXPEDITION_STATUS::RUNNING) << request;
+    }
 
     for (const auto& [status, isAway] : {std::pair{0, false}, {1, true}, {2, true}}) {
         Push({{20002, fmt::format(R"({{"expedition_data":{{"e":3,"s":{},"c":["4"]}}}})", status)}});
