@@ -4,19 +4,20 @@ namespace kelm {
 
 PlayerResultData ToPlayerResultData(const LiveResultData& result, PtrList<CardData> cards, u16 condition,
                                     u32 continueCount) {
-    const auto positive = [](i32 value) { return static_cast<u32>(std::max(0, value)); };
+    // The live keeps signed figures, and a dummy side's may be negative; unsigned on the wire, such a figure
+    // would wrap to billions, so it counts as 0.
+    const auto figure = [](i32 value) { return static_cast<u32>(std::max(0, value)); };
     const ILiveScoreData& score = *result.m_myScoreData;
-    return {.score{positive(score.Vocal()), positive(score.Dance()), positive(score.Style())},
-            .vocal_rate = positive(result.m_myVoltageData.Vocal),
-            .dance_rate = positive(result.m_myVoltageData.Dance),
-            .style_rate = positive(result.m_myVoltageData.Style),
-            .gauge_break = result.m_gaugeBreak,
-            .appeal_count = result.m_appealCount,
-            .special_appeal_count = result.m_spAppealCount,
-            .counter_count = result.m_counterCount,
-            .condition = condition,
-            .continue_count = continueCount,
-            .card_list = std::move(cards)};
+    const VoltageRates& rates = result.m_myVoltageData;
+    return {{figure(score.Vocal()), figure(score.Dance()), figure(score.Style())},
+            {figure(rates.Vocal), figure(rates.Dance), figure(rates.Style)},
+            result.m_gaugeBreak,
+            result.m_appealCount,
+            result.m_spAppealCount,
+            result.m_counterCount,
+            condition,
+            continueCount,
+            std::move(cards)};
 }
 
 } // namespace kelm

@@ -61,6 +61,15 @@ protected:
     Ptr<Payload> m_data = New<Payload>();
 };
 
+/// Each record of a list inside `whole`, held as that very record; each keeps `whole` alive.
+template <class Whole, class Payload>
+List<Ptr<Payload>> PartsOf(const Ptr<Whole>& whole, List<Payload>& records) {
+    List<Ptr<Payload>> parts;
+    parts.reserve(records.size());
+    for (Payload& record : records) parts.push_back(Ptr<Payload>(whole, &record));
+    return parts;
+}
+
 /// One record for each payload, joined with its table rows: `ToWithMst<CardData>(push.card_list)`.
 template <class T, class Payload, class... More>
 PtrList<T> ToWithMst(const List<Payload>& payloads, const More&... more) {
@@ -73,6 +82,12 @@ template <class T, std::ranges::viewable_range R, class... More>
 auto ToWithMstOnDemand(R&& payloads, More... more) {
     return std::views::all(std::forward<R>(payloads)) |
            std::views::transform([more...](const auto& payload) { return New<T>(payload, more...); });
+}
+
+/// The same records, each seen as its base `Base`.
+template <class Base, class T>
+PtrList<Base> AsBaseList(const PtrList<T>& records) {
+    return Select(records, [](const Ptr<T>& record) -> Ptr<Base> { return record; });
 }
 
 /// Copies that later changes leave alone; null entries stay null.

@@ -67,29 +67,31 @@ public:
 
     SortData() = default;
     SortData(List<TFilterType> filterList, TSortType sortType, bool isDesc)
-        : m_filterList(std::move(filterList)) {
+        : m_filterList(New<List<TFilterType>>(std::move(filterList))) {
         this->SetSortType(sortType);
         this->SetIsDesc(isDesc);
     }
 
-    /// Takes the other's filter, key and direction.
+    /// Takes the other's key and direction, and its filter list itself rather than a copy. The list is
+    /// never written in place, only replaced, so a state that shares one keeps its own choice.
     void Set(const SortData& other) { *this = other; }
 
     /// An entry is shown if it matches any flag; an empty list shows all.
-    const List<TFilterType>& FilterList() const { return m_filterList; }
-    void SetFilterList(List<TFilterType> flags) { m_filterList = std::move(flags); }
-    void ResetFilter() { m_filterList.clear(); }
+    const List<TFilterType>& FilterList() const { return *m_filterList; }
+    void SetFilterList(List<TFilterType> flags) { m_filterList = New<List<TFilterType>>(std::move(flags)); }
+    /// A new empty list; states that shared the old one keep it.
+    void ResetFilter() { m_filterList = New<List<TFilterType>>(); }
     /// Counted against the enum itself, so that a list with every flag ticked never reads as filtered.
     bool IsFilter() const override {
         if constexpr (SHOWS_FILTER) {
-            return IsFiltering(m_filterList);
+            return IsFiltering(*m_filterList);
         } else {
             return false;
         }
     }
 
 private:
-    List<TFilterType> m_filterList;
+    Ptr<List<TFilterType>> m_filterList = New<List<TFilterType>>();
 };
 
 /// Whether no flag is chosen, or `matches` holds for a chosen one.

@@ -59,7 +59,7 @@ protected:
             MngLessonData::SendQuestLiveStart(live->LiveId, live->IsAnyMusic() ? 1 : live->MusicIdList[0], {},
                                               Done());
             Wait();
-            MngLessonData::SendQuestLiveEnd(200000, {.score = {200000}, .card_list = MngCardData::List()},
+            MngLessonData::SendQuestLiveEnd(200000, {{200000}, {}, 0, 0, 0, 0, 0, 0, MngCardData::List()},
                                             true, Done()),
                 Wait();
         }

@@ -1236,5 +1236,49 @@ TEST_F(Cards, SavedDeckPushesAddressSlotsByNumber) {
     EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
 }
 
+// A successful delete takes the first slot of its number; an under card of a saved deck counts as in that
+// deck; the centre is the first main id and only if owned; the random deck fills the held record itself and
+// keeps its name, and the random dressing leaves a type that the idol owns none of as it was.
+TEST_F(Cards, TheDeckManagerAnswersFromTheHeldDecks) {
+    LogIn(string(PLAYER) + R"(,"sdl":[{"d":4,"dn":"A","ucl":["0","4"]},{"d":4,"dn":"B"}])");
+    const Ptr<CardData> spare = MngCardData::Find(4);
+    EXPECT_EQ(MngDeckData::GetContainsDeckData(*spare), MngDeckData::SaveDeckList()[0]);
+    EXPECT_TRUE(MngDeckData::IsAnyDeck(*spare));
+    EXPECT_EQ(MngDeckData::CenterCardData(), MngCardData::Find(1));
+
+    int called = 0;
+    MngDeckData::SendDeleteSaveDeck(4, [&] { ++called; });
+    Reply(6042);
+    EXPECT_EQ(called, 1);
+    EXPECT_THAT(Select(MngDeckData::SaveDeckList(), &SaveDeckData::DeckName), ElementsAre("B"));
+    EXPECT_FALSE(MngDeckData::IsAnyDeck(*spare));
+    MngDeckData::SendDeleteSaveDeck(4, {});
+    Reply(6042);
+    EXPECT_EQ(MngDeckData::DeckList(), PtrList<IDeckData>{MngDeckData::MainDeckData()});
+
+    for (const char* main : {R"({"dn":"Main","ui":["99","1"]})", R"({"dn":"Main","ui":[]})"}) {
+        Push({{6911, string(R"({"main_deck_data":)") + main + "}"}});
+        EXPECT_FALSE(MngDeckData::CenterCardData()) << main;
+    }
+
+    const Ptr<MainDeckDataP> record = MngDeckData::MainDeckData()->SharedData();
+    Push({{20002, R"({"expedition_data":{"e":3,"s":1,"c":["2"]}})"}});
+    Random::Seed(3);
+    MngDeckData::RandomCardEdit();
+    EXPECT_EQ(MngDeckData::MainDeckData()->SharedData(), record);
+    EXPECT_EQ(record->deck_name, "Main");
+    EXPECT_THAT(record->card_uniqid_list, testing::Not(testing::Contains(2u)));
+    EXPECT_THAT(record->under_card_uniqid_list, testing::Not(testing::Contains(2u)));
+
+    // Ann (1) owns only the gown, a body; Bea (2) owns only the hat.
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    ann->Data().costume_bodyid = 0;
+    ann->Data().costume_headid = 55;
+    record->card_uniqid_list = {1, 0, 0, 0, 0};
+    MngDeckData::RandomCostumeEdit();
+    EXPECT_EQ(ann->Data().costume_bodyid, 7u);
+    EXPECT_EQ(ann->Data().costume_headid, 55u);
+}
+
 } // namespace
 } // namespace kelm

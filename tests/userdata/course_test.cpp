@@ -1,3 +1,4 @@
+#include "core/regex.h"
 #include "core/settings/mng_server_info.h"
 #include "master/cards/ability.h"
 #include "master/texts/enum_string.h"
@@ -782,7 +783,7 @@ TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
     const Ptr<CardData> card = Card(UINT64_MAX, 60);
     card->Data().card_skill_data = CardSkillDataP{SkillDataP{5, 1, 2}, {{6, 0, 3}}};
     const PlayerResultData result{
-        {90'000'000, 9'000'000, 2'000'000}, 1, 2, 3, 4, 5, 6, 7, 500, 8, {nullptr, card}};
+        {90'000'000, 9'000'000, 2'000'000}, {1, 2, 3}, 4, 5, 6, 7, 500, 8, {nullptr, card}};
     EXPECT_EQ(result.ToJson(),
               R"({"total_score":99999999,"vocal_score":90000000,"dance_score":9000000,"style_score":2000000,)"
               R"("vocal_rate":1,"dance_rate":2,"style_rate":3,"gauge_break":4,"appeal_count":5,)"
@@ -798,6 +799,21 @@ TEST_F(Course, TheLiveResultTextHasLongKeysAndTenCardSlots) {
               R"("costume_back_disp_flag":0,"ability_id1":0,"ability_id2":0,"ability_id3":0,"ability_id4":0,)"
               R"("lock_flag":0,"new_flag":0,"awake":0,"max_level":0,"created":0},)"
               R"(null,null,null,null,null,null,null,null]})");
+}
+
+// Only ten cards are written, but the parameter total runs over the whole list; a card's unique id is a
+// quoted decimal while its other members stay bare.
+TEST_F(Course, ALongCardListWritesTenCardsAndCountsThemAll) {
+    PtrList<CardData> cards;
+    for (u64 id = 1; id <= 12; ++id) cards.push_back(Card(id, 60));
+    const PlayerResultData result({1, 2, 3}, {}, 0, 0, 0, 0, 500, 0, cards);
+    EXPECT_EQ(result.total_score, 6u);
+    EXPECT_EQ(result.total_param, 12 * cards[0]->TotalParam());
+    const string text = result.ToJson();
+    EXPECT_EQ(Matches(text, R"("card_uniqid":"\d+",)").size(), 10u);
+    EXPECT_THAT(text, testing::HasSubstr(R"({"card_uniqid":"10","card_id":60,"level":1,)"));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr(R"("card_uniqid":"11")")));
+    EXPECT_THAT(text, testing::HasSubstr(R"("total_param":)" + std::to_string(result.total_param) + ","));
 }
 
 TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {

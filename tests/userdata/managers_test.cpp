@@ -530,6 +530,37 @@ TEST_F(Managers, CourseBuffsAreAddedAndRemovedOnePerListedId) {
     PlayerState::Clear();
 }
 
+// An insert push replaces a held (idol, skill) pair in place and appends a new one; an update push takes
+// only held pairs; both come over the room link too. A login replaces master skills and buffs alike.
+TEST_F(Managers, MasterSkillPushesMergeByPairAndALoginReplaces) {
+    LogIn(R"("msl":[{"i":5,"c":1,"l":1}],"qbl":[3])");
+    const auto skills = [] {
+        return Select(MngMasterSkillData::List(), [](const Ptr<MasterSkillData>& skill) {
+            return fmt::format("{}/{}/{}", skill->CharaId(), skill->MasterSkillId(),
+                               skill->MasterSkillLevel());
+        });
+    };
+    const Ptr<MasterSkillData> held = MngMasterSkillData::List().at(0);
+    Push({{4940, R"({"master_skill_list":[{"i":5,"c":1,"l":2},{"i":5,"c":2,"l":1}]})"}});
+    EXPECT_THAT(skills(), ElementsAre("1/5/2", "2/5/1"));
+    EXPECT_EQ(MngMasterSkillData::List().at(0), held);
+    Push({{4941, R"({"master_skill_list":[{"i":9,"c":3,"l":4},{"i":5,"c":2,"l":3}]})"}});
+    EXPECT_THAT(skills(), ElementsAre("1/5/2", "2/5/3"));
+    WebSocket::RecvMasterSkillInsertR fromRoom;
+    fromRoom.master_skill_list = {{.master_skill_id = 6, .chara_id = 1, .master_skill_level = 1}};
+    WebSocketProtocol::recv_master_skill_insert_r(fromRoom);
+    WebSocket::RecvMasterSkillUpdateR updateFromRoom;
+    updateFromRoom.master_skill_list = {{.master_skill_id = 5, .chara_id = 1, .master_skill_level = 7}};
+    WebSocketProtocol::recv_master_skill_update_r(updateFromRoom);
+    EXPECT_THAT(skills(), ElementsAre("1/5/7", "2/5/3", "1/6/1"));
+
+    Push({{3004, R"({"quest_buff_id_list":[4]})"}});
+    LogIn(R"("msl":[{"i":8,"c":4,"l":1}],"qbl":[6])");
+    EXPECT_THAT(skills(), ElementsAre("4/8/1"));
+    EXPECT_THAT(Select(MngItemBuffQuestData::List(), &ItemBuffQuestData::QuestBuffId), ElementsAre(6));
+    PlayerState::Clear();
+}
+
 /// How long ago a friend last played, by the first rule that holds, counted on the server's clock.
 TEST_F(Managers, TheLastPlayIsToldInTheLargestUnitThatFits) {
     SystemTextIdExt::Clear();
@@ -681,6 +712,33 @@ TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
         EXPECT_EQ(MngPlayerData::TitleMst()->TitleId, c.row) << c.login;
         EXPECT_EQ(MngPlayerData::TitleData()->TitleId(), c.owned) << c.login;
     }
+}
+
+// A summary resolves its title and shortens its comment when it is made: 15 characters stay whole, a 16th
+// cuts it to the first 15, trimmed, and "..."; an unknown title is the table's first, and none an empty row.
+TEST_F(Managers, ASummaryResolvesItsTitleAndComment) {
+    TitleTable::LoadFromCsv("3,Rookie,,,0,1\n5,Star,,,0,2\n");
+    const struct {
+        u32 title;
+        string comment, shrunk;
+        u32 row;
+    } cases[] = {
+        {5, "abcdefghijklmno", "abcdefghijklmno", 5},
+        {7, "abcdefghijklmn p", "abcdefghijklmn...", 3},
+        {3, "", "", 3},
+    };
+    for (const auto& c : cases) {
+        const PlayerSummaryData summary(PlayerSummaryDataP{.title_id = c.title, .free_comment = c.comment});
+        EXPECT_EQ(summary.FreeCommentShrink(), c.shrunk) << c.comment;
+        EXPECT_EQ(summary.TitleMst()->TitleId, c.row) << c.title;
+    }
+    const UserSummaryData user(UserSummaryDataP{
+        .player_summary_data{.level = 4, .title_id = 5, .free_comment = "abcdefghijklmnopq"}});
+    TitleTable::LoadFromCsv("");
+    EXPECT_EQ(user.TitleMst()->TitleId, 5u);
+    EXPECT_EQ(user.FreeCommentShrink(), "abcdefghijklmno...");
+    EXPECT_EQ(user.PlayerLevel(), 4u);
+    EXPECT_EQ(PlayerSummaryData(PlayerSummaryDataP{.title_id = 5}).TitleMst()->TitleId, 0u);
 }
 
 // The wrappers point into the player's record until a push points them at what it brought.
@@ -912,7 +970,9 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     LogIn(PLAYER);
     MissionTable::LoadFromCsv("1,First\n2,Second\n");
     Action<> close;
+    // As the notice does, one without its row shows nothing and closes at once.
     PlayerHooks::OpenMissionNotice = Weak(this, [&](const Ptr<MissionMst>& mission, Action<> onClosed) {
+        if (!mission) return onClosed();
         heard.push_back(mission->MissionName);
         close = onClosed;
     });
@@ -957,6 +1017,19 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     MngMissionData::SetIsEnable(true);
     play(1);
     EXPECT_THAT(heard, ElementsAre("First", "Second"));
+
+    // An id without its row takes its turn, and the delay with it: the next notice opens at once. The room's
+    // push queues like the game's.
+    heard.clear();
+    close();
+    Push({{19003, R"({"mission_id_list":[404]})"}});
+    MngMissionData::SetDelay(1.5f);
+    play(6);
+    WebSocket::RecvMissionAchieveR fromRoom;
+    fromRoom.mission_id_list = {1};
+    WebSocketProtocol::recv_mission_achieve_r(fromRoom);
+    play(1);
+    EXPECT_THAT(heard, ElementsAre("First"));
 }
 
 TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {

@@ -27,14 +27,43 @@ TEST_F(RankingDataTest, AnElectionResultTellsHowFarAnIdolMovedAndWhichWay) {
         {0, ParamChangeType::EQUAL, UI_LABEL_COLOR_TYPE::GREEN, "-"},
         {-2, ParamChangeType::DOWN, UI_LABEL_COLOR_TYPE::BLACK, "2"},
     };
+    using namespace IElectionRankingDataExt;
     for (const auto& [change, type, color, text] : cases) {
-        const ElectionRankingData line(ElectionRankingResultDataP{.rank = 1, .rank_change = change});
+        const ElectionRankingResultData line(ElectionRankingResultDataP{.rank = 1, .rank_change = change});
         EXPECT_TRUE(line.IsResult());
-        EXPECT_EQ(line.GetParamChangeType(), type) << int(change);
-        EXPECT_EQ(line.GetRankChangeColorType(), color) << int(change);
-        EXPECT_EQ(line.GetRankChangeText(), text) << int(change);
+        EXPECT_EQ(line.RankChange(), change);
+        EXPECT_EQ(GetParamChangeType(line), type) << int(change);
+        EXPECT_EQ(GetRankChangeColorType(line), color) << int(change);
+        EXPECT_EQ(GetRankChangeText(line), text) << int(change);
     }
-    EXPECT_FALSE(ElectionRankingData(ElectionRankingDataP{.rank = 1}).IsResult());
+    const ElectionRankingData running(ElectionRankingDataP{.rank = 1});
+    EXPECT_FALSE(running.IsResult());
+    EXPECT_EQ(GetParamChangeType(running), ParamChangeType::EQUAL);
+}
+
+// The idol's row is looked up when the record is set: an unknown idol has none, and the rest still answers;
+// a record set again finds the row of its new idol.
+TEST_F(RankingDataTest, AnElectionLineFindsItsIdolWhenSet) {
+    CharaTable::LoadFromCsv("1,1,1,Ann\n2,1,1,Bea\n");
+    ElectionRankingData line(ElectionRankingDataP{7, 99, 5'000'000'000});
+    EXPECT_FALSE(line.CharaMst());
+    EXPECT_EQ(line.Rank(), 7u);
+    EXPECT_EQ(line.Votes(), 5'000'000'000u);
+    EXPECT_EQ(line.CharaId(), 99u);
+    line.Set(ElectionRankingData(ElectionRankingDataP{3, 2, 1}));
+    ASSERT_TRUE(line.CharaMst());
+    EXPECT_EQ(line.CharaMst()->CharaId, 2u);
+    const auto* json = dynamic_cast<const JsonRecord<ElectionRankingDataP>*>(&line.Json());
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json->Data().rank, 3u);
+
+    const ElectionRankingResultData result(ElectionRankingResultDataP{1, -2, 99, 4});
+    EXPECT_FALSE(result.CharaMst());
+    EXPECT_EQ(IElectionRankingDataExt::GetRankChangeText(result), "2");
+
+    EXPECT_TRUE(ElectionRankingGetInfoData({}, EVENT_STATUS::RUNNING, nullptr, {}).m_isInvalid);
+    EXPECT_FALSE(
+        ElectionRankingGetInfoData({}, EVENT_STATUS::RUNNING, New<RankingElectionMst>(), {}).m_isInvalid);
 }
 
 } // namespace

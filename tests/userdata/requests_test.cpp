@@ -69,6 +69,47 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
     EXPECT_EQ(packed[1]->Name(), "Bea");
 }
 
+// By name, readings go in natural order and equal ones put the higher unique id first, all reversed when
+// descending; each currency flag keeps its own id, and OTHER keeps rewards of no type. A present reads its
+// record once: only 1 is received, "<br>" joins, and the name shows its amount.
+TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
+    ItemTable::LoadFromCsv("101,Notes,b10\n102,Book,b9\n103,Pen,a\n104,Cap,c\n");
+    PtrList<PresentData> box;
+    Protocol::SendPresentGetList([&](const auto& presents) { box = presents; });
+    Reply(8010, {{8012, R"({"present_list":[
+        {"pu":"1","rd":{"rt":2,"ri":"101","ra":3},"mb":"a<br>b","rcf":2},
+        {"pu":"2","rd":{"rt":2,"ri":"102","ra":1},"rcf":1},
+        {"pu":"3","rd":{"rt":2,"ri":"103","ra":1}},
+        {"pu":"5","rd":{"rt":2,"ri":"104","ra":1}}, {"pu":"7","rd":{"rt":2,"ri":"104","ra":1}},
+        {"pu":"8","rd":{"rt":3,"ri":"1","ra":10}}, {"pu":"9","rd":{"rt":3,"ri":"3","ra":10}},
+        {"pu":"4","rd":{"rt":0}}]})"}});
+    using enum PRESENT_FILTER_FLAG;
+    const struct {
+        PresentSortData sort;
+        List<u64> shown;
+    } cases[] = {
+        {{{ITEM}, PresentSortType::NAME, false}, {3, 2, 1, 7, 5}},
+        {{{ITEM}, PresentSortType::NAME, true}, {5, 7, 1, 2, 3}},
+        {{{FREE}, PresentSortType::NEW, false}, {8}},
+        {{{BILLING}, PresentSortType::NEW, false}, {9}},
+        {{{OTHER}, PresentSortType::NEW, false}, {4}},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(SelectUniqId(SortAtData(box, c.sort)), testing::ElementsAreArray(c.shown))
+            << EnumName(c.sort.FilterList()[0]) << c.sort.IsDesc();
+
+    const PresentData& first = *box[0];
+    EXPECT_EQ(first.SortId(), UINT64_MAX - 1);
+    EXPECT_FALSE(first.IsReceive());
+    EXPECT_TRUE(box[1]->IsReceive());
+    EXPECT_EQ(first.MessageBody(), "ab");
+    EXPECT_EQ(first.NameText(), "Notes ×3");
+    EXPECT_EQ(&first.RewardData()->Data(), &first.Data().reward_data)
+        << "the reward shares the present's record";
+    ItemTable::LoadFromCsv("101,Other\n");
+    EXPECT_EQ(first.NameText(), "Notes ×3") << "made once";
+}
+
 TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
     LogIn(R"("cud":[{"c":2,"a":250}],"id":[{"iu":"1","ii":901,"a":3}])");
     GachaTable::LoadFromCsv(
@@ -372,20 +413,21 @@ TEST_F(Requests, ExpeditionPushRewardCheckAndRefusedReceipt) {
     for (const auto& [flag, isOver] : {std::pair{"1", true}, {"0", false}, {"2", false}}) {
         optional<bool> over;
         MngExpeditionData::SendExpeditionRewardReceiveCheck(
-            [&](bool isPresentOver) { over = isPresentOver; });
+            MngExpeditionData::Data(), [&](bool isPresentOver) { over = isPresentOver; });
         Reply(20032, {}, string(R"({"result":0,"present_over_flag":)") + flag + "}");
         EXPECT_EQ(over, isOver) << flag;
     }
 
     // A refused reward check goes to the general dialog, not the card one, and calls nobody back.
     bool isChecked = false;
-    MngExpeditionData::SendExpeditionRewardReceiveCheck([&](bool) { isChecked = true; });
+    MngExpeditionData::SendExpeditionRewardReceiveCheck(MngExpeditionData::Data(),
+                                                        [&](bool) { isChecked = true; });
     Refuse(20032);
     EXPECT_FALSE(isChecked);
     EXPECT_EQ(errors.back(), ServerError::Kind::General);
 
     int received = 0;
-    MngExpeditionData::SendExpeditionRewardReceive([&] { ++received; });
+    MngExpeditionData::SendExpeditionRewardReceive(MngExpeditionData::Data(), [&] { ++received; });
     Refuse(20030);
     EXPECT_EQ(received, 0);
     EXPECT_EQ(MngExpeditionData::Data()->Status(), EXPEDITION_STATUS::COMPLETE);
@@ -408,12 +450,53 @@ TEST_F(Requests, OfflineAReceiptGrowsTheCardsAffectionUpToItsMost) {
     MngExpeditionData::SendExpeditionCheck([&] { heard.push_back("checked"); });
     MngExpeditionData::SendExpeditionImmediateComplete(MngExpeditionData::Data(),
                                                        [&] { heard.push_back("completed"); });
-    MngExpeditionData::SendExpeditionRewardReceive([&] { heard.push_back("received"); });
+    MngExpeditionData::SendExpeditionRewardReceive(MngExpeditionData::Data(),
+                                                   [&] { heard.push_back("received"); });
     ConfigManager::SetServerType(online);
     EXPECT_THAT(heard, ElementsAre("checked", "completed", "received"));
     EXPECT_EQ(nearMost->Dear(), nearMost->DearMax());
     EXPECT_EQ(far->Dear(), 17u);
     EXPECT_TRUE(MngExpeditionData::IsNone());
+}
+
+// The reward check sends the id of the record handed in; the other requests' refusals change nothing. A card
+// is away while the expedition runs or is complete, not once it is NONE.
+TEST_F(Requests, TheRewardCheckSendsItsRecordsIdAndCardsAreAwayUntilReceived) {
+    LogIn(PLAYER);
+    const std::pair<Action<>, string> cases[] = {
+        {[] {
+             MngExpeditionData::SendExpeditionRewardReceiveCheck(
+                 New<ExpeditionData>(ExpeditionDataP{.expedition_id = 9}), {});
+         },
+         R"({"expedition_id":9})"},
+    };
+    ExpectBodies(cases);
+
+    // A refused check, run or immediate completion shows the card message, calls nobody back and keeps the
+    // record.
+    Push({{20002, R"({"expedition_data":{"e":3,"s":1,"c":["4"]}})"}});
+    const Ptr<ExpeditionData> held = MngExpeditionData::Data();
+    bool called = false;
+    const auto note = [&] { called = true; };
+    const std::pair<i32, Action<>> refused[] = {
+        {20000, [&] { MngExpeditionData::SendExpeditionCheck(note); }},
+        {20020, [&] { MngExpeditionData::SendExpeditionRun(3, "Main", {4}, note); }},
+        {20040, [&] { MngExpeditionData::SendExpeditionImmediateComplete(held, note); }},
+    };
+    for (const auto& [request, send] : refused) {
+        errors.clear();
+        send();
+        Refuse(request);
+        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::Card)) << request;
+        EXPECT_FALSE(called) << request;
+        EXPECT_EQ(MngExpeditionData::Data(), held) << request;
+        EXPECT_EQ(held->Status(), EXPEDITION_STATUS::RUNNING) << request;
+    }
+
+    for (const auto& [status, isAway] : {std::pair{0, false}, {1, true}, {2, true}}) {
+        Push({{20002, fmt::format(R"({{"expedition_data":{{"e":3,"s":{},"c":["4"]}}}})", status)}});
+        EXPECT_EQ(MngExpeditionData::IsExpedition(*MngCardData::Find(4)), isAway) << status;
+    }
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing
@@ -653,8 +736,7 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
         {[=] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), supporter, {}); },
          R"({"quest_id":1,"support_user_id":"8","support_card_uniqid":"12"})"},
         {[] {
-             MngLessonData::SendQuestLiveEnd(60, {.score{10, 20, 30}, .gauge_break = 2, .card_list = {}},
-                                             false, {});
+             MngLessonData::SendQuestLiveEnd(60, {{10, 20, 30}, {}, 2, 0, 0, 0, 0, 0, {}}, false, {});
          },
          R"({"score":60,"is_clear":0,"json_live_data":"{\"total_score\":60,\"vocal_score\":10,)"
          R"(\"dance_score\":20,\"style_score\":30,\"vocal_rate\":0,\"dance_rate\":0,\"style_rate\":0,)"
@@ -730,7 +812,7 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
         // The figures' total is capped at eight nines, and a lost live is sent as 0.
         {[] {
              MngLessonData::SendQuestLiveEnd(
-                 99'999'999, {.score = {50'000'000, 50'000'000, 0}, .card_list = {}}, false, {});
+                 99'999'999, {{50'000'000, 50'000'000, 0}, {}, 0, 0, 0, 0, 0, 0, {}}, false, {});
          },
          R"({"score":99999999,"is_clear":0,"json_live_data":"{\"total_score\":99999999,)"
          R"(\"vocal_score\":50000000,\"dance_score\":50000000,\"style_score\":0,\"vocal_rate\":0,)"
@@ -802,7 +884,8 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_TRUE(election->m_isInvalid);
     askElection(R"({"ranking_id":3,"event_status":3})");
     Reply(21420, {{21422, R"({"ranking_list":[{"r":1,"rc":-3,"c":2}]})"}});
-    EXPECT_EQ(election->m_electionRankingList[0]->GetRankChangeText(), "3");
+    EXPECT_EQ(IElectionRankingDataExt::GetRankChangeText(*election->m_electionRankingList[0]), "3");
+    EXPECT_TRUE(election->m_electionRankingList[0]->IsResult());
     askElection(R"({"ranking_id":3,"event_status":2})");
     Reply(21400, {{21402, R"({"ranking_list":[{"r":1,"c":2,"v":"9"},{"r":2,"c":1,"v":"4"}]})"}});
     EXPECT_EQ(election->m_electionRankingList.size(), 2u);

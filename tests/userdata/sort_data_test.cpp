@@ -62,6 +62,28 @@ TEST(SortDataTest, SomeButNotAllFlagsAreAFilter) {
     EXPECT_FALSE(IsFiltering(List<ITEM_FILTER_FLAG>{}));
 }
 
+// Expeditions keep the rows of a chosen parameter, order by sort id stably and reverse whole when
+// descending, so ties come out in reverse table order. A state set from another shares its filter list, and
+// a new filter on either leaves the other's alone.
+TEST(SortDataTest, ExpeditionsFilterByParameterAndTiesReverseWithTheOrder) {
+    ExpeditionTable::LoadFromCsv("1,,,,,1,,,,,,,2\n2,,,,,2,,,,,,,1\n3,,,,,3,,,,,,,2\n4,,,,,1,,,,,,,1\n");
+    using enum EXPEDITION_FILTER_FLAG;
+    const auto ids = [](const ExpeditionSortData& state) {
+        return Select(SortAtData(ExpeditionTable::List(), state), &ExpeditionMst::ExpeditionId);
+    };
+    EXPECT_EQ(ids({{VOCAL, STYLE}, ExpeditionSortType{}, true}), (List<u32>{3, 1, 4}));
+    EXPECT_EQ(ids({{}, ExpeditionSortType{}, false}), (List<u32>{2, 4, 1, 3}));
+
+    const ExpeditionSortData chosen({DANCE}, ExpeditionSortType{}, false);
+    ExpeditionSortData shown;
+    shown.Set(chosen);
+    EXPECT_EQ(&shown.FilterList(), &chosen.FilterList());
+    EXPECT_FALSE(shown.IsDesc());
+    shown.ResetFilter();
+    EXPECT_TRUE(shown.FilterList().empty());
+    EXPECT_EQ(chosen.FilterList(), List<EXPEDITION_FILTER_FLAG>{DANCE});
+}
+
 TEST(SortDataTest, EachListStartsAtItsOwnKeyAndOrderAndCountsSomeButNotAllFiltersAsAFilter) {
     ExpectSortData<AbilitySortData, true>("ability", AbilitySortType::TYPE, false, true);
     ExpectSortData<ExpeditionSortData, true>("expedition", ExpeditionSortType{}, true, true);

@@ -34,20 +34,21 @@ string DateText(const DateTime& date) {
 /// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
 class ElectionRankingItemUI : public ScrollItemBehaviour {
 public:
-    void SetDisp(const Ptr<ElectionRankingData>& data) {
+    void SetDisp(const Ptr<IElectionRankingData>& data) {
         m_data = data;
         UpdateDisp();
     }
     void UpdateDisp() {
         if (!m_data) return;
-        const Ptr<CharaMst> chara = m_data->CharaMst();
+        const Ptr<CharaMst>& chara = m_data->CharaMst();
         m_charaIconUI->SetSpriteNameAndSnap(
             IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara ? chara->CharaImageId : 0, 3)));
         m_nameLabelUI->SetText(chara ? chara->FullName : "");
         m_rankChangeBaseUI->SetActive(m_data->IsResult());
-        m_rankChangeIconUI->SetSpriteName(ToElectionIconSpriteName(m_data->GetParamChangeType()));
-        m_rankChangeLabelUI->SetText(m_data->GetRankChangeText());
-        SetColorType(m_rankChangeLabelUI, m_data->GetRankChangeColorType());
+        m_rankChangeIconUI->SetSpriteName(
+            ToElectionIconSpriteName(IElectionRankingDataExt::GetParamChangeType(*m_data)));
+        m_rankChangeLabelUI->SetText(IElectionRankingDataExt::GetRankChangeText(*m_data));
+        SetColorType(m_rankChangeLabelUI, IElectionRankingDataExt::GetRankChangeColorType(*m_data));
         m_rankIconUI->SetSpriteName(m_data->GetRankIconSpriteName());
         m_rankLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, m_data->Rank()));
         m_voteLabelUI->SetText(fmt::to_string(m_data->Votes()));
@@ -57,12 +58,12 @@ private:
     Ref<Sprite> m_charaIconUI, m_rankChangeIconUI, m_rankIconUI;
     Ref<Label> m_nameLabelUI, m_rankChangeLabelUI, m_rankLabelUI, m_voteLabelUI;
     Ref<SceneObject> m_rankChangeBaseUI;
-    Ptr<ElectionRankingData> m_data;
+    Ptr<IElectionRankingData> m_data;
     KELM_FIELDS(m_charaIconUI, m_nameLabelUI, m_rankChangeBaseUI, m_rankChangeIconUI, m_rankChangeLabelUI,
                 m_rankIconUI, m_rankLabelUI, m_voteLabelUI)
 };
 
-class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<ElectionRankingData>> {};
+class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<IElectionRankingData>> {};
 
 KELM_COMPONENT(ElectionRankingItemUI)
 KELM_COMPONENT(ElectionRankingListUI)
@@ -127,7 +128,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
             m_voteTask->Play(m_election, chara, Weak(this, [this] {
                                  Protocol::SendRankingElectionGetList(
                                      m_election->RankingId,
-                                     Weak(this, [this](PtrList<ElectionRankingData> list) {
+                                     Weak(this, [this](PtrList<IElectionRankingData> list) {
                                          m_list = std::move(list);
                                          UpdateList();
                                          UpdateDisp();
@@ -173,7 +174,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
     Ref<VoteTask> m_voteTask;
     Ptr<ElectionRankingGetInfoData> m_info;
     Ptr<RankingElectionMst> m_election;
-    PtrList<ElectionRankingData> m_list;
+    PtrList<IElectionRankingData> m_list;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
                      m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI,
                      m_rankingListUI, m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask)

@@ -23,10 +23,10 @@ void ReceiveTask::Play(const Ptr<ExpeditionData>& data, Action<> onCompleted) {
 }
 
 void ReceiveTask::Check(Action<> next) {
-    MngExpeditionData::SendExpeditionRewardReceiveCheck(Weak(this, [this, next](bool isOver) {
-        m_isOver = isOver;
-        next();
-    }));
+    MngExpeditionData::SendExpeditionRewardReceiveCheck(m_data, Weak(this, [this, next](bool isOver) {
+                                                            m_isOver = isOver;
+                                                            next();
+                                                        }));
 }
 
 void ReceiveTask::Confirm(Action<> next) {
@@ -35,7 +35,7 @@ void ReceiveTask::Confirm(Action<> next) {
 }
 
 void ReceiveTask::Receive(Action<> next) {
-    MngExpeditionData::SendExpeditionRewardReceive([next] {
+    MngExpeditionData::SendExpeditionRewardReceive(m_data, [next] {
         OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_RECEIVE_COMPLETE_MESSAGE);
         next();
     });

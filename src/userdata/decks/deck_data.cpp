@@ -30,7 +30,8 @@ PtrList<CardData> IDeckData::AllCardList() const {
 }
 
 Ptr<CardData> IDeckData::Center() const {
-    return MngCardData::Find(ElementAtOrDefault(CardUniqIdList(), 0));
+    const List<u64>& ids = CardUniqIdList();
+    return ids.empty() ? nullptr : MngCardData::Find(ids[0]);
 }
 
 bool IDeckData::ContainsMain(u64 cardUniqId) const {

@@ -27,22 +27,23 @@ string IRankingData::GetRankIconSpriteName() const {
     return CommonAtlas::get_icon_ranking_crown(GetCrownRank());
 }
 
-Ptr<CharaMst> ElectionRankingData::CharaMst() const {
-    return CharaTable::FindAtCharaId(CharaId());
+namespace IElectionRankingDataExt {
+
+ParamChangeType GetParamChangeType(const IElectionRankingData& data) {
+    if (data.RankChange() == 0) return ParamChangeType::EQUAL;
+    return data.RankChange() > 0 ? ParamChangeType::UP : ParamChangeType::DOWN;
 }
 
-ParamChangeType ElectionRankingData::GetParamChangeType() const {
-    if (RankChange() == 0) return ParamChangeType::EQUAL;
-    return RankChange() > 0 ? ParamChangeType::UP : ParamChangeType::DOWN;
+UI_LABEL_COLOR_TYPE GetRankChangeColorType(const IElectionRankingData& data) {
+    if (data.RankChange() == 0) return UI_LABEL_COLOR_TYPE::GREEN;
+    return data.RankChange() > 0 ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK;
 }
 
-UI_LABEL_COLOR_TYPE ElectionRankingData::GetRankChangeColorType() const {
-    if (RankChange() == 0) return UI_LABEL_COLOR_TYPE::GREEN;
-    return RankChange() > 0 ? UI_LABEL_COLOR_TYPE::PINK : UI_LABEL_COLOR_TYPE::BLACK;
+string GetRankChangeText(const IElectionRankingData& data) {
+    return data.RankChange() == 0 ? ToText(SYSTEM_TEXT_ID::COMMON_HYPHEN)
+                                  : std::to_string(std::abs(data.RankChange()));
 }
 
-string ElectionRankingData::GetRankChangeText() const {
-    return RankChange() == 0 ? ToText(SYSTEM_TEXT_ID::COMMON_HYPHEN) : std::to_string(std::abs(RankChange()));
-}
+} // namespace IElectionRankingDataExt
 
 } // namespace kelm

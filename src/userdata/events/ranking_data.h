@@ -4,6 +4,7 @@
 #include "core/enums/param_change_type.h"
 #include "core/enums/system_text_id.h"
 #include "core/enums/ui_label_color_type.h"
+#include "core/json_dump.h"
 #include "master/events/ranking.h"
 #include "protocol/messages/ranking.h"
 #include "userdata/items/reward_data.h"
@@ -52,31 +53,90 @@ public:
     u64 Point() const { return m_data.point; }
 };
 
-/// An idol's line in an election, while it runs or in its result.
-class ElectionRankingData : public Wrapper<ElectionRankingResultDataP>, public IRankingData {
+/// An idol's line in an election: `ElectionRankingData` while it runs, `ElectionRankingResultData` in its
+/// result.
+class IElectionRankingData : public IRankingData {
 public:
-    explicit ElectionRankingData(const ElectionRankingDataP& data)
-        : Wrapper({.rank = data.rank, .chara_id = data.chara_id, .votes = data.votes}), m_isResult(false) {}
-    explicit ElectionRankingData(const ElectionRankingResultDataP& data) : Wrapper(data), m_isResult(true) {}
-
-    bool IsResult() const { return m_isResult; }
-    u32 Rank() const override { return m_data.rank; }
-    u32 CharaId() const { return m_data.chara_id; }
-    u64 Votes() const { return m_data.votes; }
-    /// Null for an unknown idol.
-    Ptr<kelm::CharaMst> CharaMst() const;
-
-    /// Positive when she rose; 0 until the result.
-    int RankChange() const { return m_data.rank_change; }
-    ParamChangeType GetParamChangeType() const;
-    UI_LABEL_COLOR_TYPE GetRankChangeColorType() const;
-    string GetRankChangeText() const;
-
-private:
-    bool m_isResult;
+    virtual bool IsResult() const = 0;
+    /// Positive when she rose; 0 while the election runs.
+    virtual int RankChange() const = 0;
+    virtual u32 CharaId() const = 0;
+    virtual u64 Votes() const = 0;
+    /// Null for an unknown idol. Looked up when the record is set.
+    virtual const Ptr<kelm::CharaMst>& CharaMst() const = 0;
+    /// The wire record.
+    virtual const IJson& Json() const = 0;
 };
 
-using IElectionRankingData = ElectionRankingData;
+/// How an idol moved, for her list item: the icon's change type, the text and its colour.
+namespace IElectionRankingDataExt {
+
+ParamChangeType GetParamChangeType(const IElectionRankingData& data);
+UI_LABEL_COLOR_TYPE GetRankChangeColorType(const IElectionRankingData& data);
+/// The distance moved, or the hyphen when she stayed.
+string GetRankChangeText(const IElectionRankingData& data);
+
+} // namespace IElectionRankingDataExt
+
+/// The wrapper of one of the two election wire records: it holds the record and its idol's row.
+template <class Payload>
+class ElectionLine : public IElectionRankingData {
+public:
+    explicit ElectionLine(const Payload& data) { Set(data); }
+
+    /// Holds the record and looks its idol up again.
+    void Set(const Payload& data) {
+        m_json.Set(data);
+        m_charaMst = CharaTable::FindAtCharaId(data.chara_id);
+    }
+    void Set(const ElectionLine& other) { Set(other.Data()); }
+
+    const Payload& Data() const { return m_json.Data(); }
+    u32 Rank() const override { return Data().rank; }
+    u32 CharaId() const override { return Data().chara_id; }
+    u64 Votes() const override { return Data().votes; }
+    const Ptr<kelm::CharaMst>& CharaMst() const override { return m_charaMst; }
+    const IJson& Json() const override { return m_json; }
+
+private:
+    JsonRecord<Payload> m_json;
+    Ptr<kelm::CharaMst> m_charaMst;
+};
+
+/// An idol's line while the election runs.
+class ElectionRankingData final : public ElectionLine<ElectionRankingDataP> {
+public:
+    using ElectionLine::ElectionLine;
+    bool IsResult() const override { return false; }
+    int RankChange() const override { return 0; }
+};
+
+/// An idol's line in the election's result, with how far she moved.
+class ElectionRankingResultData final : public ElectionLine<ElectionRankingResultDataP> {
+public:
+    using ElectionLine::ElectionLine;
+    bool IsResult() const override { return true; }
+    int RankChange() const override { return Data().rank_change; }
+};
+
+// One record per wire record, in order, made anew on every walk: copy it into a list once.
+namespace ProducerRankingDataExt {
+inline auto ToWithMst(const List<ProducerRankingDataP>& payloads) {
+    return ToWithMstOnDemand<ProducerRankingData>(payloads);
+}
+} // namespace ProducerRankingDataExt
+
+namespace ElectionRankingDataExt {
+inline auto ToWithMst(const List<ElectionRankingDataP>& payloads) {
+    return ToWithMstOnDemand<ElectionRankingData>(payloads);
+}
+} // namespace ElectionRankingDataExt
+
+namespace ElectionRankingResultDataExt {
+inline auto ToWithMst(const List<ElectionRankingResultDataP>& payloads) {
+    return ToWithMstOnDemand<ElectionRankingResultData>(payloads);
+}
+} // namespace ElectionRankingResultDataExt
 
 /// What the player's place in a finished ranking earned.
 class RankingDetailData : public Wrapper<RankingDetailDataP> {
@@ -131,13 +191,22 @@ struct RankingGetInfoData {
 
 /// What the election screen opens with.
 struct ElectionRankingGetInfoData {
+    ElectionRankingGetInfoData() = default;
+    ElectionRankingGetInfoData(const RecvElectionGetInfoR& param, EVENT_STATUS eventStatus,
+                               Ptr<RankingElectionMst> rankingElectionMst,
+                               PtrList<IElectionRankingData> electionRankingList)
+        : m_isInvalid(!rankingElectionMst), m_param(param), m_eventStatus(eventStatus),
+          m_rankingElectionMst(std::move(rankingElectionMst)),
+          m_electionRankingList(std::move(electionRankingList)) {}
+
     /// No election is held; the row is null.
     bool m_isInvalid = true;
     RecvElectionGetInfoR m_param;
     EVENT_STATUS m_eventStatus{};
     Ptr<RankingElectionMst> m_rankingElectionMst;
-    /// Empty before the election and after its result has been taken down.
-    PtrList<ElectionRankingData> m_electionRankingList;
+    /// The running ranking, or the result; empty before the election and after its result has been taken
+    /// down.
+    PtrList<IElectionRankingData> m_electionRankingList;
 };
 
 } // namespace kelm

@@ -6,28 +6,45 @@
 
 namespace kelm {
 
-PresentData::PresentData(const PresentDataP& data)
-    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
-
-string PresentData::NameText() const {
-    return FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_NAME, m_rewardData->Name(), m_rewardData->Amount());
+PresentData::PresentData(Ptr<PresentDataP> data)
+    : SharedWrapper(std::move(data)),
+      m_rewardData(New<kelm::RewardData>(Ptr<RewardDataP>(m_data, &m_data->reward_data), true)),
+      m_sortId(~m_data->present_uniqid) {
+    SetReceivedTime(m_data->receive_time);
 }
 
-string PresentData::MessageBody() const {
-    return ReplaceEmpty(m_data.message_body, "<br>");
+const string& PresentData::NameText() const {
+    if (!m_nameText)
+        m_nameText =
+            FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_NAME, m_rewardData->Name(), m_rewardData->Amount());
+    return *m_nameText;
 }
 
-string PresentData::CreatedTimeText() const {
-    return Created().ToString();
+const string& PresentData::MessageBody() const {
+    if (!m_messageBody) m_messageBody = ReplaceEmpty(m_data->message_body, "<br>");
+    return *m_messageBody;
 }
 
-string PresentData::ReceiveTimeText() const {
-    return ReceivedTime().ToString();
+const DateTime& PresentData::Created() const {
+    if (!m_created) m_created = DateManager::DateTimeFromUnixTime(m_data->created);
+    return *m_created;
+}
+
+const string& PresentData::CreatedTimeText() const {
+    if (!m_createdTimeText) m_createdTimeText = Created().ToString();
+    return *m_createdTimeText;
+}
+
+void PresentData::SetReceivedTime(u32 unixTime) {
+    m_receivedTimeUt = unixTime;
+    m_receivedTime = DateManager::DateTimeFromUnixTime(unixTime);
+    m_receiveTimeText = m_receivedTime.ToString();
 }
 
 void PresentData::Receive(u32 unixTime) {
-    m_data.receive_flag = 1;
-    m_data.receive_time = unixTime;
+    m_data->receive_flag = 1;
+    m_data->receive_time = unixTime;
+    SetReceivedTime(unixTime);
 }
 
 bool PresentData::IsFilter(const List<PRESENT_FILTER_FLAG>& filterList) const {

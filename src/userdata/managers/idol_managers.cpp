@@ -156,6 +156,14 @@ void AddMasterSkillData(Ptr<MasterSkillData> skill) {
     g_list.push_back(std::move(skill));
 }
 
+void OnRecvMasterSkillInsertR(const kelm::List<MasterSkillDataP>& records) {
+    InsertOrUpdateEach(g_list, records, FindHeld);
+}
+
+void OnRecvMasterSkillUpdateR(const kelm::List<MasterSkillDataP>& records) {
+    UpdateEach(records, FindHeld);
+}
+
 void Clear() {
     g_list.clear();
 }
@@ -164,11 +172,10 @@ void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         g_list = ToList(MasterSkillDataExt::ToWithMst(PartsOf(data, data->master_skill_list)));
     });
-    KELM_ON_BOTH_LINKS(recv_master_skill_insert_r, [](const auto& push) {
-        InsertOrUpdateEach(g_list, push.master_skill_list, FindHeld);
-    });
+    KELM_ON_BOTH_LINKS(recv_master_skill_insert_r,
+                       [](const auto& push) { OnRecvMasterSkillInsertR(push.master_skill_list); });
     KELM_ON_BOTH_LINKS(recv_master_skill_update_r,
-                       [](const auto& push) { UpdateEach(push.master_skill_list, FindHeld); });
+                       [](const auto& push) { OnRecvMasterSkillUpdateR(push.master_skill_list); });
 }
 
 } // namespace MngMasterSkillData

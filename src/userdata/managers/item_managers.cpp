@@ -133,10 +133,18 @@ void Clear() {
     g_list.clear();
 }
 
+void OnRecvLoadDataR(const kelm::List<u32>& questBuffIds) {
+    g_list = ToWithMst<ItemBuffQuestData>(questBuffIds);
+}
+
+void OnRecvQuestBuffInsertR(const kelm::List<u32>& questBuffIds) {
+    AddRange(g_list, ToWithMst<ItemBuffQuestData>(questBuffIds));
+}
+
 void RegisterNotify() {
-    OnLoadData([](const LoadDataP& data) { g_list = ToWithMst<ItemBuffQuestData>(data.quest_buff_list); });
+    OnLoadData([](const LoadDataP& data) { OnRecvLoadDataR(data.quest_buff_list); });
     Protocol::recv_quest_buff_insert_r +=
-        [](const auto& push) { AddRange(g_list, ToWithMst<ItemBuffQuestData>(push.quest_buff_id_list)); };
+        [](const auto& push) { OnRecvQuestBuffInsertR(push.quest_buff_id_list); };
     Protocol::recv_quest_buff_remove_r +=
         [](const auto& push) { RemoveEach(g_list, push.quest_buff_id_list); };
 }

@@ -59,8 +59,11 @@ void SetSaveDeckData(const SaveDeckDataP& data) {
 
 void RandomCardEdit() {
     MainDeckDataP deck = RandomEdit(FindAll(MngCardData::List(), &CardData::IsNotExpedition));
-    deck.deck_name = g_mainDeck->DeckName();
-    g_mainDeck->Set(deck);
+    // Into the held record itself, so that whoever shares it sees the new line-up; the name stays.
+    const Ptr<MainDeckDataP> record = g_mainDeck->SharedData();
+    record->card_uniqid_list = std::move(deck.card_uniqid_list);
+    record->under_card_uniqid_list = std::move(deck.under_card_uniqid_list);
+    g_mainDeck->Set(record);
 }
 
 void RandomCostumeEdit() {

@@ -52,9 +52,14 @@ void SendExpeditionRun(u32 expeditionId, const string& deckName, const List<u64>
                        Action<> onSuccess);
 /// Finishes `data` at once, for gems; offline it succeeds without asking.
 void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> onSuccess);
-/// These two need an expedition held. The first answers whether the rewards would overfill the present box.
-void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess);
-void SendExpeditionRewardReceive(Action<> onSuccess);
+/// Answers whether the rewards of `data` would overfill the present box.
+void SendExpeditionRewardReceiveCheck(const Ptr<ExpeditionData>& data, Action<bool> onSuccess);
+/// Receives the rewards of the expedition held, which callers hand in as `data`.
+void SendExpeditionRewardReceive(const Ptr<ExpeditionData>& data, Action<> onSuccess);
+
+/// Holds a new record over `data`, replacing the one held.
+void UpdateExpeditionData(Ptr<ExpeditionDataP> data);
+void UpdateExpeditionData(const ExpeditionDataP& data);
 
 void Clear();
 void RegisterNotify();

@@ -6,8 +6,12 @@
 /// Announces achieved missions, one at a time.
 namespace kelm::MngMissionData {
 
+/// Queues achieved missions for their notices.
+void OnRecvMissionAchieve(const List<u32>& missionIds);
 /// Once a frame.
 void OpenMissionClearDialog();
+/// Opens the notice of `mission` (null shows none and completes at once), after the delay if one is set.
+void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted);
 /// Holds the next notice back for a while.
 void SetDelay(float seconds);
 /// While notices are off, achievements wait.

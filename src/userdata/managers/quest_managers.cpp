@@ -1,9 +1,9 @@
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
 #include "master/story/ending.h"
 #include "net/server_errors.h"
-#include "platform/scene/time.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/expedition.h"
 #include "protocol/messages/mission.h"
@@ -62,31 +62,28 @@ namespace MngMissionData {
 static struct {
     List<u32> achieved;
     bool isOpening = false;
-    bool isDisabled = false;
+    /// Seconds of game time before the next notice opens.
     float delay = 0;
-    /// A notice taken from the queue whose delay runs, and when that ends.
-    Action<> waiting;
-    optional<double> dueAt;
+    bool isDisabled = false;
 } g_notices;
 
 /// At once without a delay; otherwise after it, which then goes back to 0, so it holds for one notice only.
-static void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
+void OpenMissionNoticeUI(const Ptr<MissionMst>& mission, Action<> onCompleted) {
     Action<> open = [=] { PlayerHooks::Show(PlayerHooks::OpenMissionNotice, mission, onCompleted); };
     if (std::abs(g_notices.delay) <= 0.001f) return open();
-    g_notices.waiting = std::move(open);
-    g_notices.dueAt = Time::Now() + g_notices.delay;
+    FrameWaitUtils::CallWaitForSeconds(g_notices.delay, [open] {
+        g_notices.delay = 0;
+        open();
+    });
+}
+
+void OnRecvMissionAchieve(const List<u32>& missionIds) {
+    AddRange(g_notices.achieved, missionIds);
 }
 
 void OpenMissionClearDialog() {
-    if (g_notices.dueAt && Time::Now() >= *g_notices.dueAt) {
-        g_notices.dueAt.reset();
-        g_notices.delay = 0;
-        g_notices.waiting.Take()();
-    }
     if (g_notices.isDisabled || g_notices.isOpening || g_notices.achieved.empty()) return;
     const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(Dequeue(g_notices.achieved));
-    // A notice without its row would never close, and hold back every later one.
-    if (!mission) return;
     g_notices.isOpening = true;
     OpenMissionNoticeUI(mission, [] { g_notices.isOpening = false; });
 }
@@ -110,7 +107,7 @@ void Clear() {
 
 void RegisterNotify() {
     KELM_ON_BOTH_LINKS(recv_mission_achieve_r,
-                       [](const auto& push) { AddRange(g_notices.achieved, push.mission_id_list); });
+                       [](const auto& push) { OnRecvMissionAchieve(push.mission_id_list); });
 }
 
 } // namespace MngMissionData
@@ -128,7 +125,8 @@ bool IsExpedition(const CardData& card) {
 }
 
 void SendExpeditionCheck(Action<> onSuccess) {
-    if (IsNone() || (KelmUtils::IsOffline() && g_data->IsEnd())) return onSuccess();
+    if (IsNone() || (KelmUtils::IsOffline() && g_data->CompleteTimeUt() < MngServerInfo::NowUt()))
+        return onSuccess();
     Protocol::send_expedition_check(g_data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
@@ -142,13 +140,13 @@ void SendExpeditionImmediateComplete(const Ptr<ExpeditionData>& data, Action<> o
     Protocol::send_expedition_immediate_complete(data->Id(), onSuccess, ServerErrors::OnCardError);
 }
 
-void SendExpeditionRewardReceiveCheck(Action<bool> onSuccess) {
+void SendExpeditionRewardReceiveCheck(const Ptr<ExpeditionData>& data, Action<bool> onSuccess) {
     Protocol::send_expedition_reward_receive_check(
-        g_data->Id(),
+        data->Id(),
         [=](const RecvExpeditionRewardReceiveCheckR& reply) { onSuccess(reply.present_over_flag == 1); });
 }
 
-void SendExpeditionRewardReceive(Action<> onSuccess) {
+void SendExpeditionRewardReceive(const Ptr<ExpeditionData>& /*data*/, Action<> onSuccess) {
     const auto onReceived = [=] {
         if (KelmUtils::IsOffline())
             for (const Ptr<CardData>& card : NotNull(g_data->CardList()))
@@ -159,17 +157,23 @@ void SendExpeditionRewardReceive(Action<> onSuccess) {
     Protocol::send_expedition_reward_receive(g_data->Id(), onReceived, ServerErrors::OnCardError);
 }
 
+void UpdateExpeditionData(Ptr<ExpeditionDataP> data) {
+    g_data = New<ExpeditionData>(std::move(data));
+}
+
+void UpdateExpeditionData(const ExpeditionDataP& data) {
+    UpdateExpeditionData(New<ExpeditionDataP>(data));
+}
+
 void Clear() {
     g_data = nullptr;
 }
 
 void RegisterNotify() {
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        if (!data->expedition_data.empty())
-            g_data = New<ExpeditionData>(PartsOf(data, data->expedition_data)[0]);
+        if (!data->expedition_data.empty()) UpdateExpeditionData(PartsOf(data, data->expedition_data)[0]);
     });
-    Protocol::recv_expedition_data_r +=
-        [](const auto& push) { g_data = New<ExpeditionData>(push.expedition_data); };
+    Protocol::recv_expedition_data_r += [](const auto& push) { UpdateExpeditionData(push.expedition_data); };
 }
 
 } // namespace MngExpeditionData

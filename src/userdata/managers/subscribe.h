@@ -3,6 +3,7 @@
 #include "protocol/messages/load.h"
 #include "realtime/messages/pushes.h"
 #include "userdata/player_events.h"
+#include "userdata/record.h"
 
 namespace kelm {
 
@@ -15,15 +16,6 @@ inline void OnLoadData(Action<const LoadDataP&> handler) {
 /// The same for a manager that keeps records of the payload itself rather than copies of them.
 inline void OnLoadDataShared(Action<const Ptr<LoadDataP>&> handler) {
     Protocol::recv_load_data_r += [handler](const RecvLoadDataR& item) { handler(item.load_data.Shared()); };
-}
-
-/// Each record of a list inside `whole`, held as that very record; each keeps `whole` alive.
-template <class Whole, class Payload>
-List<Ptr<Payload>> PartsOf(const Ptr<Whole>& whole, List<Payload>& records) {
-    List<Ptr<Payload>> parts;
-    parts.reserve(records.size());
-    for (Payload& record : records) parts.push_back(Ptr<Payload>(whole, &record));
-    return parts;
 }
 
 /// Subscribes to a push that comes over the game API and over the real-time link alike.

@@ -97,7 +97,7 @@ void CreateDummyData(PtrList<PresentData>& list) {
     Replace(list, Samples::Presents());
 }
 
-void CreateDummyData(PtrList<IElectionRankingData>& list) {
+void CreateDummyData(PtrList<ElectionRankingData>& list) {
     if (KelmUtils::IsOnline()) return;
     Replace(list, Samples::ElectionRanking());
 }

@@ -17,14 +17,20 @@ RANK PlayerSummaryData::DeckRank() const {
     return DeckRankTable::GetRank(TotalParam());
 }
 
-Ptr<TitleMst> PlayerSummaryData::TitleMst() const {
-    const Ptr<kelm::TitleMst> title = TitleTable::FindOrFirst(&kelm::TitleMst::TitleId, TitleId());
-    return title ? title : New<kelm::TitleMst>();
+namespace {
+
+Ptr<TitleMst> TitleOrFirst(u32 titleId) {
+    const Ptr<TitleMst> title = TitleTable::FindOrFirst(&TitleMst::TitleId, titleId);
+    return title ? title : New<TitleMst>();
 }
 
-string PlayerSummaryData::FreeCommentShrink() const {
-    return Limit(FreeComment(), 15, "...");
-}
+} // namespace
+
+PlayerSummaryData::PlayerSummaryData(const PlayerSummaryDataP& data)
+    : Wrapper(data), m_titleMst(TitleOrFirst(data.title_id)),
+      m_freeCommentShrink(Limit(data.free_comment, 15, "...")),
+      m_multiCoopData(New<kelm::MultiCoopData>(data.multi_coop_data)),
+      m_multiBattleData(New<kelm::MultiBattleData>(data.multi_battle_data)) {}
 
 UserSummaryData::UserSummaryData(const UserSummaryDataP& data)
     : m_player(New<kelm::PlayerSummaryData>(data.player_summary_data)),

@@ -11,7 +11,8 @@ namespace kelm {
 /// A producer's public profile.
 class PlayerSummaryData : public Wrapper<PlayerSummaryDataP> {
 public:
-    using Wrapper::Wrapper;
+    /// Resolves the title and shortens the comment once, as the record stands now.
+    explicit PlayerSummaryData(const PlayerSummaryDataP& data);
     u64 UserId() const { return m_data.user_id; }
     const string& PlayerId() const { return m_data.player_id; }
     const string& Name() const { return m_data.name; }
@@ -21,17 +22,19 @@ public:
     u32 TotalParam() const { return m_data.total_param; }
     RANK DeckRank() const;
     u32 TitleId() const { return m_data.title_id; }
-    /// Never null: an unknown title shows the first one.
-    Ptr<kelm::TitleMst> TitleMst() const;
+    /// Never null: an unknown title shows the first one, and an empty table an empty row.
+    const Ptr<kelm::TitleMst>& TitleMst() const { return m_titleMst; }
     const string& FreeComment() const { return m_data.free_comment; }
-    /// Cut to 15 characters and "...".
-    string FreeCommentShrink() const;
-    Ptr<kelm::MultiCoopData> MultiCoopData() const {
-        return New<kelm::MultiCoopData>(m_data.multi_coop_data);
-    }
-    Ptr<kelm::MultiBattleData> MultiBattleData() const {
-        return New<kelm::MultiBattleData>(m_data.multi_battle_data);
-    }
+    /// Whole up to 15 characters; longer, its first 15 trimmed and "...".
+    const string& FreeCommentShrink() const { return m_freeCommentShrink; }
+    const Ptr<kelm::MultiCoopData>& MultiCoopData() const { return m_multiCoopData; }
+    const Ptr<kelm::MultiBattleData>& MultiBattleData() const { return m_multiBattleData; }
+
+private:
+    Ptr<kelm::TitleMst> m_titleMst;
+    string m_freeCommentShrink;
+    Ptr<kelm::MultiCoopData> m_multiCoopData;
+    Ptr<kelm::MultiBattleData> m_multiBattleData;
 };
 
 /// Another player as lists show her: profile, chosen card and last visit.

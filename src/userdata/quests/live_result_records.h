@@ -10,8 +10,17 @@ namespace kelm {
 struct PlayerResultData {
     static constexpr int CARD_LIST_LENGTH = 10;
 
-    ScoreDataP score;
-    /// The voltage rates at the end.
+    PlayerResultData() = default;
+    /// `score` and `voltage` hold the live's three scores and its voltage rates at the end.
+    PlayerResultData(const ScoreDataP& score, const ScoreDataP& voltage, u32 gaugeBreak, u32 appealCount,
+                     u32 specialAppealCount, u32 counterCount, u16 conditionValue, u32 continueCount,
+                     PtrList<CardData> cardList);
+
+    /// The three scores summed, at most 99,999,999.
+    u32 total_score = 0;
+    u32 vocal_score = 0;
+    u32 dance_score = 0;
+    u32 style_score = 0;
     u32 vocal_rate = 0;
     u32 dance_rate = 0;
     u32 style_rate = 0;
@@ -22,11 +31,12 @@ struct PlayerResultData {
     /// The course's condition; 500 in co-op and battle lives.
     u16 condition = 0;
     u32 continue_count = 0;
+    /// Over the whole card list; a null card counts 0.
+    u32 total_param = 0;
     /// Null entries are empty positions.
     PtrList<CardData> card_list;
 
-    /// At most 99,999,999.
-    u32 TotalScore() const;
+    /// The result as the server reads it: fifteen members, no white space, ten card slots.
     string ToJson() const;
 };
 

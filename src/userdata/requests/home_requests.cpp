@@ -46,12 +46,12 @@ void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
 
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
     const auto info = Collect(recv_present_get_list_info_r_once);
-    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(PartsOf(info, info->present_list))); });
 }
 
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
     const auto info = Collect(recv_present_get_history_info_r_once);
-    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(info->present_list)); });
+    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(PartsOf(info, info->present_list))); });
 }
 
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {

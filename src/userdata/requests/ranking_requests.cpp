@@ -24,8 +24,9 @@ template <class Info>
 Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback onCompleted) {
     const auto info = Collect(once);
     return [=] {
-        onCompleted(New<SelfRankingData>(info->self_ranking_data),
-                    ToWithMstOrDummy<ProducerRankingData>(info->ranking_list, 1u));
+        PtrList<ProducerRankingData> lines = ToList(ProducerRankingDataExt::ToWithMst(info->ranking_list));
+        if (Samples::IsUsed()) CreateDummyData(lines, 1u);
+        onCompleted(New<SelfRankingData>(info->self_ranking_data), std::move(lines));
     };
 }
 
@@ -70,24 +71,30 @@ void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
     send_election_get([=] { onCompleted(*info); });
 }
 
-void SendRankingElectionGetList(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted) {
+void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
     const auto info = Collect(recv_ranking_election_get_list_info_r_once);
-    send_ranking_election_get_list(
-        rankingId, [=] { onCompleted(ToWithMstOrDummy<ElectionRankingData>(info->ranking_list)); });
+    send_ranking_election_get_list(rankingId, [=] {
+        PtrList<ElectionRankingData> lines = ToList(ElectionRankingDataExt::ToWithMst(info->ranking_list));
+        if (Samples::IsUsed()) CreateDummyData(lines);
+        onCompleted(AsBaseList<IElectionRankingData>(lines));
+    });
 }
 
-void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<ElectionRankingData>());
+void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
+    if (Samples::IsUsed())
+        return onCompleted(AsBaseList<IElectionRankingData>(DummyList<ElectionRankingData>()));
     const auto info = Collect(recv_ranking_election_get_result_info_r_once);
-    send_ranking_election_get_result(
-        rankingId, [=] { onCompleted(ToWithMst<ElectionRankingData>(info->ranking_list)); });
+    send_ranking_election_get_result(rankingId, [=] {
+        onCompleted(AsBaseList<IElectionRankingData>(
+            ToList(ElectionRankingResultDataExt::ToWithMst(info->ranking_list))));
+    });
 }
 
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
     SendElectionGet([=](const RecvElectionGetInfoR& info) {
         const Ptr<RankingElectionMst> election = RankingElectionTable::FindAtRankingId(info.ranking_id);
-        const auto complete = [=](const PtrList<ElectionRankingData>& lines) {
-            onCompleted(New<ElectionRankingGetInfoData>(!election, info, info.event_status, election, lines));
+        const auto complete = [=](const PtrList<IElectionRankingData>& lines) {
+            onCompleted(New<ElectionRankingGetInfoData>(info, info.event_status, election, lines));
         };
         switch (election ? info.event_status : EVENT_STATUS::NONE) {
         case EVENT_STATUS::RUNNING:

@@ -16,8 +16,8 @@ void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
                              Action<Ptr<RankingData>, PtrList<RankingData>> onCompleted);
 
 void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted);
-void SendRankingElectionGetList(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted);
-void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<ElectionRankingData>> onCompleted);
+void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted);
+void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted);
 /// The election, with whichever of the two lists suits its status.
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted);
 
