@@ -70,9 +70,8 @@ public:
     /// disabled.
     void ResetClip();
     void SetIsResetClip(bool isResetClip) { m_isResetClip = isResetClip; }
-    /// Scrolls so that this row is the first, as far as the list allows.
-    void MoveToRow(int row);
-    /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three.
+    /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three. A
+    /// list whose rows all fit in its view stays where it is.
     void MoveRelativeYFromIndex(int index);
     /// Positive y brings later rows into view.
     void MoveRelative(Vec2 offset);
@@ -103,8 +102,6 @@ public:
     Ref<kelm::UIScrollBounds> UIScrollBounds() const;
 
 private:
-    bool IsHorizontal() const { return GetScrollView()->GetMovement() == ScrollView::Movement::Horizontal; }
-
     OptionalRef<kelm::SceneObject> m_sceneObject;
     OptionalRef<kelm::SceneObject> m_scrollItemObj;
     int m_count = 0;

@@ -154,9 +154,11 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
             return;
         }
         cell->SetAlpha(1);
-        Bind(cell);
         onInitializeItem({cell, index});
-        if (mInitializedItem && mCanInitializeItem(index)) mInitializedItem({cell, index});
+        // An index that the predicate refuses keeps its cell shown and indexed, but the cell is not bound.
+        if (!mCanInitializeItem(index)) continue;
+        Bind(cell);
+        mInitializedItem({cell, index});
     }
 }
 
