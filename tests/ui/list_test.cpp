@@ -656,10 +656,14 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
         strip.Create(20, {}, {});
         const Vec2 place = View()->LocalPosition(), clip = View()->ClipOffset();
         View()->SetLocalPositionY(place.y + 40); // as an animation of the screen might
+        // The view's place is its own: the list's root, placed by its screen, stays where that put it.
+        const Ref<Transform> root = Get<Transform>("strip");
+        root->SetLocalPositionY(100);
         strip.SetIsResetClip(isResetClip);
         strip.ResetPosition();
         EXPECT_FLOAT_EQ(View()->LocalPosition().y, isResetClip ? place.y : place.y + 40) << isResetClip;
         EXPECT_EQ(View()->ClipOffset(), clip) << isResetClip;
+        EXPECT_FLOAT_EQ(root->LocalPosition().y, 100) << isResetClip;
     }
 }
 

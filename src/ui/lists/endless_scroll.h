@@ -88,8 +88,7 @@ public:
     void SetClipOffsetX(float x);
 
     bool IsEnable();
-    /// Whether the player can scroll. Disabling hides the scroll bar; enabling shows it again as the view
-    /// places it, so that a list disabled while it was built does not lose its bar for good.
+    /// Whether the player can scroll. Disabling also hides the scroll bar; enabling leaves the bar as it is.
     void SetEnabled(bool enabled);
     void SetAlpha(float alpha);
     void SetActive(bool isActive);
