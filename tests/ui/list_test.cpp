@@ -667,6 +667,18 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
     }
 }
 
+// Only the momentum goes: a list gliding back into its view goes on gliding.
+TEST_F(StripTest, DroppingTheMomentumLeavesAGlideBackRunning) {
+    EndlessScrollUI& strip = ShowStrip(8);
+    strip.Create(20, {}, {});
+    const float start = View()->LocalPosition().y;
+    View()->GetComponent<ScrollView>()->MoveRelative({0, -100}); // past the start
+    View()->GetComponent<ScrollView>()->RestrictWithinBounds(false);
+    strip.ResetCurrentMomentum();
+    StepSeconds(1);
+    EXPECT_NEAR(View()->LocalPosition().y, start, 0.5f);
+}
+
 TEST_F(StripTest, AResetCentresTheClipRegionAgainAlongTheViewsAxis) {
     const struct {
         const char* movement;

@@ -234,7 +234,7 @@ void EndlessScrollUI::MoveAbsolute(Vec2 offset) {
 
 void EndlessScrollUI::ResetCurrentMomentum() {
     Init();
-    GetScrollView()->Stop();
+    GetScrollView()->StopMomentum();
 }
 
 void EndlessScrollUI::SetEnabled(bool enabled) {
