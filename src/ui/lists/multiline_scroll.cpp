@@ -6,6 +6,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/wrap_content.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm {
 namespace {
@@ -29,12 +30,7 @@ float ScrollItemBehaviour::Alpha() const {
 }
 
 void ScrollItemBehaviour::SetAlpha(float alpha) {
-    // A cell without a widget of its own is opaque already; one is added only to fade it.
-    const Ref<Widget> widget = GetComponent<Widget>();
-    if (widget)
-        widget->SetAlpha(alpha);
-    else if (alpha != 1)
-        SafeGetComponent<Widget>()->SetAlpha(alpha);
+    SetAlphaIfNotNull(GetComponent<Widget>(), alpha);
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
