@@ -580,6 +580,20 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_FALSE(toggles.IsChanged());
 }
 
+// The selected toggle is filled and takes no taps; the others are plain and do.
+TEST_F(ButtonTest, TheSelectedToggleIsFilled) {
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
+    for (const Seat selected : {Seat::LEFT_FRONT, Seat::CENTER}) {
+        toggles.SetSelectedType(selected);
+        for (const auto& [seat, name] :
+             {std::pair{Seat::CENTER, "Center"}, std::pair{Seat::LEFT_FRONT, "LeftFront"}}) {
+            EXPECT_EQ(Get<Sprite>(name)->SpriteName(),
+                      seat == selected ? "button_default_a_on" : "button_default_a_off");
+            EXPECT_EQ(Get<Collider>(name)->IsEnabled(), seat != selected) << name;
+        }
+    }
+}
+
 // Each style of tab has its own pair of backgrounds, and a selected tab gives no press feedback but still
 // reports its tap.
 TEST_F(ButtonTest, EachTabStyleShowsItsBackgroundsAndTheSelectedTabStillTakesItsTap) {

@@ -66,6 +66,8 @@ public:
 
 protected:
     void Bind(int value, const Ref<SceneObject>& child) override;
+    /// The box's button, below the child named after its value.
+    string PathOf(const string& childName) const override { return childName + "/Button"; }
 
 private:
     void Toggle(int value);
