@@ -580,6 +580,24 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_FALSE(toggles.IsChanged());
 }
 
+// The tick is the first shown sprite below the button, not the button's own, and is given its animation
+// when the layout left it out.
+TEST_F(ButtonTest, ACheckBoxTicksTheFirstShownSpriteBelowItsButton) {
+    Show(R"(<Sprite name="Button" sprite="button_pink" size="200 44" with="Collider UIButtonEvent">
+              <Sprite name="ghost" sprite="button_checkbox_on" active="false"/>
+              <Sprite name="tick" sprite="button_checkbox_on" depth="1"/>
+              <Sprite name="box" sprite="button_checkbox_off"/>
+            </Sprite>)");
+    SimpleCheckBoxUI box(Get<UIButtonEvent>("Button"));
+    ASSERT_TRUE(Get<UICheckMark>("tick"));
+    box.SetIsSelectedWithoutTween(false);
+    EXPECT_FALSE(Get<Sprite>("tick")->IsActiveSelf());
+    box.SetIsSelected(true);
+    EXPECT_TRUE(Get<Sprite>("tick")->IsActiveSelf());
+    EXPECT_TRUE(Get<Sprite>("box")->IsActiveSelf());
+    EXPECT_FALSE(Get<Sprite>("ghost")->IsActiveSelf());
+}
+
 // The selected toggle is filled and takes no taps; the others are plain and do.
 TEST_F(ButtonTest, TheSelectedToggleIsFilled) {
     auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
