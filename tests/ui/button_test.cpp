@@ -1,5 +1,6 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/button_press.h"
 #include "ui/buttons/check_box.h"
@@ -537,52 +538,95 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_FALSE(toggles.IsChanged());
 }
 
-// Each style of tab has its own pair of backgrounds, and a selected tab gives no press feedback but still
-// reports its tap.
-TEST_F(ButtonTest, EachTabStyleShowsItsBackgroundsAndTheSelectedTabStillTakesItsTap) {
+/// A row of tabs over `Seat`, each captioned by a row of the caption table.
+constexpr const char* TAB_ROW =
+    R"(<Grid cell="200 0"><Tab name="LeftFront" caption="missiondaily"/>)"
+    R"(<Tab name="Center" caption="missionweekly"/><Tab name="RightFront" caption="event"/></Grid>)";
+
+// Each style of tab has its own pair of backgrounds, and moves its caption picture to 6 above the middle or
+// leaves it; a selected tab gives no press feedback and no sound but still reports its tap.
+TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap) {
+    test::SoundEffects sounds("GAME_SOUND_LOCAL", {"switch"}, "");
     const struct {
         const char* type;
         const char* selected;
         const char* unselected;
+        float captionY;
     } cases[] = {
-        {"TOP_172", "button_tab_on", "button_tab_off"},
-        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off"},
-        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s"},
-        {"TOP_204", "button_tab_on_2", "button_tab_off"},
+        {"TOP_172", "button_tab_on", "button_tab_off", 6},
+        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off", -3},
+        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s", -3},
+        {"TOP_204", "button_tab_on_2", "button_tab_off", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        Show(fmt::format(R"(<Tab name="tab" text="Tab" UITabButton.type="{}"/>)", c.type));
+        const Ref<SceneObject> root =
+            Show(fmt::format(R"(<Tab name="tab" caption="friendlist" UITabButton.type="{}"/>)", c.type));
         const Ref<UITabButton> tab = Get<UITabButton>("tab");
+        const Ref<Sprite> caption = Get<Sprite>("textUI");
+        caption->SetLocalPositionY(-3);
+        caption->SetSize({1, 1});
         tab->mReleased = Note("released");
         tab->SetIsSelected(true);
         EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.selected);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_friendlist_on");
+        EXPECT_TRUE(caption->IsSnapped());
+        EXPECT_FLOAT_EQ(caption->LocalPosition().y, c.captionY);
+        EXPECT_THAT(Texts(), ElementsAre("Friends"));
+        sounds.Listen(0);
+        sounds.Forget();
         Finger(TouchPhase::Began, {0, 0});
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(tab->LocalScale().x, 1) << "no feedback on the selected tab";
         Finger(TouchPhase::Ended, {0, 0});
         StepFrames(3);
+        sounds.Listen(0);
         EXPECT_THAT(TakeHeard(), ElementsAre("released"));
+        EXPECT_THAT(sounds.Cues(), IsEmpty()) << "no sound from the selected tab";
         tab->SetIsSelected(false);
         EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.unselected);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_friendlist_off");
+        EXPECT_FLOAT_EQ(caption->LocalPosition().y, c.captionY);
+        TapText("Friends");
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.StartsOf("switch").size(), 1u) << "an unselected tab sounds";
+        TakeHeard();
+        root->Destroy();
+        StepFrames();
     }
 }
 
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
-    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     tabs.SetType(Seat::LEFT_FRONT);
     tabs.SetActive(Seat::NONE, false);
-    TapText("Center");
-    TapText("LeftFront");
+    TapText("Weekly");
+    TapText("Daily");
     tabs.SetCanRelease([] { return false; });
-    TapText("Center");
+    TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER", "LEFT_FRONT"));
     EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_off");
 
-    tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missiondaily");
+    tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missionbeginner");
+    EXPECT_THAT(Texts(), ElementsAre("Daily", "Weekly", "Event")) << "not before the next selection";
     tabs.SetType(Seat::CENTER);
-    EXPECT_THAT(Texts(), ElementsAre("LeftFront", "Daily", "RightFront"));
+    EXPECT_THAT(Texts(), ElementsAre("Daily", "Beginner", "Event"));
+}
+
+// Switching every tab's collider off stops their taps and leaves their look.
+TEST_F(ButtonTest, TabsWithoutCollidersTakeNoTapAndKeepTheirLook) {
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
+    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.SetType(Seat::CENTER);
+    tabs.SetColliderEnabledAll(false);
+    for (const float x : {-200.f, 0.f, 200.f}) Tap({x, 0});
+    EXPECT_THAT(m_heard, IsEmpty());
+    EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_on");
+    EXPECT_EQ(Get<Sprite>("LeftFront")->SpriteName(), "button_tab_off");
+    tabs.SetColliderEnabledAll(true);
+    TapText("Event");
+    EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT"));
 }
 
 // A row of tabs offers only some values, while the other rows give every value a child, hidden where no
@@ -592,7 +636,7 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
     const auto listening = Log::Logged().Add([&](LogLevel, const string& line) {
         if (line.starts_with("no widget")) gaps.push_back(line);
     });
-    ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab"))).SetType(Seat::CENTER);
+    ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW)).SetType(Seat::CENTER);
     EXPECT_THAT(gaps, IsEmpty());
     ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle"))).InitSelectedType(Seat::CENTER);
     EXPECT_THAT(gaps, ElementsAre("no widget None in the group: NONE is left out"));
@@ -601,7 +645,7 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
 
 // A tutorial holds a whole row of tabs at once, and leaves their look.
 TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
-    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     tabs.SetType(Seat::LEFT_FRONT);
     SetLockedAll(tabs, true);
@@ -612,7 +656,7 @@ TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
     SetLockedAll(tabs, false);
     for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
         EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
-    TapText("Center");
+    TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER"));
 }
 
