@@ -308,11 +308,11 @@ TEST_F(ButtonTest, AHoldAllowsAHundredthOfAUnitOfDrift) {
 
 // Shrinking and growing are a spring over the button's scale, and a shrinking button keeps a larger touch
 // area while pressed. A button scaled in its layout springs around that scale.
-TEST_F(ButtonTest, ThePressSpringsAroundTheLayoutsScaleAndAShrinkingButtonKeepsTheFinger) {
+TEST_F(ButtonTest, ThePressSpringsTheObjectsOwnScaleAndAShrinkingButtonKeepsTheFinger) {
     const struct {
         const char* type;
         float layoutScale, pressed, colliderScale;
-    } cases[] = {{"SMALL", 1, 0.95f, 1.155f}, {"BIG", 1, 1.2f, 1}, {"SMALL", 0.5f, 0.475f, 1.155f}};
+    } cases[] = {{"SMALL", 1, 0.95f, 1.155f}, {"BIG", 1, 1.2f, 1}, {"SMALL", 0.5f, 0.95f, 1.155f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " at " << c.layoutScale);
         Show(fmt::format(R"(<RoundButton name="button" sprite="button_pink" size="100 50" scale="{}"
@@ -321,18 +321,25 @@ TEST_F(ButtonTest, ThePressSpringsAroundTheLayoutsScaleAndAShrinkingButtonKeepsT
         const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
         const Ref<Collider> collider = button->GetComponent<Collider>();
         const Vec2 rest = collider->Size();
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "enabling puts it at rest";
         Finger(TouchPhase::Began, {0, 0});
         StepSeconds(1);
         EXPECT_FLOAT_EQ(button->LocalScale().x, c.pressed);
+        EXPECT_FLOAT_EQ(button->LocalScale().y, c.pressed);
+        EXPECT_FLOAT_EQ(button->LocalScale().z, c.layoutScale) << "z is left alone";
         EXPECT_NEAR(collider->Size().x, rest.x * c.colliderScale, 0.01f);
         Finger(TouchPhase::Ended, {0, 0});
         StepSeconds(1);
-        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
         EXPECT_EQ(collider->Size(), rest);
         Finger(TouchPhase::Began, {0, 0});
+        StepFrames(2);
         button->GetComponent<UIButtonPress>()->SetEnabled(false);
-        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale) << "disabling puts it at rest";
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "disabling puts it at rest";
         Finger(TouchPhase::Ended, {0, 0});
+        button->SetLocalScale({0.7f, 0.7f, 1});
+        button->GetComponent<UIButtonPress>()->SetEnabled(true);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "and so does enabling it";
     }
 }
 
