@@ -11,6 +11,7 @@
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
+#include "userdata/cards/card_sort_data.h"
 
 namespace kelm {
 
@@ -472,6 +473,20 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     boxes.UpdateSelectedList({});
     EXPECT_FALSE(Get<Transform>("markUI")->IsActiveSelf());
     EXPECT_FALSE(boxes.IsChanged());
+}
+
+// A value's box is the button "Button" of the child named after the value: a child whose button has another
+// name gives no box, and its value stays selectable only through the list.
+TEST_F(ButtonTest, ABoxIsTheButtonNamedButtonOfTheValuesChild) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG>>(Show(
+        R"(<Grid cell="160 0" pos="-380 0"><CheckBox name="Center" text="C"/><CheckBox name="LeftFront" text="LF"/>)"
+        R"(<CheckBox name="RightFront" text="RF"/><CheckBox name="LeftSide" text="LS"/>)"
+        R"(<CheckBox name="RightSide" text="RS"><Set target="Button" name="Box"/></CheckBox></Grid>)"));
+    boxes.InitSelectedList({CARD_POSITION_FILTER_FLAG::CENTER});
+    for (const char* text : {"LF", "LS", "RS"}) TapText(text);
+    EXPECT_THAT(boxes.SelectedList(),
+                ElementsAre(CARD_POSITION_FILTER_FLAG::CENTER, CARD_POSITION_FILTER_FLAG::LEFT_FRONT,
+                            CARD_POSITION_FILTER_FLAG::LEFT_SIDE));
 }
 
 // Unticking and ticking again puts a value at the end: for the last one that is where it was.

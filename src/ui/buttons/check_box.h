@@ -61,6 +61,8 @@ public:
 
 protected:
     void Bind(int value, const Ref<SceneObject>& child) override;
+    /// A box is the button "Button" of the value's child.
+    string ChildPathOf(string_view name) const override { return ChildNameOf(name) + "/Button"; }
 
 private:
     void Toggle(int value);
