@@ -3,6 +3,7 @@
 #include "core/task.h"
 #include "doors/idol_scene.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/cards/card_tasks.h"
 #include "ui/layout/layout_helpers.h"
@@ -24,9 +25,10 @@ void CardBoxSceneBase::OpenPage(ContainerUI* columns, int count) {
     ThreeDBackgroundScene::Disable();
 }
 
-void CardPickSceneBase::BindSortButtons(Action<>& sortReleased, Action<>& ascReleased,
+void CardPickSceneBase::BindSortButtons(const Ref<SortButtonUI>& sortButton,
+                                        const Ref<AscButtonUI>& ascButton,
                                         const Ref<CardSortDialogUI>& dialog, CardSortData& data) {
-    sortReleased = Weak(this, [this, dialog, &data] {
+    sortButton->mReleased = Weak(this, [this, dialog, &data] {
         dialog->Open(data, Weak(this, [this, &data](const CardSortData& chosen) {
                          data = chosen;
                          SortList();
@@ -34,7 +36,7 @@ void CardPickSceneBase::BindSortButtons(Action<>& sortReleased, Action<>& ascRel
                          UpdateDisp();
                      }));
     });
-    ascReleased = Weak(this, [this, &data] {
+    ascButton->mReleased = Weak(this, [this, &data] {
         data.Reverse();
         SortList();
         ResetListPosition();

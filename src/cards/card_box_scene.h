@@ -10,6 +10,8 @@ namespace kelm {
 class CardData;
 class CardSortData;
 class CardSortDialogUI;
+class AscButtonUI;
+class SortButtonUI;
 class ContainerUI;
 class SlideUIBase;
 
@@ -47,8 +49,8 @@ protected:
 
     /// The sort button opens `dialog` on `data` and rebuilds the grid with the choice; the order button turns
     /// the order round.
-    void BindSortButtons(Action<>& sortReleased, Action<>& ascReleased, const Ref<CardSortDialogUI>& dialog,
-                         CardSortData& data);
+    void BindSortButtons(const Ref<SortButtonUI>& sortButton, const Ref<AscButtonUI>& ascButton,
+                         const Ref<CardSortDialogUI>& dialog, CardSortData& data);
 };
 
 } // namespace kelm

@@ -6,12 +6,18 @@
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/gate.h"
 #include "ui/buttons/gray_out.h"
+#include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sort_data.h"
+#include "userdata/social/friend_data.h"
+#include <fmt/format.h>
+#include <tuple>
 
 namespace kelm {
 
@@ -406,9 +412,46 @@ TEST_F(ButtonTest, TheSortHeaderGreysOutForAnEmptyList) {
     Show("<OrderButton/>");
     const Ref<AscButtonUI> asc = Get<AscButtonUI>("ascButtonUI");
     asc->SetGrayOut(List<int>{});
-    EXPECT_TRUE(asc->IsGrayOut());
+    EXPECT_TRUE(asc->GetComponent<UIButtonEvent>()->IsGrayOut());
     asc->SetGrayOut(List<int>{7});
-    EXPECT_FALSE(asc->IsGrayOut());
+    EXPECT_FALSE(asc->GetComponent<UIButtonEvent>()->IsGrayOut());
+}
+
+// The sort button's own wording stands only while nothing is filtered; the order button's label and icon
+// follow the direction.
+TEST_F(ButtonTest, TheSortHeaderTellsTheFilterAndTheOrder) {
+    const struct {
+        const char* defaultText;
+        bool isFilter;
+        const char* label;
+    } cases[] = {
+        {"", false, "Filter off"}, {"   ", false, "Filter off"},  {"Filter", false, "Filter"},
+        {"", true, "Filter on"},   {"Filter", true, "Filter on"},
+    };
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<SortButton defaultText="{}"/>)", c.defaultText));
+        const Ref<SortButtonUI> sort = Get<SortButtonUI>("sortButtonUI");
+        sort->SetDisp(c.isFilter);
+        EXPECT_EQ(Get<Label>("label")->Text(), c.label) << "'" << c.defaultText << "' " << c.isFilter;
+    }
+    FriendSortData friends;
+    friends.SetFilterList({FRIEND_FILTER_FLAG{}});
+    Show("<SortButton/>");
+    Get<SortButtonUI>("sortButtonUI")->SetDisp(friends);
+    EXPECT_EQ(Get<Label>("label")->Text(), "Filter off") << "friends are never filtered";
+
+    Show("<OrderButton/>");
+    const Ref<AscButtonUI> asc = Get<AscButtonUI>("ascButtonUI");
+    bool released = false;
+    asc->mReleased = [&released] { released = true; };
+    for (const auto& [isDesc, label, icon] : {std::tuple{false, "Ascending", "buttonicon_orderup"},
+                                              std::tuple{true, "Descending", "buttonicon_orderdown"}}) {
+        asc->SetDisp(isDesc);
+        EXPECT_EQ(Get<Label>("label")->Text(), label);
+        EXPECT_EQ(Get<Sprite>("iconUI")->SpriteName(), icon);
+    }
+    Tap({0, 0});
+    EXPECT_TRUE(released);
 }
 
 TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
@@ -560,6 +603,38 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     EXPECT_FALSE(toggles.IsChanged());
 }
 
+// The tick is the first shown sprite below the button, not the button's own, and is given its animation
+// when the layout left it out.
+TEST_F(ButtonTest, ACheckBoxTicksTheFirstShownSpriteBelowItsButton) {
+    Show(R"(<Sprite name="Button" sprite="button_pink" size="200 44" with="Collider UIButtonEvent">
+              <Sprite name="ghost" sprite="button_checkbox_on" active="false"/>
+              <Sprite name="tick" sprite="button_checkbox_on" depth="1"/>
+              <Sprite name="box" sprite="button_checkbox_off"/>
+            </Sprite>)");
+    SimpleCheckBoxUI box(Get<UIButtonEvent>("Button"));
+    ASSERT_TRUE(Get<UICheckMark>("tick"));
+    box.SetIsSelectedWithoutTween(false);
+    EXPECT_FALSE(Get<Sprite>("tick")->IsActiveSelf());
+    box.SetIsSelected(true);
+    EXPECT_TRUE(Get<Sprite>("tick")->IsActiveSelf());
+    EXPECT_TRUE(Get<Sprite>("box")->IsActiveSelf());
+    EXPECT_FALSE(Get<Sprite>("ghost")->IsActiveSelf());
+}
+
+// The selected toggle is filled and takes no taps; the others are plain and do.
+TEST_F(ButtonTest, TheSelectedToggleIsFilled) {
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
+    for (const Seat selected : {Seat::LEFT_FRONT, Seat::CENTER}) {
+        toggles.SetSelectedType(selected);
+        for (const auto& [seat, name] :
+             {std::pair{Seat::CENTER, "Center"}, std::pair{Seat::LEFT_FRONT, "LeftFront"}}) {
+            EXPECT_EQ(Get<Sprite>(name)->SpriteName(),
+                      seat == selected ? "button_default_a_on" : "button_default_a_off");
+            EXPECT_EQ(Get<Collider>(name)->IsEnabled(), seat != selected) << name;
+        }
+    }
+}
+
 /// A row of tabs over `Seat`, each captioned by a row of the caption table.
 constexpr const char* TAB_ROW =
     R"(<Grid cell="200 0"><Tab name="LeftFront" caption="missiondaily"/>)"
@@ -680,6 +755,64 @@ TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
         EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER"));
+}
+
+} // namespace
+} // namespace kelm
+
+namespace kelm {
+namespace {
+
+// The option at the index is shown on and takes no taps; an index past the end leaves every option off.
+TEST_F(ButtonTest, ARadioRowShowsTheOptionAtItsIndex) {
+    Show(
+        R"(<RadioButtonUIList name="row" buttonUIList="a b c"><RadioButton name="a"/><RadioButton name="b" x="200"/>
+                <RadioButton name="c" x="400"/></RadioButtonUIList>)");
+    const Ref<RadioButtonUIList> row = Get<RadioButtonUIList>("row");
+    List<int> tapped;
+    row->mReleased = [&tapped](int index) { tapped.push_back(index); };
+    for (const int selected : {1, 3}) {
+        row->SetIsSelected(selected);
+        for (int index = 0; const char* name : {"a", "b", "c"}) {
+            const Ref<SceneObject> option = Get<RadioButtonUI>(name)->GetSceneObject();
+            EXPECT_EQ(option->FindDeep("onUI", true)->IsActiveSelf(), index == selected) << name << selected;
+            EXPECT_EQ(option->FindDeep("buttonUI")->GetComponent<Collider>()->IsEnabled(), index != selected)
+                << name << selected;
+            ++index;
+        }
+    }
+    Get<RadioButtonUI>("c")
+        ->GetSceneObject()
+        ->FindDeep("buttonUI")
+        ->GetComponent<UIButtonEvent>()
+        ->mReleased();
+    EXPECT_EQ(tapped, List<int>{2});
+}
+
+// Only a rare card asks for the tick; each tap flips it and is told, however often the box is shown again.
+TEST_F(ButtonTest, TheRareCardWarningMustBeTickedOnlyForARareCard) {
+    Show(R"(<WarningCheckBox text="Rare cards will be used up."/>)");
+    const Ref<WarningCheckBoxUI> box =
+        Get<UIButtonEvent>("Button")->GetComponentInParent<WarningCheckBoxUI>();
+    int changes = 0;
+    box->mChanged = [&changes] { ++changes; };
+    const auto card = [](u32 id) { return New<CardData>(CardDataP{.card_id = id, .level = 1}); };
+    box->SetDisp(PtrList<CardData>{card(101), card(102)});
+    EXPECT_FALSE(box->IsActiveSelf()) << "N and R are not rare";
+    EXPECT_TRUE(box->IsCheck());
+
+    box->SetDisp(PtrList<CardData>{card(101), card(103)});
+    box->SetDisp(PtrList<CardData>{card(103)});
+    EXPECT_TRUE(box->IsActiveSelf());
+    EXPECT_FALSE(box->IsCheck());
+    const Ref<SceneObject> mark = Get<UICheckMark>("markUI")->GetSceneObject();
+    EXPECT_FALSE(mark->IsActiveSelf());
+    for (const bool ticked : {true, false}) {
+        Get<UIButtonEvent>("Button")->mReleased();
+        EXPECT_EQ(box->IsCheck(), ticked);
+        EXPECT_EQ(mark->IsActiveSelf(), ticked);
+    }
+    EXPECT_EQ(changes, 2) << "one handler, though shown three times";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "base/files.h"
+#include "platform/widgets/label.h"
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/kit_test.h"
 #include "userdata/social/friend_data.h"
@@ -56,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ListDialog{"MemorialScene", Opens<MemorialSortDialogUI>},
                     ListDialog{"PresentBoxScene", Opens<PresentSortDialogUI>},
                     ListDialog{"LineupScene", Opens<ShopGoodsSortDialogUI>},
-                    ListDialog{"SupportSelectScene", Opens<SupportUserSortDialogUI>}),
+                    ListDialog{"SupportSelectScene", Opens<SupportUserSortDialogUI>},
+                    ListDialog{"TitleEditScene", Opens<TitleSortDialogUI>},
+                    ListDialog{"CoopRoomSelectScene", Opens<RoomSortDialogUI>}),
     [](const testing::TestParamInfo<ListDialog>& info) { return string(info.param.scene); });
 
 /// A list that builds its own decided data, as the friend list does.
@@ -109,6 +112,33 @@ TEST_F(KitTest, ASortDecisionIsMadeByTheListFromTheChosenTypeAndTheOpenedDirecti
     StepSeconds(0.5f);
     EXPECT_THAT(DecidingSortDialog::asked, testing::ElementsAre("0 PRODUCER_LEVEL true"));
     EXPECT_THAT(decided, testing::ElementsAre("PRODUCER_LEVEL true"));
+}
+
+// The all button alternates between unticking and ticking every box, and starts over at each opening; a
+// dialog left by its background or the back key hands on nothing, whatever was changed in it.
+TEST_F(KitTest, TheAllButtonAlternatesAndLeavingWithoutDecidingKeepsTheList) {
+    const Ref<ItemSortDialogUI> dialog =
+        Show(SortDialogOf("ItemScene"))->FindDeep("sortDialogUI", true)->GetComponent<ItemSortDialogUI>();
+    int completed = 0;
+    const auto open = [&] {
+        dialog->Open({}, [&](const ItemSortData&) { ++completed; });
+        StepSeconds(0.5f);
+    };
+    open();
+    const Ref<Label> all = dialog->GetSceneObject()->FindDeep("allButtonUI")->GetComponentInChildren<Label>();
+    EXPECT_EQ(all->Text(), "Clear All");
+    TapText("Clear All");
+    EXPECT_EQ(all->Text(), "Select All");
+    TapText("Select All");
+    EXPECT_EQ(all->Text(), "Clear All");
+    TapText("Clear All");
+    PressBack();
+    EXPECT_EQ(completed, 0);
+    open();
+    EXPECT_EQ(all->Text(), "Clear All") << "a new opening starts with nothing cleared";
+    TapText("Name");
+    PressBack();
+    EXPECT_EQ(completed, 0);
 }
 
 } // namespace

@@ -54,10 +54,10 @@ protected:
 /// Expeditions have no sort key: the dialog offers the filter by parameter, and the direction has a button
 /// of its own.
 class ExpeditionSortDialogUI : public SortDialogUIBase<ExpeditionSortData> {
-public:
-    static ExpeditionSortData OnDecided(List<EXPEDITION_FILTER_FLAG> filterList, ExpeditionSortType sortType,
-                                        bool isDesc) {
-        return {std::move(filterList), sortType, isDesc};
+protected:
+    ExpeditionSortData OnDecided(const List<EXPEDITION_FILTER_FLAG>& filterList, ExpeditionSortType sortType,
+                                 bool isDesc) override {
+        return {filterList, sortType, isDesc};
     }
 };
 
@@ -108,8 +108,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](ExpeditionSortData decided) {
-                                     sortData = ExpeditionSortDialogUI::OnDecided(
-                                         decided.FilterList(), decided.SortType(), decided.IsDesc());
+                                     sortData = decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

@@ -12,8 +12,8 @@
 #include "protocol/messages/title.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/info_bar.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
-#include "ui/dialogs/sort_dialog.h"
 #include "ui/icons/title_icon.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/title_condition.h"
@@ -106,29 +106,6 @@ private:
     u32 m_selectedTitleId = 0;
 };
 KELM_COMPONENT(TitleListUI)
-
-/// Filters by whether a title is held. The order is always the table's, so there is nothing to sort by.
-class TitleSortDialogUI : public SortDialogFrame {
-public:
-    /// `onCompleted` gets new data once the dialog has closed, and only if the player has changed the filter.
-    void Open(const TitleSortData& data, Action<TitleSortData> onCompleted) {
-        m_uiDialog->Open();
-        m_filterButtonUIList.SetSceneObject(m_filters);
-        m_filterButtonUIList.InitSelectedList(data.FilterList());
-        OpenFrame(Weak(this,
-                       [this, data, onCompleted] {
-                           if (!m_filterButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           TitleSortData decided = data;
-                           decided.SetFilterList(m_filterButtonUIList.SelectedList());
-                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
-                       }),
-                  Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
-    }
-
-private:
-    SimpleCheckBoxUIList<TITLE_FILTER_FLAG> m_filterButtonUIList;
-};
-KELM_COMPONENT(TitleSortDialogUI)
 
 class TitleEditScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {

@@ -16,7 +16,7 @@
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/toggle_button.h"
-#include "ui/dialogs/sort_dialog.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/icons/title_icon.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/popup.h"
@@ -149,38 +149,6 @@ private:
                      m_passwordCheckUI)
 };
 KELM_COMPONENT(RoomDetailUI)
-
-/// The filter part's boxes; `ROOM_FILTER_FLAG` has no member, so the dialog builds none.
-using RoomFilterButtonUIList = SimpleCheckBoxUIList<ROOM_FILTER_FLAG>;
-using RoomSortButtonUIList = SimpleToggleButtonUIList<RoomSortType>;
-
-/// Sorts the rooms. There is nothing to filter them by, so the filter part offers no box.
-class RoomSortDialogUI : public SortDialogFrame {
-public:
-    /// `onCompleted` gets the new order once the dialog has closed, and only if the player has changed it.
-    void Open(const RoomSortData& data, Action<RoomSortData> onCompleted) {
-        m_uiDialog->Open();
-        m_sortButtonUIList.SetSceneObject(m_sorts);
-        m_sortButtonUIList.InitSelectedType(data.SortType());
-        OpenFrame(Weak(this,
-                       [this, data, onCompleted] {
-                           if (!m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-                           const RoomSortData decided =
-                               OnDecided(data.FilterList(), m_sortButtonUIList.SelectedType(), data.IsDesc());
-                           m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
-                       }),
-                  {});
-    }
-
-private:
-    /// The chosen key in the direction that was in force; the filters are not kept.
-    static RoomSortData OnDecided(const List<ROOM_FILTER_FLAG>&, RoomSortType sortType, bool isDesc) {
-        return RoomSortData(sortType, isDesc);
-    }
-
-    RoomSortButtonUIList m_sortButtonUIList;
-};
-KELM_COMPONENT(RoomSortDialogUI)
 
 /// Leaves the link it had for the room's own server.
 class JoinTask : public Component {

@@ -114,8 +114,8 @@ class SupportSelectScene : public CourseMenuScene {
     void UpdateDisp() {
         UpdateFrameDisp(m_data.m_produceType);
         m_supportListUI->SetIsTutorial(IsTutorial());
-        SetLocked(m_sortButtonUI, IsTutorial());
-        SetLocked(m_ascButtonUI, IsTutorial());
+        SetLocked(m_sortButtonUI->GetComponent<UIButtonEvent>(), IsTutorial());
+        SetLocked(m_ascButtonUI->GetComponent<UIButtonEvent>(), IsTutorial());
         m_supportListUI->UpdateDisp();
         m_sortButtonUI->SetDisp(sortData);
         m_ascButtonUI->SetDisp(sortData);

@@ -1,5 +1,7 @@
 #include "ui/buttons/check_box.h"
 
+#include "platform/widgets/sprite.h"
+
 namespace kelm {
 
 KELM_COMPONENT(UICheckMark)
@@ -22,14 +24,21 @@ void UICheckMark::Play(bool isSelected) {
 }
 
 SimpleCheckBoxUI::SimpleCheckBoxUI(const Ref<SceneNode>& node)
-    : m_baseUI(node->GetComponentInChildren<UIButtonEvent>(true)),
-      m_markUI(node->GetComponentInChildren<UICheckMark>(true)) {
-    SetIsSelectedWithoutTween(false);
+    : m_baseUI(node->GetComponentInChildren<UIButtonEvent>(true)) {
+    // Shown ones only, by their own switch: a box is often made while the dialog that holds it is hidden.
+    const Ref<SceneObject> button = m_baseUI->GetSceneObject();
+    for (const Ref<Sprite>& sprite : m_baseUI->GetComponentsInChildren<Sprite>(true)) {
+        if (sprite->GetSceneObject() != button && sprite->IsActiveSelf()) {
+            m_markUI = sprite;
+            break;
+        }
+    }
+    m_checkMarkUI = m_markUI->SafeGetComponent<UICheckMark>();
 }
 
 void SimpleCheckBoxUI::SetIsSelected(bool isSelected) {
     if (isSelected == m_isSelected) return;
-    m_markUI->Play(isSelected);
+    m_checkMarkUI->Play(isSelected);
     SetIsSelectedWithoutTween(isSelected);
 }
 
@@ -66,15 +75,21 @@ void CheckBoxGroup::Toggle(int value) {
     SetSelected(std::move(values));
 }
 
-void WarningCheckBoxUI::Show(bool isNeeded) {
-    SetActive(isNeeded);
-    m_isCheck = !isNeeded;
-    m_box = SimpleCheckBoxUI(this);
-    m_box.SetReleased(Weak(this, [this] {
-        m_isCheck = !m_isCheck;
-        m_box.SetIsSelected(m_isCheck);
+void WarningCheckBoxUI::Show(bool hasRare) {
+    SetActive(hasRare);
+    m_isCheck.SetValueWithoutCallback(!hasRare);
+    if (!hasRare) return;
+    m_buttonUI->mReleased = Weak(this, [this] { m_isCheck.Not(); });
+    m_isCheck.mChanged = Weak(this, [this] {
+        m_markUI->Play(IsCheck());
+        UpdateDisp();
         mChanged();
-    }));
+    });
+    UpdateDisp();
+}
+
+void WarningCheckBoxUI::UpdateDisp() {
+    m_markUI->SetActive(IsCheck());
 }
 
 } // namespace kelm

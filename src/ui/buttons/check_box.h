@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/selectable.h"
 #include "core/sequence.h"
 #include "platform/tween/curve.h"
 #include "platform/tween/tween.h"
@@ -8,6 +9,8 @@
 #include "ui/buttons/serializable_ui_base.h"
 
 namespace kelm {
+
+class Sprite;
 
 /// How every check mark pops up when it is ticked: in unscaled seconds, along the curve. The system scene
 /// gives the game's values; until it is there a mark shows at once.
@@ -35,7 +38,8 @@ private:
 class SimpleCheckBoxUI {
 public:
     SimpleCheckBoxUI() = default;
-    /// The node is the button or has it below.
+    /// The node is the button or has it below. The tick is the first shown sprite below the button's object,
+    /// which is given a `UICheckMark` if it has none.
     explicit SimpleCheckBoxUI(const Ref<SceneNode>& node);
 
     void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
@@ -45,7 +49,8 @@ public:
 
 private:
     Ref<UIButtonEvent> m_baseUI;
-    Ref<UICheckMark> m_markUI;
+    Ref<Sprite> m_markUI;
+    Ref<UICheckMark> m_checkMarkUI;
     bool m_isSelected = false;
 };
 
@@ -61,8 +66,8 @@ public:
 
 protected:
     void Bind(int value, const Ref<SceneObject>& child) override;
-    /// A box is the button "Button" of the value's child.
-    string ChildPathOf(string_view name) const override { return ChildNameOf(name) + "/Button"; }
+    /// The box's button, below the child named after its value.
+    string PathOf(const string& childName) const override { return childName + "/Button"; }
 
 private:
     void Toggle(int value);
@@ -109,13 +114,21 @@ public:
     void SetDisp(const Cards& cards) {
         Show(ContainsRare(cards));
     }
-    bool IsCheck() const { return m_isCheck; }
+    bool IsCheck() const { return m_isCheck.Value(); }
+    /// Shows the tick exactly while the box is ticked.
+    void UpdateDisp();
+
+protected:
+    void OnDestroy() override { mChanged = {}; }
 
 private:
-    void Show(bool isNeeded);
+    void Show(bool hasRare);
 
-    SimpleCheckBoxUI m_box;
-    bool m_isCheck = false;
+    Ref<UIButtonEvent> m_buttonUI;
+    Ref<UICheckMark> m_markUI;
+    SelectableBool m_isCheck{false};
+
+    KELM_FIELDS(m_buttonUI, m_markUI)
 };
 
 } // namespace kelm

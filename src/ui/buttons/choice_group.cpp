@@ -11,8 +11,8 @@ string ChoiceGroup::ChildNameOf(string_view name) {
 
 void ChoiceGroup::BindValue(int value, string_view name) {
     m_values.push_back(value);
-    const string childName = ChildPathOf(name);
-    if (const Ref<SceneObject> child = FindSceneObject(childName)) return Bind(value, child);
+    const string childName = ChildNameOf(name);
+    if (const Ref<SceneObject> child = FindSceneObject(PathOf(childName))) return Bind(value, child);
     if (!IsGapExpected()) DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
 }
 

@@ -27,10 +27,10 @@ public:
 
 protected:
     virtual void Bind(int value, const Ref<SceneObject>& child) = 0;
+    /// Where below the root the widget of the child of that name is.
+    virtual string PathOf(const string& childName) const { return childName; }
     /// Whether a value may have no child, as a row of tabs shows only the values that it offers.
     virtual bool IsGapExpected() const { return false; }
-    /// Where the widget of the value named `name` is, below the root.
-    virtual string ChildPathOf(string_view name) const { return ChildNameOf(name); }
     /// All of the enum, in ascending order.
     const List<int>& Values() const { return m_values; }
 

@@ -19,19 +19,15 @@ void RadioButtonUI::SetIsSelected(bool isSelected) {
                                                  : CommonAtlas::base_text_s_blue);
 }
 
-List<Ref<RadioButtonUI>> RadioButtonUIList::Options() const {
-    return m_buttonUIList.empty() ? GetComponentsInChildren<RadioButtonUI>(true) : m_buttonUIList;
-}
-
 void RadioButtonUIList::OnCreate() {
-    for (int index = 0; const Ref<RadioButtonUI>& option : Options()) {
+    for (int index = 0; const Ref<RadioButtonUI>& option : m_buttonUIList) {
         option->SetReleased(Weak(this, [this, index] { mReleased(index); }));
         ++index;
     }
 }
 
 void RadioButtonUIList::SetIsSelected(int selected) {
-    for (int index = 0; const Ref<RadioButtonUI>& option : Options())
+    for (int index = 0; const Ref<RadioButtonUI>& option : m_buttonUIList)
         option->SetIsSelected(index++ == selected);
 }
 

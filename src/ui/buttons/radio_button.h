@@ -23,7 +23,7 @@ private:
     KELM_FIELDS(m_buttonUI, m_onUI, m_titleBaseUI, m_detailBaseUI)
 };
 
-/// Options by index: those listed, or else all below. A tap selects nothing by itself; the owner does that.
+/// Options by index, as listed. A tap selects nothing by itself; the owner does that.
 class RadioButtonUIList : public CachableBehaviour {
 public:
     Action<int> mReleased;
@@ -34,10 +34,9 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { mReleased = {}; }
 
 private:
-    List<Ref<RadioButtonUI>> Options() const;
-
     List<Ref<RadioButtonUI>> m_buttonUIList;
 
     KELM_FIELDS(m_buttonUIList)

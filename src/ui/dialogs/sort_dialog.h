@@ -52,9 +52,12 @@ public:
         m_sortButtonUIList.InitSelectedType(data.SortType());
         OpenFrame(Weak(this, [this, onCompleted] { Decide(onCompleted); }),
                   Weak(this, [this](bool isAllClear) { m_filterButtonUIList.SetIsAllClear(isAllClear); }));
+        DoOpen();
     }
 
 protected:
+    /// Runs last in `Open`, for a dialog that shows more than its groups.
+    virtual void DoOpen() {}
     /// The data the dialog decides on: by default the opened data with the chosen filters and sort type.
     virtual Data OnDecided(const List<Filter>& filterList, Sort sortType, bool isDesc) {
         Data decided = m_data;

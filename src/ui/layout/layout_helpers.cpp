@@ -6,6 +6,7 @@
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/atlas.h"
 #include "platform/widgets/center_on_child.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
@@ -33,39 +34,31 @@ void RecenterIfNotNull(const Ref<CenterOnChild>& centre) {
 void SetTextureIfNotNull(const Ref<Picture>& picture, const Ptr<Texture>& texture) {
     if (picture) picture->SetTexture(texture);
 }
-namespace {
-
-/// A width of 0 is the sprite's own.
-constexpr struct {
-    string_view sprite;
-    float width, height;
-} TOUCH_AREAS[] = {
-    {CommonAtlas::button_back, 80, 84},
-    {CommonAtlas::button_close, 60, 61},
-    {CommonAtlas::button_plus, 44, 44},
-    {CommonAtlas::button_edit, 44, 44},
-    {CommonAtlas::button_delete, 44, 44},
-    {CommonAtlas::button_default_s_03, 0, 56},
-    {CommonAtlas::button_default_s_04, 0, 56},
-    {CommonAtlas::button_default_s_05, 0, 56},
-    {CommonAtlas::button_default_s_06, 0, 56},
-    {CommonAtlas::button_default_s_off, 0, 56},
-    {CommonAtlas::button_lock_on, 64, 64},
-    {CommonAtlas::button_lock_off, 64, 64},
-    {CommonAtlas::button_radiobutton_off, 48, 48},
-    {CommonAtlas::gauge_slider_01, 0, 56},
-    {CommonAtlas::button_mute_on, 68, 56},
-    {CommonAtlas::button_mute_off, 68, 56},
-    {CommonAtlas::button_slider, 72, 56},
-    {CommonAtlas::button_arrow_left_s, 48, 64},
-    {CommonAtlas::button_arrow_right_s, 48, 64},
-    {CommonAtlas::button_minus_m, 56, 56},
-    {CommonAtlas::button_plus_m, 56, 56},
-    {CommonAtlas::button_voice, 56, 56},
-    {LiveAtlas::button_partystates, 60, 60},
-};
-
-} // namespace
+const std::array<UIColliderAutoAdjust::Data, 23> UIColliderAutoAdjust::m_table = {{
+    {CommonAtlas::button_back, {80, 84}, false},
+    {CommonAtlas::button_close, {60, 61}, false},
+    {CommonAtlas::button_plus, {44, 44}, false},
+    {CommonAtlas::button_edit, {44, 44}, false},
+    {CommonAtlas::button_delete, {44, 44}, false},
+    {CommonAtlas::button_default_s_03, {-1, 56}, true},
+    {CommonAtlas::button_default_s_04, {-1, 56}, true},
+    {CommonAtlas::button_default_s_05, {-1, 56}, true},
+    {CommonAtlas::button_default_s_06, {-1, 56}, true},
+    {CommonAtlas::button_default_s_off, {-1, 56}, true},
+    {CommonAtlas::button_lock_on, {64, 64}, false},
+    {CommonAtlas::button_lock_off, {64, 64}, false},
+    {CommonAtlas::button_radiobutton_off, {48, 48}, false},
+    {CommonAtlas::gauge_slider_01, {-1, 56}, false},
+    {CommonAtlas::button_mute_on, {68, 56}, false},
+    {CommonAtlas::button_mute_off, {68, 56}, false},
+    {CommonAtlas::button_slider, {72, 56}, false},
+    {CommonAtlas::button_arrow_left_s, {48, 64}, false},
+    {CommonAtlas::button_arrow_right_s, {48, 64}, false},
+    {CommonAtlas::button_minus_m, {56, 56}, false},
+    {CommonAtlas::button_plus_m, {56, 56}, false},
+    {CommonAtlas::button_voice, {56, 56}, false},
+    {LiveAtlas::button_partystates, {60, 60}, false},
+}};
 
 KELM_COMPONENT(UIDefaultPosition)
 KELM_COMPONENT(UIStretchCustom)
@@ -74,12 +67,22 @@ KELM_COMPONENT(UIDevelopment)
 KELM_COMPONENT(UIBestPosition)
 KELM_COMPONENT(UIColliderAutoAdjust)
 KELM_COMPONENT(UIOutline)
+KELM_COMPONENT(UIDotline)
+
+void UIDefaultPosition::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    m_localPosition = LocalPosition() - AnchorShift();
+}
 
 Vec3 UIDefaultPosition::Rest() {
+    Init();
+    return m_localPosition + AnchorShift();
+}
+
+Vec3 UIDefaultPosition::AnchorShift() {
     const Ref<Widget> widget = GetComponent<Widget>();
-    const Vec3 shift(widget ? widget->AnchorShift() : Vec2(0), 0);
-    if (!m_fromAnchor) m_fromAnchor = LocalPosition() - shift;
-    return *m_fromAnchor + shift;
+    return Vec3(widget ? widget->AnchorShift() : Vec2(0), 0);
 }
 
 Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node) {
@@ -133,8 +136,11 @@ void KelmUtils::SetScrollViewPressAll(bool isPress) {
 }
 
 void UIStretchCustom::OnCreate() {
-    if (const auto widget = GetComponent<Widget>())
-        widget->SetSize(glm::roundEven(widget->Size() * ScreenSize::InverseAspectOffset()));
+    const Ref<Widget> widget = GetComponent<Widget>();
+    if (!widget || m_isInit) return;
+    m_isInit = true;
+    widget->SetHeight(glm::roundEven(widget->Size().y * ScreenSize::InverseAspectOffset()));
+    widget->SetWidth(glm::roundEven(widget->Size().x * ScreenSize::InverseAspectOffset()));
 }
 
 void UIAnchorCustom::OnCreate() {
@@ -143,27 +149,75 @@ void UIAnchorCustom::OnCreate() {
     SetLocalPositionY(glm::roundEven(GetLocalPositionY() * ScreenSize::InverseAspectOffset()));
 }
 
+const Ref<Sprite>& UIColliderAutoAdjust::UISprite() {
+    if (!m_uiSprite) m_uiSprite = GetComponent<Sprite>();
+    return m_uiSprite;
+}
+
+const Ref<Collider>& UIColliderAutoAdjust::BoxCollider() {
+    if (!m_boxCollider) m_boxCollider = GetComponent<Collider>();
+    return m_boxCollider;
+}
+
 void UIColliderAutoAdjust::Apply() {
-    const Ref<Sprite> sprite = GetComponent<Sprite>();
-    const Ref<Collider> collider = GetComponent<Collider>();
+    const Ref<Sprite>& sprite = UISprite();
+    const Ref<Collider>& collider = BoxCollider();
     if (!sprite || !collider) return;
-    for (const auto& area : TOUCH_AREAS) {
-        if (area.sprite == sprite->SpriteName()) collider->SetSize({area.width, area.height});
+    const auto row = std::ranges::find(m_table, string_view(sprite->SpriteName()), &Data::m_baseSpriteName);
+    if (row == m_table.end()) return;
+    // A fixed size stops the collider following the widget, so a later resize keeps the size taken here.
+    collider->SetSize({row->m_colliderSize.x > 0 ? row->m_colliderSize.x : float(sprite->Width()),
+                       row->m_colliderSize.y > 0 ? row->m_colliderSize.y : float(sprite->Height())});
+    if (row->m_isLabelButton && m_type != Type::NONE) {
+        if (const Ref<Label> label = GetComponentInChildren<Label>()) label->SetLocalPositionY(1);
     }
 }
 
-void UIOutline::Apply() {
+void UIOutline::DoApply() {
     const Ref<Widget> widget = GetComponent<Widget>();
-    if (!widget) return;
-    const Rect clip = m_panel->GetLocalRect();
+    const Ref<Collider> collider = GetComponent<Collider>();
+    if (!mUIPanel || !widget || !collider) return;
+    // The clip region with its offset, in the panel's own space.
+    const Rect clip = mUIPanel->LocalRect();
+    const Vec3 panelPosition = mUIPanel->LocalPosition();
+    const Rect area = collider->LocalRect();
+    Vec2 size = area.Size();
+    Vec2 center = area.Center();
     if (m_applyWidth) {
-        widget->SetWidth(clip.width);
-        SetLocalPositionX(PointOf(clip, widget->GetPivot()).x);
+        SetLocalPositionX(panelPosition.x);
+        size.x = clip.width;
+        center.x = clip.Center().x;
     }
     if (m_applyHeight) {
-        widget->SetHeight(clip.height);
-        SetLocalPositionY(PointOf(clip, widget->GetPivot()).y);
+        SetLocalPositionY(panelPosition.y);
+        size.y = clip.height;
+        center.y = clip.Center().y;
     }
+    collider->SetSize(size);
+    widget->SetSize(glm::trunc(size));
+    // The collider's centre is kept from the middle of the widget, which has just been resized.
+    collider->SetCenter(center - widget->LocalRect().Center());
+    if (const Ref<Panel> parent = GetParent() ? GetParent()->GetComponent<Panel>() : Ref<Panel>()) {
+        parent->SetDepth(mUIPanel->Depth());
+        parent->SetStartingRenderQueue(mUIPanel->StartingRenderQueue());
+        parent->SetSortingOrder(mUIPanel->SortingOrder());
+    }
+}
+
+void UIDotline::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    if (!m_baseUI) m_baseUI = GetComponent<Sprite>();
+}
+
+void UIDotline::DoApply() {
+    Init();
+    if (!m_baseUI || m_type != Type::SIMPLE_LIST) return;
+    m_baseUI->SetWidth(903);
+    m_baseUI->SetHeight(2);
+    m_baseUI->SetType(Sprite::Type::Tiled);
+    m_baseUI->SetPivot(Pivot::Left);
+    SetGlobalPosition(GetTransform(), {-452, 183});
 }
 
 List<Ref<SceneObject>> ContainerUI::Instantiate(int count) {

@@ -55,6 +55,11 @@ void SetScrollViewPressAll(bool isPress);
 class UIStretchCustom : public CachableBehaviour {
 protected:
     void OnCreate() override;
+
+private:
+    bool m_isInit = false; ///< Set once stretched; a clone keeps it, so it does not stretch twice.
+
+    KELM_FIELDS(m_isInit)
 };
 
 /// Moves its object's y outwards, once, by as much as the screen is taller than 16:9.
@@ -101,29 +106,72 @@ protected:
     void OnCreate() override { SetActive(false); }
 };
 
-/// Gives a common button the touch area that goes with its sprite.
+/// Gives a common button the touch area that goes with its sprite, once, as it starts: a later change of the
+/// sprite does not follow.
 class UIColliderAutoAdjust : public CachableBehaviour {
 public:
+    KELM_NESTED_ENUM(Type, NONE, SIMPLE_LABEL_BUTTON);
+
+    struct Data {
+        string_view m_baseSpriteName;
+        /// Design units; an axis of 0 or less takes the sprite widget's own.
+        Vec2 m_colliderSize;
+        /// Whose label sits at y 1 on a `SIMPLE_LABEL_BUTTON`.
+        bool m_isLabelButton;
+    };
+    /// The first row of the sprite's name wins.
+    static const std::array<Data, 23> m_table;
+
     void Apply();
+
+    const Ref<Sprite>& UISprite();
+    const Ref<Collider>& BoxCollider();
 
 protected:
     void OnBegin() override { Apply(); }
-};
-
-/// Makes its widget cover the clip region of a panel that has the same parent.
-class UIOutline : public CachableBehaviour {
-public:
-    void Apply();
-
-protected:
-    void OnCreate() override { Apply(); }
 
 private:
-    Ref<Panel> m_panel;
+    Type m_type = Type::NONE;
+    Ref<Sprite> m_uiSprite;
+    Ref<Collider> m_boxCollider;
+
+    KELM_FIELDS(m_type)
+};
+
+/// Makes its widget and its touch area cover the clip region of a panel, and lifts its own panel to that
+/// panel's place in the drawing order. It applies itself as it is created.
+class UIOutline : public UIApplyBase {
+protected:
+    void OnCreate() override { Apply(); }
+    void DoApply() override;
+
+private:
+    /// The panel whose clip is covered. May be left out, or gone: then nothing is done.
+    OptionalRef<Panel> mUIPanel;
     bool m_applyWidth = true;
     bool m_applyHeight = true;
 
-    KELM_FIELDS(m_panel, m_applyWidth, m_applyHeight)
+    KELM_FIELDS(mUIPanel, m_applyWidth, m_applyHeight)
+};
+
+/// The dotted line under the header of a simple list. A preset: it stamps itself as a layout places it.
+class UIDotline : public UIApplyBase, public ILayoutReset {
+public:
+    KELM_NESTED_ENUM(Type, NONE, SIMPLE_LIST);
+
+    /// Takes the sprite of the own object for the line when none is given.
+    void Init();
+    void OnReset() override { Apply(); }
+
+protected:
+    void DoApply() override;
+
+private:
+    Type m_type = Type::NONE;
+    OptionalRef<Sprite> m_baseUI;
+    bool m_isInit = false;
+
+    KELM_FIELDS(m_type, m_baseUI, m_isInit)
 };
 
 /// A grid, and a template of which it shows numbered copies. The template itself stays inactive.

@@ -7,7 +7,7 @@
 namespace kelm {
 
 KELM_ENUM(TITLE_FILTER_FLAG, HAVE, NOT_HAVE);
-enum class TitleSortType {};
+KELM_ENUM(TitleSortType);
 using TitleSortData = SortData<TITLE_FILTER_FLAG, TitleSortType, Ascending, ShowsFilter>;
 
 /// An honour that a producer wears on her profile.

@@ -124,9 +124,9 @@ private:
     Ptr<QuestMst> m_mst;
 };
 
-enum class QUEST_FILTER_FLAG {};
+KELM_ENUM(QUEST_FILTER_FLAG);
 enum class QuestSortType {};
-using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, Descending>;
+using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, Descending, ShowsFilter>;
 
 Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
 PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);

@@ -85,7 +85,7 @@ private:
     string m_serverUrl;
 };
 
-enum class ROOM_FILTER_FLAG {};
+KELM_ENUM(ROOM_FILTER_FLAG);
 KELM_ENUM(RoomSortType, DIFFICULT_LEVEL, PRODUCER_LEVEL);
 /// The state of the room list. Copying it takes the key and direction only.
 class RoomSortData : public SortData<ROOM_FILTER_FLAG, RoomSortType, Ascending> {

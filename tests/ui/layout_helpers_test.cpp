@@ -1,0 +1,131 @@
+#include "support/widget_test.h"
+
+#include "core/scene/scene_object_utils.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/sprite.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/layout/screen_size.h"
+#include <fmt/format.h>
+
+namespace kelm {
+namespace {
+
+using LayoutHelpersTest = WidgetTest;
+
+// The touch area comes from the sprite's row, once, as the button starts; a row without a width takes the
+// sprite's, and a label button with a type lifts its label to y 1.
+TEST_F(LayoutHelpersTest, ACommonButtonTakesTheTouchAreaOfItsSprite) {
+    const struct {
+        const char* sprite;
+        const char* type;
+        Vec2 size, collider;
+        float labelY;
+    } cases[] = {
+        {"button_back", "NONE", {120, 90}, {80, 84}, 5},
+        {"button_default_s_04", "SIMPLE_LABEL_BUTTON", {210, 70}, {210, 56}, 1},
+        {"button_default_s_04", "NONE", {210, 70}, {210, 56}, 5},
+        {"button_partystates", "SIMPLE_LABEL_BUTTON", {90, 90}, {60, 60}, 5},
+        {"button_pink", "SIMPLE_LABEL_BUTTON", {210, 70}, {210, 70}, 5},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> button =
+            Show(fmt::format(R"(<Sprite sprite="{}" size="{} {}" with="Collider UIColliderAutoAdjust"
+                                         UIColliderAutoAdjust.type="{}"><Label text="OK" y="5"/></Sprite>)",
+                             c.sprite, c.size.x, c.size.y, c.type))
+                ->ChildObjects()
+                .at(0);
+        const Ref<Sprite> sprite = button->GetComponent<Sprite>();
+        EXPECT_EQ(button->GetComponent<Collider>()->Size(), c.collider) << c.sprite << " " << c.type;
+        EXPECT_EQ(sprite->Size(), c.size) << c.sprite;
+        EXPECT_EQ(button->GetComponentInChildren<Label>()->GetLocalPositionY(), c.labelY)
+            << c.sprite << c.type;
+        sprite->SetWidth(300);
+        EXPECT_EQ(button->GetComponent<Collider>()->Size().x,
+                  c.sprite == string("button_pink") ? 300 : c.collider.x)
+            << "a later width is not followed by " << c.sprite;
+    }
+}
+
+TEST_F(LayoutHelpersTest, AStretchedWidgetGrowsOnceByTheScreensShareAndACloneKeepsItsSize) {
+    Screen::SetSize(1024, 768);
+    const Ref<SceneObject> stretched =
+        Show(R"(<Widget size="1024 576" with="UIStretchCustom"/>)")->ChildObjects().at(0);
+    EXPECT_EQ(stretched->GetComponent<Widget>()->Size(), Vec2(1365, 768));
+    const Ref<SceneObject> clone = Instantiate(stretched, stretched->GetParent());
+    StepFrames();
+    EXPECT_EQ(clone->GetComponent<Widget>()->Size(), Vec2(1365, 768)) << "stretched a second time";
+    Screen::SetSize(1024, 576);
+    stretched->SetActive(false);
+    stretched->SetActive(true);
+    EXPECT_EQ(stretched->GetComponent<Widget>()->Size(), Vec2(1365, 768));
+}
+
+TEST_F(LayoutHelpersTest, AnOutlineCoversThePanelsClipAndTakesItsPlaceInTheDrawingOrder) {
+    const Ref<SceneObject> root = Show(R"(
+        <Panel name="outer" depth="1">
+          <Panel name="list" size="300 200" pos="5 6" pivot="BottomLeft" depth="7" sortingOrder="40"
+                 startingRenderQueue="3100"/>
+          <Widget name="outline" size="10 10" pos="-90 -90" with="Collider UIOutline" UIOutline.uIPanel="list"/>
+        </Panel>)");
+    const Ref<Transform> outline = root->Find("outer/outline");
+    EXPECT_EQ(outline->LocalPosition(), Vec3(5, 6, 0));
+    EXPECT_EQ(outline->GetComponent<Widget>()->Size(), Vec2(300, 200));
+    // The list's clip runs from its position up and right, as its pivot is the bottom left.
+    EXPECT_EQ(outline->GetComponent<Collider>()->LocalRect().Center(), Vec2(150, 100));
+    EXPECT_EQ(outline->GetComponent<Collider>()->Size(), Vec2(300, 200));
+    const Ref<Panel> outer = root->Find("outer")->GetComponent<Panel>();
+    EXPECT_EQ(outer->Depth(), 7);
+    EXPECT_EQ(outer->SortingOrder(), 40);
+    EXPECT_EQ(outer->StartingRenderQueue(), 3100);
+
+    const Ref<SceneObject> bare =
+        Show(R"(<Widget size="10 10" pos="-90 -90" with="Collider UIOutline"/>)")->ChildObjects().at(0);
+    EXPECT_EQ(bare->LocalPosition(), Vec3(-90, -90, 0)) << "without a panel nothing is done";
+    EXPECT_EQ(bare->GetComponent<Widget>()->Size(), Vec2(10, 10));
+}
+
+TEST_F(LayoutHelpersTest, ASimpleListsDotlineIsStampedUnderTheHeader) {
+    const Ref<SceneObject> root = Show(R"(
+        <Object pos="10 -20">
+          <Sprite name="line" sprite="dotline_gray" size="40 8" with="UIDotline" UIDotline.type="SIMPLE_LIST"/>
+          <Sprite name="plain" sprite="dotline_gray" size="40 8" pos="3 4" with="UIDotline"/>
+        </Object>)");
+    const Ref<Sprite> line = root->Find("Object/line")->GetComponent<Sprite>();
+    EXPECT_EQ(line->Size(), Vec2(903, 2));
+    EXPECT_EQ(line->GetType(), Sprite::Type::Tiled);
+    EXPECT_EQ(line->GetPivot(), Pivot::Left);
+    EXPECT_EQ(Vec2(line->GetGlobalPosition()), Vec2(-452, 183));
+    EXPECT_EQ(line->LocalPosition(), Vec3(-462, 203, 0));
+    const Ref<Sprite> plain = root->Find("Object/plain")->GetComponent<Sprite>();
+    EXPECT_EQ(plain->Size(), Vec2(40, 8)) << "a line of no type stays as laid out";
+    EXPECT_EQ(plain->LocalPosition(), Vec3(3, 4, 0));
+}
+
+TEST_F(LayoutHelpersTest, TheRestPositionIsTheFirstOneReadAndLaterMovesDoNotChangeIt) {
+    const Ref<SceneObject> root = Show(R"(
+        <Object name="shown" pos="12 34" with="UIDefaultPosition"/>
+        <Object name="hidden" pos="1 2" active="false" with="UIDefaultPosition"/>)");
+    const Ref<Transform> shown = root->Find("shown");
+    shown->SetLocalPosition(Vec3(100, 100, 0));
+    EXPECT_EQ(shown->GetComponent<UIDefaultPosition>()->Pos(), Vec2(12, 34));
+    const Ref<Transform> hidden = root->Find("hidden");
+    hidden->SetLocalPosition(Vec3(7, 8, 9));
+    EXPECT_EQ(hidden->GetComponent<UIDefaultPosition>()->PosZ(), 9) << "read before it was ever created";
+    hidden->SetLocalPosition(Vec3(0));
+    hidden->SetActive(true);
+    EXPECT_EQ(hidden->GetComponent<UIDefaultPosition>()->Pos(), Vec2(7, 8));
+}
+
+TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {
+    const Ref<Sprite> sprite =
+        Show(R"(<Sprite sprite="button_back"/>)")->ChildObjects().at(0)->GetComponent<Sprite>();
+    sprite->SetSpriteNameOrEnabled("   ");
+    EXPECT_EQ(sprite->SpriteName(), "   ");
+    EXPECT_FALSE(sprite->IsEnabled());
+    sprite->SetSpriteNameOrEnabled("button_close");
+    EXPECT_TRUE(sprite->IsEnabled());
+}
+
+} // namespace
+} // namespace kelm
