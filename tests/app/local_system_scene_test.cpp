@@ -154,11 +154,11 @@ TEST_F(LocalSystemSceneTest, ASecondCopyLeavesEverythingToTheFirst) {
     // The copy goes before it touches what the first published.
     const SimpleMenuSlideData published = SimpleMenuSlideData::Dialog();
     const Curve publishedCurve = UILoopAlphaSlow::AnimationCurve;
-    SimpleMenuSlideData::Dialog().InDuration = 9;
+    SimpleMenuSlideData::Dialog().m_inDuration = 9;
     UILoopAlphaSlow::AnimationCurve = Curve();
     Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
     StepFrames(3);
-    EXPECT_EQ(SimpleMenuSlideData::Dialog().InDuration, 9);
+    EXPECT_EQ(SimpleMenuSlideData::Dialog().m_inDuration, 9);
     EXPECT_EQ(UILoopAlphaSlow::AnimationCurve.Keys().size(), 0u);
     SimpleMenuSlideData::Dialog() = published;
     UILoopAlphaSlow::AnimationCurve = publishedCurve;

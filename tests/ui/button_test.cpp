@@ -1,3 +1,4 @@
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "support/sound_effects.h"
@@ -9,6 +10,7 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_base.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
@@ -738,6 +740,40 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
     ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle"))).InitSelectedType(Seat::CENTER);
     EXPECT_THAT(gaps, ElementsAre("no widget None in the group: NONE is left out"));
     Log::Logged().Remove(listening);
+}
+
+// The list is built by whichever call comes first, the setter of the callback too; a value without a child
+// of exactly its name has no tab, and selecting it leaves every tab unselected.
+TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) {
+    Show(R"(<Grid cell="200 0"><Tab name="LeftFront" text="L"/><Tab name="center" text="C"/>
+              <Tab name="RightFront" text="R"/></Grid>)");
+    UITabButtonList<Seat> tabs;
+    tabs.SetSceneObject(Get<Transform>("Grid")->GetSceneObject());
+    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    TapText("R");
+    TapText("C");
+    EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT")) << "\"center\" is not the child of CENTER";
+    EXPECT_FALSE(tabs.Tab(Seat::CENTER));
+
+    tabs.SetType(Seat::LEFT_FRONT);
+    tabs.SetTextSpriteName(Seat::LEFT_FRONT, "buttontabtext_missiondaily");
+    EXPECT_THAT(Texts(), testing::Contains("L")) << "the caption waits for the next selection";
+    tabs.SetType(Seat::NONE);
+    for (const char* name : {"LeftFront", "RightFront"})
+        EXPECT_EQ(Get<Sprite>(name)->SpriteName(), "button_tab_off") << name;
+}
+
+TEST_F(ButtonTest, TheTabBarPresetLaysTheTabsOutFromTheLeft166Apart) {
+    Show(R"(<Grid cell="200 100" pivot="Right" arrangement="Vertical">
+              <Repeat each="LeftFront, Center, RightFront"><Tab name="$item" text="$item"/></Repeat></Grid>)");
+    const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
+    bar->AddComponent<UITabButtonBase>()->Apply();
+    EXPECT_EQ(bar->GetComponent<Grid>()->CellSize(), Vec2(166, 0));
+    const struct {
+        const char* tab;
+        float x;
+    } cases[] = {{"LeftFront", 0}, {"Center", 166}, {"RightFront", 332}};
+    for (const auto& c : cases) EXPECT_EQ(Get<Transform>(c.tab)->LocalPosition(), Vec3(c.x, 0, 0)) << c.tab;
 }
 
 // A tutorial holds a whole row of tabs at once, and leaves their look.

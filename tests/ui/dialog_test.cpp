@@ -77,7 +77,7 @@ TEST_F(DialogTest, APanelDropsFromAboveWithTheLibrarysOwnEasing) {
     const float rest = base->GetLocalPositionY();
     dialog->Open();
     EXPECT_FLOAT_EQ(base->GetLocalPositionY(), rest + 600);
-    const float duration = SimpleMenuSlideData::Dialog().InDuration;
+    const float duration = SimpleMenuSlideData::Dialog().m_inDuration;
     StepSeconds(duration / 2);
     EXPECT_NEAR(base->GetLocalPositionY(), rest + 600 * (1 - EvaluateEase(Ease::OutQuad, 0.5f)), 20);
 }

@@ -266,7 +266,12 @@ TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough
     list->CountTo(7);
     EXPECT_THAT(told, ElementsAre(std::pair(0, "0"), std::pair(1, "1"), std::pair(2, "2")));
     list->MoveRelativeYFromIndex(2);
-    EXPECT_THAT(Numbers(), ElementsAre(2, 3, 4));
+    // The cell of item 3 is shown and indexed, but never bound: it shows no item.
+    EXPECT_THAT(Numbers(), ElementsAre(2, 4));
+    const auto cells = list->ItemList();
+    const auto third = std::ranges::find_if(cells, [](const auto& cell) { return cell->Index() == 3; });
+    ASSERT_NE(third, cells.end());
+    EXPECT_TRUE((*third)->GetSceneObject()->IsActiveSelf());
     EXPECT_THAT(told, testing::Contains(std::pair(4, string("4"))));
     EXPECT_THAT(told, testing::Not(testing::Contains(testing::Key(3))));
 }
@@ -294,12 +299,15 @@ TEST_F(ListTest, AFewCellsStandForAnyNumberOfItems) {
     list->CountTo(9999);
     list->MoveRelativeYFromIndex(100);
     EXPECT_THAT(Numbers(), ElementsAre(200, 201, 202, 203, 204, 205));
-    list->MoveRelativeYFromIndex(1'000'000);
-    EXPECT_THAT(Numbers(), ElementsAre(9994, 9995, 9996, 9997, 9998));
-    EXPECT_EQ(list->GetComponentsInChildren<NumberCell>().size(), 7u);
+    // Each move goes on from where the list stands, as the episode select's row after row does.
+    for (int i = 0; i < 3; ++i) list->MoveRelativeYFromIndex(1);
+    EXPECT_THAT(Numbers(), ElementsAre(206, 207, 208, 209, 210, 211));
+    list->MoveRelativeYFromIndex(2);
+    EXPECT_THAT(Numbers(), ElementsAre(210, 211, 212, 213, 214, 215));
+    EXPECT_EQ(list->GetComponentsInChildren<NumberCell>().size(), 8u);
 
     list->CountTo(3);
-    list->MoveRelativeYFromIndex(2); // a short list stays in place
+    list->MoveRelativeYFromIndex(2); // a short list, which no drag moves, stays in place
     EXPECT_THAT(Numbers(), ElementsAre(0, 1, 2));
     EXPECT_NEAR(list->ItemList()[0]->GetGlobalPosition().y, 75, 0.01f);
     list->SetList({7, 8});
@@ -626,16 +634,19 @@ TEST_F(StripTest, APoolOfOneRowAlwaysShowsItsFirstPlace) {
 }
 
 TEST_F(StripTest, AMoveByRowsStopsThreeRowsPastWhatThePoolCovers) {
+    // A pool of 8 rows of 120 in a view of 720. Rows that all fit in the view stay at their start, neither
+    // going back past it nor leaving rows above the view that no drag could bring back.
     const struct {
+        int limit;
         int index;
         float moved;
-    } cases[] = {{10, 1200}, {30, 1800}, {0, 0}};
+    } cases[] = {{20, 10, 1200}, {20, 30, 1800}, {20, 0, 0}, {7, 4, 240}, {3, 2, 0}, {6, 4, 0}};
     for (const auto& c : cases) {
         EndlessScrollUI& strip = ShowStrip(8);
-        strip.Create(20, {}, {});
+        strip.Create(c.limit, {}, {});
         const float before = View()->LocalPosition().y;
         strip.MoveRelativeYFromIndex(c.index);
-        EXPECT_FLOAT_EQ(View()->LocalPosition().y - before, c.moved) << c.index;
+        EXPECT_FLOAT_EQ(View()->LocalPosition().y - before, c.moved) << c.limit << " rows, by " << c.index;
     }
 }
 
@@ -645,11 +656,27 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
         strip.Create(20, {}, {});
         const Vec2 place = View()->LocalPosition(), clip = View()->ClipOffset();
         View()->SetLocalPositionY(place.y + 40); // as an animation of the screen might
+        // The view's place is its own: the list's root, placed by its screen, stays where that put it.
+        const Ref<Transform> root = Get<Transform>("strip");
+        root->SetLocalPositionY(100);
         strip.SetIsResetClip(isResetClip);
         strip.ResetPosition();
         EXPECT_FLOAT_EQ(View()->LocalPosition().y, isResetClip ? place.y : place.y + 40) << isResetClip;
         EXPECT_EQ(View()->ClipOffset(), clip) << isResetClip;
+        EXPECT_FLOAT_EQ(root->LocalPosition().y, 100) << isResetClip;
     }
+}
+
+// Only the momentum goes: a list gliding back into its view goes on gliding.
+TEST_F(StripTest, DroppingTheMomentumLeavesAGlideBackRunning) {
+    EndlessScrollUI& strip = ShowStrip(8);
+    strip.Create(20, {}, {});
+    const float start = View()->LocalPosition().y;
+    View()->GetComponent<ScrollView>()->MoveRelative({0, -100}); // past the start
+    View()->GetComponent<ScrollView>()->RestrictWithinBounds(false);
+    strip.ResetCurrentMomentum();
+    StepSeconds(1);
+    EXPECT_NEAR(View()->LocalPosition().y, start, 0.5f);
 }
 
 TEST_F(StripTest, AResetCentresTheClipRegionAgainAlongTheViewsAxis) {

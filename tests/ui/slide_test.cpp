@@ -3,6 +3,11 @@
 #include "ui/slides/slide_ui.h"
 
 namespace kelm {
+
+/// A group that keeps every hook of the base.
+class PlainSlideUI : public SlideUIBase {};
+KELM_COMPONENT(PlainSlideUI)
+
 namespace {
 
 using testing::ElementsAre;
@@ -164,6 +169,19 @@ TEST_F(SlideTest, OnlyThoseWhoWaitDuringTheSlideInAreCalledAndOnlyWhenItEnds) {
     StepSeconds(1);
     EXPECT_THAT(TakeHeard(), ElementsAre("completed"));
     EXPECT_EQ(X("a"), 0);
+}
+
+// Only the base's slide-in and slide-out call back by themselves; whoever waits on the base's slide-in waits
+// for good.
+TEST_F(SlideTest, TheBaseGroupCallsBackAtOnceButNeverToThoseWhoWait) {
+    Show(R"(<Object name="plain" with="PlainSlideUI"/>)");
+    const Ref<SlideUIBase> plain = Get<SlideUIBase>("plain");
+    plain->PlaySlideIn(false, Note("in"));
+    plain->WaitCompleteSlideIn(Note("waiter"));
+    plain->PlaySlideOut(Note("out"));
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("in", "out"));
+    EXPECT_FALSE(SlideUIBase::IsPlaying());
 }
 
 } // namespace

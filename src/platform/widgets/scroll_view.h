@@ -66,6 +66,8 @@ public:
     void SpringTo(Vec2 target, float strength = SPRING_STRENGTH, Action<> onFinished = {});
     /// Ends any glide and momentum.
     void Stop();
+    /// Ends the momentum of a fling; a glide goes on.
+    void StopMomentum() { m_velocity = Vec2(0); }
     bool IsMoving() const { return m_spring || m_velocity != Vec2(0); }
 
     /// A finger has come down on the view or has left it. Releasing from code abandons the drag.

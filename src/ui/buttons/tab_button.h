@@ -80,8 +80,13 @@ protected:
 template <class E, class Group = TabGroup>
 class UITabButtonList : public ChoiceList<Group, E>, public SerializableUIBase {
 public:
+    /// The tab-released callback, told the tab's value at each release.
+    const Action<E>& Released() const { return m_onReleased; }
     void SetReleased(Action<E> onReleased) {
-        this->GetGroup().mReleased = [onReleased](int value) { onReleased(static_cast<E>(value)); };
+        m_onReleased = std::move(onReleased);
+        this->GetGroup().mReleased = [onReleased = m_onReleased](int value) {
+            onReleased(static_cast<E>(value));
+        };
     }
     void SetCanRelease(Func<bool()> canRelease) { this->GetGroup().mCanRelease = std::move(canRelease); }
     void SetType(E type) { this->GetGroup().Select(static_cast<int>(type)); }
@@ -93,6 +98,9 @@ public:
     void SetTextSpriteName(E type, string_view name) {
         if (const auto tab = Tab(type)) tab->SetTextSpriteName(name);
     }
+
+private:
+    Action<E> m_onReleased;
 };
 
 } // namespace kelm

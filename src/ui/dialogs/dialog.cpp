@@ -40,17 +40,17 @@ void UIDialogSlide::UpdateParam() {
     SlideMover& mover = *m_slideMover;
     mover.m_objectList = m_objectList;
     mover.m_distance = {0, SlideDistance()};
-    mover.m_inDelay = data.InDelay;
-    mover.m_inDuration = data.InDuration;
+    mover.m_inDelay = data.m_inDelay;
+    mover.m_inDuration = data.m_inDuration;
     mover.m_inEase = DEFAULT_EASE;
-    mover.m_inCurve = data.InCurve;
-    mover.m_inInterval = data.InInterval;
-    mover.m_outDelay = data.OutDelay;
-    mover.m_outDuration = data.OutDuration;
+    mover.m_inCurve = data.m_inCurve;
+    mover.m_inInterval = data.m_inInterval;
+    mover.m_outDelay = data.m_outDelay;
+    mover.m_outDuration = data.m_outDuration;
     mover.m_outEase = DEFAULT_EASE;
-    mover.m_outCurve = data.OutCurve;
-    mover.m_outInterval = data.OutInterval;
-    mover.m_isOutReverse = data.IsOutReverse;
+    mover.m_outCurve = data.m_outCurve;
+    mover.m_outInterval = data.m_outInterval;
+    mover.m_isOutReverse = data.m_isOutReverse;
 }
 
 void UIDialogSlide::DoOnDestroy() {

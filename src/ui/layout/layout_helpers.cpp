@@ -120,8 +120,29 @@ void SetColorB(const Ref<Widget>& widget, float b) {
     SetChannel(widget, &Color::b, b);
 }
 
+void SetSize(const Ref<Widget>& widget, float width, float height) {
+    SetSize(widget, Vec2(width, height));
+}
+void SetSize(const Ref<Widget>& widget, Vec2 size) {
+    widget->SetSize(glm::trunc(size));
+}
+
+void SetPivot(const Ref<Widget>& widget, optional<Pivot> pivot) {
+    if (pivot) widget->SetPivot(*pivot);
+}
+
+void MakePixelPerfectIfNotNull(const Ref<Widget>& widget) {
+    if (widget) widget->MakePixelPerfect();
+}
+void SetAlphaIfNotNull(const Ref<Widget>& widget, float alpha) {
+    if (widget) widget->SetAlpha(alpha);
+}
+float GetLocalRightIfNotNull(const Ref<Widget>& widget) {
+    return widget ? widget->GetLocalRight() : 0;
+}
+
 Ref<Collider> AddAutoResizeBoxCollider(const Ref<Widget>& widget, optional<Vec2> size) {
-    if (size) widget->SetSize(glm::trunc(*size));
+    if (size) SetSize(widget, *size);
     const Ref<Collider> collider = widget->GetSceneObject()->AddComponent<Collider>();
     collider->SetSize(Vec2(0)); // an axis of 0 follows the widget
     return collider;

@@ -28,12 +28,29 @@ void SetColorR(const Ref<Widget>& widget, float r);
 void SetColorG(const Ref<Widget>& widget, float g);
 void SetColorB(const Ref<Widget>& widget, float b);
 
+/// In whole design units, cut towards zero: 12.9 by 7.2 gives 12 by 7.
+void SetSize(const Ref<Widget>& widget, float width, float height);
+void SetSize(const Ref<Widget>& widget, Vec2 size);
+/// Nothing without a pivot.
+void SetPivot(const Ref<Widget>& widget, optional<Pivot> pivot);
+
+/// Shows the list and puts it back to its start.
+template <class List>
+void ActiveAndResetPosition(List& list) {
+    list.SetActive(true);
+    list.ResetPosition();
+}
+
 /// Sizes the widget, when a size is given, and adds a touch area that keeps to the widget's size however it
 /// changes later. Each call adds one.
 Ref<Collider> AddAutoResizeBoxCollider(const Ref<Widget>& widget, optional<Vec2> size = {});
 
 // For widgets that a layout may leave out: each does nothing without one.
 
+void MakePixelPerfectIfNotNull(const Ref<Widget>& widget);
+void SetAlphaIfNotNull(const Ref<Widget>& widget, float alpha);
+/// 0 without a widget.
+float GetLocalRightIfNotNull(const Ref<Widget>& widget);
 void SetSpriteNameIfNotNull(const Ref<Sprite>& sprite, string_view name);
 void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name);
 /// Empty for the common atlas, and without a sprite.

@@ -199,14 +199,10 @@ void EndlessScrollUI::ResetClip() {
     }
 }
 
-void EndlessScrollUI::MoveToRow(int row) {
-    const float distance = static_cast<float>(std::clamp(row, 0, m_limit)) * GetWrapContent()->ItemSize();
-    const Ref<ScrollView> view = GetScrollView();
-    view->MoveAbsolute(IsHorizontal() ? Vec2(-distance, 0) : Vec2(0, distance));
-    view->RestrictWithinBounds(true);
-}
-
 void EndlessScrollUI::MoveRelativeYFromIndex(int index) {
+    Init();
+    // Rows that all fit in the view cannot be dragged back into it, so they stay at their start.
+    if (!GetScrollView()->ShouldMoveVertically()) return;
     const int rows = std::min(index, m_limit - m_count + 3);
     MoveRelativeY(static_cast<float>(rows) * GetWrapContent()->ItemSize());
 }
@@ -238,7 +234,7 @@ void EndlessScrollUI::MoveAbsolute(Vec2 offset) {
 
 void EndlessScrollUI::ResetCurrentMomentum() {
     Init();
-    GetScrollView()->Stop();
+    GetScrollView()->StopMomentum();
 }
 
 void EndlessScrollUI::SetEnabled(bool enabled) {

@@ -70,9 +70,8 @@ public:
     /// disabled.
     void ResetClip();
     void SetIsResetClip(bool isResetClip) { m_isResetClip = isResetClip; }
-    /// Scrolls so that this row is the first, as far as the list allows.
-    void MoveToRow(int row);
-    /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three.
+    /// Moves on by so many rows, but never by more than the rows that the pool does not cover, plus three. A
+    /// list whose rows all fit in its view stays where it is.
     void MoveRelativeYFromIndex(int index);
     /// Positive y brings later rows into view.
     void MoveRelative(Vec2 offset);
@@ -89,8 +88,7 @@ public:
     void SetClipOffsetX(float x);
 
     bool IsEnable();
-    /// Whether the player can scroll. Disabling hides the scroll bar; enabling shows it again as the view
-    /// places it, so that a list disabled while it was built does not lose its bar for good.
+    /// Whether the player can scroll. Disabling also hides the scroll bar; enabling leaves the bar as it is.
     void SetEnabled(bool enabled);
     void SetAlpha(float alpha);
     void SetActive(bool isActive);
@@ -103,8 +101,6 @@ public:
     Ref<kelm::UIScrollBounds> UIScrollBounds() const;
 
 private:
-    bool IsHorizontal() const { return GetScrollView()->GetMovement() == ScrollView::Movement::Horizontal; }
-
     OptionalRef<kelm::SceneObject> m_sceneObject;
     OptionalRef<kelm::SceneObject> m_scrollItemObj;
     int m_count = 0;

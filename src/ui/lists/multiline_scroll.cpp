@@ -6,6 +6,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/wrap_content.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm {
 namespace {
@@ -29,12 +30,7 @@ float ScrollItemBehaviour::Alpha() const {
 }
 
 void ScrollItemBehaviour::SetAlpha(float alpha) {
-    // A cell without a widget of its own is opaque already; one is added only to fade it.
-    const Ref<Widget> widget = GetComponent<Widget>();
-    if (widget)
-        widget->SetAlpha(alpha);
-    else if (alpha != 1)
-        SafeGetComponent<Widget>()->SetAlpha(alpha);
+    SetAlphaIfNotNull(GetComponent<Widget>(), alpha);
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
@@ -154,9 +150,11 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
             return;
         }
         cell->SetAlpha(1);
-        Bind(cell);
         onInitializeItem({cell, index});
-        if (mInitializedItem && mCanInitializeItem(index)) mInitializedItem({cell, index});
+        // An index that the predicate refuses keeps its cell shown and indexed, but the cell is not bound.
+        if (!mCanInitializeItem(index)) continue;
+        Bind(cell);
+        mInitializedItem({cell, index});
     }
 }
 

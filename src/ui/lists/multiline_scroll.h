@@ -37,8 +37,8 @@ public:
     };
     using OnInitializeItem = Action<OnInitializeItemData>;
 
-    /// Told of every cell that is given an item, after the list's own `Bind`, unless `mCanInitializeItem`
-    /// refuses its index.
+    /// Told of every cell that is given an item, after the list's own `Bind`. Neither runs for an index that
+    /// `mCanInitializeItem` refuses: that cell stays shown with its index, but keeps what it showed.
     OnInitializeItem mInitializedItem;
     /// By default one shared predicate that takes every index.
     Func<bool(int)> mCanInitializeItem = TakesEveryIndex();
@@ -53,7 +53,7 @@ public:
     /// Builds with the template's cells to a row, the strip's limit and no item callback.
     void Create(const Action<>& onCompleted = {}) { Create(Lines(), Limit(), {}, onCompleted); }
     /// Builds the rows for `limit` items, `lines` to a row; `onInitializeItem` hears of each cell that is
-    /// given one of the real items, after `Bind`. Call `Clear` first where there are rows already.
+    /// given one of the real items, before `Bind`. Call `Clear` first where there are rows already.
     void Create(int lines, int limit, OnInitializeItem onInitializeItem, const Action<>& onCompleted = {});
     void Clear(const Action<>& onCompleted = {});
     /// The real number of items, and the strip's limit for them: never below 2 with `SetLimitSafe`, and
@@ -68,10 +68,8 @@ public:
         ResetCurrentMomentum();
     }
     void SetIsResetClip(bool isResetClip) { Strip().SetIsResetClip(isResetClip); }
-    /// Scrolls so that this row is the first, as far as the list allows. It moves from the start and stops at
-    /// the end, where the strip's own rule moves on from where the list stands and may leave the last row
-    /// above the bottom.
-    void MoveRelativeYFromIndex(int row) { Strip().MoveToRow(row); }
+    /// Moves on by so many rows from where the list stands, as the strip bounds it.
+    void MoveRelativeYFromIndex(int index) { Strip().MoveRelativeYFromIndex(index); }
     void MoveRelative(Vec2 offset) { Strip().MoveRelative(offset); }
     void MoveRelativeX(float x) { Strip().MoveRelativeX(x); }
     void MoveRelativeY(float y) { Strip().MoveRelativeY(y); }
@@ -86,8 +84,8 @@ public:
     float DefaultPositionY() { return Strip().DefaultPositionY; }
     float DefaultClipOffsetY() { return Strip().DefaultClipOffsetY; }
     float DefaultClipCenterY() { return Strip().DefaultClipCenterY; }
-    /// The same once the list has settled at the end of the frame, hidden until then; a row of 0 or less
-    /// leaves the list as it is.
+    /// `MoveRelativeYFromIndex` once the list has settled at the end of the frame, hidden until then; a row
+    /// of 0 or less leaves the list as it is.
     void ShowFromIndex(int row);
 
     /// Cells to a row.
@@ -108,7 +106,7 @@ public:
     Ref<WrapContent> GetWrapContent() { return Strip().GetWrapContent(); }
 
 protected:
-    /// A cell has been given an index within the list.
+    /// A cell has been given an index within the list that `mCanInitializeItem` takes.
     virtual void Bind(const Ref<ScrollItemBehaviour>& cell) = 0;
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
     /// is bound again.

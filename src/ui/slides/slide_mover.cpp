@@ -14,7 +14,7 @@ SimpleMenuSlideData& SimpleMenuSlideData::ThreeDMenu() {
 
 SimpleMenuSlideData& SimpleMenuSlideData::Dialog() {
     static SimpleMenuSlideData data{
-        .InDuration = 0.25f, .InEase = Ease::OutQuart, .OutDuration = 0.18f, .OutEase = Ease::InQuad};
+        .m_inDuration = 0.25f, .m_inEase = Ease::OutQuart, .m_outDuration = 0.18f, .m_outEase = Ease::InQuad};
     return data;
 }
 

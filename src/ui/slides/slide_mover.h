@@ -9,20 +9,20 @@ namespace kelm {
 /// How a group slides in and out. Times are unscaled seconds; a curve that has keys replaces its ease. The
 /// values are those a record has when created; the system scene sets the game's own.
 struct SimpleMenuSlideData {
-    float Distance = 1100;
-    float InDelay = 0.3f;
-    float InDuration = 0.8f;
-    Ease InEase = Ease::OutExpo;
-    Curve InCurve{};
+    float m_distance = 1100;
+    float m_inDelay = 0.3f;
+    float m_inDuration = 0.8f;
+    Ease m_inEase = Ease::OutExpo;
+    Curve m_inCurve{};
     /// Between the starts of one object and the next.
-    float InInterval = 0.06f;
-    float OutDelay = 0;
-    float OutDuration = 0.7f;
-    Ease OutEase = Ease::InQuart;
-    Curve OutCurve{};
-    float OutInterval = 0;
+    float m_inInterval = 0.06f;
+    float m_outDelay = 0;
+    float m_outDuration = 0.7f;
+    Ease m_outEase = Ease::InQuart;
+    Curve m_outCurve{};
+    float m_outInterval = 0;
     /// Leaves on the side opposite to where it came from.
-    bool IsOutReverse = true;
+    bool m_isOutReverse = true;
 
     /// For ordinary menus, for menus over the 3D background, and for dialogs. The system scene publishes them
     /// when it is created; a change holds from the next slide on.
@@ -30,8 +30,8 @@ struct SimpleMenuSlideData {
     static SimpleMenuSlideData& ThreeDMenu();
     static SimpleMenuSlideData& Dialog();
 
-    KELM_FIELDS(Distance, InDelay, InDuration, InEase, InCurve, InInterval, OutDelay, OutDuration, OutEase,
-                OutCurve, OutInterval, IsOutReverse)
+    KELM_FIELDS(m_distance, m_inDelay, m_inDuration, m_inEase, m_inCurve, m_inInterval, m_outDelay,
+                m_outDuration, m_outEase, m_outCurve, m_outInterval, m_isOutReverse)
 };
 
 /// Moves objects between their rest positions and an offset, one after another, by one tween sequence. Each

@@ -12,15 +12,15 @@ void UpdateMover(SlideMover& mover, const List<Ref<UIDefaultPosition>>& objects,
                  bool isIgnoreInterval, const SimpleMenuSlideData& data) {
     mover.m_objectList = objects;
     mover.m_distance = distance;
-    mover.m_inDelay = data.InDelay;
-    mover.m_inDuration = data.InDuration;
-    mover.m_inEase = data.InEase;
-    mover.m_inInterval = isIgnoreInterval ? 0 : data.InInterval;
-    mover.m_outDelay = data.OutDelay;
-    mover.m_outDuration = data.OutDuration;
-    mover.m_outEase = data.OutEase;
-    mover.m_outInterval = data.OutInterval;
-    mover.m_isOutReverse = data.IsOutReverse;
+    mover.m_inDelay = data.m_inDelay;
+    mover.m_inDuration = data.m_inDuration;
+    mover.m_inEase = data.m_inEase;
+    mover.m_inInterval = isIgnoreInterval ? 0 : data.m_inInterval;
+    mover.m_outDelay = data.m_outDelay;
+    mover.m_outDuration = data.m_outDuration;
+    mover.m_outEase = data.m_outEase;
+    mover.m_outInterval = data.m_outInterval;
+    mover.m_isOutReverse = data.m_isOutReverse;
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void SlideUIBase::CompleteSlideOut(const Action<>& onCompleted) {
 
 void SimpleMenuSlideUI::UpdateParam() {
     const SimpleMenuSlideData& data = SimpleMenuSlideData::Menu();
-    UpdateMover(*m_slideMover, m_objectList, {data.Distance, 0}, m_isIgnoreInterval, data);
+    UpdateMover(*m_slideMover, m_objectList, {data.m_distance, 0}, m_isIgnoreInterval, data);
 }
 
 void ThreeDMenuSlideUI::UpdateParam() {

@@ -1,0 +1,92 @@
+#include "core/scene/scene_object_utils.h"
+#include "platform/widgets/text/set_text.h"
+#include "ui/kit_test.h"
+#include "ui/layout/layout_helpers.h"
+#include "ui/text/set_text_ext.h"
+
+namespace kelm {
+namespace {
+
+using testing::Contains;
+
+class WidgetExtTest : public KitTest {};
+
+// Edges are in the parent's space, from the position, the size and the pivot, without scale.
+TEST_F(WidgetExtTest, TheEdgesFollowThePivot) {
+    const struct {
+        const char* pivot;
+        float left, right, top, bottom;
+    } cases[] = {
+        {"Left", 50, 150, 20, -20},      {"Center", 0, 100, 20, -20}, {"Right", -50, 50, 20, -20},
+        {"Top", 0, 100, 0, -40},         {"Bottom", 0, 100, 40, 0},   {"TopLeft", 50, 150, 0, -40},
+        {"BottomRight", -50, 50, 40, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pivot);
+        Show(fmt::format(R"(<Widget name="w" pivot="{}" pos="50 0" size="100 40" scale="2 2 1"/>)", c.pivot));
+        const Ref<Widget> widget = Get<Widget>("w");
+        EXPECT_FLOAT_EQ(widget->GetLocalLeft(), c.left);
+        EXPECT_FLOAT_EQ(widget->GetLocalRight(), c.right);
+        EXPECT_FLOAT_EQ(widget->GetLocalTop(), c.top);
+        EXPECT_FLOAT_EQ(widget->GetLocalBottom(), c.bottom);
+        EXPECT_FLOAT_EQ(GetLocalRightIfNotNull(widget), c.right);
+    }
+    EXPECT_EQ(GetLocalRightIfNotNull(nullptr), 0);
+}
+
+TEST_F(WidgetExtTest, SizesAreCutToWholeUnitsAndDepthsShiftWithTheirParent) {
+    Show(R"(<Widget name="w" size="30 30" depth="3"><Widget name="a" depth="4"/>
+              <Object><Widget name="b" depth="7" active="false"/></Object></Widget>)");
+    const Ref<Widget> widget = Get<Widget>("w");
+    SetSize(widget, 12.9f, 7.2f);
+    EXPECT_EQ(widget->Size(), Vec2(12, 7));
+    SetSize(widget, Vec2(-3.5f, 40.99f));
+    EXPECT_EQ(widget->Size().y, 40);
+
+    widget->SetDepthRecursively(10);
+    EXPECT_EQ(widget->Depth(), 10);
+    EXPECT_EQ(Get<Widget>("a")->Depth(), 11);
+    EXPECT_EQ(Get<Widget>("b")->Depth(), 14);
+
+    SetPivot(widget, std::nullopt);
+    EXPECT_EQ(widget->GetPivot(), Pivot::Center);
+    SetPivot(widget, Pivot::Bottom);
+    EXPECT_EQ(widget->GetPivot(), Pivot::Bottom);
+    SetAlphaIfNotNull(widget, 0.25f);
+    EXPECT_FLOAT_EQ(widget->Alpha(), 0.25f);
+    SetAlphaIfNotNull(nullptr, 0.25f);
+    MakePixelPerfectIfNotNull(nullptr);
+}
+
+TEST_F(WidgetExtTest, AGlobalPositionIsTheSumOfTheLocalOnesUpToTheRoot) {
+    Show(R"(<Object name="parent" pos="100 200"><Object name="child" pos="10 20"/></Object>)");
+    const Ref<SceneObject> child = Get<Transform>("child")->GetSceneObject();
+    const Vec3 base = GetParentGlobalPosition(Get<Transform>("parent")->GetSceneObject());
+    EXPECT_EQ(GetGlobalPosition(child) - base, Vec3(110, 220, 0));
+    EXPECT_EQ(GetParentGlobalPosition(child) - base, Vec3(100, 200, 0));
+    SetGlobalPosition(child, Vec2(base));
+    EXPECT_EQ(child->LocalPosition(), Vec3(-100, -200, 0));
+    EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
+}
+
+TEST_F(WidgetExtTest, NumbersAndFormatsShowAsPlainText) {
+    Show(R"(<TextButton name="button" text="x"/>)");
+    ISetText& button = *Get<UIButtonEvent>("button");
+    const struct {
+        std::function<void()> set;
+        const char* shows;
+    } cases[] = {
+        {[&] { button.SetText(-5L); }, "-5"},
+        {[&] { button.SetText(static_cast<u8>(255)); }, "255"},
+        {[&] { button.SetText(static_cast<u64>(1234567)); }, "1234567"},
+        {[&] { SetText(button, "{0}/{1}", 3, 5); }, "3/5"},
+        {[&] { SetText(button, "{0}{1}{2}{3}", "a", "b", 1, 2.5); }, "ab12.5"},
+    };
+    for (const auto& c : cases) {
+        c.set();
+        EXPECT_THAT(Texts(), Contains(c.shows));
+    }
+}
+
+} // namespace
+} // namespace kelm
