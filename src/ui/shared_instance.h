@@ -27,6 +27,12 @@ protected:
     /// The registered one alone, with no search: empty until something registers it. The dialogs that one
     /// persistent scene holds for everybody reach theirs this way, so a copy elsewhere never stands in.
     static const Ref<T>& RegisteredInstance() { return m_instance; }
+    /// The registered one, or else the first in any scene, which is not kept.
+    static Ref<T> FoundInstance() {
+        if (m_instance) return m_instance;
+        const List<Ref<T>> all = Scenes::FindComponents<T>(true);
+        return all.empty() ? Ref<T>() : all.front();
+    }
 
 private:
     static inline Ref<T> m_instance;

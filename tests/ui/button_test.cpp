@@ -1,6 +1,7 @@
 #include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/button_press.h"
 #include "ui/buttons/check_box.h"
@@ -15,6 +16,7 @@
 #include "ui/slides/elastic_mover.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_list.h"
+#include "userdata/cards/card_sort_data.h"
 #include "userdata/social/friend_data.h"
 #include <fmt/format.h>
 #include <tuple>
@@ -315,11 +317,11 @@ TEST_F(ButtonTest, AHoldAllowsAHundredthOfAUnitOfDrift) {
 
 // Shrinking and growing are a spring over the button's scale, and a shrinking button keeps a larger touch
 // area while pressed. A button scaled in its layout springs around that scale.
-TEST_F(ButtonTest, ThePressSpringsAroundTheLayoutsScaleAndAShrinkingButtonKeepsTheFinger) {
+TEST_F(ButtonTest, ThePressSpringsTheObjectsOwnScaleAndAShrinkingButtonKeepsTheFinger) {
     const struct {
         const char* type;
         float layoutScale, pressed, colliderScale;
-    } cases[] = {{"SMALL", 1, 0.95f, 1.155f}, {"BIG", 1, 1.2f, 1}, {"SMALL", 0.5f, 0.475f, 1.155f}};
+    } cases[] = {{"SMALL", 1, 0.95f, 1.155f}, {"BIG", 1, 1.2f, 1}, {"SMALL", 0.5f, 0.95f, 1.155f}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << " at " << c.layoutScale);
         Show(fmt::format(R"(<RoundButton name="button" sprite="button_pink" size="100 50" scale="{}"
@@ -328,18 +330,25 @@ TEST_F(ButtonTest, ThePressSpringsAroundTheLayoutsScaleAndAShrinkingButtonKeepsT
         const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
         const Ref<Collider> collider = button->GetComponent<Collider>();
         const Vec2 rest = collider->Size();
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "enabling puts it at rest";
         Finger(TouchPhase::Began, {0, 0});
         StepSeconds(1);
         EXPECT_FLOAT_EQ(button->LocalScale().x, c.pressed);
+        EXPECT_FLOAT_EQ(button->LocalScale().y, c.pressed);
+        EXPECT_FLOAT_EQ(button->LocalScale().z, c.layoutScale) << "z is left alone";
         EXPECT_NEAR(collider->Size().x, rest.x * c.colliderScale, 0.01f);
         Finger(TouchPhase::Ended, {0, 0});
         StepSeconds(1);
-        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
         EXPECT_EQ(collider->Size(), rest);
         Finger(TouchPhase::Began, {0, 0});
+        StepFrames(2);
         button->GetComponent<UIButtonPress>()->SetEnabled(false);
-        EXPECT_FLOAT_EQ(button->LocalScale().x, c.layoutScale) << "disabling puts it at rest";
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "disabling puts it at rest";
         Finger(TouchPhase::Ended, {0, 0});
+        button->SetLocalScale({0.7f, 0.7f, 1});
+        button->GetComponent<UIButtonPress>()->SetEnabled(true);
+        EXPECT_FLOAT_EQ(button->LocalScale().x, 1) << "and so does enabling it";
     }
 }
 
@@ -511,6 +520,20 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     EXPECT_FALSE(boxes.IsChanged());
 }
 
+// A value's box is the button "Button" of the child named after the value: a child whose button has another
+// name gives no box, and its value stays selectable only through the list.
+TEST_F(ButtonTest, ABoxIsTheButtonNamedButtonOfTheValuesChild) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG>>(Show(
+        R"(<Grid cell="160 0" pos="-380 0"><CheckBox name="Center" text="C"/><CheckBox name="LeftFront" text="LF"/>)"
+        R"(<CheckBox name="RightFront" text="RF"/><CheckBox name="LeftSide" text="LS"/>)"
+        R"(<CheckBox name="RightSide" text="RS"><Set target="Button" name="Box"/></CheckBox></Grid>)"));
+    boxes.InitSelectedList({CARD_POSITION_FILTER_FLAG::CENTER});
+    for (const char* text : {"LF", "LS", "RS"}) TapText(text);
+    EXPECT_THAT(boxes.SelectedList(),
+                ElementsAre(CARD_POSITION_FILTER_FLAG::CENTER, CARD_POSITION_FILTER_FLAG::LEFT_FRONT,
+                            CARD_POSITION_FILTER_FLAG::LEFT_SIDE));
+}
+
 // Unticking and ticking again puts a value at the end: for the last one that is where it was.
 TEST_F(ButtonTest, RetickingTheLastBoxIsNoChangeAndRetickingTheFirstIs) {
     auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(Show(RowOf("CheckBox")));
@@ -614,52 +637,95 @@ TEST_F(ButtonTest, TheSelectedToggleIsFilled) {
     }
 }
 
-// Each style of tab has its own pair of backgrounds, and a selected tab gives no press feedback but still
-// reports its tap.
-TEST_F(ButtonTest, EachTabStyleShowsItsBackgroundsAndTheSelectedTabStillTakesItsTap) {
+/// A row of tabs over `Seat`, each captioned by a row of the caption table.
+constexpr const char* TAB_ROW =
+    R"(<Grid cell="200 0"><Tab name="LeftFront" caption="missiondaily"/>)"
+    R"(<Tab name="Center" caption="missionweekly"/><Tab name="RightFront" caption="event"/></Grid>)";
+
+// Each style of tab has its own pair of backgrounds, and moves its caption picture to 6 above the middle or
+// leaves it; a selected tab gives no press feedback and no sound but still reports its tap.
+TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap) {
+    test::SoundEffects sounds("GAME_SOUND_LOCAL", {"switch"}, "");
     const struct {
         const char* type;
         const char* selected;
         const char* unselected;
+        float captionY;
     } cases[] = {
-        {"TOP_172", "button_tab_on", "button_tab_off"},
-        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off"},
-        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s"},
-        {"TOP_204", "button_tab_on_2", "button_tab_off"},
+        {"TOP_172", "button_tab_on", "button_tab_off", 6},
+        {"RIGHT", "button_tab_left_cos_on", "button_tab_left_cos_off", -3},
+        {"LEFT", "button_tab_left_cos_on_s", "button_tab_left_cos_off_s", -3},
+        {"TOP_204", "button_tab_on_2", "button_tab_off", 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        Show(fmt::format(R"(<Tab name="tab" text="Tab" UITabButton.type="{}"/>)", c.type));
+        const Ref<SceneObject> root =
+            Show(fmt::format(R"(<Tab name="tab" caption="friendlist" UITabButton.type="{}"/>)", c.type));
         const Ref<UITabButton> tab = Get<UITabButton>("tab");
+        const Ref<Sprite> caption = Get<Sprite>("textUI");
+        caption->SetLocalPositionY(-3);
+        caption->SetSize({1, 1});
         tab->mReleased = Note("released");
         tab->SetIsSelected(true);
         EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.selected);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_friendlist_on");
+        EXPECT_TRUE(caption->IsSnapped());
+        EXPECT_FLOAT_EQ(caption->LocalPosition().y, c.captionY);
+        EXPECT_THAT(Texts(), ElementsAre("Friends"));
+        sounds.Listen(0);
+        sounds.Forget();
         Finger(TouchPhase::Began, {0, 0});
         StepSeconds(0.3f);
         EXPECT_FLOAT_EQ(tab->LocalScale().x, 1) << "no feedback on the selected tab";
         Finger(TouchPhase::Ended, {0, 0});
         StepFrames(3);
+        sounds.Listen(0);
         EXPECT_THAT(TakeHeard(), ElementsAre("released"));
+        EXPECT_THAT(sounds.Cues(), IsEmpty()) << "no sound from the selected tab";
         tab->SetIsSelected(false);
         EXPECT_EQ(Get<Sprite>("tab")->SpriteName(), c.unselected);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_friendlist_off");
+        EXPECT_FLOAT_EQ(caption->LocalPosition().y, c.captionY);
+        TapText("Friends");
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.StartsOf("switch").size(), 1u) << "an unselected tab sounds";
+        TakeHeard();
+        root->Destroy();
+        StepFrames();
     }
 }
 
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
-    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     tabs.SetType(Seat::LEFT_FRONT);
     tabs.SetActive(Seat::NONE, false);
-    TapText("Center");
-    TapText("LeftFront");
+    TapText("Weekly");
+    TapText("Daily");
     tabs.SetCanRelease([] { return false; });
-    TapText("Center");
+    TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER", "LEFT_FRONT"));
     EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_off");
 
-    tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missiondaily");
+    tabs.SetTextSpriteName(Seat::CENTER, "buttontabtext_missionbeginner");
+    EXPECT_THAT(Texts(), ElementsAre("Daily", "Weekly", "Event")) << "not before the next selection";
     tabs.SetType(Seat::CENTER);
-    EXPECT_THAT(Texts(), ElementsAre("LeftFront", "Daily", "RightFront"));
+    EXPECT_THAT(Texts(), ElementsAre("Daily", "Beginner", "Event"));
+}
+
+// Switching every tab's collider off stops their taps and leaves their look.
+TEST_F(ButtonTest, TabsWithoutCollidersTakeNoTapAndKeepTheirLook) {
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
+    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.SetType(Seat::CENTER);
+    tabs.SetColliderEnabledAll(false);
+    for (const float x : {-200.f, 0.f, 200.f}) Tap({x, 0});
+    EXPECT_THAT(m_heard, IsEmpty());
+    EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_on");
+    EXPECT_EQ(Get<Sprite>("LeftFront")->SpriteName(), "button_tab_off");
+    tabs.SetColliderEnabledAll(true);
+    TapText("Event");
+    EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT"));
 }
 
 // A row of tabs offers only some values, while the other rows give every value a child, hidden where no
@@ -669,7 +735,7 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
     const auto listening = Log::Logged().Add([&](LogLevel, const string& line) {
         if (line.starts_with("no widget")) gaps.push_back(line);
     });
-    ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab"))).SetType(Seat::CENTER);
+    ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW)).SetType(Seat::CENTER);
     EXPECT_THAT(gaps, IsEmpty());
     ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle"))).InitSelectedType(Seat::CENTER);
     EXPECT_THAT(gaps, ElementsAre("no widget None in the group: NONE is left out"));
@@ -712,7 +778,7 @@ TEST_F(ButtonTest, TheTabBarPresetLaysTheTabsOutFromTheLeft166Apart) {
 
 // A tutorial holds a whole row of tabs at once, and leaves their look.
 TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
-    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(RowOf("Tab")));
+    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     tabs.SetType(Seat::LEFT_FRONT);
     SetLockedAll(tabs, true);
@@ -723,7 +789,7 @@ TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
     SetLockedAll(tabs, false);
     for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
         EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
-    TapText("Center");
+    TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER"));
 }
 

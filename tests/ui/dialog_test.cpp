@@ -2,6 +2,7 @@
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/sound_effects.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
 #include "ui/dialogs/friend_point_result_ui.h"
@@ -223,6 +224,7 @@ TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
 
 TEST_F(DialogTest, EachWayOutRunsItsCallback) {
     Show(R"(<OkDialogUI/><OkDialogAlphaUI/><OkCancelDialogUI/><ErrorOkDialogUI name="error"/>)");
+    OkDialogUI::SetInstance(Get<OkDialogUI>("okDialogUI"));
     const Action<> ok = [this] { OkDialogUI::Open("Title", "Message", Note("ok")); };
     const Action<> okOnly = [&] {
         ok();
@@ -301,6 +303,8 @@ TEST_F(DialogTest, TheTitleFrameShowsOnlyForATitleWithSomethingInIt) {
 // shows no plate; the static close slides the dialog out without its callback.
 TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
     Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    OkDialogUI::SetInstance(Get<OkDialogUI>("okDialogUI"));
+    OkCancelDialogUI::SetInstance(Get<OkCancelDialogUI>("okCancelDialogUI"));
     for (const auto& leave :
          {std::function<void()>([] { TapText("Cancel"); }), std::function<void()>(PressBack)}) {
         OkCancelDialogUI::Open2("Title", "Message", Note("ok"));
@@ -325,6 +329,83 @@ TEST_F(DialogTest, TheQuestionWithoutACancelTheBlankTitleAndTheStaticClose) {
     EXPECT_TRUE(UIButtonEvent::CanTap());
     EXPECT_THAT(Texts(), IsEmpty());
     UIDialog::mClosed.Remove(token);
+}
+
+// OK sounds the decision, the weightier one after `Open2`; the OK dialog's backdrop closes it with the cancel
+// sound until fade closing is turned off, and every open turns it on again; the question's backdrop is
+// silent.
+TEST_F(DialogTest, TheButtonsAndTheBackdropSoundAsTheDialogSays) {
+    test::SoundEffects sounds("GAME_SOUND_LOCAL", {"decide", "confirm", "cancel"}, "");
+    Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    OkDialogUI::SetInstance(Get<OkDialogUI>("okDialogUI"));
+    const Action<> ok = [this] { OkDialogUI::Open("Title", "Message", Note("ok")); };
+    const Action<> okOnly = [&] {
+        ok();
+        OkDialogUI::SetIsEnableFade(false);
+    };
+    const Action<> reopened = [&] {
+        OkDialogUI::Open("Title", "First", Note("first"));
+        OkDialogUI::SetIsEnableFade(false);
+        ok();
+    };
+    const Action<> ask = [this] { OkCancelDialogUI::Open("Title", "Message", Note("ok"), Note("cancel")); };
+    const Action<> ask2 = [this] { OkCancelDialogUI::Open2("Title", "Message", Note("ok")); };
+    const Action<> backdrop = [] { Tap({480, 0}); };
+    const Action<> tapOk = [] { TapText("OK"); };
+    const struct {
+        const char* name;
+        Action<> open, leave;
+        std::vector<string> heard, cues;
+    } cases[] = {
+        {"question, OK", ask, tapOk, {"ok"}, {"decide"}},
+        {"weightier question, OK", ask2, tapOk, {"ok"}, {"confirm"}},
+        {"question, backdrop", ask, backdrop, {}, {}},
+        {"OK dialog, backdrop", ok, backdrop, {"ok"}, {"cancel"}},
+        {"fade closing off, backdrop", okOnly, backdrop, {}, {}},
+        {"opened again, backdrop", reopened, backdrop, {"ok"}, {"cancel"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        StepSeconds(0.5f);
+        sounds.Listen(0);
+        sounds.Forget();
+        c.leave();
+        StepSeconds(0.5f);
+        sounds.Listen(0);
+        EXPECT_EQ(TakeHeard(), c.heard);
+        List<string> cues;
+        for (const auto& [cue, at] : sounds.Cues()) cues.push_back(cue);
+        EXPECT_EQ(cues, c.cues);
+        if (!Texts().empty()) {
+            PressBack();
+            TakeHeard();
+        }
+        EXPECT_THAT(Texts(), IsEmpty());
+    }
+}
+
+// Before a window is registered, the static close and fade switch reach no copy of it in a scene.
+TEST_F(DialogTest, TheStaticCallsDoNothingUntilAWindowIsRegistered) {
+    Show(R"(<OkDialogUI/><OkCancelDialogUI/>)");
+    OkDialogUI::Open("Title", "Message", Note("ok"));
+    StepSeconds(0.5f);
+    OkDialogUI::SetIsEnableFade(false);
+    OkDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Get<OkDialogUI>("okDialogUI")->IsOpen());
+    Tap({480, 0});
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("ok")) << "the backdrop still closes";
+
+    OkCancelDialogUI::Open("Title", "Question", Note("yes"));
+    StepSeconds(0.5f);
+    OkCancelDialogUI::Close();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Get<OkCancelDialogUI>("okCancelDialogUI")->IsOpen());
+    TapText("OK");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("yes"));
 }
 
 /// A title of white space shows neither its plate nor its label.

@@ -14,7 +14,7 @@ TEST_F(ThemeTest, EveryPieceBuildsAndHasItsSprites) {
         {"icon", "star"},     {"digits", "2"},          {"side", "left"},
         {"height", "100"},    {"width", "100"},         {"text", "Go"},
         {"color", "#ffffff"}, {"class", "UISkillIcon"}, {"keyword", "live_control"},
-        {"title", "Title"},   {"loader", "none"}};
+        {"title", "Title"},   {"loader", "none"},       {"caption", "album"}};
     const std::regex definition(R"re(<Piece name="(\w+)"([^>]*)>)re");
     int pieces = 0;
     for (const string& key : Assets::KeysWithPrefix("Layouts/Kit/")) {

@@ -44,9 +44,7 @@ void UIButtonPress::OnBegin() {
 void UIButtonPress::Rest() {
     m_elasticMover.Amplitude = 0;
     m_elasticMover.Scale = m_elasticMover.TargetScale = m_defaultScale;
-    if (!m_layoutScale) return;
     ShowScale(m_defaultScale);
-    m_layoutScale.reset();
 }
 
 void UIButtonPress::ApplyFade() {
@@ -70,7 +68,6 @@ void UIButtonPress::Press(bool isPressed) {
     if (!m_canUpdate || m_type == Type::NONE) return;
     m_elasticMover.TargetScale = isPressed ? m_targetScale : m_defaultScale;
     m_isUpdate = true;
-    if (!m_layoutScale) m_layoutScale = Vec2(LocalScale());
     if (m_type == Type::SMALL && m_boxCollider)
         m_boxCollider->SetScale(
             isPressed ? (std::abs(m_defaultScale - m_targetScale) + m_defaultScale) * COLLIDER_MARGIN : 1);
@@ -91,9 +88,8 @@ void UIButtonPress::OnUpdate() {
     ShowScale(m_elasticMover.Scale);
 }
 
-// An icon drawn smaller than its pictures is scaled in its layout: the spring scales that, not 1.
 void UIButtonPress::ShowScale(float scale) {
-    if (m_layoutScale) SetLocalScale(*m_layoutScale * scale);
+    SetLocalScale({scale, scale, LocalScale().z});
 }
 
 void UIButtonHover::Init() {

@@ -42,6 +42,7 @@ private:
     void Release();
     /// Puts the spring and the object at the resting scale.
     void Rest();
+    /// On x and y; z stays.
     void ShowScale(float scale);
 
     Type m_type = Type::SMALL;
@@ -60,8 +61,6 @@ private:
     /// Grows while pressed, so that the shrinking button keeps the finger.
     Ref<Collider> m_boxCollider;
     Vec2 m_defaultColliderSize{};
-    /// The object's own scale from its layout, which the spring multiplies while it has the object.
-    optional<Vec2> m_layoutScale;
 
     KELM_FIELDS(m_type, m_pressSeType, m_releaseSeType, m_holdSeType)
 };

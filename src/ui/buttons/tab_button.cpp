@@ -2,7 +2,6 @@
 
 #include "core/names/common_atlas.h"
 #include "master/texts/bool_string.h"
-#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_press.h"
 
@@ -11,10 +10,28 @@ namespace kelm {
 KELM_COMPONENT(UITabButton)
 KELM_COMPONENT(TabGroup)
 
+void UITabButton::OnCreate() {
+    UIButtonEvent::OnCreate();
+    Init();
+}
+
+void UITabButton::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    SetTextSpriteName(m_spriteName);
+}
+
+void UITabButton::SetTextSpriteName(string_view spriteName) {
+    m_unselectedSpriteName = string(spriteName) + "_off";
+    m_selectedSpriteName = string(spriteName) + "_on";
+}
+
 void UITabButton::SetIsSelected(bool isSelected) {
+    Init();
     if (const Ref<UIButtonPress> press = GetComponent<UIButtonPress>()) press->SetCanUpdate(!isSelected);
     SetSpriteName(BackgroundName(isSelected));
-    ShowCaption(isSelected);
+    if (!m_textUI) return;
+    if (m_type == DirectionType::TOP_172 || m_type == DirectionType::TOP_204) m_textUI->SetLocalPositionY(6);
+    m_textUI->SetSpriteNameAndSnap(isSelected ? m_selectedSpriteName : m_unselectedSpriteName);
 }
 
 string UITabButton::BackgroundName(bool isSelected) const {
@@ -26,20 +43,6 @@ string UITabButton::BackgroundName(bool isSelected) const {
         return isSelected ? CommonAtlas::button_tab_on_2 : CommonAtlas::button_tab_off;
     default: return ToButtonTabSpriteName(isSelected);
     }
-}
-
-void UITabButton::ShowCaption(bool isSelected) {
-    const string spriteName = m_spriteName + (isSelected ? "_on" : "_off");
-    if (const Ref<Sprite> picture = FindComponent<Sprite>("textUI")) {
-        // A caption picture sits a little above the middle of the tall top tabs.
-        if (m_type == DirectionType::TOP_172 || m_type == DirectionType::TOP_204)
-            picture->SetLocalPositionY(6);
-        return picture->SetSpriteNameAndSnap(spriteName);
-    }
-    const Ref<Label> label = GetComponentInChildren<Label>(true);
-    if (!label) return;
-    label->SetStyle(isSelected ? "ButtonSmall" : "TabOff");
-    if (const optional<Caption> caption = FindCaption(spriteName)) label->SetText(caption->text);
 }
 
 void TabGroup::Bind(int value, const Ref<SceneObject>& child) {

@@ -1,29 +1,38 @@
 #pragma once
 
+#include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
 #include "ui/buttons/serializable_ui_base.h"
 
 namespace kelm {
 
-/// One tab. The selected one still reports its release, but gives no feedback. Its caption is the label below
-/// it, or a child sprite "textUI".
+/// One tab: a background and a caption picture, each with a selected and an unselected form. The selected one
+/// still reports its release, but gives no feedback.
 class UITabButton : public UIButtonEvent {
 public:
     KELM_NESTED_ENUM(DirectionType, TOP_172, RIGHT, LEFT, TOP_204);
 
     void SetIsSelected(bool isSelected);
     /// The caption becomes this name with "_on" or "_off", from the next `SetIsSelected` on.
-    void SetTextSpriteName(string_view name) { m_spriteName = name; }
+    void SetTextSpriteName(string_view spriteName);
+
+protected:
+    void OnCreate() override;
 
 private:
+    void Init();
     string BackgroundName(bool isSelected) const;
-    void ShowCaption(bool isSelected);
 
-    DirectionType m_type = DirectionType::TOP_172;
+    Ref<Sprite> m_textUI;
+    /// Of the caption, without "_on" or "_off".
     string m_spriteName;
+    DirectionType m_type = DirectionType::TOP_172;
+    string m_unselectedSpriteName;
+    string m_selectedSpriteName;
+    bool m_isInit = false;
 
-    KELM_MORE_FIELDS(UIButtonEvent, m_type, m_spriteName)
+    KELM_MORE_FIELDS(UIButtonEvent, m_textUI, m_spriteName, m_type)
 };
 
 /// The row of tabs of one kind under a bar, one for each value that the bar offers. A tab has `mReleased` and

@@ -40,6 +40,8 @@ public:
     const Ref<UIButtonEvent>& CancelButton() const { return m_cancelButtonUI; }
     /// The Cancel button's release callback, to read or to set.
     Action<>& mReleasedCancelButtonUI() { return m_cancelButtonUI->mReleased; }
+    /// The sound the OK button plays when released.
+    void SetOkButtonReleaseSeType(BUTTON_SE_TYPE type) { OkButton()->SetReleaseSeType(type); }
 
 private:
     Ref<UIButtonEvent> m_cancelButtonUI;

@@ -35,13 +35,25 @@ void MessageDialogBase::Show(const TextArgument& title, const TextArgument& mess
     m_panelUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
     if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
         panel->mReleasedCancelButtonUI() = m_uiDialog->Closer(std::move(onCancel));
-    SetBackdropEvent({});
+    m_fadeUI->mReleased = {};
     m_uiDialog->Open();
 }
 
-void MessageDialogBase::SetBackdropEvent(Action<> onTapped) {
-    m_fadeUI->SetReleaseSeType(onTapped ? BUTTON_SE_TYPE::CANCEL : BUTTON_SE_TYPE::NONE);
-    m_fadeUI->mReleased = std::move(onTapped);
+void OkDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    DoSetIsEnableFade(true);
+    Show(title, message, onOk);
+    m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
+    m_fadeUI->mReleased = Weak(this, &OkDialogUI::OnFadeReleased);
+}
+
+void OkDialogUI::DoSetIsEnableFade(bool isEnable) {
+    m_isEnableFade = isEnable;
+    m_fadeUI->SetReleaseSeType(isEnable ? BUTTON_SE_TYPE::CANCEL : BUTTON_SE_TYPE::NONE);
+}
+
+// The OK button holds the callback of the latest open.
+void OkDialogUI::OnFadeReleased() {
+    if (m_isEnableFade) m_panelUI->mReleasedOkButtonUI()();
 }
 
 void OkDialogAlphaUI::Init() {
@@ -64,24 +76,24 @@ void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& mess
     Show(title, message, {});
     m_panelUI->mReleasedOkButtonUI() = close;
     m_uiDialog->SetBackEvent(close);
-    SetBackdropEvent(close);
+    m_fadeUI->mReleased = close;
 }
 
 void OkCancelDialogUI::Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
                             Action<> onCancel) {
-    const Ref<OkCancelDialogUI> dialog = Instance();
-    dialog->m_panelUI->OkButton()->SetReleaseSeType(BUTTON_SE_TYPE::DECIDE_1);
+    const Ref<OkCancelDialogUI> dialog = FoundInstance();
+    dialog->m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(BUTTON_SE_TYPE::DECIDE_1);
     dialog->m_uiDialog->SetBackEvent(dialog->m_uiDialog->Closer(onCancel));
     dialog->Show(title, message, std::move(onOk), std::move(onCancel));
 }
 
 void OkCancelDialogUI::Open2(const TextArgument& title, const TextArgument& message, Action<> onOk) {
     Open(title, message, std::move(onOk));
-    Instance()->m_panelUI->OkButton()->SetReleaseSeType(BUTTON_SE_TYPE::DECIDE_2);
+    FoundInstance()->m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(BUTTON_SE_TYPE::DECIDE_2);
 }
 
 void OkCancelDialogUI::Close() {
-    if (const Ref<OkCancelDialogUI> dialog = Instance()) dialog->m_uiDialog->Close();
+    if (const Ref<OkCancelDialogUI>& dialog = RegisteredInstance()) dialog->m_uiDialog->Close();
 }
 
 } // namespace kelm

@@ -19,9 +19,8 @@ public:
     bool IsOpen() const { return m_uiDialog->IsOpen(); }
 
 protected:
-    /// Leaves the back key and the backdrop without effect.
+    /// Leaves the back key and the backdrop without effect. The backdrop's sound is the layout's.
     void Show(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
-    void SetBackdropEvent(Action<> onTapped);
 
     Ref<UIDialogBase> m_uiDialog;
     Ref<OkPanelUI> m_panelUI;
@@ -35,29 +34,41 @@ template <class Self>
 class OkDialogBase : public MessageDialogBase, public SharedInstance<Self> {
 public:
     static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
-        Self::Instance()->DoOpen(title, message, std::move(onOk));
+        Self::FoundInstance()->DoOpen(title, message, std::move(onOk));
     }
     static void OpenWithoutTitle(const TextArgument& message, Action<> onOk = {}) {
         Open("", message, std::move(onOk));
     }
-    /// Without the callback.
+    /// Without the callback; nothing while no window is registered.
     static void Close() {
-        if (const Ref<Self> dialog = Self::Instance()) dialog->m_uiDialog->Close();
-    }
-    /// Whether a tap on the backdrop closes it. Every `Open` switches that on again.
-    static void SetIsEnableFade(bool isEnable) {
-        const Ref<Self> dialog = Self::Instance();
-        if (dialog) dialog->SetBackdropEvent(isEnable ? dialog->m_panelUI->mReleasedOkButtonUI() : nullptr);
+        if (const Ref<Self>& dialog = Self::RegisteredInstance()) dialog->m_uiDialog->Close();
     }
 
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
         Show(title, message, onOk);
         m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
-        SetBackdropEvent(m_uiDialog->Closer(onOk));
+        m_fadeUI->mReleased = m_uiDialog->Closer(onOk);
     }
 };
 
-class OkDialogUI : public OkDialogBase<OkDialogUI> {};
+/// A tap on the backdrop closes it too, unless the caller turned that off after opening it.
+class OkDialogUI : public OkDialogBase<OkDialogUI> {
+public:
+    /// Whether a tap on the backdrop closes it, with the cancel sound. Every `Open` switches that on again.
+    /// Nothing while no window is registered.
+    static void SetIsEnableFade(bool isEnable) {
+        if (const Ref<OkDialogUI>& dialog = RegisteredInstance()) dialog->DoSetIsEnableFade(isEnable);
+    }
+
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {});
+    void DoSetIsEnableFade(bool isEnable);
+
+private:
+    void OnFadeReleased();
+
+    /// Backdrop taps close.
+    bool m_isEnableFade = false;
+};
 /// Hidden by its alpha. Its backdrop and OK button take touches only while it is open: they are switched off
 /// when it is wired and as soon as a close starts, and on at each open.
 class OkDialogAlphaUI : public OkDialogBase<OkDialogAlphaUI> {
@@ -84,7 +95,7 @@ public:
                      Action<> onCancel = {});
     /// With the weightier sound on OK.
     static void Open2(const TextArgument& title, const TextArgument& message, Action<> onOk);
-    /// Without either callback.
+    /// Without either callback; nothing while no window is registered.
     static void Close();
 };
 
