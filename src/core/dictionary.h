@@ -2,9 +2,11 @@
 
 #include "base/error.h"
 #include "base/list.h"
+#include "base/ptr.h"
 #include "base/types.h"
 #include "core/format.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -157,8 +159,8 @@ public:
     /// Appends to the key's list, which is made when the key is new. A value may come several times.
     template <class K>
     void Add(K&& key, Value value) {
-        if (!_dic.contains(key)) _dic.try_emplace(key);
-        _dic.find(key)->second.push_back(std::move(value));
+        if (!_dic.contains(key)) _dic.try_emplace(key, New<List<Value>>());
+        _dic.find(key)->second->push_back(std::move(value));
     }
     /// Extends the key's list one value at a time; no values leave the key out as it was.
     template <class K>
@@ -167,18 +169,15 @@ public:
     }
     void Add(const Pair& pair) { Add(pair.first, pair.second); }
 
-    /// The key's own list. Throws when the key is missing, and adds nothing.
+    /// The key's own list, not a copy. Throws when the key is missing, and adds nothing.
     template <class K>
-    List<Value>& operator[](const K& key) {
-        return _dic.at(key);
+    List<Value>& operator[](const K& key) const {
+        return *_dic.at(key);
     }
+    /// Stores `values` itself as the key's list, adding or replacing: the caller's list is shared from then
+    /// on.
     template <class K>
-    const List<Value>& operator[](const K& key) const {
-        return _dic.at(key);
-    }
-    /// Stores `values` as the key's list, adding or replacing.
-    template <class K>
-    void SetItem(K&& key, List<Value> values) {
+    void SetItem(K&& key, Ptr<List<Value>> values) {
         _dic.insert_or_assign(std::forward<K>(key), std::move(values));
     }
 
@@ -186,12 +185,12 @@ public:
     bool ContainsKey(const K& key) const {
         return _dic.contains(key);
     }
-    /// The key's own list, or null when the key is missing.
+    /// The key's own list, shared, or an empty handle when the key is missing.
     template <class K>
-    bool TryGetValue(const K& key, const List<Value>*& values) const {
+    bool TryGetValue(const K& key, Ptr<List<Value>>& values) const {
         const auto found = _dic.find(key);
-        values = found == _dic.end() ? nullptr : &found->second;
-        return values != nullptr;
+        values = found == _dic.end() ? nullptr : found->second;
+        return found != _dic.end();
     }
     /// Takes the key out with all its values; true when it was there.
     template <class K>
@@ -202,9 +201,12 @@ public:
     bool Remove(const Pair& pair) { return Remove(pair.first); }
     void Clear() { _dic.clear(); }
 
-    /// Live views of the keys and of the lists, one list per key.
+    /// Live views of the keys and of the lists, one list per key; the lists are the key's own.
     auto Keys() const { return std::views::keys(_dic); }
-    auto Values() const { return std::views::values(_dic); }
+    auto Values() const {
+        return std::views::values(_dic) |
+               std::views::transform([](const Ptr<List<Value>>& values) -> List<Value>& { return *values; });
+    }
     /// The number of keys, not of values.
     int Count() const { return static_cast<int>(_dic.size()); }
     bool IsReadOnly() const { return false; }
@@ -215,12 +217,18 @@ public:
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not copy its pairs out");
     }
 
+    /// The pairs of a key and its own list, in the order the keys came.
     auto begin() const { return _dic.begin(); }
     auto end() const { return _dic.end(); }
-    bool operator==(const MultiDictionary&) const = default;
+    /// Equal keys in the same order, with equal values.
+    bool operator==(const MultiDictionary& other) const {
+        return std::ranges::equal(_dic, other._dic, [](const auto& a, const auto& b) {
+            return a.first == b.first && *a.second == *b.second;
+        });
+    }
 
 private:
-    Dictionary<Key, List<Value>> _dic;
+    Dictionary<Key, Ptr<List<Value>>> _dic;
 };
 
 /// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.

@@ -13,6 +13,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
@@ -461,10 +462,10 @@ auto MinElementsBy(R&& items, F key) {
     return detail::WithExtremeKey(std::forward<R>(items), key, std::ranges::less());
 }
 
-/// The size of the largest group of equal keys.
+/// The size of the largest group of equal keys, by the key's own hash and equality.
 template <Sequence R, Selector<R> F>
 int MaxCountWithGroupBy(const R& items, F key) {
-    std::map<KeyOf<R, F>, int> counts;
+    std::unordered_map<KeyOf<R, F>, int> counts;
     int largest = 0;
     for (const auto& item : items) largest = std::max(largest, ++counts[std::invoke(key, item)]);
     return largest;

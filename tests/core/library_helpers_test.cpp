@@ -1,5 +1,6 @@
 #include "core/array_helpers.h"
 #include "core/callbacks.h"
+#include "core/collection_extensions.h"
 #include "core/date_time.h"
 #include "core/debug_utils.h"
 #include "core/dictionary.h"
@@ -256,6 +257,20 @@ TEST(LibraryHelpers, ChangeListsInPlace) {
          },
          {5, 5, 5},
          {0, 1, 5}},
+        {"fill by a function rewrites the head and keeps the rest",
+         [](Ints& l) {
+             FillBy(
+                 l, [](int i) { return 10 * i; }, 3);
+         },
+         {5, 5, 5, 5, 5},
+         {0, 10, 20, 5, 5}},
+        {"fill by nothing asks the function nothing",
+         [](Ints& l) {
+             FillBy(
+                 l, [](int) -> int { throw std::logic_error("asked"); }, 0);
+         },
+         {5, 5},
+         {5, 5}},
         {"sort descending, then ascending",
          [](Ints& l) {
              SortDescending(
@@ -786,6 +801,23 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_FALSE(names.contains(4));
     EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
     EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
+    EXPECT_EQ(IListExtensions::Sum(List<u32>{4294967295u, 1u}, std::identity()), 0u);
+    for (const auto& [at, defined] : {std::pair{-1, false}, {2, true}, {3, false}})
+        EXPECT_EQ(IsDefinedAt(Ints{1, 2, 3}, at), defined) << at;
+    Dictionary<int, string> kept{{1, "a"}};
+    EXPECT_THROW(Remove(kept, 1, [](const string&) { throw std::logic_error("refused"); }), std::logic_error);
+    EXPECT_TRUE(kept.contains(1)) << "a callback that throws leaves the entry";
+    MultiDictionary<string, int> shared;
+    const auto callers = New<Ints>(Ints{4});
+    shared.SetItem("k", callers);
+    shared.Add("k", 5);
+    EXPECT_EQ(*callers, (Ints{4, 5})) << "the caller's list is the key's list";
+    Ptr<Ints> found;
+    EXPECT_TRUE(shared.TryGetValue("k", found));
+    found->push_back(6);
+    EXPECT_EQ(shared["k"], (Ints{4, 5, 6}));
+    EXPECT_FALSE(shared.TryGetValue("missing", found));
+    EXPECT_FALSE(found);
     MultiDictionary<string, int> groups;
     groups.Add("a", 1);
     groups.Add("a", Ints{2, 1});
