@@ -233,8 +233,43 @@ private:
 
 /// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.
 using HashtableValue = std::variant<std::monostate, bool, i32, i64, u32, u64, float, double, string>;
-/// A table whose keys and values may be of different kinds: 1 and "1" are two keys.
-using Hashtable = Dictionary<HashtableValue, HashtableValue>;
+/// A table whose keys and values may be of different kinds: 1 and "1" are two keys. A value may be absent, a
+/// key may not: every write refuses one with an argument error.
+class Hashtable : public Dictionary<HashtableValue, HashtableValue> {
+public:
+    using Base = Dictionary<HashtableValue, HashtableValue>;
+
+    Hashtable() = default;
+    Hashtable(std::initializer_list<value_type> entries) {
+        for (const auto& [key, value] : entries) insert_or_assign(key, value);
+    }
+
+    template <class K>
+    HashtableValue& operator[](K&& key) {
+        return Base::operator[](Present(std::forward<K>(key)));
+    }
+    template <class K, class... Args>
+    std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
+        return Base::try_emplace(Present(std::forward<K>(key)), std::forward<Args>(args)...);
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> insert_or_assign(K&& key, V&& value) {
+        return Base::insert_or_assign(Present(std::forward<K>(key)), std::forward<V>(value));
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> emplace(K&& key, V&& value) {
+        return try_emplace(std::forward<K>(key), std::forward<V>(value));
+    }
+    std::pair<iterator, bool> insert(const value_type& entry) {
+        return try_emplace(entry.first, entry.second);
+    }
+
+private:
+    static HashtableValue Present(HashtableValue key) {
+        if (std::holds_alternative<std::monostate>(key)) Throw(ErrorKind::Argument, "a table key is absent");
+        return key;
+    }
+};
 
 /// The standard text of a value; an absent one throws.
 string ToText(const HashtableValue& value);

@@ -763,6 +763,9 @@ TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {
         << "the later of one text wins";
     AddIfNotNull(table, 2, HashtableValue());
     EXPECT_EQ(ThrownKind([] { ToDictionary(Hashtable{{1, HashtableValue()}}); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { AddIfNotNull(table, HashtableValue(), 3); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { table[HashtableValue()]; }), ErrorKind::Argument);
+    EXPECT_EQ(table.size(), 2u) << "an absent key is refused before anything is written";
     ClearIfNotNull(&table);
     ClearIfNotNull(static_cast<Hashtable*>(nullptr));
     EXPECT_TRUE(table.empty());
