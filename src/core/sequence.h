@@ -7,6 +7,7 @@
 #include "core/sequence_views.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <functional>
 #include <limits>
@@ -497,7 +498,10 @@ optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F
     };
     const auto choose = [&](const auto& candidates) -> optional<ElementOf<R>> {
         i32 nearest = INT32_MAX;
-        for (const auto& candidate : candidates) nearest = std::min(nearest, distance(candidate));
+        WalkUntil(candidates, [&](const ElementOf<R>& item, int) {
+            nearest = std::min(nearest, distance(item));
+            return false;
+        });
         const int chosen =
             FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
         if (chosen < 0) return std::nullopt;
@@ -602,6 +606,13 @@ T TakeAt(List<T>& items, int index) {
 template <class T>
 T Dequeue(List<T>& items) {
     return TakeAt(items, 0);
+}
+/// A fixed-size array reads its first element and then refuses the removal.
+template <class T, size_t N>
+T Dequeue(std::array<T, N>& items) {
+    if (N == 0) Throw(ErrorKind::Index, "index 0 of an empty array");
+    [[maybe_unused]] T item = items[0];
+    Throw(ErrorKind::NotSupported, "a fixed-size array does not remove elements");
 }
 
 template <class T, Selector<List<T>> F>

@@ -804,6 +804,16 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_FALSE(names.contains(4));
     EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
     EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
+    std::array<int, 3> fixed = {1, 2, 3};
+    Apply(fixed, [](int v, int i) { return v * 2 + i; });
+    string backwards;
+    ForEachReverse(fixed, [&](int v) { backwards += std::to_string(v) + " "; });
+    EXPECT_EQ(backwards, "8 5 2 ") << "a fixed-size array is a list too";
+    FillBy(fixed, 7, 2);
+    EXPECT_EQ(fixed, (std::array<int, 3>{7, 7, 8}));
+    EXPECT_EQ(ThrownKind([&] { FillBy(fixed, 0, 4); }), ErrorKind::NotSupported);
+    EXPECT_EQ(fixed, (std::array<int, 3>{0, 0, 0})) << "what was rewritten stays rewritten";
+    EXPECT_EQ(ThrownKind([&] { Dequeue(fixed); }), ErrorKind::NotSupported);
     EXPECT_EQ(IListExtensions::Sum(List<u32>{4294967295u, 1u}, std::identity()), 0u);
     for (const auto& [at, defined] : {std::pair{-1, false}, {2, true}, {3, false}})
         EXPECT_EQ(IsDefinedAt(Ints{1, 2, 3}, at), defined) << at;
@@ -821,6 +831,12 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(shared["k"], (Ints{4, 5, 6}));
     EXPECT_FALSE(shared.TryGetValue("missing", found));
     EXPECT_FALSE(found);
+    MultiDictionary<string, int> anyCase(
+        [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
+    anyCase.Add("Key", 1);
+    anyCase.Add("KEY", 2);
+    EXPECT_EQ(anyCase.Count(), 1) << "keys are found by the given equality";
+    EXPECT_EQ(anyCase["key"], (Ints{1, 2}));
     MultiDictionary<string, int> groups;
     groups.Add("a", 1);
     groups.Add("a", Ints{2, 1});
