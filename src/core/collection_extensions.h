@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/dictionary.h"
 #include "core/list_helpers.h"
 #include "core/random_utils.h"
 
-// The sequence and list helpers under the names of the classes that callers know them by.
+// The sequence, list and dictionary helpers under the names of the classes that callers know them by.
 
 namespace kelm {
 
@@ -77,5 +78,25 @@ using kelm::NearestOrMore;
 using kelm::NearestOrMoreOrDefault;
 using kelm::Sum;
 } // namespace IListExtensions
+
+namespace DictionaryExtensions {
+using kelm::AddOrReplace;
+using kelm::ClearIfNotNull;
+using kelm::ElementAtRandom;
+using kelm::GetOrDefault;
+using kelm::Remove;
+using kelm::SafeAdd;
+using kelm::SafeCall;
+using kelm::ToHashtable;
+} // namespace DictionaryExtensions
+
+namespace DictionaryValueCollectionExtensions {
+using kelm::Sum;
+} // namespace DictionaryValueCollectionExtensions
+
+namespace HashtableExtensions {
+using kelm::AddIfNotNull;
+using kelm::ToDictionary;
+} // namespace HashtableExtensions
 
 } // namespace kelm

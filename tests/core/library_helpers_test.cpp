@@ -755,8 +755,8 @@ TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {
     EXPECT_EQ(ToDictionary(Dictionary<bool, float>{{true, 1.5f}}),
               (Dictionary<string, string>{{"True", "1.5"}}));
 
-    Hashtable table = ToHashtable(Dictionary<int, int>{{1, 2}});
-    AddIfNotNull(table, "1", "text");
+    Hashtable table = DictionaryExtensions::ToHashtable(Dictionary<int, int>{{1, 2}});
+    HashtableExtensions::AddIfNotNull(table, "1", "text");
     AddIfNotNull(table, 1, HashtableValue());
     EXPECT_EQ(table.size(), 2u) << "1 and \"1\" are two keys, and an absent value adds nothing";
     EXPECT_EQ(ToDictionary(table), (Dictionary<string, string>{{"1", "text"}}))
