@@ -316,27 +316,25 @@ TEST(RandomUtils, WeightsSetTheOdds) {
 }
 
 TEST(RandomUtils, AWeightedPickTakesTheElementWhoseSpanHoldsTheDraw) {
-    // Weights 2, 0, 3: a draw of 0 or 1 picks element 0, one of 2 to 4 element 2.
-    const Ints weights = {2, 0, 3};
-    for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        RandomGenerator random(seed), twin(seed);
-        const int r = twin.Range(0, 5);
-        const int picked = RandomAtWeight(
-            Ints{0, 1, 2}, [&](int at) { return weights[at]; }, random);
-        EXPECT_EQ(picked, r < 2 ? 0 : 2) << "a draw of " << r;
-    }
-}
-
-TEST(RandomUtils, ANegativeWeightDelaysTheElementsAfterIt) {
-    // Weights -2, 3, 2 total 3; the running sums are -2, 1, 3, so a draw of 0 picks element 1, one of 1 or 2
-    // element 2, and element 0 never.
-    const Ints weights = {-2, 3, 2};
-    for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        RandomGenerator random(seed), twin(seed);
-        const int r = twin.Range(0, 3);
-        const int picked = RandomAtWeight(
-            Ints{0, 1, 2}, [&](int at) { return weights[at]; }, random);
-        EXPECT_EQ(picked, r < 1 ? 1 : 2) << "a draw of " << r;
+    struct Case {
+        Ints weights;
+        int total;
+        // The element picked for each draw from 0 to total - 1.
+        Ints picks;
+    };
+    const Case cases[] = {
+        {{2, 0, 3}, 5, {0, 0, 2, 2, 2}},
+        // The running sums are -2, 1, 3: the negative weight delays the elements after it.
+        {{-2, 3, 2}, 3, {1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+            RandomGenerator random(seed), twin(seed);
+            const int r = twin.Range(0, c.total);
+            const int picked = RandomAtWeight(
+                Ints{0, 1, 2}, [&](int at) { return c.weights[at]; }, random);
+            EXPECT_EQ(picked, c.picks[r]) << "weights " << c.weights[0] << " ..., a draw of " << r;
+        }
     }
     RandomGenerator random(9);
     for (int i = 0; i < 50; ++i)
