@@ -2,9 +2,12 @@
 
 #include "base/error.h"
 #include "base/list.h"
+#include "base/ptr.h"
 #include "base/types.h"
 #include "core/format.h"
 
+#include <algorithm>
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <list>
@@ -144,69 +147,72 @@ private:
 };
 
 /// One key, many values in the order they were added. The game keeps, for example, the voice lines of each
-/// voice group in one.
+/// voice group in one. Keys are found by an equality, the key type's own unless one is given, and stay in
+/// the order they came; the lists are shared with whoever holds them.
 template <class Key, class Value>
 class MultiDictionary {
 public:
     using key_type = Key;
     using mapped_type = List<Value>;
     using Pair = std::pair<Key, List<Value>>;
+    using Comparer = std::function<bool(const Key&, const Key&)>;
 
     MultiDictionary() = default;
+    explicit MultiDictionary(Comparer comparer) : m_equals(std::move(comparer)) {}
 
     /// Appends to the key's list, which is made when the key is new. A value may come several times.
-    template <class K>
-    void Add(K&& key, Value value) {
-        if (!_dic.contains(key)) _dic.try_emplace(key);
-        _dic.find(key)->second.push_back(std::move(value));
+    void Add(const Key& key, Value value) {
+        if (!ContainsKey(key)) m_entries.emplace_back(key, New<List<Value>>());
+        Find(key)->second->push_back(std::move(value));
     }
     /// Extends the key's list one value at a time; no values leave the key out as it was.
-    template <class K>
-    void Add(const K& key, const List<Value>& values) {
+    void Add(const Key& key, const List<Value>& values) {
         for (const Value& value : values) Add(key, value);
     }
     void Add(const Pair& pair) { Add(pair.first, pair.second); }
 
-    /// The key's own list. Throws when the key is missing, and adds nothing.
-    template <class K>
-    List<Value>& operator[](const K& key) {
-        return _dic.at(key);
+    /// The key's own list, not a copy. Throws when the key is missing, and adds nothing.
+    List<Value>& operator[](const Key& key) const {
+        const auto found = Find(key);
+        if (found == m_entries.end()) Throw(ErrorKind::KeyNotFound, "the multi-dictionary has no such key");
+        return *found->second;
     }
-    template <class K>
-    const List<Value>& operator[](const K& key) const {
-        return _dic.at(key);
-    }
-    /// Stores `values` as the key's list, adding or replacing.
-    template <class K>
-    void SetItem(K&& key, List<Value> values) {
-        _dic.insert_or_assign(std::forward<K>(key), std::move(values));
+    /// Stores `values` itself as the key's list, adding or replacing: the caller's list is shared from then
+    /// on.
+    void SetItem(const Key& key, Ptr<List<Value>> values) {
+        if (const auto found = Find(key); found != m_entries.end())
+            found->second = std::move(values);
+        else
+            m_entries.emplace_back(key, std::move(values));
     }
 
-    template <class K>
-    bool ContainsKey(const K& key) const {
-        return _dic.contains(key);
-    }
-    /// The key's own list, or null when the key is missing.
-    template <class K>
-    bool TryGetValue(const K& key, const List<Value>*& values) const {
-        const auto found = _dic.find(key);
-        values = found == _dic.end() ? nullptr : &found->second;
-        return values != nullptr;
+    bool ContainsKey(const Key& key) const { return Find(key) != m_entries.end(); }
+    /// The key's own list, shared, or an empty handle when the key is missing.
+    bool TryGetValue(const Key& key, Ptr<List<Value>>& values) const {
+        const auto found = Find(key);
+        values = found == m_entries.end() ? nullptr : found->second;
+        return found != m_entries.end();
     }
     /// Takes the key out with all its values; true when it was there.
-    template <class K>
+    template <std::convertible_to<Key> K>
     bool Remove(const K& key) {
-        return _dic.erase(key) == 1;
+        const auto found = Find(key);
+        if (found == m_entries.end()) return false;
+        m_entries.erase(found);
+        return true;
     }
     /// Takes the pair's key out, whatever the pair's list holds.
-    bool Remove(const Pair& pair) { return Remove(pair.first); }
-    void Clear() { _dic.clear(); }
+    bool Remove(const Pair& pair) { return Remove<Key>(pair.first); }
+    void Clear() { m_entries.clear(); }
 
-    /// Live views of the keys and of the lists, one list per key.
-    auto Keys() const { return std::views::keys(_dic); }
-    auto Values() const { return std::views::values(_dic); }
+    /// Live views of the keys and of the lists, one list per key; the lists are the key's own.
+    auto Keys() const { return std::views::keys(m_entries); }
+    auto Values() const {
+        return std::views::values(m_entries) |
+               std::views::transform([](const Ptr<List<Value>>& values) -> List<Value>& { return *values; });
+    }
     /// The number of keys, not of values.
-    int Count() const { return static_cast<int>(_dic.size()); }
+    int Count() const { return static_cast<int>(m_entries.size()); }
     bool IsReadOnly() const { return false; }
     [[noreturn]] bool Contains(const Pair&) const {
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not look up pairs");
@@ -215,18 +221,69 @@ public:
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not copy its pairs out");
     }
 
-    auto begin() const { return _dic.begin(); }
-    auto end() const { return _dic.end(); }
-    bool operator==(const MultiDictionary&) const = default;
+    /// The pairs of a key and its own list, in the order the keys came.
+    auto begin() const { return m_entries.begin(); }
+    auto end() const { return m_entries.end(); }
+    /// Equal keys in the same order, with equal values.
+    bool operator==(const MultiDictionary& other) const {
+        return std::ranges::equal(m_entries, other.m_entries, [](const auto& a, const auto& b) {
+            return a.first == b.first && *a.second == *b.second;
+        });
+    }
 
 private:
-    Dictionary<Key, List<Value>> _dic;
+    using Entries = List<std::pair<Key, Ptr<List<Value>>>>;
+
+    typename Entries::const_iterator Find(const Key& key) const {
+        return std::ranges::find_if(m_entries, [&](const auto& entry) { return m_equals(entry.first, key); });
+    }
+    typename Entries::iterator Find(const Key& key) {
+        return std::ranges::find_if(m_entries, [&](const auto& entry) { return m_equals(entry.first, key); });
+    }
+
+    Entries m_entries;
+    Comparer m_equals = std::equal_to<Key>();
 };
 
 /// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.
 using HashtableValue = std::variant<std::monostate, bool, i32, i64, u32, u64, float, double, string>;
-/// A table whose keys and values may be of different kinds: 1 and "1" are two keys.
-using Hashtable = Dictionary<HashtableValue, HashtableValue>;
+/// A table whose keys and values may be of different kinds: 1 and "1" are two keys. A value may be absent, a
+/// key may not: every write refuses one with an argument error.
+class Hashtable : public Dictionary<HashtableValue, HashtableValue> {
+public:
+    using Base = Dictionary<HashtableValue, HashtableValue>;
+
+    Hashtable() = default;
+    Hashtable(std::initializer_list<value_type> entries) {
+        for (const auto& [key, value] : entries) insert_or_assign(key, value);
+    }
+
+    template <class K>
+    HashtableValue& operator[](K&& key) {
+        return Base::operator[](Present(std::forward<K>(key)));
+    }
+    template <class K, class... Args>
+    std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
+        return Base::try_emplace(Present(std::forward<K>(key)), std::forward<Args>(args)...);
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> insert_or_assign(K&& key, V&& value) {
+        return Base::insert_or_assign(Present(std::forward<K>(key)), std::forward<V>(value));
+    }
+    template <class K, class V>
+    std::pair<iterator, bool> emplace(K&& key, V&& value) {
+        return try_emplace(std::forward<K>(key), std::forward<V>(value));
+    }
+    std::pair<iterator, bool> insert(const value_type& entry) {
+        return try_emplace(entry.first, entry.second);
+    }
+
+private:
+    static HashtableValue Present(HashtableValue key) {
+        if (std::holds_alternative<std::monostate>(key)) Throw(ErrorKind::Argument, "a table key is absent");
+        return key;
+    }
+};
 
 /// The standard text of a value; an absent one throws.
 string ToText(const HashtableValue& value);

@@ -205,9 +205,11 @@ ElementOf<R> Last(const R& items) {
 
 /// From the last element to the first; `act` may take the index as its second argument. The count is read
 /// once, so what `act` appends is not visited.
-template <class T, class F>
-void ForEachReverse(const List<T>& items, F act) {
-    for (int index = items.Count() - 1; index >= 0; --index) {
+template <std::ranges::random_access_range R, class F>
+requires std::ranges::sized_range<R>
+void ForEachReverse(const R& items, F act) {
+    using T = ElementOf<R>;
+    for (int index = static_cast<int>(std::ssize(items)) - 1; index >= 0; --index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
             std::invoke(act, item, index);
@@ -220,9 +222,11 @@ void ForEachReverse(const List<T>& items, F act) {
 // Changing a list.
 
 /// Replaces every element, from the first, by what `change` gives for it (and its index, if it takes one).
-template <class T, class F>
-void Apply(List<T>& items, F change) {
-    for (int index = 0; index < items.Count(); ++index) {
+template <std::ranges::random_access_range R, class F>
+requires std::ranges::sized_range<R>
+void Apply(R& items, F change) {
+    using T = ElementOf<R>;
+    for (int index = 0; index < static_cast<int>(std::ssize(items)); ++index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
             items[index] = std::invoke(change, item, index);
@@ -234,9 +238,11 @@ void Apply(List<T>& items, F change) {
 
 /// Makes the first `count` positions hold `value`, or what `make(index)` gives, growing the list as needed.
 /// The count is read once: positions below it are rewritten, the rest appended.
-template <class T, class F>
-void FillBy(List<T>& items, F make, int count) {
-    const int had = items.Count();
+template <class R, class F>
+requires std::ranges::random_access_range<R> && std::ranges::sized_range<R>
+void FillBy(R& items, F make, int count) {
+    using T = ElementOf<R>;
+    const int had = static_cast<int>(std::ssize(items));
     for (int index = 0; index < count; ++index) {
         T value = [&] {
             if constexpr (std::invocable<F&, int>) {
@@ -247,8 +253,10 @@ void FillBy(List<T>& items, F make, int count) {
         }();
         if (index < had) {
             items[index] = std::move(value);
-        } else {
+        } else if constexpr (requires { items.push_back(std::move(value)); }) {
             items.push_back(std::move(value));
+        } else {
+            Throw(ErrorKind::NotSupported, "a fixed-size array of {} elements does not grow", had);
         }
     }
 }

@@ -106,8 +106,10 @@ requires requires {
     typename M::mapped_type;
 }
 typename M::mapped_type ElementAtRandom(const M& map, RandomGenerator& random = Random::Shared()) {
-    if (map.empty()) Throw(ErrorKind::ArgumentOutOfRange, "an entry at random of an empty map");
-    return std::next(map.begin(), random.Range(0, static_cast<int>(map.size())))->second;
+    const int count = static_cast<int>(map.size());
+    const int at = random.Range(0, count);
+    if (at >= count) Throw(ErrorKind::ArgumentOutOfRange, "an entry at random of an empty map");
+    return std::next(map.begin(), at)->second;
 }
 
 template <class T>

@@ -7,12 +7,14 @@
 #include "core/sequence_views.h"
 
 #include <algorithm>
+#include <array>
 #include <concepts>
 #include <functional>
 #include <limits>
 #include <map>
 #include <ranges>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 
 // Questions about any range, answered at once with a value or a new `List`. A predicate, key or selector is
@@ -461,10 +463,10 @@ auto MinElementsBy(R&& items, F key) {
     return detail::WithExtremeKey(std::forward<R>(items), key, std::ranges::less());
 }
 
-/// The size of the largest group of equal keys.
+/// The size of the largest group of equal keys, by the key's own hash and equality.
 template <Sequence R, Selector<R> F>
 int MaxCountWithGroupBy(const R& items, F key) {
-    std::map<KeyOf<R, F>, int> counts;
+    std::unordered_map<KeyOf<R, F>, int> counts;
     int largest = 0;
     for (const auto& item : items) largest = std::max(largest, ++counts[std::invoke(key, item)]);
     return largest;
@@ -496,7 +498,10 @@ optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F
     };
     const auto choose = [&](const auto& candidates) -> optional<ElementOf<R>> {
         i32 nearest = INT32_MAX;
-        for (const auto& candidate : candidates) nearest = std::min(nearest, distance(candidate));
+        WalkUntil(candidates, [&](const ElementOf<R>& item, int) {
+            nearest = std::min(nearest, distance(item));
+            return false;
+        });
         const int chosen =
             FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
         if (chosen < 0) return std::nullopt;
@@ -601,6 +606,13 @@ T TakeAt(List<T>& items, int index) {
 template <class T>
 T Dequeue(List<T>& items) {
     return TakeAt(items, 0);
+}
+/// A fixed-size array reads its first element and then refuses the removal.
+template <class T, size_t N>
+T Dequeue(std::array<T, N>& items) {
+    if (N == 0) Throw(ErrorKind::Index, "index 0 of an empty array");
+    [[maybe_unused]] T item = items[0];
+    Throw(ErrorKind::NotSupported, "a fixed-size array does not remove elements");
 }
 
 template <class T, Selector<List<T>> F>

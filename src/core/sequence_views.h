@@ -34,21 +34,33 @@ class CompareSelector {
 public:
     explicit CompareSelector(F selector) : m_selector(std::move(selector)) {}
 
-    /// The key of `x` is asked first.
+    /// The key of `x` is asked first. An empty handle as the key of `x` throws.
     bool Equals(const T& x, const T& y) const {
         const auto& kx = std::invoke(m_selector, x);
+        RefuseAbsent(kx);
         const auto& ky = std::invoke(m_selector, y);
         return kx == ky;
     }
+    /// An empty handle as the key throws.
     size_t GetHashCode(const T& obj) const {
-        return std::hash<std::remove_cvref_t<std::invoke_result_t<const F&, const T&>>>()(
-            std::invoke(m_selector, obj));
+        const auto& key = std::invoke(m_selector, obj);
+        RefuseAbsent(key);
+        return std::hash<Key>()(key);
     }
 
     bool operator()(const T& x, const T& y) const { return Equals(x, y); }
     size_t operator()(const T& obj) const { return GetHashCode(obj); }
 
 private:
+    using Key = std::remove_cvref_t<std::invoke_result_t<const F&, const T&>>;
+
+    // Handles (a `Ref`, a `Ptr`) test as false when empty; numbers, enums and texts are never absent.
+    static void RefuseAbsent(const Key& key) {
+        if constexpr (!std::is_arithmetic_v<Key> && !std::is_enum_v<Key> &&
+                      std::is_constructible_v<bool, const Key&>)
+            if (!static_cast<bool>(key)) Throw(ErrorKind::NullReference, "a key is absent");
+    }
+
     F m_selector;
 };
 

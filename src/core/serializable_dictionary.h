@@ -3,31 +3,54 @@
 #include "base/fields.h"
 #include "core/dictionary.h"
 
+#include <concepts>
+
 namespace kelm {
+
+/// One pair of a `SerializableDictionary`, as a layout writes it: `<list key="ALBUM" value="albumPage"/>`.
+/// Only loading changes a pair once it is made.
+template <class TKey, class TValue>
+class SerializableKeyValuePair {
+public:
+    SerializableKeyValuePair() = default;
+    SerializableKeyValuePair(TKey key, TValue value) : mKey(std::move(key)), mValue(std::move(value)) {}
+
+    const TKey& Key() const { return mKey; }
+    const TValue& Value() const { return mValue; }
+
+    template <class Sink>
+    void DescribeFields(Sink& sink) {
+        sink.Add(mKey, "key");
+        sink.Add(mValue, "value");
+    }
+
+private:
+    TKey mKey{};
+    TValue mValue{};
+};
 
 /// A dictionary that a layout fills. For a field `m_pages`:
 ///
 ///     <pages><list key="ALBUM" value="albumPage"/><list key="TOPIC" value="topicPage"/></pages>
-template <class Key, class Value>
+template <class TKey, class TValue, class TPair = SerializableKeyValuePair<TKey, TValue>>
+requires std::derived_from<TPair, SerializableKeyValuePair<TKey, TValue>> && std::default_initializable<TPair>
 class SerializableDictionary {
 public:
-    KELM_RECORD(Pair, (Key, key), (Value, value));
-
     /// The value of the first pair with that key, searched in the pairs as they are now. Throws when there
     /// is none.
-    const Value& operator[](const Key& key) const {
-        for (const Pair& pair : mList)
-            if (pair.key == key) return pair.value;
+    const TValue& operator[](const TKey& key) const {
+        for (const TPair& pair : mList)
+            if (pair.Key() == key) return pair.Value();
         Throw(ErrorKind::NullReference, "no pair has that key");
     }
 
     /// The pairs as a table, built on the first read that succeeds and never again: a later load of the
     /// pairs shows in `operator[]` but not here. A key that two pairs hold throws and leaves it unbuilt.
-    const Dictionary<Key, Value>& Table() const {
+    const Dictionary<TKey, TValue>& Table() const {
         if (mTable) return *mTable;
-        Dictionary<Key, Value> built;
-        for (const Pair& pair : mList)
-            if (!built.try_emplace(pair.key, pair.value).second)
+        Dictionary<TKey, TValue> built;
+        for (const TPair& pair : mList)
+            if (!built.try_emplace(pair.Key(), pair.Value()).second)
                 Throw(ErrorKind::Argument, "two pairs hold the same key");
         mTable = std::move(built);
         return *mTable;
@@ -35,20 +58,23 @@ public:
 
     // As a dictionary for `SerializableDictionaryExt::SetActive`, which walks the pairs in their order and
     // shows the first of a key.
-    using key_type = Key;
-    using mapped_type = Value;
-    bool contains(const Key& key) const {
-        return std::ranges::any_of(mList, [&](const Pair& pair) { return pair.key == key; });
+    using key_type = TKey;
+    using mapped_type = TValue;
+    bool contains(const TKey& key) const {
+        return std::ranges::any_of(mList, [&](const TPair& pair) { return pair.Key() == key; });
     }
-    const Value& at(const Key& key) const { return (*this)[key]; }
+    const TValue& at(const TKey& key) const { return (*this)[key]; }
 
     /// The pairs, in the order of the layout.
     auto begin() const { return mList.begin(); }
     auto end() const { return mList.end(); }
 
+protected:
+    SerializableDictionary() = default;
+
 private:
-    List<Pair> mList;
-    mutable optional<Dictionary<Key, Value>> mTable;
+    List<TPair> mList;
+    mutable optional<Dictionary<TKey, TValue>> mTable;
     KELM_FIELDS(mList)
 };
 

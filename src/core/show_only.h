@@ -21,8 +21,8 @@ template <class Item>
 const auto& HandleOf(const Item& item) {
     if constexpr (requires { item.second; })
         return item.second;
-    else if constexpr (requires { item.value; })
-        return item.value;
+    else if constexpr (requires { item.Value(); })
+        return item.Value();
     else
         return item;
 }

@@ -1,5 +1,6 @@
 #include "core/array_helpers.h"
 #include "core/callbacks.h"
+#include "core/collection_extensions.h"
 #include "core/date_time.h"
 #include "core/debug_utils.h"
 #include "core/dictionary.h"
@@ -256,6 +257,20 @@ TEST(LibraryHelpers, ChangeListsInPlace) {
          },
          {5, 5, 5},
          {0, 1, 5}},
+        {"fill by a function rewrites the head and keeps the rest",
+         [](Ints& l) {
+             FillBy(
+                 l, [](int i) { return 10 * i; }, 3);
+         },
+         {5, 5, 5, 5, 5},
+         {0, 10, 20, 5, 5}},
+        {"fill by nothing asks the function nothing",
+         [](Ints& l) {
+             FillBy(
+                 l, [](int) -> int { throw std::logic_error("asked"); }, 0);
+         },
+         {5, 5},
+         {5, 5}},
         {"sort descending, then ascending",
          [](Ints& l) {
              SortDescending(
@@ -740,14 +755,17 @@ TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {
     EXPECT_EQ(ToDictionary(Dictionary<bool, float>{{true, 1.5f}}),
               (Dictionary<string, string>{{"True", "1.5"}}));
 
-    Hashtable table = ToHashtable(Dictionary<int, int>{{1, 2}});
-    AddIfNotNull(table, "1", "text");
+    Hashtable table = DictionaryExtensions::ToHashtable(Dictionary<int, int>{{1, 2}});
+    HashtableExtensions::AddIfNotNull(table, "1", "text");
     AddIfNotNull(table, 1, HashtableValue());
     EXPECT_EQ(table.size(), 2u) << "1 and \"1\" are two keys, and an absent value adds nothing";
     EXPECT_EQ(ToDictionary(table), (Dictionary<string, string>{{"1", "text"}}))
         << "the later of one text wins";
     AddIfNotNull(table, 2, HashtableValue());
     EXPECT_EQ(ThrownKind([] { ToDictionary(Hashtable{{1, HashtableValue()}}); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { AddIfNotNull(table, HashtableValue(), 3); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { table[HashtableValue()]; }), ErrorKind::Argument);
+    EXPECT_EQ(table.size(), 2u) << "an absent key is refused before anything is written";
     ClearIfNotNull(&table);
     ClearIfNotNull(static_cast<Hashtable*>(nullptr));
     EXPECT_TRUE(table.empty());
@@ -786,6 +804,39 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_FALSE(names.contains(4));
     EXPECT_EQ(ElementAtRandom(Dictionary<int, string>{{5, "only"}}), "only");
     EXPECT_EQ(ThrownKind([] { ElementAtRandom(Dictionary<int, int>()); }), ErrorKind::ArgumentOutOfRange);
+    std::array<int, 3> fixed = {1, 2, 3};
+    Apply(fixed, [](int v, int i) { return v * 2 + i; });
+    string backwards;
+    ForEachReverse(fixed, [&](int v) { backwards += std::to_string(v) + " "; });
+    EXPECT_EQ(backwards, "8 5 2 ") << "a fixed-size array is a list too";
+    FillBy(fixed, 7, 2);
+    EXPECT_EQ(fixed, (std::array<int, 3>{7, 7, 8}));
+    EXPECT_EQ(ThrownKind([&] { FillBy(fixed, 0, 4); }), ErrorKind::NotSupported);
+    EXPECT_EQ(fixed, (std::array<int, 3>{0, 0, 0})) << "what was rewritten stays rewritten";
+    EXPECT_EQ(ThrownKind([&] { Dequeue(fixed); }), ErrorKind::NotSupported);
+    EXPECT_EQ(IListExtensions::Sum(List<u32>{4294967295u, 1u}, std::identity()), 0u);
+    for (const auto& [at, defined] : {std::pair{-1, false}, {2, true}, {3, false}})
+        EXPECT_EQ(IsDefinedAt(Ints{1, 2, 3}, at), defined) << at;
+    Dictionary<int, string> kept{{1, "a"}};
+    EXPECT_THROW(Remove(kept, 1, [](const string&) { throw std::logic_error("refused"); }), std::logic_error);
+    EXPECT_TRUE(kept.contains(1)) << "a callback that throws leaves the entry";
+    MultiDictionary<string, int> shared;
+    const auto callers = New<Ints>(Ints{4});
+    shared.SetItem("k", callers);
+    shared.Add("k", 5);
+    EXPECT_EQ(*callers, (Ints{4, 5})) << "the caller's list is the key's list";
+    Ptr<Ints> found;
+    EXPECT_TRUE(shared.TryGetValue("k", found));
+    found->push_back(6);
+    EXPECT_EQ(shared["k"], (Ints{4, 5, 6}));
+    EXPECT_FALSE(shared.TryGetValue("missing", found));
+    EXPECT_FALSE(found);
+    MultiDictionary<string, int> anyCase(
+        [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
+    anyCase.Add("Key", 1);
+    anyCase.Add("KEY", 2);
+    EXPECT_EQ(anyCase.Count(), 1) << "keys are found by the given equality";
+    EXPECT_EQ(anyCase["key"], (Ints{1, 2}));
     MultiDictionary<string, int> groups;
     groups.Add("a", 1);
     groups.Add("a", Ints{2, 1});

@@ -1,6 +1,7 @@
 #include "core/sequence.h"
 
 #include "base/ptr.h"
+#include "core/collection_extensions.h"
 #include "core/ids.h"
 #include "core/list_helpers.h"
 #include "core/numbers.h"
@@ -187,6 +188,17 @@ TEST(Sequence, WalksBuildsAndCounts) {
     EXPECT_EQ(ToList(Concat(Ints{1}, Ints{}, Ints{2, 3})), (Ints{1, 2, 3}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, true, [](int v) { return v % 10; })), (Ints{1, 2}));
     EXPECT_EQ(ToList(Distinct(Ints{1, 11, 2}, false, [](int v) { return v % 10; })), (Ints{1, 11, 2}));
+    using Entry = std::pair<string, string>;
+    const List<Entry> entries = {{string(1, '1'), "x"}, {string(1, '2'), "y"}, {string("21").substr(1), "z"}};
+    EXPECT_EQ(ToList(IEnumerableExtensions::Distinct(entries, &Entry::first)),
+              (List<Entry>{{"1", "x"}, {"2", "y"}}))
+        << "texts compare by their characters";
+    EXPECT_EQ(MaxCountWithGroupBy(entries, &Entry::first), 2);
+    const auto present = [](int v) { return v == 0 ? optional<int>() : optional<int>(v); };
+    const CompareSelector<int, decltype(present)> byPresent(present);
+    EXPECT_TRUE(byPresent.Equals(3, 3));
+    EXPECT_EQ(test::ThrownKind([&] { byPresent.Equals(0, 3); }), ErrorKind::NullReference);
+    EXPECT_EQ(test::ThrownKind([&] { byPresent.GetHashCode(0); }), ErrorKind::NullReference);
     EXPECT_EQ(ToList(EnumerableUtils::Range(3)), (Ints{0, 1, 2}));
     EXPECT_TRUE(EnumerableUtils::Range(0u).empty());
     EXPECT_THROW(EnumerableUtils::Range(-1), Error);
@@ -304,15 +316,31 @@ TEST(RandomUtils, WeightsSetTheOdds) {
 }
 
 TEST(RandomUtils, AWeightedPickTakesTheElementWhoseSpanHoldsTheDraw) {
-    // Weights 2, 0, 3: a draw of 0 or 1 picks element 0, one of 2 to 4 element 2.
-    const Ints weights = {2, 0, 3};
-    for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
-        RandomGenerator random(seed), twin(seed);
-        const int r = twin.Range(0, 5);
-        const int picked = RandomAtWeight(
-            Ints{0, 1, 2}, [&](int at) { return weights[at]; }, random);
-        EXPECT_EQ(picked, r < 2 ? 0 : 2) << "a draw of " << r;
+    struct Case {
+        Ints weights;
+        int total;
+        // The element picked for each draw from 0 to total - 1.
+        Ints picks;
+    };
+    const Case cases[] = {
+        {{2, 0, 3}, 5, {0, 0, 2, 2, 2}},
+        // The running sums are -2, 1, 3: the negative weight delays the elements after it.
+        {{-2, 3, 2}, 3, {1, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        for (const u64 seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+            RandomGenerator random(seed), twin(seed);
+            const int r = twin.Range(0, c.total);
+            const int picked = RandomAtWeight(
+                Ints{0, 1, 2}, [&](int at) { return c.weights[at]; }, random);
+            EXPECT_EQ(picked, c.picks[r]) << "weights " << c.weights[0] << " ..., a draw of " << r;
+        }
     }
+    RandomGenerator random(9);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(RandomAtWeight(
+                      Ints{7}, [](int) { return 5; }, random),
+                  7);
 }
 
 TEST(RandomUtils, WeightedPicksAndShufflesLeaveTheSharedDrawsAlone) {

@@ -197,4 +197,88 @@ List<Ref<T>> FindObjectsOfTypeWithLog() {
 }
 
 } // namespace SceneObjectUtils
+// The free helpers under the names of the classes that callers know them by; the rest are members of
+// `SceneNode`.
+namespace ComponentExtensions {
+using kelm::DestroyObject;
+using kelm::DestroySceneObjectIfExists;
+using kelm::DestroySceneObjectIfNotNull;
+using kelm::FindComponentWithLog;
+using kelm::FindDeepWithLog;
+using kelm::FindInterface;
+using kelm::FindSceneObjectWithLog;
+using kelm::FindWithLog;
+using kelm::GetComponentInChildrenIncludeInactive;
+using kelm::GetComponentInChildrenWithLog;
+using kelm::GetComponentInChildrenWithoutSelf;
+using kelm::GetComponentInterface;
+using kelm::GetComponentInterfaceInChildren;
+using kelm::GetComponentInterfaces;
+using kelm::GetComponentInterfacesInChildren;
+using kelm::GetComponentsInChildrenWithLog;
+using kelm::GetComponentsInChildrenWithoutSelf;
+using kelm::GetComponentsInChildrenWithoutSelfWithLog;
+using kelm::GetComponentsWithLog;
+using kelm::GetComponentWithLog;
+using kelm::GetGlobalScaleX;
+using kelm::GetGlobalScaleY;
+using kelm::GetGlobalScaleZ;
+using kelm::HasBeenDestroyed;
+using kelm::HasMissingScript;
+using kelm::RemoveComponent;
+using kelm::RemoveComponentImmediate;
+using kelm::RemoveComponents;
+using kelm::RemoveComponentsImmediate;
+using kelm::SafeFindComponent;
+using kelm::SafeFindSceneObject;
+using kelm::SetActive;
+using kelm::SetActiveIfNotNull;
+using kelm::SetLocalPositionXIfNotNull;
+using kelm::ToggleActive;
+using kelm::ToggleActiveIfNotNull;
+} // namespace ComponentExtensions
+
+namespace SceneObjectExtensions {
+using kelm::DestoryIfExist;
+using kelm::DestroyIfNotNull;
+using kelm::GetAllParent;
+using kelm::GetComponentInChildrenWithLog;
+using kelm::GetComponentsInChildrenWithLog;
+using kelm::GetComponentsInChildrenWithoutSelf;
+using kelm::GetComponentsInChildrenWithoutSelfWithLog;
+using kelm::HasMissingScript;
+using kelm::IsNotNullOrInactive;
+using kelm::IsNullOrInactive;
+using kelm::RemoveComponent;
+using kelm::RemoveComponentImmediate;
+using kelm::RemoveComponents;
+using kelm::SafeFindComponent;
+using kelm::SafeFindSceneObject;
+using kelm::SafeGetComponent;
+using kelm::SafeSetActive;
+using kelm::SearchDeep;
+using kelm::SetActiveIfNotNull;
+using kelm::ToggleActive;
+using kelm::ToggleActiveIfNotNull;
+} // namespace SceneObjectExtensions
+
+namespace TransformExtensions {
+using kelm::DestroyAllChild;
+using kelm::Find;
+using kelm::FindChildComponent;
+using kelm::FindChildComponentWithLog;
+using kelm::FindChildWithLog;
+using kelm::FindParent;
+using kelm::GetAllChild;
+using kelm::GetAllChild_Deep;
+using kelm::GetAllParent;
+using kelm::GetGlobalPosition;
+using kelm::Round;
+using kelm::RoundLocalEulerAngles;
+using kelm::RoundLocalPosition;
+using kelm::RoundLocalScale;
+using kelm::SafeGetComponentAtName;
+using kelm::SetLossyScale;
+} // namespace TransformExtensions
+
 } // namespace kelm

@@ -2,11 +2,25 @@
 
 #include "platform/scene/layout.h"
 
+#include <cmath>
+
 namespace kelm {
 namespace {
 
+// An exact half goes to the even neighbour; anything else adds a half in float and cuts, so a value just
+// under a half whose float sum reaches 1 (0.49999997) rounds up, and so does 2^23 + 1.
+float Rounded(float x) {
+    double whole = 0;
+    const double fraction = std::modf(static_cast<double>(x), &whole);
+    if (fraction == 0.5 || fraction == -0.5) {
+        if (std::fmod(whole, 2.0) == 0) return static_cast<float>(whole);
+        return static_cast<float>(x >= 0 ? whole + 1 : whole - 1);
+    }
+    return x >= 0 ? std::floor(x + 0.5f) : std::ceil(x - 0.5f);
+}
+
 Vec3 Rounded(const Vec3& v) {
-    return {std::nearbyint(v.x), std::nearbyint(v.y), std::nearbyint(v.z)};
+    return {Rounded(v.x), Rounded(v.y), Rounded(v.z)};
 }
 
 } // namespace
@@ -76,11 +90,14 @@ Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name) {
     return node->Name() == name ? node->GetTransform() : FindParent(node->GetParent(), name);
 }
 
-List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const Func<bool(Ref<SceneObject>)>& isWanted,
+List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const SearchDiscriminant& isWanted,
                                   bool includeInactive) {
-    List<Ref<SceneObject>> found = node->GetChildren(includeInactive);
-    if (includeInactive || node->IsActiveInHierarchy()) found.insert(found.begin(), node->GetSceneObject());
-    std::erase_if(found, std::not_fn(isWanted));
+    List<Ref<SceneObject>> found;
+    node->GetSceneObject()->Search(includeInactive, [&](SceneObject& object) {
+        Ref<SceneObject> visited = object.GetSceneObject();
+        if (isWanted(visited)) found.push_back(std::move(visited));
+        return false;
+    });
     return found;
 }
 

@@ -55,8 +55,11 @@ bool HasMissingScript(const Ref<SceneNode>& node);
 Ref<Component> SafeGetComponent(const Ref<SceneNode>& node, const ComponentType& type);
 /// The first of that name from the node itself upwards; empty for an empty node.
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name);
-/// The node's object and its descendants, where they pass the test.
-List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const Func<bool(Ref<SceneObject>)>& isWanted,
+/// True for an object that a `SearchDeep` wants.
+using SearchDiscriminant = Func<bool(Ref<SceneObject>)>;
+/// The node's object and its descendants that pass the test, asked of each as the walk visits it, in the
+/// order of `FindDeep`.
+List<Ref<SceneObject>> SearchDeep(const Ref<SceneNode>& node, const SearchDiscriminant& isWanted,
                                   bool includeInactive = false);
 /// Sets the flag of the object at `path`, if both exist.
 void SafeSetActive(const Ref<SceneNode>& node, string_view path, bool active);

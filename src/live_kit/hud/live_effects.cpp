@@ -42,9 +42,8 @@ void SyncAnimationUI::Clear() {
 }
 
 const List<Ref<Animator>>* SyncAnimationUI::TypeList() const {
-    const List<Ref<Animator>>* list = nullptr;
-    m_table.TryGetValue(m_syncEffectType, list);
-    return list;
+    Ptr<List<Ref<Animator>>> list;
+    return m_table.TryGetValue(m_syncEffectType, list) ? &*list : nullptr;
 }
 
 void SyncAnimationUI::OnCreate() {

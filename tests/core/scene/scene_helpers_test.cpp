@@ -151,8 +151,11 @@ TEST_F(SceneHelpersTest, RoundingGoesToTheEvenNeighbour) {
     node->SetLocalScale({8388609.f, -0.5f, 2.6f});
     RoundLocalPosition(node);
     RoundLocalScale(node);
-    EXPECT_EQ(node->LocalPosition(), Vec3(2, -2, 0)) << "just under a half stays below";
-    EXPECT_EQ(node->LocalScale(), Vec3(8388609.f, 0, 3)) << "a whole number keeps its value";
+    EXPECT_EQ(node->LocalPosition(), Vec3(2, -2, 1)) << "0.49999997f + 0.5f is 1 in float";
+    EXPECT_EQ(node->LocalScale(), Vec3(8388610.f, 0, 3)) << "8388609.f + 0.5f is 8388610 in float";
+    node->SetLocalPosition({-0.49999997f, 3.5f, -3.5f});
+    RoundLocalPosition(node);
+    EXPECT_EQ(node->LocalPosition(), Vec3(-1, 4, -4)) << "odd halves go outwards to the even neighbour";
     node->SetLocalEulerAngles({10.5f, 20.4f, 0});
     RoundLocalEulerAngles(node);
     EXPECT_NEAR(node->LocalEulerAngles().x, 10, 1e-3f);
@@ -281,6 +284,36 @@ TEST_F(SceneHelpersTest, SearchesGiveArraysOfObjects) {
     const Ref<Component> added = SafeGetComponent(c, type);
     EXPECT_EQ(ComponentType::Of(*added), &type);
     EXPECT_EQ(SafeGetComponent(c, type), added);
+
+    string visited;
+    const auto collect = [&](const Ref<SceneObject>& object) { return visited += object->Name(), true; };
+    EXPECT_EQ(names(SearchDeep(root, collect)), "A B C ");
+    EXPECT_EQ(names(SceneObjectExtensions::SearchDeep(root, collect, true)), "A B C Off ");
+    EXPECT_EQ(visited, "ABCABCOff") << "asked of each object in visiting order";
+    EXPECT_EQ(names(root->GetChildren()), "B C ") << "a child before its own child, self left out";
+    EXPECT_TRUE(c->GetChildren().empty());
+    const auto twin = Build("<Object name='A'><Object name='A'/></Object>");
+    EXPECT_EQ(twin->FindDeep("A")->GetRootPath(), "/A") << "self is looked at first";
+    EXPECT_EQ(c->GetRootPath(), "A/B/C");
+    const auto onRoot = root->AddComponent<ActivityProbe>();
+    const auto onC = c->AddComponent<ActivityProbe>();
+    const List<Ref<ActivityProbe>> onlyC = GetComponentsInChildrenWithoutSelf<ActivityProbe>(root);
+    EXPECT_TRUE(onlyC.size() == 2 && onlyC.back() == onC && std::ranges::find(onlyC, onRoot) == onlyC.end())
+        << "the two on C, not the one on self nor the one on the inactive child";
+    EXPECT_NO_THROW(SafeSetActive(nullptr, "B", false));
+    EXPECT_NO_THROW(SafeSetActive(root, "missing", false));
+    EXPECT_TRUE(c->IsActiveInHierarchy());
+    c->SetLocalPosition({1, 2, 3});
+    c->SetLocalEulerAngles({10, 20, 30});
+    c->SetLocalScale({4, 5, 6});
+    c->ResetLocalPosition();
+    c->ResetLocalEulerAngles();
+    c->ResetLocalScale();
+    EXPECT_EQ(c->LocalPosition(), Vec3(0));
+    EXPECT_NEAR(glm::length(c->LocalEulerAngles()), 0, 1e-4f);
+    EXPECT_EQ(c->LocalScale(), Vec3(1));
+    onRoot->DestroyComponent();
+    onC->DestroyComponent();
 
     const List<Ref<SceneObject>> twins{Build("<Object name='T'/>"), Build("<Object name='T'/>"), c};
     DestoryIfExist(twins, "T");

@@ -7,8 +7,12 @@
 namespace kelm {
 namespace {
 
+struct Pages : SerializableDictionary<string, Ref<SceneObject>> {
+    Pages() = default;
+};
+
 struct PageBook : Component {
-    SerializableDictionary<string, Ref<SceneObject>> m_pages;
+    Pages m_pages;
     KELM_FIELDS(m_pages)
 };
 KELM_COMPONENT(PageBook)
@@ -43,8 +47,12 @@ TEST_F(SerializableDictionaryTest, IsFilledByALayoutAndFollowsAClone) {
     EXPECT_EQ(test::ThrownKind([&] { book->m_pages["c"]; }), ErrorKind::NullReference);
 }
 
+struct ScoreTable : SerializableDictionary<string, int> {
+    ScoreTable() = default;
+};
+
 struct Scores : Component {
-    SerializableDictionary<string, int> m_scores;
+    ScoreTable m_scores;
     KELM_FIELDS(m_scores)
 };
 KELM_COMPONENT(Scores)
