@@ -358,9 +358,13 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     Show("<CommonTapEffect/>");
     const Ref<ParticleSystem> burst = Get<ParticleSystem>("ParticleSystem");
     StepSeconds(0.2f);
+    // Only the registered effect is switched; without one the callback still runs.
+    CommonTapEffect::Deactive(Note("called back"));
+    EXPECT_THAT(m_heard, ElementsAre("called back"));
     Tap({100, 50});
-    EXPECT_GT(burst->ParticleCount(), 0);
+    EXPECT_GT(burst->ParticleCount(), 0) << "an effect nobody registered is left alone";
     EXPECT_THAT(burst->GetGlobalPosition(), IsNear(Vec3(100, 50, 0)));
+    CommonTapEffect::SetInstance(Get<CommonTapEffect>("tapEffect"));
     CommonTapEffect::Deactive();
     StepSeconds(0.2f);
     Tap({0, 0});
@@ -370,10 +374,11 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
 TEST_F(EffectTest, TheTapEffectBurstsOncePerPressAndParksTheTrailWhenNoFingerIsDown) {
     Show("<CommonTapEffect/>");
     const Ref<SceneObject> trail = Get<Transform>("loopParticleParent")->GetSceneObject();
-    const Ref<SceneObject> bursts = Get<Transform>("oneShotParticleParent")->GetSceneObject();
+    const Ref<SceneObject> bursts = Get<Transform>("oneShopParticleParent")->GetSceneObject();
     const Ref<ParticleSystem> burst = bursts->GetComponentInChildren<ParticleSystem>();
     const auto parked = [&] { return trail->GetLocalPositionY() > 1e6f; };
     EXPECT_TRUE(parked());
+    CommonTapEffect::SetInstance(Get<CommonTapEffect>("tapEffect"));
 
     CommonTapEffect::Active();
     StepFrames(4);

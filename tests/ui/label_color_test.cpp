@@ -195,7 +195,7 @@ TEST_F(LabelColorTest, APageBackButtonPresetPlacesItAndHandsItsTapsToItsButton) 
 
     Show(R"(<BackButton/>)");
     const Ref<UIPageBackButton> back = Get<UIPageBackButton>("backButtonUI");
-    back->SetReleased(Note("back"));
+    back->mReleased(Note("back"));
     for (const bool isEnabled : {false, true}) {
         back->SetColliderEnabled(isEnabled);
         Finger(TouchPhase::Began, {0, 0});

@@ -180,8 +180,8 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
-               row ? optional(row->MasterSkillName) : std::nullopt,
-               old && current && old->MasterSkillLevel() < current->MasterSkillLevel());
+               costume.HasMasterSkill() ? optional(row->MasterSkillName) : std::nullopt,
+               old && current && old->MasterSkillLevel() < current->MasterSkillLevel(), true);
 }
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
@@ -193,15 +193,17 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
     m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
                row ? optional(row->AbilityName) : std::nullopt,
-               old && current && old->Level() < current->Level());
+               old && current && old->Level() < current->Level(), false);
 }
 
 void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
                                  const Ref<SceneObject>& levelUpUI, const optional<string>& text,
-                                 bool isLevelUp) {
-    icon.SetActive(text.has_value());
+                                 bool isLevelUp, bool hidesWhenAbsent) {
+    if (hidesWhenAbsent) {
+        icon.SetActive(text.has_value());
+        nameUI->SetActive(text.has_value());
+    }
     icon.SetLevelActive(true);
-    nameUI->SetActive(text.has_value());
     nameUI->SetText(text.value_or(""));
     emptyUI->SetActive(!text);
     levelUpUI->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));

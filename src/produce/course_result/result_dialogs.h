@@ -167,9 +167,11 @@ public:
 
 private:
     /// One of the two things the costume teaches; no `text` if it teaches nothing of the kind. The level-up
-    /// mark shows offline whenever there is something.
+    /// mark shows offline whenever there is something. The master skill's icon and name go when there is
+    /// none; the ability's stay, beside the empty label.
     static void ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
-                           const Ref<SceneObject>& levelUpUI, const optional<string>& text, bool isLevelUp);
+                           const Ref<SceneObject>& levelUpUI, const optional<string>& text, bool isLevelUp,
+                           bool hidesWhenAbsent);
     void ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills);
     void ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities);
 

@@ -55,7 +55,10 @@ void UIBlurTexture::SetBlurPower(float blurPower) {
 }
 
 void UIBlurTexture::CalcTexelSize() {
-    const Vec2 texel = 1.f / glm::max(m_textureUI->Size(), Vec2(1));
+    // A widget of no width or height has no texel on that axis: 0 rather than a division by zero.
+    const auto inverse = [](float size) { return size == 0 ? 0.f : 1.f / size; };
+    const Vec2 size = m_textureUI->Size();
+    const Vec2 texel(inverse(size.x), inverse(size.y));
     m_calcTexelSize = Vec4(texel, texel);
 }
 
