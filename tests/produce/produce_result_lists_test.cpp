@@ -1,6 +1,10 @@
+#include "platform/widgets/sprite.h"
 #include "produce/course_result/produce_result_ui.h"
+#include "produce/course_result/producer_exp_ui.h"
 #include "produce/course_result_page_test.h"
+#include "support/sound_effects.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kelm::course_result {
@@ -47,6 +51,38 @@ TEST_F(ProduceResultListsTest, FillsEachListToEightSlotsAndLetsOnlyAFullOneBeDra
         EXPECT_EQ(IsActive("rewardCardOutlineUI"), c.isCardDraggable);
         EXPECT_EQ(IsActive("rewardItemOutlineUI"), c.isItemDraggable);
     }
+}
+
+// The sample result takes the producer from level 1 with 50 exp to level 5 with 450, below level 5's own
+// threshold (thresholds 0, 100, 240, 420, 640, 900). Each level's part of the gauge lasts its share of 0.7 s;
+// the last part, which would run backwards, lasts nothing, so the panel still ends. Each level gained pops
+// the label to the next level with its sound.
+TEST_F(ProduceResultListsTest, TheGaugeRunsThroughEveryLevelGainedAndEnds) {
+    test::SoundEffects sounds("RESULT", {"up", "gauge"}, "LEVEL_UP,RESULT,up,\nGAUGE_ADD,RESULT,gauge,\n");
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto level = [&] {
+        string shown;
+        for (const Ref<Sprite>& digit :
+             producer->GetComponentInChildren<UISpriteNumber>()->GetComponentsInChildren<Sprite>())
+            shown += digit->SpriteName();
+        return shown;
+    };
+    EXPECT_EQ(level(), "number_lv_1");
+
+    TweenSequence sequence = producer->CreateLevelSequence();
+    EXPECT_NEAR(sequence.Duration(), 0.7f * (50.f / 100 + 1 + 1 + 30.f / 220), 1e-4f);
+    List<string> levels;
+    for (float seconds = 0; seconds < 3; seconds += TEST_FRAME_SECONDS) {
+        StepFrames();
+        sounds.Listen(seconds);
+        if (levels.empty() || levels.back() != level()) levels.push_back(level());
+    }
+    EXPECT_FALSE(sequence.IsPlaying());
+    EXPECT_THAT(levels, testing::ElementsAre("number_lv_1", "number_lv_2", "number_lv_3", "number_lv_4",
+                                             "number_lv_5"));
+    EXPECT_EQ(sounds.StartsOf("up").size(), 4u);
+    EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
 }
 
 } // namespace

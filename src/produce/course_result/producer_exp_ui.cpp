@@ -157,7 +157,8 @@ TweenSequence ProducerExpUI::CreateLevelSequence() {
         const u32 end = std::min(expMax, m_nowExp);
         const u32 from = std::max(expMin, start);
         // Differences as unsigned numbers, divided as floats: a whole level takes `m_levelDuration`. A result
-        // whose experience lies below its new level's floor passes that level at once.
+        // whose experience lies below its new level's floor passes that level at once: the unsigned
+        // difference would wrap and hold the panel for months.
         const u32 gain = end > from ? end - from : 0;
         const float seconds =
             static_cast<float>(gain) / (static_cast<float>(expMax - expMin) / m_levelDuration);
