@@ -120,7 +120,11 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
             <Widget name="touch" with="UIScreenTouch"/><Widget name="icon" with="UITapIconAnim"/>
             <Widget name="quick" alpha="0.6" with="UILoopAlphaQuick"/><Widget name="scale" with="UILoopScale"/>
             <Widget name="ripple" with="UILoopScaleQuick"/>
+            <Widget name="quickFull" with="UILoopAlphaQuick"/>
             <Widget name="move" x="100" with="UILoopMove" mDirectionType="RightToLeft"/>
+            <Widget name="moveRight" pos="10 20" with="UILoopMove" mDirectionType="LeftToRight"/>
+            <Widget name="moveUp" pos="10 20" with="UILoopMove" mDirectionType="BottomToTop"/>
+            <Widget name="moveDown" pos="10 20" with="UILoopMove" mDirectionType="TopToBottom"/>
             <Widget name="right" x="100" with="UITapArrowAnim"/>
             <Widget name="left" x="100" with="UITapArrowAnim" isRightToLeft="true"/>)");
     for (void (*play)() : {UILoopAlpha::Play, UILoopAlphaBestPosition::Play, UIScreenTouch::Play,
@@ -129,13 +133,14 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
         play();
     struct Case {
         float seconds;
-        float alpha, best, touch, icon, quick, scale, ripple, move, arrow;
+        float alpha, best, touch, icon, quick, quickFull, scale, ripple, move, arrow;
     };
     // Back and forth: 0.75 s is a quarter of the way back. The swing eases out at each end, and the quick
-    // fade of a widget at 0.6 runs from 0.1 to nothing in its first fifth of a second.
+    // fade of a widget at 0.6 runs from 0.1 to nothing in its first fifth of a second; at 1, from 0.5.
     const Case cases[] = {
-        {0.1f, 0.6f, 0.2f, 0.9125f, 0.99f, 0.05f, 1.02f, 1.03f, 100 - (7.5f * 0.6f - 3.75f), 20 * 0.6f},
-        {0.75f, 0.75f, 0.5f, 0.34375f, 0.4375f, 0, 1.05f, 1.225f, 100 - (7.5f * 0.8660254f - 3.75f),
+        {0.1f, 0.6f, 0.2f, 0.9125f, 0.99f, 0.05f, 0.45f, 1.02f, 1.03f, 100 - (7.5f * 0.6f - 3.75f),
+         20 * 0.6f},
+        {0.75f, 0.75f, 0.5f, 0.34375f, 0.4375f, 0, 0.125f, 1.05f, 1.225f, 100 - (7.5f * 0.8660254f - 3.75f),
          20 * 0.8660254f},
     };
     float now = 0;
@@ -150,7 +155,16 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
         EXPECT_NEAR(Get<Widget>("quick")->Alpha(), c.quick, 0.04f);
         EXPECT_NEAR(Get<Widget>("scale")->GetLocalScaleX(), c.scale, 0.01f);
         EXPECT_NEAR(Get<Widget>("ripple")->GetLocalScaleY(), c.ripple, 0.03f);
+        EXPECT_NEAR(Get<Widget>("quickFull")->Alpha(), c.quickFull, 0.04f);
         EXPECT_NEAR(Get<Widget>("move")->GetLocalPositionX(), c.move, 0.15f);
+        // The same swing along each way, about the rest position (10, 20); the other coordinate stays.
+        const float swing = 100 - c.move;
+        for (const auto& [name, x, y] :
+             {std::tuple("moveRight", 10 + swing, 20.f), std::tuple("moveUp", 10.f, 20 + swing),
+              std::tuple("moveDown", 10.f, 20 - swing)}) {
+            EXPECT_NEAR(Get<Widget>(name)->GetLocalPositionX(), x, 0.15f) << name;
+            EXPECT_NEAR(Get<Widget>(name)->GetLocalPositionY(), y, 0.15f) << name;
+        }
         EXPECT_NEAR(Get<Widget>("right")->GetLocalPositionX(), 100 + c.arrow, 1.2f);
         EXPECT_NEAR(Get<Widget>("left")->GetLocalPositionX(), 100 - c.arrow, 1.2f);
     }

@@ -1,5 +1,6 @@
 #include "ui/effects/motion_effects.h"
 
+#include "content/graphics/shader_property.h"
 #include "platform/render/material.h"
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
@@ -42,9 +43,9 @@ void UIBlurTexture::OnCreate() {
     if (!m_textureUI) m_textureUI = GetComponent<Picture>();
     if (!m_textureUI) m_textureUI = GetSceneObject()->AddComponent<Picture>();
     m_textureUI->SetMaterial(New<Material>(Shader::Find(SHADER_NAME)));
-    m_blurPowerID = "_BlurPower";
-    m_blurOffsetID = "_BlurOffset";
-    m_texelSizeID = "_TexelSize";
+    m_blurPowerID = ShaderProperty::GetID(ShaderProperty::Type::BlurPower);
+    m_blurOffsetID = ShaderProperty::GetID(ShaderProperty::Type::BlurOffset);
+    m_texelSizeID = ShaderProperty::GetID(ShaderProperty::Type::TexelSize);
     m_blurPower = 0;
     CalcTexelSize();
     m_textureUI->onRender = Weak(this, [this](Material& material) { OnRender(material); });
