@@ -430,6 +430,14 @@ TEST_F(EffectTest, TheTapEffectBurstsOncePerPressAndParksTheTrailWhenNoFingerIsD
     Finger(TouchPhase::Ended, {120, 60});
     StepFrames();
     EXPECT_TRUE(parked());
+
+    // A first touch that ends as a later one begins: the later one is followed.
+    Input::PostTouch(0, TouchPhase::Began, Canvas::DesignToScreen({0, 0}));
+    StepFrames();
+    Input::PostTouch(0, TouchPhase::Ended, Canvas::DesignToScreen({0, 0}));
+    Input::PostTouch(1, TouchPhase::Began, Canvas::DesignToScreen({-200, 10}));
+    StepFrames();
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(-200, 10, 0)));
 }
 
 TEST_F(EffectTest, AParticleWidgetPutsEveryRendererBelowIntoItsQueue) {
@@ -494,6 +502,14 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
         Get<UIBlurTexture>("picture")->SetBlurPower(asked);
         EXPECT_EQ(Get<UIBlurTexture>("picture")->BlurPower(), kept);
     }
+    // The texel size is the one of the size when made, until it is worked out again.
+    const Ptr<Material> material = Get<Picture>("picture")->GetMaterial();
+    Get<Picture>("picture")->SetSize(100, 50);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(material->GetVector("_TexelSize"), Vec4(0.005f, 0.005f, 0.005f, 0.005f));
+    Get<UIBlurTexture>("picture")->CalcTexelSize();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(material->GetVector("_TexelSize"), Vec4(0.01f, 0.02f, 0.01f, 0.02f));
 }
 
 TEST_F(EffectTest, SpriteNumbersAlignRightPadAndCut) {
@@ -512,6 +528,22 @@ TEST_F(EffectTest, ANegativeSpriteNumberShowsItsSign) {
     Show(R"(<SpriteNumber name="number" digits="3"/>)");
     Get<UISpriteNumber>("number")->SetValue(-42);
     EXPECT_THAT(Texts(), ElementsAre("-", "4", "2"));
+}
+
+// The digits go by the names of their objects, not by the order they were laid out in; an unsigned value
+// shows as the int of the same bits.
+TEST_F(EffectTest, SpriteNumberDigitsGoByNameAndAnUnsignedShowsAsItsInt) {
+    Show(
+        R"(<Object name="number" with="UISpriteNumber"><Sprite name="c"/><Sprite name="a"/><Sprite name="b"/></Object>)");
+    const Ref<UISpriteNumber> number = Get<UISpriteNumber>("number");
+    number->SetValue(123);
+    EXPECT_EQ(Get<Sprite>("a")->SpriteName(), "number_lv_1");
+    EXPECT_EQ(Get<Sprite>("b")->SpriteName(), "number_lv_2");
+    EXPECT_EQ(Get<Sprite>("c")->SpriteName(), "number_lv_3");
+    number->SetValue(4294967295u);
+    EXPECT_FALSE(Get<Sprite>("a")->IsActiveSelf());
+    EXPECT_EQ(Get<Sprite>("b")->SpriteName(), "number_lv_-");
+    EXPECT_EQ(Get<Sprite>("c")->SpriteName(), "number_lv_1");
 }
 
 // A number set twice in a frame is laid out at once and again on the next frame, over whatever moved its
