@@ -199,6 +199,15 @@ TEST_F(EffectTest, TheBestPositionLightShowsNoFrameUntilTheFirstHasPassedAndStop
     StepSeconds(0.5f);
     EXPECT_EQ(Get<Sprite>("light")->SpriteName(), "match_cardlight_18");
     Time::SetTimeScale(1);
+    // The last frame of a second is followed by the first, which shows only now.
+    List<string> shown;
+    for (int frame = 0; frame < 30; ++frame, StepFrames())
+        if (shown.empty() || shown.back() != Get<Sprite>("light")->SpriteName())
+            shown.push_back(Get<Sprite>("light")->SpriteName());
+    const auto last = std::ranges::find(shown, "match_cardlight_32");
+    ASSERT_NE(last, shown.end());
+    ASSERT_NE(last + 1, shown.end());
+    EXPECT_EQ(last[1], "match_cardlight_01");
 }
 
 TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
@@ -211,6 +220,25 @@ TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
     StepSeconds(1.1f);
     EXPECT_THAT(m_heard, ElementsAre("first", "second"));
     EXPECT_EQ(shake->GetLocalPositionX(), 5);
+}
+
+// The shake's offset is turned with the element: the same draws under a parent turned a quarter about z move
+// it along the turned axes.
+TEST_F(EffectTest, AShakeFollowsTheTurnOfItsElement) {
+    Show(R"(<UIRandomShake name="plain"/><Widget rot="90"><UIRandomShake name="turned"/></Widget>)");
+    const auto offsetAfterAFrame = [this](string_view name) {
+        Random::Seed(7);
+        Get<UIRandomShake>(name)->Play(10, 10, {});
+        StepFrames();
+        const Vec2 offset(Get<UIRandomShake>(name)->GetLocalPosition());
+        Get<UIRandomShake>(name)->GetSceneObject()->DestroyImmediate(); // so that it draws no more
+        return offset;
+    };
+    const Vec2 plain = offsetAfterAFrame("plain");
+    const Vec2 turned = offsetAfterAFrame("turned");
+    ASSERT_GT(glm::length(plain), 1);
+    EXPECT_NEAR(turned.x, -plain.y, 1e-3f);
+    EXPECT_NEAR(turned.y, plain.x, 1e-3f);
 }
 
 TEST_F(EffectTest, AShakeWaitsOutAPauseOfTheGameWhereItStands) {
