@@ -181,7 +181,7 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
                costume.HasMasterSkill() ? optional(row->MasterSkillName) : std::nullopt,
-               old && current && old->MasterSkillLevel() < current->MasterSkillLevel(), true);
+               old && current && old->MasterSkillLevel() < current->MasterSkillLevel());
 }
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
@@ -193,16 +193,14 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
     m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
                row ? optional(row->AbilityName) : std::nullopt,
-               old && current && old->Level() < current->Level(), false);
+               old && current && old->Level() < current->Level());
 }
 
 void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
                                  const Ref<SceneObject>& levelUpUI, const optional<string>& text,
-                                 bool isLevelUp, bool hidesWhenAbsent) {
-    if (hidesWhenAbsent) {
-        icon.SetActive(text.has_value());
-        nameUI->SetActive(text.has_value());
-    }
+                                 bool isLevelUp) {
+    icon.SetActive(text.has_value());
+    nameUI->SetActive(text.has_value());
     icon.SetLevelActive(true);
     nameUI->SetText(text.value_or(""));
     emptyUI->SetActive(!text);
