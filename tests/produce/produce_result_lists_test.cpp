@@ -1,8 +1,10 @@
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/produce_result_ui.h"
 #include "produce/course_result/producer_exp_ui.h"
 #include "produce/course_result_page_test.h"
 #include "support/sound_effects.h"
+#include "userdata/managers/mng_player_data.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -83,6 +85,24 @@ TEST_F(ProduceResultListsTest, TheGaugeRunsThroughEveryLevelGainedAndEnds) {
                                              "number_lv_5"));
     EXPECT_EQ(sounds.StartsOf("up").size(), 4u);
     EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
+}
+
+// The sample result adds 1000 vocal, 2000 dance and 3000 style stars. A kind already at its limit of 99999
+// shows its count as it is, with the max mark; the others count up from what the player had before.
+TEST_F(ProduceResultListsTest, AStarKindAtItsLimitShowsItsMaxMarkAndTheOthersTheirAddition) {
+    MngPlayerData::StarData()->Set(StarDataP{99999, 5000, 3000});
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto text = [&](string_view name) { return Get<Label>(name)->Text(); };
+    const auto shown = [&](string_view name) { return m_canvas->FindDeep(name, true)->IsActiveSelf(); };
+    EXPECT_EQ(text("vocalStarUI"), "99999");
+    EXPECT_TRUE(shown("addVocalMax"));
+    EXPECT_FALSE(shown("addVocalValue"));
+    EXPECT_EQ(text("danceStarUI"), "3000");
+    EXPECT_EQ(text("addDanceValue"), "+2000");
+    EXPECT_FALSE(shown("addDanceMax"));
+    EXPECT_EQ(text("styleStarUI"), "0");
+    EXPECT_EQ(text("addStyleValue"), "+3000");
 }
 
 } // namespace
