@@ -4,6 +4,7 @@
 #include "produce/course_result/producer_exp_ui.h"
 #include "produce/course_result_page_test.h"
 #include "support/sound_effects.h"
+#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 #include <gmock/gmock.h>
@@ -103,6 +104,29 @@ TEST_F(ProduceResultListsTest, AStarKindAtItsLimitShowsItsMaxMarkAndTheOthersThe
     EXPECT_FALSE(shown("addDanceMax"));
     EXPECT_EQ(text("styleStarUI"), "0");
     EXPECT_EQ(text("addStyleValue"), "+3000");
+}
+
+// The coins count up to their cap of 99999999 and no further; a purse already full shows its max mark.
+TEST_F(ProduceResultListsTest, CoinsStopAtTheirCap) {
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    const struct {
+        u32 before, added;
+        string after;
+        bool isFull;
+    } cases[] = {
+        {99999994, 20, "99999999", false}, {99999999, 20, "99999999", true}, {100, 20, "120", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::FREE, c.before);
+        producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+        producer->SetCurrencyUI(c.added);
+        EXPECT_EQ(Get<Label>("freeCurrencyUI")->Text(), std::to_string(c.before));
+        EXPECT_EQ(m_canvas->FindDeep("addCoinMax", true)->IsActiveSelf(), c.isFull);
+        EXPECT_EQ(m_canvas->FindDeep("addCoinValue", true)->IsActiveSelf(), !c.isFull);
+        EXPECT_EQ(Get<Label>("addCoinValue")->Text(), "+20");
+        producer->OnUpdateCoin(1);
+        EXPECT_EQ(Get<Label>("freeCurrencyUI")->Text(), c.after);
+    }
 }
 
 } // namespace
