@@ -170,6 +170,18 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
     }
 }
 
+// The slow fade goes through the curve it is handed, over four seconds: a step halfway shows nothing for two
+// seconds, then full alpha.
+TEST_F(EffectTest, TheSlowFadeFollowsItsCurveOverFourSeconds) {
+    UILoopAlphaSlow::AnimationCurve = Curve({{0, 0}, {0.49f, 0}, {0.51f, 1}, {1, 1}});
+    UILoopAlphaSlow::Play();
+    Show(R"(<Widget name="glow" with="UILoopAlphaSlow"/>)");
+    StepSeconds(1);
+    EXPECT_EQ(Get<Widget>("glow")->Alpha(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(Get<Widget>("glow")->Alpha(), 1);
+}
+
 TEST_F(EffectTest, EverySpinnerTurnsItsBarByTheSharedTurnOnceShown) {
     Show(R"(<Object name="early"><LoadingIcon/></Object><Object name="late"><LoadingIcon/></Object>)");
     UILoadingIcon::Play();
