@@ -1,3 +1,4 @@
+#include "master/player/player_level.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/produce_result_ui.h"
@@ -127,6 +128,30 @@ TEST_F(ProduceResultListsTest, CoinsStopAtTheirCap) {
         producer->OnUpdateCoin(1);
         EXPECT_EQ(Get<Label>("freeCurrencyUI")->Text(), c.after);
     }
+}
+
+// When the course ends at the table's last level the gauge stays empty and nothing is left to the next level,
+// all the way through: the final level decides, not the one being shown.
+TEST_F(ProduceResultListsTest, AtTheLastLevelTheGaugeStaysEmptyThroughout) {
+    // Level, experience, max stamina, max friends: level 5 is the last.
+    PlayerLevelTable::LoadFromCsv("1,0,50,20\n2,100,51,21\n3,240,52,21\n4,420,53,22\n5,640,54,22\n");
+    PlayerLevelTable::Clear(); // the highest row is kept until then, and again for the tests after this one
+    const struct Forget {
+        ~Forget() { PlayerLevelTable::Clear(); }
+    } forget;
+    ASSERT_EQ(PlayerLevelTable::MaxLevel(), 5u);
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const Ref<Sprite> gauge = Get<Sprite>("expBarUI");
+    const Ref<Label> remaining = Get<Label>("expLabelUI");
+    EXPECT_EQ(remaining->Text(), "0");
+    TweenSequence sequence = producer->CreateLevelSequence();
+    for (int frame = 0; frame < 150 && sequence.IsPlaying(); ++frame) {
+        StepFrames();
+        ASSERT_EQ(gauge->FillAmount(), 0) << frame;
+        ASSERT_EQ(remaining->Text(), "0") << frame;
+    }
+    EXPECT_FALSE(sequence.IsPlaying());
 }
 
 } // namespace
