@@ -1,13 +1,13 @@
 #include <regex>
 
 #include "base/files.h"
+#include "content/graphics/shader_property.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/graphics/lights.h"
 #include "model3d/graphics/material_animator.h"
 #include "model3d/graphics/post_effect_camera.h"
 #include "model3d/graphics/post_effect_utils.h"
-#include "model3d/graphics/shader_property.h"
 #include "model3d/stage/axis_billboard.h"
 #include "model3d/stage/placement_collider.h"
 #include "model3d/stage/stage_model.h"

@@ -2,6 +2,7 @@
 #include "platform/widgets/sprite.h"
 #include "produce/course_result/result_step.h"
 #include "produce/course_result_page_test.h"
+#include "support/sound_effects.h"
 #include "userdata/managers/mng_card_data.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,31 @@ TEST_F(CostumeResultTest, ShowsTheLargestGainAndSkipsEveryGaugeToItsEnd) {
     StepSeconds(3);
     EXPECT_EQ(TakeHeard(), std::vector<string>{"played"});
     EXPECT_EQ(Slots(), after) << "a whole run ends where a skip does";
+}
+
+// Two costumes mastered at the same moment sound once.
+TEST_F(CostumeResultTest, CostumesMasteredTogetherSoundOnce) {
+    test::SoundEffects sounds("RESULT", {"max"}, "COSTUME_EXP_MAX,RESULT,max,\n");
+    const QuestResultData result(QUEST_RESULT_TYPE::MAIN_STORY);
+    // The first two cards' bodies, worn from 0, are mastered in the course; both take the whole gauge time.
+    for (int i = 0; i < 2; ++i) {
+        const Ptr<CostumeData> body = MngCardData::Find(result.OldCardList()[i]->UniqId())->CostumeList()[0];
+        body->Data().costume_exp = body->CostumeExpMax();
+    }
+    const Ref<ResultWindow> page = m_canvas->FindDeep("costumeResultUI", true)->GetComponent<ResultWindow>();
+    page->SetDisp(result);
+    page->Play(Note("played"));
+    for (float seconds = 0; seconds < 3; seconds += TEST_FRAME_SECONDS) {
+        StepFrames();
+        sounds.Listen(seconds);
+    }
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"played"});
+    EXPECT_EQ(sounds.StartsOf("max").size(), 1u);
+    for (int i = 0; i < 2; ++i) {
+        const auto& [gain, isGaugeShown, isMarkShown] = Slots()[i][0];
+        EXPECT_FALSE(isGaugeShown) << i;
+        EXPECT_TRUE(isMarkShown) << i;
+    }
 }
 
 } // namespace

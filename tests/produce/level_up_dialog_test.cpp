@@ -31,7 +31,8 @@ protected:
     Ref<SceneObject> m_canvas;
 };
 
-// Each maximum is pink with the up arrow only where it grew; an equal one counts as not grown.
+// Each maximum is pink with the up arrow only where it grew; an equal one counts as not grown. Nobody is
+// logged in, so the main deck has no centre idol: the dialog opens all the same, without her voice.
 TEST_F(LevelUpDialogTest, ColoursEachMaximumByWhetherItGrew) {
     const struct {
         u32 oldLevel, newLevel;

@@ -1,6 +1,14 @@
+#include "master/player/player_level.h"
+#include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "produce/course_result/produce_result_ui.h"
+#include "produce/course_result/producer_exp_ui.h"
 #include "produce/course_result_page_test.h"
+#include "support/sound_effects.h"
+#include "userdata/managers/mng_currency_data.h"
+#include "userdata/managers/mng_player_data.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace kelm::course_result {
@@ -47,6 +55,103 @@ TEST_F(ProduceResultListsTest, FillsEachListToEightSlotsAndLetsOnlyAFullOneBeDra
         EXPECT_EQ(IsActive("rewardCardOutlineUI"), c.isCardDraggable);
         EXPECT_EQ(IsActive("rewardItemOutlineUI"), c.isItemDraggable);
     }
+}
+
+// The sample result takes the producer from level 1 with 50 exp to level 5 with 450, below level 5's own
+// threshold (thresholds 0, 100, 240, 420, 640, 900). Each level's part of the gauge lasts its share of 0.7 s;
+// the last part, which would run backwards, lasts nothing, so the panel still ends. Each level gained pops
+// the label to the next level with its sound.
+TEST_F(ProduceResultListsTest, TheGaugeRunsThroughEveryLevelGainedAndEnds) {
+    test::SoundEffects sounds("RESULT", {"up", "gauge"}, "LEVEL_UP,RESULT,up,\nGAUGE_ADD,RESULT,gauge,\n");
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto level = [&] {
+        string shown;
+        for (const Ref<Sprite>& digit :
+             producer->GetComponentInChildren<UISpriteNumber>()->GetComponentsInChildren<Sprite>())
+            shown += digit->SpriteName();
+        return shown;
+    };
+    EXPECT_EQ(level(), "number_lv_1");
+
+    TweenSequence sequence = producer->CreateLevelSequence();
+    EXPECT_NEAR(sequence.Duration(), 0.7f * (50.f / 100 + 1 + 1 + 30.f / 220), 1e-4f);
+    List<string> levels;
+    for (float seconds = 0; seconds < 3; seconds += TEST_FRAME_SECONDS) {
+        StepFrames();
+        sounds.Listen(seconds);
+        if (levels.empty() || levels.back() != level()) levels.push_back(level());
+    }
+    EXPECT_FALSE(sequence.IsPlaying());
+    EXPECT_THAT(levels, testing::ElementsAre("number_lv_1", "number_lv_2", "number_lv_3", "number_lv_4",
+                                             "number_lv_5"));
+    EXPECT_EQ(sounds.StartsOf("up").size(), 4u);
+    EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
+}
+
+// The sample result adds 1000 vocal, 2000 dance and 3000 style stars. A kind already at its limit of 99999
+// shows its count as it is, with the max mark; the others count up from what the player had before.
+TEST_F(ProduceResultListsTest, AStarKindAtItsLimitShowsItsMaxMarkAndTheOthersTheirAddition) {
+    MngPlayerData::StarData()->Set(StarDataP{99999, 5000, 3000});
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto text = [&](string_view name) { return Get<Label>(name)->Text(); };
+    const auto shown = [&](string_view name) { return m_canvas->FindDeep(name, true)->IsActiveSelf(); };
+    EXPECT_EQ(text("vocalStarUI"), "99999");
+    EXPECT_TRUE(shown("addVocalMax"));
+    EXPECT_FALSE(shown("addVocalValue"));
+    EXPECT_EQ(text("danceStarUI"), "3000");
+    EXPECT_EQ(text("addDanceValue"), "+2000");
+    EXPECT_FALSE(shown("addDanceMax"));
+    EXPECT_EQ(text("styleStarUI"), "0");
+    EXPECT_EQ(text("addStyleValue"), "+3000");
+}
+
+// The coins count up to their cap of 99999999 and no further; a purse already full shows its max mark.
+TEST_F(ProduceResultListsTest, CoinsStopAtTheirCap) {
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    const struct {
+        u32 before, added;
+        string after;
+        bool isFull;
+    } cases[] = {
+        {99999994, 20, "99999999", false}, {99999999, 20, "99999999", true}, {100, 20, "120", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        MngCurrencyData::UpdateData(CURRENCY_TYPE::FREE, c.before);
+        producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+        producer->SetCurrencyUI(c.added);
+        EXPECT_EQ(Get<Label>("freeCurrencyUI")->Text(), std::to_string(c.before));
+        EXPECT_EQ(m_canvas->FindDeep("addCoinMax", true)->IsActiveSelf(), c.isFull);
+        EXPECT_EQ(m_canvas->FindDeep("addCoinValue", true)->IsActiveSelf(), !c.isFull);
+        EXPECT_EQ(Get<Label>("addCoinValue")->Text(), "+20");
+        producer->OnUpdateCoin(1);
+        EXPECT_EQ(Get<Label>("freeCurrencyUI")->Text(), c.after);
+    }
+}
+
+// When the course ends at the table's last level the gauge stays empty and nothing is left to the next level,
+// all the way through: the final level decides, not the one being shown.
+TEST_F(ProduceResultListsTest, AtTheLastLevelTheGaugeStaysEmptyThroughout) {
+    // Level, experience, max stamina, max friends: level 5 is the last.
+    PlayerLevelTable::LoadFromCsv("1,0,50,20\n2,100,51,21\n3,240,52,21\n4,420,53,22\n5,640,54,22\n");
+    PlayerLevelTable::Clear(); // the highest row is kept until then, and again for the tests after this one
+    const struct Forget {
+        ~Forget() { PlayerLevelTable::Clear(); }
+    } forget;
+    ASSERT_EQ(PlayerLevelTable::MaxLevel(), 5u);
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const Ref<Sprite> gauge = Get<Sprite>("expBarUI");
+    const Ref<Label> remaining = Get<Label>("expLabelUI");
+    EXPECT_EQ(remaining->Text(), "0");
+    TweenSequence sequence = producer->CreateLevelSequence();
+    for (int frame = 0; frame < 150 && sequence.IsPlaying(); ++frame) {
+        StepFrames();
+        ASSERT_EQ(gauge->FillAmount(), 0) << frame;
+        ASSERT_EQ(remaining->Text(), "0") << frame;
+    }
+    EXPECT_FALSE(sequence.IsPlaying());
 }
 
 } // namespace

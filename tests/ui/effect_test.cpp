@@ -120,7 +120,11 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
             <Widget name="touch" with="UIScreenTouch"/><Widget name="icon" with="UITapIconAnim"/>
             <Widget name="quick" alpha="0.6" with="UILoopAlphaQuick"/><Widget name="scale" with="UILoopScale"/>
             <Widget name="ripple" with="UILoopScaleQuick"/>
+            <Widget name="quickFull" with="UILoopAlphaQuick"/>
             <Widget name="move" x="100" with="UILoopMove" mDirectionType="RightToLeft"/>
+            <Widget name="moveRight" pos="10 20" with="UILoopMove" mDirectionType="LeftToRight"/>
+            <Widget name="moveUp" pos="10 20" with="UILoopMove" mDirectionType="BottomToTop"/>
+            <Widget name="moveDown" pos="10 20" with="UILoopMove" mDirectionType="TopToBottom"/>
             <Widget name="right" x="100" with="UITapArrowAnim"/>
             <Widget name="left" x="100" with="UITapArrowAnim" isRightToLeft="true"/>)");
     for (void (*play)() : {UILoopAlpha::Play, UILoopAlphaBestPosition::Play, UIScreenTouch::Play,
@@ -129,13 +133,14 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
         play();
     struct Case {
         float seconds;
-        float alpha, best, touch, icon, quick, scale, ripple, move, arrow;
+        float alpha, best, touch, icon, quick, quickFull, scale, ripple, move, arrow;
     };
     // Back and forth: 0.75 s is a quarter of the way back. The swing eases out at each end, and the quick
-    // fade of a widget at 0.6 runs from 0.1 to nothing in its first fifth of a second.
+    // fade of a widget at 0.6 runs from 0.1 to nothing in its first fifth of a second; at 1, from 0.5.
     const Case cases[] = {
-        {0.1f, 0.6f, 0.2f, 0.9125f, 0.99f, 0.05f, 1.02f, 1.03f, 100 - (7.5f * 0.6f - 3.75f), 20 * 0.6f},
-        {0.75f, 0.75f, 0.5f, 0.34375f, 0.4375f, 0, 1.05f, 1.225f, 100 - (7.5f * 0.8660254f - 3.75f),
+        {0.1f, 0.6f, 0.2f, 0.9125f, 0.99f, 0.05f, 0.45f, 1.02f, 1.03f, 100 - (7.5f * 0.6f - 3.75f),
+         20 * 0.6f},
+        {0.75f, 0.75f, 0.5f, 0.34375f, 0.4375f, 0, 0.125f, 1.05f, 1.225f, 100 - (7.5f * 0.8660254f - 3.75f),
          20 * 0.8660254f},
     };
     float now = 0;
@@ -150,10 +155,31 @@ TEST_F(EffectTest, EachSharedLoopRunsItsOwnRangeEaseAndTime) {
         EXPECT_NEAR(Get<Widget>("quick")->Alpha(), c.quick, 0.04f);
         EXPECT_NEAR(Get<Widget>("scale")->GetLocalScaleX(), c.scale, 0.01f);
         EXPECT_NEAR(Get<Widget>("ripple")->GetLocalScaleY(), c.ripple, 0.03f);
+        EXPECT_NEAR(Get<Widget>("quickFull")->Alpha(), c.quickFull, 0.04f);
         EXPECT_NEAR(Get<Widget>("move")->GetLocalPositionX(), c.move, 0.15f);
+        // The same swing along each way, about the rest position (10, 20); the other coordinate stays.
+        const float swing = 100 - c.move;
+        for (const auto& [name, x, y] :
+             {std::tuple("moveRight", 10 + swing, 20.f), std::tuple("moveUp", 10.f, 20 + swing),
+              std::tuple("moveDown", 10.f, 20 - swing)}) {
+            EXPECT_NEAR(Get<Widget>(name)->GetLocalPositionX(), x, 0.15f) << name;
+            EXPECT_NEAR(Get<Widget>(name)->GetLocalPositionY(), y, 0.15f) << name;
+        }
         EXPECT_NEAR(Get<Widget>("right")->GetLocalPositionX(), 100 + c.arrow, 1.2f);
         EXPECT_NEAR(Get<Widget>("left")->GetLocalPositionX(), 100 - c.arrow, 1.2f);
     }
+}
+
+// The slow fade goes through the curve it is handed, over four seconds: a step halfway shows nothing for two
+// seconds, then full alpha.
+TEST_F(EffectTest, TheSlowFadeFollowsItsCurveOverFourSeconds) {
+    UILoopAlphaSlow::AnimationCurve = Curve({{0, 0}, {0.49f, 0}, {0.51f, 1}, {1, 1}});
+    UILoopAlphaSlow::Play();
+    Show(R"(<Widget name="glow" with="UILoopAlphaSlow"/>)");
+    StepSeconds(1);
+    EXPECT_EQ(Get<Widget>("glow")->Alpha(), 0);
+    StepSeconds(2);
+    EXPECT_EQ(Get<Widget>("glow")->Alpha(), 1);
 }
 
 TEST_F(EffectTest, EverySpinnerTurnsItsBarByTheSharedTurnOnceShown) {
@@ -185,6 +211,15 @@ TEST_F(EffectTest, TheBestPositionLightShowsNoFrameUntilTheFirstHasPassedAndStop
     StepSeconds(0.5f);
     EXPECT_EQ(Get<Sprite>("light")->SpriteName(), "match_cardlight_18");
     Time::SetTimeScale(1);
+    // The last frame of a second is followed by the first, which shows only now.
+    List<string> shown;
+    for (int frame = 0; frame < 30; ++frame, StepFrames())
+        if (shown.empty() || shown.back() != Get<Sprite>("light")->SpriteName())
+            shown.push_back(Get<Sprite>("light")->SpriteName());
+    const auto last = std::ranges::find(shown, "match_cardlight_32");
+    ASSERT_NE(last, shown.end());
+    ASSERT_NE(last + 1, shown.end());
+    EXPECT_EQ(last[1], "match_cardlight_01");
 }
 
 TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
@@ -197,6 +232,25 @@ TEST_F(EffectTest, ASecondShakeCompletesTheFirstAndEndsWhereThatBegan) {
     StepSeconds(1.1f);
     EXPECT_THAT(m_heard, ElementsAre("first", "second"));
     EXPECT_EQ(shake->GetLocalPositionX(), 5);
+}
+
+// The shake's offset is turned with the element: the same draws under a parent turned a quarter about z move
+// it along the turned axes.
+TEST_F(EffectTest, AShakeFollowsTheTurnOfItsElement) {
+    Show(R"(<UIRandomShake name="plain"/><Widget rot="90"><UIRandomShake name="turned"/></Widget>)");
+    const auto offsetAfterAFrame = [this](string_view name) {
+        Random::Seed(7);
+        Get<UIRandomShake>(name)->Play(10, 10, {});
+        StepFrames();
+        const Vec2 offset(Get<UIRandomShake>(name)->GetLocalPosition());
+        Get<UIRandomShake>(name)->GetSceneObject()->DestroyImmediate(); // so that it draws no more
+        return offset;
+    };
+    const Vec2 plain = offsetAfterAFrame("plain");
+    const Vec2 turned = offsetAfterAFrame("turned");
+    ASSERT_GT(glm::length(plain), 1);
+    EXPECT_NEAR(turned.x, -plain.y, 1e-3f);
+    EXPECT_NEAR(turned.y, plain.x, 1e-3f);
 }
 
 TEST_F(EffectTest, AShakeWaitsOutAPauseOfTheGameWhereItStands) {
@@ -358,9 +412,13 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     Show("<CommonTapEffect/>");
     const Ref<ParticleSystem> burst = Get<ParticleSystem>("ParticleSystem");
     StepSeconds(0.2f);
+    // Only the registered effect is switched; without one the callback still runs.
+    CommonTapEffect::Deactive(Note("called back"));
+    EXPECT_THAT(m_heard, ElementsAre("called back"));
     Tap({100, 50});
-    EXPECT_GT(burst->ParticleCount(), 0);
+    EXPECT_GT(burst->ParticleCount(), 0) << "an effect nobody registered is left alone";
     EXPECT_THAT(burst->GetGlobalPosition(), IsNear(Vec3(100, 50, 0)));
+    CommonTapEffect::SetInstance(Get<CommonTapEffect>("tapEffect"));
     CommonTapEffect::Deactive();
     StepSeconds(0.2f);
     Tap({0, 0});
@@ -370,10 +428,11 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
 TEST_F(EffectTest, TheTapEffectBurstsOncePerPressAndParksTheTrailWhenNoFingerIsDown) {
     Show("<CommonTapEffect/>");
     const Ref<SceneObject> trail = Get<Transform>("loopParticleParent")->GetSceneObject();
-    const Ref<SceneObject> bursts = Get<Transform>("oneShotParticleParent")->GetSceneObject();
+    const Ref<SceneObject> bursts = Get<Transform>("oneShopParticleParent")->GetSceneObject();
     const Ref<ParticleSystem> burst = bursts->GetComponentInChildren<ParticleSystem>();
     const auto parked = [&] { return trail->GetLocalPositionY() > 1e6f; };
     EXPECT_TRUE(parked());
+    CommonTapEffect::SetInstance(Get<CommonTapEffect>("tapEffect"));
 
     CommonTapEffect::Active();
     StepFrames(4);
@@ -411,6 +470,14 @@ TEST_F(EffectTest, TheTapEffectBurstsOncePerPressAndParksTheTrailWhenNoFingerIsD
     Finger(TouchPhase::Ended, {120, 60});
     StepFrames();
     EXPECT_TRUE(parked());
+
+    // A first touch that ends as a later one begins: the later one is followed.
+    Input::PostTouch(0, TouchPhase::Began, Canvas::DesignToScreen({0, 0}));
+    StepFrames();
+    Input::PostTouch(0, TouchPhase::Ended, Canvas::DesignToScreen({0, 0}));
+    Input::PostTouch(1, TouchPhase::Began, Canvas::DesignToScreen({-200, 10}));
+    StepFrames();
+    EXPECT_THAT(trail->GetLocalPosition(), IsNear(Vec3(-200, 10, 0)));
 }
 
 TEST_F(EffectTest, AParticleWidgetPutsEveryRendererBelowIntoItsQueue) {
@@ -475,6 +542,14 @@ TEST_F(EffectTest, ABlurSpreadsAnEdgeUntilItIsSwitchedOff) {
         Get<UIBlurTexture>("picture")->SetBlurPower(asked);
         EXPECT_EQ(Get<UIBlurTexture>("picture")->BlurPower(), kept);
     }
+    // The texel size is the one of the size when made, until it is worked out again.
+    const Ptr<Material> material = Get<Picture>("picture")->GetMaterial();
+    Get<Picture>("picture")->SetSize(100, 50);
+    Graphics::CaptureScreen();
+    EXPECT_EQ(material->GetVector("_TexelSize"), Vec4(0.005f, 0.005f, 0.005f, 0.005f));
+    Get<UIBlurTexture>("picture")->CalcTexelSize();
+    Graphics::CaptureScreen();
+    EXPECT_EQ(material->GetVector("_TexelSize"), Vec4(0.01f, 0.02f, 0.01f, 0.02f));
 }
 
 TEST_F(EffectTest, SpriteNumbersAlignRightPadAndCut) {
@@ -493,6 +568,22 @@ TEST_F(EffectTest, ANegativeSpriteNumberShowsItsSign) {
     Show(R"(<SpriteNumber name="number" digits="3"/>)");
     Get<UISpriteNumber>("number")->SetValue(-42);
     EXPECT_THAT(Texts(), ElementsAre("-", "4", "2"));
+}
+
+// The digits go by the names of their objects, not by the order they were laid out in; an unsigned value
+// shows as the int of the same bits.
+TEST_F(EffectTest, SpriteNumberDigitsGoByNameAndAnUnsignedShowsAsItsInt) {
+    Show(
+        R"(<Object name="number" with="UISpriteNumber"><Sprite name="c"/><Sprite name="a"/><Sprite name="b"/></Object>)");
+    const Ref<UISpriteNumber> number = Get<UISpriteNumber>("number");
+    number->SetValue(123);
+    EXPECT_EQ(Get<Sprite>("a")->SpriteName(), "number_lv_1");
+    EXPECT_EQ(Get<Sprite>("b")->SpriteName(), "number_lv_2");
+    EXPECT_EQ(Get<Sprite>("c")->SpriteName(), "number_lv_3");
+    number->SetValue(4294967295u);
+    EXPECT_FALSE(Get<Sprite>("a")->IsActiveSelf());
+    EXPECT_EQ(Get<Sprite>("b")->SpriteName(), "number_lv_-");
+    EXPECT_EQ(Get<Sprite>("c")->SpriteName(), "number_lv_1");
 }
 
 // A number set twice in a frame is laid out at once and again on the next frame, over whatever moved its

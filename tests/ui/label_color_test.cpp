@@ -128,6 +128,12 @@ TEST_F(LabelColorTest, APresetPickedWhileGreyedShowsAndTheGreyGivesBackTheLaidOu
     EXPECT_EQ(label->GetColor(), Color::FromRgb(0xFF0000)) << "the grey is not applied again";
     grayOut->SetGrayOut(false);
     EXPECT_EQ(label->GetColor(), Color::FromRgb(0x00FF00));
+
+    // No preset leaves a greyed label grey.
+    grayOut->SetGrayOut(true);
+    label->GetComponent<UILabelColor>()->SetType(UI_LABEL_COLOR_TYPE::NONE);
+    EXPECT_EQ(label->GetColor(), Color(0, 0.5f, 0));
+    EXPECT_TRUE(grayOut->IsGrayOut());
 }
 
 // A label keeps the colour it was laid out with until code picks a preset.
@@ -151,6 +157,26 @@ TEST_F(LabelColorTest, ALabelFrameCoversItsLabelWhateverThePivot) {
         EXPECT_EQ(Vec2(sprite->LocalPosition()), c.offset) << EnumName(c.pivot);
         EXPECT_EQ(sprite->Size(), Vec2(101, 41));
     }
+}
+
+// The developers' label frames: one per label of the interface, inactive ones too; hidden and shown as a
+// whole, and gone once switched off.
+TEST_F(LabelColorTest, TheLabelFramesCoverEveryLabelAndGoWhenSwitchedOff) {
+    Show(R"(<Label name="shown" text="One"/><Label name="hidden" text="Two" active="false"/>)");
+    const auto frames = [] { return Scenes::FindComponents<UILabelRenderer>(true); };
+    UILabelVisaulizationer::CreateColliderSprite();
+    ASSERT_EQ(frames().size(), 2u);
+    EXPECT_EQ(frames().front()->GetComponent<Sprite>()->GetColor(), Color(0, 1, 0));
+    UILabelVisaulizationer::SetIsEnabled(false);
+    EXPECT_FALSE(frames().front()->GetSceneObject()->IsActiveSelf());
+    UILabelVisaulizationer::SetIsEnabled(true);
+    EXPECT_TRUE(frames().back()->GetSceneObject()->IsActiveSelf());
+    UILabelVisaulizationer::SetIsEnableColliderRenderer(true);
+    StepFrames();
+    EXPECT_EQ(frames().size(), 2u) << "switching on makes nothing by itself";
+    UILabelVisaulizationer::SetIsEnableColliderRenderer(false);
+    StepFrames();
+    EXPECT_TRUE(frames().empty());
 }
 
 TEST_F(LabelColorTest, AHeaderPresetPlacesItsTitleAndSubtitle) {
@@ -195,7 +221,7 @@ TEST_F(LabelColorTest, APageBackButtonPresetPlacesItAndHandsItsTapsToItsButton) 
 
     Show(R"(<BackButton/>)");
     const Ref<UIPageBackButton> back = Get<UIPageBackButton>("backButtonUI");
-    back->SetReleased(Note("back"));
+    back->mReleased(Note("back"));
     for (const bool isEnabled : {false, true}) {
         back->SetColliderEnabled(isEnabled);
         Finger(TouchPhase::Began, {0, 0});

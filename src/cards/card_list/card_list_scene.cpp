@@ -146,7 +146,7 @@ private:
     bool IsTutorial() const { return m_isTutorialDeckEdit || m_isTutorialIdolSphere; }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_cardSortDialogUI->Open(sortData, Weak(this, [this](const CardSortData& data) {
                                          sortData = data;

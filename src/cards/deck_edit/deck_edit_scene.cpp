@@ -129,7 +129,7 @@ private:
     void UpdateList() { m_mainDeckData = CopyOfMainDeck(); }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         m_selectedTabType.mChanged =

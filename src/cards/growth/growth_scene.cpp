@@ -94,7 +94,7 @@ void GrowthScene::DoOnDestroy() {
 }
 
 void GrowthScene::RegisterEvent() {
-    m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+    m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
     m_selectedTabType.mChanged = Weak(this, [this] {
         OnChangedSelectedTabType();
         UpdateDisp();

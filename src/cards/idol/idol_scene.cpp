@@ -112,7 +112,7 @@ private:
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         for (const Button& each : Buttons())
             (this->*each.button)->mReleased = Weak(this, [this, move = each.move] { Move(move); });
         m_deckEditButtonUI->mReleased = Weak(this, &IdolScene::OnReleasedDeckEditButtonUI);

@@ -157,7 +157,7 @@ private:
         m_onBack = std::move(data.m_onBack);
         m_onChange = std::move(data.m_onChange);
         m_isTutorial = MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardDetailButtonUI->mReleased =
             Weak(this, [this] { CardDetailUI::OpenFromCardData2(m_card, {}, this, false, true); });
         m_sphereBoardUI->mReleasedPanelUI = Weak(this, &IdolSphereScene::OnReleasedPanelUI);

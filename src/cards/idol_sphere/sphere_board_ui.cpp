@@ -125,7 +125,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     for (const auto& [arrow, shift] : {std::pair(m_bottomScrollArrowUI, -m_heightDifference * 0.5f),
                                        std::pair(m_topScrollArrowUI, m_heightDifference * 0.5f)}) {
         arrow->AddLocalPositionY(shift);
-        arrow->GetComponent<UILoopMove>()->SetDefaultPos(arrow->GetLocalPosition());
+        arrow->GetComponent<UILoopMove>()->defaultPos(arrow->GetLocalPosition());
     }
     hideArrows();
 

@@ -56,7 +56,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         BindSortButtons(m_sortButtonUI, m_ascButtonUI, m_sortDialogUI, sortData);
         m_decideButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_data.m_onDecide(m_selectedCardList.Items()); }));

@@ -57,7 +57,7 @@ class TransferScene : public CardPickSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         BindSortButtons(m_sortButtonUI, m_ascButtonUI, m_cardSortDialogUI, sortData);
         m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList.Clear(); });
         m_sellButtonUI->mReleased = Weak(this, [this] {

@@ -62,7 +62,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         const auto slideOutThen = [this](void (FreeLiveSetupScene::*open)()) -> Action<> {
             return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
         };
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_musicSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToMusicSelect);
         m_stageSelectButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToStageSelect);
         m_editDeckButtonUI->mReleased = slideOutThen(&FreeLiveSetupScene::MoveToDeckEdit);

@@ -73,7 +73,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const auto slideOutThen = [this](void (TenIdolLiveSetupScene::*open)()) -> Action<> {
             return Weak(this, [=, this] { DoPreMove(Weak(this, open)); });
         };
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] {
             m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);

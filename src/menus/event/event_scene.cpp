@@ -147,7 +147,7 @@ private:
     }
 
     void RegisterEvents() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_helpButtonUI->mReleased = [] { WebViewDialogUI::OpenEventSchedule(); };
         m_eventListUI->mReleased = Weak(this, [this](Ptr<EventData> data) {
             KelmUtils::OpenOverCardDialog(Weak(this, [this, data] { OnReleasedEventItemUI(data); }));

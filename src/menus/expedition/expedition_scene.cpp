@@ -83,7 +83,7 @@ class ExpeditionScene : public MenuSceneBase {
     }
 
     void RegisterEvents() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
             Weak(this, &ExpeditionScene::OpenList);
         m_runningBaseUI.m_detailButtonUI->mReleased = Weak(this, [this] {

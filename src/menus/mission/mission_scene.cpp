@@ -96,7 +96,7 @@ private:
     }
 
     void RegisterEvents() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {

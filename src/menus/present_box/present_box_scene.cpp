@@ -121,7 +121,7 @@ private:
     }
 
     void RegisterEvents() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); }));
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);

@@ -1,7 +1,7 @@
 #include "model3d/graphics/material_animator.h"
 
+#include "content/graphics/shader_property.h"
 #include "model3d/graphics/locator.h"
-#include "model3d/graphics/shader_property.h"
 #include "platform/render/renderer.h"
 
 namespace kelm {

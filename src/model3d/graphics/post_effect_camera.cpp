@@ -4,9 +4,9 @@
 
 #include "base/log.h"
 #include "base/numeric.h"
+#include "content/graphics/shader_property.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/graphics/post_effect_utils.h"
-#include "model3d/graphics/shader_property.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"
 #include "platform/render/screen.h"

@@ -1,6 +1,6 @@
 #include "model3d/idol/idol_details.h"
 
-#include "model3d/graphics/shader_property.h"
+#include "content/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
 #include "platform/render/renderer.h"
 

@@ -1,9 +1,9 @@
 #include "model3d/idol/part_loaders.h"
 
 #include "content/bundles/loader.h"
+#include "content/graphics/shader_property.h"
 #include "core/task.h"
 #include "master/charas/accessory_model.h"
-#include "model3d/graphics/shader_property.h"
 #include "platform/scene/layout.h"
 
 namespace kelm {

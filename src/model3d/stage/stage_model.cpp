@@ -1,7 +1,7 @@
 #include "model3d/stage/stage_model.h"
 
+#include "content/graphics/shader_property.h"
 #include "model3d/graphics/material_animator.h"
-#include "model3d/graphics/shader_property.h"
 #include "model3d/stage/axis_billboard.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/time.h"

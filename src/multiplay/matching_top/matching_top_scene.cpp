@@ -127,7 +127,7 @@ class MatchingTopScene : public MenuSceneBase {
 
     void RegisterEvent() {
         m_state.mChanged = Weak(this, [this] { OnChangedState(true); });
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_coopLiveButtonUI->mReleased = Weak(this, [this] {
             OnReleasedMode(m_status->IsCoopClose(), DIALOG_TEXT_ID::MATCHING_TOP_COOP_CLOSE,
                            Weak(this, [this] { ChangeState(State::COOP); }));

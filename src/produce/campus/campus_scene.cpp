@@ -144,7 +144,7 @@ class CampusScene : public MenuSceneBase {
             BgmTypeExt::Play(BgmType::CAMPUS);
             m_areaUI->SetActive(true);
             m_areaUI->SetDisp(m_areaData, *m_resourceData);
-            m_backButtonUI->SetReleased(Weak(this, [this] {
+            m_backButtonUI->mReleased(Weak(this, [this] {
                 m_areaUI->OnBack();
                 OnReleasedBackButtonUI();
             }));

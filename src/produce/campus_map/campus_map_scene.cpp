@@ -34,7 +34,7 @@ class CampusMapScene : public MenuSceneBase {
             m_simpleTutorialUI->SendAndOpen(TUTORIAL_FLAG::CAMPUS_DETAIL);
             m_areaList = MngCampusEventData::List();
             BgmTypeExt::Play(BgmType::CAMPUS);
-            m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+            m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
             if (m_helpButtonUI)
                 m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
             m_areaIconUIList->mReleased = Weak(this, &CampusMapScene::OnReleasedAreaIconUI);

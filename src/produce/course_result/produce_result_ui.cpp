@@ -25,7 +25,7 @@ List<Ptr<T>> FilledUp(List<Ptr<T>> list) {
 void ProduceResultUI::ClearAndCreate(const QuestResultData& result, Action<> onCompleted) {
     List<Ptr<RewardItemData>> items = result.RewardItemList();
     List<Ptr<RewardCardData>> cards = result.RewardCardList();
-    // The lists can be dragged only when they hold more rewards than cells.
+    // A list can be dragged only when its view holds no more cells than it has rewards.
     m_rewardItemOutlineUI->SetActive(m_rewardItemListUI->ItemCount() <= items.Count());
     m_rewardCardOutlineUI->SetActive(m_rewardCardListUI->ItemCount() <= cards.Count());
     MultiTask task;

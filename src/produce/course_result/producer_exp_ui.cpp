@@ -60,7 +60,7 @@ void ProducerExpUI::SetDisp(const QuestResultData& result) {
     m_oldExp = result.OldExp();
     m_nowExp = result.NewExp();
 
-    m_levelLabelUI->SetText(m_oldLevel);
+    m_levelLabelUI->SetValue(m_oldLevel);
     const u32 expMin = PlayerLevelTable::GetExp(m_oldLevel);
     const u32 expNext = PlayerLevelTable::GetExp(m_oldLevel + 1);
     m_expBarUI->SetFillAmount(expNext == 0 ? 0 : Ratio(m_oldExp - expMin, expNext - expMin));
@@ -157,7 +157,8 @@ TweenSequence ProducerExpUI::CreateLevelSequence() {
         const u32 end = std::min(expMax, m_nowExp);
         const u32 from = std::max(expMin, start);
         // Differences as unsigned numbers, divided as floats: a whole level takes `m_levelDuration`. A result
-        // whose experience lies below its new level's floor passes that level at once.
+        // whose experience lies below its new level's floor passes that level at once: the unsigned
+        // difference would wrap and hold the panel for months.
         const u32 gain = end > from ? end - from : 0;
         const float seconds =
             static_cast<float>(gain) / (static_cast<float>(expMax - expMin) / m_levelDuration);
@@ -169,7 +170,7 @@ TweenSequence ProducerExpUI::CreateLevelSequence() {
         if (level < m_nowLevel)
             sequence.AppendCallback(Weak(this, [this, level] {
                 m_expGaugeScaleUI->Play();
-                m_levelLabelUI->SetText(level + 1);
+                m_levelLabelUI->SetValue(level + 1);
                 SeTypeExt::Play(SeType::LEVEL_UP);
                 RestartLevelUpEffect();
             }));
@@ -246,7 +247,7 @@ u32 ProducerExpUI::LerpUint(u32 old, u32 now, double value) {
 }
 
 void ProducerExpUI::Complete() {
-    m_levelLabelUI->SetText(MngPlayerData::Level());
+    m_levelLabelUI->SetValue(MngPlayerData::Level());
     OnUpdateExp(MngPlayerData::ExpMaxPrev(), MngPlayerData::ExpMaxNext(),
                 static_cast<float>(MngPlayerData::Exp()));
     OnUpdateAddExp(1);

@@ -7,6 +7,7 @@
 #include "ui/effects/animation_players.h"
 #include "ui/effects/motion_effects.h"
 #include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
 #include "userdata/items/currency_data.h"
 #include "userdata/quests/quest_result_data.h"
 
@@ -65,7 +66,7 @@ private:
     }
 
     Ref<Widget> m_baseUI;
-    Ref<Label> m_levelLabelUI;
+    Ref<UISpriteNumber> m_levelLabelUI;
     Ref<AnimeEventHandler> m_animPlayer;
     Ref<UIOnceScale> m_expGaugeScaleUI;
     Ref<Sprite> m_expBarUI;

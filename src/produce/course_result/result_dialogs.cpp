@@ -145,7 +145,7 @@ void ReleaseAfterStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted
 void ReleaseCharaStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted) {
     using enum SYSTEM_TEXT_ID;
     Show(std::move(onCompleted));
-    const CharaMst& chara = OrEmpty(story->CharaMst());
+    const CharaMst& chara = *story->CharaMst();
     ShowCharaIcon(m_charaIconUI, chara);
     m_storyNamelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_NAME, story->StoryName());
     m_charaNameUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara.FullName);
@@ -154,7 +154,7 @@ void ReleaseCharaStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted
 
 void ReleaseVrCommunicationUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted) {
     Show(std::move(onCompleted));
-    const CharaMst& chara = OrEmpty(CharaTable::FindAtCharaId(scene->CharaId));
+    const CharaMst& chara = *CharaTable::FindAtCharaId(scene->CharaId);
     ShowCharaIcon(m_charaIconUI, chara);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO, chara.FullName,
                            scene->ReleaseFanNumber);
@@ -165,7 +165,7 @@ void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<Abilit
     Show(std::move(onCompleted));
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::COSTUMEMAX, costume->CharaId());
     m_costumeIconUI->SetDisp(costume);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, OrEmpty(costume->CharaMst()).FullName,
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, costume->CharaMst()->FullName,
                            costume->CostumeName());
     ShowMasterSkill(*costume, oldMasterSkillList);
     ShowAbility(*costume, oldAbilityList);
@@ -180,7 +180,7 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
-               row ? optional(row->MasterSkillName) : std::nullopt,
+               costume.HasMasterSkill() ? optional(row->MasterSkillName) : std::nullopt,
                old && current && old->MasterSkillLevel() < current->MasterSkillLevel());
 }
 
@@ -200,8 +200,8 @@ void CostumeExpMaxUI::ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, co
                                  const Ref<SceneObject>& levelUpUI, const optional<string>& text,
                                  bool isLevelUp) {
     icon.SetActive(text.has_value());
-    icon.SetLevelActive(true);
     nameUI->SetActive(text.has_value());
+    icon.SetLevelActive(true);
     nameUI->SetText(text.value_or(""));
     emptyUI->SetActive(!text);
     levelUpUI->SetActive(text && (isLevelUp || KelmUtils::IsOffline()));

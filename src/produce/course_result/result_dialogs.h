@@ -167,7 +167,9 @@ public:
 
 private:
     /// One of the two things the costume teaches; no `text` if it teaches nothing of the kind. The level-up
-    /// mark shows offline whenever there is something.
+    /// mark shows offline whenever there is something. Without anything the icon and name go for the empty
+    /// label, the ability's as the master skill's: an icon left as it was would show what an earlier costume
+    /// taught, or a bare level badge.
     static void ShowLearnt(LeveledIcon& icon, const Ref<Label>& nameUI, const Ref<SceneObject>& emptyUI,
                            const Ref<SceneObject>& levelUpUI, const optional<string>& text, bool isLevelUp);
     void ShowMasterSkill(const CostumeData& costume, const PtrList<MasterSkillData>& oldSkills);

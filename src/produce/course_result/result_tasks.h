@@ -15,13 +15,15 @@ public:
     /// `isTutorial` is not used. At once if the level did not rise.
     void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted);
 
-private:
+    // The steps of the chain.
+
     /// Builds the chain once: the burst, then the dialog.
     void Init();
     /// The jingle starts `m_jingleDelay` seconds in, unless the burst has been tapped away by then.
     void PlayAnim(Action<> next);
     void OpenResultDialog(Action<> next);
 
+private:
     /// Owns the delayed jingle.
     Ref<SceneObject> m_calledSceneObject;
     Ref<AnimePlayer> m_levelUpAnim;
@@ -40,7 +42,8 @@ class ProduceResultTask {
 public:
     void Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted);
 
-private:
+    // The steps of the chain; each goes on at once when it has nothing to show.
+
     void OpenFirstRewardUI(Action<> next);
     /// The normal quests, easiest first, in one dialog.
     void OpenReleaseQuestUI(Action<> next);
@@ -51,6 +54,7 @@ private:
     void OpenEventPointUI(Action<> next);
     void OpenTutorialMessageUI(Action<> next);
 
+private:
     Ref<FirstRewardUI> m_firstRewardUI;
     LevelUpTask m_levelUpTask;
     Ref<ReleaseMusicUI> m_releaseMusicUI;

@@ -108,7 +108,7 @@ class ItemSelectScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_itemListUI->mReleased = Weak(this, &ItemSelectScene::OnReleasedItemIconUI);
         m_itemListUI->mReleasedOrHoldItemIconUI = Weak(this, [this](const Ptr<ItemData>& item) {
             ItemDetailUI::OpenFromItemData(item, ToMstList(m_list), Weak(this, &ItemSelectScene::UpdateDisp));

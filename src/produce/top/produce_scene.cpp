@@ -178,7 +178,7 @@ class ProduceScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_mainStoryButtonUI->mReleased = Weak(this, &ProduceScene::OnTapMainStory);
         m_freeLiveButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] { m_state.SetValueIfNotEqual(ProduceSceneState::FREE_LIVE); }));

@@ -57,7 +57,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
                                      UpdateDisp();
                                  }));
         });
-        m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
         m_ascButtonUI->mReleased = Weak(this, &CostumeBuyLineupScene::OnReleasedAscButtonUI);
         m_costumeListUI->mReleasedBuyButtonUI = Weak(this, [this](const Ptr<ShopCostumeData>& offer) {
             m_buyTask->Play(offer, Weak(this, &CostumeBuyLineupScene::UpdateDisp));

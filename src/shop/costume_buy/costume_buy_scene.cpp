@@ -36,7 +36,7 @@ class CostumeBuyScene : public MenuSceneBase {
             }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
+            m_backButtonUI->mReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_charaButtonUIList->mReleased = Weak(this, &CostumeBuyScene::OnReleasedCharaButtonUI);
             m_charaButtonUIList->SetDisp(false);
             onCompleted();

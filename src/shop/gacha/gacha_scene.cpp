@@ -114,7 +114,7 @@ class GachaScene : public MenuSceneBase {
     }
 
     void RegisterEvent() {
-        m_backButtonUI->SetReleased(Weak(this, [this] { DoPreMove([onBack = m_onBack] { onBack(); }); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { DoPreMove([onBack = m_onBack] { onBack(); }); }));
         m_gachaListUI->mReleased = Weak(this, [this](const Ptr<GachaGroupData>& group) {
             m_selectedGachaData.SetValueIfNotEqual(group);
         });

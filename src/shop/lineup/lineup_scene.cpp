@@ -116,7 +116,7 @@ class LineupScene : public MenuSceneBase {
             }));
         }));
         task.Play(Weak(this, [this, onCompleted] {
-            m_backButtonUI->SetReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
+            m_backButtonUI->mReleased(Weak(this, [this] { DoOnReleasedBackButtonUI(); }));
             m_goodsListUI->mReleasedDetailButtonUI = Weak(this, &LineupScene::OnReleasedDetailButtonUI);
             m_goodsListUI->mReleasedBuyButtonUI = Weak(this, &LineupScene::OnReleasedBuyButtonUI);
             m_sortButtonUI->SetGrayOut(m_list.empty());

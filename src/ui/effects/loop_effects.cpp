@@ -29,13 +29,11 @@ KELM_COMPONENT(CircleUI)
 KELM_COMPONENT(UIBackground)
 KELM_COMPONENT(UIBackgroundCircle)
 
-const Ref<Widget>& LoopEffect::UIWidget() {
-    if (!std::exchange(m_isWidgetFound, true)) m_uiWidget = GetComponent<Widget>();
-    return m_uiWidget;
+void AlphaLoopEffect::OnCreate() {
+    m_uiWidget = GetComponent<Widget>();
 }
-
-void LoopEffect::SetWidgetAlpha(float alpha) {
-    if (const Ref<Widget>& widget = UIWidget()) widget->SetAlpha(alpha);
+void AlphaLoopEffect::SetWidgetAlpha(float alpha) {
+    if (m_uiWidget) m_uiWidget->SetAlpha(alpha);
 }
 
 void UILoopAlpha::Play() {
@@ -56,7 +54,8 @@ void UILoopAlphaQuick::Play() {
     if (StartOnce(m_isPlaying)) Endless(Into(m_value), 0.5f, 0, 1);
 }
 void UILoopAlphaQuick::OnCreate() {
-    if (const Ref<Widget>& widget = UIWidget()) m_defaultAlpha = widget->Alpha();
+    AlphaLoopEffect::OnCreate();
+    if (m_uiWidget) m_defaultAlpha = m_uiWidget->Alpha();
 }
 void UILoopAlphaQuick::Apply() {
     SetWidgetAlpha(std::max(0.f, m_value - (1 - m_defaultAlpha)));
@@ -86,8 +85,11 @@ void UILoopScaleQuick::Apply() {
 void UIScreenTouch::Play() {
     if (StartOnce(m_isPlaying)) Endless(Into(m_value), 1, 0.125f, 1);
 }
+void UIScreenTouch::OnCreate() {
+    m_baseUI = GetComponent<Widget>();
+}
 void UIScreenTouch::Apply() {
-    if (m_isEnabled) SetWidgetAlpha(m_value);
+    if (m_isEnabled && m_baseUI) m_baseUI->SetAlpha(m_value);
 }
 
 void UILoopMove::Play() {
@@ -109,21 +111,21 @@ void UILoopMove::Apply() {
     }
 }
 
-const Ref<Sprite>& UILoopMove::SpriteUI() {
+const Ref<Sprite>& UILoopMove::spriteUI() {
     if (!m_spriteUI) m_spriteUI = GetComponent<Sprite>();
     return m_spriteUI;
 }
 void UILoopMove::SetSpriteName(string_view name) {
-    SpriteUI()->SetSpriteName(name);
+    spriteUI()->SetSpriteName(name);
 }
 void UILoopMove::SetSpriteNameAndSnap(string_view name) {
-    SpriteUI()->SetSpriteNameAndSnap(name);
+    spriteUI()->SetSpriteNameAndSnap(name);
 }
 void UILoopMove::SetSpriteNameOrEnabled(string_view name) {
-    SpriteUI()->SetSpriteNameOrEnabled(name);
+    spriteUI()->SetSpriteNameOrEnabled(name);
 }
 void UILoopMove::SetFillAmount(float fillAmount) {
-    SpriteUI()->SetFillAmount(fillAmount);
+    spriteUI()->SetFillAmount(fillAmount);
 }
 
 void UIBestPositionEffect::Play() {

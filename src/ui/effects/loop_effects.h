@@ -19,15 +19,19 @@ class Widget;
 class LoopEffect : public CachableBehaviour {
 protected:
     virtual void Apply() = 0;
-    /// The widget on its object, looked up once; null on an object without one.
-    const Ref<Widget>& UIWidget();
-    void SetWidgetAlpha(float alpha);
 
 private:
     void OnUpdate() override { Apply(); }
+};
 
-    Ref<Widget> m_uiWidget;
-    bool m_isWidgetFound = false;
+/// One that sets the alpha of the widget on its object, found when it is created; an object without a
+/// widget stays as it is.
+class AlphaLoopEffect : public LoopEffect {
+protected:
+    void OnCreate() override;
+    void SetWidgetAlpha(float alpha);
+
+    OptionalRef<Widget> m_uiWidget;
 };
 
 /// Applies it after every update, so that it wins over one that places the object.
@@ -61,20 +65,34 @@ protected:
     }
 
 /// Blinks between half and full alpha.
-KELM_LOOP_EFFECT(UILoopAlpha, LoopEffect);
+KELM_LOOP_EFFECT(UILoopAlpha, AlphaLoopEffect);
 /// Blinks between none and full alpha.
-KELM_LOOP_EFFECT(UILoopAlphaBestPosition, LoopEffect);
+KELM_LOOP_EFFECT(UILoopAlphaBestPosition, AlphaLoopEffect);
 /// Swells by three tenths and starts over; with `UILoopAlphaQuick`, a ripple.
 KELM_LOOP_EFFECT(UILoopScaleQuick, LoopEffect);
 /// Pulses by a tenth, while enabled.
 KELM_LOOP_EFFECT(UILoopScale, SwitchableLoopEffect);
-/// The fading of a "touch the screen" prompt, while enabled.
-KELM_LOOP_EFFECT(UIScreenTouch, SwitchableLoopEffect);
 
 #undef KELM_LOOP_EFFECT
 
+/// The fading of a "touch the screen" prompt, while enabled.
+class UIScreenTouch : public SwitchableLoopEffect {
+public:
+    static void Play();
+
+private:
+    void OnCreate() override;
+    void Apply() override;
+
+    /// The widget on its object, found when created.
+    OptionalRef<Widget> m_baseUI;
+
+    static inline bool m_isPlaying = false;
+    static inline float m_value = 0;
+};
+
 /// Shows and hides by `AnimationCurve` over four seconds.
-class UILoopAlphaSlow : public LoopEffect {
+class UILoopAlphaSlow : public AlphaLoopEffect {
 public:
     static void Play();
     /// Alpha over the loop's time, both 0..1. The local system scene hands its own over before `Play`.
@@ -88,7 +106,7 @@ private:
 };
 
 /// Fades from half the widget's own alpha to nothing, every second.
-class UILoopAlphaQuick : public LoopEffect {
+class UILoopAlphaQuick : public AlphaLoopEffect {
 public:
     static void Play();
 
@@ -114,8 +132,8 @@ public:
     static void Play();
 
     void SetDirectionType(DirectionType type) { mDirectionType = type; }
-    /// Where it swings about; at first where it stood when made.
-    void SetDefaultPos(Vec2 position) { m_defaultPos = position; }
+    /// Write-only: where it swings about; at first where it stood when made.
+    void defaultPos(Vec2 position) { m_defaultPos = position; }
 
     // For the sprite on its object.
     void SetSpriteName(string_view name);
@@ -126,7 +144,7 @@ public:
 private:
     void OnCreate() override;
     void Apply() override;
-    const Ref<Sprite>& SpriteUI();
+    const Ref<Sprite>& spriteUI();
 
     DirectionType mDirectionType = DirectionType::LeftToRight;
     Vec2 m_defaultPos;

@@ -1,5 +1,6 @@
 #include "ui/effects/motion_effects.h"
 
+#include "content/graphics/shader_property.h"
 #include "platform/render/material.h"
 #include "platform/scene/random.h"
 #include "platform/scene/time.h"
@@ -42,9 +43,9 @@ void UIBlurTexture::OnCreate() {
     if (!m_textureUI) m_textureUI = GetComponent<Picture>();
     if (!m_textureUI) m_textureUI = GetSceneObject()->AddComponent<Picture>();
     m_textureUI->SetMaterial(New<Material>(Shader::Find(SHADER_NAME)));
-    m_blurPowerID = "_BlurPower";
-    m_blurOffsetID = "_BlurOffset";
-    m_texelSizeID = "_TexelSize";
+    m_blurPowerID = ShaderProperty::GetID(ShaderProperty::Type::BlurPower);
+    m_blurOffsetID = ShaderProperty::GetID(ShaderProperty::Type::BlurOffset);
+    m_texelSizeID = ShaderProperty::GetID(ShaderProperty::Type::TexelSize);
     m_blurPower = 0;
     CalcTexelSize();
     m_textureUI->onRender = Weak(this, [this](Material& material) { OnRender(material); });
@@ -55,7 +56,10 @@ void UIBlurTexture::SetBlurPower(float blurPower) {
 }
 
 void UIBlurTexture::CalcTexelSize() {
-    const Vec2 texel = 1.f / glm::max(m_textureUI->Size(), Vec2(1));
+    // A widget of no width or height has no texel on that axis: 0 rather than a division by zero.
+    const auto inverse = [](float size) { return size == 0 ? 0.f : 1.f / size; };
+    const Vec2 size = m_textureUI->Size();
+    const Vec2 texel(inverse(size.x), inverse(size.y));
     m_calcTexelSize = Vec4(texel, texel);
 }
 

@@ -8,7 +8,7 @@ namespace kelm {
 KELM_COMPONENT(ParticleUI)
 KELM_COMPONENT(ParticleSystemIgnoreTimeScale)
 
-void ParticleUI::Init(const Ref<ParticleSystem>& particleSystem, int renderQueue) {
+void ParticleUI::Init(const Ref<kelm::ParticleSystem>& particleSystem, int renderQueue) {
     m_particleSystem = particleSystem;
     ApplyRenderQueue(renderQueue);
 }

@@ -11,12 +11,12 @@ class Renderer;
 /// A particle system shown among widgets, whose renderers all draw in one render queue.
 class ParticleUI : public CachableBehaviour {
 public:
-    const Ref<ParticleSystem>& GetParticleSystem() const { return m_particleSystem; }
+    const Ref<kelm::ParticleSystem>& ParticleSystem() const { return m_particleSystem; }
 
     /// Puts the system and every active renderer below it into `m_renderQueue`.
     void Init() { ApplyRenderQueue(m_renderQueue); }
     /// Takes `particleSystem` as the system and applies `renderQueue`, which is not kept.
-    void Init(const Ref<ParticleSystem>& particleSystem, int renderQueue);
+    void Init(const Ref<kelm::ParticleSystem>& particleSystem, int renderQueue);
     /// Of the system's own renderer only.
     void SetRenderQueue(int renderQueue);
 
@@ -33,14 +33,15 @@ private:
     void ApplyRenderQueue(int renderQueue);
 
     int m_renderQueue = RenderQueue::OVERLAY;
-    OptionalRef<ParticleSystem> m_particleSystem;
+    OptionalRef<kelm::ParticleSystem> m_particleSystem;
     Ref<Renderer> m_renderer;
 
     KELM_FIELDS(m_renderQueue, m_particleSystem)
 };
 
 /// Steps the particle system on its object by the unscaled clock, so that it plays on while the game is
-/// paused or slowed.
+/// paused or slowed. Each step goes on from where the last one left it: a system restarted before every step
+/// would never get past its first frame, and a burst played on a tap would be gone in the next one.
 class ParticleSystemIgnoreTimeScale : public CachableBehaviour {
 protected:
     void OnCreate() override;

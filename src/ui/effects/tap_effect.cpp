@@ -18,13 +18,13 @@ constexpr float PARKED_Y = 9999999;
 KELM_COMPONENT(CommonTapEffect)
 
 void CommonTapEffect::OnCreate() {
-    m_oneShotParticleList = m_oneShotParticleParent->GetComponentsInChildren<ParticleSystem>();
+    m_oneShotParticleList = m_oneShopParticleParent->GetComponentsInChildren<ParticleSystem>();
     m_loopParticleList = m_loopParticleParent->GetComponentsInChildren<ParticleSystem>();
     DeactiveLoopParticle();
 }
 
 void CommonTapEffect::ChangeActive(bool isActive, const Action<>& onCompleted) {
-    if (const Ref<CommonTapEffect> effect = Instance()) {
+    if (const Ref<CommonTapEffect>& effect = RegisteredInstance()) {
         for (const auto& system : effect->m_oneShotParticleList) system->Stop(false);
         for (const auto& system : effect->m_loopParticleList)
             isActive ? system->Play(false) : system->Stop(false);
@@ -57,7 +57,7 @@ void CommonTapEffect::SetPosition(const Ref<SceneObject>& target, Vec2 screen) {
 
 void CommonTapEffect::PlayOneShot(Vec2 screen) {
     if (m_isPrevPressing) return;
-    SetPosition(m_oneShotParticleParent, screen);
+    SetPosition(m_oneShopParticleParent, screen);
     for (const auto& system : m_oneShotParticleList) system->Play(false);
 }
 

@@ -11,8 +11,8 @@ class ParticleSystem;
 /// that is down is followed; when none is, the trail's parent is parked far off the screen.
 class CommonTapEffect : public CachableBehaviour, public SharedInstance<CommonTapEffect> {
 public:
-    /// Both clear what is on screen and follow no touch for the next ten frames. They call back at once,
-    /// with or without an effect.
+    /// Both clear what is on screen and follow no touch for the next ten frames, on the registered effect
+    /// alone. They call back at once, with or without one.
     static void Active(const Action<>& onCompleted = {}) { ChangeActive(true, onCompleted); }
     static void Deactive(const Action<>& onCompleted = {}) { ChangeActive(false, onCompleted); }
     static void ChangeActive(bool isActive, const Action<>& onCompleted = {});
@@ -27,11 +27,12 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override { UnsetInstance(this); }
 
 private:
     void OnUpdate() override;
 
-    Ref<SceneObject> m_oneShotParticleParent;
+    Ref<SceneObject> m_oneShopParticleParent;
     Ref<SceneObject> m_loopParticleParent;
     List<Ref<ParticleSystem>> m_oneShotParticleList;
     List<Ref<ParticleSystem>> m_loopParticleList;
@@ -40,7 +41,7 @@ private:
     int m_frameCount = 0;
     bool m_isPrevPressing = false;
 
-    KELM_FIELDS(m_oneShotParticleParent, m_loopParticleParent)
+    KELM_FIELDS(m_oneShopParticleParent, m_loopParticleParent)
 };
 
 } // namespace kelm

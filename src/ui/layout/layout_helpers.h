@@ -95,11 +95,17 @@ class UIBestPosition : public UIApplyBase, public ILayoutReset {
 public:
     KELM_NESTED_ENUM(Type, NONE, BALLOON);
 
+    /// One preset: the sprites of the base and of the mark, and where the mark sits on the base.
     struct Data {
+        Data(Type type, POSITION_TYPE positionType, string baseSpriteName, string iconSpriteName,
+             float iconPosX, float iconPosY)
+            : m_type(type), m_positionType(positionType), m_baseSpriteName(std::move(baseSpriteName)),
+              m_iconSpriteName(std::move(iconSpriteName)), m_iconPosX(iconPosX), m_iconPosY(iconPosY) {}
+
         Type m_type;
         POSITION_TYPE m_positionType;
-        string_view m_baseSpriteName;
-        string_view m_iconSpriteName;
+        string m_baseSpriteName;
+        string m_iconSpriteName;
         float m_iconPosX;
         float m_iconPosY;
     };

@@ -39,8 +39,10 @@ public:
     KELM_NESTED_ENUM(Type, DEFAULT, NONE);
 
     bool CannotTapSelf() const { return !m_buttonUI->CanTapSelf(); }
-    void SetCanRelease(Gate canRelease) { m_buttonUI->mCanRelease = std::move(canRelease); }
-    void SetReleased(Action<> released) { m_buttonUI->mReleased = std::move(released); }
+    /// Write-only: stored into the button's own `mCanRelease`.
+    void mCanRelease(Gate canRelease) { m_buttonUI->mCanRelease = std::move(canRelease); }
+    /// Write-only: stored into the button's own `mReleased`.
+    void mReleased(Action<> released) { m_buttonUI->mReleased = std::move(released); }
     void SetColliderEnabled(bool enabled) { m_buttonUI->SetColliderEnabled(enabled); }
     /// For what works on any button, such as locking it.
     const Ref<UIButtonEvent>& ButtonUI() const { return m_buttonUI; }

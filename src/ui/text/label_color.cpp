@@ -87,7 +87,7 @@ const Ref<Label>& UILabelColor::UILabel() {
 }
 
 const OptionalRef<UIGrayOut>& UILabelColor::UIGrayOut() {
-    if (!std::exchange(m_isGrayOutFound, true)) m_uiGrayOut = GetComponent<kelm::UIGrayOut>();
+    if (!m_uiGrayOut) m_uiGrayOut = GetComponent<kelm::UIGrayOut>();
     return m_uiGrayOut;
 }
 

@@ -13,8 +13,9 @@ class UIGrayOut;
 void SetColorType(const Ref<Label>& label, UI_LABEL_COLOR_TYPE type);
 
 /// The colour preset of the label on its object: its colour, and its outline or shadow; `NONE` changes
-/// nothing. A screen keeps the look it was laid out with until `SetType`; a grey-out on the object is applied
-/// again after each change, so a greyed label stays grey.
+/// nothing. A screen keeps the look it was laid out with until `SetType`. After each change a grey-out on the
+/// object is set to the state it already has, which changes nothing: a preset picked while greyed shows
+/// ungreyed, and lifting the grey gives back the colours it recorded first.
 class UILabelColor : public CachableBehaviour {
 public:
     void SetType(UI_LABEL_COLOR_TYPE type);
@@ -27,7 +28,6 @@ private:
     UI_LABEL_COLOR_TYPE m_type = UI_LABEL_COLOR_TYPE::NONE;
     Ref<Label> m_uiLabel;
     OptionalRef<kelm::UIGrayOut> m_uiGrayOut;
-    bool m_isGrayOutFound = false;
 
     KELM_FIELDS(m_type)
 };

@@ -31,7 +31,7 @@ protected:
         m_cardData = data.m_cardData ? data.m_cardData
                                      : FirstOrDefault(MngCardData::List(), [](const auto&) { return true; });
         m_onBack = std::move(data.m_onBack);
-        m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_cardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>& card) {
             if (card) CardDetailUI::OpenFromCardData(card, {}, this, Weak(this, [this] { UpdateDisp(); }));
         });

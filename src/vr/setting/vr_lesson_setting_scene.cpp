@@ -68,7 +68,7 @@ void VrLessonSettingSceneBase::DoAwake() {
 }
 
 void VrLessonSettingSceneBase::RegisterBaseEvent(bool isRefreshOnCardChange) {
-    m_backButtonUI->SetReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
+    m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
     m_cardIconUI->mReleasedOrHold = Weak(this, [this, isRefreshOnCardChange](const Ptr<CardData>& card) {
         if (!card) return;
         CardDetailUI::OpenFromCardData(

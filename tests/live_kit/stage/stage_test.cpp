@@ -1,3 +1,4 @@
+#include "content/graphics/shader_property.h"
 #include "core/sequence.h"
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_kit/stage/audience/audience_placement.h"
@@ -14,7 +15,6 @@
 #include "master/live/live_motion.h"
 #include "master/live/stage.h"
 #include "master/texts/system_text.h"
-#include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/physics/box_collider.h"
 #include "model3d/stage/appeal_info.h"

@@ -1,10 +1,10 @@
 #include "live_kit/stage/audience/audience_controllers.h"
 
 #include "base/log.h"
+#include "content/graphics/shader_property.h"
 #include "core/sequence.h"
 #include "live_rules/live_clock.h"
 #include "master/live/music.h"
-#include "model3d/graphics/shader_property.h"
 #include "model3d/idol/idol_model.h"
 
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "model3d/graphics/shader_property.h"
+#include "content/graphics/shader_property.h"
 
 namespace kelm {
 namespace ShaderProperty {
