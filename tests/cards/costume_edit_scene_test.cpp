@@ -182,9 +182,12 @@ TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNo
     ASSERT_GE(dresses.size(), 2u);
     EXPECT_EQ(Count(dresses, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 1);
     EXPECT_FALSE(isShown(dresses[0], "removeBaseUI")) << "a dress is never taken off";
+    EXPECT_TRUE(isShown(scene, "equippedBalloonUI")) << "the dress she wears, by name";
 
     TapText("Head");
     StepSeconds(1);
+    EXPECT_FALSE(isShown(scene, "equippedBalloonUI")) << "no head piece worn, no name to give";
+    EXPECT_TRUE(isShown(scene, "unsetBaseUI"));
     const List<Ref<SceneObject>> heads = rows();
     ASSERT_GE(heads.size(), 1u);
     EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
