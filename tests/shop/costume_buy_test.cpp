@@ -19,14 +19,15 @@ namespace {
 
 class CostumeBuyTest : public OfflineFrameTest {
 protected:
-    /// Her line-up of three offers, priced 1, 1000 and 1001 coins, none of them owned; the trade button and
-    /// the price label of each, by its price.
+    /// Her line-up of four offers, priced 1, 5000, 1000 and 1001 coins, of which she owns only the one of
+    /// 5000; the trade button and the price label of each, by its price.
     Ref<SceneObject> OpenLineup() {
         MngCostumeData::Clear();
         const Ptr<CharaMst> chara = CharaTable::MainList().front();
-        const u32 costumes[] = {111, 201, 401}, prices[] = {1, 1000, 1001};
+        const u32 costumes[] = {111, 201, 401, 402}, prices[] = {1, 5000, 1000, 1001};
+        MngCostumeData::OnRecvCostumeInsertR({{201, chara->CharaId, 0}});
         PtrList<ShopCostumeData> offers;
-        for (u32 i = 0; i < 3; ++i)
+        for (u32 i = 0; i < 4; ++i)
             offers.push_back(New<ShopCostumeData>(ShopCostumeDataP{i + 1, fmt::format("Offer {}", prices[i]),
                                                                    chara->CharaId, costumes[i],
                                                                    CONSUME_TYPE::FREE, prices[i]}));
@@ -47,15 +48,28 @@ protected:
 };
 
 // With 1000 coins an offer of 1000 is affordable: it reads as one of 1 does, and its trade asks first. One of
-// 1001 reads in the shortfall's colour, and its trade says what is lacking instead.
+// 1001 reads in the shortfall's colour, and its trade says what is lacking instead. One she owns reads as
+// affordable and cannot be traded.
 TEST_F(CostumeBuyTest, APriceReadsShortOnlyPastTheCoinsHeldAndThenTheTradeIsRefused) {
     MngCurrencyData::UpdateData(CURRENCY_TYPE::FREE, 1000);
     ASSERT_TRUE(OpenLineup());
-    ASSERT_EQ(priceLabels.size(), 3u);
+    ASSERT_EQ(priceLabels.size(), 4u);
     std::map<string, Color> colours;
     for (const auto& [price, label] : priceLabels) colours[price] = label->GetColor();
     EXPECT_EQ(colours["1000"], colours["1"]) << "the exact price is not short";
     EXPECT_NE(colours["1001"], colours["1"]);
+    EXPECT_EQ(colours["5000"], colours["1"]) << "an owned costume is not short, whatever it costs";
+
+    // The owned one's trade is greyed and takes no tap.
+    const Ref<SceneObject> owned = trades["5000"]->GetSceneObject();
+    bool isReached = false;
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        if (target.object == owned && target.point && !std::exchange(isReached, true))
+            Tap(Canvas::ScreenToDesign(*target.point));
+    EXPECT_TRUE(isReached) << "a greyed button is there to be tapped";
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Trade for Offer 5000?"));
+    EXPECT_FALSE(Shows("You do not have enough"));
 
     trades["1001"]->mReleased();
     StepSeconds(0.5f);
@@ -91,7 +105,7 @@ TEST_F(CostumeBuyTest, ARefusedTradeTellsThePlayerAndSendsNoSecondRequest) {
     TapText("Trade");
     StepSeconds(0.5f);
     EXPECT_THAT(Protocol::SendList(), testing::ElementsAre(11032));
-    EXPECT_THAT(MngCostumeData::List(), testing::IsEmpty());
+    EXPECT_EQ(MngCostumeData::List().size(), 1u) << "only the one she owned before";
     ServerErrors::Raised.Remove(token);
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     Protocol::Init("");
