@@ -9,10 +9,9 @@ void CostumeEditDoor::LoadAdditive(bool canMove, bool isFitting, COSTUME_TYPE ta
                                    Ptr<CardData> cardData, Action<> onBack, Action<Ptr<CardData>> onUpdate,
                                    Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& next) { next(); };
-    door.OpenOver(std::move(setActive),
-                  {canMove, isFitting, tabType, std::move(cardData), std::move(onBack), std::move(onUpdate),
-                   std::move(onSend)},
-                  &CostumeEditSceneData::m_onBack);
+    Action<> back = door.ShowThenWayBack(setActive, std::move(onBack));
+    door.OpenOver(std::move(setActive), {canMove, isFitting, tabType, std::move(cardData), std::move(back),
+                                         std::move(onUpdate), std::move(onSend)});
 }
 
 } // namespace kelm

@@ -268,6 +268,16 @@ public:
         };
     }
 
+    /// Shows the caller again first, then unloads the scene and runs `onBack`: the caller is in view again
+    /// before the scene's objects go.
+    Action<> ShowThenWayBack(Action<bool> setShown, Action<> onBack) const {
+        return [setShown, scene = m_scene, onBack] {
+            setShown(true);
+            SceneTypeExt::Unload(scene);
+            if (onBack) onBack();
+        };
+    }
+
     /// Runs `onBack`, unloads the scene and only then shows the caller again: for a caller that sets itself
     /// up again before it comes back into view.
     Action<> BackThenWayBack(const Ref<SceneNode>& caller, Action<> onBack) const {

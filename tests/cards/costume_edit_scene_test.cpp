@@ -182,9 +182,12 @@ TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNo
     ASSERT_GE(dresses.size(), 2u);
     EXPECT_EQ(Count(dresses, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 1);
     EXPECT_FALSE(isShown(dresses[0], "removeBaseUI")) << "a dress is never taken off";
+    EXPECT_TRUE(isShown(scene, "equippedBalloonUI")) << "the dress she wears, by name";
 
     TapText("Head");
     StepSeconds(1);
+    EXPECT_FALSE(isShown(scene, "equippedBalloonUI")) << "no head piece worn, no name to give";
+    EXPECT_TRUE(isShown(scene, "unsetBaseUI"));
     const List<Ref<SceneObject>> heads = rows();
     ASSERT_GE(heads.size(), 1u);
     EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
@@ -229,6 +232,38 @@ TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHanded
         SceneTypeExt::Unload(SceneType::CostumeEditScene);
         ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("CostumeEditScene"); }));
     }
+}
+
+// Leaving over a caller shows the caller again while the scene is still there, then unloads the scene, and
+// only then runs the caller's way back.
+TEST_F(CostumeEditSceneTest, LeavingShowsTheCallerThenUnloadsThenGoesBack) {
+    List<string> heard;
+    const auto loaded = [] { return Scenes::IsLoaded("CostumeEditScene") ? " loaded" : " gone"; };
+    CostumeEditDoor::LoadAdditive(
+        true, false, COSTUME_TYPE::BODY,
+        [&](bool isShown) { heard.push_back(string(isShown ? "shown" : "hidden") + loaded()); },
+        MngDeckData::CenterCardData(), [&] { heard.push_back(string("back") + loaded()); });
+    scene = AwaitScene("CostumeEditScene");
+    ASSERT_TRUE(scene);
+    scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([&] { return heard.size() == 3; }, 5));
+    EXPECT_EQ(heard, (List<string>{"hidden loaded", "shown loaded", "back gone"}));
+}
+
+// Once she is gone as the screen is left, a costume tap that still reaches the list finds no model to dress:
+// it is dropped, not followed to a model that is not there.
+TEST_F(CostumeEditSceneTest, ACostumeTappedAfterSheIsGoneOnTheWayOutIsDropped) {
+    bool isLeft = false;
+    Open({.m_cardData = MngDeckData::CenterCardData(), .m_onBack = [&] { isLeft = true; }});
+    ASSERT_TRUE(scene);
+    scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([&] { return isLeft; }, 5));
+    StepSeconds(0.1f);
+    ASSERT_FALSE(Manager());
+    TapCostume("Prism Bell Stage Outfit");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    SceneTypeExt::Unload(SceneType::CostumeEditScene);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "cards/answering_server_test.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/setting_task.h"
+#include "core/list_helpers.h"
+#include "master/cards/card.h"
 #include "support/player_test.h"
+#include "userdata/managers/mng_costume_data.h"
 #include "userdata/managers/mng_deck_data.h"
 
 namespace kelm::costume_edit {
@@ -42,6 +45,42 @@ TEST_F(CostumeChoiceTest, HerOwnCostumeIsTheWholeOfHerCardsRow) {
     EXPECT_EQ(card.CostumeHeadId(), initial->CostumeHeadid);
     EXPECT_EQ(card.CostumeFaceId(), initial->CostumeFaceid);
     EXPECT_EQ(card.CostumeBackId(), initial->CostumeBackid);
+}
+
+// Dressing an idol herself needs a dress of her own: accessories alone, a dress of another idol or a costume
+// of id 0 open nothing. With one, her first card that is not the tutorial's wears what she wears now.
+TEST_F(CostumeChoiceTest, SheIsDressedHerselfOnlyWithADressOfHerOwn) {
+    const u32 idol = 1;
+    const struct {
+        const char* name;
+        List<CostumeDataP> owned;
+        bool isOpened;
+    } cases[] = {
+        {"accessories only", {{201, idol, 0}, {401, idol, 0}}, false},
+        {"another idol's dress", {{101, 2, 0}, {201, idol, 0}}, false},
+        {"id 0", {{0, idol, 0}}, false},
+        {"her own dress", {{111, idol, 0}}, true},
+    };
+    CharaData chara(CharaDataP{.chara_id = idol,
+                               .costume_bodyid = 111,
+                               .costume_headid = 201,
+                               .costume_faceid = 0,
+                               .costume_backid = 401});
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        MngCostumeData::Clear();
+        MngCostumeData::OnRecvCostumeInsertR(each.owned);
+        const Ptr<CardData> card = CreateFittingCard(chara);
+        ASSERT_EQ(static_cast<bool>(card), each.isOpened);
+        if (!card) continue;
+        const Ptr<CardMst> first = First(CardTable::ListWithoutTutorial(),
+                                         [&](const Ptr<CardMst>& row) { return row->CharaId == idol; });
+        EXPECT_EQ(card->CardId(), first->CardId);
+        EXPECT_EQ((List<u32>{card->CostumeBodyId(), card->CostumeHeadId(), card->CostumeFaceId(),
+                             card->CostumeBackId()}),
+                  (List<u32>{111, 201, 0, 401}));
+    }
+    MngCostumeData::Clear();
 }
 
 using SettingTaskTest = AnsweringServerTest;

@@ -128,5 +128,38 @@ TEST_F(DeckSaveStepsTest, TheSaveAsksSendsAnEditedDeckFirstAndTellsOnlyWhatTheSe
     }
 }
 
+// A rename shows on the player's stored unit and on the screen's slot only once the server takes it; a
+// refused one leaves both names as they were, tells the player and completes nothing.
+TEST_F(DeckSaveStepsTest, ARenameTakesOnlyWhenTheServerTakesIt) {
+    const struct {
+        const char* name;
+        int result;
+        const char* shownName;
+    } cases[] = {{"taken", 0, "Night"}, {"refused", 107, "Stars"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Protocol::Init("");
+        MngDeckData::SetSaveDeckData(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
+        const auto slot = New<SaveDeckData>(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
+        List<ServerError::Kind> told;
+        const auto token = ServerErrors::Raised +=
+            [&](const ServerError& error) { told.push_back(error.About); };
+        SetDeckNameTask task;
+        bool isCompleted = false;
+        task.Play(slot, "Night", [&] { isCompleted = true; });
+        EXPECT_TRUE(Answered(FUNCTIONS::SET_SAVE_DECK_NAME, each.result));
+        const Ptr<SaveDeckData> held = SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 3);
+        ASSERT_TRUE(held);
+        EXPECT_EQ(held->DeckName(), each.shownName);
+        EXPECT_EQ(slot->DeckName(), each.shownName);
+        EXPECT_EQ(isCompleted, each.result == 0);
+        EXPECT_EQ(told, each.result == 0 ? List<ServerError::Kind>{}
+                                         : List<ServerError::Kind>{ServerError::Kind::Player});
+        ServerErrors::Raised.Remove(token);
+        if (LocalErrorDialogScene::IsOpen()) Answer("OK");
+        StepSeconds(3);
+    }
+}
+
 } // namespace
 } // namespace kelm::deck_save

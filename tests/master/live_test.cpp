@@ -227,6 +227,30 @@ TEST(CoopLive, RanksFromTheTopAndIsOpenAtBothEndsOfItsTerm) {
     MngServerInfo::Init();
 }
 
+// An empty threshold is 0, which a total of 0 reaches; below all-zero thresholds lies E. A term left empty,
+// or one that ends before it begins, is open at no time between.
+TEST(CoopLive, EmptyCellsCountAsZeroForRanksAndTerms) {
+    CoopLiveTable::LoadFromCsv("1,,,,,,,,,,,5,6,7,8,,,,100,200\n"
+                               "2,,,,,,,,,,,0,0,0,0,0,,,,\n"
+                               "3,,,,,,,,,,,,,,,,,,300,200\n");
+    const Ptr<CoopLiveMst> emptyS = CoopLiveTable::List()[0], allZero = CoopLiveTable::List()[1];
+    const struct {
+        const Ptr<CoopLiveMst>& live;
+        i32 score;
+        LiveRank rank;
+    } ranks[] = {{emptyS, 0, LiveRank::S}, {allZero, -1, LiveRank::E}, {allZero, 0, LiveRank::S}};
+    for (const auto& [live, score, rank] : ranks)
+        EXPECT_EQ(live->GetRank(score), rank) << live->LiveId << " " << score;
+    const std::pair<u32, List<u32>> open[] = {{1, {}}, {150, {1}}, {250, {}}};
+    for (const auto& [time, ids] : open) {
+        List<u32> found;
+        for (const Ptr<CoopLiveMst>& live : CoopLiveTable::FindAllAtOpenTime(time))
+            found.push_back(live->LiveId);
+        EXPECT_EQ(found, ids) << time;
+    }
+    CoopLiveTable::LoadFromCsv("");
+}
+
 // A live without its music row takes the first one, and keeps the row of its first look over a reload.
 TEST(CoopLive, KeepsTheMusicOfItsFirstLook) {
     MusicTable::LoadFromCsv("3,Alpha\n4,Beta\n");

@@ -294,6 +294,8 @@ TEST(Messages, RecordsHaveTheirWireKeysInOrder) {
          R"({"lesson_policy_type":4,"hot_flag":1})"},
         {ToJson(RecvSetMainDeckData{{"A \"deck\"", {1, 2}, {}}}),
          R"({"main_deck_data":{"dn":"A \"deck\"","ui":["1","2"],"ucl":[]}})"},
+        {ToJson(RecvSetMainDeckData{{"", {LARGEST}, {}}}),
+         R"({"main_deck_data":{"dn":"","ui":["18446744073709551615"],"ucl":[]}})"},
         {ToJson(RecvQuestLiveSkipR{RESULT_CODE::ERROR_SHOP_BUY_EXPIRE, LIVE_RESULT_TYPE::LOSE}),
          R"({"result":107,"live_result":2})"},
         {ToJson(RecvMixCardInfoR{card, MIX_SUCCESS_TYPE::GREAT}),

@@ -68,6 +68,21 @@ TEST_F(CostumeDetailTest, PagingGoesRoundAndACostumeOutsideTheListStandsBeforeIt
     EXPECT_THAT(Texts(), Contains(Name(202))) << "two pages: back from the first is the second";
 }
 
+// Two idols may own the same costume: the shown one is found in the list by costume and idol together.
+TEST_F(CostumeDetailTest, PagingFindsTheShownCostumeByItsIdolToo) {
+    const auto of = [](u32 id, u32 chara) { return New<CostumeData>(CostumeDataP{id, chara, 0}); };
+    const PtrList<CostumeData> owned = {of(201, 1), of(201, 2), of(202, 2)};
+    for (const auto& [offset, expected] : {std::pair{1, 202u}, std::pair{-1, 201u}}) {
+        CostumeDetailUI::Open(of(201, 2), owned);
+        StepSeconds(0.5f);
+        Page(offset);
+        EXPECT_THAT(Texts(), Contains(Name(expected))) << offset;
+        EXPECT_THAT(Texts(), Not(Contains(Name(expected == 201 ? 202 : 201)))) << offset;
+        CostumeDetailUI::Close();
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(CostumeDetailTest, ARewardIdIsACostumeIdInItsLowBitsAndAClosedPopupShowsNothing) {
     CostumeDetailUI::OpenFromRewardId((u64{1} << 32) + 401);
     StepSeconds(0.5f);

@@ -2,6 +2,7 @@
 #include "master/cards/sphere.h"
 #include "master/live/live_appeal.h"
 #include "platform/device/wall_clock.h"
+#include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/protocol.h"
 #include "support/player_test.h"
@@ -145,6 +146,31 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
     MngPlayerData::StarData()->Set({2, 0, 4});
     release(901);
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(0u, 0u, 3u));
+}
+
+// Offline the unit requests answer at once, send nothing and bring no push: the main unit and the stored ones
+// stay as they are, whatever was asked.
+TEST_F(OfflinePlayerTest, TheUnitRequestsAnswerAtOnceAndLeaveTheUnitsAlone) {
+    MngDeckData::SetSaveDeckData(SaveDeckDataP{.deck_num = 2, .deck_name = "Two"});
+    const auto units = [] {
+        List<string> shown{fmt::format("{}", fmt::join(MngDeckData::MainDeckData()->CardUniqIdList(), " "))};
+        for (const Ptr<SaveDeckData>& saved : MngDeckData::SaveDeckList())
+            shown.push_back(fmt::format("{} {}", saved->DeckNum(), saved->DeckName()));
+        return shown;
+    };
+    const List<string> before = units();
+    MainDeckDataP other = MngDeckData::MainDeckData()->Data();
+    other.card_uniqid_list.assign(5, 0);
+    List<string> answered;
+    const auto answer = [&](const char* name) { return [&answered, name] { answered.push_back(name); }; };
+    Protocol::send_set_main_deck_data(other, answer("main"));
+    Protocol::send_set_save_deck_data(5, answer("save"));
+    Protocol::send_load_save_deck_data(2, answer("load"));
+    Protocol::send_set_save_deck_name(2, "Renamed", answer("rename"));
+    Protocol::send_delete_save_deck(2, answer("delete"));
+    EXPECT_EQ(answered, (List<string>{"main", "save", "load", "rename", "delete"}));
+    EXPECT_TRUE(Protocol::SendList().empty());
+    EXPECT_EQ(units(), before);
 }
 
 TEST_F(SampleTablesTest, TheOfflineClockStartsAtTheDevicesOwnWallTime) {

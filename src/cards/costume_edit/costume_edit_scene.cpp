@@ -355,6 +355,7 @@ private:
         const Ptr<CostumeData> worn = m_cardData->GetCostumeData(type);
         const bool isWorn = worn && worn->Id() != 0;
         m_equippedIconUI->SetActive(isWorn);
+        m_equippedBalloonUI->SetActive(isWorn);
         m_unsetBaseUI->SetActive(!isWorn);
         if (isWorn) {
             m_equippedIconUI->SetDisp(worn);
@@ -362,7 +363,6 @@ private:
             m_equippedNameUI->SetText(worn->CostumeName());
         } else {
             m_unsetIconUI->SetSpriteName(ToIconSpriteName(type));
-            m_equippedNameUI->SetText(string());
         }
         m_costumeListUI->SetSelectedCostumeList(m_selectedCostumeList);
         m_costumeListUI->UpdateDisp();
@@ -675,6 +675,8 @@ private:
     UITabButtonList m_tabButtonUIList;
     Ref<CostumeListUI> m_costumeListUI;
     Ref<UICostumeIconWithExp> m_equippedIconUI;
+    /// The worn costume's name under its caption, shown with the icon.
+    Ref<SceneNode> m_equippedBalloonUI;
     Ref<Label> m_equippedNameUI;
     Ref<SceneNode> m_unsetBaseUI;
     Ref<Sprite> m_unsetIconUI;
@@ -735,14 +737,14 @@ private:
     optional<VrCommunicationStart> m_vrCommunicationStartTask;
     static inline bool m_isFinishing = false;
     KELM_FIELDS(m_backButtonUI, m_skipButtonUI, m_leftSlideUI, m_rightSlideUI, m_defaultTitleUI,
-                m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedNameUI,
-                m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI, m_decideButtonUI,
-                m_fittingDecideButtonUI, m_uniqueBaseUI, m_fittingBaseUI, m_zoomButtonUI, m_zoomUI,
-                m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_gazeObject, m_trackingManager,
-                m_threeDRoot, m_idolModelMngTemplate, m_touchManager, m_canvasUI, m_dummyIsFitting,
-                m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI, m_vrModeSelectUI,
-                m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI, m_sortButtonUI,
-                m_sortDialogUI, m_playerStatusUI, m_footerUI)
+                m_fittingTitleUI, m_tabButtonUIList, m_costumeListUI, m_equippedIconUI, m_equippedBalloonUI,
+                m_equippedNameUI, m_unsetBaseUI, m_unsetIconUI, m_manualLabelUI, m_defaultButtonUI,
+                m_decideButtonUI, m_fittingDecideButtonUI, m_uniqueBaseUI, m_fittingBaseUI, m_zoomButtonUI,
+                m_zoomUI, m_uiRootUI, m_topBaseUI, m_zoomBaseUI, m_changeEffectUI, m_gazeObject,
+                m_trackingManager, m_threeDRoot, m_idolModelMngTemplate, m_touchManager, m_canvasUI,
+                m_dummyIsFitting, m_wheelPixels, m_saveSetButtonUI, m_loadSetButtonUI, m_vrButtonUI,
+                m_vrModeSelectUI, m_vrReadyUI, m_totalInfoUI, m_visibleButtonUIList, m_visibleBaseUI,
+                m_sortButtonUI, m_sortDialogUI, m_playerStatusUI, m_footerUI)
 };
 KELM_COMPONENT(CostumeEditScene)
 
