@@ -20,6 +20,14 @@
 namespace kelm {
 namespace {
 
+/// A push and what one of the player's values reads after it.
+struct PushCase {
+    i32 id;
+    string json;
+    u64 (*read)();
+    u64 expected;
+};
+
 class PlayerPushes : public TinyGameTest {
 protected:
     ~PlayerPushes() override { Preferences::DeleteAll(); }
@@ -27,12 +35,7 @@ protected:
 
 TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
     using namespace MngPlayerData;
-    const struct {
-        i32 id;
-        string json;
-        u64 (*read)();
-        u64 expected;
-    } cases[] = {
+    const PushCase cases[] = {
         {2000, R"({"level":3})", [] { return u64{Level()}; }, 3},
         {2001, R"({"exp":3001})", [] { return u64{Exp()}; }, 3001},
         {2002, R"({"stamina":40})", [] { return u64{Data().stamina}; }, 40},
@@ -104,12 +107,7 @@ TEST_F(PlayerPushes, APlayerUpdateIsKeptAsPushedAndLaterPushesChangeIt) {
 // A push reads the keys it gives; every key it leaves out, at any depth, is at its default.
 TEST_F(PlayerPushes, APushThatLeavesKeysOutReadsThemAtTheirDefaults) {
     using namespace MngPlayerData;
-    const struct {
-        i32 id;
-        string json;
-        u64 (*read)();
-        u64 expected;
-    } cases[] = {
+    const PushCase cases[] = {
         {2016, R"({"player_data":{"l":4}})", [] { return u64{Level()}; }, 4},
         {2016, R"({"player_data":{"l":4}})", [] { return u64{MngPlayerData::StarData()->VocalStar()}; }, 0},
         {2016, R"({"player_data":{"l":4}})", [] { return u64{MaxCard()}; }, 0},
