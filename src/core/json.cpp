@@ -178,8 +178,8 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
     case TypeKind::String:
         if (source.is_string()) *static_cast<string*>(value) = source.get_string();
         // An absent text stays absent: in a list it keeps its place, empty.
-        if (source.is_null() && absent != Absent::Default) static_cast<string*>(value)->clear();
-        return source.is_string() || (source.is_null() && absent != Absent::Default);
+        if (source.is_null()) static_cast<string*>(value)->clear();
+        return source.is_string() || source.is_null();
     case TypeKind::Text: return source.is_string() && type.parse(source.get_string(), value);
     case TypeKind::Floats:
     case TypeKind::Color:

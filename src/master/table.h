@@ -11,6 +11,8 @@
 // master/table_list.cpp. docs/master-data.md describes the files.
 
 #include <algorithm>
+#include <optional>
+#include <type_traits>
 
 #include "base/action.h"
 #include "core/enums/param_type.h"
@@ -40,23 +42,26 @@
 
 // A list column has no look-ups.
 #define KELM_DETAIL_FINDERS(type, name)                                                                      \
-    static Ptr<Row> FindAt##name(const type& value) requires(!::kelm::detail::IsListColumn<type>) {          \
+    static Ptr<Row> FindAt##name(const ::kelm::detail::LookupKey<type>& value) requires(                     \
+        !::kelm::detail::IsListColumn<type>) {                                                               \
         return ::kelm::FindAt(MasterTable<Row>::List(), &Row::name, value);                                  \
     }                                                                                                        \
-    static List<Ptr<Row>> FindAllAt##name(const type& value) requires(!::kelm::detail::IsListColumn<type>) { \
+    static List<Ptr<Row>> FindAllAt##name(const ::kelm::detail::LookupKey<type>& value) requires(            \
+        !::kelm::detail::IsListColumn<type>) {                                                               \
         return ::kelm::FindAllAt(MasterTable<Row>::List(), &Row::name, value);                               \
     }
 
 // The same over any list of a table's rows. `isWarning` is taken for the callers' sake and changes nothing: a
 // miss is never reported.
 #define KELM_DETAIL_LIST_FINDERS(type, name)                                                                 \
-    static Ptr<Row> FindAt##name(const ::kelm::List<Ptr<Row>>& self, const type& value,                      \
+    static Ptr<Row> FindAt##name(const ::kelm::List<Ptr<Row>>& self,                                         \
+                                 const ::kelm::detail::LookupKey<type>& value,                               \
                                  bool isWarning = false) requires(!::kelm::detail::IsListColumn<type>) {     \
         return ::kelm::FindAt(self, &Row::name, value);                                                      \
     }                                                                                                        \
-    static ::kelm::List<Ptr<Row>> FindAllAt##name(const ::kelm::List<Ptr<Row>>& self, const type& value,     \
-                                                  bool isWarning =                                           \
-                                                      false) requires(!::kelm::detail::IsListColumn<type>) { \
+    static ::kelm::List<Ptr<Row>> FindAllAt##name(                                                           \
+        const ::kelm::List<Ptr<Row>>& self, const ::kelm::detail::LookupKey<type>& value,                    \
+        bool isWarning = false) requires(!::kelm::detail::IsListColumn<type>) {                              \
         return ::kelm::FindAllAt(self, &Row::name, value);                                                   \
     }
 
@@ -76,6 +81,25 @@ template <class T>
 constexpr bool IsListColumn = false;
 template <class T>
 constexpr bool IsListColumn<List<T>> = true;
+
+/// What a text column's look-up is given: a text, or `std::nullopt` for a cell that the line stops before.
+struct TextKey {
+    TextKey(string text) : Text(std::move(text)) {}
+    TextKey(const char* text) : Text(string(text)) {}
+    TextKey(std::nullopt_t) {}
+    optional<string> Text;
+};
+template <class T>
+struct LookupKeyOf {
+    using type = T;
+};
+template <>
+struct LookupKeyOf<string> {
+    using type = TextKey;
+};
+/// The look-up key of a column of type `T`: the value itself, or a `TextKey` for a text.
+template <class T>
+using LookupKey = typename LookupKeyOf<T>::type;
 
 using LoadCsv = void (*)(string_view csv);
 void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
@@ -134,6 +158,35 @@ List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const 
         if ((*row).*column == value && (!value.empty() || detail::HasCell(row->RawLine, index)))
             found.push_back(row);
     return found;
+}
+
+/// The look-up of an absent text: the first row whose line stops before the column's cell.
+template <class Row>
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, std::nullopt_t, bool isWarning = false) {
+    const size_t index = detail::ColumnIndex(column);
+    for (const Ptr<Row>& row : rows)
+        if (!detail::HasCell(row->RawLine, index)) return row;
+    return {};
+}
+
+template <class Row>
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, std::nullopt_t) {
+    const size_t index = detail::ColumnIndex(column);
+    List<Ptr<Row>> found;
+    for (const Ptr<Row>& row : rows)
+        if (!detail::HasCell(row->RawLine, index)) found.push_back(row);
+    return found;
+}
+
+template <class Row>
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, const detail::TextKey& key,
+                bool isWarning = false) {
+    return key.Text ? FindAt(rows, column, *key.Text) : FindAt(rows, column, std::nullopt);
+}
+
+template <class Row>
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const detail::TextKey& key) {
+    return key.Text ? FindAllAt(rows, column, *key.Text) : FindAllAt(rows, column, std::nullopt);
 }
 
 /// Picks one of three columns by parameter.

@@ -38,7 +38,10 @@ MessageCatalogue& Protocol::Catalogue() {
     static MessageCatalogue catalogue(
         {.IsNotify = [](string_view name) { return name.ends_with("INFO_R"); },
          .IsReceive = [](string_view name) { return !name.ends_with("INFO_R"); },
-         .LogTag = "【通信】"});
+         .LogTag = "【通信】",
+         // A key that an item leaves out, at any depth, leaves its field at its default: an empty list, a new
+         // default record, zero.
+         .Missing = JsonManager::Absent::Default});
     return catalogue;
 }
 

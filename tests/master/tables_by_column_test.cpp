@@ -462,6 +462,34 @@ TEST(CharaModelTables, ReadAccessoriesHeldItemsAndRigsInTheirPlace) {
     EXPECT_TRUE(dance.IsTPose());
     EXPECT_EQ(dance.FacePath, "f");
     EXPECT_EQ(dance.Use, "");
+    for (const char* kind : {"Music", "4", "MUSIC"})
+        EXPECT_EQ(Read<CharaMotionTable>(fmt::format("9,{},b", kind)).MotionType, MOTION_TYPE::MUSIC) << kind;
+}
+
+// Look-ups give the first row in file order; an absent text finds the rows whose line stops before its
+// cell, and the empty text only a cell written empty.
+TEST(CharaTables, MotionLookUpsTakeTheFirstRowAndTellAnAbsentTextFromAnEmptyOne) {
+    CharaMotionTable::LoadFromCsv(
+        "1,TPOSE,a\n9,MUSIC,b\n9,HOME,c\n4,APPEAL\n5,APPEAL,,f\n6,HOME,x,,\n7,TPOSE,d");
+    const auto ids = [](const List<Ptr<CharaMotionMst>>& rows) {
+        List<u32> found;
+        for (const Ptr<CharaMotionMst>& row : rows) found.push_back(row->MotionId);
+        return found;
+    };
+    EXPECT_EQ(CharaMotionTable::FindAtMotionType(MOTION_TYPE::TPOSE)->MotionId, 1u);
+    EXPECT_THAT(ids(CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::TPOSE)), testing::ElementsAre(1, 7));
+    EXPECT_EQ(CharaMotionTable::FindAtMotionId(9)->BodyPath, "b");
+    EXPECT_EQ(CharaMotionTable::FindAtMotionId(3), nullptr);
+    EXPECT_THAT(ids(CharaMotionTable::FindAllAtBodyPath(std::nullopt)), testing::ElementsAre(4));
+    EXPECT_THAT(ids(CharaMotionTable::FindAllAtBodyPath("")), testing::ElementsAre(5));
+    EXPECT_THAT(ids(CharaMotionTable::FindAllAtFacePath(std::nullopt)), testing::ElementsAre(1, 9, 9, 4, 7));
+    EXPECT_THAT(ids(CharaMotionTable::FindAllAtFacePath("")), testing::ElementsAre(6));
+    EXPECT_EQ(CharaMotionTable::FindAtUse(std::nullopt)->MotionId, 1u);
+    EXPECT_EQ(CharaMotionTable::FindAtUse(""), CharaMotionTable::FindAtMotionId(6));
+    const List<Ptr<CharaMotionMst>> homes = CharaMotionTable::FindAllAtMotionType(MOTION_TYPE::HOME);
+    EXPECT_EQ(CharaMotionMstListExtensions::FindAtBodyPath(homes, std::nullopt), nullptr);
+    EXPECT_THAT(ids(CharaMotionMstListExtensions::FindAllAtUse(homes, std::nullopt)),
+                testing::ElementsAre(9));
 }
 
 TEST(CardTables, ReadEveryColumnInItsPlace) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/json.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
-#include "support/whole_json.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
     /// One item of a reply, with its end mark.
     static string Item(i32 id, const string& json) {
         string text;
-        WireFormat::AppendItem(text, id, test::Whole(Protocol::Catalogue(), id, json));
+        WireFormat::AppendItem(text, id, json);
         return text + "#";
     }
 

@@ -474,8 +474,9 @@ TEST_F(Dispatch, AResentReplyRaisesItsItemsAgain) {
     EXPECT_THAT(heard, ElementsAre("5", "5"));
 }
 
-// A producer as the server writes her, every key there; each case leaves one out or changes it.
-TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
+// A producer as the server writes her, every key there; each case leaves one out or changes it, and the item
+// still reads, with what it lacks at its default.
+TEST_F(Dispatch, AnItemThatLeavesAKeyOutOrNullStillReads) {
     const string whole =
         R"("u":"7","p":"123","n":"Mia","l":2,"e":5,"s":10,"su":0,"bp":1,"bpu":0,)"
         R"("sd":{"v":1,"d":2,"s":3},"sc":"0","mcd":{"w":0},"mbd":{"w":0,"r":0,"p":0},"tf":"9",)"
@@ -496,11 +497,11 @@ TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
         bool reads;
     } cases[] = {
         {"whole", whole, true},
-        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), false},
-        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), false},
-        {"no tutorial flags", with(R"("tfil":[1],)", ""), false},
-        {"no user id", with(R"("u":"7",)", ""), false},
-        {"a null user id", with(R"("7")", "null"), false},
+        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), true},
+        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), true},
+        {"no tutorial flags", with(R"("tfil":[1],)", ""), true},
+        {"no user id", with(R"("u":"7",)", ""), true},
+        {"a null user id", with(R"("7")", "null"), true},
         {"no name, which is a text", with(R"("n":"Mia",)", ""), true},
         {"no level, which is a number", with(R"("l":2,)", ""), true},
         {"no tutorial flag yet", with("[1]", "[]"), true},

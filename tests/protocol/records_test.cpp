@@ -123,13 +123,19 @@ TEST(QuestRecords, ALiveResultTakesItsValuesInFieldOrder) {
     EXPECT_EQ(std::tuple(read.clear_flag, read.mission1_clear_flag, read.mission2_clear_flag,
                          read.mission3_clear_flag),
               std::tuple(u8{1}, u8{0}, u8{1}, u8{0}));
-    // It shares the item's stars and lists, as a copy of the item does.
+    // It shares the item's stars and lists; a copy of the item shares only the stars, and its lists are its
+    // own.
     const RecvQuestResultInfoR copy = info;
     copy.star_data->vocal_star = 9;
     copy.item_list->push_back({.item_id = 3, .amount = 1});
     copy.card_list->push_back({.new_flag = 1});
     EXPECT_EQ(std::tuple(read.star_data->vocal_star, read.item_list->size(), read.card_list->size()),
-              std::tuple(9u, size_t{1}, size_t{1}));
+              std::tuple(9u, size_t{0}, size_t{0}));
+    EXPECT_EQ(std::tuple(info.item_list->size(), info.card_list->size()), std::tuple(size_t{0}, size_t{0}));
+    info.item_list->push_back({.item_id = 4, .amount = 2});
+    info.card_list->push_back({.new_flag = 1});
+    EXPECT_EQ(std::tuple(read.item_list->size(), read.card_list->size()), std::tuple(size_t{1}, size_t{1}));
+    EXPECT_EQ(copy.item_list->at(0).item_id, 3u);
 }
 
 TEST(CampusRecords, WriteTheirShortKeys) {

@@ -5,6 +5,8 @@
 #include "master/texts/system_text.h"
 #include "support/consts.h"
 #include "tiny_game.h"
+#include "userdata/album/music_data.h"
+#include "userdata/album/story_data.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -230,8 +232,7 @@ TEST_F(Course, ALessonEventCallsBackWithTheItemBeforeItsResult) {
     const string event = R"({"lesson_event_data":{"sd":{"v":0,"d":4,"s":0},"sf":1}})";
     const auto answer = [](const Items& items) {
         string payload;
-        for (const auto& [id, json] : items)
-            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
+        for (const auto& [id, json] : items) WireFormat::AppendItem(payload, id, json);
         EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LESSON_CHARA_EVENT));
     };
     const struct {
@@ -251,12 +252,16 @@ TEST_F(Course, ALessonEventCallsBackWithTheItemBeforeItsResult) {
             called = true;
             heard = got;
         });
+        Ptr<LessonEventDataP> received;
+        Protocol::recv_quest_lesson_event_info_r_once +=
+            [&received](const auto& item) { received = item.lesson_event_data.Shared(); };
         answer(c.items);
         ASSERT_TRUE(called);
         EXPECT_EQ(static_cast<bool>(heard), c.hasEvent);
         if (heard) {
             EXPECT_TRUE(heard->IsSuccess());
             EXPECT_EQ(heard->StarData()->DanceStar(), 4u);
+            EXPECT_EQ(&heard->Data(), received.Get()) << "the event wraps the record it received";
         }
     }
     // A call whose reply brought no item leaves its handler waiting; it calls nobody back again.
@@ -331,6 +336,19 @@ TEST_F(Course, TheResultsFlagsAreCopiedAsTheyComeAndAnEndNeedsNoInfo) {
     }
 }
 
+// The state before a turn is a snapshot: a push that comes later replaces the held course and leaves it be.
+TEST_F(Course, TheStateBeforeATurnKeepsWhatItWasAfterLaterPushes) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":3,"md1":{"li":2}}})"}});
+    Ptr<LessonData> before;
+    MngLessonData::SendQuestLesson([&](const Ptr<LessonData>& state) { before = state; });
+    Reply(3020, {{3022, R"({"lesson_data":{"q":1,"t":4,"md1":{"li":3}}})"}});
+    ASSERT_TRUE(before);
+    Push({{3022, R"({"lesson_data":{"q":1,"t":9,"md1":{"li":5}}})"}});
+    EXPECT_EQ(MngLessonData::Data()->Turn(), 9);
+    EXPECT_EQ(before->Turn(), 3);
+    EXPECT_EQ(before->Data().member_data1->lesson_id, 2u);
+}
+
 TEST_F(Course, TheResultComparesBeforeAndAfter) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
     MngLessonData::SendQuestLesson([](const Ptr<LessonData>& before) { EXPECT_EQ(before->Turn(), 3); });
@@ -373,6 +391,33 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_THAT(SelectId(result->ReleaseQuestList()), ElementsAre(2));
     // The third mission's gems, then the card for all three; the first mission had paid out before.
     EXPECT_THAT(SelectId(result->MissionRewardList), ElementsAre(3, 60));
+}
+
+// The event points and the songs, stages and stories that a cleared course releases come in their own
+// items before the result; a result without them has none.
+TEST_F(Course, TheResultTakesTheEventPointsAndReleasesOfItsReply) {
+    for (const bool withItems : {true, false}) {
+        SCOPED_TRACE(withItems);
+        Push({{3022, R"({"lesson_data":{"q":1,"t":3}})"}});
+        Ptr<QuestResultData> result;
+        MngLessonData::SendQuestResultClear([&](const auto& answer) { result = answer; });
+        Items items = {{3202, R"({"clear_flag":1})"}};
+        if (withItems)
+            items = {{22010, R"({"point":"7000000000","add_point":120})"},
+                     {16000, R"({"music_list":[{"i":31,"f":1}]})"},
+                     {16002, R"({"stage_list":[{"i":41},{"i":42}]})"},
+                     {15012, R"({"story_list":[{"i":51}]})"},
+                     {3202, R"({"clear_flag":1})"}};
+        Reply(3200, items);
+        ASSERT_TRUE(result);
+        List<u32> released;
+        for (const auto& song : result->ReleaseMusicList()) released.push_back(song->MusicId());
+        for (const auto& stage : result->ReleaseStageList()) released.push_back(stage->StageId());
+        for (const auto& story : result->ReleaseStoryList()) released.push_back(story->StoryId());
+        EXPECT_EQ(result->EventUpdatePoint().Point(), withItems ? 7000000000u : 0u);
+        EXPECT_EQ(result->EventUpdatePoint().AddPoint(), withItems ? 120u : 0u);
+        EXPECT_EQ(released, withItems ? (List<u32>{31, 41, 42, 51}) : List<u32>());
+    }
 }
 
 TEST_F(Course, MissionsPayOnlyWhenFirstClearedAndCompletionOnlyThen) {
@@ -710,9 +755,8 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
 // it reach neither this call nor the next.
 TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1}})"}});
-    const string scores =
-        test::Whole(Protocol::Catalogue(), 3109, R"({"user_score_data":{"v":11,"d":12,"s":13}})");
-    const string rewards = test::Whole(Protocol::Catalogue(), 3108, R"({"live_result_data":{"e":40,"f":7}})");
+    const string scores = R"({"user_score_data":{"v":11,"d":12,"s":13}})";
+    const string rewards = R"({"live_result_data":{"e":40,"f":7}})";
     const string result = R"({"result":0,"live_result":1})";
     const struct {
         const char* name;

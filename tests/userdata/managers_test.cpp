@@ -242,22 +242,33 @@ TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
                                    "album badge", "album badge", "own handler"));
 }
 
-// A login item without its payload fails the reply, as any absent nested record does: the request is not
-// taken as read while every manager keeps the state of before.
-TEST_F(Managers, ALoginItemWithoutItsPayloadFailsTheReply) {
-    LogIn(PLAYER);
-    for (const char* item : {"{}", R"({"load_data":null})"}) {
+// A login item reads what it gives and leaves every key it lacks, at any depth, at its default: an empty
+// list, a new record, zero. An item with no payload at all is a payload of defaults.
+TEST_F(Managers, ALoginItemLeavesTheKeysItLacksAtTheirDefaults) {
+    const struct {
+        const char* item;
+        u32 level;
+        size_t cards;
+    } cases[] = {
+        {R"({"load_data":{"pd":{"l":3},"cad":[{"cu":"9","ca":10}]}})", 3, 1},
+        {R"({"load_data":{"pd":{"l":3,"tfil":null},"cad":[{"ca":10}],"tl":null}})", 3, 1},
+        {"{}", 0, 0},
+        {R"({"load_data":null})", 0, 0},
+    };
+    for (const auto& [item, level, cards] : cases) {
         SCOPED_TRACE(item);
+        LogIn(PLAYER);
         string payload;
         WireFormat::AppendItem(payload, 1002, item);
         WireFormat::AppendItem(payload, 1001, R"({"result":0})");
         bool answered = false;
         Protocol::recv_load_r_once += [&](const RecvLoadR&) { answered = true; };
-        EXPECT_THROW(test::Dispatch(payload, FUNCTIONS::LOAD), Error);
-        EXPECT_FALSE(answered);
-        EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
-        EXPECT_EQ(MngCardData::List().size(), 4u);
-        Protocol::recv_load_r_once.Clear();
+        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::LOAD));
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(MngPlayerData::Level(), level);
+        EXPECT_EQ(MngPlayerData::UserId(), 0u);
+        EXPECT_EQ(MngCardData::List().size(), cards);
+        EXPECT_THAT(MngTitleData::List(), IsEmpty());
     }
 }
 
@@ -1196,6 +1207,23 @@ TEST_F(Managers, TheAccountLinkPagesNameTheGameTheAccountAndTheDevice) {
     EXPECT_EQ(MngTether::RegistUrl(), "https://link.test/link/G7/reg/top?UUID=U-1&type=2");
     EXPECT_EQ(MngTether::UpdateUrl(), "https://link.test/link/G7/update/top?UUID=U-1&type=2");
     EXPECT_EQ(MngTether::GetUpdateUrl("X-2"), "https://link.test/link/G7/update/top?UUID=X-2&type=2");
+}
+
+// The settings are asked once a run: a second ask before `Clear` calls back at once and sends nothing.
+TEST_F(Managers, TheSettingsAreAskedOnceUntilCleared) {
+    MngApplicationSettingData::Clear();
+    MngApplicationSettingData::SendLoadApplicationSetting(Note("first"));
+    Reply(1020, {{1022, R"({"application_setting":"{\"game_id\":\"G7\"}"})"}});
+    const size_t sent = Protocol::SendList().size();
+    MngApplicationSettingData::SendLoadApplicationSetting(Note("second"));
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+    EXPECT_EQ(Protocol::SendList().size(), sent);
+    EXPECT_EQ(MngApplicationSettingData::GameId(), "G7");
+    MngApplicationSettingData::Clear();
+    MngApplicationSettingData::SendLoadApplicationSetting(Note("after clear"));
+    EXPECT_EQ(Protocol::SendList().size(), sent + 1);
+    EXPECT_EQ(MngApplicationSettingData::GameId(), "");
+    MngApplicationSettingData::Clear();
 }
 
 // Only the whole number 1 asks for TLS.

@@ -20,6 +20,14 @@
 namespace kelm {
 namespace {
 
+/// A push and what one of the player's values reads after it.
+struct PushCase {
+    i32 id;
+    string json;
+    u64 (*read)();
+    u64 expected;
+};
+
 class PlayerPushes : public TinyGameTest {
 protected:
     ~PlayerPushes() override { Preferences::DeleteAll(); }
@@ -27,12 +35,7 @@ protected:
 
 TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
     using namespace MngPlayerData;
-    const struct {
-        i32 id;
-        string json;
-        u64 (*read)();
-        u64 expected;
-    } cases[] = {
+    const PushCase cases[] = {
         {2000, R"({"level":3})", [] { return u64{Level()}; }, 3},
         {2001, R"({"exp":3001})", [] { return u64{Exp()}; }, 3001},
         {2002, R"({"stamina":40})", [] { return u64{Data().stamina}; }, 40},
@@ -54,6 +57,8 @@ TEST_F(PlayerPushes, EachWritesItsFieldOfThePlayer) {
         {2012, R"({"free_live_battle_point":8})", [] { return u64{FreeLiveBattlePoint()}; }, 8},
         {16102, R"({"free_live_battle_point":9})", [] { return u64{FreeLiveBattlePoint()}; }, 9},
         {2013, R"({"billing_buff_id":10})", [] { return u64{BillingBuffId()}; }, 10},
+        {2014, R"({"premium_box_expire_time":1700086400})",
+         [] { return u64{Data().premium_box_expire_time}; }, 1700086400},
         {2015, R"({"title_id":11})", [] { return u64{TitleId()}; }, 11},
         {2016, R"({"player_data":{"n":"Noa","l":2,"sd":{"v":7}}})",
          [] { return u64{MngPlayerData::StarData()->VocalStar()}; }, 7},
@@ -97,6 +102,44 @@ TEST_F(PlayerPushes, APlayerUpdateIsKeptAsPushedAndLaterPushesChangeIt) {
     EXPECT_THAT(records,
                 ElementsAre(&MngPlayerData::StarData()->Data(), &MngPlayerData::MultiCoopData()->Data(),
                             &MngPlayerData::MultiBattleData()->Data()));
+}
+
+// A push reads the keys it gives; every key it leaves out, at any depth, is at its default.
+TEST_F(PlayerPushes, APushThatLeavesKeysOutReadsThemAtTheirDefaults) {
+    using namespace MngPlayerData;
+    const PushCase cases[] = {
+        {2016, R"({"player_data":{"l":4}})", [] { return u64{Level()}; }, 4},
+        {2016, R"({"player_data":{"l":4}})", [] { return u64{MngPlayerData::StarData()->VocalStar()}; }, 0},
+        {2016, R"({"player_data":{"l":4}})", [] { return u64{MaxCard()}; }, 0},
+        {2016, R"({"player_data":{"l":4,"sd":null}})",
+         [] { return u64{MngPlayerData::StarData()->DanceStar()}; }, 0},
+        {2004, "{}", [] { return u64{MngPlayerData::StarData()->StyleStar()}; }, 0},
+        {2007, "{}", [] { return TotalFan(); }, 0},
+        // The login payload pushed in another reply replaces the player state as a login does.
+        {1002, R"({"load_data":{"pd":{"l":5}}})", [] { return u64{Level()}; }, 5},
+        {1002, R"({"load_data":{"pd":{"l":5}}})", [] { return u64{MngCardData::List().size()}; }, 0},
+    };
+    for (const auto& [id, json, read, expected] : cases) {
+        LogIn(PLAYER);
+        Push({{id, json}});
+        EXPECT_EQ(read(), expected) << id << " " << json;
+    }
+    EXPECT_EQ(Name(), "");
+}
+
+// A value that does not fit its field refuses the reply at that item: the items before it were raised, the
+// ones after it are not.
+TEST_F(PlayerPushes, AValueThatDoesNotFitEndsTheReplyAtItsItem) {
+    LogIn(PLAYER);
+    string payload;
+    WireFormat::AppendItem(payload, 2000, R"({"level":3})");
+    WireFormat::AppendItem(payload, 2007, R"({"total_fan":"1x"})");
+    WireFormat::AppendItem(payload, 2001, R"({"exp":3001})");
+    WireFormat::AppendItem(payload, 1011, R"({"result":0})");
+    EXPECT_THROW(test::Dispatch(payload, FUNCTIONS::LOAD_HOME), Error);
+    EXPECT_EQ(MngPlayerData::Level(), 3u);
+    EXPECT_EQ(MngPlayerData::TotalFan(), 0u);
+    EXPECT_EQ(MngPlayerData::Exp(), 995u);
 }
 
 TEST_F(PlayerPushes, ComeOverTheRoomLinkUnderTheSameNames) {

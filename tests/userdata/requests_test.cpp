@@ -1,4 +1,5 @@
 #include "core/codecs.h"
+#include "core/json.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "net/server_errors.h"
@@ -22,6 +23,7 @@
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/player_events.h"
+#include "userdata/quests/live_result_records.h"
 #include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/lobby_requests.h"
@@ -600,9 +602,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
             sizeAtCall = given->size();
         });
         string body;
-        if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
+        if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
+        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
@@ -617,9 +619,8 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
     SupportUserList users;
     Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
     string body;
-    WireFormat::AppendItem(
-        body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
-    WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
+    WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
+    WireFormat::AppendItem(body, 2102, info);
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
     EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
@@ -680,9 +681,9 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         string body;
         const u32 count = isInfoFirst ? 4 : 6;
         const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
-        if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
@@ -798,7 +799,14 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
 TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerReadsThem) {
     const string longName(101, 'n');
     const string longReport(300, 'e');
+    // Ten full cards make a live's figures longer than their field's 4000 characters, and they go whole.
+    PlayerResultData full{.score = {1, 2, 3}, .card_list = {}};
+    for (u64 i = 0; i < 10; ++i) full.card_list.push_back(Card(UINT64_MAX - i, 1 + i % 4, 99));
+    const string liveText = full.ToJson();
+    EXPECT_GT(liveText.size(), 4000u);
     const std::pair<Action<>, string> cases[] = {
+        {[&] { MngLessonData::SendQuestLiveEnd(6, full, true, {}); },
+         R"({"score":6,"is_clear":1,"json_live_data":)" + JsonManager::ToJson(liveText) + "}"},
         {[] { Protocol::send_item_use(UINT64_MAX, {}); }, R"({"item_uniqid":"18446744073709551615"})"},
         {[] { Protocol::SendPresentRead({}, {}); }, R"({"present_uniqid_list":[]})"},
         {[] {

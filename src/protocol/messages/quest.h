@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/copied_value.h"
 #include "core/enums/lesson_policy_type.h"
 #include "core/enums/live_result_type.h"
 #include "protocol/message.h"

@@ -88,7 +88,7 @@ Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
 Action<> AfterEvent(Action<Ptr<LessonEventData>> onCompleted) {
     const auto event = New<Ptr<LessonEventData>>();
     Protocol::recv_quest_lesson_event_info_r_once +=
-        [event](const auto& item) { *event = New<LessonEventData>(*item.lesson_event_data); };
+        [event](const auto& item) { *event = New<LessonEventData>(item.lesson_event_data.Shared()); };
     return [=] { onCompleted(*event); };
 }
 

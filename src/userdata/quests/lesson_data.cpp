@@ -190,10 +190,14 @@ string LessonEventEffectData::GetDetail() const {
     return JoinLines(lines);
 }
 
-LessonEventData::LessonEventData(const LessonEventDataP& data) : Wrapper(data) {
-    const LessonEventEffectDataP* positions[] = {&m_data.member_effect_data1, &m_data.member_effect_data2,
-                                                 &m_data.member_effect_data3, &m_data.member_effect_data4,
-                                                 &m_data.member_effect_data5};
+LessonEventData::LessonEventData(const LessonEventDataP& data)
+    : LessonEventData(New<LessonEventDataP>(data)) {}
+
+LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std::move(data)) {
+    const LessonEventDataP& event = Data();
+    const LessonEventEffectDataP* positions[] = {&event.member_effect_data1, &event.member_effect_data2,
+                                                 &event.member_effect_data3, &event.member_effect_data4,
+                                                 &event.member_effect_data5};
     for (int index = 0; index < 5; ++index)
         m_memberEffectList.push_back(New<LessonEventEffectData>(*positions[index], index));
 }
@@ -201,12 +205,12 @@ LessonEventData::LessonEventData(const LessonEventDataP& data) : Wrapper(data) {
 string LessonEventData::GetDetail() const {
     List<string> lines = Select(
         m_memberEffectList, [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); });
-    if (const i64 change = m_data.change_condition)
+    if (const i64 change = Data().change_condition)
         lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
                                    std::abs(change)));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, m_data.star_data.vocal_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, m_data.star_data.dance_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, m_data.star_data.style_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, Data().star_data.vocal_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, Data().star_data.dance_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, Data().star_data.style_star));
     return JoinLines(lines);
 }
 

@@ -37,14 +37,17 @@ private:
 };
 
 /// Something that happened to the members during a lesson.
-class LessonEventData : public Wrapper<LessonEventDataP> {
+class LessonEventData : public SharedWrapper<LessonEventDataP> {
 public:
+    /// Over a payload of its own.
     explicit LessonEventData(const LessonEventDataP& data);
+    /// Over the payload handed in, as received, not a copy of it.
+    explicit LessonEventData(Ptr<LessonEventDataP> data);
 
     /// The five positions in order.
     const PtrList<LessonEventEffectData>& MemberEffectList() const { return m_memberEffectList; }
-    bool IsSuccess() const { return m_data.success_flag == 1; }
-    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data.star_data); }
+    bool IsSuccess() const { return Data().success_flag == 1; }
+    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(Data().star_data); }
     /// What it did to the member at `index`.
     string GetMemberDetail(int index) const { return m_memberEffectList.at(index)->GetDetail(); }
     /// The members' lines, then the changes to the course.
