@@ -164,6 +164,34 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
 }
 
+// Offline nobody answers for the panel's gain: the panel is recorded as open, and the card and the player's
+// stars stay as they were.
+TEST_F(IdolSphereSceneTest, AnOfflineReleaseRecordsThePanelAndLeavesTheCardAndTheStars) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
+    const auto rows = Rows();
+    const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
+        return row->PanelType == PANEL_TYPE::VOCAL && board->CanReleasePanelById(row->PanelId) &&
+               !MngPanelData::IsReleased(*card, row->PanelId) &&
+               std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card), &ReleaseCondition::IsMeet);
+    });
+    ASSERT_NE(panel, rows.end());
+    ASSERT_GT((*panel)->GetNeedStar(PARAM_TYPE::VOCAL) + (*panel)->GrowVocal, 0u);
+    const u32 vocal = card->Vocal();
+    const StarData& stars = *MngPlayerData::StarData();
+    const auto starsBefore = std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar());
+
+    OpenDetail((*panel)->PanelId);
+    Press("releaseButtonUI");
+    StepSeconds(0.5f);
+    Answer("OK");
+    ASSERT_TRUE(StepUntil([] { return Shows("Panel opened"); }));
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+    EXPECT_EQ(card->Vocal(), vocal);
+    EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), starsBefore);
+}
+
 // The arrows page through the sphere's rows in the table's order, and wrap around at both ends.
 TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
     ASSERT_TRUE(scene);
