@@ -168,6 +168,8 @@ private:
         onCompleted();
     }
 
+    void DoUnitTest() override {}
+
     /// The automatic tutorial run's tap: the first panel of the card's board, in the table's order.
     void OpenFirstPanel() {
         const SpherePanelTable::Rows rows = SpherePanelTable::FindAllAtSphereId(m_card->CardMst()->SphereId);
