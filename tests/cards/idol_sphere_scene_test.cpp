@@ -192,6 +192,16 @@ TEST_F(IdolSphereSceneTest, AnOfflineReleaseRecordsThePanelAndLeavesTheCardAndTh
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), starsBefore);
 }
 
+// Started by its type alone, the page shows the main unit's centre card, and its back loads the idol page as
+// the only scene.
+TEST_F(IdolSphereSceneTest, WithoutDataTheCentreCardShowsAndBackLeadsToTheIdolPage) {
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(Shows(MngDeckData::CenterCardData()->CardName()));
+    PressBack();
+    StepUntil([] { return Scenes::IsLoaded("IdolScene") && !Scenes::IsLoading(); });
+    EXPECT_EQ(Scenes::LoadedNames(), List<string>({"IdolScene"}));
+}
+
 // The arrows page through the sphere's rows in the table's order, and wrap around at both ends.
 TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
     ASSERT_TRUE(scene);
