@@ -4,6 +4,7 @@
 #include "cards/idol_sphere/sphere_board_ui.h"
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
+#include "master/cards/skill.h"
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
 #include "platform/widgets/label.h"
@@ -200,6 +201,38 @@ TEST_F(IdolSphereSceneTest, WithoutDataTheCentreCardShowsAndBackLeadsToTheIdolPa
     PressBack();
     StepUntil([] { return Scenes::IsLoaded("IdolScene") && !Scenes::IsLoading(); });
     EXPECT_EQ(Scenes::LoadedNames(), List<string>({"IdolScene"}));
+}
+
+// The skill button opens the skill that the panel is about at the level it would reach: a skill of the card
+// at its level plus one, one the card lacks at level 1, the centre skill at its level plus one.
+TEST_F(IdolSphereSceneTest, TheSkillButtonShowsThePanelsSkillAtTheLevelItWouldReach) {
+    ASSERT_TRUE(scene);
+    Build(R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas>
+               <EffectDetail name="SkillDetailUI" kind="Skill"/>
+             </Canvas></Layout>)");
+    StepFrames();
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    CardDataP data = card->Data();
+    data.card_skill_data = CardSkillDataP{SkillDataP{777, 0, 2}, {SkillDataP{779, 0, 3}}};
+    card->Set(data);
+    SkillTable::LoadFromCsv("777,,Shine\n778,,Glow\n779,,Spark\n");
+    SpherePanelTable::LoadFromCsv(
+        fmt::format("901,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,779,780\n"
+                    "902,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,778,780\n"
+                    "903,{0},CENTER_SKILL_LEVEL_UP\n",
+                    card->CardMst()->SphereId));
+    const std::pair<u32, const char*> cases[] = {
+        {901, "Spark Lv 4"}, {902, "Glow Lv 1"}, {903, "Shine Lv 3"}};
+    for (const auto& [panelId, shown] : cases) {
+        SCOPED_TRACE(panelId);
+        Detail()->Open(false, card, panelId);
+        StepSeconds(0.5f);
+        Press("skillDetailButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(shown));
+        Press("closeButtonUI");
+        StepSeconds(0.5f);
+    }
 }
 
 // The arrows page through the sphere's rows in the table's order, and wrap around at both ends.
