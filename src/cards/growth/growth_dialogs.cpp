@@ -92,7 +92,7 @@ void GrowthCheckUI::Open(const PtrList<CardData>& cards, const PtrList<ItemData>
     const u32 coins = MngCurrencyData::Free();
     m_useCoinUI->SetText(check.price);
     m_beforeCoinUI->SetText(coins);
-    m_afterCoinUI->SetText(coins - std::min(coins, check.price));
+    m_afterCoinUI->SetText(coins - check.price);
 
     m_uiDialog->SetBackEvent(m_noButtonUI->mReleased = m_uiDialog->Closer());
     m_yesButtonUI->mReleased = std::move(onYes);
