@@ -4,6 +4,7 @@
 #include "cards/idol_sphere/sphere_board_ui.h"
 #include "doors/idol_sphere_scene.h"
 #include "master/cards/card.h"
+#include "master/cards/skill.h"
 #include "master/cards/sphere.h"
 #include "master/player/const.h"
 #include "platform/widgets/label.h"
@@ -162,6 +163,76 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     ASSERT_TRUE(StepUntil([] { return Shows("Panel opened."); }));
     EXPECT_FALSE(Shows("Panel opened: ")) << "the gain is not told";
     EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+}
+
+// Offline nobody answers for the panel's gain: the panel is recorded as open, and the card and the player's
+// stars stay as they were.
+TEST_F(IdolSphereSceneTest, AnOfflineReleaseRecordsThePanelAndLeavesTheCardAndTheStars) {
+    ASSERT_TRUE(scene);
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
+    const auto rows = Rows();
+    const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
+        return row->PanelType == PANEL_TYPE::VOCAL && board->CanReleasePanelById(row->PanelId) &&
+               !MngPanelData::IsReleased(*card, row->PanelId) &&
+               std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card), &ReleaseCondition::IsMeet);
+    });
+    ASSERT_NE(panel, rows.end());
+    ASSERT_GT((*panel)->GetNeedStar(PARAM_TYPE::VOCAL) + (*panel)->GrowVocal, 0u);
+    const u32 vocal = card->Vocal();
+    const StarData& stars = *MngPlayerData::StarData();
+    const auto starsBefore = std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar());
+
+    OpenDetail((*panel)->PanelId);
+    Press("releaseButtonUI");
+    StepSeconds(0.5f);
+    Answer("OK");
+    ASSERT_TRUE(StepUntil([] { return Shows("Panel opened"); }));
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+    EXPECT_EQ(card->Vocal(), vocal);
+    EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), starsBefore);
+}
+
+// Started by its type alone, the page shows the main unit's centre card, and its back loads the idol page as
+// the only scene.
+TEST_F(IdolSphereSceneTest, WithoutDataTheCentreCardShowsAndBackLeadsToTheIdolPage) {
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(Shows(MngDeckData::CenterCardData()->CardName()));
+    PressBack();
+    StepUntil([] { return Scenes::IsLoaded("IdolScene") && !Scenes::IsLoading(); });
+    EXPECT_EQ(Scenes::LoadedNames(), List<string>({"IdolScene"}));
+}
+
+// The skill button opens the skill that the panel is about at the level it would reach: a skill of the card
+// at its level plus one, one the card lacks at level 1, the centre skill at its level plus one.
+TEST_F(IdolSphereSceneTest, TheSkillButtonShowsThePanelsSkillAtTheLevelItWouldReach) {
+    ASSERT_TRUE(scene);
+    Build(R"(<Layout><Use file="Layouts/System/details.xml"/><Canvas>
+               <EffectDetail name="SkillDetailUI" kind="Skill"/>
+             </Canvas></Layout>)");
+    StepFrames();
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    CardDataP data = card->Data();
+    data.card_skill_data = CardSkillDataP{SkillDataP{777, 0, 2}, {SkillDataP{779, 0, 3}}};
+    card->Set(data);
+    SkillTable::LoadFromCsv("777,,Shine\n778,,Glow\n779,,Spark\n");
+    SpherePanelTable::LoadFromCsv(
+        fmt::format("901,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,779,780\n"
+                    "902,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,778,780\n"
+                    "903,{0},CENTER_SKILL_LEVEL_UP\n",
+                    card->CardMst()->SphereId));
+    const std::pair<u32, const char*> cases[] = {
+        {901, "Spark Lv 4"}, {902, "Glow Lv 1"}, {903, "Shine Lv 3"}};
+    for (const auto& [panelId, shown] : cases) {
+        SCOPED_TRACE(panelId);
+        Detail()->Open(false, card, panelId);
+        StepSeconds(0.5f);
+        Press("skillDetailButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(shown));
+        Press("closeButtonUI");
+        StepSeconds(0.5f);
+    }
 }
 
 // The arrows page through the sphere's rows in the table's order, and wrap around at both ends.

@@ -154,6 +154,43 @@ TEST_F(Conditions, EachNeedIsMetFromItsValueOnAndItsRefusalNamesTheValue) {
     }
 }
 
+// The coins are met by exactly the price; a skill to change is owned as the centre skill or in the skill
+// list.
+TEST_F(Conditions, TheCoinsMeetTheExactPriceAndTheSkillIsFoundAsCentreOrInTheList) {
+    string player = PLAYER;
+    // Ann leads with skill 777 and knows 779.
+    player.replace(player.find(R"("lf":1})"), 7,
+                   R"("lf":1,"sl":{"csd":{"i":777,"t":0,"l":1},"sdl":[{"i":779,"t":0,"l":1}]}})");
+    LogIn(player);
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COMMON,AFTER,{0} to go\n");
+    SkillTable::LoadFromCsv("777,,Shine\n778,,Glow\n779,,Spark\n");
+    const Ptr<CardData> ann = MngCardData::Find(1);
+    const struct {
+        string row;
+        size_t index; // of the condition looked at
+        bool isMeet;
+        string remain;
+    } cases[] = {
+        {"1,1,VOCAL,500", 0, true, ""},
+        {"1,1,VOCAL,501", 0, false, "1 to go"},
+        {"1,1,SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,777,800", 1, true, ""},
+        {"1,1,SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,779,800", 1, true, ""},
+        {"1,1,SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,778,800", 1, false, ""},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row);
+        SpherePanelTable::LoadFromCsv(each.row);
+        const List<ReleaseCondition> conditions =
+            ToList(IdolSphereTask::CalcConditionList(*SpherePanelTable::First(), *ann));
+        ASSERT_GT(conditions.size(), each.index);
+        EXPECT_EQ(conditions[each.index].IsMeet, each.isMeet);
+        if (!each.remain.empty()) {
+            EXPECT_EQ(conditions[each.index].RemainText, each.remain);
+        }
+    }
+}
+
 // A walk reads the coins as it starts and the opened panels as it reaches them; every walk starts afresh.
 TEST_F(Conditions, AWalkReadsThePlayersStateAsItGoes) {
     LogIn(PLAYER);

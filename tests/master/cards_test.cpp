@@ -373,8 +373,9 @@ TEST(Sphere, PanelKindsReadOnlyTheirOwnNames) {
     EXPECT_EQ(PanelTypeUtils::ListWithoutNone(), PanelTypeUtils::List());
     EXPECT_EQ(std::tuple(PanelTypeUtils::ToLower(LIVE_APPEAR_SELECT),
                          PanelTypeUtils::ToComment(POSITION_LEVEL_UP),
-                         PanelTypeUtils::ToComment(PANEL_TYPE(16)), PanelTypeUtils::ToUpper(PANEL_TYPE(16))),
-              std::tuple("live_appear_select", "ポジション適正LV上昇", "", ""));
+                         PanelTypeUtils::ToComment(PANEL_TYPE(16)), PanelTypeUtils::ToUpper(PANEL_TYPE(16)),
+                         PanelTypeUtils::ToLower(PANEL_TYPE(16))),
+              std::tuple("live_appear_select", "ポジション適正LV上昇", "", "", ""));
 }
 
 /// A skill-related panel shows a caption and the skill's icon; every other kind but a skill change has its

@@ -1,3 +1,4 @@
+#include "core/enums/mix_success_type.h"
 #include "core/enums/position_type_text.h"
 #include "core/enums/talent_mix_success_type.h"
 #include "core/format.h"
@@ -378,6 +379,32 @@ TEST_F(Cards, TalentRatesAreHundredthsOfAPercentShownWithOneDecimal) {
                     100.0f);
     EXPECT_EQ(KelmUtils::ToSuccessRateText(100), "100.0");
     EXPECT_EQ(KelmUtils::ToSuccessRateText(0.5f), "0.5") << "at least one integer digit";
+}
+
+TEST(MixSuccessType, EachOutcomeHasItsNamesAndOthersHaveNone) {
+    using Utils = MixSuccessTypeUtils;
+    using enum MIX_SUCCESS_TYPE;
+    const std::tuple<MIX_SUCCESS_TYPE, string, string, string> rows[] = {
+        {NONE, "NONE", "none", "不明"},
+        {NORMAL, "NORMAL", "normal", "成功"},
+        {GREAT, "GREAT", "great", "大成功"},
+        {MIX_SUCCESS_TYPE(3), "", "_ERROR", ""},
+    };
+    for (const auto& [value, upper, lower, comment] : rows) {
+        EXPECT_EQ(std::tuple(Utils::ToUpper(value), Utils::ToLower(value), Utils::ToComment(value)),
+                  std::tuple(upper, lower, comment))
+            << int(value);
+        if (!upper.empty()) {
+            EXPECT_EQ(Utils::FromString(upper), value);
+        }
+    }
+    EXPECT_EQ(Utils::FromString("great"), NONE);
+    EXPECT_EQ(Utils::FromString("SIZEOF"), NONE);
+    EXPECT_EQ(Utils::List(), (List<MIX_SUCCESS_TYPE>{NONE, NORMAL, GREAT}));
+    EXPECT_EQ(Utils::ListWithoutNone(), (List<MIX_SUCCESS_TYPE>{NORMAL, GREAT}));
+    EXPECT_TRUE(MixSuccessTypeComparer{}.Equals(GREAT, MIX_SUCCESS_TYPE(2)));
+    EXPECT_EQ(MixSuccessTypeComparer{}.GetHashCode(GREAT), 2);
+    EXPECT_EQ(int(GREAT), 2) << "the reply's value is used as it stands";
 }
 
 TEST(TalentMixSuccessType, EachOutcomeHasItsNamesAndOthersHaveNone) {

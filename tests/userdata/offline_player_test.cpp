@@ -61,6 +61,27 @@ TEST_F(OfflinePlayerTest, EachAbilityHasALevelFromOneToItsHighest) {
     EXPECT_TRUE(isAnyAboveOne) << "the sample abilities of five levels are not all at level 1";
 }
 
+// Offline the release is answered at once and only recorded: the card, its skills and the stars stay as they
+// were, and the panel is listed once.
+TEST_F(OfflinePlayerTest, AnOfflinePanelReleaseIsRecordedOnceAndChangesNothingElse) {
+    const Ptr<CardData> card = MngCardData::List().front();
+    SpherePanelTable::LoadFromCsv(
+        fmt::format("905,{0},VOCAL,200,0,0,[],[],0,0,10,0,0,[],50\n", card->Mst()->SphereId));
+    MngPlayerData::StarData()->Set({30, 0, 4});
+    const CardDataP before = card->Data();
+    bool isCompleted = false;
+    MngPanelData::SendPanelRelease(card->UniqId(), 905, [&] { isCompleted = true; });
+    EXPECT_TRUE(isCompleted);
+    EXPECT_EQ(Count(MngPanelData::FindAllAtCardUniqId(card->UniqId()),
+                    [](const Ptr<PanelData>& panel) { return panel->PanelId() == 905; }),
+              1);
+    EXPECT_EQ(card->Data().vocal, before.vocal);
+    EXPECT_EQ(card->Data().card_skill_data->skill_data_list.size(),
+              before.card_skill_data->skill_data_list.size());
+    const StarData& stars = *MngPlayerData::StarData();
+    EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(30u, 0u, 4u));
+}
+
 TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelOne) {
     for (const Ptr<CardData>& card : MngCardData::List()) {
         const Ptr<SpherePanelMst> panel = SpherePanelTable::FindIf([&](const SpherePanelMst& row) {

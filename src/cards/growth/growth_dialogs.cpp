@@ -10,6 +10,7 @@
 #include "ui/text/label_color.h"
 #include "ui/text/label_ext.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/card_growth.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_currency_data.h"
 
@@ -18,6 +19,7 @@ namespace kelm::growth {
 KELM_COMPONENT(GrowthInfoUI)
 KELM_COMPONENT(GrowthCheckUI)
 KELM_COMPONENT(GrowthResultUI)
+KELM_COMPONENT(MixResultUI)
 
 namespace {
 
@@ -90,7 +92,7 @@ void GrowthCheckUI::Open(const PtrList<CardData>& cards, const PtrList<ItemData>
     const u32 coins = MngCurrencyData::Free();
     m_useCoinUI->SetText(check.price);
     m_beforeCoinUI->SetText(coins);
-    m_afterCoinUI->SetText(coins - std::min(coins, check.price));
+    m_afterCoinUI->SetText(coins - check.price);
 
     m_uiDialog->SetBackEvent(m_noButtonUI->mReleased = m_uiDialog->Closer());
     m_yesButtonUI->mReleased = std::move(onYes);
@@ -121,7 +123,6 @@ void GrowthResultUI::Open(const Ptr<CardData>& before, const Ptr<CardData>& now,
                           optional<SYSTEM_TEXT_ID> title, bool isChangePosition, Action<> onCompleted) {
     m_uiDialog->Open();
     m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
-    m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
     if (m_titleLabelUI && title) m_titleLabelUI->SetText(*title);
     m_cardIconUI->SetDisp(now);
     m_nameLabelUI->SetText(now->CardName());
@@ -154,6 +155,23 @@ void GrowthResultUI::ShowPosition(const Ref<Sprite>& base, const Ref<Sprite>& ic
     base->SetSpriteName(ToBasePositionSpriteName(card.BestPositionType()));
     if (icon) icon->SetSpriteName(ToOnIconSpriteName(card.BestPositionType()));
     if (level) level->SetText(card.BestPositionLevel());
+}
+
+void MixResultUI::OpenWithVoice(bool isChangePosition, const MixResultData& data) {
+    switch (data.SuccessType) {
+    case MIX_SUCCESS_TYPE::GREAT: m_greatVoicePlayer.Play(data.NowCardData->CharaId()); break;
+    case MIX_SUCCESS_TYPE::NORMAL: m_normalVoicePlayer.Play(data.NowCardData->CharaId()); break;
+    default: break;
+    }
+    Open(isChangePosition, data, [] { VoicePlayer::Stop(0); });
+}
+
+void MixResultUI::Open(bool isChangePosition, const MixResultData& data, Action<> onCompleted) {
+    GrowthResultUI::Open(data.OldCardData, data.NowCardData,
+                         data.SuccessType == MIX_SUCCESS_TYPE::GREAT
+                             ? SYSTEM_TEXT_ID::MIX_RESULT_TITLE_GREAT
+                             : SYSTEM_TEXT_ID::MIX_RESULT_TITLE_SUCCESS,
+                         isChangePosition, std::move(onCompleted));
 }
 
 } // namespace kelm::growth

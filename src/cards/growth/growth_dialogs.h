@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/growth/fabric_widgets.h"
+#include "content/sound/voice_player.h"
 #include "core/enums/system_text_id.h"
 #include "ui/layout/layout_helpers.h"
 
@@ -11,6 +12,7 @@ class UICardIcon;
 class UIDialog;
 class WarningCheckBoxUI;
 class Widget;
+struct MixResultData;
 
 namespace growth {
 
@@ -118,10 +120,22 @@ private:
                 m_positionLevelUI, m_beforePositionLevelUI, m_afterPositionLevelUI, m_okButtonUI)
 };
 
+/// The card after a mix, greeted by its idol: a good voice for a success, a great one for a great success.
+class MixResultUI : public GrowthResultUI {
+public:
+    /// Plays the outcome's voice, then opens; closing stops the voice at once.
+    void OpenWithVoice(bool isChangePosition, const MixResultData& data);
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(bool isChangePosition, const MixResultData& data, Action<> onCompleted);
+
+private:
+    RandomCharaVoicePlayer m_normalVoicePlayer{VoiceGroupType::CARD_GOOD};
+    RandomCharaVoicePlayer m_greatVoicePlayer{VoiceGroupType::CARD_GREAT};
+};
+
 /// The mix's and the talent mix's own names for the shared pieces.
 using MixInfoUI = GrowthInfoUI;
 using MixCheckUI = GrowthCheckUI;
-using MixResultUI = GrowthResultUI;
 using TalentMixInfoUI = GrowthInfoUI;
 using TalentMixCheckUI = GrowthCheckUI;
 using TalentMixResultUI = GrowthResultUI;

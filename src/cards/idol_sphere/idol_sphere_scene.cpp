@@ -7,7 +7,6 @@
 #include "content/sound/se_player.h"
 #include "content/sound/voice_player.h"
 #include "core/kelm_tester.h"
-#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/idol_scene.h"
 #include "master/cards/card.h"
@@ -83,10 +82,6 @@ private:
         m_task->Add(Weak(owner, [this, owner](Action<> next) {
             m_oldCard = New<CardData>(*m_card);
             MngPanelData::SendPanelRelease(m_card->UniqId(), m_panel->PanelId, Weak(owner, [this, next] {
-                                               // No server grants what the panel gives: the card takes it
-                                               // here.
-                                               if (KelmUtils::IsOffline())
-                                                   MngPanelData::OnReleasePanelForOffline(m_card, *m_panel);
                                                if (const Action<Action<>> sended =
                                                        std::exchange(m_onSended, {}))
                                                    return sended(next);
@@ -172,6 +167,8 @@ private:
                          }));
         onCompleted();
     }
+
+    void DoUnitTest() override {}
 
     /// The automatic tutorial run's tap: the first panel of the card's board, in the table's order.
     void OpenFirstPanel() {

@@ -123,7 +123,6 @@ private:
     void CalcArrowThresholds();
     void FocusFurthestReleased();
     void UpdateScaleIcon();
-    /// Keeps only the cells within the clip, and a cell's width around it, active.
     /// Smallest and largest local positions of all cells.
     Rect CellBounds() const;
 

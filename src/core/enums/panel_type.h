@@ -12,8 +12,13 @@ KELM_ENUM_COMMENTS(PANEL_TYPE, "ボーカルパネル", "ダンスパネル", "�
                    "センタースキル取得", "センタースキルLV上昇", "LV上限上昇", "ライブアピール変化",
                    "ライブアピールセレクト変化", "マスタースキル取得", "ポジション適正LV上昇", "スキル変化",
                    "スキル取得", "スキルLV上昇", "スペシャルアピール変化", "覚醒");
-/// With no `NONE`, a text that names no member reads as `VOCAL`, and both lists hold all sixteen.
-using PanelTypeUtils = EnumUtils<PANEL_TYPE>;
+/// With no `NONE`, a text that names no member reads as `VOCAL`, and both lists hold all sixteen. A number
+/// that is no member has no name in any case.
+struct PanelTypeUtils : EnumUtils<PANEL_TYPE> {
+    static string ToLower(PANEL_TYPE value) {
+        return ToUpper(value).empty() ? "" : EnumUtils::ToLower(value);
+    }
+};
 using PanelTypeComparer = EnumComparer<PANEL_TYPE>;
 
 } // namespace kelm

@@ -42,7 +42,14 @@ struct CardGrowthResult {
 };
 
 struct MixResultData : CardGrowthResult {
-    MIX_SUCCESS_TYPE SuccessType = MIX_SUCCESS_TYPE::NORMAL;
+    MIX_SUCCESS_TYPE SuccessType = MIX_SUCCESS_TYPE::NONE;
+
+    MixResultData() = default;
+    MixResultData(Ptr<CardData> oldCardData, Ptr<CardData> nowCardData, MIX_SUCCESS_TYPE successType)
+        : CardGrowthResult{std::move(oldCardData), std::move(nowCardData)}, SuccessType(successType) {}
+    void SetOldCardData(Ptr<CardData> card) { OldCardData = std::move(card); }
+    void SetNowCardData(Ptr<CardData> card) { NowCardData = std::move(card); }
+    void SetSuccessType(MIX_SUCCESS_TYPE successType) { SuccessType = successType; }
 };
 
 struct TalentMixResultData : CardGrowthResult {

@@ -65,15 +65,16 @@ u32 Limit() {
 void SendMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
                  const PtrList<ItemData>& fabricItems, Action<Ptr<MixResultData>> onCompleted) {
     const auto result = BeginGrowth<MixResultData>(base);
+    result->SetSuccessType(MIX_SUCCESS_TYPE::NORMAL);
     const auto info =
         Protocol::Collect(Protocol::recv_mix_card_info_r_once, {.success_type = result->SuccessType});
     const auto onSuccess = [=] {
         Remove(fabricCards);
-        result->SuccessType = info->success_type;
+        result->SetSuccessType(info->success_type);
         // No server tells how the mix went: a coin decides.
         if (KelmUtils::IsOffline())
-            result->SuccessType =
-                RandomUtils::BoolValue() ? MIX_SUCCESS_TYPE::GREAT : MIX_SUCCESS_TYPE::NORMAL;
+            result->SetSuccessType(RandomUtils::BoolValue() ? MIX_SUCCESS_TYPE::GREAT
+                                                            : MIX_SUCCESS_TYPE::NORMAL);
         onCompleted(result);
     };
     Protocol::send_mix_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
