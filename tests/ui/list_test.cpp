@@ -24,10 +24,7 @@ public:
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() {
-        EXPECT_TRUE(m_number.has_value()) << "a cell without an item was asked to show it";
-        ++m_updates;
-    }
+    void UpdateDisp() { ++m_updates; }
     int m_updates = 0;
     std::optional<int> m_number;
 };
@@ -180,22 +177,32 @@ TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReach
     EXPECT_EQ(cells[1]->m_updates, 1) << "a hidden cell too";
 }
 
-TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
-    for (const int count : {0, 1, 2}) {
-        Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
-                  <Label size="80 90" with="RedrawnCell"/>
-                </ScrollList>)");
+// The placeholder of a list of none or one item, and the cells past the items in its last row, never given
+// one, are asked too.
+TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo) {
+    const struct {
+        int columns, count;
+        const char* updates;
+        const char* active;
+    } cases[] = {{1, 0, "11", "11"}, {1, 1, "11", "11"}, {3, 4, "111111", "111100"}};
+    for (const auto& [columns, count, expectedUpdates, expectedActive] : cases) {
+        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{}">
+                              <Label size="80 90" with="RedrawnCell"/>
+                            </ScrollList>)",
+                         columns));
         const Ref<RedrawnList> list = Get<RedrawnList>("list");
         List<int> items;
         for (int i = 0; i < count; ++i) items.push_back(10 + i);
         list->ClearAndCreate(std::move(items));
         StepFrames();
         list->UpdateDisp();
-        string updates;
+        string updates, active;
         for (const Ref<RedrawnCell>& cell : list->ItemList()) {
-            if (cell->IsActiveSelf()) updates += std::to_string(cell->m_updates);
+            updates += std::to_string(cell->m_updates);
+            active += cell->IsActiveSelf() ? '1' : '0';
         }
-        EXPECT_EQ(updates, count == 0 ? "00" : count == 1 ? "10" : "11") << count;
+        EXPECT_EQ(updates, expectedUpdates) << count;
+        EXPECT_EQ(active, expectedActive) << count;
         list->GetRoot()->DestroyImmediate();
     }
 }
