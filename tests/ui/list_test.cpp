@@ -82,6 +82,39 @@ TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnceTheirRowsOutgrowThePool) {
     }
 }
 
+// A row's cells are its children "0001" upwards, whatever their order among the children; rows are the items
+// over the cells to a row, a part row counting whole. The pool holds four rows.
+TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
+    const struct {
+        int columns, count, rows;
+        string lastRow; ///< whether each cell of the last row is shown
+    } cases[] = {{3, 10, 4, "100"}, {4, 5, 2, "1000"}, {5, 11, 3, "10000"}, {1, 7, 7, ""}};
+    for (const auto& c : cases) {
+        string cells;
+        for (int slot = c.columns; slot >= 1; --slot)
+            cells += fmt::format(R"(<Label name="{:04}" size="80 90" with="NumberCell"/>)", slot);
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)",
+            c.columns, cells));
+        const Ref<NumberList> list = Get<NumberList>("list");
+        list->CountTo(c.count);
+        StepFrames();
+        const List<Ref<NumberCell>> built = list->ItemList();
+        EXPECT_EQ(list->Limit(), c.rows) << c.columns << " " << c.count;
+        for (int slot = 0; slot < c.columns; ++slot) {
+            EXPECT_EQ(built[slot]->Name(), fmt::format("{:04}", slot + 1)) << c.columns;
+            EXPECT_EQ(built[slot]->GetComponent<Label>()->Text(), std::to_string(slot)) << c.columns;
+        }
+        if (!c.lastRow.empty()) {
+            string shown;
+            for (int at = built.Count() - c.columns; at < built.Count(); ++at)
+                shown += built[at]->IsActiveSelf() ? '1' : '0';
+            EXPECT_EQ(shown, c.lastRow) << c.columns << " " << c.count;
+        }
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
 TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) {
     // The alpha of each active cell, in build order: the strip keeps two items' places, and the one without
     // an item ends its row.
@@ -107,7 +140,7 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
             if (!cell->IsActiveSelf()) continue;
             alphas += cell->Alpha() == 0 ? '0' : '1';
             const Vec2 place = cell->GetGlobalPosition();
-            EXPECT_EQ(NameAt(place) == "cell", cell->Alpha() > 0) << c.columns << " " << c.count;
+            EXPECT_EQ(NameAt(place) == cell->Name(), cell->Alpha() > 0) << c.columns << " " << c.count;
         }
         EXPECT_EQ(alphas, c.alphas) << c.columns << " " << c.count;
         EXPECT_EQ(Texts(), c.texts) << c.columns << " " << c.count;
@@ -115,7 +148,7 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
         // it showed the first item.
         int taking = 0;
         for (const Ref<NumberCell>& cell : list->GetComponentsInChildren<NumberCell>())
-            taking += NameAt(cell->GetGlobalPosition()) == "cell";
+            taking += NameAt(cell->GetGlobalPosition()) == cell->Name();
         EXPECT_EQ(taking, c.count) << c.columns << " " << c.count;
         list->GetRoot()->DestroyImmediate();
     }
