@@ -93,7 +93,7 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
     Protocol::Init("");
     const Ref<SceneObject> sets = AwaitScene("CostumeSaveScene");
     ASSERT_TRUE(sets);
-    Press(sets->FindDeep("costumeSetListUI", true), "scrollView/WrapContent/-0000/cell/loadButtonUI");
+    Press(sets->FindDeep("costumeSetListUI", true), "scrollView/WrapContent/-0000/0001/loadButtonUI");
     StepSeconds(0.5f);
     TapText("OK");
 

@@ -748,7 +748,10 @@ TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) 
     Show(R"(<Grid cell="200 0"><Tab name="LeftFront" text="L"/><Tab name="center" text="C"/>
               <Tab name="RightFront" text="R"/></Grid>)");
     UITabButtonList<Seat> tabs;
-    tabs.SetSceneObject(Get<Transform>("Grid")->GetSceneObject());
+    const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
+    tabs.SetSceneObject(bar);
+    EXPECT_FALSE(tabs.Released());
+    EXPECT_TRUE(bar->GetComponent<TabGroup>()) << "reading the callback builds the list";
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     TapText("R");
     TapText("C");

@@ -24,10 +24,7 @@ public:
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() {
-        EXPECT_TRUE(m_number.has_value()) << "a cell without an item was asked to show it";
-        ++m_updates;
-    }
+    void UpdateDisp() { ++m_updates; }
     int m_updates = 0;
     std::optional<int> m_number;
 };
@@ -85,6 +82,39 @@ TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnceTheirRowsOutgrowThePool) {
     }
 }
 
+// A row's cells are its children "0001" upwards, whatever their order among the children; rows are the items
+// over the cells to a row, a part row counting whole. The pool holds four rows.
+TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
+    const struct {
+        int columns, count, rows;
+        string lastRow; ///< whether each cell of the last row is shown
+    } cases[] = {{3, 10, 4, "100"}, {4, 5, 2, "1000"}, {5, 11, 3, "10000"}, {1, 7, 7, ""}};
+    for (const auto& c : cases) {
+        string cells;
+        for (int slot = c.columns; slot >= 1; --slot)
+            cells += fmt::format(R"(<Label name="{:04}" size="80 90" with="NumberCell"/>)", slot);
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)",
+            c.columns, cells));
+        const Ref<NumberList> list = Get<NumberList>("list");
+        list->CountTo(c.count);
+        StepFrames();
+        const List<Ref<NumberCell>> built = list->ItemList();
+        EXPECT_EQ(list->Limit(), c.rows) << c.columns << " " << c.count;
+        for (int slot = 0; slot < c.columns; ++slot) {
+            EXPECT_EQ(built[slot]->Name(), fmt::format("{:04}", slot + 1)) << c.columns;
+            EXPECT_EQ(built[slot]->GetComponent<Label>()->Text(), std::to_string(slot)) << c.columns;
+        }
+        if (!c.lastRow.empty()) {
+            string shown;
+            for (int at = built.Count() - c.columns; at < built.Count(); ++at)
+                shown += built[at]->IsActiveSelf() ? '1' : '0';
+            EXPECT_EQ(shown, c.lastRow) << c.columns << " " << c.count;
+        }
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
 TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) {
     // The alpha of each active cell, in build order: the strip keeps two items' places, and the one without
     // an item ends its row.
@@ -110,7 +140,7 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
             if (!cell->IsActiveSelf()) continue;
             alphas += cell->Alpha() == 0 ? '0' : '1';
             const Vec2 place = cell->GetGlobalPosition();
-            EXPECT_EQ(NameAt(place) == "cell", cell->Alpha() > 0) << c.columns << " " << c.count;
+            EXPECT_EQ(NameAt(place) == cell->Name(), cell->Alpha() > 0) << c.columns << " " << c.count;
         }
         EXPECT_EQ(alphas, c.alphas) << c.columns << " " << c.count;
         EXPECT_EQ(Texts(), c.texts) << c.columns << " " << c.count;
@@ -118,7 +148,7 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
         // it showed the first item.
         int taking = 0;
         for (const Ref<NumberCell>& cell : list->GetComponentsInChildren<NumberCell>())
-            taking += NameAt(cell->GetGlobalPosition()) == "cell";
+            taking += NameAt(cell->GetGlobalPosition()) == cell->Name();
         EXPECT_EQ(taking, c.count) << c.columns << " " << c.count;
         list->GetRoot()->DestroyImmediate();
     }
@@ -180,22 +210,32 @@ TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReach
     EXPECT_EQ(cells[1]->m_updates, 1) << "a hidden cell too";
 }
 
-TEST_F(ListTest, ShowingTheItemsAnewPassesOverAShortListsPlaceholder) {
-    for (const int count : {0, 1, 2}) {
-        Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
-                  <Label size="80 90" with="RedrawnCell"/>
-                </ScrollList>)");
+// The placeholder of a list of none or one item, and the cells past the items in its last row, never given
+// one, are asked too.
+TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo) {
+    const struct {
+        int columns, count;
+        const char* updates;
+        const char* active;
+    } cases[] = {{1, 0, "11", "11"}, {1, 1, "11", "11"}, {3, 4, "111111", "111100"}};
+    for (const auto& [columns, count, expectedUpdates, expectedActive] : cases) {
+        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{}">
+                              <Label size="80 90" with="RedrawnCell"/>
+                            </ScrollList>)",
+                         columns));
         const Ref<RedrawnList> list = Get<RedrawnList>("list");
         List<int> items;
         for (int i = 0; i < count; ++i) items.push_back(10 + i);
         list->ClearAndCreate(std::move(items));
         StepFrames();
         list->UpdateDisp();
-        string updates;
+        string updates, active;
         for (const Ref<RedrawnCell>& cell : list->ItemList()) {
-            if (cell->IsActiveSelf()) updates += std::to_string(cell->m_updates);
+            updates += std::to_string(cell->m_updates);
+            active += cell->IsActiveSelf() ? '1' : '0';
         }
-        EXPECT_EQ(updates, count == 0 ? "00" : count == 1 ? "10" : "11") << count;
+        EXPECT_EQ(updates, expectedUpdates) << count;
+        EXPECT_EQ(active, expectedActive) << count;
         list->GetRoot()->DestroyImmediate();
     }
 }

@@ -21,6 +21,7 @@ public:
     }
 
     void UpdateDisp() {
+        if (!m_data) return;
         m_itemIconUI->SetDisp(m_data);
         m_nameLabelUI->SetText(m_data->ItemName());
         m_haveCountUI->SetText(m_data->Amount());

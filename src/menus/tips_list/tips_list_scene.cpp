@@ -33,6 +33,7 @@ public:
         UpdateDisp();
     }
     void UpdateDisp() {
+        if (!m_data) return;
         const bool isLocked = IsLocked(*m_data);
         m_baseUI->SetGrayOut(isLocked);
         m_nameLabelUI->SetText(m_data->Title);

@@ -38,6 +38,7 @@ public:
         UpdateDisp();
     }
     void UpdateDisp() {
+        if (!m_data) return;
         m_infoUI->SetDisp(HeadingOf(*m_data));
         m_statusUI->SetDisp(m_data->Status());
     }

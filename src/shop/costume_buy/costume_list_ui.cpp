@@ -17,6 +17,7 @@ void ShopCostumeItemUI::SetDisp(const Ptr<ShopCostumeData>& data) {
 }
 
 void ShopCostumeItemUI::UpdateDisp() {
+    if (!m_data) return;
     const ShopCostumeData& offer = *m_data;
     const bool isOwned = offer.CannotBuy();
     m_haveIconUI->SetActive(isOwned);

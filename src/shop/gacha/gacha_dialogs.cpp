@@ -108,6 +108,7 @@ void HistoryItemUI::SetDisp(const Ptr<GachaHistoryData>& data) {
 }
 
 void HistoryItemUI::UpdateDisp() {
+    if (!m_data) return;
     m_rewardIconUI->SetDisp(m_data->RewardData());
     m_rewardNameUI->SetText(m_data->RewardData()->Name());
     m_gachaNameUI->SetText(m_data->GachaName());

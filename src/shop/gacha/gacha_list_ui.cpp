@@ -33,6 +33,7 @@ void GachaItemUI::SetDisp(const Ptr<GachaGroupData>& data) {
 }
 
 void GachaItemUI::UpdateDisp() {
+    if (!m_data) return;
     const bool isSelected = m_data->GachaGroupId == m_selectedGroupId;
     m_tapIconUI->SetActive(isSelected && !m_isTutorial);
     m_arrowIconUI->SetActive(isSelected && !m_isTutorial);

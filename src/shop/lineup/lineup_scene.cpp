@@ -36,6 +36,7 @@ public:
     }
 
     void UpdateDisp() {
+        if (!m_data) return;
         using enum SYSTEM_TEXT_ID;
         const ShopGoodsData& goods = *m_data;
         m_rewardIconUI->SetDisp(goods.RewardData());

@@ -80,8 +80,11 @@ protected:
 template <class E, class Group = TabGroup>
 class UITabButtonList : public ChoiceList<Group, E>, public SerializableUIBase {
 public:
-    /// The tab-released callback, told the tab's value at each release.
-    const Action<E>& Released() const { return m_onReleased; }
+    /// The tab-released callback, told the tab's value at each release. Reading it builds the list too.
+    const Action<E>& Released() const {
+        this->GetGroup();
+        return m_onReleased;
+    }
     void SetReleased(Action<E> onReleased) {
         m_onReleased = std::move(onReleased);
         this->GetGroup().mReleased = [onReleased = m_onReleased](int value) {

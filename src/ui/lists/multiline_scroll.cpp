@@ -2,6 +2,7 @@
 
 #include "base/error.h"
 #include "base/numeric.h"
+#include "core/format.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -11,13 +12,12 @@
 namespace kelm {
 namespace {
 
-List<Ref<ScrollItemBehaviour>> CellsOf(const Ref<SceneObject>& row) {
-    if (const auto own = row->GetComponent<ScrollItemBehaviour>()) return {own};
-    List<Ref<ScrollItemBehaviour>> cells;
-    for (const Ref<Transform>& child : row->GetAllChild()) {
-        if (const auto cell = child->GetComponent<ScrollItemBehaviour>()) cells.push_back(cell);
-    }
-    return cells;
+/// The cell in slot `slot` (from 0) of a row: the row's first cell when a row has one, else the cell on the
+/// row's child named by the slot's number from 1 in four digits. Empty where the row has no such cell.
+Ref<ScrollItemBehaviour> CellOf(const Ref<SceneObject>& row, int lines, int slot) {
+    if (lines == 1) return row->GetComponentInChildren<ScrollItemBehaviour>(true);
+    const Ref<SceneObject> child = row->FindSceneObject(ZeroFill(slot + 1, 4));
+    return child ? child->GetComponent<ScrollItemBehaviour>() : nullptr;
 }
 
 } // namespace
@@ -38,18 +38,19 @@ EndlessScrollUI& MultilineScrollUI::Strip() {
     return m_scrollUI;
 }
 
-int MultilineScrollUI::Lines() {
-    if (m_lines > 0) return m_lines;
+void MultilineScrollUI::FillTemplate() {
+    if (mLines <= 1) return;
     const Ref<SceneObject> row = Strip().ScrollItemObj();
-    const List<Ref<ScrollItemBehaviour>> cells = CellsOf(row);
-    if (cells.empty()) Throw(ErrorKind::Format, "The list {} has no cell in its row", GetRootPath());
-    m_lines = static_cast<int>(cells.size());
-    if (const Ref<Grid> grid = row->GetComponent<Grid>(); grid && cells.front()->GetSceneObject() != row) {
-        for (; m_lines < grid->MaxPerLine(); ++m_lines)
-            Instantiate(cells.front(), row)->SetName(cells.front()->Name());
-        grid->Reposition();
+    if (row->FindSceneObject(ZeroFill(1, 4))) return;
+    List<Ref<SceneObject>> cells;
+    for (const Ref<Transform>& child : row->GetAllChild()) {
+        if (child->GetComponent<ScrollItemBehaviour>()) cells.push_back(child->GetSceneObject());
     }
-    return m_lines;
+    if (cells.empty()) Throw(ErrorKind::Format, "The list {} has no cell in its row", GetRootPath());
+    for (int slot = 0; slot < cells.Count(); ++slot) cells[slot]->SetName(ZeroFill(slot + 1, 4));
+    for (int slot = cells.Count(); slot < mLines; ++slot)
+        Instantiate(cells.front(), row)->SetName(ZeroFill(slot + 1, 4));
+    if (const Ref<Grid> grid = row->GetComponent<Grid>()) grid->Reposition();
 }
 
 void MultilineScrollUI::SetLimit(int limit) {
@@ -83,7 +84,7 @@ void MultilineScrollUI::ClearAndCreate(const Action<>& onCompleted) {
 
 void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitializeItem,
                                const Action<>& onCompleted) {
-    Lines(); // fills the template's grid first
+    FillTemplate();
     const int rows = lines == 1 ? limit : (limit + lines - 1) / lines;
     Strip().Create(
         rows,
@@ -98,12 +99,12 @@ void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitiali
 }
 
 void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit) {
-    const List<Ref<ScrollItemBehaviour>> cells = CellsOf(row);
-    for (int column = 0; column < std::min(lines, cells.Count()); ++column) {
-        const Ref<ScrollItemBehaviour>& cell = cells[column];
+    for (int slot = 0; slot < lines; ++slot) {
+        const Ref<ScrollItemBehaviour> cell = CellOf(row, lines, slot);
+        if (!cell) continue;
         m_cells.push_back(cell);
         OnCreated(cell);
-        const int index = poolIndex * lines + column;
+        const int index = poolIndex * lines + slot;
         cell->SetIndex(index);
         cell->SetActive(index < limit);
         if (index >= limit) continue;
@@ -114,7 +115,7 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
         // The placeholder ends its row: the cells after it are left out of the list and never bound, so they
         // are set inactive, or they would show the template and take a tap as the first item.
         cell->SetAlpha(0);
-        for (int rest = column + 1; rest < cells.Count(); ++rest) cells[rest]->SetActive(false);
+        for (int rest = slot + 1; rest < lines; ++rest) SetActiveIfNotNull(CellOf(row, lines, rest), false);
         return;
     }
 }

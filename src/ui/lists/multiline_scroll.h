@@ -23,11 +23,10 @@ private:
     int m_index = 0;
 };
 
-/// A recycling list of cells, one or more to a row. The row template is a cell, or has cells as its children;
-/// one with a `Grid` and a single cell is filled up with copies to the grid's line length. Cells past the end
-/// are inactive. The strip keeps at least two rows of data, so a list of none or one item still has a second
-/// cell (and with one item a row of more cells its second): that placeholder stays active but at alpha 0,
-/// where it draws nothing and takes no touch, and it is never bound.
+/// A recycling list of cells, `mLines` to a row. The row template is a cell, or has the cells as its
+/// children. Cells past the end are inactive. The strip keeps at least two rows of data, so a list of none or
+/// one item still has a second cell (and with one item a row of more cells its second): that placeholder
+/// stays active but at alpha 0, where it draws nothing and takes no touch, and it is never bound.
 class MultilineScrollUI : public CachableBehaviour {
 public:
     /// A cell, and the index of the item that it shows now.
@@ -89,7 +88,7 @@ public:
     void ShowFromIndex(int row);
 
     /// Cells to a row.
-    int Lines();
+    int Lines() const { return mLines; }
     /// The size of the pool of rows.
     int ItemCount() { return Strip().Count(); }
     /// The rows of data.
@@ -117,16 +116,20 @@ protected:
 private:
     static const Func<bool(int)>& TakesEveryIndex();
     EndlessScrollUI& Strip();
+    /// With more than one cell to a row, the row template's cells are its children "0001", "0002"...: a
+    /// template that gives one cell, unnamed, has it named so and copied to the rest.
+    void FillTemplate();
     void BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit);
     void FillRow(int poolIndex, int row, int lines, int limit, const OnInitializeItem& onInitializeItem);
 
     EndlessScrollUI m_scrollUI;
+    /// Cells to a row: on the row object itself, or its child, with 1; else on its children "0001" upwards.
+    int mLines = 1;
     List<Ref<ScrollItemBehaviour>> m_cells;
-    int m_lines = 0;
     /// The number of items; the strip's limit is at least 2 even for fewer.
     int m_realLimit = 0;
 
-    KELM_FIELDS(m_scrollUI)
+    KELM_FIELDS(m_scrollUI, mLines)
 };
 
 /// Shows two arrows while the scroll view above has more towards its start or its end. After `CalcSize` a

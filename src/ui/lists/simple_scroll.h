@@ -51,15 +51,14 @@ public:
         for (const Ref<Cell>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
     }
 
-    /// Has every cell, hidden ones too, show its item anew: by its `UpdateDisp`, or else by `SetDisp`. A
-    /// short list's placeholder has never held an item, and most cells follow theirs there, so it is passed
-    /// over.
+    /// Has every cell, hidden ones too, show its item anew by its `UpdateDisp`: a hidden cell may never have
+    /// held an item, so a cell's `UpdateDisp` copes with having none. A cell without one is given its item
+    /// again by `SetDisp`, where the list has one for it.
     void UpdateDisp() {
         for (const Ref<Cell>& cell : ItemList()) {
-            if (!std::cmp_less(cell->Index(), m_items.size())) continue;
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
-            } else {
+            } else if (std::cmp_less(cell->Index(), m_items.size())) {
                 cell->SetDisp(m_items[cell->Index()]);
             }
         }
