@@ -96,5 +96,40 @@ TEST_F(CostumeResultTest, CostumesMasteredTogetherSoundOnce) {
     }
 }
 
+// A costume mastered before the course shows its mark from the start and one that gained nothing keeps its
+// gauge; neither moves, sounds or holds the page up.
+TEST_F(CostumeResultTest, CostumesThatCannotMoveCallBackAtOnceAndStaySilent) {
+    test::SoundEffects sounds("RESULT", {"max"}, "COSTUME_EXP_MAX,RESULT,max,\n");
+    const QuestResultData result(QUEST_RESULT_TYPE::MAIN_STORY);
+    for (int i = 0; i < 5; ++i) {
+        const Ptr<CostumeData> body = MngCardData::Find(result.OldCardList()[i]->UniqId())->CostumeList()[0];
+        const u32 exp = i == 0 ? body->CostumeExpMax() : 30;
+        body->Data().costume_exp = exp;
+        result.OldCostumeList()[i][0]->Data().costume_exp = exp;
+    }
+    const Ref<ResultWindow> page = m_canvas->FindDeep("costumeResultUI", true)->GetComponent<ResultWindow>();
+    page->SetDisp(result);
+    using Slot = std::tuple<string, bool, bool>;
+    const List<List<Slot>> still = {{{"+0", false, true}},
+                                    {{"+0", true, false}},
+                                    {{"+0", true, false}},
+                                    {{"+0", true, false}},
+                                    {{"+0", true, false}}};
+    EXPECT_EQ(Slots(), still);
+    EXPECT_EQ(m_canvas->FindDeep("expLabelUI", true)->GetComponent<Label>()->Text(), "+0");
+
+    page->Play(Note("played"));
+    for (float seconds = 0; seconds < 0.5f; seconds += TEST_FRAME_SECONDS) {
+        StepFrames();
+        sounds.Listen(seconds);
+    }
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"played"}) << "past the delay, with nothing to fill";
+    page->Complete();
+    StepFrames();
+    sounds.Listen(0.5f);
+    EXPECT_TRUE(sounds.StartsOf("max").empty());
+    EXPECT_EQ(Slots(), still);
+}
+
 } // namespace
 } // namespace kelm::course_result
