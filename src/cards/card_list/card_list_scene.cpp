@@ -55,8 +55,8 @@ public:
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI->ButtonUI(), m_addMaxCartButtonUI, Ref<UIButtonEvent>(m_sortButtonUI),
-              Ref<UIButtonEvent>(m_ascButtonUI)})
+             {m_backButtonUI->GetComponent<UIButtonEvent>(), m_addMaxCartButtonUI,
+              Ref<UIButtonEvent>(m_sortButtonUI), Ref<UIButtonEvent>(m_ascButtonUI)})
             SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 
