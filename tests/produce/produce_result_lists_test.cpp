@@ -113,6 +113,25 @@ TEST_F(ProduceResultListsTest, TheGaugeRunsThroughEveryLevelGainedAndEnds) {
     EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
 }
 
+// The looping gauge sound ends with the panel that started it, even when the panel goes mid-run.
+TEST_F(ProduceResultListsTest, TheGaugeSoundStopsWhenThePanelGoesMidRun) {
+    test::SoundEffects sounds("RESULT", {"gauge"}, "GAUGE_ADD,RESULT,gauge,\n");
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto isLooping = [] {
+        return std::ranges::any_of(
+            MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+                return source->CueName == "gauge" && source->Status() != SoundStatus::Stop;
+            });
+    };
+    TweenSequence sequence = producer->CreateLevelSequence();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(isLooping());
+    producer->GetSceneObject()->DestroyImmediate();
+    StepFrames();
+    EXPECT_FALSE(isLooping());
+}
+
 // The sample result adds 1000 vocal, 2000 dance and 3000 style stars. A kind already at its limit of 99999
 // shows its count as it is, with the max mark; the others count up from what the player had before.
 TEST_F(ProduceResultListsTest, AStarKindAtItsLimitShowsItsMaxMarkAndTheOthersTheirAddition) {
