@@ -31,6 +31,13 @@ protected:
         }
         return columns;
     }
+    Ref<ResultWindow> Page() const {
+        return m_canvas->FindDeep("costumeResultUI", true)->GetComponent<ResultWindow>();
+    }
+    /// The body costume of the card at deck place `i`, as the player owns it after the course.
+    static Ptr<CostumeData> BodyNow(const QuestResultData& result, int i) {
+        return MngCardData::Find(result.OldCardList()[i]->UniqId())->CostumeList()[0];
+    }
 };
 
 // The page makes a column for each card of the unit and a slot for each worn part; its total is the largest
@@ -90,10 +97,44 @@ TEST_F(CostumeResultTest, CostumesMasteredTogetherSoundOnce) {
     EXPECT_EQ(TakeHeard(), std::vector<string>{"played"});
     EXPECT_EQ(sounds.StartsOf("max").size(), 1u);
     for (int i = 0; i < 2; ++i) {
-        const auto& [gain, isGaugeShown, isMarkShown] = Slots()[i][0];
+        const auto [gain, isGaugeShown, isMarkShown] = Slots()[i][0];
         EXPECT_FALSE(isGaugeShown) << i;
         EXPECT_TRUE(isMarkShown) << i;
     }
+}
+
+// A costume mastered before the course shows its mark from the start and one that gained nothing keeps its
+// gauge; neither moves, sounds or holds the page up.
+TEST_F(CostumeResultTest, CostumesThatCannotMoveCallBackAtOnceAndStaySilent) {
+    test::SoundEffects sounds("RESULT", {"max"}, "COSTUME_EXP_MAX,RESULT,max,\n");
+    const QuestResultData result(QUEST_RESULT_TYPE::MAIN_STORY);
+    for (int i = 0; i < 5; ++i) {
+        const u32 exp = i == 0 ? BodyNow(result, i)->CostumeExpMax() : 30;
+        BodyNow(result, i)->Data().costume_exp = exp;
+        result.OldCostumeList()[i][0]->Data().costume_exp = exp;
+    }
+    const Ref<ResultWindow> page = Page();
+    page->SetDisp(result);
+    // Per column: the gain, whether the gauge shows, whether the mastered mark shows.
+    const auto column = [](bool isMastered) {
+        return List<std::tuple<string, bool, bool>>{{"+0", !isMastered, isMastered}};
+    };
+    const List<List<std::tuple<string, bool, bool>>> still = {column(true), column(false), column(false),
+                                                              column(false), column(false)};
+    EXPECT_EQ(Slots(), still);
+    EXPECT_EQ(m_canvas->FindDeep("expLabelUI", true)->GetComponent<Label>()->Text(), "+0");
+
+    page->Play(Note("played"));
+    for (float seconds = 0; seconds < 0.5f; seconds += TEST_FRAME_SECONDS) {
+        StepFrames();
+        sounds.Listen(seconds);
+    }
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"played"}) << "past the delay, with nothing to fill";
+    page->Complete();
+    StepFrames();
+    sounds.Listen(0.5f);
+    EXPECT_TRUE(sounds.StartsOf("max").empty());
+    EXPECT_EQ(Slots(), still);
 }
 
 } // namespace

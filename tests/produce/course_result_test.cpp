@@ -1,3 +1,4 @@
+#include "core/kelm_tester.h"
 #include "master/quests/quest.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
@@ -6,6 +7,7 @@
 #include "support/player_test.h"
 #include "userdata/cards/costume_data.h"
 #include "userdata/quests/quest_data.h"
+#include "userdata/quests/quest_result_data.h"
 
 #include <gmock/gmock.h>
 
@@ -63,6 +65,22 @@ TEST(MasteredCostumes, OpenForTheCentreIdolFirstAndByPartWithinAnIdol) {
         EXPECT_EQ(opened, each.opened) << each.what;
     }
     CostumeTable::LoadFromCsv("");
+}
+
+// An automatic tutorial run goes past the notices: both chains call back at once and open nothing, even with
+// a costume mastered (and here with no dialogs to open).
+TEST_F(OfflinePlayerTest, ATutorialTestRunPassesEveryNoticeChain) {
+    const auto result = New<QuestResultData>(QUEST_RESULT_TYPE::MAIN_STORY);
+    ASSERT_FALSE(result->CostumeExpMaxList().empty());
+    KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    int calls = 0;
+    const Action<> counted = [&calls] { ++calls; };
+    ProduceResultTask produce;
+    produce.Play(true, result, counted);
+    CostumeResultTask costumes;
+    costumes.Play(true, result, counted);
+    KelmTester::SetFlags(TEST_FLAG::NONE);
+    EXPECT_EQ(calls, 2);
 }
 
 } // namespace

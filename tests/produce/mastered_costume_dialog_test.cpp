@@ -4,6 +4,8 @@
 #include "ui/icons/skill_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/managers/mng_ability_data.h"
+#include "userdata/managers/mng_master_skill_data.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,27 @@ TEST_F(MasteredCostumeDialogTest, ShowsWhatTheCostumeTeachesOrNone) {
         PressBack();
         EXPECT_EQ(TakeHeard(), std::vector<string>{"closed"});
     }
+}
+
+// Online, a line is marked as levelled up only when the player's record rose over the course: here the
+// master skill did and the ability stayed where it was.
+TEST_F(MasteredCostumeDialogTest, OnlineMarksOnlyWhatRoseOverTheCourse) {
+    const Ptr<CostumeData> costume = New<CostumeData>(CostumeDataP{102, 1, 1000});
+    const u32 chara = costume->CharaId();
+    MngMasterSkillData::AddMasterSkillData(
+        New<MasterSkillData>(MasterSkillDataP{costume->MasterSkillId(), chara, 2}));
+    MngAbilityData::OnRecvAbilityInsertR({AbilityDataP{costume->AbilityId(), chara, 3, 0}});
+    const PtrList<MasterSkillData> oldSkills = {
+        New<MasterSkillData>(MasterSkillDataP{costume->MasterSkillId(), chara, 1})};
+    const PtrList<AbilityData> oldAbilities = {
+        New<AbilityData>(AbilityDataP{costume->AbilityId(), chara, 3, 0})};
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+
+    m_canvas->GetComponentInChildren<CostumeExpMaxUI>(true)->Open(costume, oldAbilities, oldSkills, {});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsShown("skillLine/levelUp"));
+    EXPECT_FALSE(IsShown("abilityLine/levelUp"));
+    EXPECT_TRUE(IsShown("abilityLine/name"));
 }
 
 } // namespace

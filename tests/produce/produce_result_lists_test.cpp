@@ -57,6 +57,30 @@ TEST_F(ProduceResultListsTest, FillsEachListToEightSlotsAndLetsOnlyAFullOneBeDra
     }
 }
 
+// OK straight after the page starts puts every reward in its slot at once and leaves the empty slots empty;
+// the page then counts as finished and never calls back.
+TEST_F(ProduceResultListsTest, CompletingThePageShowsEveryRewardAndCallsNothingBack) {
+    const QuestResultData result(false, QUEST_RESULT_TYPE::MAIN_STORY, 0, 3, QuestResultDummyData{});
+    const Ref<ProduceResultUI> page = Get<ProduceResultUI>("produceResultUI");
+    page->ClearAndCreate(result, {});
+    page->SetDisp(result);
+    page->Stop();
+    page->Play(Note("played"));
+    StepFrames();
+    ASSERT_TRUE(page->IsPlaying());
+    page->Complete();
+    EXPECT_FALSE(page->IsPlaying());
+    List<std::pair<int, bool>> icons; // slot, whether its own icon shows
+    for (const Ref<RewardItemUI>& cell : Get<RewardItemListUI>("rewardItemListUI")->ItemList())
+        icons.emplace_back(cell->Index(), cell->FindDeep("itemIconUI", true)->IsActiveSelf());
+    std::ranges::sort(icons);
+    EXPECT_THAT(icons, testing::ElementsAre(std::pair(0, true), std::pair(1, true), std::pair(2, true),
+                                            std::pair(3, false), std::pair(4, false), std::pair(5, false),
+                                            std::pair(6, false), std::pair(7, false)));
+    StepSeconds(5);
+    EXPECT_TRUE(TakeHeard().empty());
+}
+
 // The sample result takes the producer from level 1 with 50 exp to level 5 with 450, below level 5's own
 // threshold (thresholds 0, 100, 240, 420, 640, 900). Each level's part of the gauge lasts its share of 0.7 s;
 // the last part, which would run backwards, lasts nothing, so the panel still ends. Each level gained pops
@@ -87,6 +111,25 @@ TEST_F(ProduceResultListsTest, TheGaugeRunsThroughEveryLevelGainedAndEnds) {
                                              "number_lv_5"));
     EXPECT_EQ(sounds.StartsOf("up").size(), 4u);
     EXPECT_EQ(sounds.StartsOf("gauge").size(), 1u);
+}
+
+// The looping gauge sound ends with the panel that started it, even when the panel goes mid-run.
+TEST_F(ProduceResultListsTest, TheGaugeSoundStopsWhenThePanelGoesMidRun) {
+    test::SoundEffects sounds("RESULT", {"gauge"}, "GAUGE_ADD,RESULT,gauge,\n");
+    const Ref<ProducerExpUI> producer = Get<ProducerExpUI>("producerBaseUI");
+    producer->SetDisp(QuestResultData(QUEST_RESULT_TYPE::MAIN_STORY));
+    const auto isLooping = [] {
+        return std::ranges::any_of(
+            MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+                return source->CueName == "gauge" && source->Status() != SoundStatus::Stop;
+            });
+    };
+    TweenSequence sequence = producer->CreateLevelSequence();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(isLooping());
+    producer->GetSceneObject()->DestroyImmediate();
+    StepFrames();
+    EXPECT_FALSE(isLooping());
 }
 
 // The sample result adds 1000 vocal, 2000 dance and 3000 style stars. A kind already at its limit of 99999

@@ -253,6 +253,21 @@ TEST_F(EffectTest, AShakeFollowsTheTurnOfItsElement) {
     EXPECT_NEAR(turned.y, plain.x, 1e-3f);
 }
 
+// A sequence that shakes a widget it may not have goes on either way.
+TEST_F(EffectTest, PlayingAnAbsentShakerInEachFormCallsBackAtOnce) {
+    const Ref<UIRandomShake> none;
+    PlayIfNotNull(none, Note("default"));
+    PlayIfNotNull(none, UIRandomShakeData{}, Note("data"));
+    PlayIfNotNull(none, 2, 5, Note("values"));
+    EXPECT_THAT(m_heard, ElementsAre("default", "data", "values"));
+
+    Show(R"(<UIRandomShake name="shake"/>)");
+    PlayIfNotNull(Get<UIRandomShake>("shake"), 0.5f, 5, Note("shaken"));
+    EXPECT_THAT(m_heard, ElementsAre("default", "data", "values"));
+    StepSeconds(0.6f);
+    EXPECT_THAT(m_heard, ElementsAre("default", "data", "values", "shaken"));
+}
+
 TEST_F(EffectTest, AShakeWaitsOutAPauseOfTheGameWhereItStands) {
     Show(R"(<UIRandomShake name="shake" x="5"/>)");
     const Ref<UIRandomShake> shake = Get<UIRandomShake>("shake");
@@ -616,6 +631,19 @@ TEST_F(EffectTest, ASpriteNumberEndsAtItsRightmostDigit) {
          R"(<Sprite name="a" size="100 20"/><Sprite name="b" size="10 20" x="20"/></Object>)");
     Get<UISpriteNumber>("number")->SetValue(42);
     EXPECT_EQ(Get<UISpriteNumber>("number")->Right(), 25);
+}
+
+// Of two digits at the same x the first by name gives the edge; with none shown there is no edge to give.
+TEST_F(EffectTest, ASpriteNumberEndsAtTheFirstOfEqualDigitsAndNeedsOneShown) {
+    Show(R"(<Object name="number" with="UISpriteNumber">)"
+         R"(<Sprite name="a" size="30 20" x="10"/><Sprite name="b" size="10 20" x="10"/></Object>)"
+         R"(<Object name="empty" with="UISpriteNumber"/>)");
+    const Ref<UISpriteNumber> number = Get<UISpriteNumber>("number");
+    number->SetValue(42);
+    EXPECT_EQ(number->Right(), 25);
+
+    Get<UISpriteNumber>("empty")->SetValue(7);
+    EXPECT_THROW(Get<UISpriteNumber>("empty")->Right(), Error);
 }
 
 TEST_F(EffectTest, AnInputJoinsTheLinesThatItsLabelHasNoRoomFor) {

@@ -55,8 +55,8 @@ public:
         m_playerStatusUI->SetButtonGrayOut(isTutorial);
         m_footerUI->SetButtonGrayOutAll(isTutorial);
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI->ButtonUI(), m_addMaxCartButtonUI, m_sortButtonUI->GetComponent<UIButtonEvent>(),
-              m_ascButtonUI->GetComponent<UIButtonEvent>()})
+             {m_backButtonUI->GetComponent<UIButtonEvent>(), m_addMaxCartButtonUI,
+              m_sortButtonUI->GetComponent<UIButtonEvent>(), m_ascButtonUI->GetComponent<UIButtonEvent>()})
             SetLocked(button, isTutorial);
         m_cardListUI->SetIsEnable(!isTutorial);
 

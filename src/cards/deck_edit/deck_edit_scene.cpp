@@ -202,7 +202,7 @@ private:
         const bool enabled = !IsTutorial();
         m_playerStatusUI->SetButtonGrayOut(!enabled);
         m_footerUI->SetButtonGrayOutAll(!enabled);
-        SetLocked(m_backButtonUI->ButtonUI(), !enabled);
+        SetLocked(m_backButtonUI->GetComponent<UIButtonEvent>(), !enabled);
         for (const Ref<UIButtonEvent>& button : {m_recommendButtonUI, m_saveButtonUI, m_callButtonUI})
             SetLocked(button, !enabled);
         SetLockedAll(m_tabButtonUIList, !enabled);

@@ -205,7 +205,7 @@ private:
     }
 
     void UpdateDisp() {
-        SetLocked(m_backButtonUI->ButtonUI(),
+        SetLocked(m_backButtonUI->GetComponent<UIButtonEvent>(),
                   m_isTutorial && m_tutorialState == TutorialState::RELEASE_BEFORE);
         SetLocked(m_cardDetailButtonUI, m_isTutorial);
         m_coinLabelUI->SetText(MngCurrencyData::Free());

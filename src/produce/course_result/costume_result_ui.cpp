@@ -112,9 +112,9 @@ private:
     void OnDestroy() override { m_tween.Kill(); }
 
     Ref<UICostumeIcon> m_costumeIconUI;
-    Ref<SceneObject> m_expGaugeUI;
+    Ref<Widget> m_expGaugeUI;
     Ref<Sprite> m_expBarUI;
-    Ref<SceneObject> m_masterIconUI;
+    Ref<Sprite> m_masterIconUI;
     Ref<AnimeEventHandler> m_maxEffect;
     Ref<Label> m_addExpLabelUI;
     KELM_FIELDS(m_costumeIconUI, m_expGaugeUI, m_expBarUI, m_masterIconUI, m_maxEffect, m_addExpLabelUI)
@@ -141,20 +141,23 @@ public:
         }
     }
 
-    /// Every shown slot at once; `onCompleted` once each has called back.
+    /// Every slot at once; `onCompleted` once each has called back. A slot with nothing worn before the
+    /// course calls back at once.
     void Play(float delay, float duration, const Action<>& onPlaySe, Action<> onCompleted) {
         MultiTask::Play(
-            Shown(),
+            m_iconUIList,
             [=](const Ref<CostumeResultItemUI>& item, Action<> done) {
                 item->Play(delay, duration, onPlaySe, std::move(done));
             },
             std::move(onCompleted));
     }
 
-    bool IsPlaying() const { return Any(Shown(), &CostumeResultItemUI::IsPlaying); }
+    bool IsPlaying() const { return Any(m_iconUIList, &CostumeResultItemUI::IsPlaying); }
     void Complete() {
-        for (const Ref<CostumeResultItemUI>& item : Shown()) item->Complete();
+        for (const Ref<CostumeResultItemUI>& item : m_iconUIList) item->Complete();
     }
+    /// Body, head, face, back.
+    const List<Ref<CostumeResultItemUI>>& Items() const { return m_iconUIList; }
     List<Ref<CostumeResultItemUI>> Shown() const {
         return FindAll(m_iconUIList,
                        [](const Ref<CostumeResultItemUI>& item) { return item->IsActiveSelf(); });
@@ -208,12 +211,11 @@ public:
     /// Previews of the gauges, every one or only the first, from empty to full; they call nothing back.
     void PlayTest() {
         for (const Ref<CostumeResultItemUIList>& row : m_itemUIList)
-            for (const Ref<CostumeResultItemUI>& item : row->Shown()) PlayTestOn(item);
+            for (const Ref<CostumeResultItemUI>& item : row->Items()) PlayTestOn(item);
     }
     void PlayTestOne() {
-        if (m_itemUIList.empty()) return;
-        const List<Ref<CostumeResultItemUI>> shown = m_itemUIList.front()->Shown();
-        if (!shown.empty()) PlayTestOn(shown.front());
+        if (m_itemUIList.empty() || m_itemUIList.front()->Items().empty()) return;
+        PlayTestOn(m_itemUIList.front()->Items().front());
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "live_kit/result/effect_sound.h"
+#include "platform/widgets/pointer.h"
 #include "produce/course_result/producer_exp_ui.h"
 #include "produce/course_result/result_step.h"
 #include "produce/course_result/reward_lists.h"
@@ -29,7 +30,7 @@ private:
     Ref<Widget> m_rewardBaseUI;
     Ref<RewardItemListUI> m_rewardItemListUI;
     Ref<RewardCardListUI> m_rewardCardListUI;
-    Ref<SceneObject> m_rewardItemOutlineUI, m_rewardCardOutlineUI;
+    Ref<Collider> m_rewardItemOutlineUI, m_rewardCardOutlineUI;
     Ref<ProducerExpUI> m_producerExpUI;
     CharaImageUI m_charaImageUI;
     float m_itemInterval = 0.1f;

@@ -65,8 +65,8 @@ void ProducerExpUI::SetDisp(const QuestResultData& result) {
     const u32 expNext = PlayerLevelTable::GetExp(m_oldLevel + 1);
     m_expBarUI->SetFillAmount(expNext == 0 ? 0 : Ratio(m_oldExp - expMin, expNext - expMin));
     m_expLabelUI->SetText(m_nowLevel == PlayerLevelTable::MaxLevel() ? 0 : expNext - m_oldExp);
-    m_addExpLabelUI.SetAlpha(0);
-    m_addExpLabelUI.SetAddText(SYSTEM_TEXT_ID::COMMON_PLUS, m_nowExp - m_oldExp);
+    m_addExpLabelUI->SetAlpha(0);
+    m_addExpLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, m_nowExp - m_oldExp);
 
     const StarData& current = *MngPlayerData::StarData();
     const StarData& reward = *result.RewardStarData();
@@ -199,12 +199,12 @@ void ProducerExpUI::OnUpdateExp(u32 expMin, u32 expMax, float value) {
     m_expLabelUI->SetText(static_cast<i64>(std::nearbyint(static_cast<double>(expMax) - value)));
 }
 
-void ProducerExpUI::PlaceAddition(AddParamUI& addition, const Ref<Label>& label, float value) const {
+void ProducerExpUI::PlaceAddition(const Ref<Widget>& addition, const Ref<Label>& label, float value) const {
     const float right =
         label->LocalPosition().x + label->PrintedSize().x * (1 - PivotFraction(label->GetPivot()).x);
-    addition.SetAlpha(value);
-    addition.SetLocalPositionX(right + m_addStarOffsetX);
-    addition.SetLocalPositionY(std::lerp(m_addStarOffsetY, 0.f, std::clamp(value, 0.f, 1.f)));
+    addition->SetAlpha(value);
+    addition->SetLocalPositionX(right + m_addStarOffsetX);
+    addition->SetLocalPositionY(std::lerp(m_addStarOffsetY, 0.f, std::clamp(value, 0.f, 1.f)));
 }
 
 void ProducerExpUI::OnUpdateAddExp(float value) {
@@ -218,9 +218,9 @@ void ProducerExpUI::OnUpdateStar(float value) {
 }
 
 void ProducerExpUI::OnUpdateAddStar(float value) {
-    PlaceAddition(m_addVocalStarUI, m_vocalStarUI, value);
-    PlaceAddition(m_addDanceStarUI, m_danceStarUI, value);
-    PlaceAddition(m_addStyleStarUI, m_styleStarUI, value);
+    PlaceAddition(m_addVocalStarUI.m_widget, m_vocalStarUI, value);
+    PlaceAddition(m_addDanceStarUI.m_widget, m_danceStarUI, value);
+    PlaceAddition(m_addStyleStarUI.m_widget, m_styleStarUI, value);
 }
 
 void ProducerExpUI::OnMoveStarUpdate(float value) {
@@ -239,7 +239,7 @@ void ProducerExpUI::OnUpdateCoin(float value) {
 }
 
 void ProducerExpUI::OnUpdateAddCoin(float value) {
-    PlaceAddition(m_addCurrencyUI, m_freeCurrencyUI, value);
+    PlaceAddition(m_addCurrencyUI.m_widget, m_freeCurrencyUI, value);
 }
 
 u32 ProducerExpUI::LerpUint(u32 old, u32 now, double value) {

@@ -58,7 +58,8 @@ private:
     void StopExpSound() { std::exchange(m_expSeController, {}).Stop(); }
     void RestartLevelUpEffect();
     /// An addition enters beside the right edge of its label.
-    void PlaceAddition(AddParamUI& addition, const Ref<Label>& label, float value) const;
+    /// Fades the addition in beside the label's printed right end as it rises into line.
+    void PlaceAddition(const Ref<Widget>& addition, const Ref<Label>& label, float value) const;
     /// 0 to 1, with `setter`, `m_addStarEase` or the given ease.
     Tween Step(void (ProducerExpUI::*setter)(float), float seconds, optional<Ease> ease) {
         Tween tween = Tweens::To(Weak(this, setter), 0, 1, seconds);
@@ -71,7 +72,7 @@ private:
     Ref<UIOnceScale> m_expGaugeScaleUI;
     Ref<Sprite> m_expBarUI;
     Ref<Label> m_expLabelUI;
-    AddParamUI m_addExpLabelUI;
+    Ref<Label> m_addExpLabelUI;
     Ref<Widget> m_starBaseUI;
     Ref<Label> m_vocalStarUI, m_danceStarUI, m_styleStarUI;
     AddParamUI m_addVocalStarUI, m_addDanceStarUI, m_addStyleStarUI;

@@ -23,7 +23,8 @@ KELM_COMPONENT(ReleaseCharaStoryUI)
 KELM_COMPONENT(ReleaseVrCommunicationUI)
 KELM_COMPONENT(CostumeExpMaxUI)
 
-void NoticeDialog::Show(Action<> onClosed) {
+template <class Dialog>
+void NoticeDialogOf<Dialog>::Show(Action<> onClosed) {
     if (m_sound != SeType::NONE) SeTypeExt::Play(m_sound);
     m_uiDialog->Open();
     m_okButtonUI->mReleased = [hasVoice = m_hasVoice, close = m_uiDialog->Closer(std::move(onClosed))] {
@@ -33,10 +34,14 @@ void NoticeDialog::Show(Action<> onClosed) {
     m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
 }
 
-void NoticeDialog::Close(Action<> onClosed) {
+template <class Dialog>
+void NoticeDialogOf<Dialog>::Close(Action<> onClosed) {
     if (m_hasVoice) VoicePlayer::Stop();
     m_uiDialog->Close(std::move(onClosed));
 }
+
+template class NoticeDialogOf<UIDialog>;
+template class NoticeDialogOf<UIDialogAlpha>;
 
 void LevelUpUI::Open(u32 oldLevel, u32 newLevel, Action<> onCompleted) {
     Show(std::move(onCompleted));

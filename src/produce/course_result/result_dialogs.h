@@ -17,8 +17,10 @@
 // The notices of the result. Each `Open` calls back once its dialog has closed.
 namespace kelm::course_result {
 
-/// A dialog that makes a sound as it opens, and that OK and the back key both close.
-class NoticeDialog : public CachableBehaviour {
+/// A dialog that makes a sound as it opens, and that OK and the back key both close. `Dialog` is how it
+/// hides: `UIDialog` by its object, `UIDialogAlpha` by its alpha.
+template <class Dialog>
+class NoticeDialogOf : public CachableBehaviour {
 public:
     /// Slides it out; `onClosed` then, and not the callback it was opened with.
     void Close(Action<> onClosed = {});
@@ -27,15 +29,16 @@ protected:
     void Show(Action<> onClosed);
 
 private:
-    Ref<UIDialogBase> m_uiDialog;
+    Ref<Dialog> m_uiDialog;
     Ref<UIButtonEvent> m_okButtonUI;
     SeType m_sound = SeType::ITEM_GET;
     /// An idol speaks in it, and is cut off when it is dismissed.
     bool m_hasVoice = false;
     KELM_FIELDS(m_uiDialog, m_okButtonUI, m_sound, m_hasVoice)
 };
+using NoticeDialog = NoticeDialogOf<UIDialog>;
 
-class LevelUpUI : public NoticeDialog {
+class LevelUpUI : public NoticeDialogOf<UIDialogAlpha> {
 public:
     static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_UP = UI_LABEL_COLOR_TYPE::PINK;
     static constexpr UI_LABEL_COLOR_TYPE PARAM_COLOR_TYPE_DOWN = UI_LABEL_COLOR_TYPE::PARAM_DOWN;
@@ -57,8 +60,9 @@ private:
     Ref<Label> m_afterStaminaMaxUI, m_beforeFriendMaxUI;
     Ref<Sprite> m_arrowFriendMaxUI;
     Ref<Label> m_afterFriendMaxUI;
-    KELM_MORE_FIELDS(NoticeDialog, m_beforeLevelUI, m_afterLevelUI, m_beforeStaminaMaxUI, m_arrowStaminaMaxUI,
-                     m_afterStaminaMaxUI, m_beforeFriendMaxUI, m_arrowFriendMaxUI, m_afterFriendMaxUI)
+    KELM_MORE_FIELDS(NoticeDialogOf<UIDialogAlpha>, m_beforeLevelUI, m_afterLevelUI, m_beforeStaminaMaxUI,
+                     m_arrowStaminaMaxUI, m_afterStaminaMaxUI, m_beforeFriendMaxUI, m_arrowFriendMaxUI,
+                     m_afterFriendMaxUI)
 };
 
 class EventPointUI : public NoticeDialog {

@@ -69,16 +69,17 @@ Ptr<VrCommunicationSceneMst> ReleasedVrScene(const CharaData& before) {
 void LevelUpTask::Play(bool isTutorial, const Ptr<QuestResultData>& data, Action<> onCompleted) {
     if (data->IsNotLevelUp()) return onCompleted();
     m_data = data;
-    Init();
-    m_task->Play("LevelUpTask.Play", std::move(onCompleted));
+    Init(std::move(onCompleted));
 }
 
-void LevelUpTask::Init() {
-    if (m_task) return;
-    m_task.emplace();
-    // The steps go with the dialog, which the scene holds.
-    m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { PlayAnim(std::move(next)); }));
-    m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { OpenResultDialog(std::move(next)); }));
+void LevelUpTask::Init(Action<> onCompleted) {
+    if (!m_task) {
+        m_task.emplace();
+        // The steps go with the dialog, which the scene holds.
+        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { PlayAnim(std::move(next)); }));
+        m_task->Add(Weak(m_levelUpUI, [this](Action<> next) { OpenResultDialog(std::move(next)); }));
+    }
+    m_task->Play("LevelUpTask.Play", std::move(onCompleted));
 }
 
 void LevelUpTask::PlayAnim(Action<> next) {

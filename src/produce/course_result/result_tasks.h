@@ -17,8 +17,8 @@ public:
 
     // The steps of the chain.
 
-    /// Builds the chain once: the burst, then the dialog.
-    void Init();
+    /// Builds the chain once (the burst, then the dialog) and plays it.
+    void Init(Action<> onCompleted);
     /// The jingle starts `m_jingleDelay` seconds in, unless the burst has been tapped away by then.
     void PlayAnim(Action<> next);
     void OpenResultDialog(Action<> next);

@@ -13,9 +13,8 @@ void RewardItemUI::mReleasedOrHold(Action<> handler) {
 }
 
 void RewardItemUI::SetDisp(const Ptr<RewardItemData>& data) {
-    const bool isCompleted = m_isCompleted;
     if (!Show(data)) return;
-    if (isCompleted) ShowIcon();
+    if (m_isCompleted) ShowIcon();
     Stop();
 }
 

@@ -53,11 +53,14 @@ public:
     }
 
 protected:
-    /// Keeps the reward, and shows it in both icons; an empty slot hides its icon.
+    /// Keeps the reward, and shows it in both icons; an empty slot hides its icon. A slot with a reward
+    /// leaves its icon as the entrance has it.
     bool Show(const Ptr<Data>& data) {
         m_data = data;
-        Self().StaticIcon()->SetActive(bool(data));
-        if (!data) return false;
+        if (!data) {
+            Self().StaticIcon()->SetActive(false);
+            return false;
+        }
         Self().StaticIcon()->SetDisp(data);
         Self().AnimIcon()->SetDisp(data);
         return true;
@@ -164,5 +167,9 @@ private:
 
 class RewardItemListUI : public RewardListUI<RewardItemUI, RewardItemData> {};
 class RewardCardListUI : public RewardListUI<RewardCardUI, RewardCardData> {};
+
+// The lists scroll in rows.
+using RewardItemScrollUI = MultilineScrollUI;
+using RewardCardScrollUI = MultilineScrollUI;
 
 } // namespace kelm::course_result

@@ -113,7 +113,8 @@ class ProduceScene : public MenuSceneBase {
         m_footerUI->SetButtonGrayOut(FooterType::IDOL,
                                      IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect());
         for (const Ref<UIButtonEvent>& button :
-             {m_backButtonUI->ButtonUI(), m_multiPlayButtonUI, m_eventButtonUI, m_freeLiveSetupButtonUI})
+             {m_backButtonUI->GetComponent<UIButtonEvent>(), m_multiPlayButtonUI, m_eventButtonUI,
+              m_freeLiveSetupButtonUI})
             SetLocked(button, isTutorial);
         SetLocked(m_mainStoryButtonUI,
                   isTutorial && !(IsTutorialMoveToCourseSelect() && !IsTutorialMoveToDeckEdit()));

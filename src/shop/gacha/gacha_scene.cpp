@@ -274,7 +274,7 @@ class GachaScene : public MenuSceneBase {
         SetLocked(m_rateButtonUI, m_isTutorial);
         m_homeButtonTapIconUI->SetActive(isRunAfter);
         m_backButtonUI->SetActive(static_cast<bool>(m_onBack));
-        SetLocked(m_backButtonUI->ButtonUI(), m_isTutorial);
+        SetLocked(m_backButtonUI->GetComponent<UIButtonEvent>(), m_isTutorial);
 
         // After the last time-limited draw there is none, and the panel last drawn stays.
         if (!Selected()) return;

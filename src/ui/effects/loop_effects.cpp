@@ -131,7 +131,8 @@ void UILoopMove::SetFillAmount(float fillAmount) {
 void UIBestPositionEffect::Play() {
     constexpr int FRAMES = 32;
     const auto show = [](float value) {
-        const int number = ToInt(value * FRAMES);
+        m_value = value;
+        const int number = ToInt(m_value * FRAMES);
         if (number == m_number) return;
         m_number = number;
         m_spriteName = "match_cardlight_" + ZeroFill(number + 1, 2);

@@ -168,6 +168,8 @@ private:
     KELM_FIELDS(m_spriteUI)
 
     static inline bool m_isPlaying = false;
+    /// Where the shared tween is in the second, 0..1.
+    static inline float m_value = 0;
     /// The frame last shown, and its sprite: none until the first frame has passed.
     static inline int m_number = 0;
     static inline string m_spriteName;

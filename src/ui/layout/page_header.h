@@ -44,8 +44,6 @@ public:
     /// Write-only: stored into the button's own `mReleased`.
     void mReleased(Action<> released) { m_buttonUI->mReleased = std::move(released); }
     void SetColliderEnabled(bool enabled) { m_buttonUI->SetColliderEnabled(enabled); }
-    /// For what works on any button, such as locking it.
-    const Ref<UIButtonEvent>& ButtonUI() const { return m_buttonUI; }
 
 protected:
     void DoApply() override;

@@ -10,10 +10,13 @@ namespace kelm {
 class RewardLineUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<RewardData>& reward);
+    /// Shows the reward it holds again.
+    void UpdateDisp() { SetDisp(m_data); }
 
 private:
     Ref<UIRewardIcon> m_rewardIconUI;
     Ref<Label> m_nameLabelUI;
+    Ptr<RewardData> m_data;
     KELM_FIELDS(m_rewardIconUI, m_nameLabelUI)
 };
 

@@ -1,5 +1,7 @@
 #include "ui/text/sprite_number.h"
 
+#include "base/error.h"
+
 #include "core/format.h"
 #include "core/scene/scene_object_utils.h"
 #include "master/texts/enum_string.h"
@@ -41,7 +43,8 @@ float UISpriteNumber::Right() const {
         if (!digit->IsActiveSelf()) continue;
         if (!rightmost || digit->GetLocalPositionX() > (*rightmost)->GetLocalPositionX()) rightmost = &digit;
     }
-    return rightmost ? (*rightmost)->GetLocalRight() : 0;
+    if (!rightmost) Throw(ErrorKind::InvalidOperation, "UISpriteNumber::Right: no digit is shown");
+    return (*rightmost)->GetLocalRight();
 }
 
 } // namespace kelm

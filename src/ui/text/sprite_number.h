@@ -18,7 +18,8 @@ public:
     void SetValue(int value);
     /// Shown as the int of the same bits.
     void SetValue(unsigned value) { SetValue(static_cast<int>(value)); }
-    /// The local right edge of the rightmost digit in use (the first of equals); 0 if there are none.
+    /// The local right edge of the rightmost digit in use (the first of equals). Throws when no digit is
+    /// shown.
     float Right() const;
 
 protected:
