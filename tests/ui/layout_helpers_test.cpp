@@ -117,6 +117,30 @@ TEST_F(LayoutHelpersTest, TheRestPositionIsTheFirstOneReadAndLaterMovesDoNotChan
     EXPECT_EQ(hidden->GetComponent<UIDefaultPosition>()->Pos(), Vec2(7, 8));
 }
 
+// A snap fixes the widget at its picture's size then: a new picture keeps it, and a snapped widget resized by
+// a pixel is no longer snapped.
+TEST_F(LayoutHelpersTest, ASnapTakesThePicturesSizeOnce) {
+    const Ref<SceneObject> root = Show(R"(
+        <Sprite name="snapped" sprite="button_back" size="10 10"/>
+        <Sprite name="back" sprite="button_back"/>
+        <Sprite name="plus" sprite="button_plus"/>)");
+    const Ref<Sprite> sprite = root->Find("snapped")->GetComponent<Sprite>();
+    const Vec2 back = root->Find("back")->GetComponent<Sprite>()->Size();
+    const Vec2 plus = root->Find("plus")->GetComponent<Sprite>()->Size();
+    ASSERT_NE(back, plus);
+    EXPECT_TRUE(sprite->IsNotSnapped());
+    sprite->Snap();
+    EXPECT_EQ(sprite->Size(), back);
+    EXPECT_TRUE(sprite->IsSnapped());
+    sprite->SetSpriteName("button_plus");
+    EXPECT_EQ(sprite->Size(), back) << "a new picture keeps the snapped size";
+    EXPECT_TRUE(sprite->IsNotSnapped());
+    sprite->Snap();
+    EXPECT_EQ(sprite->Size(), plus);
+    sprite->SetWidth(sprite->Size().x + 1);
+    EXPECT_FALSE(sprite->IsSnapped());
+}
+
 TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {
     const Ref<Sprite> sprite =
         Show(R"(<Sprite sprite="button_back"/>)")->ChildObjects().at(0)->GetComponent<Sprite>();
