@@ -85,6 +85,23 @@ TEST_F(LayoutHelpersTest, AnOutlineCoversThePanelsClipAndTakesItsPlaceInTheDrawi
     EXPECT_EQ(bare->GetComponent<Widget>()->Size(), Vec2(10, 10));
 }
 
+// An outline told to keep its width takes only the panel's height and place on y; a parent without a panel
+// changes nothing of the outline's own.
+TEST_F(LayoutHelpersTest, AnOutlineFollowsThePanelOnlyOnTheAxesItIsGiven) {
+    const Ref<SceneObject> root = Show(R"(
+        <Object name="outer">
+          <Panel name="list" size="300 200" pos="5 6" pivot="BottomLeft"/>
+          <Widget name="outline" size="10 10" pos="-90 -90" with="Collider UIOutline" UIOutline.uIPanel="list"
+                  UIOutline.applyWidth="false"/>
+        </Object>)");
+    const Ref<Transform> outline = root->Find("outer/outline");
+    EXPECT_EQ(outline->LocalPosition(), Vec3(-90, 6, 0));
+    EXPECT_EQ(outline->GetComponent<Widget>()->Size(), Vec2(10, 200));
+    const Ref<Collider> collider = outline->GetComponent<Collider>();
+    EXPECT_EQ(collider->Size(), Vec2(10, 200));
+    EXPECT_EQ(collider->LocalRect().Center().y, 100);
+}
+
 TEST_F(LayoutHelpersTest, ASimpleListsDotlineIsStampedUnderTheHeader) {
     const Ref<SceneObject> root = Show(R"(
         <Object pos="10 -20">
