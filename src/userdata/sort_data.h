@@ -56,29 +56,58 @@ bool IsFiltering(const List<Flag>& flags) {
 /// Whether a list tells its sort button about its filter.
 inline constexpr bool ShowsFilter = true;
 
-/// The state of a list with one group of filter flags. Choosing some of them, but not all, is a filter; the
-/// sort button of a list that does not show its filter never says so.
-template <class TFilterType, class TSortType, bool DefaultIsDesc, bool SHOWS_FILTER = false>
-class SortData : public SortOrder<TSortType, DefaultIsDesc> {
+/// What the sort dialog reads and writes of a list with one filter enum and one sort enum. Every
+/// operation has a body here that holds nothing: no filter, the key numbered 0, ascending, setters that
+/// keep nothing. A list that has no filter list leaves the list empty, which shows every entry, as no
+/// list would.
+template <class TFilterType, class TSortType>
+class SortDataBase : public ISortData {
 public:
     using FilterFlag = TFilterType;
+    using SortKey = TSortType;
+
+    void Reset() override { DoReset(); }
+    bool IsFilter() const override { return false; }
+    virtual const List<TFilterType>& FilterList() const {
+        static const List<TFilterType> none;
+        return none;
+    }
+    virtual void SetFilterList(List<TFilterType>) {}
+    virtual TSortType SortType() const { return TSortType{}; }
+    virtual void SetSortType(TSortType) {}
+    bool IsDesc() const override { return false; }
+    virtual void SetIsDesc(bool) {}
+
+protected:
+    virtual void DoReset() {}
+};
+
+/// The state of a list with one group of filter flags. Choosing some of them, but not all, is a filter; the
+/// sort button of a list that does not show its filter never says so. Sort states are values: assign one
+/// to copy it.
+template <class TFilterType, class TSortType, TSortType DefaultSortType, bool DefaultIsDesc,
+          bool SHOWS_FILTER = false>
+class SortData : public SortDataBase<TFilterType, TSortType> {
+public:
+    static constexpr TSortType DEFAULT_SORT_TYPE = DefaultSortType;
+    static constexpr bool DEFAULT_IS_DESC = DefaultIsDesc;
     /// How many flags the filter group has.
     static inline const size_t NUM_FILTER_FLAG = EnumValues<TFilterType>().size();
 
     SortData() = default;
     SortData(List<TFilterType> filterList, TSortType sortType, bool isDesc)
-        : m_filterList(New<List<TFilterType>>(std::move(filterList))) {
-        this->SetSortType(sortType);
-        this->SetIsDesc(isDesc);
-    }
+        : m_filterList(New<List<TFilterType>>(std::move(filterList))), m_sortType(sortType),
+          m_isDesc(isDesc) {}
 
     /// Takes the other's key and direction, and its filter list itself rather than a copy. The list is
     /// never written in place, only replaced, so a state that shares one keeps its own choice.
     void Set(const SortData& other) { *this = other; }
 
     /// An entry is shown if it matches any flag; an empty list shows all.
-    const List<TFilterType>& FilterList() const { return *m_filterList; }
-    void SetFilterList(List<TFilterType> flags) { m_filterList = New<List<TFilterType>>(std::move(flags)); }
+    const List<TFilterType>& FilterList() const override { return *m_filterList; }
+    void SetFilterList(List<TFilterType> flags) override {
+        m_filterList = New<List<TFilterType>>(std::move(flags));
+    }
     /// A new empty list; states that shared the old one keep it.
     void ResetFilter() { m_filterList = New<List<TFilterType>>(); }
     /// Counted against the enum itself, so that a list with every flag ticked never reads as filtered.
@@ -89,9 +118,23 @@ public:
             return false;
         }
     }
+    TSortType SortType() const override { return m_sortType; }
+    void SetSortType(TSortType type) override { m_sortType = type; }
+    bool IsDesc() const override { return m_isDesc; }
+    void SetIsDesc(bool isDesc) override { m_isDesc = isDesc; }
+    void Reverse() { m_isDesc = !m_isDesc; }
+
+protected:
+    /// The key and direction go back to the list's defaults; the filter stays.
+    void DoReset() override {
+        m_sortType = DEFAULT_SORT_TYPE;
+        m_isDesc = DEFAULT_IS_DESC;
+    }
 
 private:
     Ptr<List<TFilterType>> m_filterList = New<List<TFilterType>>();
+    TSortType m_sortType = DEFAULT_SORT_TYPE;
+    bool m_isDesc = DEFAULT_IS_DESC;
 };
 
 /// Whether no flag is chosen, or `matches` holds for a chosen one.

@@ -85,6 +85,23 @@ TEST_F(LayoutHelpersTest, AnOutlineCoversThePanelsClipAndTakesItsPlaceInTheDrawi
     EXPECT_EQ(bare->GetComponent<Widget>()->Size(), Vec2(10, 10));
 }
 
+// An outline told to keep its width takes only the panel's height and place on y; a parent without a panel
+// changes nothing of the outline's own.
+TEST_F(LayoutHelpersTest, AnOutlineFollowsThePanelOnlyOnTheAxesItIsGiven) {
+    const Ref<SceneObject> root = Show(R"(
+        <Object name="outer">
+          <Panel name="list" size="300 200" pos="5 6" pivot="BottomLeft"/>
+          <Widget name="outline" size="10 10" pos="-90 -90" with="Collider UIOutline" UIOutline.uIPanel="list"
+                  UIOutline.applyWidth="false"/>
+        </Object>)");
+    const Ref<Transform> outline = root->Find("outer/outline");
+    EXPECT_EQ(outline->LocalPosition(), Vec3(-90, 6, 0));
+    EXPECT_EQ(outline->GetComponent<Widget>()->Size(), Vec2(10, 200));
+    const Ref<Collider> collider = outline->GetComponent<Collider>();
+    EXPECT_EQ(collider->Size(), Vec2(10, 200));
+    EXPECT_EQ(collider->LocalRect().Center().y, 100);
+}
+
 TEST_F(LayoutHelpersTest, ASimpleListsDotlineIsStampedUnderTheHeader) {
     const Ref<SceneObject> root = Show(R"(
         <Object pos="10 -20">
@@ -115,6 +132,30 @@ TEST_F(LayoutHelpersTest, TheRestPositionIsTheFirstOneReadAndLaterMovesDoNotChan
     hidden->SetLocalPosition(Vec3(0));
     hidden->SetActive(true);
     EXPECT_EQ(hidden->GetComponent<UIDefaultPosition>()->Pos(), Vec2(7, 8));
+}
+
+// A snap fixes the widget at its picture's size then: a new picture keeps it, and a snapped widget resized by
+// a pixel is no longer snapped.
+TEST_F(LayoutHelpersTest, ASnapTakesThePicturesSizeOnce) {
+    const Ref<SceneObject> root = Show(R"(
+        <Sprite name="snapped" sprite="button_back" size="10 10"/>
+        <Sprite name="back" sprite="button_back"/>
+        <Sprite name="plus" sprite="button_plus"/>)");
+    const Ref<Sprite> sprite = root->Find("snapped")->GetComponent<Sprite>();
+    const Vec2 back = root->Find("back")->GetComponent<Sprite>()->Size();
+    const Vec2 plus = root->Find("plus")->GetComponent<Sprite>()->Size();
+    ASSERT_NE(back, plus);
+    EXPECT_TRUE(sprite->IsNotSnapped());
+    sprite->Snap();
+    EXPECT_EQ(sprite->Size(), back);
+    EXPECT_TRUE(sprite->IsSnapped());
+    sprite->SetSpriteName("button_plus");
+    EXPECT_EQ(sprite->Size(), back) << "a new picture keeps the snapped size";
+    EXPECT_TRUE(sprite->IsNotSnapped());
+    sprite->Snap();
+    EXPECT_EQ(sprite->Size(), plus);
+    sprite->SetWidth(sprite->Size().x + 1);
+    EXPECT_FALSE(sprite->IsSnapped());
 }
 
 TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {

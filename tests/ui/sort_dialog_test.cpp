@@ -68,13 +68,10 @@ public:
     inline static std::vector<string> asked;
 
 protected:
-    FriendSortData OnDecided(const List<FRIEND_FILTER_FLAG>& filters, FriendSortType sortType,
-                             bool isDesc) override {
+    Ptr<FriendSortData> OnDecided(const List<FRIEND_FILTER_FLAG>& filters, FriendSortType sortType,
+                                  bool isDesc) override {
         asked.push_back(fmt::format("{} {} {}", filters.size(), EnumName(sortType), isDesc));
-        FriendSortData decided;
-        decided.SetSortType(sortType);
-        decided.SetIsDesc(isDesc);
-        return decided;
+        return New<FriendSortData>(List<FRIEND_FILTER_FLAG>(), sortType, isDesc);
     }
 };
 KELM_COMPONENT(DecidingSortDialog)
@@ -94,8 +91,8 @@ TEST_F(KitTest, ASortDecisionIsMadeByTheListFromTheChosenTypeAndTheOpenedDirecti
     opened.SetIsDesc(true);
     std::vector<string> decided;
     const auto open = [&] {
-        dialog->Open(opened, [&](const FriendSortData& data) {
-            decided.push_back(fmt::format("{} {}", EnumName(data.SortType()), data.IsDesc()));
+        dialog->Open(opened, [&](const Ptr<FriendSortData>& data) {
+            decided.push_back(fmt::format("{} {}", EnumName(data->SortType()), data->IsDesc()));
         });
         StepSeconds(0.5f);
     };
@@ -121,7 +118,7 @@ TEST_F(KitTest, TheAllButtonAlternatesAndLeavingWithoutDecidingKeepsTheList) {
         Show(SortDialogOf("ItemScene"))->FindDeep("sortDialogUI", true)->GetComponent<ItemSortDialogUI>();
     int completed = 0;
     const auto open = [&] {
-        dialog->Open({}, [&](const ItemSortData&) { ++completed; });
+        dialog->Open({}, [&](const Ptr<ItemSortData>&) { ++completed; });
         StepSeconds(0.5f);
     };
     open();
@@ -139,6 +136,67 @@ TEST_F(KitTest, TheAllButtonAlternatesAndLeavingWithoutDecidingKeepsTheList) {
     TapText("Name");
     PressBack();
     EXPECT_EQ(completed, 0);
+}
+
+/// A dialog of a list that builds no data of its own.
+class BareSortDialog : public SortDialogUIBase<ItemSortData> {};
+KELM_COMPONENT(BareSortDialog)
+
+struct Decision {
+    List<ITEM_FILTER_FLAG> opened;
+    std::vector<string_view> taps;
+    /// The filters, the key and the direction handed on; empty when nothing is.
+    string handedOn;
+};
+
+class ItemDecisionTest : public KitTest, public testing::WithParamInterface<Decision> {};
+
+// The item dialog opened descending with the given filters: what a few taps and "Apply" hand on. A box
+// unticked and ticked again moves to the end, which is a change; a key chosen and then the first one again is
+// none.
+TEST_P(ItemDecisionTest, HandsOnTheChosenFiltersInTheirOrderTheKeyAndTheOpenedDirection) {
+    const Ref<ItemSortDialogUI> dialog =
+        Show(SortDialogOf("ItemScene"))->FindDeep("sortDialogUI", true)->GetComponent<ItemSortDialogUI>();
+    std::vector<string> handedOn;
+    dialog->Open({GetParam().opened, ItemSortType::TYPE, true}, [&](const Ptr<ItemSortData>& data) {
+        string filters;
+        for (ITEM_FILTER_FLAG flag : data->FilterList()) filters += fmt::format("{} ", EnumName(flag));
+        handedOn.push_back(fmt::format("{}| {} {}", filters, EnumName(data->SortType()), data->IsDesc()));
+    });
+    StepSeconds(0.5f);
+    for (string_view text : GetParam().taps) TapText(text);
+    TapText("Apply");
+    StepSeconds(0.5f);
+    if (GetParam().handedOn.empty()) {
+        EXPECT_THAT(handedOn, IsEmpty());
+    } else {
+        EXPECT_THAT(handedOn, testing::ElementsAre(GetParam().handedOn));
+    }
+}
+
+using enum ITEM_FILTER_FLAG;
+
+INSTANTIATE_TEST_SUITE_P(Taps, ItemDecisionTest,
+                         testing::Values(Decision{{}, {"Clear All"}, "| TYPE true"},
+                                         Decision{{COMPOSITION, AWAKE, SPHERE},
+                                                  {"Growth", "Growth"},
+                                                  "AWAKE SPHERE COMPOSITION | TYPE true"},
+                                         Decision{{LIVE}, {"Name"}, "LIVE | NAME true"},
+                                         Decision{{}, {"Name", "Kind"}, ""}, Decision{{LIVE}, {}, ""}));
+
+// A list whose dialog builds nothing is handed null once the player decides on a change.
+TEST_F(KitTest, ADialogThatBuildsNoDataHandsOnNull) {
+    string layout = SortDialogOf("ItemScene");
+    layout.replace(layout.find("ItemSortDialogUI"), std::strlen("ItemSortDialogUI"), "BareSortDialog");
+    const Ref<BareSortDialog> dialog =
+        Show(layout)->FindDeep("sortDialogUI", true)->GetComponent<BareSortDialog>();
+    std::vector<bool> handedOn;
+    dialog->Open({}, [&](const Ptr<ItemSortData>& data) { handedOn.push_back(static_cast<bool>(data)); });
+    StepSeconds(0.5f);
+    TapText("Name");
+    TapText("Apply");
+    StepSeconds(0.5f);
+    EXPECT_THAT(handedOn, testing::ElementsAre(false));
 }
 
 } // namespace

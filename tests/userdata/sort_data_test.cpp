@@ -100,6 +100,40 @@ TEST(SortDataTest, EachListStartsAtItsOwnKeyAndOrderAndCountsSomeButNotAllFilter
     ExpectSortData<TitleSortData, true>("title", TitleSortType{}, false, true);
 }
 
+// The common base holds nothing: whatever it is told, it shows everything in the first key's ascending order.
+TEST(SortDataTest, TheBaseWithoutOverridesKeepsNothing) {
+    using enum EXPEDITION_FILTER_FLAG;
+    SortDataBase<EXPEDITION_FILTER_FLAG, SupportUserSortType> base;
+    base.SetFilterList({VOCAL});
+    base.SetSortType(SupportUserSortType::STYLE);
+    base.SetIsDesc(true);
+    base.Reset();
+    const ISortData& shared = base;
+    EXPECT_TRUE(base.FilterList().empty());
+    EXPECT_EQ(static_cast<int>(base.SortType()), 0);
+    EXPECT_FALSE(base.IsDesc());
+    EXPECT_FALSE(shared.IsFilter());
+    EXPECT_FALSE(shared.IsDesc());
+}
+
+// The dialog writes and reads a list's data through the base; each call reaches the list's own.
+TEST(SortDataTest, CallsThroughTheBaseReachTheList) {
+    using enum PRESENT_FILTER_FLAG;
+    PresentSortData data;
+    SortDataBase<PRESENT_FILTER_FLAG, PresentSortType>& base = data;
+    base.SetFilterList({CARD, COSTUME});
+    base.SetSortType(PresentSortType::NAME);
+    base.SetIsDesc(true);
+    EXPECT_EQ(data.FilterList(), (List<PRESENT_FILTER_FLAG>{CARD, COSTUME}));
+    EXPECT_EQ(base.SortType(), PresentSortType::NAME);
+    EXPECT_TRUE(base.IsDesc());
+    EXPECT_TRUE(base.IsFilter());
+    base.Reset();
+    EXPECT_EQ(data.SortType(), PresentSortType::NEW);
+    EXPECT_FALSE(data.IsDesc());
+    EXPECT_EQ(base.FilterList(), (List<PRESENT_FILTER_FLAG>{CARD, COSTUME}));
+}
+
 TEST(SortDataTest, TheItemFilterIsOffOnlyWithEveryKindOfItsEnumTicked) {
     using enum ITEM_FILTER_FLAG;
     const struct {

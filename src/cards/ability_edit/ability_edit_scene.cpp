@@ -88,8 +88,8 @@ private:
                                 }));
         });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const AbilitySortData& decided) {
-                                     sortData = decided;
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<AbilitySortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp(true);

@@ -65,8 +65,8 @@ void AbilityDialogUI::Open(u32 charaId) {
     m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
     m_sortButtonUI->mReleased = Weak(this, [this] {
-        m_sortDialogUI->Open(m_sortData, Weak(this, [this](const AbilitySortData& decided) {
-                                 m_sortData = decided;
+        m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<AbilitySortData>& decided) {
+                                 m_sortData = *decided;
                                  Sort();
                                  m_abilityListUI->ClearAndCreate(m_sortedList);
                                  UpdateDisp();

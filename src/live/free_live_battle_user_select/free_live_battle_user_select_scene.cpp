@@ -85,8 +85,8 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](FreeLiveBattleUserSortData decided) {
-                                     sortData = std::move(decided);
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<FreeLiveBattleUserSortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

@@ -53,11 +53,15 @@ protected:
 
 /// Expeditions have no sort key: the dialog offers the filter by parameter, and the direction has a button
 /// of its own.
-class ExpeditionSortDialogUI : public SortDialogUIBase<ExpeditionSortData> {
+class ExpeditionFilterButtonUIList : public SimpleCheckBoxUIList<EXPEDITION_FILTER_FLAG> {};
+class ExpeditionSortButtonUIList : public SimpleToggleButtonUIList<ExpeditionSortType> {};
+class ExpeditionSortDialogUI
+    : public SortDialogUIBase<ExpeditionSortData, EXPEDITION_FILTER_FLAG, ExpeditionSortType,
+                              ExpeditionFilterButtonUIList, ExpeditionSortButtonUIList> {
 protected:
-    ExpeditionSortData OnDecided(const List<EXPEDITION_FILTER_FLAG>& filterList, ExpeditionSortType sortType,
-                                 bool isDesc) override {
-        return {filterList, sortType, isDesc};
+    Ptr<ExpeditionSortData> OnDecided(const List<EXPEDITION_FILTER_FLAG>& filterList,
+                                      ExpeditionSortType sortType, bool isDesc) override {
+        return New<ExpeditionSortData>(filterList, sortType, isDesc);
     }
 };
 
@@ -107,8 +111,8 @@ class ExpeditionListScene : public SlideMenuSceneBase {
     void RegisterEvents() {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](ExpeditionSortData decided) {
-                                     sortData = decided;
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<ExpeditionSortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

@@ -11,7 +11,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
-#include "ui/dialogs/sort_dialog.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/popups/card_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -37,24 +37,6 @@ namespace {
 using enum FRIEND_STATUS;
 
 } // namespace
-
-/// The sort type toggles of the friend lists.
-class FriendSortButtonUIList : public SimpleToggleButtonUIList<FriendSortType> {};
-/// The friend lists' filter group, which has no flags.
-class FriendFilterButtonUIList : public SimpleCheckBoxUIList<FRIEND_FILTER_FLAG> {};
-
-/// Sorts the lists; there is nothing to filter them by.
-class FriendSortDialogUI : public SortDialogUIBase<FriendSortData, FRIEND_FILTER_FLAG, FriendSortType,
-                                                   FriendFilterButtonUIList, FriendSortButtonUIList> {
-protected:
-    FriendSortData OnDecided(const List<FRIEND_FILTER_FLAG>&, FriendSortType sortType, bool isDesc) override {
-        FriendSortData decided;
-        decided.SetSortType(sortType);
-        decided.SetIsDesc(isDesc);
-        return decided;
-    }
-};
-KELM_COMPONENT(FriendSortDialogUI)
 
 class FriendScene : public SlideMenuSceneBase {
 public:
@@ -136,9 +118,9 @@ private:
             UpdateDisp();
         });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(*sortData, Weak(this, [this](const FriendSortData& decided) {
-                sortData->SetSortType(decided.SortType());
-                sortData->SetIsDesc(decided.IsDesc());
+            m_sortDialogUI->Open(*sortData, Weak(this, [this](const Ptr<FriendSortData>& decided) {
+                sortData->SetSortType(decided->SortType());
+                sortData->SetIsDesc(decided->IsDesc());
                 SortList();
                 UpdateList();
                 UpdateDisp();

@@ -205,8 +205,8 @@ class ItemScene : public SlideMenuSceneBase {
     void RegisterEvent() {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const ItemSortData& decided) {
-                                     sortData = decided;
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<ItemSortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

@@ -10,7 +10,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/buttons/tab_button.h"
-#include "ui/dialogs/sort_dialog.h"
+#include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "userdata/requests/home_requests.h"
@@ -35,15 +35,6 @@ KELM_SCREEN_CALL(PresentBoxDoor::resetSortData, [] {
 });
 
 namespace present_box {
-
-class PresentSortDialogUI : public SortDialogUIBase<PresentSortData> {
-public:
-    static PresentSortData OnDecided(List<PRESENT_FILTER_FLAG> filterList, PresentSortType sortType,
-                                     bool isDesc) {
-        return {std::move(filterList), sortType, isDesc};
-    }
-};
-KELM_COMPONENT(PresentSortDialogUI)
 
 class PresentBoxScene : public MenuSceneBase {
 public:
@@ -126,9 +117,8 @@ private:
             Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); }));
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](PresentSortData decided) {
-                                     sortData = PresentSortDialogUI::OnDecided(
-                                         decided.FilterList(), decided.SortType(), decided.IsDesc());
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<PresentSortData>& decided) {
+                                     sortData = *decided;
                                      Refresh();
                                  }));
         });

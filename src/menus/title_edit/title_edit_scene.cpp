@@ -212,8 +212,8 @@ class TitleEditScene : public SlideMenuSceneBase {
         });
         m_changeDispButtonUI->mReleased = Weak(this, [this] { m_isSimple.Not(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(*sortData, Weak(this, [this](const TitleSortData& decided) {
-                *sortData = decided;
+            m_sortDialogUI->Open(*sortData, Weak(this, [this](const Ptr<TitleSortData>& decided) {
+                *sortData = *decided;
                 SortList();
                 UpdateList();
                 UpdateDisp();

@@ -220,9 +220,9 @@ class CoopRoomSelectScene : public MenuSceneBase {
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const RoomSortData& decided) {
-                                     sortData.SetSortType(decided.SortType());
-                                     sortData.SetIsDesc(decided.IsDesc());
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<RoomSortData>& decided) {
+                                     sortData.SetSortType(decided->SortType());
+                                     sortData.SetIsDesc(decided->IsDesc());
                                      UpdateList();
                                      UpdateDisp();
                                  }));

@@ -54,7 +54,11 @@ void Sprite::OnFieldsAnimated() {
 
 void Sprite::MakePixelPerfect() {
     const AtlasSprite* image = Resolve().image;
-    if (!image || !IsSliced(*image)) Snap();
+    if (!image || !IsSliced(*image)) Widget::MakePixelPerfect();
+}
+
+void Sprite::Snap() {
+    if (HasImage()) SetSize(NaturalSize());
 }
 
 const Sprite::Found& Sprite::Resolve() const {

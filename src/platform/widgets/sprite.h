@@ -27,8 +27,9 @@ public:
 
     /// Leaves a sliced sprite at its size.
     void MakePixelPerfect() override;
-    /// Takes the picture's size, sliced or not.
-    void Snap() { Widget::MakePixelPerfect(); }
+    /// Fixes the widget at its picture's present size, sliced or not; a later name keeps that size. Without
+    /// a picture the size stays.
+    void Snap();
     bool IsSnapped() const { return Size() == NaturalSize(); }
     bool IsNotSnapped() const { return !IsSnapped(); }
 

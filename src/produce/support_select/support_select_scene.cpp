@@ -85,8 +85,8 @@ class SupportSelectScene : public CourseMenuScene {
 
     void RegisterEvent() {
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](SupportUserSortData decided) {
-                                     sortData = std::move(decided);
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<SupportUserSortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

@@ -123,8 +123,8 @@ class LineupScene : public MenuSceneBase {
             m_sortButtonUI->SetGrayOut(m_list.empty());
             m_ascButtonUI->SetGrayOut(m_list.empty());
             m_sortButtonUI->mReleased = Weak(this, [this] {
-                m_sortDialogUI->Open(m_sortData, Weak(this, [this](const ShopGoodsSortData& decided) {
-                                         m_sortData = decided;
+                m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<ShopGoodsSortData>& decided) {
+                                         m_sortData = *decided;
                                          SortList();
                                          UpdateList();
                                          UpdateDisp();

@@ -166,8 +166,8 @@ private:
     void RegisterEvent() {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const MemorialSortData& decided) {
-                                     sortData = decided;
+            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<MemorialSortData>& decided) {
+                                     sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

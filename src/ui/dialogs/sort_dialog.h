@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ptr.h"
 #include "core/selectable.h"
 #include "ui/buttons/check_box.h"
 #include "ui/buttons/toggle_button.h"
@@ -32,18 +33,21 @@ private:
     KELM_FIELDS(m_uiDialog, m_filters, m_sorts, m_fadeUI, m_closeButtonUI, m_decideButtonUI, m_allButtonUI)
 };
 
-/// The dialog of a list with one filter enum and one sort enum. A list's own dialog is only a name:
+/// The dialog of a list with one filter enum and one sort enum. A list's own dialog names its two button
+/// groups and builds its decided data:
 ///
-///     class ItemSortDialogUI : public SortDialogUIBase<ItemSortData> {};
-///
-/// or, where the list builds its decided data itself, a name for each button group and an `OnDecided`.
+///     class ItemSortDialogUI : public SortDialogUIBase<ItemSortData, ITEM_FILTER_FLAG, ItemSortType,
+///                                                      ItemFilterButtonUIList, ItemSortButtonUIList> {
+///     protected:
+///         Ptr<ItemSortData> OnDecided(const List<ITEM_FILTER_FLAG>&, ItemSortType, bool) override;
+///     };
 template <class Data, class Filter = typename Data::FilterFlag, class Sort = typename Data::SortKey,
           class FilterList = SimpleCheckBoxUIList<Filter>, class SortList = SimpleToggleButtonUIList<Sort>>
 class SortDialogUIBase : public SortDialogFrame {
 public:
-    /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
-    /// change.
-    void Open(const Data& data, Action<Data> onCompleted) {
+    /// `onCompleted` gets the decided data once the dialog has closed, and only if the player has changed
+    /// something. `data` is only read.
+    void Open(const Data& data, Action<Ptr<Data>> onCompleted) {
         m_data = data;
         m_uiDialog->Open();
         m_filterButtonUIList.SetSceneObject(m_filters);
@@ -58,20 +62,17 @@ public:
 protected:
     /// Runs last in `Open`, for a dialog that shows more than its groups.
     virtual void DoOpen() {}
-    /// The data the dialog decides on: by default the opened data with the chosen filters and sort type.
-    virtual Data OnDecided(const List<Filter>& filterList, Sort sortType, bool isDesc) {
-        Data decided = m_data;
-        decided.SetFilterList(filterList);
-        decided.SetSortType(sortType);
-        decided.SetIsDesc(isDesc);
-        return decided;
+    /// New data of the list's kind made from the chosen values. A dialog that builds none hands on null.
+    virtual Ptr<Data> OnDecided(const List<Filter>& filterList, Sort sortType, bool isDesc) {
+        (void)filterList, (void)sortType, (void)isDesc;
+        return nullptr;
     }
 
 private:
-    void Decide(const Action<Data>& onCompleted) {
+    void Decide(const Action<Ptr<Data>>& onCompleted) {
         if (!m_filterButtonUIList.IsChanged() && !m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-        Data decided = OnDecided(m_filterButtonUIList.SelectedList(), m_sortButtonUIList.SelectedType(),
-                                 m_data.IsDesc());
+        Ptr<Data> decided = OnDecided(List<Filter>(m_filterButtonUIList.SelectedList()),
+                                      m_sortButtonUIList.SelectedType(), m_data.IsDesc());
         m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
     }
 

@@ -69,7 +69,8 @@ PtrList<CardMemorialData> FindAllAtTerms(const PtrList<CardMemorialData>& list, 
 KELM_ENUM(MEMORIAL_FILTER_FLAG, N, R, SR, SSR);
 /// Memorials have one order, so the key has no values.
 KELM_ENUM(MemorialSortType);
-using MemorialSortData = SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, Ascending, ShowsFilter>;
+using MemorialSortData =
+    SortData<MEMORIAL_FILTER_FLAG, MemorialSortType, MemorialSortType{}, Ascending, ShowsFilter>;
 
 /// A cell of the memorial list: one card, plain or awakened.
 struct MemorialData {

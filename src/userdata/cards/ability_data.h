@@ -10,7 +10,8 @@
 namespace kelm {
 
 KELM_ENUM(AbilitySortType, TYPE, DATE_TIME, NAME);
-using AbilitySortData = SortData<ABILITY_FILTER_FLAG, AbilitySortType, Ascending, ShowsFilter>;
+using AbilitySortData =
+    SortData<ABILITY_FILTER_FLAG, AbilitySortType, AbilitySortType::TYPE, Ascending, ShowsFilter>;
 
 /// An ability that an idol has learnt; any of her cards may equip it. Id 0 is an empty slot.
 class AbilityData : public SharedWrapper<AbilityDataP> {

@@ -17,7 +17,7 @@ KELM_ENUM(ItemSortType, TYPE, DATE_TIME, NAME);
 /// member, `NONE` too though it has no box, and the enum has no `SIZEOF`: all eight ticked show every item,
 /// so the sort button says the filter is off (a count of nine would say it is on); the seven boxes alone are
 /// a filter, as they hide the items of no kind.
-using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, Ascending, ShowsFilter>;
+using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, ItemSortType::TYPE, Ascending, ShowsFilter>;
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty. It points at the
 /// record it was made of, so whoever else holds that record sees its amount change; a copy holds its own.

@@ -9,7 +9,8 @@ namespace kelm {
 
 KELM_ENUM(PresentSortType, NEW, NAME);
 KELM_ENUM(PRESENT_FILTER_FLAG, ITEM, CARD, FREE, BILLING, FRIEND_POINT, BATTLE_MEDAL, COSTUME, OTHER);
-using PresentSortData = SortData<PRESENT_FILTER_FLAG, PresentSortType, Ascending, ShowsFilter>;
+using PresentSortData =
+    SortData<PRESENT_FILTER_FLAG, PresentSortType, PresentSortType::NEW, Ascending, ShowsFilter>;
 
 /// A reward waiting in the present box, or an entry of its history. It keeps the record that it was made
 /// over, shared with whoever handed it in.

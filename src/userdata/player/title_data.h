@@ -8,7 +8,7 @@ namespace kelm {
 
 KELM_ENUM(TITLE_FILTER_FLAG, HAVE, NOT_HAVE);
 KELM_ENUM(TitleSortType);
-using TitleSortData = SortData<TITLE_FILTER_FLAG, TitleSortType, Ascending, ShowsFilter>;
+using TitleSortData = SortData<TITLE_FILTER_FLAG, TitleSortType, TitleSortType{}, Ascending, ShowsFilter>;
 
 /// An honour that a producer wears on her profile.
 class TitleData {

@@ -9,7 +9,8 @@ namespace kelm {
 
 /// Expeditions have no sort key: the master's sort id alone orders them.
 KELM_ENUM(ExpeditionSortType);
-using ExpeditionSortData = SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, Descending, ShowsFilter>;
+using ExpeditionSortData =
+    SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, ExpeditionSortType{}, Descending, ShowsFilter>;
 
 inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, const ExpeditionSortData& data) {
     return SortAtData(rows, data.FilterList(), data.IsDesc());

@@ -126,7 +126,7 @@ private:
 
 KELM_ENUM(QUEST_FILTER_FLAG);
 enum class QuestSortType {};
-using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, Descending, ShowsFilter>;
+using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, QuestSortType{}, Descending, ShowsFilter>;
 
 Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
 PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);

@@ -88,7 +88,8 @@ private:
 KELM_ENUM(ROOM_FILTER_FLAG);
 KELM_ENUM(RoomSortType, DIFFICULT_LEVEL, PRODUCER_LEVEL);
 /// The state of the room list. Copying it takes the key and direction only.
-class RoomSortData : public SortData<ROOM_FILTER_FLAG, RoomSortType, Ascending> {
+class RoomSortData
+    : public SortData<ROOM_FILTER_FLAG, RoomSortType, RoomSortType::DIFFICULT_LEVEL, Ascending> {
 public:
     RoomSortData() = default;
     RoomSortData(RoomSortType sortType, bool isDesc) {

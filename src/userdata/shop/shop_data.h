@@ -8,7 +8,8 @@ namespace kelm {
 
 KELM_ENUM(SHOP_GOODS_FILTER_FLAG, CARD, AWAKE, COMPOSITION, SPHERE, LIVE, RECOVERY, OTHER);
 KELM_ENUM(ShopGoodsSortType, TYPE, NAME);
-using ShopGoodsSortData = SortData<SHOP_GOODS_FILTER_FLAG, ShopGoodsSortType, Ascending, ShowsFilter>;
+using ShopGoodsSortData =
+    SortData<SHOP_GOODS_FILTER_FLAG, ShopGoodsSortType, ShopGoodsSortType::TYPE, Ascending, ShowsFilter>;
 
 /// Goods on offer.
 class ShopGoodsData : public Wrapper<ShopGoodsDataP> {

@@ -19,8 +19,8 @@ private:
 
 KELM_ENUM(FREE_LIVE_BATTLE_USER_FILTER_FLAG, FRIEND, NOT_FRIEND);
 KELM_ENUM(FreeLiveBattleUserSortType, FRIEND, TOTAL_PARAM, LEVEL, VOCAL, DANCE, STYLE);
-using FreeLiveBattleUserSortData =
-    SortData<FREE_LIVE_BATTLE_USER_FILTER_FLAG, FreeLiveBattleUserSortType, Descending>;
+using FreeLiveBattleUserSortData = SortData<FREE_LIVE_BATTLE_USER_FILTER_FLAG, FreeLiveBattleUserSortType,
+                                            FreeLiveBattleUserSortType::FRIEND, Descending>;
 
 /// A stored opponent for a free battle.
 class FreeLiveBattleUserData : public Wrapper<FreeLiveBattleUserDataP> {

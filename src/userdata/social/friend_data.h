@@ -8,7 +8,7 @@ namespace kelm {
 /// The friend lists have no filters.
 KELM_ENUM(FRIEND_FILTER_FLAG);
 KELM_ENUM(FriendSortType, DATE_TIME, PRODUCER_LEVEL, SUPPORTER_LEVEL, LAST_LOGIN);
-using FriendSortData = SortData<FRIEND_FILTER_FLAG, FriendSortType, Ascending>;
+using FriendSortData = SortData<FRIEND_FILTER_FLAG, FriendSortType, FriendSortType::DATE_TIME, Ascending>;
 
 /// A friend, a request in either direction, or a search result.
 class FriendData : public Wrapper<FriendDataP> {

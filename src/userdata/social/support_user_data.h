@@ -6,7 +6,8 @@ namespace kelm {
 
 KELM_ENUM(SUPPORT_USER_FILTER_FLAG, VOCAL, DANCE, STYLE);
 KELM_ENUM(SupportUserSortType, TOTAL_PARAM, LEVEL, VOCAL, DANCE, STYLE);
-using SupportUserSortData = SortData<SUPPORT_USER_FILTER_FLAG, SupportUserSortType, Descending>;
+using SupportUserSortData =
+    SortData<SUPPORT_USER_FILTER_FLAG, SupportUserSortType, SupportUserSortType::TOTAL_PARAM, Descending>;
 
 /// A player who lends a card to a produce course.
 class SupportUserData : public SharedWrapper<SupportUserDataP> {

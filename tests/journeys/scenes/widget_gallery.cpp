@@ -23,7 +23,8 @@ namespace kelm {
 KELM_ENUM(GalleryTab, SONGS, CONTROLS, PAGES);
 KELM_ENUM(GalleryKind, VOCAL, DANCE, STYLE);
 KELM_ENUM(GallerySortType, NUMBER, LEVEL);
-using GallerySortData = SortData<GalleryKind, GallerySortType, Ascending, ShowsFilter>;
+using GallerySortData =
+    SortData<GalleryKind, GallerySortType, GallerySortType::NUMBER, Ascending, ShowsFilter>;
 
 struct GallerySong {
     int number = 0;
@@ -58,7 +59,13 @@ private:
 };
 
 class GallerySongListUI : public UISimpleScrollBase<GallerySongUI, GallerySong> {};
-class GallerySortDialogUI : public SortDialogUIBase<GallerySortData> {};
+class GallerySortDialogUI : public SortDialogUIBase<GallerySortData> {
+protected:
+    Ptr<GallerySortData> OnDecided(const List<GalleryKind>& filterList, GallerySortType sortType,
+                                   bool isDesc) override {
+        return New<GallerySortData>(filterList, sortType, isDesc);
+    }
+};
 
 /// Runs the screen that shows every shared piece.
 class WidgetGallery : public CachableBehaviour {
@@ -93,8 +100,10 @@ private:
     }
 
     void BindSongs() {
-        OnTap("sortButtonUI",
-              [this] { m_sortDialogUI->Open(m_sortData, Weak(this, &WidgetGallery::ShowSongs)); });
+        OnTap("sortButtonUI", [this] {
+            m_sortDialogUI->Open(
+                m_sortData, Weak(this, [this](const Ptr<GallerySortData>& decided) { ShowSongs(*decided); }));
+        });
         OnTap("ascButtonUI", [this] {
             m_sortData.Reverse();
             ShowSongs(m_sortData);
