@@ -14,6 +14,7 @@
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
+#include "ui/text/label_color.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sort_data.h"
@@ -208,6 +209,37 @@ TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
     button->AddLocalPositionY(4);
     StepSeconds(1);
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+// A button is tappable only through a collider its layout gives it: without one it answers as untappable
+// (so a page's back button lets the back key through) and a tap passes it by.
+TEST_F(ButtonTest, AButtonWithoutAColliderGetsNoneAndCannotBeTapped) {
+    Show(R"(<Widget name="bare" size="200 100" with="UIButtonEvent"/>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("bare");
+    button->mTapDown = Note("down");
+    button->mReleased = Note("released");
+    EXPECT_FALSE(button->GetCollider());
+    EXPECT_FALSE(button->CanTapSelf());
+    EXPECT_TRUE(button->CannotTapSelf());
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// Switching a button off mid-press ends the press but leaves the indicator's amount where it stood until the
+// next press starts it again.
+TEST_F(ButtonTest, DisablingMidPressKeepsTheLongPressAmount) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(0.3f);
+    const float amount = button->LongPressAmount();
+    EXPECT_NEAR(amount, 0.5f, 0.05f);
+    button->SetEnabled(false);
+    button->SetEnabled(true);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(button->LongPressAmount(), amount);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down")) << "the press ended with the disable, so no hold came";
+    Finger(TouchPhase::Ended, {0, 0});
+    EXPECT_FLOAT_EQ(button->LongPressAmount(), 0);
 }
 
 TEST_F(ButtonTest, EachGateRefusesTheRelease) {
@@ -634,6 +666,33 @@ TEST_F(ButtonTest, TheSelectedToggleIsFilled) {
                       seat == selected ? "button_default_a_on" : "button_default_a_off");
             EXPECT_EQ(Get<Collider>(name)->IsEnabled(), seat != selected) << name;
         }
+    }
+}
+
+// A pair of direction toggles reads true as descending; the chosen one's caption is white, the other aqua.
+TEST_F(ButtonTest, DirectionTogglesReadDescendingAsReverseAndColourTheirCaptions) {
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<SortDirType>>(
+        Show(R"(<Grid cell="200 0"><Toggle name="Asc" text="Up"/><Toggle name="Desc" text="Down"/>)"
+             R"(<Label name="reference" text="x" with="UILabelColor"/></Grid>)"));
+    const Ref<Label> reference = Get<Label>("reference");
+    const auto colourOf = [&](UI_LABEL_COLOR_TYPE type) {
+        SetColorType(reference, type);
+        return reference->GetColor();
+    };
+    const Color white = colourOf(UI_LABEL_COLOR_TYPE::WHITE), aqua = colourOf(UI_LABEL_COLOR_TYPE::AQUA);
+    ASSERT_NE(white, aqua);
+    for (const bool isReverse : {true, false}) {
+        SCOPED_TRACE(isReverse ? "descending" : "ascending");
+        SimpleToggleButtonUIExt::InitSelectedType(toggles, isReverse);
+        EXPECT_EQ(toggles.SelectedType(), isReverse ? SortDirType::DESC : SortDirType::ASC);
+        EXPECT_EQ(SimpleToggleButtonUIExt::IsReverse(toggles), isReverse);
+        EXPECT_EQ(Get<Transform>("Desc")->GetComponentInChildren<Label>(true)->GetColor(),
+                  isReverse ? white : aqua);
+        EXPECT_EQ(Get<Transform>("Asc")->GetComponentInChildren<Label>(true)->GetColor(),
+                  isReverse ? aqua : white);
+        SimpleToggleButtonUIExt::SetSelectedType(toggles, !isReverse);
+        EXPECT_TRUE(toggles.IsChanged());
+        EXPECT_EQ(SimpleToggleButtonUIExt::IsReverse(toggles), !isReverse);
     }
 }
 

@@ -23,10 +23,10 @@ using TipsTest = KitTest;
 
 constexpr const char* OVERLAY = R"(
     <Widget name="overlay" size="1024 576" with="Collider TipsDialogUI">
-      <Widget name="textTipsUI" size="400 200" with="UIButtonEvent TextTipsUI" buttonUI=".">
+      <Widget name="textTipsUI" size="400 200" with="Collider UIButtonEvent TextTipsUI" buttonUI=".">
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
       </Widget>
-      <Widget name="imageTipsUI" size="400 200" with="UIButtonEvent ImageTipsUI" buttonUI=".">
+      <Widget name="imageTipsUI" size="400 200" with="Collider UIButtonEvent ImageTipsUI" buttonUI=".">
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/><LoadedImage width="160" height="90"/>
       </Widget>
     </Widget>)";

@@ -61,7 +61,6 @@ void UIButtonEvent::SetIsLongPressIndicator(bool isLongPressIndicator) {
 }
 
 void UIButtonEvent::OnCreate() {
-    SafeGetComponent<Collider>();
     Init();
     if (m_isLongPressIndicator) m_list.push_back(this);
 }
@@ -75,7 +74,6 @@ void UIButtonEvent::Init() {
 void UIButtonEvent::OnDisable() {
     mIsPressing = m_isHolding = false;
     m_isFirstHolding = true;
-    mPressingTime = 0;
 }
 
 void UIButtonEvent::OnDestroy() {

@@ -48,11 +48,21 @@ public:
     void SetSelectedType(E type) { this->GetGroup().SetSelected(static_cast<int>(type)); }
     E SelectedType() const { return static_cast<E>(this->GetGroup().Selected()); }
     bool IsChanged() const { return this->GetGroup().IsChanged(); }
-
-    // For `SortDirType`: false is ascending, true descending.
-    void InitSelectedType(bool isReverse) { InitSelectedType(isReverse ? E::DESC : E::ASC); }
-    void SetSelectedType(bool isReverse) { SetSelectedType(isReverse ? E::DESC : E::ASC); }
-    bool IsReverse() const { return SelectedType() == E::DESC; }
 };
+
+/// A pair of direction toggles read as a flag: false is ascending, true descending.
+namespace SimpleToggleButtonUIExt {
+
+inline void InitSelectedType(SimpleToggleButtonUIList<SortDirType>& list, bool isReverse) {
+    list.InitSelectedType(isReverse ? SortDirType::DESC : SortDirType::ASC);
+}
+inline void SetSelectedType(SimpleToggleButtonUIList<SortDirType>& list, bool isReverse) {
+    list.SetSelectedType(isReverse ? SortDirType::DESC : SortDirType::ASC);
+}
+inline bool IsReverse(const SimpleToggleButtonUIList<SortDirType>& list) {
+    return list.SelectedType() == SortDirType::DESC;
+}
+
+} // namespace SimpleToggleButtonUIExt
 
 } // namespace kelm

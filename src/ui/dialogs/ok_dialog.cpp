@@ -30,20 +30,26 @@ void DialogPanelUIBase::SetMessage(string_view message) {
 
 void MessageDialogBase::Show(const TextArgument& title, const TextArgument& message, Action<> onOk,
                              Action<> onCancel) {
+    Fill(title, message, std::move(onOk), std::move(onCancel));
+    m_uiDialog->Open();
+}
+
+void MessageDialogBase::Fill(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                             Action<> onCancel) {
     m_panelUI->SetTitle(title.text);
     m_panelUI->SetMessage(message.text);
     m_panelUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
     if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
         panel->mReleasedCancelButtonUI() = m_uiDialog->Closer(std::move(onCancel));
     m_fadeUI->mReleased = {};
-    m_uiDialog->Open();
 }
 
 void OkDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
     DoSetIsEnableFade(true);
-    Show(title, message, onOk);
+    Fill(title, message, onOk);
     m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
     m_fadeUI->mReleased = Weak(this, &OkDialogUI::OnFadeReleased);
+    m_uiDialog->Open();
 }
 
 void OkDialogUI::DoSetIsEnableFade(bool isEnable) {
@@ -73,23 +79,27 @@ void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& mess
         SetColliderEnabled(false);
     });
     SetColliderEnabled(true);
-    Show(title, message, {});
+    Fill(title, message, {});
     m_panelUI->mReleasedOkButtonUI() = close;
     m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = close;
+    m_uiDialog->Open();
 }
 
 void OkCancelDialogUI::Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
                             Action<> onCancel) {
-    const Ref<OkCancelDialogUI> dialog = FoundInstance();
-    dialog->m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(BUTTON_SE_TYPE::DECIDE_1);
-    dialog->m_uiDialog->SetBackEvent(dialog->m_uiDialog->Closer(onCancel));
-    dialog->Show(title, message, std::move(onOk), std::move(onCancel));
+    FoundInstance()->DoOpen(title, message, std::move(onOk), std::move(onCancel), BUTTON_SE_TYPE::DECIDE_1);
 }
 
 void OkCancelDialogUI::Open2(const TextArgument& title, const TextArgument& message, Action<> onOk) {
-    Open(title, message, std::move(onOk));
-    FoundInstance()->m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(BUTTON_SE_TYPE::DECIDE_2);
+    FoundInstance()->DoOpen(title, message, std::move(onOk), {}, BUTTON_SE_TYPE::DECIDE_2);
+}
+
+void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                              Action<> onCancel, BUTTON_SE_TYPE okSeType) {
+    m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(okSeType);
+    m_uiDialog->SetBackEvent(m_uiDialog->Closer(onCancel));
+    Show(title, message, std::move(onOk), std::move(onCancel));
 }
 
 void OkCancelDialogUI::Close() {

@@ -19,8 +19,10 @@ public:
     bool IsOpen() const { return m_uiDialog->IsOpen(); }
 
 protected:
-    /// Leaves the back key and the backdrop without effect. The backdrop's sound is the layout's.
+    /// Fills the window and opens it. Leaves the backdrop without effect; its sound is the layout's.
     void Show(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
+    /// `Show` without the open, for a window that sets its back key and backdrop before it opens.
+    void Fill(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
 
     Ref<UIDialogBase> m_uiDialog;
     Ref<OkPanelUI> m_panelUI;
@@ -45,9 +47,10 @@ public:
     }
 
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
-        Show(title, message, onOk);
+        Fill(title, message, onOk);
         m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
         m_fadeUI->mReleased = m_uiDialog->Closer(onOk);
+        m_uiDialog->Open();
     }
 };
 
@@ -97,6 +100,10 @@ public:
     static void Open2(const TextArgument& title, const TextArgument& message, Action<> onOk);
     /// Without either callback; nothing while no window is registered.
     static void Close();
+
+private:
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel,
+                BUTTON_SE_TYPE okSeType);
 };
 
 // The standard dialogs with the wording of a dialog text: a row, or one formatted before. An id without a row

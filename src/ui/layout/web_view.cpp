@@ -96,6 +96,7 @@ void UIWebView::ShowPage() {
         label->SetLocalPosition(-width / 2, y -= look.spaceAbove);
         y -= label->Size().y;
         if (block.Kind != WebPage::BlockKind::Link) continue;
+        label->AddComponent<Collider>();
         const Ref<UIButtonEvent> link = label->AddComponent<UIButtonEvent>();
         link->SetIgnoreConnect(true);
         link->mReleased = Weak(this, [this, url = block.Url] { m_loader.FollowLink(url); });
