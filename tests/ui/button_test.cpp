@@ -804,22 +804,23 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
 // The list is built by whichever call comes first, the setter of the callback too; a value without a child
 // of exactly its name has no tab, and selecting it leaves every tab unselected.
 TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) {
-    Show(R"(<Grid cell="200 0"><Tab name="LeftFront" text="L"/><Tab name="center" text="C"/>
-              <Tab name="RightFront" text="R"/></Grid>)");
+    Show(
+        R"(<Grid cell="200 0"><Tab name="LeftFront" caption="missiondaily"/><Tab name="center" caption="missionweekly"/>
+              <Tab name="RightFront" caption="event"/></Grid>)");
     UITabButtonList<Seat> tabs;
     const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
     tabs.SetSceneObject(bar);
     EXPECT_FALSE(tabs.Released());
     EXPECT_TRUE(bar->GetComponent<TabGroup>()) << "reading the callback builds the list";
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
-    TapText("R");
-    TapText("C");
+    TapText("Event");
+    TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT")) << "\"center\" is not the child of CENTER";
     EXPECT_FALSE(tabs.Tab(Seat::CENTER));
 
     tabs.SetType(Seat::LEFT_FRONT);
-    tabs.SetTextSpriteName(Seat::LEFT_FRONT, "buttontabtext_missiondaily");
-    EXPECT_THAT(Texts(), testing::Contains("L")) << "the caption waits for the next selection";
+    tabs.SetTextSpriteName(Seat::LEFT_FRONT, "buttontabtext_missionbeginner");
+    EXPECT_THAT(Texts(), testing::Contains("Daily")) << "the caption waits for the next selection";
     tabs.SetType(Seat::NONE);
     for (const char* name : {"LeftFront", "RightFront"})
         EXPECT_EQ(Get<Sprite>(name)->SpriteName(), "button_tab_off") << name;
@@ -827,7 +828,7 @@ TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) 
 
 TEST_F(ButtonTest, TheTabBarPresetLaysTheTabsOutFromTheLeft166Apart) {
     Show(R"(<Grid cell="200 100" pivot="Right" arrangement="Vertical">
-              <Repeat each="LeftFront, Center, RightFront"><Tab name="$item" text="$item"/></Repeat></Grid>)");
+              <Repeat each="LeftFront, Center, RightFront"><Tab name="$item" caption="event"/></Repeat></Grid>)");
     const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
     bar->AddComponent<UITabButtonBase>()->Apply();
     EXPECT_EQ(bar->GetComponent<Grid>()->CellSize(), Vec2(166, 0));
