@@ -800,7 +800,10 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
     const string longName(101, 'n');
     const string longReport(300, 'e');
     // Ten full cards make a live's figures longer than their field's 4000 characters, and they go whole.
-    PlayerResultData full{.score = {1, 2, 3}, .card_list = {}};
+    PlayerResultData full;
+    full.vocal_score = 1;
+    full.dance_score = 2;
+    full.style_score = 3;
     for (u64 i = 0; i < 10; ++i) full.card_list.push_back(Card(UINT64_MAX - i, 1 + i % 4, 99));
     const string liveText = full.ToJson();
     EXPECT_GT(liveText.size(), 4000u);
