@@ -4,10 +4,28 @@
 
 namespace kelm {
 
+namespace {
+
+/// The co-op and battle records that the profile shows.
+void SendGetMultiInfo(Action<> reply) {
+    Protocol::send_player_get_multi_info(std::move(reply));
+}
+
+} // namespace
+
+/// Loaded by its type alone, the profile asks for the records first, as its usual way in does; leaving it
+/// then loads the sub menu.
+namespace ProducerInfoDoor {
+const DefaultWayIn wayIn{door, [](const ByType& by) {
+                             door.SendAndLoad(
+                                 SendGetMultiInfo, [] { return ProducerInfoSceneData{}; }, by.After());
+                         }};
+} // namespace ProducerInfoDoor
+
 void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
-    door.SendAndOpenOver([](Action<> reply) { Protocol::send_player_get_multi_info(reply); },
-                         [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
-                         &ProducerInfoSceneData::m_onBack);
+    door.SendAndOpenOver(
+        SendGetMultiInfo, [onBack] { return ProducerInfoSceneData{onBack}; }, caller,
+        &ProducerInfoSceneData::m_onBack);
 }
 
 } // namespace kelm
