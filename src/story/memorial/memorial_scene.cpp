@@ -167,7 +167,7 @@ private:
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<MemorialSortData>& decided) {
-                                     sortData = *decided;
+                                     sortData.Set(*decided);
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
