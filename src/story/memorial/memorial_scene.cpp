@@ -137,7 +137,7 @@ private:
 
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
-        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
+        m_cardContainerUI.Instantiate(m_cardListUI->Lines());
         const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId;
         m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId : first);
         m_charaListUI->ClearAndCreate(m_charaList);
