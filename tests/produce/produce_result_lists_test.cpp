@@ -81,6 +81,32 @@ TEST_F(ProduceResultListsTest, CompletingThePageShowsEveryRewardAndCallsNothingB
     EXPECT_TRUE(TakeHeard().empty());
 }
 
+// While a slot lights up, the copy of its icon in the flash stands in for it, and a tap on it opens the
+// reward as the icon itself would.
+TEST_F(ProduceResultListsTest, ASlotLightingUpTakesATapOnItsFlashingIcon) {
+    const QuestResultData result(false, QUEST_RESULT_TYPE::MAIN_STORY, 1, 1, QuestResultDummyData{});
+    const Ref<ProduceResultUI> page = Get<ProduceResultUI>("produceResultUI");
+    page->ClearAndCreate(result, {});
+    page->SetDisp(result);
+    page->Stop();
+    List<string> tapped;
+    Get<RewardItemListUI>("rewardItemListUI")->mReleasedOrHold = [&](const Ptr<RewardItemData>& item) {
+        if (item) tapped.push_back("item");
+    };
+    Get<RewardCardListUI>("rewardCardListUI")->mReleasedOrHold = [&](const Ptr<RewardCardData>& card) {
+        if (card) tapped.push_back("card");
+    };
+    page->Play({});
+    for (const char* name : {"cardIconAnim", "itemIconAnim"}) {
+        SCOPED_TRACE(name);
+        const Ref<SceneObject> icon = m_canvas->FindDeep(name, true);
+        for (int frame = 0; frame < 600 && !icon->IsActiveInHierarchy(); ++frame) StepFrames();
+        ASSERT_TRUE(icon->IsActiveInHierarchy());
+        TapObject(name);
+    }
+    EXPECT_THAT(tapped, testing::ElementsAre("card", "item"));
+}
+
 // The sample result takes the producer from level 1 with 50 exp to level 5 with 450, below level 5's own
 // threshold (thresholds 0, 100, 240, 420, 640, 900). Each level's part of the gauge lasts its share of 0.7 s;
 // the last part, which would run backwards, lasts nothing, so the panel still ends. Each level gained pops

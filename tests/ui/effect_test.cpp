@@ -423,6 +423,32 @@ TEST_F(EffectTest, AnAwakeningPlaysOnWithoutItsSilhouette) {
     EXPECT_FALSE(AwakeEffect::IsLoading());
 }
 
+// The holder puts its system and the active systems below it into one queue; the queue given to `Init` is
+// used once, and the holder's own stays for a later `Init`. Without a system nothing plays and nothing is
+// alive.
+TEST_F(EffectTest, AParticleHolderQueuesItsSystemAndTheActiveOnesBelow) {
+    Show(R"(<ParticleSystem name="own" burst="5" with="ParticleUI" ParticleUI.particleSystem=".">
+              <ParticleSystem name="shown"/><ParticleSystem name="hidden" active="false"/>
+            </ParticleSystem><Object name="empty" with="ParticleUI"/>)");
+    const Ref<ParticleUI> holder = Get<ParticleUI>("own");
+    const auto queues = [&] {
+        return std::array{Get<ParticleSystem>("own")->Queue(), Get<ParticleSystem>("shown")->Queue(),
+                          Get<ParticleSystem>("hidden")->Queue()};
+    };
+    const int untouched = queues()[2];
+    holder->Init(Get<ParticleSystem>("own"), 3100);
+    EXPECT_THAT(queues(), ElementsAre(3100, 3100, untouched));
+    holder->Init();
+    EXPECT_THAT(queues(), ElementsAre(4000, 4000, untouched));
+    holder->SetRenderQueue(3200);
+    EXPECT_THAT(queues(), ElementsAre(3200, 4000, untouched));
+
+    const Ref<ParticleUI> empty = Get<ParticleUI>("empty");
+    empty->Play();
+    empty->Stop();
+    EXPECT_FALSE(empty->IsAlive());
+}
+
 TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     Show("<CommonTapEffect/>");
     const Ref<ParticleSystem> burst = Get<ParticleSystem>("ParticleSystem");

@@ -55,11 +55,11 @@ public:
         EndingDoor::isDuringCleanup = true;
         m_onApplicationPause = {};
 
-        SingleTask task;
-        task.Add(Weak(m_threeDScene, &LiveThreeDScene::EndLive));
-        task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
-        task.Add(Weak(m_threeDScene, &LiveThreeDScene::UnloadAssetBundle));
-        task.Add([](Action<> next) {
+        SingleTaskWithLog task;
+        task.Add("EndLive", Weak(m_threeDScene, &LiveThreeDScene::EndLive));
+        task.Add("FadeOut", [](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(next); });
+        task.Add("UnloadAssetBundle", Weak(m_threeDScene, &LiveThreeDScene::UnloadAssetBundle));
+        task.Add("CommonTapEffect.Active", [](Action<> next) {
             CommonTapEffect::Active();
             next();
         });
@@ -76,10 +76,7 @@ private:
     static constexpr float SKIP_FADE_SECONDS = 1;
 
     void DoAwake() override {
-        LocalErrorDialogScene::mError += Weak(this, [this] {
-            Pause(true);
-            m_state = State::End;
-        });
+        LocalErrorDialogScene::mError += Weak(this, &EndingScene::OnReceived);
         ScreenshotDetector::Validate();
         ScreenshotDetector::SetOnTook(Weak(this, &EndingScene::OnTookScreenshot));
         KelmUtils::SleepTimeoutToLive();
@@ -88,49 +85,50 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         CreateSceneData();
 
-        const auto loadTask = std::make_shared<SingleTask>();
-        loadTask->Add([](Action<> next) { LoadingDialogUI::Play(next); });
+        const auto loadTask = std::make_shared<SingleTaskWithLog>();
+        loadTask->Add("LoadingDialogUI.Play", [](Action<> next) { LoadingDialogUI::Play(next); });
         // The ending goes on without its calls when they cannot be had.
-        loadTask->Add(
-            [musicId = m_mst->MusicId](Action<> next) { CallInfoManager::Load(musicId, next, next); });
-        loadTask->Add(Weak(this, [this](Action<> next) {
-            LiveThreeDDoor::LoadAdditive(m_threeDSceneData);
-            next();
-        }));
-        loadTask->Add(
-            Weak(this, [this](Action<> next) { CallWaitForCondition(LiveThreeDScene::IsValid, next); }));
+        loadTask->Add("CallInfoManager.Load", [musicId = m_mst->MusicId](Action<> next) {
+            CallInfoManager::Load(musicId, next, next);
+        });
+        loadTask->Add("LiveThreeDScene.LoadAdditive", Weak(this, [this](Action<> next) {
+                          LiveThreeDDoor::LoadAdditive(m_threeDSceneData);
+                          next();
+                      }));
+        loadTask->Add("LiveThreeDScene.IsValid", Weak(this, [this](Action<> next) {
+                          CallWaitForCondition(LiveThreeDScene::IsValid, next);
+                      }));
 
-        const auto startTask = std::make_shared<SingleTask>();
+        const auto startTask = std::make_shared<SingleTaskWithLog>();
         startTask->Add("EndingScene.LoadResouces", Weak(this, [this](Action<> next) {
                            m_creditManager->SetMst(m_mst);
                            m_creditManager->LoadResources(next);
                        }));
-        startTask->Add(Weak(this, [this](Action<> next) {
-            m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
-            next();
-        }));
-        startTask->Add([](Action<> next) {
-            CommonTapEffect::Deactive();
-            next();
-        });
-        startTask->Add([](Action<> next) {
+        startTask->Add("CreditManager.Init", Weak(this, [this](Action<> next) {
+                           m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
+                           next();
+                       }));
+        startTask->Add("CommonTapEffect.Deactive", [](Action<> next) { CommonTapEffect::Deactive(next); });
+        startTask->Add("FpsToLive", [](Action<> next) {
             KelmUtils::FpsToLive();
             next();
         });
-        startTask->Add(Weak(this, &EndingScene::StartOpning));
-        startTask->Add(Weak(this, &EndingScene::StartLive));
+        startTask->Add("StartOpning", Weak(this, &EndingScene::StartOpning));
+        startTask->Add("StartLive", Weak(this, &EndingScene::StartLive));
 
-        SingleTask initTask;
-        initTask.Add([loadTask](Action<> next) { loadTask->Play("EndingScene.loadTask", next); });
+        SingleTaskWithLog initTask;
+        initTask.Add("EndingScene.loadTask",
+                     [loadTask](Action<> next) { loadTask->Play("EndingScene.loadTask", next); });
         initTask.Add("EndingScene.Setup", Weak(this, [this](Action<> next) {
                          m_threeDScene = LiveThreeDScene::Instance();
                          m_threeDScene->AddOrCall(next);
                      }));
-        initTask.Add([onCompleted](Action<> next) {
+        initTask.Add("onCompleted", [onCompleted](Action<> next) {
             onCompleted();
             next();
         });
-        initTask.Add([startTask](Action<> next) { startTask->Play("EndingScene.startTask", next); });
+        initTask.Add("EndingScene.startTask",
+                     [startTask](Action<> next) { startTask->Play("EndingScene.startTask", next); });
         initTask.Play("EndingScene.initTask", {});
     }
 
@@ -201,9 +199,20 @@ private:
                      Weak(this, [this] { Pause(false); }));
     }
 
-    void Pause(bool pause) { m_threeDScene->PauseLive(pause); }
+    /// Before the stage is taken up there is no live to pause: an error while it loads still reaches its
+    /// dialog.
+    void Pause(bool pause) {
+        if (m_threeDScene) m_threeDScene->PauseLive(pause);
+    }
+
+    /// The error dialog takes over: the live stands still, and the timeline with it.
+    void OnReceived() {
+        Pause(true);
+        m_state = State::End;
+    }
 
     void DoOnDestroy() override {
+        LocalErrorDialogScene::mError.Remove(this);
         ScreenshotDetector::SetOnTook({});
         ScreenshotDetector::Invalidate(true);
         CallInfoManager::Clear();

@@ -90,7 +90,7 @@ public:
         UpdateDisp();
     }
     void UpdateDisp() {
-        m_contentUI->SetActive(bool(m_data));
+        SetActive(bool(m_data));
         if (!m_data) return;
         const u32 id = m_data->m_cardMst->CardId;
         m_newIconUI->SetActive(m_data->m_isExist &&
@@ -107,10 +107,10 @@ private:
         m_cardImageUI->Button()->mReleased = Weak(this, [this] { mReleased(); });
     }
 
-    Ref<SceneObject> m_contentUI, m_newIconUI, m_emptyBaseUI;
+    Ref<SceneObject> m_newIconUI, m_emptyBaseUI;
     Ref<UICardImage> m_cardImageUI;
     Ptr<MemorialData> m_data;
-    KELM_FIELDS(m_contentUI, m_newIconUI, m_cardImageUI, m_emptyBaseUI)
+    KELM_FIELDS(m_newIconUI, m_cardImageUI, m_emptyBaseUI)
 };
 KELM_COMPONENT(CardItemUI)
 
@@ -137,7 +137,7 @@ private:
 
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
-        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
+        m_cardContainerUI.Instantiate(m_cardListUI->Lines());
         const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId;
         m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId : first);
         m_charaListUI->ClearAndCreate(m_charaList);
@@ -167,7 +167,7 @@ private:
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<MemorialSortData>& decided) {
-                                     sortData = *decided;
+                                     sortData.Set(*decided);
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
