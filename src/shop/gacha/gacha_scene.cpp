@@ -80,6 +80,8 @@ class GachaScene : public MenuSceneBase {
             RegisterEvent();
             UpdateList();
             UpdateDisp();
+            if (const Ptr<GachaGroupData>& selected = Selected())
+                m_gachaListUI->CompleteMove(selected->GachaGroupId);
             if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
             if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
             onCompleted();
@@ -126,19 +128,19 @@ class GachaScene : public MenuSceneBase {
         m_rateButtonUI->mReleased = Weak(this, &GachaScene::OnReleasedRateButton);
 
         NormalGachaInfoUI& normal = *m_normalGachaInfoUI;
-        normal.mReleasedFreeButtonUI = Weak(this, [this] {
+        normal.mReleasedFreeButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::FreeGachaData))
                 m_runNormalGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
-        });
-        normal.mReleasedSingleButtonUI = Weak(this, [this] {
+        }));
+        normal.mReleasedSingleButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
                 m_runNormalGachaTask->Play(GetSceneObject(), gacha, false, 1, Redraw());
-        });
-        normal.mReleasedMultiButtonUI = Weak(this, [this] {
+        }));
+        normal.mReleasedMultiButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
                 m_runNormalGachaTask->Play(GetSceneObject(), gacha, true,
                                            static_cast<u8>(gacha->RealDischargeNum()), Redraw());
-        });
+        }));
 
         PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
         premium.mReleasedLimitButtonUI = Weak(this, [this](bool canPay) {
@@ -146,30 +148,30 @@ class GachaScene : public MenuSceneBase {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumSingleGachaData))
                 m_runPremiumGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
         });
-        premium.mReleasedSingleTicketButtonUI = Weak(this, [this] {
+        premium.mReleasedSingleTicketButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::SingleTicketGachaData))
                 m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, false, Redraw());
-        });
+        }));
         premium.mReleasedSingleButtonUI = Weak(this, &GachaScene::OnReleasedPremiumGachaSingleButtonUI);
-        premium.mReleasedMultiTicketButtonUI = Weak(this, [this] {
+        premium.mReleasedMultiTicketButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::MultiTicketGachaData))
                 m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, true, Redraw());
-        });
+        }));
         premium.mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(false);
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumMultiGachaData))
                 m_runPremiumGachaTask->Play(GetSceneObject(), gacha, 10, m_isTutorial, Redraw());
         });
 
-        m_eventGachaInfoUI->mReleasedSingleButtonUI = Weak(this, [this] {
+        m_eventGachaInfoUI->mReleasedSingleButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
                 m_runEventGachaTask->Play(GetSceneObject(), gacha, 1, Redraw());
-        });
-        m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
+        }));
+        m_eventGachaInfoUI->mReleasedMultiButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
                 m_runEventGachaTask->Play(GetSceneObject(), gacha, static_cast<u8>(EventDrawCount(*gacha)),
                                           Redraw());
-        });
+        }));
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
             const Ptr<GachaGroupData> group = Selected();
