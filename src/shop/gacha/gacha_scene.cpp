@@ -315,7 +315,6 @@ class GachaScene : public MenuSceneBase {
     Ref<UIButtonEvent> m_helpButtonUI, m_historyButtonUI, m_rateButtonUI;
     Ref<GachaHistoryUI> m_gachaHistoryUI;
     Ref<GachaRateTopUI> m_gachaRateTopUI;
-    Ref<GachaRateUI> m_gachaRateUI;
     Ref<UILoadedImage> m_gachaBannerUI;
     Ref<GachaListUI> m_gachaListUI;
     Ref<NormalGachaInfoUI> m_normalGachaInfoUI;
@@ -334,11 +333,11 @@ class GachaScene : public MenuSceneBase {
     GetRateTask m_getRateTask;
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_baseUI, m_runButtonTapIconUI,
                 m_homeButtonTapIconUI, m_runButtonObj, m_helpButtonUI, m_historyButtonUI, m_rateButtonUI,
-                m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI, m_gachaBannerUI, m_gachaListUI,
-                m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI, m_expireGachaInfoUI,
-                m_runNormalGachaTask, m_runNormalGachaOnceTask, m_runPremiumGachaTask,
-                m_runPremiumGachaOnceTask, m_runPremiumGachaTicketTask, m_runEventGachaTask,
-                m_runExpireGachaTask, m_slideUI, m_loader, m_getRateTask)
+                m_gachaHistoryUI, m_gachaRateTopUI, m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI,
+                m_premiumGachaInfoUI, m_eventGachaInfoUI, m_expireGachaInfoUI, m_runNormalGachaTask,
+                m_runNormalGachaOnceTask, m_runPremiumGachaTask, m_runPremiumGachaOnceTask,
+                m_runPremiumGachaTicketTask, m_runEventGachaTask, m_runExpireGachaTask, m_slideUI, m_loader,
+                m_getRateTask)
 
     PtrList<GachaData> m_list;
     /// In the order of arrival.
