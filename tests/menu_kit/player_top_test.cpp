@@ -1,4 +1,5 @@
 #include "core/settings/mng_server_info.h"
+#include "master/items/billing.h"
 #include "master/items/gacha.h"
 #include "master/player/const.h"
 #include "menu_kit/player_top/footer_ui.h"
@@ -225,6 +226,27 @@ TEST_F(PlayerTopTest, TheHalfSecondRefreshWritesOnlyWhatHasChanged) {
     StepSeconds(0.5f);
     EXPECT_EQ(TextOf("currentLabelUI"), "49");
     EXPECT_EQ(LitStars(), "****.");
+}
+
+/// The buff button stays and wears the buff's sprite; only the glow behind it goes with the buff.
+TEST_F(PlayerTopTest, WithoutABuffOnlyItsEffectIsHidden) {
+    BillingBuffTable::LoadFromCsv("0,No bonus,None,button_buff_00,0\n2,Second,Spend 5,button_buff_02,5\n");
+    ShowBars("<PlayerStatus/>");
+    const Ref<SimplePlayerStatusUI> bar = Find<SimplePlayerStatusUI>("playerStatusUI");
+    const struct {
+        u32 buffId;
+        string_view sprite;
+        bool isEffectShown;
+    } cases[] = {{2, "button_buff_02", true}, {0, "button_buff_00", false}, {7, "button_buff_00", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buffId);
+        MngPlayerData::Data().billing_buff_id = c.buffId;
+        bar->UpdateDisp();
+        EXPECT_TRUE(IsShown("billingBuffButtonUI"));
+        EXPECT_EQ(Find<Sprite>("billingBuffButtonUI")->SpriteName(), c.sprite);
+        EXPECT_EQ(IsShown("billingBuffAnimUI"), c.isEffectShown);
+    }
+    BillingBuffTable::Clear();
 }
 
 /// A bar's button lets every menu scene leave first, the one made last first; with none it moves at once.

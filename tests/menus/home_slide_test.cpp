@@ -41,14 +41,14 @@ protected:
 TEST_F(HomeSlideTest, TheSidesComeInAfterTheDelayAndAllFourCanLeave) {
     m_slide->Ready(true);
     EXPECT_EQ(Places(), "-820 820 250 -250");
-    m_slide->Play({.isDelay = true}, Note("in"));
+    m_slide->Play(false, true, true, false, Note("in"));
     StepFrames(5); // 0.083 s, inside the delay
     EXPECT_EQ(Places(), "-820 820 250 -250");
     StepSeconds(0.5f);
     EXPECT_EQ(Places(), "-400 400 250 -250");
     EXPECT_THAT(TakeHeard(), ElementsAre("in"));
 
-    m_slide->Play({.isOut = true, .isHorizontalOnly = false}, Note("out"));
+    m_slide->Play(true, false, false, false, Note("out"));
     EXPECT_FALSE(m_slide->IsIdle());
     StepSeconds(0.4f);
     EXPECT_EQ(Places(), "-820 820 340 -340");
@@ -62,11 +62,11 @@ TEST_F(HomeSlideTest, WithSlidesOffTheGroupsStayAndTheMoveCallsBackAtOnce) {
     MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
     m_slide->Ready(true);
     EXPECT_EQ(Places(), "-400 400 250 -250");
-    m_slide->Play({.isOut = true}, Note("out"));
+    m_slide->Play(true, false, true, false, Note("out"));
     EXPECT_THAT(TakeHeard(), ElementsAre("out"));
     EXPECT_EQ(Places(), "-400 400 250 -250");
 
-    m_slide->Play({.isOut = true, .isIgnoreGameSetting = true}, Note("ignored"));
+    m_slide->Play(true, false, true, true, Note("ignored"));
     EXPECT_THAT(m_heard, IsEmpty());
     StepSeconds(0.4f);
     EXPECT_EQ(Places(), "-820 820 250 -250");

@@ -14,13 +14,6 @@
 
 namespace kelm {
 
-namespace {
-
-/// Seconds between two looks at what recovers with time.
-constexpr float INTERVAL = 0.5f;
-
-} // namespace
-
 class StaminaUI : public Component {
 public:
     /// Twice a second on every bar: a label is written only when its value has changed.
@@ -164,12 +157,11 @@ void PlayerStatusUI::DoUpdateDisp() {
     m_levelUI->SetValue(MngPlayerData::Level());
     m_expLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, MngPlayerData::ExpPercent());
     m_expGaugeUI->SetFillAmount(MngPlayerData::ExpAmount());
-    // A buff id that the table lacks shows as no buff.
+    // The button is always there; the effect shows only while a buff is on. A buff id that the table lacks
+    // shows as no buff.
     const Ptr<BillingBuffMst> buff = MngPlayerData::BillingBuffMst();
-    const bool hasBuff = buff && buff->BillingBuffId != 0;
     if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
-    m_billingBuffButtonUI->SetActive(hasBuff);
-    m_billingBuffAnimUI->SetActive(hasBuff);
+    m_billingBuffAnimUI->SetActive(buff && buff->BillingBuffId != 0);
 }
 
 } // namespace kelm

@@ -45,6 +45,8 @@ private:
     Ref<Label> m_freeCurrencyLabelUI;
     Ref<Label> m_billingCurrencyLabelUI;
     float m_timer = 0;
+    /// Seconds between two looks at what recovers with time.
+    static constexpr float INTERVAL = 0.5f;
     /// Every bar that exists, simple or full.
     static List<Ref<SimplePlayerStatusUI>> m_list;
     bool m_isGrayOut = false;

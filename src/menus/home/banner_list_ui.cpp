@@ -1,7 +1,6 @@
 #include "menus/home/banner_list_ui.h"
 
 #include "content/bundles/loader.h"
-#include "core/names/common_atlas.h"
 #include "core/scene/template_copies.h"
 #include "master/texts/system_text.h"
 #include "platform/render/texture.h"
@@ -62,10 +61,13 @@ public:
 
     void SetDisp(u32 bannerId) {
         if (m_list.empty()) return;
-        for (const auto& [id, dot] : m_list) dot->SetSpriteNameAndSnap(CommonAtlas::icon_off);
+        for (const auto& [id, dot] : m_list) dot->SetSpriteNameAndSnap(ICON_OFF);
         if (const auto dot = m_list.find(bannerId); dot != m_list.end())
-            dot->second->SetSpriteNameAndSnap(CommonAtlas::icon_on);
+            dot->second->SetSpriteNameAndSnap(ICON_ON);
     }
+
+    static constexpr string_view ICON_ON = "icon_on";
+    static constexpr string_view ICON_OFF = "icon_off";
 
 private:
     Ref<Grid> m_uiGrid;
@@ -101,7 +103,10 @@ void BannerListUI::SetDisp(bool isTutorial, PtrList<BannerData> list) {
     m_bannerCircleUI->Init(ids);
     m_wrapContentUI->onInitializeItem = Weak(this, &BannerListUI::ShowItem);
     m_wrapContentUI->SortByName();
-    if (m_list.size() == 1) return m_scrollViewUI->SetEnabled(false);
+    if (m_list.size() == 1) {
+        m_scrollViewUI->SetEnabled(false);
+        return SetEnabled(false);
+    }
 
     m_scrollViewUI->OnDragStarted += Weak(this, [this] { m_isDragging = true; });
     m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& item) {

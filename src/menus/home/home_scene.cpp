@@ -141,7 +141,7 @@ class HomeScene : public MenuSceneBase {
     }
 
     void DoPreMove(Action<> onCompleted) override {
-        m_tweener->Play({.isOut = true}, std::move(onCompleted));
+        m_tweener->Play(true, false, true, false, std::move(onCompleted));
     }
 
     bool DoOnReleasedBackButtonUI() override {
@@ -156,8 +156,7 @@ class HomeScene : public MenuSceneBase {
         const bool isOut = m_isOut.Value();
         ThreeDBackgroundScene::SetType(isOut ? ThreeDBackgroundType::CENTER : ThreeDBackgroundType::HOME,
                                        false);
-        if (isAnimation)
-            m_tweener->Play({.isOut = isOut, .isHorizontalOnly = false, .isIgnoreGameSetting = true});
+        if (isAnimation) m_tweener->Play(isOut, false, false, true, {});
         m_screenTouchUI->SetColliderEnabled(!isOut);
     }
 
@@ -182,7 +181,7 @@ class HomeScene : public MenuSceneBase {
     /// `isTutorial` as it was when the load began.
     void SlideIn(bool isTutorial) {
         FadeManager::FadeIn();
-        m_tweener->Play({.isDelay = true}, Weak(this, [this, isTutorial] {
+        m_tweener->Play(false, true, true, false, Weak(this, [this, isTutorial] {
                             isLoading = false;
                             TutorialHighlightUI::PlayIf(IsTutorial(), m_produceButtonObj,
                                                         m_tutorialHighlightDepth);

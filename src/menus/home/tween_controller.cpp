@@ -8,26 +8,30 @@ namespace kelm::home {
 KELM_COMPONENT(TweenController)
 
 void TweenController::Ready(bool isHorizontalOnly) {
-    Place(MngGameSettingData::Data()->IsIgnoreMenuSlide() ? 0 : 1, isHorizontalOnly);
+    OnUpdate(MngGameSettingData::Data()->IsIgnoreMenuSlide() ? 0 : 1, isHorizontalOnly);
 }
 
-void TweenController::DoPlay(const Move& move, Action<> onCompleted) {
-    if (MngGameSettingData::Data()->IsIgnoreMenuSlide() && !move.isIgnoreGameSetting) {
-        Place(0, move.isHorizontalOnly);
+void TweenController::DoPlay(bool isOut, bool isDelay, bool isHorizontalOnly, bool isIgnoreGameSetting,
+                             Action<> onCompleted) {
+    if (MngGameSettingData::Data()->IsIgnoreMenuSlide() && !isIgnoreGameSetting) {
+        OnUpdate(0, isHorizontalOnly);
         return onCompleted();
     }
     m_tweener.Kill();
-    const float to = move.isOut ? 1 : 0;
-    const auto place = [this, move](float out) { Place(out, move.isHorizontalOnly); };
+    const float to = isOut ? 1 : 0;
+    const auto place = [this, isHorizontalOnly](float t) { OnUpdate(t, isHorizontalOnly); };
     m_tweener = TweenUtils::To(this, place, 1 - to, to, m_duration)
                     .SetEase(m_ease)
-                    .SetDelay(move.isDelay, m_delay)
+                    .SetDelay(isDelay, m_delay)
                     .SetUnscaled()
-                    .OnCompleteSafe(this, std::move(onCompleted));
+                    .OnCompleteSafe(this, Weak(this, [this, to, isHorizontalOnly, onCompleted] {
+                                        OnUpdate(to, isHorizontalOnly);
+                                        onCompleted();
+                                    }));
 }
 
-void TweenController::Place(float out, bool isHorizontalOnly) {
-    out = std::clamp(out, 0.f, 1.f);
+void TweenController::OnUpdate(float t, bool isHorizontalOnly) {
+    const float out = std::clamp(t, 0.f, 1.f);
     m_leftUI->SetLocalPositionX(GetDefaultPosX(m_leftUI) - out * m_horizontalOffset);
     m_rightUI->SetLocalPositionX(GetDefaultPosX(m_rightUI) + out * m_horizontalOffset);
     if (isHorizontalOnly) return;

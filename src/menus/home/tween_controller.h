@@ -9,26 +9,23 @@ namespace kelm::home {
 /// Slides the four edge groups of the home screen out of view and back.
 class TweenController : public CachableBehaviour {
 public:
-    struct Move {
-        bool isOut = false;
-        bool isDelay = false;
-        bool isHorizontalOnly = true;
-        /// Moves even if the player has switched the menus' slides off.
-        bool isIgnoreGameSetting = false;
-    };
-
     /// Puts the groups where a move in starts.
     void Ready(bool isHorizontalOnly);
-    void Play(const Move& move, Action<> onCompleted = {}) { DoPlay(move, std::move(onCompleted)); }
+    /// `isIgnoreGameSetting` moves them even if the player has switched the menus' slides off.
+    void Play(bool isOut, bool isDelay, bool isHorizontalOnly, bool isIgnoreGameSetting,
+              Action<> onCompleted) {
+        DoPlay(isOut, isDelay, isHorizontalOnly, isIgnoreGameSetting, std::move(onCompleted));
+    }
     bool IsIdle() const { return m_tweener.IsIdle(); }
 
 protected:
-    virtual void DoPlay(const Move& move, Action<> onCompleted);
+    virtual void DoPlay(bool isOut, bool isDelay, bool isHorizontalOnly, bool isIgnoreGameSetting,
+                        Action<> onCompleted);
     void OnDestroy() override { m_tweener.Kill(); }
 
 private:
-    /// From 0, in view, to 1, moved out.
-    void Place(float out, bool isHorizontalOnly);
+    /// Places the groups at `t`, from 0, in view, to 1, moved out.
+    void OnUpdate(float t, bool isHorizontalOnly);
 
     Ref<SceneObject> m_topUI;
     Ref<SceneObject> m_bottomUI;

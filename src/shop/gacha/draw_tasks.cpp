@@ -71,26 +71,22 @@ const DrawRule& RuleOf(DrawKind kind) {
     return RULES[static_cast<int>(kind)];
 }
 
-RunGachaBaseTask::RunGachaBaseTask(Widgets widgets)
-    : m_gachaResultUI(std::move(widgets.gachaResultUI)), m_closeButtonObj(std::move(widgets.closeButtonObj)),
-      m_homeButtonObj(std::move(widgets.homeButtonObj)) {}
-
 void RunGachaBaseTask::DoPlay(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted) {
     m_root = root;
     m_gachaData = std::move(gachaData);
     SingleTask task;
-    task.Add(Keep(this, [this](Action<> next) { m_gachaResultUI ? m_gachaResultUI->Close(next) : next(); }));
+    task.Add(Weak(this, [this](Action<> next) { m_gachaResultUI ? m_gachaResultUI->Close(next) : next(); }));
     task.Add([](Action<> next) { MngCostumeData::OpenNewCostumeUI(next); });
-    task.Add(Keep(this, [this](Action<> next) { OpenLackDialog(next); }));
-    task.Add(Keep(this, [this](Action<> next) { OpenGachaCheckUI(next); }));
-    task.Add(Keep(this, [this](Action<> next) { Send(next); }));
-    task.Add(Keep(this, [this](Action<> next) {
-        GachaEffectDoor::LoadAdditive(m_root, m_gachaData, m_resultData, Keep(this, [this, next] {
+    task.Add(Weak(this, [this](Action<> next) { OpenLackDialog(next); }));
+    task.Add(Weak(this, [this](Action<> next) { OpenGachaCheckUI(next); }));
+    task.Add(Weak(this, [this](Action<> next) { Send(next); }));
+    task.Add(Weak(this, [this](Action<> next) {
+        GachaEffectDoor::LoadAdditive(m_root, m_gachaData, m_resultData, Weak(this, [this, next] {
                                           CloseCheckUI();
                                           next();
                                       }));
     }));
-    task.Add(Keep(this, [this](Action<> next) { OnSuccess(next); }));
+    task.Add(Weak(this, [this](Action<> next) { OnSuccess(next); }));
     task.Play(std::move(onCompleted));
 }
 
@@ -109,17 +105,17 @@ void RunGachaBaseTask::DoCancel() {
 void RunGachaBaseTask::PayOrLack(DrawKind kind, const Draw& draw, Action<> next) {
     const DrawRule& rule = RuleOf(kind);
     if (!rule.canPay || rule.canPay(draw)) return next();
-    OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Keep(this, [this] { DoCancel(); }));
+    OkDialogUI::OpenWithoutTitle(ToText(rule.lackMessage), Weak(this, [this] { DoCancel(); }));
 }
 
 void RunGachaBaseTask::SendDraw(DrawKind kind, const Draw& draw, Action<> next) {
     SendRequest(RuleOf(kind).request, draw,
-                Keep(this,
+                Weak(this,
                      [this, next](const Ptr<GachaResultData>& result) {
                          m_resultData = result;
                          next();
                      }),
-                Keep(this, [this] { CloseCheckUI(); }));
+                Weak(this, [this] { CloseCheckUI(); }));
 }
 
 void RunGachaBaseTask::OpenResultOf(DrawKind kind, bool isTutorial, Action<> next) {
@@ -134,7 +130,7 @@ void RunGachaBaseTask::OpenGachaResultUI(bool canRunOnceAgain, bool isTutorial, 
         for (const auto id :
              {TUTORIAL_TEXT_ID::END_101, TUTORIAL_TEXT_ID::END_102, TUTORIAL_TEXT_ID::END_103})
             task.Add(id);
-        task.AddCallback(Keep(this, [this] {
+        task.AddCallback(Weak(this, [this] {
             DoCancel();
             TutorialHighlightUI::Play(m_homeButtonObj, 3);
         }));
@@ -155,9 +151,6 @@ void RunGachaBaseTask::OpenGachaResultUI(bool canRunOnceAgain, bool isTutorial, 
 
 // The free once-a-day draw.
 
-RunNormalGachaOnceTask::RunNormalGachaOnceTask(Widgets widgets, Ref<NormalGachaOnceCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_normalGachaOnceCheckUI(std::move(checkUI)) {}
-
 void RunNormalGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData,
                                   Action<> onCompleted) {
     DoPlay(root, std::move(gachaData), std::move(onCompleted));
@@ -176,9 +169,6 @@ void RunNormalGachaOnceTask::CloseCheckUI() {
 }
 
 // Friend points.
-
-RunNormalGachaTask::RunNormalGachaTask(Widgets widgets, Ref<NormalGachaCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_normalGachaCheckUI(std::move(checkUI)) {}
 
 void RunNormalGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti,
                               u8 dischargeNum, Action<> onCompleted) {
@@ -215,9 +205,6 @@ void RunNormalGachaTask::DoOnceAgain() {
 
 // The once-a-day premium draw.
 
-RunPremiumGachaOnceTask::RunPremiumGachaOnceTask(Widgets widgets, Ref<PremiumGachaOnceCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaOnceCheckUI(std::move(checkUI)) {}
-
 void RunPremiumGachaOnceTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData,
                                    Action<> onCompleted) {
     DoPlay(root, std::move(gachaData), std::move(onCompleted));
@@ -236,9 +223,6 @@ void RunPremiumGachaOnceTask::CloseCheckUI() {
 }
 
 // Gems; the tutorial's draw is one of these.
-
-RunPremiumGachaTask::RunPremiumGachaTask(Widgets widgets, Ref<PremiumGachaCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaCheckUI(std::move(checkUI)) {}
 
 void RunPremiumGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum,
                                bool isTutorial, Action<> onCompleted) {
@@ -279,9 +263,6 @@ void RunPremiumGachaTask::DoOnceAgain() {
 
 // Premium tickets.
 
-RunPremiumGachaTicketTask::RunPremiumGachaTicketTask(Widgets widgets, Ref<PremiumGachaTicketCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_premiumGachaTicketCheckUI(std::move(checkUI)) {}
-
 void RunPremiumGachaTicketTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum,
                                      bool isMulti, Action<> onCompleted) {
     m_dischargeNum = dischargeNum;
@@ -316,9 +297,6 @@ void RunPremiumGachaTicketTask::DoOnceAgain() {
 
 // Event tickets.
 
-RunEventGachaTask::RunEventGachaTask(Widgets widgets, Ref<EventGachaCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_eventGachaCheckUI(std::move(checkUI)) {}
-
 void RunEventGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum,
                              Action<> onCompleted) {
     m_dischargeNum = dischargeNum;
@@ -352,9 +330,6 @@ void RunEventGachaTask::DoOnceAgain() {
 }
 
 // The time-limited draw.
-
-RunExpireGachaTask::RunExpireGachaTask(Widgets widgets, Ref<ExpireGachaCheckUI> checkUI)
-    : RunGachaBaseTask(std::move(widgets)), m_expireGachaCheckUI(std::move(checkUI)) {}
 
 void RunExpireGachaTask::Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum,
                               Action<> onCompleted) {

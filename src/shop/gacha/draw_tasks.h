@@ -52,19 +52,10 @@ inline u8 SentDischargeNum(u32 dischargeNum) {
     return static_cast<u8>(dischargeNum);
 }
 
-/// One way to draw, reused for every draw of its kind. `Play` of each kind stores its values and runs
-/// `DoPlay`; its completion runs once the result is open, and never for a draw that stops.
+/// One way to draw, reused for every draw of its kind, a field of the gacha scene whose layout sets its
+/// widgets. `Play` of each kind stores its values and runs `DoPlay`; its completion runs once the result is
+/// open, and never for a draw that stops. Its steps end with the scene, which abandons a draw under way.
 class RunGachaBaseTask : public Object {
-public:
-    struct Widgets {
-        Ref<GachaResultUI> gachaResultUI;
-        /// Highlighted in the tutorial: the result's close button, then the footer's home button.
-        Ref<SceneNode> closeButtonObj, homeButtonObj;
-    };
-
-    explicit RunGachaBaseTask(Widgets widgets);
-    ~RunGachaBaseTask() override = default;
-
 protected:
     /// The chain, from closing the last result to showing this one; `onCompleted` follows its last step.
     void DoPlay(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
@@ -88,7 +79,8 @@ protected:
     void OpenResultOf(DrawKind kind, bool isTutorial, Action<> next);
 
     Ref<GachaResultUI> m_gachaResultUI;
-    Ref<SceneNode> m_closeButtonObj, m_homeButtonObj;
+    /// Highlighted in the tutorial: the result's close button, then the footer's home button.
+    Ref<SceneObject> m_closeButtonObj, m_homeButtonObj;
     /// The calling scene's root, which the draw presentation hides while it plays.
     Ref<SceneNode> m_root;
     Ptr<GachaData> m_gachaData;
@@ -96,11 +88,12 @@ protected:
 
 private:
     Ref<TutorialHighlightUI> m_closeHighlight;
+
+    KELM_FIELDS(m_gachaResultUI, m_closeButtonObj, m_homeButtonObj)
 };
 
 class RunNormalGachaOnceTask : public RunGachaBaseTask {
 public:
-    RunNormalGachaOnceTask(Widgets widgets, Ref<NormalGachaOnceCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
 
 private:
@@ -109,11 +102,12 @@ private:
     void CloseCheckUI() override;
 
     Ref<NormalGachaOnceCheckUI> m_normalGachaOnceCheckUI;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_normalGachaOnceCheckUI)
 };
 
 class RunNormalGachaTask : public RunGachaBaseTask {
 public:
-    RunNormalGachaTask(Widgets widgets, Ref<NormalGachaCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, bool isMulti, u8 dischargeNum,
               Action<> onCompleted);
 
@@ -130,11 +124,12 @@ private:
     Ref<NormalGachaCheckUI> m_normalGachaCheckUI;
     bool m_isMulti = false;
     Action<> m_onCompleted;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_normalGachaCheckUI)
 };
 
 class RunPremiumGachaOnceTask : public RunGachaBaseTask {
 public:
-    RunPremiumGachaOnceTask(Widgets widgets, Ref<PremiumGachaOnceCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, Action<> onCompleted);
 
 private:
@@ -143,11 +138,12 @@ private:
     void CloseCheckUI() override;
 
     Ref<PremiumGachaOnceCheckUI> m_premiumGachaOnceCheckUI;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_premiumGachaOnceCheckUI)
 };
 
 class RunPremiumGachaTask : public RunGachaBaseTask {
 public:
-    RunPremiumGachaTask(Widgets widgets, Ref<PremiumGachaCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, bool isTutorial,
               Action<> onCompleted);
 
@@ -164,11 +160,12 @@ private:
     Ref<PremiumGachaCheckUI> m_premiumGachaCheckUI;
     bool m_isTutorial = false;
     Action<> m_onCompleted;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_premiumGachaCheckUI)
 };
 
 class RunPremiumGachaTicketTask : public RunGachaBaseTask {
 public:
-    RunPremiumGachaTicketTask(Widgets widgets, Ref<PremiumGachaTicketCheckUI> checkUI);
     /// `dischargeNum` is the tickets to spend; `isMulti` only changes the cards that the confirmation names.
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum, bool isMulti,
               Action<> onCompleted);
@@ -186,11 +183,12 @@ private:
     Ref<PremiumGachaTicketCheckUI> m_premiumGachaTicketCheckUI;
     bool m_isMulti = false;
     Action<> m_onCompleted;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_premiumGachaTicketCheckUI)
 };
 
 class RunEventGachaTask : public RunGachaBaseTask {
 public:
-    RunEventGachaTask(Widgets widgets, Ref<EventGachaCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u8 dischargeNum, Action<> onCompleted);
 
 private:
@@ -205,11 +203,12 @@ private:
     u8 m_dischargeNum = 0;
     Ref<EventGachaCheckUI> m_eventGachaCheckUI;
     Action<> m_onCompleted;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_eventGachaCheckUI)
 };
 
 class RunExpireGachaTask : public RunGachaBaseTask {
 public:
-    RunExpireGachaTask(Widgets widgets, Ref<ExpireGachaCheckUI> checkUI);
     void Play(const Ref<SceneNode>& root, Ptr<GachaData> gachaData, u32 dischargeNum, Action<> onCompleted);
 
 private:
@@ -224,6 +223,8 @@ private:
     u32 m_dischargeNum = 0;
     Ref<ExpireGachaCheckUI> m_expireGachaCheckUI;
     Action<> m_onCompleted;
+
+    KELM_MORE_FIELDS(RunGachaBaseTask, m_expireGachaCheckUI)
 };
 
 } // namespace kelm::gacha

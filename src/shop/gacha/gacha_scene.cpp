@@ -42,14 +42,6 @@ class GachaScene : public MenuSceneBase {
         FooterUI::SetIsSelected(FooterType::GACHA);
         Protocol::recv_gacha_history_insert_r.Add(Weak(this, &GachaScene::OnRecvGachaHistoryInsertR));
         m_selectedGachaData.mChanged = Weak(this, &GachaScene::UpdateDisp);
-        const RunGachaBaseTask::Widgets widgets{m_gachaResultUI, m_closeButtonObj, m_homeButtonObj};
-        m_runNormalGachaTask = New<RunNormalGachaTask>(widgets, m_normalGachaCheckUI);
-        m_runNormalGachaOnceTask = New<RunNormalGachaOnceTask>(widgets, m_normalGachaOnceCheckUI);
-        m_runPremiumGachaTask = New<RunPremiumGachaTask>(widgets, m_premiumGachaCheckUI);
-        m_runPremiumGachaOnceTask = New<RunPremiumGachaOnceTask>(widgets, m_premiumGachaOnceCheckUI);
-        m_runPremiumGachaTicketTask = New<RunPremiumGachaTicketTask>(widgets, m_premiumGachaTicketCheckUI);
-        m_runEventGachaTask = New<RunEventGachaTask>(widgets, m_eventGachaCheckUI);
-        m_runExpireGachaTask = New<RunExpireGachaTask>(widgets, m_expireGachaCheckUI);
     }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -80,6 +72,8 @@ class GachaScene : public MenuSceneBase {
             RegisterEvent();
             UpdateList();
             UpdateDisp();
+            if (const Ptr<GachaGroupData>& selected = Selected())
+                m_gachaListUI->CompleteMove(selected->GachaGroupId);
             if (KelmTester::IsMainMenu()) m_footerUI->OnReleasedUIAtRandom();
             if (m_isTutorial) m_slideUI->WaitCompleteSlideIn(Weak(this, &GachaScene::PlayTutorial));
             onCompleted();
@@ -126,57 +120,57 @@ class GachaScene : public MenuSceneBase {
         m_rateButtonUI->mReleased = Weak(this, &GachaScene::OnReleasedRateButton);
 
         NormalGachaInfoUI& normal = *m_normalGachaInfoUI;
-        normal.mReleasedFreeButtonUI = Weak(this, [this] {
+        normal.mReleasedFreeButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::FreeGachaData))
-                m_runNormalGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
-        });
-        normal.mReleasedSingleButtonUI = Weak(this, [this] {
+                m_runNormalGachaOnceTask.Play(GetSceneObject(), gacha, Redraw());
+        }));
+        normal.mReleasedSingleButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
-                m_runNormalGachaTask->Play(GetSceneObject(), gacha, false, 1, Redraw());
-        });
-        normal.mReleasedMultiButtonUI = Weak(this, [this] {
+                m_runNormalGachaTask.Play(GetSceneObject(), gacha, false, 1, Redraw());
+        }));
+        normal.mReleasedMultiButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::NormalGachaData))
-                m_runNormalGachaTask->Play(GetSceneObject(), gacha, true,
-                                           static_cast<u8>(gacha->RealDischargeNum()), Redraw());
-        });
+                m_runNormalGachaTask.Play(GetSceneObject(), gacha, true,
+                                          static_cast<u8>(gacha->RealDischargeNum()), Redraw());
+        }));
 
         PremiumGachaInfoUI& premium = *m_premiumGachaInfoUI;
         premium.mReleasedLimitButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumSingleGachaData))
-                m_runPremiumGachaOnceTask->Play(GetSceneObject(), gacha, Redraw());
+                m_runPremiumGachaOnceTask.Play(GetSceneObject(), gacha, Redraw());
         });
-        premium.mReleasedSingleTicketButtonUI = Weak(this, [this] {
+        premium.mReleasedSingleTicketButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::SingleTicketGachaData))
-                m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, false, Redraw());
-        });
+                m_runPremiumGachaTicketTask.Play(GetSceneObject(), gacha, 1, false, Redraw());
+        }));
         premium.mReleasedSingleButtonUI = Weak(this, &GachaScene::OnReleasedPremiumGachaSingleButtonUI);
-        premium.mReleasedMultiTicketButtonUI = Weak(this, [this] {
+        premium.mReleasedMultiTicketButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::MultiTicketGachaData))
-                m_runPremiumGachaTicketTask->Play(GetSceneObject(), gacha, 1, true, Redraw());
-        });
+                m_runPremiumGachaTicketTask.Play(GetSceneObject(), gacha, 1, true, Redraw());
+        }));
         premium.mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(false);
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumMultiGachaData))
-                m_runPremiumGachaTask->Play(GetSceneObject(), gacha, 10, m_isTutorial, Redraw());
+                m_runPremiumGachaTask.Play(GetSceneObject(), gacha, 10, m_isTutorial, Redraw());
         });
 
-        m_eventGachaInfoUI->mReleasedSingleButtonUI = Weak(this, [this] {
+        m_eventGachaInfoUI->mReleasedSingleButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
-                m_runEventGachaTask->Play(GetSceneObject(), gacha, 1, Redraw());
-        });
-        m_eventGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this] {
+                m_runEventGachaTask.Play(GetSceneObject(), gacha, 1, Redraw());
+        }));
+        m_eventGachaInfoUI->mReleasedMultiButtonUI(Weak(this, [this] {
             if (const Ptr<GachaData> gacha = Selected(&GachaGroupData::EventGachaData))
-                m_runEventGachaTask->Play(GetSceneObject(), gacha, static_cast<u8>(EventDrawCount(*gacha)),
-                                          Redraw());
-        });
+                m_runEventGachaTask.Play(GetSceneObject(), gacha, static_cast<u8>(EventDrawCount(*gacha)),
+                                         Redraw());
+        }));
         m_expireGachaInfoUI->mReleasedMultiButtonUI = Weak(this, [this](bool canPay) {
             if (!canPay) return OpenBillingLackUI(true);
             const Ptr<GachaGroupData> group = Selected();
             if (!group || !group->ExpireGachaData) return;
-            m_runExpireGachaTask->Play(GetSceneObject(), group->ExpireGachaData,
-                                       group->ExpireGachaData->DischargeNum(),
-                                       Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
+            m_runExpireGachaTask.Play(GetSceneObject(), group->ExpireGachaData,
+                                      group->ExpireGachaData->DischargeNum(),
+                                      Weak(this, [this, group] { OnCompletedRunExpireGachaTask(group); }));
         });
     }
 
@@ -199,10 +193,10 @@ class GachaScene : public MenuSceneBase {
         if (m_tutorialHighlightUI) m_tutorialHighlightUI->Stop();
         const Ptr<GachaData> gacha = Selected(&GachaGroupData::PremiumSingleGachaData);
         if (!gacha) return;
-        m_runPremiumGachaTask->Play(GetSceneObject(), gacha, 1, m_isTutorial, Weak(this, [this] {
-                                        m_tutorialState = 1;
-                                        UpdateDisp();
-                                    }));
+        m_runPremiumGachaTask.Play(GetSceneObject(), gacha, 1, m_isTutorial, Weak(this, [this] {
+                                       m_tutorialState = 1;
+                                       UpdateDisp();
+                                   }));
     }
 
     void OnReleasedRateButton() {
@@ -317,35 +311,32 @@ class GachaScene : public MenuSceneBase {
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<SceneObject> m_baseUI;
     Ref<TutorialTapIconUI> m_runButtonTapIconUI, m_homeButtonTapIconUI;
-    Ref<SceneObject> m_runButtonObj, m_closeButtonObj, m_homeButtonObj;
+    Ref<SceneObject> m_runButtonObj;
     Ref<UIButtonEvent> m_helpButtonUI, m_historyButtonUI, m_rateButtonUI;
     Ref<GachaHistoryUI> m_gachaHistoryUI;
     Ref<GachaRateTopUI> m_gachaRateTopUI;
-    Ref<GachaRateUI> m_gachaRateUI;
     Ref<UILoadedImage> m_gachaBannerUI;
     Ref<GachaListUI> m_gachaListUI;
     Ref<NormalGachaInfoUI> m_normalGachaInfoUI;
     Ref<PremiumGachaInfoUI> m_premiumGachaInfoUI;
     Ref<EventGachaInfoUI> m_eventGachaInfoUI;
     Ref<ExpireGachaInfoUI> m_expireGachaInfoUI;
-    Ref<NormalGachaOnceCheckUI> m_normalGachaOnceCheckUI;
-    Ref<NormalGachaCheckUI> m_normalGachaCheckUI;
-    Ref<PremiumGachaOnceCheckUI> m_premiumGachaOnceCheckUI;
-    Ref<PremiumGachaCheckUI> m_premiumGachaCheckUI;
-    Ref<PremiumGachaTicketCheckUI> m_premiumGachaTicketCheckUI;
-    Ref<EventGachaCheckUI> m_eventGachaCheckUI;
-    Ref<ExpireGachaCheckUI> m_expireGachaCheckUI;
-    Ref<GachaResultUI> m_gachaResultUI;
+    RunNormalGachaTask m_runNormalGachaTask;
+    RunNormalGachaOnceTask m_runNormalGachaOnceTask;
+    RunPremiumGachaTask m_runPremiumGachaTask;
+    RunPremiumGachaOnceTask m_runPremiumGachaOnceTask;
+    RunPremiumGachaTicketTask m_runPremiumGachaTicketTask;
+    RunEventGachaTask m_runEventGachaTask;
+    RunExpireGachaTask m_runExpireGachaTask;
     Ref<SlideUIBase> m_slideUI;
     Ref<CachableTextureLoader> m_loader;
     GetRateTask m_getRateTask;
     KELM_FIELDS(m_playerStatusUI, m_footerUI, m_backButtonUI, m_baseUI, m_runButtonTapIconUI,
-                m_homeButtonTapIconUI, m_runButtonObj, m_closeButtonObj, m_homeButtonObj, m_helpButtonUI,
-                m_historyButtonUI, m_rateButtonUI, m_gachaHistoryUI, m_gachaRateTopUI, m_gachaRateUI,
-                m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI, m_premiumGachaInfoUI, m_eventGachaInfoUI,
-                m_expireGachaInfoUI, m_normalGachaOnceCheckUI, m_normalGachaCheckUI,
-                m_premiumGachaOnceCheckUI, m_premiumGachaCheckUI, m_premiumGachaTicketCheckUI,
-                m_eventGachaCheckUI, m_expireGachaCheckUI, m_gachaResultUI, m_slideUI, m_loader,
+                m_homeButtonTapIconUI, m_runButtonObj, m_helpButtonUI, m_historyButtonUI, m_rateButtonUI,
+                m_gachaHistoryUI, m_gachaRateTopUI, m_gachaBannerUI, m_gachaListUI, m_normalGachaInfoUI,
+                m_premiumGachaInfoUI, m_eventGachaInfoUI, m_expireGachaInfoUI, m_runNormalGachaTask,
+                m_runNormalGachaOnceTask, m_runPremiumGachaTask, m_runPremiumGachaOnceTask,
+                m_runPremiumGachaTicketTask, m_runEventGachaTask, m_runExpireGachaTask, m_slideUI, m_loader,
                 m_getRateTask)
 
     PtrList<GachaData> m_list;
@@ -354,13 +345,6 @@ class GachaScene : public MenuSceneBase {
     Action<> m_onBack;
     /// The group to select first, from the opening data; 0 for the first group.
     u32 m_selectedGachaGroupId = 0;
-    Ptr<RunNormalGachaTask> m_runNormalGachaTask;
-    Ptr<RunNormalGachaOnceTask> m_runNormalGachaOnceTask;
-    Ptr<RunPremiumGachaTask> m_runPremiumGachaTask;
-    Ptr<RunPremiumGachaOnceTask> m_runPremiumGachaOnceTask;
-    Ptr<RunPremiumGachaTicketTask> m_runPremiumGachaTicketTask;
-    Ptr<RunEventGachaTask> m_runEventGachaTask;
-    Ptr<RunExpireGachaTask> m_runExpireGachaTask;
     List<Ptr<GachaGroupData>> m_gachaGroupList;
     /// Its change draws the scene anew.
     Selectable<Ptr<GachaGroupData>> m_selectedGachaData;

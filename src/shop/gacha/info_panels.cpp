@@ -27,12 +27,6 @@ u32 OwnedTickets(const List<u32>& itemIds) {
     return Sum(itemIds, [](u32 id) { return MngItemData::GetAmount(id); });
 }
 
-void NormalGachaInfoUI::OnCreate() {
-    m_freeButtonUI->mReleased = Weak(this, [this] { mReleasedFreeButtonUI(); });
-    m_singleButtonUI->mReleased = Weak(this, [this] { mReleasedSingleButtonUI(); });
-    m_multiButtonUI->mReleased = Weak(this, [this] { mReleasedMultiButtonUI(); });
-}
-
 void NormalGachaInfoUI::SetDisp(const GachaGroupData& group) {
     const u32 points = MngCurrencyData::Friend();
     m_haveFriendPointUI->SetText(points);
@@ -46,12 +40,6 @@ void NormalGachaInfoUI::SetDisp(const GachaGroupData& group) {
     m_multiButtonUI->SetGrayOut(points < price);
     m_multiPriceUI->SetText(count * price);
     m_multiCountUI->SetText(SYSTEM_TEXT_ID::GACHA_MULTI_COUNT, count);
-}
-
-void PremiumGachaInfoUI::OnCreate() {
-    Init();
-    m_singleTicketButtonUI->mReleased = Weak(this, [this] { mReleasedSingleTicketButtonUI(); });
-    m_multiTicketButtonUI->mReleased = Weak(this, [this] { mReleasedMultiTicketButtonUI(); });
 }
 
 void PremiumGachaInfoUI::Init() {
@@ -111,11 +99,6 @@ void PremiumGachaInfoUI::SetDisp(const GachaGroupData& group, bool isTutorial, b
     if (!group.MultiTicketIdList.empty())
         for (const Ref<Sprite>& icon : m_multiTicketIconUIList)
             icon->SetSpriteName(ticketSprite(group.MultiTicketIdList));
-}
-
-void EventGachaInfoUI::OnCreate() {
-    m_singleButtonUI->mReleased = Weak(this, [this] { mReleasedSingleButtonUI(); });
-    m_multiButtonUI->mReleased = Weak(this, [this] { mReleasedMultiButtonUI(); });
 }
 
 void EventGachaInfoUI::SetDisp(const GachaGroupData& group) {

@@ -17,11 +17,12 @@ namespace kelm::gacha {
 class NormalGachaInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const GachaGroupData& group);
-    Action<> mReleasedFreeButtonUI, mReleasedSingleButtonUI, mReleasedMultiButtonUI;
+    // Each sets its button's tap.
+    void mReleasedFreeButtonUI(Action<> released) { m_freeButtonUI->mReleased = std::move(released); }
+    void mReleasedSingleButtonUI(Action<> released) { m_singleButtonUI->mReleased = std::move(released); }
+    void mReleasedMultiButtonUI(Action<> released) { m_multiButtonUI->mReleased = std::move(released); }
 
 private:
-    void OnCreate() override;
-
     Ref<Label> m_haveFriendPointUI, m_singlePriceUI, m_multiPriceUI, m_multiCountUI;
     Ref<UIButtonEvent> m_freeButtonUI, m_singleButtonUI, m_multiButtonUI;
     KELM_FIELDS(m_haveFriendPointUI, m_freeButtonUI, m_singleButtonUI, m_singlePriceUI, m_multiButtonUI,
@@ -32,10 +33,16 @@ class PremiumGachaInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const GachaGroupData& group, bool isTutorial, bool isTutorialRunAfter);
     Action<bool> mReleasedLimitButtonUI, mReleasedSingleButtonUI, mReleasedMultiButtonUI;
-    Action<> mReleasedSingleTicketButtonUI, mReleasedMultiTicketButtonUI;
+    // Each sets its ticket button's tap.
+    void mReleasedSingleTicketButtonUI(Action<> released) {
+        m_singleTicketButtonUI->mReleased = std::move(released);
+    }
+    void mReleasedMultiTicketButtonUI(Action<> released) {
+        m_multiTicketButtonUI->mReleased = std::move(released);
+    }
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { Init(); }
     void OnDestroy() override {
         mReleasedLimitButtonUI = mReleasedSingleButtonUI = mReleasedMultiButtonUI = {};
     }
@@ -64,11 +71,11 @@ private:
 class EventGachaInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const GachaGroupData& group);
-    Action<> mReleasedSingleButtonUI, mReleasedMultiButtonUI;
+    // Each sets its button's tap.
+    void mReleasedSingleButtonUI(Action<> released) { m_singleButtonUI->mReleased = std::move(released); }
+    void mReleasedMultiButtonUI(Action<> released) { m_multiButtonUI->mReleased = std::move(released); }
 
 private:
-    void OnCreate() override;
-
     Ref<Label> m_haveEventPointUI, m_singlePriceUI, m_multiPriceUI, m_multiCountUI;
     Ref<UIButtonEvent> m_singleButtonUI, m_multiButtonUI;
     KELM_FIELDS(m_haveEventPointUI, m_singleButtonUI, m_singlePriceUI, m_multiButtonUI, m_multiPriceUI,
