@@ -230,6 +230,10 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(LessonEventData(echo).GetDetail(), "down 10\ndown 10");
     ASSERT_EQ(event.MemberEffectList().size(), 5u);
     EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
+    // The positions and their effects read the event's own payload, not copies of it.
+    EXPECT_EQ(&event.MemberEffectList()[1]->Data(), &event.Data().member_effect_data2);
+    EXPECT_EQ(&event.MemberEffectList()[1]->EffectList()[0]->Data(),
+              &event.Data().member_effect_data2.effect_data[0]);
     EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
     const List<LessonEventDataP> replies{data, {}};
     const auto events = LessonEventDataExt::ToWithMst(replies);

@@ -178,8 +178,8 @@ static std::pair<Ptr<CardData>, Ptr<CharaMst>> CardAndCharaOf(const Ptr<LessonMe
     return member ? std::pair(member->CardData(), member->CharaMst()) : std::pair(nullptr, nullptr);
 }
 
-LessonEffectData::LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member)
-    : Wrapper(data), m_mst(LessonEventEffectTable::FindAtEffectId(data.effect_id)),
+LessonEffectData::LessonEffectData(Ptr<LessonEffectDataP> data, Ptr<LessonMemberData> member)
+    : SharedWrapper(std::move(data)), m_mst(LessonEventEffectTable::FindAtEffectId(Data().effect_id)),
       m_memberData(std::move(member)) {
     std::tie(m_cardData, m_charaMst) = CardAndCharaOf(m_memberData);
 }
@@ -188,22 +188,23 @@ string LessonEffectData::GetDetail() const {
     return Replace(OrEmpty(m_mst).EffectDetail, "$chara_name$", OrEmpty(m_charaMst).FullName);
 }
 
-LessonEventEffectData::LessonEventEffectData(const LessonEventEffectDataP& data, int index)
-    : Wrapper(data), m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
+LessonEventEffectData::LessonEventEffectData(Ptr<LessonEventEffectDataP> data, int index)
+    : SharedWrapper(std::move(data)),
+      m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
     std::tie(m_cardData, m_charaMst) = CardAndCharaOf(m_memberData);
-    const auto effects = LessonEffectDataExt::ToWithMst(m_data.effect_data, m_memberData);
-    m_effectList = {effects.begin(), effects.end()};
+    for (const Ptr<LessonEffectDataP>& effect : PartsOf(m_data, m_data->effect_data))
+        m_effectList.push_back(New<LessonEffectData>(effect, m_memberData));
 }
 
 string LessonEventEffectData::GetDetail() const {
     const string name = OrEmpty(m_charaMst).FullName;
     List<string> lines = {JoinLines(
         Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); }))};
-    if (const int stamina = m_data.change_stamina)
+    if (const int stamina = Data().change_stamina)
         lines.push_back(FormatWith(
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
     const Ptr<LessonMst> lesson =
-        m_data.change_lesson ? LessonTable::FindAtLessonId(m_data.change_lesson) : nullptr;
+        Data().change_lesson ? LessonTable::FindAtLessonId(Data().change_lesson) : nullptr;
     if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
         lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
     return JoinNotBlank(lines);
@@ -213,12 +214,14 @@ LessonEventData::LessonEventData(const LessonEventDataP& data)
     : LessonEventData(New<LessonEventDataP>(data)) {}
 
 LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std::move(data)) {
-    const LessonEventDataP& event = Data();
-    m_memberEffectData1 = New<LessonEventEffectData>(event.member_effect_data1, 0);
-    m_memberEffectData2 = New<LessonEventEffectData>(event.member_effect_data2, 1);
-    m_memberEffectData3 = New<LessonEventEffectData>(event.member_effect_data3, 2);
-    m_memberEffectData4 = New<LessonEventEffectData>(event.member_effect_data4, 3);
-    m_memberEffectData5 = New<LessonEventEffectData>(event.member_effect_data5, 4);
+    const auto position = [this](LessonEventEffectDataP& effect, int index) {
+        return New<LessonEventEffectData>(Ptr<LessonEventEffectDataP>(m_data, &effect), index);
+    };
+    m_memberEffectData1 = position(m_data->member_effect_data1, 0);
+    m_memberEffectData2 = position(m_data->member_effect_data2, 1);
+    m_memberEffectData3 = position(m_data->member_effect_data3, 2);
+    m_memberEffectData4 = position(m_data->member_effect_data4, 3);
+    m_memberEffectData5 = position(m_data->member_effect_data5, 4);
     m_memberEffectList = {m_memberEffectData1, m_memberEffectData2, m_memberEffectData3, m_memberEffectData4,
                           m_memberEffectData5};
     m_starData = New<kelm::StarData>(Ptr<StarDataP>(m_data, &m_data->star_data));

@@ -7,9 +7,13 @@
 namespace kelm {
 
 /// One effect that an event laid on a member, with its row.
-class LessonEffectData : public Wrapper<LessonEffectDataP> {
+class LessonEffectData : public SharedWrapper<LessonEffectDataP> {
 public:
-    LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member);
+    /// Over the payload handed in, not a copy of it.
+    LessonEffectData(Ptr<LessonEffectDataP> data, Ptr<LessonMemberData> member);
+    /// Over a payload of its own.
+    LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member)
+        : LessonEffectData(New<LessonEffectDataP>(data), std::move(member)) {}
 
     /// Null for an unknown effect.
     const Ptr<LessonEventEffectMst>& Mst() const { return m_mst; }
@@ -24,10 +28,14 @@ private:
 };
 
 /// What an event did to the member at one position: her stamina, her lesson and the effects laid on her.
-class LessonEventEffectData : public Wrapper<LessonEventEffectDataP> {
+class LessonEventEffectData : public SharedWrapper<LessonEventEffectDataP> {
 public:
-    /// The member is the one at `index` of the course that is current now.
-    LessonEventEffectData(const LessonEventEffectDataP& data, int index);
+    /// Over the payload handed in, not a copy of it. The member is the one at `index` of the course that is
+    /// current now.
+    LessonEventEffectData(Ptr<LessonEventEffectDataP> data, int index);
+    /// Over a payload of its own.
+    LessonEventEffectData(const LessonEventEffectDataP& data, int index)
+        : LessonEventEffectData(New<LessonEventEffectDataP>(data), index) {}
 
     const PtrList<LessonEffectData>& EffectList() const { return m_effectList; }
     /// The effects' texts, each once, then a line for each change.
