@@ -157,6 +157,10 @@ TEST_F(OfflinePlayerTest, APanelsSkillsReachOnlyTheCardThatReleasedIt) {
     EXPECT_EQ(after.center_skill_data->skill_level, centreLevel + 2);
     ASSERT_EQ(after.skill_data_list.size(), before.skill_data_list.size() + 1);
     EXPECT_EQ(after.skill_data_list.back().skill_id, 77u);
+    // A skill the card already holds is not learnt a second time.
+    MngPanelData::OnReleasePanelForOffline(card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(
+                                                     SpherePanelTable::List(), 904, card->Mst()->SphereId));
+    EXPECT_EQ(card->Data().card_skill_data->skill_data_list.size(), before.skill_data_list.size() + 1);
     const CardSkillDataP& kept = *snapshot.Data().card_skill_data;
     EXPECT_EQ(kept.center_skill_data->skill_level, centreLevel);
     EXPECT_EQ(kept.skill_data_list.size(), before.skill_data_list.size());
