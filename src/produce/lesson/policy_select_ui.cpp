@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "core/names/lesson_atlas.h"
 #include "produce/lesson/hot_check_ui.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/images/card_image.h"
@@ -77,8 +78,13 @@ KELM_COMPONENT(FooterButtonUI)
 KELM_COMPONENT(MemberUI)
 KELM_COMPONENT(PolicySelectUI)
 
+void PolicySelectUI::Prepare() {
+    if (m_uiList.empty()) m_uiList = InstantiateByPosition<MemberUI>(m_memberUIContainer);
+}
+
 // The layout holds the window hidden until the first `Open`.
 void PolicySelectUI::OnCreate() {
+    Prepare();
     m_selectedFooterButtonType.mChanged = Weak(this, [this] {
         for (const auto& button : m_footerButtonUIList)
             button->SetIsSelected(m_selectedFooterButtonType.Value());
@@ -99,6 +105,7 @@ void PolicySelectUI::Open(const Ptr<LessonData>& lessonData, bool isTutorial,
                           Action<PolicyData> onCompleted) {
     m_lessonData = lessonData;
     m_onCompleted = std::move(onCompleted);
+    Prepare();
     SetActive(true);
     for (int i = 0; i < m_uiList.Count(); ++i)
         if (const auto member = ElementAtOrDefault(lessonData->MemberList(), i))

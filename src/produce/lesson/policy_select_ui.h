@@ -4,6 +4,7 @@
 #include "core/selectable.h"
 #include "platform/scene/component.h"
 #include "ui/buttons/check_box.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm {
 class Label;
@@ -32,10 +33,12 @@ public:
 private:
     void OnCreate() override;
     void OnDestroy() override;
+    /// Once: the five members made from the container's template, in the order of the course's positions.
+    void Prepare();
     void OnReleased(LESSON_POLICY_TYPE type);
     void OnDecide(LESSON_POLICY_TYPE type);
 
-    List<Ref<MemberUI>> m_uiList;
+    ContainerUI m_memberUIContainer;
     List<Ref<FooterButtonUI>> m_footerButtonUIList; ///< Vocal, dance, style.
     Ref<UIButtonEvent> m_hotButtonUI;
     Ref<Label> m_hotStaminaLabelUI;
@@ -46,7 +49,8 @@ private:
     SelectableBool m_isHot{false};
     Ptr<LessonData> m_lessonData;
     Action<PolicyData> m_onCompleted;
-    KELM_FIELDS(m_uiList, m_footerButtonUIList, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
+    List<Ref<MemberUI>> m_uiList;
+    KELM_FIELDS(m_memberUIContainer, m_footerButtonUIList, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
 };
 
 } // namespace kelm::lesson
