@@ -15,8 +15,10 @@ namespace kelm::lesson {
 /// A policy's button, which rises while it is selected.
 class FooterButtonUI : public Component {
 public:
+    /// Called when the button is released; set by the window.
+    Action<> mReleased;
+
     LESSON_POLICY_TYPE Type() const { return m_type; }
-    void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
     void SetDisp(bool isSelected) { m_tapIconUI->SetActive(isSelected); }
     void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
     void OnUpdate(float y) { m_baseUI->SetLocalPositionY(y); }
@@ -36,6 +38,9 @@ public:
 
 private:
     void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] {
+            if (mReleased) mReleased();
+        });
         SetDisp(false);
         OnUpdate(m_from);
     }
@@ -111,7 +116,7 @@ void PolicySelectUI::Open(const Ptr<LessonData>& lessonData, bool isTutorial,
         if (const auto member = ElementAtOrDefault(lessonData->MemberList(), i))
             m_uiList[i]->SetInitDisp(*member);
     for (const auto& button : m_footerButtonUIList)
-        button->SetReleased(Weak(this, [this, type = button->Type()] { OnReleased(type); }));
+        button->mReleased = Weak(this, [this, type = button->Type()] { OnReleased(type); });
 
     m_hotCheckBox = SimpleCheckBoxUI(m_hotButtonUI);
     m_hotCheckBox.SetReleased(Weak(this, [this] { m_isHot.Not(); }));
