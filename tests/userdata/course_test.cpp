@@ -48,7 +48,9 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_TRUE(at(2, 2, 2).IsResumeToLiveVsScene());
     EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
-    EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 0u);
+    // A quest without a row has no lessons: the count of those left wraps round below 0.
+    EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 4294967294u);
+    EXPECT_EQ(at(4, 0, 0).RemainLessonCount(), 0u);
 }
 
 // The record of no course, and the policy, which only stands once the first turn is done.
@@ -176,20 +178,30 @@ TEST_F(QuestLive, OffersItsListedSongsOrEveryUnlockedOneAndLetsThePlayerChooseOn
     EXPECT_EQ(QuestLiveTurnData().LiveId(), 1u) << "with no turn, the table's first live";
 }
 
-TEST_F(Course, TheCourseReadsItsLiveFlagsAsTheRecordHoldsThemOnEitherServer) {
-    // Lives on turns 2 and 4; a live turn whose live has ended is no live turn, and the course goes to its
-    // result once the last live is over.
-    for (const SERVER_TYPE server : {SERVER_TYPE::OFF_LINE, SERVER_TYPE::VELDRASK}) {
-        ConfigManager::SetServerType(server);
-        for (const u8 turn : {u8{2}, u8{4}}) {
-            const LessonData lesson({.quest_id = 1, .turn = turn, .live_play_flag = 1, .live_end_flag = 1});
-            SCOPED_TRACE(testing::Message() << "turn " << int{turn} << " server " << int(server));
-            EXPECT_EQ(lesson.Data().live_end_flag, 1);
-            EXPECT_TRUE(lesson.IsLiveEnd());
-            EXPECT_FALSE(lesson.IsLiveTurn());
-            EXPECT_EQ(lesson.UntilNextLiveTurn(), turn == 2 ? 2u : 0u);
-            EXPECT_EQ(lesson.IsResumeToCourseResultScene(), turn == 4);
-        }
+// Lives on turns 2 and 4. A live turn whose live has ended is no live turn, and the course goes to its result
+// once the last live is over; but against the offline server type the live of turn 4, which follows the live
+// of turn 2, reads as not ended: the record clears the flag in the payload.
+TEST_F(Course, TheOfflineServerTypeTakesTheLaterLivesOfACourseAsNotEnded) {
+    const struct {
+        SERVER_TYPE server;
+        u8 turn, endFlag;
+        bool isLiveTurn;
+        u32 untilNextLive;
+    } cases[] = {
+        {SERVER_TYPE::OFF_LINE, 2, 1, false, 2},
+        {SERVER_TYPE::OFF_LINE, 4, 0, true, 0},
+        {SERVER_TYPE::VELDRASK, 2, 1, false, 2},
+        {SERVER_TYPE::VELDRASK, 4, 1, false, 0},
+    };
+    for (const auto& c : cases) {
+        ConfigManager::SetServerType(c.server);
+        const LessonData lesson({.quest_id = 1, .turn = c.turn, .live_play_flag = 1, .live_end_flag = 1});
+        SCOPED_TRACE(testing::Message() << "turn " << int{c.turn} << " server " << int(c.server));
+        EXPECT_EQ(lesson.Data().live_end_flag, c.endFlag);
+        EXPECT_EQ(lesson.IsLiveEnd(), c.endFlag == 1);
+        EXPECT_EQ(lesson.IsLiveTurn(), c.isLiveTurn);
+        EXPECT_EQ(lesson.UntilNextLiveTurn(), c.untilNextLive);
+        EXPECT_EQ(lesson.IsResumeToCourseResultScene(), c.turn == 4);
     }
 }
 
@@ -203,7 +215,7 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,DANCE,Dance lesson,ToName\n");
     LessonEventEffectTable::LoadFromCsv(
-        "1,$chara_name$ and $chara_name$ cheer,NONE,NONE,0,0\n2,Rain,NONE,NONE,0,0\n");
+        "1,$chara_name$ and $chara_name$ cheer,NONE,NONE,0,0\n2,Rain,NONE,NONE,0,0\n3,down 10,NONE,NONE,0,0\n");
     Push({{3022, R"({"lesson_data":{"q":1,"t":1,"md1":{"cu":"1"},"md2":{"cu":"2"},"md3":{"cu":"3"}}})"}});
 
     LessonEventDataP data{.change_condition = -10, .star_data = {.dance_star = 4}, .success_flag = 2};
@@ -212,8 +224,16 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     const LessonEventData event(data);
     EXPECT_EQ(event.GetDetail(), "Ann and Ann cheer\nAnn -10\nAnn: Dance lesson\nRain\ndown 10\n4 dance");
     EXPECT_FALSE(event.IsSuccess());
+    // Only the members' texts are told once: a change to the course that reads the same still stands.
+    LessonEventDataP echo{.change_condition = -10};
+    echo.member_effect_data1.effect_data = {{.effect_id = 3}};
+    EXPECT_EQ(LessonEventData(echo).GetDetail(), "down 10\ndown 10");
     ASSERT_EQ(event.MemberEffectList().size(), 5u);
     EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
+    // The positions and their effects read the event's own payload, not copies of it.
+    EXPECT_EQ(&event.MemberEffectList()[1]->Data(), &event.Data().member_effect_data2);
+    EXPECT_EQ(&event.MemberEffectList()[1]->EffectList()[0]->Data(),
+              &event.Data().member_effect_data2.effect_data[0]);
     EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
     const List<LessonEventDataP> replies{data, {}};
     const auto events = LessonEventDataExt::ToWithMst(replies);
@@ -223,7 +243,7 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     // A lesson row whose menu has no name gives no line.
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("");
-    EXPECT_EQ(event.GetMemberDetail(0), "Ann and Ann cheer\nAnn -10");
+    EXPECT_EQ(event.MemberEffectList()[0]->GetDetail(), "Ann and Ann cheer\nAnn -10");
 }
 
 // An event wrapper keeps the event item of its own reply, read before the result; one after it, or none,

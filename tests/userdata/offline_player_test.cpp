@@ -82,6 +82,40 @@ TEST_F(OfflinePlayerTest, AnOfflinePanelReleaseIsRecordedOnceAndChangesNothingEl
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), std::tuple(30u, 0u, 4u));
 }
 
+// Offline a panel adds only the growth column of its own type, though the row fills every column.
+TEST_F(OfflinePlayerTest, APanelGrantsOnlyTheColumnOfItsType) {
+    const Ptr<CardData> card = MngCardData::List().front();
+    const struct {
+        const char* type;
+        std::array<u32, 6> added; // vocal, dance, style, level cap, ability slots, position level
+    } cases[] = {
+        {"VOCAL", {5, 0, 0, 0, 0, 0}},
+        {"DANCE", {0, 7, 0, 0, 0, 0}},
+        {"STYLE", {0, 0, 9, 0, 0, 0}},
+        {"CARD_LEVEL_MAX_UP", {0, 0, 0, 3, 0, 0}},
+        {"ABILITY_SLOT_ADD", {0, 0, 0, 0, 1, 0}},
+        {"POSITION_LEVEL_UP", {0, 0, 0, 0, 0, 2}},
+        {"AWAKE", {0, 0, 0, 0, 0, 0}},
+        {"LIVE_APPEAR_SELECT", {0, 0, 0, 0, 0, 0}},
+    };
+    const auto shown = [&] {
+        const CardDataP& data = card->Data();
+        return std::array<u32, 6>{data.vocal,     data.dance,        data.style,
+                                  data.max_level, data.ability_slot, card->BestPositionLevel()};
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        SpherePanelTable::LoadFromCsv(fmt::format(
+            "907,{0},{1},0,0,0,[],[],0,0,0,0,0,[],5,7,9,0,0,0,0,0,0,3,1,2\n", card->Mst()->SphereId, c.type));
+        const std::array<u32, 6> before = shown();
+        MngPanelData::OnReleasePanelForOffline(card, *SpherePanelTable::List().front());
+        const std::array<u32, 6> after = shown();
+        std::array<u32, 6> added{};
+        for (size_t i = 0; i < added.size(); ++i) added[i] = after[i] - before[i];
+        EXPECT_EQ(added, c.added);
+    }
+}
+
 TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelOne) {
     for (const Ptr<CardData>& card : MngCardData::List()) {
         const Ptr<SpherePanelMst> panel = SpherePanelTable::FindIf([&](const SpherePanelMst& row) {
@@ -123,6 +157,10 @@ TEST_F(OfflinePlayerTest, APanelsSkillsReachOnlyTheCardThatReleasedIt) {
     EXPECT_EQ(after.center_skill_data->skill_level, centreLevel + 2);
     ASSERT_EQ(after.skill_data_list.size(), before.skill_data_list.size() + 1);
     EXPECT_EQ(after.skill_data_list.back().skill_id, 77u);
+    // A skill the card already holds is not learnt a second time.
+    MngPanelData::OnReleasePanelForOffline(card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(
+                                                     SpherePanelTable::List(), 904, card->Mst()->SphereId));
+    EXPECT_EQ(card->Data().card_skill_data->skill_data_list.size(), before.skill_data_list.size() + 1);
     const CardSkillDataP& kept = *snapshot.Data().card_skill_data;
     EXPECT_EQ(kept.center_skill_data->skill_level, centreLevel);
     EXPECT_EQ(kept.skill_data_list.size(), before.skill_data_list.size());

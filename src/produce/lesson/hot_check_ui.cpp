@@ -6,13 +6,15 @@
 #include "ui/dialogs/dialog.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_player_data.h"
+#include "userdata/quests/lesson_data.h"
 
 namespace kelm::lesson {
 
 KELM_COMPONENT(HotCheckUI)
 
-void HotCheckUI::Open(u32 cost, LESSON_POLICY_TYPE policy, Action<> onConfirmed) {
-    const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax();
+void HotCheckUI::Open(const LessonData& lessonData, LESSON_POLICY_TYPE policy, Action<> onCompleted) {
+    const u32 stamina = MngPlayerData::Stamina(), max = MngPlayerData::StaminaMax(),
+              cost = lessonData.HotStamina();
     const bool isEnough = stamina >= cost;
     m_uiDialog->Open();
     m_titleLabelUI->SetText(SYSTEM_TEXT_ID::LESSON_HOT_CHECK_TITLE);
@@ -24,7 +26,7 @@ void HotCheckUI::Open(u32 cost, LESSON_POLICY_TYPE policy, Action<> onConfirmed)
 
     m_uiDialog->SetBackEvent(m_cancelButtonUI->mReleased = m_uiDialog->Closer());
     m_okButtonUI->mReleased =
-        Weak(this, [=, this] { m_staminaRecoveryUI->Open(cost, m_uiDialog->Closer(onConfirmed)); });
+        Weak(this, [=, this] { m_staminaRecoveryUI->Open(cost, m_uiDialog->Closer(onCompleted)); });
 }
 
 void HotCheckUI::Close(Action<> onClosed) {

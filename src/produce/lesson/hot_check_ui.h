@@ -5,6 +5,7 @@
 
 namespace kelm {
 class Label;
+class LessonData;
 class StaminaRecoveryUI;
 class UIButtonEvent;
 class UIDialog;
@@ -16,7 +17,7 @@ namespace kelm::lesson {
 class HotCheckUI : public Component {
 public:
     /// A cancel does not call back.
-    void Open(u32 cost, LESSON_POLICY_TYPE policy, Action<> onConfirmed);
+    void Open(const LessonData& lessonData, LESSON_POLICY_TYPE policy, Action<> onCompleted);
     void Close(Action<> onClosed = {});
 
 private:

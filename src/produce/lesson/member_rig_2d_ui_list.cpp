@@ -8,21 +8,8 @@ namespace kelm::lesson {
 
 KELM_COMPONENT(MemberRig2DUIList)
 
-namespace {
-
-/// Where position `index` stands among the five from the left: the centre in the middle, then the others to
-/// her left and right in turn, as on the stage.
-int PlaceFromLeft(int index) {
-    return MemberRig2DUIList::COUNT / 2 + (index + 1) / 2 * (index % 2 ? -1 : 1);
-}
-
-} // namespace
-
 const kelm::List<Ref<MemberRig2DUI>>& MemberRig2DUIList::List() {
-    if (m_list.empty()) {
-        const auto fromLeft = m_memberUIContainer.Instantiate<MemberRig2DUI>(COUNT);
-        for (int i = 0; i < COUNT; ++i) m_list.push_back(fromLeft[PlaceFromLeft(i)]);
-    }
+    if (m_list.empty()) m_list = InstantiateByPosition<MemberRig2DUI>(m_memberUIContainer);
     return m_list;
 }
 

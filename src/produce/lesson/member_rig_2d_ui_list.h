@@ -13,6 +13,21 @@ namespace kelm::lesson {
 
 class MemberRig2DUI;
 
+/// Where course position `index` (0 to 4) stands among five in a row from the left: the centre in the middle,
+/// then the others to her left and right in turn, as on the stage.
+constexpr int PlaceFromLeft(int index) {
+    return 5 / 2 + (index + 1) / 2 * (index % 2 ? -1 : 1);
+}
+
+/// Five copies of a container's template, in the order of the course's positions.
+template <class T>
+List<Ref<T>> InstantiateByPosition(ContainerUI& container) {
+    const List<Ref<T>> fromLeft = container.Instantiate<T>(5);
+    List<Ref<T>> byPosition;
+    for (int i = 0; i < 5; ++i) byPosition.push_back(fromLeft[PlaceFromLeft(i)]);
+    return byPosition;
+}
+
 /// The five members' figures, in the order of the course's positions, made from the container's template on
 /// first use.
 class MemberRig2DUIList : public CachableBehaviour {

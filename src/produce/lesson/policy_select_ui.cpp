@@ -3,6 +3,7 @@
 #include "content/sound/se_player.h"
 #include "core/names/lesson_atlas.h"
 #include "produce/lesson/hot_check_ui.h"
+#include "produce/lesson/member_rig_2d_ui_list.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/images/card_image.h"
@@ -14,8 +15,10 @@ namespace kelm::lesson {
 /// A policy's button, which rises while it is selected.
 class FooterButtonUI : public Component {
 public:
+    /// Called when the button is released; set by the window.
+    Action<> mReleased;
+
     LESSON_POLICY_TYPE Type() const { return m_type; }
-    void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
     void SetDisp(bool isSelected) { m_tapIconUI->SetActive(isSelected); }
     void SetColliderEnabled(bool enabled) { m_baseUI->SetColliderEnabled(enabled); }
     void OnUpdate(float y) { m_baseUI->SetLocalPositionY(y); }
@@ -35,6 +38,9 @@ public:
 
 private:
     void OnCreate() override {
+        m_baseUI->mReleased = Weak(this, [this] {
+            if (mReleased) mReleased();
+        });
         SetDisp(false);
         OnUpdate(m_from);
     }
@@ -77,40 +83,61 @@ KELM_COMPONENT(FooterButtonUI)
 KELM_COMPONENT(MemberUI)
 KELM_COMPONENT(PolicySelectUI)
 
-void PolicySelectUI::Open(const Ptr<LessonData>& course, bool isTutorial, Action<PolicyData> onDecided) {
-    m_course = course;
-    m_onDecided = std::move(onDecided);
-    SetActive(true);
-    for (int i = 0; i < m_members.Count(); ++i)
-        if (const auto member = ElementAtOrDefault(course->MemberList(), i))
-            m_members[i]->SetInitDisp(*member);
-    for (const auto& button : m_buttons)
-        button->SetReleased(Weak(this, [this, type = button->Type()] { OnReleased(type); }));
-
-    m_hotCheckBox = SimpleCheckBoxUI(m_hotButtonUI);
-    m_hotCheckBox.SetReleased(Weak(this, &PolicySelectUI::ToggleHot));
-    m_hotCheckBox.SetIsSelectedWithoutTween(false);
-    SetLocked(m_hotButtonUI, isTutorial);
-    m_hotStaminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, course->HotStamina());
+void PolicySelectUI::Prepare() {
+    if (m_uiList.empty()) m_uiList = InstantiateByPosition<MemberUI>(m_memberUIContainer);
 }
 
-void PolicySelectUI::ToggleHot() {
-    if (!m_onDecided) return;
-    m_isHot = !m_isHot;
-    m_hotButtonUI->SetSpriteName(m_isHot ? LessonAtlas::button_hotmode_on : LessonAtlas::button_hotmode_off);
-    m_hotCheckBox.SetIsSelected(m_isHot);
+// The layout holds the window hidden until the first `Open`.
+void PolicySelectUI::OnCreate() {
+    Prepare();
+    m_selectedFooterButtonType.mChanged = Weak(this, [this] {
+        for (const auto& button : m_footerButtonUIList)
+            button->SetIsSelected(m_selectedFooterButtonType.Value());
+    });
+    m_isHot.mChanged = Weak(this, [this] {
+        m_hotButtonUI->SetSpriteName(m_isHot.Value() ? LessonAtlas::button_hotmode_on
+                                                     : LessonAtlas::button_hotmode_off);
+        m_hotCheckBox.SetIsSelected(m_isHot.Value());
+    });
+}
+
+void PolicySelectUI::OnDestroy() {
+    m_selectedFooterButtonType.Dispose();
+    m_isHot.Dispose();
+}
+
+void PolicySelectUI::Open(const Ptr<LessonData>& lessonData, bool isTutorial,
+                          Action<PolicyData> onCompleted) {
+    m_lessonData = lessonData;
+    m_onCompleted = std::move(onCompleted);
+    Prepare();
+    SetActive(true);
+    for (int i = 0; i < m_uiList.Count(); ++i)
+        if (const auto member = ElementAtOrDefault(lessonData->MemberList(), i))
+            m_uiList[i]->SetInitDisp(*member);
+    for (const auto& button : m_footerButtonUIList)
+        button->mReleased = Weak(this, [this, type = button->Type()] { OnReleased(type); });
+
+    m_hotCheckBox = SimpleCheckBoxUI(m_hotButtonUI);
+    m_hotCheckBox.SetReleased(Weak(this, [this] { m_isHot.Not(); }));
+    m_hotCheckBox.SetIsSelectedWithoutTween(false);
+    m_hotStaminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, lessonData->HotStamina());
+    if (isTutorial) SetLocked(m_hotButtonUI, true);
 }
 
 void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
-    if (!m_onDecided) return;
-    if (std::exchange(m_selected, type) != type) {
+    if (type != m_selectedFooterButtonType.Value()) {
         SeTypeExt::Play(SeType::MIX_SELECT);
-        for (const auto& button : m_buttons) button->SetIsSelected(type);
+        m_selectedFooterButtonType.SetValue(type);
         return;
     }
     SeTypeExt::Play(SeType::MIX_DECIDE);
-    const Action<> decide = Weak(this, [this] { m_onDecided.Take()({m_selected, m_isHot}); });
-    m_isHot ? m_hotCheckUI->Open(m_course->HotStamina(), type, decide) : decide();
+    if (!m_isHot.Value()) return OnDecide(type);
+    m_hotCheckUI->Open(*m_lessonData, type, Weak(this, [this, type] { OnDecide(type); }));
+}
+
+void PolicySelectUI::OnDecide(LESSON_POLICY_TYPE type) {
+    if (m_onCompleted) m_onCompleted({type, m_isHot.Value()});
 }
 
 } // namespace kelm::lesson

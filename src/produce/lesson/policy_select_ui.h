@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/enums/lesson_policy_type.h"
+#include "core/selectable.h"
 #include "platform/scene/component.h"
 #include "ui/buttons/check_box.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm {
 class Label;
@@ -25,25 +27,30 @@ struct PolicyData {
 class PolicySelectUI : public Component {
 public:
     /// Calls back with the choice, and stays open.
-    void Open(const Ptr<LessonData>& course, bool isTutorial, Action<PolicyData> onDecided);
+    void Open(const Ptr<LessonData>& lessonData, bool isTutorial, Action<PolicyData> onCompleted);
     void Close() { SetActive(false); }
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
+    /// Once: the five members made from the container's template, in the order of the course's positions.
+    void Prepare();
     void OnReleased(LESSON_POLICY_TYPE type);
-    void ToggleHot();
+    void OnDecide(LESSON_POLICY_TYPE type);
 
-    List<Ref<MemberUI>> m_members;
-    List<Ref<FooterButtonUI>> m_buttons;
+    ContainerUI m_memberUIContainer;
+    List<Ref<FooterButtonUI>> m_footerButtonUIList; ///< Vocal, dance, style.
     Ref<UIButtonEvent> m_hotButtonUI;
     Ref<Label> m_hotStaminaLabelUI;
     Ref<HotCheckUI> m_hotCheckUI;
 
     SimpleCheckBoxUI m_hotCheckBox;
-    Ptr<LessonData> m_course;
-    LESSON_POLICY_TYPE m_selected = LESSON_POLICY_TYPE::NONE;
-    bool m_isHot = false;
-    Action<PolicyData> m_onDecided; ///< Empty once decided.
-    KELM_FIELDS(m_members, m_buttons, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
+    Selectable<LESSON_POLICY_TYPE> m_selectedFooterButtonType{LESSON_POLICY_TYPE::NONE};
+    SelectableBool m_isHot{false};
+    Ptr<LessonData> m_lessonData;
+    Action<PolicyData> m_onCompleted;
+    List<Ref<MemberUI>> m_uiList;
+    KELM_FIELDS(m_memberUIContainer, m_footerButtonUIList, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
 };
 
 } // namespace kelm::lesson

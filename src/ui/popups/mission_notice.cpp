@@ -9,8 +9,8 @@ namespace kelm {
 KELM_COMPONENT(MissionNoticeUI)
 
 void MissionNoticeUI::Open(const Ptr<MissionMst>& mst, Action<> onCompleted) {
-    if (!mst || !m_instance) return onCompleted();
-    m_instance->DoOpen(*mst, std::move(onCompleted));
+    if (mst && m_instance) return m_instance->DoOpen(*mst, std::move(onCompleted));
+    if (onCompleted) onCompleted();
 }
 
 void MissionNoticeUI::OnDestroy() {
@@ -35,7 +35,7 @@ void MissionNoticeUI::DoOpen(const MissionMst& mst, Action<> onCompleted) {
         m_baseUI->SetActive(false);
         m_tween.Kill();
         m_tween = {};
-        callback->Take()();
+        if (const Action<> done = callback->Take()) done();
     });
     m_buttonUI->mReleased = finish;
     m_missionNameUI->SetText(mst.MissionName);

@@ -78,41 +78,55 @@ static u32 NextAppealId(u32 appealId) {
 }
 
 void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId) {
-    card.vocal += panel.GrowVocal;
-    card.dance += panel.GrowDance;
-    card.style += panel.GrowStyle;
-    card.ability_slot = static_cast<u8>(std::min<u32>(card.ability_slot + panel.AddAbilitySlot, 4));
-    card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
-    // At the top position level the panel still opens, as the game warns, but adds nothing.
-    const u32 positionLevel = CardData(card).BestPositionLevel(),
-              top = GetValue(CONST_ID::MAX_POSITION_LEVEL);
-    card.AddPositionLevel(
-        static_cast<u16>(std::min(panel.GrowPositionLevel, top - std::min(top, positionLevel))));
-    if (panel.PanelType == PANEL_TYPE::AWAKE) card.awake = 1;
-    if (panel.PanelType == PANEL_TYPE::LIVE_APPEAR_CHANGE)
-        card.live_appeal_id = NextAppealId(card.live_appeal_id);
-    if (panel.PanelType == PANEL_TYPE::SPECIAL_APPEAL_CHANGE)
-        card.special_appeal_id = NextAppealId(card.special_appeal_id);
     // Copies of the card share its skill record; the panel's skills are this card's alone.
-    card.card_skill_data.Detach();
-    card.card_skill_data->center_skill_data.Detach();
-    SkillDataP& center = *card.card_skill_data->center_skill_data;
-    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_LEVEL_UP)
-        center.skill_level = static_cast<u16>(center.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
-    if (panel.PanelType == PANEL_TYPE::CENTER_SKILL_GET && centerSkillId != 0)
-        center = {centerSkillId, center.skill_type, 1};
-    List<SkillDataP>& skills = card.card_skill_data->skill_data_list;
-    for (SkillDataP& skill : skills)
-        if (panel.PanelType == PANEL_TYPE::SKILL_LEVEL_UP && skill.skill_id == panel.ChangeSkillId)
-            skill.skill_level = static_cast<u16>(skill.skill_level + std::max<u32>(panel.SkillLevelUp, 1));
-    const auto learn = [&](u32 skillId) {
-        if (skillId != 0 && std::ranges::find(skills, skillId, &SkillDataP::skill_id) == skills.end())
-            skills.push_back({skillId, 0, 1});
+    const auto skills = [&]() -> List<SkillDataP>& {
+        card.card_skill_data.Detach();
+        return card.card_skill_data->skill_data_list;
     };
-    if (panel.PanelType == PANEL_TYPE::SKILL_GET) learn(panel.GetSkillId);
-    if (panel.PanelType == PANEL_TYPE::SKILL_CHANGE) {
-        std::erase_if(skills, [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId; });
-        learn(panel.ChangedSkillId);
+    const auto center = [&]() -> SkillDataP& {
+        card.card_skill_data.Detach();
+        card.card_skill_data->center_skill_data.Detach();
+        return *card.card_skill_data->center_skill_data;
+    };
+    const auto held = [&](u32 skillId) {
+        return std::ranges::find(skills(), skillId, &SkillDataP::skill_id);
+    };
+    switch (panel.PanelType) {
+    case PANEL_TYPE::VOCAL: card.vocal += panel.GrowVocal; break;
+    case PANEL_TYPE::DANCE: card.dance += panel.GrowDance; break;
+    case PANEL_TYPE::STYLE: card.style += panel.GrowStyle; break;
+    case PANEL_TYPE::ABILITY_SLOT_ADD:
+        card.ability_slot = static_cast<u8>(card.ability_slot + panel.AddAbilitySlot);
+        break;
+    case PANEL_TYPE::CENTER_SKILL_GET: center() = {centerSkillId, center().skill_type, 1}; break;
+    case PANEL_TYPE::CENTER_SKILL_LEVEL_UP:
+        center().skill_level = static_cast<u16>(center().skill_level + panel.SkillLevelUp);
+        break;
+    case PANEL_TYPE::CARD_LEVEL_MAX_UP:
+        card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
+        break;
+    case PANEL_TYPE::LIVE_APPEAR_CHANGE: card.live_appeal_id = NextAppealId(card.live_appeal_id); break;
+    case PANEL_TYPE::POSITION_LEVEL_UP:
+        card.AddPositionLevel(static_cast<u16>(panel.GrowPositionLevel));
+        break;
+    case PANEL_TYPE::SKILL_CHANGE:
+        if (const auto skill = held(panel.ChangeSkillId); skill != skills().end())
+            skill->skill_id = panel.ChangedSkillId;
+        break;
+    case PANEL_TYPE::SKILL_GET:
+        // A card holds a skill once: a second grant of the same skill adds no copy.
+        if (panel.GetSkillId != 0 && held(panel.GetSkillId) == skills().end())
+            skills().push_back({panel.GetSkillId, 0, 1});
+        break;
+    case PANEL_TYPE::SKILL_LEVEL_UP:
+        if (const auto skill = held(panel.ChangeSkillId); skill != skills().end())
+            skill->skill_level = static_cast<u16>(skill->skill_level + panel.SkillLevelUp);
+        break;
+    case PANEL_TYPE::SPECIAL_APPEAL_CHANGE:
+        card.special_appeal_id = NextAppealId(card.special_appeal_id);
+        break;
+    case PANEL_TYPE::AWAKE: card.awake = 1; break;
+    default: break; // LIVE_APPEAR_SELECT and MASTER_SKILL_GET change nothing on the card itself
     }
 }
 

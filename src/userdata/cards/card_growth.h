@@ -126,9 +126,9 @@ inline auto ToWithMst(const List<CardParamDataP>& records) {
 }
 } // namespace CardParamDataExt
 
-/// Gives `card` what `panel` grants: parameters, slots, level cap, position levels, awakening, skills, and
-/// the next level of its live appeal or special appeal. A center skill panel gives `centerSkillId` at
-/// level 1. The costs and the idol's master skill are the caller's.
+/// Gives `card` what `panel` grants by its type, and only that: a vocal panel its vocal column, a slot panel
+/// its slots, and so on; an appeal panel moves that appeal to the next level of its kind. A center skill
+/// panel gives `centerSkillId` at level 1. The costs and the idol's master skill are the caller's.
 void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId);
 
 /// A sphere panel that has been released on a card.

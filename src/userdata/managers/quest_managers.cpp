@@ -98,7 +98,8 @@ void SetIsEnable(bool isEnable) {
 
 void SendMissionGetList(Action<PtrList<MissionData>> onCompleted) {
     const auto info = Protocol::Collect(Protocol::recv_mission_get_list_info_r_once);
-    Protocol::send_mission_get_list([=] { onCompleted(MissionDataExt::ToWithMst(info->mission_list)); });
+    Protocol::send_mission_get_list(
+        [=] { onCompleted(ToList(MissionDataExt::ToWithMst(info->mission_list))); });
 }
 
 void Clear() {

@@ -1,5 +1,6 @@
 #include "userdata/quests/lesson_data.h"
 
+#include "core/kelm_utils.h"
 #include "core/strings.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
@@ -21,16 +22,22 @@ string TextIfAny(SYSTEM_TEXT_ID id, u32 count) {
     return count == 0 ? "" : FormatWith(id, count);
 }
 
-/// Blank and repeated lines are dropped.
+/// Blank texts are dropped, and a text that has come before.
 string JoinLines(const List<string>& lines) {
     return TrimEnd(ConcatWith(Distinct(FindAll(lines, IsNotNullOrWhiteSpace)), "\n"));
+}
+
+/// Blank lines are dropped; a repeated one stands again.
+string JoinNotBlank(const List<string>& lines) {
+    return TrimEnd(ConcatWith(FindAll(lines, IsNotNullOrWhiteSpace), "\n"));
 }
 
 } // namespace
 
 LessonMemberData::LessonMemberData(int index, Ptr<LessonMemberDataP> data)
     : m_index(index), m_data(std::move(data)), m_lessonMst(LessonTable::FindAtLessonId(m_data->lesson_id)),
-      m_starData(New<kelm::StarData>(m_data->star_data)), m_cardData(MngCardData::Find(m_data->card_uniqid)),
+      m_starData(New<kelm::StarData>(Ptr<StarDataP>(m_data, &m_data->star_data))),
+      m_cardData(MngCardData::Find(m_data->card_uniqid)),
       m_charaMst(m_cardData ? m_cardData->CharaMst() : CharaTable::First()) {}
 
 /// The menu is the one this member had before the lesson; `allLessonMst` is not read.
@@ -104,6 +111,11 @@ void LessonData::Build() {
     const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
     const auto lives = QuestLiveTurnList(*m_questMst);
     m_currentLive = Find(lives, isNow);
+    // Against the offline server type, a live turn that follows an earlier live turn reads its live as not
+    // yet ended.
+    if (KelmUtils::IsOffline() && IsLiveEnd() && m_currentLive &&
+        Any(lives, [this](const auto& live) { return live->Turn() < Turn(); }))
+        m_data->live_end_flag = 0;
     const bool isLiveEnd = IsLiveEnd();
     m_nextLive =
         Find(lives, [&](const auto& live) { return live->Turn() > Turn() || (isNow(live) && !isLiveEnd); });
@@ -161,57 +173,71 @@ string LessonData::TotalBonusSpriteName() const {
     return ToBaseSpriteName(ParamBonusType());
 }
 
-LessonEffectData::LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member)
-    : Wrapper(data), m_mst(LessonEventEffectTable::FindAtEffectId(data.effect_id)),
-      m_memberData(std::move(member)) {}
-
-string LessonEffectData::GetDetail() const {
-    return Replace(OrEmpty(m_mst).EffectDetail, "$chara_name$",
-                   m_memberData ? m_memberData->CharaName() : "");
+/// The member's card and her idol, or null for a member not known.
+static std::pair<Ptr<CardData>, Ptr<CharaMst>> CardAndCharaOf(const Ptr<LessonMemberData>& member) {
+    return member ? std::pair(member->CardData(), member->CharaMst()) : std::pair(nullptr, nullptr);
 }
 
-LessonEventEffectData::LessonEventEffectData(const LessonEventEffectDataP& data, int index)
-    : Wrapper(data), m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
-    const auto effects = LessonEffectDataExt::ToWithMst(m_data.effect_data, m_memberData);
-    m_effectList = {effects.begin(), effects.end()};
+LessonEffectData::LessonEffectData(Ptr<LessonEffectDataP> data, Ptr<LessonMemberData> member)
+    : SharedWrapper(std::move(data)), m_mst(LessonEventEffectTable::FindAtEffectId(Data().effect_id)),
+      m_memberData(std::move(member)) {
+    std::tie(m_cardData, m_charaMst) = CardAndCharaOf(m_memberData);
+}
+
+string LessonEffectData::GetDetail() const {
+    return Replace(OrEmpty(m_mst).EffectDetail, "$chara_name$", OrEmpty(m_charaMst).FullName);
+}
+
+LessonEventEffectData::LessonEventEffectData(Ptr<LessonEventEffectDataP> data, int index)
+    : SharedWrapper(std::move(data)),
+      m_memberData(ElementAtOrDefault(MngLessonData::Data()->MemberList(), index)) {
+    std::tie(m_cardData, m_charaMst) = CardAndCharaOf(m_memberData);
+    for (const Ptr<LessonEffectDataP>& effect : PartsOf(m_data, m_data->effect_data))
+        m_effectList.push_back(New<LessonEffectData>(effect, m_memberData));
 }
 
 string LessonEventEffectData::GetDetail() const {
-    const string name = m_memberData ? m_memberData->CharaName() : "";
-    List<string> lines =
-        Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); });
-    if (const int stamina = m_data.change_stamina)
+    const string name = OrEmpty(m_charaMst).FullName;
+    List<string> lines = {JoinLines(
+        Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); }))};
+    if (const int stamina = Data().change_stamina)
         lines.push_back(FormatWith(
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
     const Ptr<LessonMst> lesson =
-        m_data.change_lesson ? LessonTable::FindAtLessonId(m_data.change_lesson) : nullptr;
+        Data().change_lesson ? LessonTable::FindAtLessonId(Data().change_lesson) : nullptr;
     if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
         lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
-    return JoinLines(lines);
+    return JoinNotBlank(lines);
 }
 
 LessonEventData::LessonEventData(const LessonEventDataP& data)
     : LessonEventData(New<LessonEventDataP>(data)) {}
 
 LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std::move(data)) {
-    const LessonEventDataP& event = Data();
-    const LessonEventEffectDataP* positions[] = {&event.member_effect_data1, &event.member_effect_data2,
-                                                 &event.member_effect_data3, &event.member_effect_data4,
-                                                 &event.member_effect_data5};
-    for (int index = 0; index < 5; ++index)
-        m_memberEffectList.push_back(New<LessonEventEffectData>(*positions[index], index));
+    const auto position = [this](LessonEventEffectDataP& effect, int index) {
+        return New<LessonEventEffectData>(Ptr<LessonEventEffectDataP>(m_data, &effect), index);
+    };
+    m_memberEffectData1 = position(m_data->member_effect_data1, 0);
+    m_memberEffectData2 = position(m_data->member_effect_data2, 1);
+    m_memberEffectData3 = position(m_data->member_effect_data3, 2);
+    m_memberEffectData4 = position(m_data->member_effect_data4, 3);
+    m_memberEffectData5 = position(m_data->member_effect_data5, 4);
+    m_memberEffectList = {m_memberEffectData1, m_memberEffectData2, m_memberEffectData3, m_memberEffectData4,
+                          m_memberEffectData5};
+    m_starData = New<kelm::StarData>(Ptr<StarDataP>(m_data, &m_data->star_data));
 }
 
 string LessonEventData::GetDetail() const {
-    List<string> lines = Select(
-        m_memberEffectList, [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); });
+    List<string> lines = {
+        JoinLines(Select(m_memberEffectList,
+                         [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); }))};
     if (const i64 change = Data().change_condition)
         lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
                                    std::abs(change)));
     lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, Data().star_data.vocal_star));
     lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, Data().star_data.dance_star));
     lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, Data().star_data.style_star));
-    return JoinLines(lines);
+    return JoinNotBlank(lines);
 }
 
 } // namespace kelm

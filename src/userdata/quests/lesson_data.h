@@ -80,8 +80,8 @@ public:
     /// Turns done so far.
     u8 Turn() const { return m_data->turn; }
     u32 LessonCount() const { return m_questMst->LessonCount; }
-    /// 0 once the course is over, and not a count wrapped round past it (as for a quest without a row).
-    u32 RemainLessonCount() const { return IsEnded() ? 0 : LessonCount() - Turn(); }
+    /// Lessons still to come; past the end (as for a quest without a row) the count wraps round.
+    u32 RemainLessonCount() const { return LessonCount() - Turn(); }
     bool IsEnded() const { return Turn() >= LessonCount(); }
     bool IsNotEnded() const { return !IsEnded(); }
     LESSON_POLICY_TYPE PolicyType() const { return m_data->policy_type; }

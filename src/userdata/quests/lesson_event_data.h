@@ -7,9 +7,13 @@
 namespace kelm {
 
 /// One effect that an event laid on a member, with its row.
-class LessonEffectData : public Wrapper<LessonEffectDataP> {
+class LessonEffectData : public SharedWrapper<LessonEffectDataP> {
 public:
-    LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member);
+    /// Over the payload handed in, not a copy of it.
+    LessonEffectData(Ptr<LessonEffectDataP> data, Ptr<LessonMemberData> member);
+    /// Over a payload of its own.
+    LessonEffectData(const LessonEffectDataP& data, Ptr<LessonMemberData> member)
+        : LessonEffectData(New<LessonEffectDataP>(data), std::move(member)) {}
 
     /// Null for an unknown effect.
     const Ptr<LessonEventEffectMst>& Mst() const { return m_mst; }
@@ -19,21 +23,29 @@ public:
 private:
     Ptr<LessonEventEffectMst> m_mst;
     Ptr<LessonMemberData> m_memberData;
+    Ptr<kelm::CardData> m_cardData;
+    Ptr<kelm::CharaMst> m_charaMst;
 };
 
 /// What an event did to the member at one position: her stamina, her lesson and the effects laid on her.
-class LessonEventEffectData : public Wrapper<LessonEventEffectDataP> {
+class LessonEventEffectData : public SharedWrapper<LessonEventEffectDataP> {
 public:
-    /// The member is the one at `index` of the course that is current now.
-    LessonEventEffectData(const LessonEventEffectDataP& data, int index);
+    /// Over the payload handed in, not a copy of it. The member is the one at `index` of the course that is
+    /// current now.
+    LessonEventEffectData(Ptr<LessonEventEffectDataP> data, int index);
+    /// Over a payload of its own.
+    LessonEventEffectData(const LessonEventEffectDataP& data, int index)
+        : LessonEventEffectData(New<LessonEventEffectDataP>(data), index) {}
 
     const PtrList<LessonEffectData>& EffectList() const { return m_effectList; }
-    /// A line for each change.
+    /// The effects' texts, each once, then a line for each change.
     string GetDetail() const;
 
 private:
-    Ptr<LessonMemberData> m_memberData;
     PtrList<LessonEffectData> m_effectList;
+    Ptr<LessonMemberData> m_memberData;
+    Ptr<kelm::CardData> m_cardData;
+    Ptr<kelm::CharaMst> m_charaMst;
 };
 
 /// Something that happened to the members during a lesson.
@@ -47,14 +59,16 @@ public:
     /// The five positions in order.
     const PtrList<LessonEventEffectData>& MemberEffectList() const { return m_memberEffectList; }
     bool IsSuccess() const { return Data().success_flag == 1; }
-    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(Data().star_data); }
-    /// What it did to the member at `index`.
-    string GetMemberDetail(int index) const { return m_memberEffectList.at(index)->GetDetail(); }
-    /// The members' lines, then the changes to the course.
+    /// The stars the event brought, as the payload holds them.
+    const Ptr<kelm::StarData>& StarData() const { return m_starData; }
+    /// The members' texts, each once, then the changes to the course.
     string GetDetail() const;
 
 private:
+    Ptr<LessonEventEffectData> m_memberEffectData1, m_memberEffectData2, m_memberEffectData3,
+        m_memberEffectData4, m_memberEffectData5;
     PtrList<LessonEventEffectData> m_memberEffectList;
+    Ptr<kelm::StarData> m_starData;
 };
 
 namespace LessonEventDataExt {

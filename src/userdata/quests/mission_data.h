@@ -59,8 +59,11 @@ private:
 };
 
 namespace MissionDataExt {
-/// One record for each entry of a reply, in order, each made anew.
-PtrList<MissionData> ToWithMst(const List<MissionDataP>& list);
+/// One record for each entry of a reply, in order, made as the walk reaches it: every walk makes new ones, so
+/// a caller copies the records into a list once. The list must outlive the walk.
+inline auto ToWithMst(const List<MissionDataP>& list) {
+    return ToWithMstOnDemand<MissionData>(list);
+}
 } // namespace MissionDataExt
 
 } // namespace kelm

@@ -67,8 +67,4 @@ float MissionData::ProgressAmount() const {
     return ProgressMax() == 0 ? 1 : Ratio(Progress(), ProgressMax());
 }
 
-PtrList<MissionData> MissionDataExt::ToWithMst(const List<MissionDataP>& list) {
-    return kelm::ToWithMst<MissionData>(list);
-}
-
 } // namespace kelm
