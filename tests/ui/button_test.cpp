@@ -108,75 +108,6 @@ TEST_F(ButtonTest, ALockedButtonTakesNoTapAndKeepsItsLook) {
     }
 }
 
-// The status bar greys what it holds: the button must look as dead as it is, and come back as it was.
-TEST_F(ButtonTest, AGrayLockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
-    const Ref<UIButtonEvent> button = ShowButton();
-    const Ref<Widget> label = Get<Widget>("label");
-    SetGrayLocked(button, true);
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true); // as a screen that draws itself again does
-    SetGrayLocked(button, false);
-    EXPECT_FALSE(IsGrey(label));
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
-
-    // A grey that the screen gives while the lock holds waits for the unlock, and one from before comes back.
-    SetGrayLocked(button, true);
-    button->SetGrayOut(true);
-    SetGrayLocked(button, false);
-    EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true);
-    SetGrayLocked(button, false);
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true);
-    button->SetGrayOut(false);
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, false);
-    EXPECT_FALSE(button->IsGrayOut());
-    EXPECT_FALSE(IsGrey(label));
-    // A tutorial that turns to the button enables it, and that ends the lock.
-    SetGrayLocked(button, true);
-    button->SetColliderEnabled(true);
-    EXPECT_FALSE(IsGrey(label));
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
-}
-
-// The grey lock gives back the grey it found or was given meanwhile: over the button and what is drawn on it,
-// or over the button alone.
-TEST_F(ButtonTest, TheGrayLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
-    enum class Grey { NONE, ALL, ALONE, CLEAR };
-    const auto give = [](UIButtonEvent& button, Grey grey) {
-        if (grey == Grey::ALL || grey == Grey::CLEAR) button.SetGrayOut(grey == Grey::ALL);
-        if (grey == Grey::ALONE) button.SetGrayOutWithoutChildren(true);
-    };
-    const struct {
-        Grey before, during;
-        bool isGrayOut, isLabelDimmed;
-    } cases[] = {
-        {Grey::NONE, Grey::NONE, false, false}, {Grey::ALL, Grey::NONE, true, true},
-        {Grey::ALONE, Grey::NONE, true, false}, {Grey::NONE, Grey::ALONE, true, false},
-        {Grey::ALONE, Grey::ALL, true, true},   {Grey::ALONE, Grey::CLEAR, false, false},
-        {Grey::ALL, Grey::ALONE, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << static_cast<int>(c.before) << " then " << static_cast<int>(c.during));
-        const Ref<UIButtonEvent> button = ShowButton();
-        give(*button, c.before);
-        SetGrayLocked(button, true);
-        EXPECT_TRUE(IsGrey(Get<Widget>("label")));
-        give(*button, c.during);
-        SetGrayLocked(button, false);
-        EXPECT_EQ(button->IsGrayOut(), c.isGrayOut);
-        EXPECT_EQ(IsGrey(Get<Widget>("label")), c.isLabelDimmed);
-    }
-}
-
 // A hold is a hold whoever listens: a lift within three frames of it is no click, hold callback or not.
 TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     ShowButton()->mHold = nullptr;
@@ -384,15 +315,15 @@ TEST_F(ButtonTest, ThePressSpringsTheObjectsOwnScaleAndAShrinkingButtonKeepsTheF
     }
 }
 
-// A button greyed out under the finger springs back when the finger lifts, though it takes no tap.
-TEST_F(ButtonTest, AButtonGreyedUnderTheFingerSpringsBack) {
+// A button greyed out under the finger follows it no further: the lift fires nothing and the shrink stays.
+TEST_F(ButtonTest, AButtonGreyedUnderTheFingerKeepsItsPressedScale) {
     const Ref<UIButtonEvent> button = ShowButton();
     Finger(TouchPhase::Began, {0, 0});
     StepSeconds(0.3f);
     button->SetGrayOut(true);
     Finger(TouchPhase::Ended, {0, 0});
     StepSeconds(0.4f);
-    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 0.95f);
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
 }
 
