@@ -1,7 +1,6 @@
 #pragma once
 
-#include "base/enum.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/button_event.h"
 
 namespace kelm {
 
@@ -9,12 +8,6 @@ namespace kelm {
 /// the look it has, grey or not.
 inline void SetLocked(const Ref<UIButtonEvent>& button, bool isLocked) {
     button->SetColliderEnabled(!isLocked);
-}
-
-template <class E>
-void SetLockedAll(const UITabButtonList<E>& tabs, bool isLocked) {
-    for (const E type : EnumValues<E>())
-        if (const Ref<UITabButton> tab = tabs.Tab(type)) SetLocked(tab, isLocked);
 }
 
 } // namespace kelm
