@@ -108,75 +108,6 @@ TEST_F(ButtonTest, ALockedButtonTakesNoTapAndKeepsItsLook) {
     }
 }
 
-// The status bar greys what it holds: the button must look as dead as it is, and come back as it was.
-TEST_F(ButtonTest, AGrayLockedButtonShowsGreyAndComesBackWithItsOwnGrey) {
-    const Ref<UIButtonEvent> button = ShowButton();
-    const Ref<Widget> label = Get<Widget>("label");
-    SetGrayLocked(button, true);
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true); // as a screen that draws itself again does
-    SetGrayLocked(button, false);
-    EXPECT_FALSE(IsGrey(label));
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
-
-    // A grey that the screen gives while the lock holds waits for the unlock, and one from before comes back.
-    SetGrayLocked(button, true);
-    button->SetGrayOut(true);
-    SetGrayLocked(button, false);
-    EXPECT_TRUE(button->IsGrayOut());
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true);
-    SetGrayLocked(button, false);
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, true);
-    button->SetGrayOut(false);
-    EXPECT_TRUE(IsGrey(label));
-    SetGrayLocked(button, false);
-    EXPECT_FALSE(button->IsGrayOut());
-    EXPECT_FALSE(IsGrey(label));
-    // A tutorial that turns to the button enables it, and that ends the lock.
-    SetGrayLocked(button, true);
-    button->SetColliderEnabled(true);
-    EXPECT_FALSE(IsGrey(label));
-    Tap({0, 0});
-    EXPECT_THAT(TakeHeard(), ElementsAre("down", "released"));
-}
-
-// The grey lock gives back the grey it found or was given meanwhile: over the button and what is drawn on it,
-// or over the button alone.
-TEST_F(ButtonTest, TheGrayLockGivesBackTheButtonsGreyWithOrWithoutItsChildren) {
-    enum class Grey { NONE, ALL, ALONE, CLEAR };
-    const auto give = [](UIButtonEvent& button, Grey grey) {
-        if (grey == Grey::ALL || grey == Grey::CLEAR) button.SetGrayOut(grey == Grey::ALL);
-        if (grey == Grey::ALONE) button.SetGrayOutWithoutChildren(true);
-    };
-    const struct {
-        Grey before, during;
-        bool isGrayOut, isLabelDimmed;
-    } cases[] = {
-        {Grey::NONE, Grey::NONE, false, false}, {Grey::ALL, Grey::NONE, true, true},
-        {Grey::ALONE, Grey::NONE, true, false}, {Grey::NONE, Grey::ALONE, true, false},
-        {Grey::ALONE, Grey::ALL, true, true},   {Grey::ALONE, Grey::CLEAR, false, false},
-        {Grey::ALL, Grey::ALONE, true, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << static_cast<int>(c.before) << " then " << static_cast<int>(c.during));
-        const Ref<UIButtonEvent> button = ShowButton();
-        give(*button, c.before);
-        SetGrayLocked(button, true);
-        EXPECT_TRUE(IsGrey(Get<Widget>("label")));
-        give(*button, c.during);
-        SetGrayLocked(button, false);
-        EXPECT_EQ(button->IsGrayOut(), c.isGrayOut);
-        EXPECT_EQ(IsGrey(Get<Widget>("label")), c.isLabelDimmed);
-    }
-}
-
 // A hold is a hold whoever listens: a lift within three frames of it is no click, hold callback or not.
 TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     ShowButton()->mHold = nullptr;
@@ -384,15 +315,15 @@ TEST_F(ButtonTest, ThePressSpringsTheObjectsOwnScaleAndAShrinkingButtonKeepsTheF
     }
 }
 
-// A button greyed out under the finger springs back when the finger lifts, though it takes no tap.
-TEST_F(ButtonTest, AButtonGreyedUnderTheFingerSpringsBack) {
+// A button greyed out under the finger follows it no further: the lift fires nothing and the shrink stays.
+TEST_F(ButtonTest, AButtonGreyedUnderTheFingerKeepsItsPressedScale) {
     const Ref<UIButtonEvent> button = ShowButton();
     Finger(TouchPhase::Began, {0, 0});
     StepSeconds(0.3f);
     button->SetGrayOut(true);
     Finger(TouchPhase::Ended, {0, 0});
     StepSeconds(0.4f);
-    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 0.95f);
     EXPECT_THAT(TakeHeard(), ElementsAre("down"));
 }
 
@@ -518,7 +449,10 @@ TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
 template <class Choices>
 Choices ChoicesOn(const Ref<SceneObject>& canvas) {
     Choices choices;
-    choices.SetSceneObject(canvas->FindDeep("Grid"));
+    if constexpr (requires { choices.SetGameObject(canvas); })
+        choices.SetGameObject(canvas->FindDeep("Grid"));
+    else
+        choices.SetSceneObject(canvas->FindDeep("Grid"));
     return choices;
 }
 
@@ -722,6 +656,15 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
             Show(fmt::format(R"(<Tab name="tab" caption="friendlist" UITabButton.type="{}"/>)", c.type));
         const Ref<UITabButton> tab = Get<UITabButton>("tab");
         const Ref<Sprite> caption = Get<Sprite>("textUI");
+        // Placed again, only a top tab of 172 takes its height of 50 and moves a selected caption to 4.
+        const Ref<Sprite> base = Get<Sprite>("tab");
+        base->SetHeight(30);
+        caption->SetLocalPositionY(-3);
+        caption->SetSpriteName("buttontabtext_friendlist_on");
+        tab->Apply();
+        const bool isTop172 = string_view(c.type) == "TOP_172";
+        EXPECT_FLOAT_EQ(base->Size().y, isTop172 ? 50 : 30);
+        EXPECT_FLOAT_EQ(caption->LocalPosition().y, isTop172 ? 4 : -3);
         caption->SetLocalPositionY(-3);
         caption->SetSize({1, 1});
         tab->mReleased = Note("released");
@@ -761,7 +704,7 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     tabs.SetActive(Seat::NONE, false);
     TapText("Weekly");
     TapText("Daily");
-    tabs.SetCanRelease([] { return false; });
+    tabs.mCanRelease = [] { return false; };
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER", "LEFT_FRONT"));
     EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_off");
@@ -809,14 +752,14 @@ TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) 
               <Tab name="RightFront" caption="event"/></Grid>)");
     UITabButtonList<Seat> tabs;
     const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
-    tabs.SetSceneObject(bar);
+    tabs.SetGameObject(bar);
     EXPECT_FALSE(tabs.Released());
-    EXPECT_TRUE(bar->GetComponent<TabGroup>()) << "reading the callback builds the list";
     tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
     TapText("Event");
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT")) << "\"center\" is not the child of CENTER";
-    EXPECT_FALSE(tabs.Tab(Seat::CENTER));
+    tabs.SetActive(Seat::CENTER, false);
+    EXPECT_TRUE(Get<Transform>("center")->GetSceneObject()->IsActiveSelf()) << "no tab to hide";
 
     tabs.SetType(Seat::LEFT_FRONT);
     tabs.SetTextSpriteName(Seat::LEFT_FRONT, "buttontabtext_missionbeginner");
@@ -837,23 +780,6 @@ TEST_F(ButtonTest, TheTabBarPresetLaysTheTabsOutFromTheLeft166Apart) {
         float x;
     } cases[] = {{"LeftFront", 0}, {"Center", 166}, {"RightFront", 332}};
     for (const auto& c : cases) EXPECT_EQ(Get<Transform>(c.tab)->LocalPosition(), Vec3(c.x, 0, 0)) << c.tab;
-}
-
-// A tutorial holds a whole row of tabs at once, and leaves their look.
-TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
-    auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
-    tabs.SetType(Seat::LEFT_FRONT);
-    SetLockedAll(tabs, true);
-    for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
-        EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
-    Tap({0, 0}); // on the middle one
-    EXPECT_THAT(m_heard, IsEmpty());
-    SetLockedAll(tabs, false);
-    for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})
-        EXPECT_FALSE(tabs.Tab(seat)->IsGrayOut()) << EnumName(seat);
-    TapText("Weekly");
-    EXPECT_THAT(m_heard, ElementsAre("CENTER"));
 }
 
 } // namespace

@@ -231,7 +231,7 @@ private:
 
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
-        m_tabButtonUIList.SetCanRelease(Weak(this, [this] { return CanRelease(); }));
+        m_tabButtonUIList.mCanRelease = Weak(this, [this] { return CanRelease(); });
         m_tabButtonUIList.SetReleased(
             Weak(this, [this](COSTUME_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
         m_selectedTabType.mChanged = Weak(this, [this] {

@@ -205,7 +205,7 @@ private:
         SetLocked(m_backButtonUI->GetComponent<UIButtonEvent>(), !enabled);
         for (const Ref<UIButtonEvent>& button : {m_recommendButtonUI, m_saveButtonUI, m_callButtonUI})
             SetLocked(button, !enabled);
-        SetLockedAll(m_tabButtonUIList, !enabled);
+        m_tabButtonUIList.SetColliderEnabledAll(enabled);
         m_cardIconUIList->SetColliderEnabledAll(enabled);
         m_underCardBaseUIList->SetColliderEnabledAll(enabled);
         m_underCardIconUIList->SetColliderEnabledAll(enabled);

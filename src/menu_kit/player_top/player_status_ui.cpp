@@ -124,8 +124,8 @@ void SimplePlayerStatusUI::SetCanMove(bool canMove) {
 
 void SimplePlayerStatusUI::UpdateColliders() {
     for (const auto& button : GetComponentsInChildren<UIButtonEvent>(true)) {
-        SetGrayLocked(button, m_isGrayOut);
-        if (!m_canMove) button->SetColliderEnabled(false);
+        button->SetGrayOut(m_isGrayOut);
+        button->SetColliderEnabled(m_canMove && !m_isGrayOut);
     }
 }
 

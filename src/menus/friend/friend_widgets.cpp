@@ -72,6 +72,22 @@ void FriendListUI::OnDestroy() {
     mReleasedOrHoldCardIconUI = {};
 }
 
+Ref<SimpleTabButtonUI> SimpleTabGroup::Tab(int wanted) const {
+    for (const auto& [value, tab] : m_tabs)
+        if (value == wanted) return tab;
+    return nullptr;
+}
+
+void SimpleTabGroup::Select(int selected) {
+    for (const auto& [value, tab] : m_tabs) tab->SetIsSelected(value == selected);
+}
+
+void SimpleTabGroup::Bind(int value, const Ref<SceneObject>& child) {
+    const Ref<SimpleTabButtonUI> tab = child->GetComponent<SimpleTabButtonUI>();
+    tab->mReleased = Weak(this, [this, value] { mReleased(value); });
+    m_tabs.emplace_back(value, tab);
+}
+
 void SimpleTabButtonUI::Init() {
     if (m_isInitialized) return;
     m_isInitialized = true;

@@ -49,11 +49,13 @@ private:
 /// Picks the play style that a room asks for.
 class GuidanceSelectUI : public Popup {
 public:
+    class RoomGuidanceUIList : public SimpleToggleButtonUIList<ROOM_GUIDANCE_TYPE> {};
+
     /// `onSubmit` runs only when the player submits, once the dialog has closed.
     void Open(ROOM_GUIDANCE_TYPE type, Action<ROOM_GUIDANCE_TYPE> onSubmit);
 
 private:
-    SimpleToggleButtonUIList<ROOM_GUIDANCE_TYPE> m_checkListUI;
+    RoomGuidanceUIList m_checkListUI;
     Ref<UIButtonEvent> m_submitButtonUI;
     KELM_MORE_FIELDS(Popup, m_checkListUI, m_submitButtonUI)
 };

@@ -16,8 +16,9 @@ public:
         m_statusUI->SetDisp(quest ? quest->Status() : QuestStatus::NONE);
         m_trophiesUI->SetDisp(quest);
         m_keyIconUI->SetActive(!quest);
-        SetIgnoreGrayOut(true);
-        SetGrayOut(!quest);
+        const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
+        button->SetIgnoreGrayOut(true);
+        button->SetGrayOut(!quest);
     }
 
 private:

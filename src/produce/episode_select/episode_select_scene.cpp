@@ -98,7 +98,7 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     void UpdateDisp() {
         UpdateFrameDisp(m_data.m_produceType);
-        SetLockedAll(m_tabButtonUIList, IsTutorial());
+        m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
         m_chapterInfoUI->SetDisp({m_data.m_chapterNumber, m_data.m_chapterName,
                                   m_data.m_isDispProgress ? optional<int>{m_data.m_progress} : std::nullopt,
                                   m_data.m_isCompleted});

@@ -10,6 +10,8 @@ namespace kelm::costume_buy {
 class ShopCostumeSortDialogUI
     : public FilterPairDialogFrame<SHOP_COSTUME_PARAM_FILTER_FLAG, SHOP_COSTUME_PART_FILTER_FLAG> {
 public:
+    class SortButtonUIList : public SimpleToggleButtonUIList<ShopCostumeSortType> {};
+
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
     /// change. The direction stays as it is.
     void Open(const ShopCostumeSortData& data, Action<ShopCostumeSortData> onCompleted);
@@ -17,7 +19,7 @@ public:
 private:
     void Decide(ShopCostumeSortData data, const Action<ShopCostumeSortData>& onCompleted);
 
-    SimpleToggleButtonUIList<ShopCostumeSortType> m_sortButtonUIList;
+    SortButtonUIList m_sortButtonUIList;
 };
 
 } // namespace kelm::costume_buy

@@ -1,7 +1,5 @@
 #include "ui/buttons/button_event.h"
 
-#include "ui/buttons/button_lock.h"
-
 #include "core/sequence.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
@@ -88,11 +86,7 @@ void UIButtonEvent::OnPress(bool isDown) {
     mIsPressing = m_isHolding = isDown;
     m_isFirstHolding = true;
     mPressingTime = m_holdingTime = 0;
-    if (RefusesAsGray()) {
-        // Greyed out under the finger, it must still spring back from the press it showed.
-        if (!isDown) mPressedForSound(false);
-        return;
-    }
+    if (RefusesAsGray()) return;
     (isDown ? mTapDown : mTapUp)();
     mPressed(isDown);
     mPressedForSound(isDown);
@@ -197,19 +191,14 @@ Ref<Collider> UIButtonEvent::GetCollider() const {
 
 void UIButtonEvent::SetColliderEnabled(bool enabled) {
     if (const auto collider = GetCollider()) collider->SetEnabled(enabled);
-    // A tutorial that turns to a button it locked before lets go of the lock.
-    if (enabled)
-        if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->IsLocked()) lock->SetLocked(false);
 }
 bool UIButtonEvent::IsGrayOut() const {
     return IsGrayOutIfNotNull(GetComponent<UIGrayOut>());
 }
 void UIButtonEvent::SetGrayOut(bool isGrayOut) {
-    if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->KeepGrayOut(isGrayOut, true)) return;
     kelm::SetGrayOut(this, isGrayOut);
 }
 void UIButtonEvent::SetGrayOutWithoutChildren(bool isGrayOut) {
-    if (const auto lock = GetComponent<UIButtonLock>(); lock && lock->KeepGrayOut(isGrayOut, false)) return;
     kelm::SetGrayOutWithoutChildren(this, isGrayOut);
 }
 

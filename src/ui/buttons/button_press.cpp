@@ -48,12 +48,12 @@ void UIButtonPress::Rest() {
 }
 
 void UIButtonPress::ApplyFade() {
-    m_type = Type::NONE;
-    m_releaseSeType = BUTTON_SE_TYPE::CANCEL;
+    mType = Type::NONE;
+    mReleaseSeType = BUTTON_SE_TYPE::CANCEL;
 }
 
 void UIButtonPress::ApplySettings() {
-    const Settings& settings = SETTINGS[static_cast<int>(m_type)];
+    const Settings& settings = SETTINGS[static_cast<int>(mType)];
     m_targetScale = settings.targetScale;
     m_defaultScale = settings.defaultScale;
     m_deceleration = settings.deceleration;
@@ -65,10 +65,10 @@ void UIButtonPress::PlaySe(BUTTON_SE_TYPE type) const {
 }
 
 void UIButtonPress::Press(bool isPressed) {
-    if (!m_canUpdate || m_type == Type::NONE) return;
+    if (!m_canUpdate || mType == Type::NONE) return;
     m_elasticMover.TargetScale = isPressed ? m_targetScale : m_defaultScale;
     m_isUpdate = true;
-    if (m_type == Type::SMALL && m_boxCollider)
+    if (mType == Type::SMALL && m_boxCollider)
         m_boxCollider->SetScale(
             isPressed ? (std::abs(m_defaultScale - m_targetScale) + m_defaultScale) * COLLIDER_MARGIN : 1);
     if (isPressed) PlayPressSe();

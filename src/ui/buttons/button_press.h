@@ -19,16 +19,16 @@ public:
     /// Whether there is any feedback.
     bool CanUpdate() const { return m_canUpdate; }
     void SetCanUpdate(bool canUpdate) { m_canUpdate = canUpdate; }
-    void SetReleaseSeType(BUTTON_SE_TYPE type) { m_releaseSeType = type; }
-    void SetHoldSeType(BUTTON_SE_TYPE type) { m_holdSeType = type; }
+    void SetReleaseSeType(BUTTON_SE_TYPE type) { mReleaseSeType = type; }
+    void SetHoldSeType(BUTTON_SE_TYPE type) { mHoldSeType = type; }
     /// Behaves like a dialog's backdrop.
     void ApplyFade();
     /// Takes the scales and the spring of its type again, so that a type changed meanwhile takes effect.
     void ApplySettings();
 
-    void PlayPressSe() const { PlaySe(m_pressSeType); }
-    void PlayReleaseSe() const { PlaySe(m_releaseSeType); }
-    void PlayHoldSe() const { PlaySe(m_holdSeType); }
+    void PlayPressSe() const { PlaySe(mPressSeType); }
+    void PlayReleaseSe() const { PlaySe(mReleaseSeType); }
+    void PlayHoldSe() const { PlaySe(mHoldSeType); }
     void PlaySe(BUTTON_SE_TYPE type) const;
 
 protected:
@@ -45,10 +45,10 @@ private:
     /// On x and y; z stays.
     void ShowScale(float scale);
 
-    Type m_type = Type::SMALL;
-    BUTTON_SE_TYPE m_pressSeType = BUTTON_SE_TYPE::NONE;
-    BUTTON_SE_TYPE m_releaseSeType = BUTTON_SE_TYPE::DECIDE_1;
-    BUTTON_SE_TYPE m_holdSeType = BUTTON_SE_TYPE::NONE;
+    Type mType = Type::SMALL;
+    BUTTON_SE_TYPE mPressSeType = BUTTON_SE_TYPE::NONE;
+    BUTTON_SE_TYPE mReleaseSeType = BUTTON_SE_TYPE::DECIDE_1;
+    BUTTON_SE_TYPE mHoldSeType = BUTTON_SE_TYPE::NONE;
 
     ElasticMover m_elasticMover{0, 0, 0, 0};
     float m_targetScale = 1;
@@ -62,7 +62,7 @@ private:
     Ref<Collider> m_boxCollider;
     Vec2 m_defaultColliderSize{};
 
-    KELM_FIELDS(m_type, m_pressSeType, m_releaseSeType, m_holdSeType)
+    KELM_FIELDS(mType, mPressSeType, mReleaseSeType, mHoldSeType)
 };
 
 inline void PlayPressSeIfNotNull(const Ref<UIButtonPress>& press) {

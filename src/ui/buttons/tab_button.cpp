@@ -8,16 +8,25 @@
 namespace kelm {
 
 KELM_COMPONENT(UITabButton)
-KELM_COMPONENT(TabGroup)
 
-void UITabButton::OnCreate() {
-    UIButtonEvent::OnCreate();
-    Init();
-}
+namespace {
+
+/// Height of a top tab's background, in design units.
+constexpr float TOP_TAB_HEIGHT = 50;
+/// Local y of a top tab's caption: a selected caption picture sits 2 lower.
+constexpr float CAPTION_Y = 6;
+constexpr float SELECTED_CAPTION_Y = 4;
+
+} // namespace
 
 void UITabButton::Init() {
     if (std::exchange(m_isInit, true)) return;
     SetTextSpriteName(m_spriteName);
+    m_uiButtonEvent = GetComponent<UIButtonEvent>();
+    m_baseUI = GetComponent<Sprite>();
+    m_uiButtonPress = GetComponent<UIButtonPress>();
+    m_uiButtonEvent->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+    m_uiButtonEvent->mReleased = Weak(this, [this] { mReleased(); });
 }
 
 void UITabButton::SetTextSpriteName(string_view spriteName) {
@@ -25,12 +34,17 @@ void UITabButton::SetTextSpriteName(string_view spriteName) {
     m_selectedSpriteName = string(spriteName) + "_on";
 }
 
+void UITabButton::SetColliderEnabled(bool enabled) {
+    Init();
+    m_uiButtonEvent->SetColliderEnabled(enabled);
+}
+
 void UITabButton::SetIsSelected(bool isSelected) {
     Init();
-    if (const Ref<UIButtonPress> press = GetComponent<UIButtonPress>()) press->SetCanUpdate(!isSelected);
-    SetSpriteName(BackgroundName(isSelected));
-    if (!m_textUI) return;
-    if (m_type == DirectionType::TOP_172 || m_type == DirectionType::TOP_204) m_textUI->SetLocalPositionY(6);
+    m_uiButtonPress->SetCanUpdate(!isSelected);
+    m_baseUI->SetSpriteName(BackgroundName(isSelected));
+    if (m_type == DirectionType::TOP_172 || m_type == DirectionType::TOP_204)
+        m_textUI->SetLocalPositionY(CAPTION_Y);
     m_textUI->SetSpriteNameAndSnap(isSelected ? m_selectedSpriteName : m_unselectedSpriteName);
 }
 
@@ -45,13 +59,28 @@ string UITabButton::BackgroundName(bool isSelected) const {
     }
 }
 
-void TabGroup::Bind(int value, const Ref<SceneObject>& child) {
-    TabGroupOf::Bind(value, child);
-    m_tabs.back().second->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-}
-
-void TabGroup::SetColliderEnabledAll(bool enabled) {
-    for (const auto& [value, tab] : m_tabs) tab->SetColliderEnabled(enabled);
+void UITabButton::DoApply() {
+    const Ref<Sprite> base = GetComponent<Sprite>();
+    Ref<Sprite> caption;
+    for (const Ref<Sprite>& sprite : GetComponentsInChildren<Sprite>(true))
+        if (sprite != base) {
+            caption = sprite;
+            break;
+        }
+    if (!caption) return;
+    if (m_type == DirectionType::TOP_172) {
+        base->SetPivot(Pivot::Center);
+        caption->SetPivot(Pivot::Center);
+        base->SetHeight(TOP_TAB_HEIGHT);
+        base->SetLocalPositionY(0);
+        caption->SetLocalPositionY(caption->SpriteName().ends_with("_on") ? SELECTED_CAPTION_Y : CAPTION_Y);
+        if (const Ref<Collider> collider = GetComponent<Collider>()) {
+            // Sized 0, it follows the background.
+            collider->SetSize(Vec2(0));
+            collider->SetCenter(Vec2(0));
+        }
+    }
+    m_spriteName = Replace(Replace(caption->SpriteName(), "_off", ""), "_on", "");
 }
 
 } // namespace kelm

@@ -9,6 +9,8 @@ namespace kelm {
 /// Sorts and filters a list of cards: the `CardSortDialog` piece. The unit is chosen on a page of its own.
 class CardSortDialogUI : public SortDialogFrame {
 public:
+    class SortButtonUIList : public SimpleToggleButtonUIList<CardSortType> {};
+
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
     /// change. The direction stays as it is.
     void Open(const CardSortData& data, Action<CardSortData> onCompleted);
@@ -27,7 +29,7 @@ private:
     Ref<UIButtonEvent> m_changeUnitButtonUI, m_unitBlockUI;
     SimpleCheckBoxUIList<CARD_PARAM_FILTER_FLAG> m_paramFilterButtonUIList;
     SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG> m_positionFilterButtonUIList;
-    SimpleToggleButtonUIList<CardSortType> m_sortButtonUIList;
+    SortButtonUIList m_sortButtonUIList;
     /// True while the main page shows, false while the unit page does.
     SelectableBool m_isTop{false};
     Selectable<CARD_UNIT_FILTER_FLAG> m_selectedUnitFlag{CARD_UNIT_FILTER_FLAG::NONE};
