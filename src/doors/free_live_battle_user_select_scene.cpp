@@ -8,8 +8,12 @@ void FreeLiveBattleUserSelectDoor::SendAndLoadAdditive(const Ref<SceneNode>& cal
                                                        Action<Ptr<FreeLiveBattleUserData>> onDecide,
                                                        Action<> onBack) {
     Protocol::SendFreeLiveBattleGetUser([=](PtrList<FreeLiveBattleUserData> users) {
-        // Both ways out show the caller again and unload this scene; a choice is told first.
-        const Action<> back = door.WayBack(caller, onBack);
+        // Both ways out show the caller again, then unload this scene; a choice is told first.
+        const Action<> back = door.ShowThenWayBack(
+            [caller](bool isShown) {
+                if (caller) caller->SetActive(isShown);
+            },
+            onBack);
         const auto decide = [=](Ptr<FreeLiveBattleUserData> user) {
             onDecide(std::move(user));
             back();

@@ -78,11 +78,6 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     SetUpSides(setup, m_mine, m_rival);
     for (const bool isMine : {true, false}) Wire(isMine, setup.IsRelayed);
     StartVoltageOf(*m_mine, *m_rival, setup.IsInitialVoltageForced);
-    // A relayed move moves the voltage at once, so that a break between two moves counts the same on both
-    // clients, whatever frames the moves fall in.
-    if (setup.IsRelayed)
-        for (const bool isMine : {true, false})
-            Side(isMine)->ScoreData()->OnChanged += Weak(this, [this](i32) { UpdateVoltage(); });
 }
 
 LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival)

@@ -740,19 +740,30 @@ TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {
     }
 }
 
-TEST_F(RelayedMatchTest, TheVoltageFollowsEachMoveWhateverFramesTheMovesFallIn) {
-    const LiveAppealDataP hostMove = NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload();
-    const LiveAppealDataP guestMove = NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload();
-    host->ApplyRelayed(true, POSITION_TYPE::CENTER, hostMove);
-    host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
+// The voltage moves once a frame, over every move relayed in it: the player's rates are sent once however
+// many moves fell in the frame, and two clients that take the moves in the same frames show the same bars.
+TEST_F(RelayedMatchTest, TheVoltageMovesOnceAFrameOverTheMovesRelayedInIt) {
+    int updates = 0;
+    host->Mine()->VoltageData()->OnUpdate += [&updates] { ++updates; };
+    const VoltageRates before = host->Mine()->VoltageData()->Rates();
+    host->ApplyRelayed(true, POSITION_TYPE::CENTER,
+                       NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+    host->ApplyRelayed(false, POSITION_TYPE::CENTER,
+                       NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates(), before) << "a move alone leaves the bar until the frame";
+    EXPECT_EQ(updates, 0);
     Play(*host);
-    guest->ApplyRelayed(false, POSITION_TYPE::CENTER, hostMove);
-    Play(*guest);
-    guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
+    EXPECT_EQ(updates, 1) << "two moves in one frame, one update";
+    EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 67) << "20000 against 9000, seen together";
+    EXPECT_EQ(host->Mine()->VoltageData()->BreakedVoltageCount(), 0) << "the first move alone never counted";
+
+    guest->ApplyRelayed(false, POSITION_TYPE::CENTER,
+                        NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+    guest->ApplyRelayed(true, POSITION_TYPE::CENTER,
+                        NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
     Play(*guest);
     EXPECT_EQ(host->Mine()->VoltageData()->Rates(), guest->Rival()->VoltageData()->Rates());
     EXPECT_EQ(host->Rival()->VoltageData()->Rates(), guest->Mine()->VoltageData()->Rates());
-    EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 17) << "the later move pulls the bar back";
 }
 
 // The gauge of the sample lives shows the middle 40 % of the bar, so a shown share often ends in a half:
@@ -766,6 +777,7 @@ TEST_F(RelayedMatchTest, BothResultScreensShowAHalfShareAlike) {
     host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
     Play(*host);
     guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
+    Play(*guest);
     ASSERT_EQ(host->Mine()->VoltageData()->DanceData().GetRateData().MyRate(), 526) << "56.5 % of the gauge";
     ASSERT_EQ(host->Mine()->VoltageData()->StyleData().GetRateData().MyRate(), 358) << "14.5 % of the gauge";
 

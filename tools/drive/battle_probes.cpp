@@ -59,18 +59,17 @@ bool IsMyServerWin() {
     return MngPlayerData::MultiBattleData()->Win() > winsBefore;
 }
 
-/// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0 rates 56,100,15; u1002 ...;
-/// winner u1001; server winner u1001". The rates are the side's vocal, dance and style as the result panels
-/// show them. The winner is the side that wins by the voltage, the host on a tie; the server's is the one
+/// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001; server
+/// winner u1001". The winner is the side that wins by the voltage, the host on a tie; the server's is the one
 /// whose wins it has counted up since the live, as far as this side can tell (read after the result arrived).
+/// The rates themselves are left out: each client moves the voltage once a frame, over the moves that the
+/// room relayed to it in that frame, so the two may end a point apart.
 string BattleState() {
     const LiveWideRules& match = Match();
     const auto side = [&](bool isMine) {
         const LivePlayerData& player = *match.Side(isMine);
-        const VoltageRates rates = player.VoltageData()->Rates();
-        return fmt::format("u{} score {} stun {} rates {},{},{}", player.UserId(),
-                           player.ScoreData()->Values().Total(), fmt::join(StunOf(match, isMine), ","),
-                           rates.Vocal, rates.Dance, rates.Style);
+        return fmt::format("u{} score {} stun {}", player.UserId(), player.ScoreData()->Values().Total(),
+                           fmt::join(StunOf(match, isMine), ","));
     };
     const bool isMineFirst = match.Mine()->UserId() < match.Rival()->UserId();
     return fmt::format("{}; {}; winner u{}; server winner u{}", side(isMineFirst), side(!isMineFirst),

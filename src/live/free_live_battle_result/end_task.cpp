@@ -38,7 +38,7 @@ void EndTask::OpenFriendPointResultUI(Action<> onCompleted) {
 }
 
 void EndTask::OpenFriendRequestUI(Action<> onCompleted) {
-    if (!m_userData || m_userData->IsFriend()) return onCompleted();
+    if (m_userData->IsFriend()) return onCompleted();
     m_friendRequestUI->Open(*m_userData, std::move(onCompleted));
 }
 

@@ -52,6 +52,7 @@ class FreeLiveBattleResultScene : public MenuSceneBase {
     void DoOnDestroy() override {
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+        FreeLiveBattleResultDoor::door.Release();
     }
 
     void CreateIdolModel(Action<> next) {

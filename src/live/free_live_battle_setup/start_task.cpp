@@ -90,10 +90,14 @@ void StartTask::OnFinish(const Ptr<FreeLiveBattleUserData>& user, u32 stageId,
 }
 
 void StartTask::OnRetire(Action<> onCompleted) {
-    FadeManager::FadeOutIgnoreTimeScale([onCompleted] {
+    SingleTask task;
+    task.Add([](Action<> next) { FadeManager::FadeOutIgnoreTimeScale(std::move(next)); });
+    task.Add([onCompleted](Action<> next) {
         if (onCompleted) onCompleted();
-        FreeLiveBattleSetupDoor::door.LoadByType();
+        next();
     });
+    task.Add([](Action<> next) { FreeLiveBattleSetupDoor::door.LoadByType(std::move(next)); });
+    task.Play({});
 }
 
 } // namespace kelm::free_live_battle_setup

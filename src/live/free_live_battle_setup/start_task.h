@@ -12,6 +12,10 @@ class FreeLiveBattleUserData;
 namespace kelm::free_live_battle_setup {
 
 struct StartTaskData {
+    StartTaskData() = default;
+    StartTaskData(Ptr<FreeLiveBattleUserData> userData, u32 musicId, u32 stageId)
+        : m_userData(std::move(userData)), m_musicId(musicId), m_stageId(stageId) {}
+
     /// The opponent; null when none is chosen.
     Ptr<FreeLiveBattleUserData> m_userData;
     u32 m_musicId = 0;

@@ -19,17 +19,17 @@ namespace kelm::free_live_battle_user_select {
 
 namespace {
 
-/// Key and direction are kept for the whole run, the filter for one visit.
-FreeLiveBattleUserSortData sortData({}, FreeLiveBattleUserSortType::FRIEND, true);
-
 void LoadSetup() {
     FreeLiveBattleSetupDoor::door.LoadByType();
 }
 
 } // namespace
 
+/// Scrolls the opponents, several to a row.
+class UserScrollUI : public MultilineScrollUI {};
+
 /// The list of opponents. Each item tells the list which opponent was tapped.
-class UserListUI : public UISimpleScrollBase<UserItemUI, Ptr<FreeLiveBattleUserData>> {
+class UserListUI : public UISimpleScrollBase<UserItemUI, Ptr<FreeLiveBattleUserData>, UserScrollUI> {
 public:
     Action<Ptr<FreeLiveBattleUserData>> mReleasedItemUI;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
@@ -54,12 +54,20 @@ public:
 KELM_COMPONENT(UserListUI)
 
 class FreeLiveBattleUserSelectScene : public MenuSceneBase {
+public:
+    /// Sorts by friendship again, descending; the filter stays.
+    static void ResetSortData() {
+        m_sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
+        m_sortData.SetIsDesc(true);
+    }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        sortData.ResetFilter();
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(m_sortData);
 
         const Action<> show = Weak(this, [this, onCompleted] {
             RegisterEvent();
@@ -85,15 +93,16 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<FreeLiveBattleUserSortData>& decided) {
-                                     sortData = *decided;
+            m_sortDialogUI->Open(m_sortData,
+                                 Weak(this, [this](const Ptr<FreeLiveBattleUserSortData>& decided) {
+                                     m_sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
                                  }));
         });
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
+            m_sortData.Reverse();
             SortList();
             m_userListUI->ResetPosition(m_sortedList);
             UpdateDisp();
@@ -107,7 +116,7 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
         });
     }
 
-    void SortList() { m_sortedList = SortAtData(m_list, sortData); }
+    void SortList() { m_sortedList = SortAtData(m_list, m_sortData); }
 
     void UpdateList() {
         m_userListUI->ClearAndCreate(m_sortedList);
@@ -123,8 +132,8 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
             m_infoLabelUI->SetText(SYSTEM_TEXT_ID::FREE_LIVE_BATTLE_USER_SELECT_OVERVIEW_NON_REWARD);
         }
         for (const Ref<UserItemUI>& item : m_userListUI->ItemList()) item->UpdateDisp();
-        m_sortButtonUI->SetDisp(sortData);
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortButtonUI->SetDisp(m_sortData);
+        m_ascButtonUI->SetDisp(m_sortData);
     }
 
     void OnReleasedFriendItemUI(const Ptr<FreeLiveBattleUserData>& user) {
@@ -139,7 +148,10 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
+    void DoUnitTest() override {}
+
     void DoOnDestroy() override {
+        FreeLiveBattleUserSelectDoor::door.Release();
         m_onDecide = nullptr;
         m_onBack = nullptr;
     }
@@ -151,6 +163,9 @@ class FreeLiveBattleUserSelectScene : public MenuSceneBase {
     Ref<UserListUI> m_userListUI;
     Ref<FreeLiveBattleUserSortDialogUI> m_sortDialogUI;
     Ref<SlideUIBase> m_slideUI;
+
+    /// Key and direction are kept for the whole run, the filter for one visit.
+    static inline FreeLiveBattleUserSortData m_sortData{{}, FreeLiveBattleUserSortType::FRIEND, true};
 
     PtrList<FreeLiveBattleUserData> m_list, m_sortedList;
     Action<Ptr<FreeLiveBattleUserData>> m_onDecide;
@@ -164,9 +179,7 @@ KELM_COMPONENT(FreeLiveBattleUserSelectScene)
 
 namespace kelm {
 
-KELM_SCREEN_CALL(FreeLiveBattleUserSelectDoor::resetSortData, [] {
-    free_live_battle_user_select::sortData.SetSortType(FreeLiveBattleUserSortType::FRIEND);
-    free_live_battle_user_select::sortData.SetIsDesc(true);
-});
+KELM_SCREEN_CALL(FreeLiveBattleUserSelectDoor::resetSortData,
+                 free_live_battle_user_select::FreeLiveBattleUserSelectScene::ResetSortData);
 
 } // namespace kelm

@@ -94,10 +94,10 @@ public:
     void SetHooks(BattleLiveUI::Hooks hooks) { m_hooks = std::move(hooks); }
 
     void OnRecvChangeTarget(bool isMine, PARAM_TYPE target) { m_match->ApplyRelayedTarget(isMine, target); }
-    /// The points count, then show on her panel and over the voltage.
+    /// Her panel and the voltage show the appeal on her target, then its SP and points count.
     void OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP& move) {
-        m_match->ApplyRelayed(isMine, POSITION_TYPE::CENTER, move);
         ShowNormalAppeal(isMine, m_match->Side(isMine)->TargetType(), ScoresOf(move));
+        m_match->ApplyRelayed(isMine, POSITION_TYPE::CENTER, move);
     }
     /// A card appeal whose position holds no main card of that side, or whose appeal has no row, is left out.
     void OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {

@@ -141,7 +141,7 @@ void ChangeCostumeTask::Open(Action<> next) {
                                    .m_onBack = CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
                                    .m_onUpdate =
                                        [card, next](const Ptr<CardData>& edited) {
-                                           if (edited && edited != card) card->Set(edited->Data());
+                                           card->Set(edited->Data());
                                            next();
                                        },
                                    // The room's answer is not looked at: the editor is left at any answer.

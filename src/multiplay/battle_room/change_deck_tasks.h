@@ -51,8 +51,6 @@ protected:
     bool m_canRemove = false;
     /// The card list's filter is reset on the task's first opening only.
     bool m_isResetFilter = true;
-    /// The picked card; none until a pick.
-    Ptr<CardData> m_afterCardData;
     optional<SingleTaskReusable> m_task;
 };
 
@@ -69,6 +67,9 @@ public:
 private:
     void Open(Action<> next) override;
     void Send(Action<> next) override;
+
+    /// The picked card; none until a pick.
+    Ptr<CardData> m_afterCardData;
 };
 
 /// An under card, which the list's remove choice may also take out.
@@ -83,6 +84,9 @@ public:
 private:
     void Open(Action<> next) override;
     void Send(Action<> next) override;
+
+    /// The picked card; none until a pick.
+    Ptr<CardData> m_afterCardData;
 };
 
 /// Opens the costume editor over the room for a card of the deck, at the tab of a costume type. Once the
