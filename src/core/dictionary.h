@@ -4,6 +4,7 @@
 #include "base/list.h"
 #include "base/ptr.h"
 #include "base/types.h"
+#include "core/checked_walk.h"
 #include "core/format.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ namespace kelm {
 /// A map that walks its entries in the order they were added, as long as none was removed; a removed
 /// entry leaves the others in their order. Keys are looked up through an ordered index, so a key type needs
 /// `<`, and a lookup may take anything that compares with the key (a `string_view` for a `string`).
+/// A walk is checked (core/checked_walk.h): adding, replacing, removing or clearing during it makes its next
+/// step throw. `erase` of an iterator gives one that walks on.
 template <class Key, class Value>
 class Dictionary {
     using Entries = std::list<std::pair<const Key, Value>>;
@@ -31,8 +34,8 @@ public:
     using mapped_type = Value;
     using value_type = std::pair<const Key, Value>;
     using size_type = size_t;
-    using iterator = typename Entries::iterator;
-    using const_iterator = typename Entries::const_iterator;
+    using iterator = CheckedIterator<typename Entries::iterator>;
+    using const_iterator = CheckedIterator<typename Entries::const_iterator>;
 
     Dictionary() = default;
     Dictionary(std::initializer_list<value_type> entries) {
@@ -41,33 +44,44 @@ public:
     Dictionary(const Dictionary& other) {
         for (const value_type& entry : other) try_emplace(entry.first, entry.second);
     }
-    Dictionary(Dictionary&&) noexcept = default;
+    /// The entries move over; a walk of `other` then stops at its next step.
+    Dictionary(Dictionary&& other) noexcept
+        : m_entries(std::move(other.m_entries)), m_index(std::move(other.m_index)) {
+        other.Changed();
+    }
     Dictionary& operator=(const Dictionary& other) {
         if (this != &other) *this = Dictionary(other);
         return *this;
     }
-    Dictionary& operator=(Dictionary&&) noexcept = default;
+    Dictionary& operator=(Dictionary&& other) noexcept {
+        m_entries = std::move(other.m_entries);
+        m_index = std::move(other.m_index);
+        Changed();
+        other.Changed();
+        return *this;
+    }
 
-    iterator begin() { return m_entries.begin(); }
-    iterator end() { return m_entries.end(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
+    iterator begin() { return Walk(m_entries.begin()); }
+    iterator end() { return Walk(m_entries.end()); }
+    const_iterator begin() const { return Walk(m_entries.cbegin()); }
+    const_iterator end() const { return Walk(m_entries.cend()); }
     size_t size() const { return m_entries.size(); }
     bool empty() const { return m_entries.empty(); }
     void clear() {
         m_index.clear();
         m_entries.clear();
+        Changed();
     }
 
     template <class K>
     iterator find(const K& key) {
         const auto found = m_index.find(key);
-        return found == m_index.end() ? end() : found->second;
+        return found == m_index.end() ? end() : Walk(found->second);
     }
     template <class K>
     const_iterator find(const K& key) const {
         const auto found = m_index.find(key);
-        return found == m_index.end() ? end() : const_iterator(found->second);
+        return found == m_index.end() ? end() : Walk(typename Entries::const_iterator(found->second));
     }
     template <class K>
     bool contains(const K& key) const {
@@ -97,18 +111,23 @@ public:
     /// Adds the entry at the end unless the key is there; an entry that is there keeps its value.
     template <class K, class... Args>
     std::pair<iterator, bool> try_emplace(K&& key, Args&&... args) {
-        if (const auto found = m_index.find(key); found != m_index.end()) return {found->second, false};
+        if (const auto found = m_index.find(key); found != m_index.end()) return {Walk(found->second), false};
         Key owned(std::forward<K>(key));
         m_entries.emplace_back(std::piecewise_construct, std::forward_as_tuple(owned),
                                std::forward_as_tuple(std::forward<Args>(args)...));
         m_index.emplace(std::move(owned), std::prev(m_entries.end()));
-        return {std::prev(m_entries.end()), true};
+        Changed();
+        return {Walk(std::prev(m_entries.end())), true};
     }
+    /// Replacing a value is a change too.
     template <class K, class V>
     std::pair<iterator, bool> insert_or_assign(K&& key, V&& value) {
         auto [at, added] = try_emplace(std::forward<K>(key), std::forward<V>(value));
-        if (!added) at->second = std::forward<V>(value);
-        return {at, added};
+        if (!added) {
+            at->second = std::forward<V>(value);
+            Changed();
+        }
+        return {Walk(at.Unchecked()), added};
     }
     template <class K, class V>
     std::pair<iterator, bool> emplace(K&& key, V&& value) {
@@ -125,11 +144,14 @@ public:
         if (found == m_index.end()) return 0;
         m_entries.erase(found->second);
         m_index.erase(found);
+        Changed();
         return 1;
     }
     iterator erase(const_iterator at) {
         m_index.erase(m_index.find(at->first));
-        return m_entries.erase(at);
+        const auto next = m_entries.erase(at.Unchecked());
+        Changed();
+        return Walk(next);
     }
     iterator erase(iterator at) { return erase(const_iterator(at)); }
 
@@ -142,13 +164,22 @@ public:
     }
 
 private:
+    template <class At>
+    CheckedIterator<At> Walk(At at) const {
+        return CheckedIterator<At>(at, &m_changes);
+    }
+    void Changed() { ++m_changes; }
+
     Entries m_entries;
-    std::map<Key, iterator, std::less<>> m_index;
+    std::map<Key, typename Entries::iterator, std::less<>> m_index;
+    u64 m_changes = 0;
 };
 
 /// One key, many values in the order they were added. The game keeps, for example, the voice lines of each
 /// voice group in one. Keys are found by an equality, the key type's own unless one is given, and stay in
-/// the order they came; the lists are shared with whoever holds them.
+/// the order they came; the lists are shared with whoever holds them. A walk of the keys, the lists or the
+/// pairs is checked: a key added, replaced or removed during it makes its next step throw, while a value
+/// added to a key that is there changes only that key's list.
 template <class Key, class Value>
 class MultiDictionary {
 public:
@@ -162,7 +193,10 @@ public:
 
     /// Appends to the key's list, which is made when the key is new. A value may come several times.
     void Add(const Key& key, Value value) {
-        if (!ContainsKey(key)) m_entries.emplace_back(key, New<List<Value>>());
+        if (!ContainsKey(key)) {
+            _dic.emplace_back(key, New<List<Value>>());
+            ++m_changes;
+        }
         Find(key)->second->push_back(std::move(value));
     }
     /// Extends the key's list one value at a time; no values leave the key out as it was.
@@ -174,45 +208,50 @@ public:
     /// The key's own list, not a copy. Throws when the key is missing, and adds nothing.
     List<Value>& operator[](const Key& key) const {
         const auto found = Find(key);
-        if (found == m_entries.end()) Throw(ErrorKind::KeyNotFound, "the multi-dictionary has no such key");
+        if (found == _dic.end()) Throw(ErrorKind::KeyNotFound, "the multi-dictionary has no such key");
         return *found->second;
     }
     /// Stores `values` itself as the key's list, adding or replacing: the caller's list is shared from then
     /// on.
     void SetItem(const Key& key, Ptr<List<Value>> values) {
-        if (const auto found = Find(key); found != m_entries.end())
+        if (const auto found = Find(key); found != _dic.end())
             found->second = std::move(values);
         else
-            m_entries.emplace_back(key, std::move(values));
+            _dic.emplace_back(key, std::move(values));
+        ++m_changes;
     }
 
-    bool ContainsKey(const Key& key) const { return Find(key) != m_entries.end(); }
+    bool ContainsKey(const Key& key) const { return Find(key) != _dic.end(); }
     /// The key's own list, shared, or an empty handle when the key is missing.
     bool TryGetValue(const Key& key, Ptr<List<Value>>& values) const {
         const auto found = Find(key);
-        values = found == m_entries.end() ? nullptr : found->second;
-        return found != m_entries.end();
+        values = found == _dic.end() ? nullptr : found->second;
+        return found != _dic.end();
     }
     /// Takes the key out with all its values; true when it was there.
     template <std::convertible_to<Key> K>
     bool Remove(const K& key) {
         const auto found = Find(key);
-        if (found == m_entries.end()) return false;
-        m_entries.erase(found);
+        if (found == _dic.end()) return false;
+        _dic.erase(found);
+        ++m_changes;
         return true;
     }
     /// Takes the pair's key out, whatever the pair's list holds.
     bool Remove(const Pair& pair) { return Remove<Key>(pair.first); }
-    void Clear() { m_entries.clear(); }
+    void Clear() {
+        _dic.clear();
+        ++m_changes;
+    }
 
     /// Live views of the keys and of the lists, one list per key; the lists are the key's own.
-    auto Keys() const { return std::views::keys(m_entries); }
+    auto Keys() const { return std::views::keys(Walk(this)); }
     auto Values() const {
-        return std::views::values(m_entries) |
+        return std::views::values(Walk(this)) |
                std::views::transform([](const Ptr<List<Value>>& values) -> List<Value>& { return *values; });
     }
     /// The number of keys, not of values.
-    int Count() const { return static_cast<int>(m_entries.size()); }
+    int Count() const { return static_cast<int>(_dic.size()); }
     bool IsReadOnly() const { return false; }
     [[noreturn]] bool Contains(const Pair&) const {
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not look up pairs");
@@ -222,11 +261,11 @@ public:
     }
 
     /// The pairs of a key and its own list, in the order the keys came.
-    auto begin() const { return m_entries.begin(); }
-    auto end() const { return m_entries.end(); }
+    auto begin() const { return CheckedIterator(_dic.begin(), &m_changes); }
+    auto end() const { return CheckedIterator(_dic.end(), &m_changes); }
     /// Equal keys in the same order, with equal values.
     bool operator==(const MultiDictionary& other) const {
-        return std::ranges::equal(m_entries, other.m_entries, [](const auto& a, const auto& b) {
+        return std::ranges::equal(_dic, other._dic, [](const auto& a, const auto& b) {
             return a.first == b.first && *a.second == *b.second;
         });
     }
@@ -235,14 +274,27 @@ private:
     using Entries = List<std::pair<Key, Ptr<List<Value>>>>;
 
     typename Entries::const_iterator Find(const Key& key) const {
-        return std::ranges::find_if(m_entries, [&](const auto& entry) { return m_equals(entry.first, key); });
+        return std::ranges::find_if(_dic, [&](const auto& entry) { return m_equals(entry.first, key); });
     }
     typename Entries::iterator Find(const Key& key) {
-        return std::ranges::find_if(m_entries, [&](const auto& entry) { return m_equals(entry.first, key); });
+        return std::ranges::find_if(_dic, [&](const auto& entry) { return m_equals(entry.first, key); });
     }
 
-    Entries m_entries;
+    /// The pairs as a view, walked afresh each time.
+    class Walk : public std::ranges::view_interface<Walk> {
+    public:
+        Walk() = default;
+        explicit Walk(const MultiDictionary* owner) : m_owner(owner) {}
+        auto begin() const { return m_owner->begin(); }
+        auto end() const { return m_owner->end(); }
+
+    private:
+        const MultiDictionary* m_owner = nullptr;
+    };
+
+    Entries _dic;
     Comparer m_equals = std::equal_to<Key>();
+    u64 m_changes = 0;
 };
 
 /// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.

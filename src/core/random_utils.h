@@ -154,11 +154,17 @@ E EnumUtils<E>::RandomAt(std::initializer_list<E> collection) {
     return kelm::RandomAt(collection);
 }
 
-namespace detail {
-/// The generator of `RandomAtWeight`, which no other draw uses.
-inline RandomGenerator& WeightRandom() {
-    return RandomUtils::detail::OwnRandom<0x3E16'47ED'0000'0001>();
+namespace IEnumerableExtensions {
+/// The generator of `RandomAtWeight`, which no other draw uses. Made on first use and seeded once, then, with
+/// the shared generator's seed (of which it draws nothing), so that a run seeded from its start repeats it;
+/// it is never seeded again.
+inline RandomGenerator& mRandom() {
+    static RandomGenerator random(Random::Shared().Seed() ^ 0x3E16'47ED'0000'0001);
+    return random;
 }
+} // namespace IEnumerableExtensions
+
+namespace detail {
 /// The generator of `Shuffle` and `OrderByShuffle`, which no other draw uses.
 inline RandomGenerator& ShuffleRandom() {
     return RandomUtils::detail::OwnRandom<0x5A0F'F1E5'0000'0002>();
@@ -170,7 +176,8 @@ inline RandomGenerator& ShuffleRandom() {
 /// back. Every call takes one draw from `random`, also when there is nothing to choose from, so that the
 /// draws after it do not depend on the weights.
 template <Sequence R, Selector<R> F>
-ElementOf<R> RandomAtWeight(const R& items, F weight, RandomGenerator& random = detail::WeightRandom()) {
+ElementOf<R> RandomAtWeight(const R& items, F weight,
+                            RandomGenerator& random = IEnumerableExtensions::mRandom()) {
     const auto weigh = [&](const auto& item) { return static_cast<i64>(std::invoke(weight, item)); };
     i64 total = 0;
     for (const auto& item : items) {

@@ -119,13 +119,26 @@ ElementOf<R> ElementAtOrDefault(const R& items, i64 index, ElementOf<R> fallback
     return IsDefinedAt(items, index) ? std::ranges::begin(items)[index] : fallback;
 }
 
-/// The first match, or nothing.
+namespace detail {
+/// The element that `index` names after a callback has run on it: a record handed to the callback as itself
+/// may have moved, when the callback appended to the list, so an indexable list is read again.
+template <Sequence R>
+ElementOf<R> AgainAt(const R& items, const ElementOf<R>& item, int index) {
+    if constexpr (Indexable<R> && std::copy_constructible<ElementOf<R>>)
+        return At(items, index);
+    else
+        return item;
+}
+} // namespace detail
+
+/// The first match, or nothing. The match is read from the list after `match` has run, which may have
+/// grown it.
 template <Sequence R, Selector<R> F>
 ElementOf<R> Find(const R& items, F match) {
     std::optional<ElementOf<R>> found;
-    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
         if (!std::invoke(match, item)) return false;
-        found.emplace(item);
+        found.emplace(detail::AgainAt(items, item, index));
         return true;
     });
     return found ? std::move(*found) : ElementOf<R>{};
@@ -247,8 +260,8 @@ void ForEach(const R& items, F act) {
 template <Sequence R, Selector<R> F>
 List<ElementOf<R>> FindAll(const R& items, F match) {
     List<ElementOf<R>> found;
-    detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
-        if (std::invoke(match, item)) found.push_back(item);
+    detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
+        if (std::invoke(match, item)) found.push_back(detail::AgainAt(items, item, index));
         return false;
     });
     return found;

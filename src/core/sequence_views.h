@@ -24,6 +24,8 @@ namespace kelm {
 /// An element with its position in the walk, from 0.
 template <class T>
 struct SourceWithIndex {
+    SourceWithIndex(T value, int index) : Value(std::move(value)), Index(index) {}
+
     T Value;
     int Index = 0;
 };

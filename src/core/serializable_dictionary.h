@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/fields.h"
+#include "core/checked_walk.h"
 #include "core/dictionary.h"
 
 #include <concepts>
@@ -65,7 +66,8 @@ public:
     }
     const TValue& at(const TKey& key) const { return (*this)[key]; }
 
-    /// The pairs, in the order of the layout.
+    /// The pairs, in the order of the layout. A load of the pairs during the walk, of any count, makes its
+    /// next step throw.
     auto begin() const { return mList.begin(); }
     auto end() const { return mList.end(); }
 
@@ -73,7 +75,7 @@ protected:
     SerializableDictionary() = default;
 
 private:
-    List<TPair> mList;
+    CountedList<TPair> mList;
     mutable optional<Dictionary<TKey, TValue>> mTable;
     KELM_FIELDS(mList)
 };

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -622,6 +623,39 @@ TEST(LibraryHelpers, ForwardWalksVisitWhatTheirCallbacksAppend) {
     EXPECT_EQ(FindMin(Ints{7, 13, 3}, [](int v) { return v % 10; }), 13) << "the first of the smallest";
 }
 
+TEST(LibraryHelpers, WalksOverRecordsSurviveACallbackThatGrowsTheList) {
+    // The callback appends while it looks at the first record, at full capacity, so the list moves.
+    using Badges = List<Badge>;
+    const auto grown = [] {
+        Badges list = {{.id = 1, .label = "first badge of the list"}, {.id = 2, .label = "second badge"}};
+        list.shrink_to_fit();
+        return list;
+    };
+    const auto appending = [](Badges& list) {
+        return [&list](const Badge& badge) {
+            const bool isFirst = badge.id == 1;
+            if (list.size() == 2) list.push_back({.id = 3, .label = "third badge, appended"});
+            return isFirst;
+        };
+    };
+    const auto keyAppending = [](Badges& list) {
+        return [&list](const Badge& badge) {
+            const int key = static_cast<int>(badge.id % 2);
+            if (list.size() == 2) list.push_back({.id = 3, .label = "third badge, appended"});
+            return key;
+        };
+    };
+    Badges a = grown(), b = grown(), c = grown(), d = grown(), e = grown(), f = grown();
+    EXPECT_EQ(Find(a, appending(a)).label, "first badge of the list");
+    const Badges all = FindAll(b, appending(b));
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].label, "first badge of the list");
+    EXPECT_EQ(FindLast(c, appending(c)).label, "first badge of the list");
+    EXPECT_EQ(FindMax(d, keyAppending(d)).label, "first badge of the list");
+    EXPECT_EQ(FindMin(e, keyAppending(e)).label, "second badge");
+    EXPECT_EQ(FindNearest(f, 1, keyAppending(f)).label, "first badge of the list");
+}
+
 TEST(LibraryHelpers, ArraysClearAndShuffleAtTheirEdges) {
     const Ints five = {1, 2, 3, 4, 5};
     Ints cleared = five;
@@ -769,6 +803,54 @@ TEST(LibraryHelpers, DictionariesWalkInTheOrderOfAdding) {
     ClearIfNotNull(&table);
     ClearIfNotNull(static_cast<Hashtable*>(nullptr));
     EXPECT_TRUE(table.empty());
+}
+
+TEST(LibraryHelpers, AWalkRefusesAChangeToItsDictionary) {
+    using Change = std::function<void(Dictionary<int, string>&)>;
+    const std::pair<const char*, Change> changes[] = {
+        {"an added key", [](auto& d) { d[9] = "9"; }},
+        {"a replaced value, the size kept", [](auto& d) { d.insert_or_assign(2, "two"); }},
+        {"a removed key", [](auto& d) { d.erase(2); }},
+        {"a reload of as many entries",
+         [](auto& d) {
+             d = Dictionary<int, string>{{1, "x"}, {2, "y"}};
+         }},
+        {"a clear", [](auto& d) { d.clear(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        Dictionary<int, string> dictionary{{1, "1"}, {2, "2"}};
+        int steps = 0;
+        EXPECT_EQ(ThrownKind([&] {
+                      for (const auto& entry : dictionary) {
+                          ++steps;
+                          if (entry.first == 1) change(dictionary);
+                      }
+                  }),
+                  ErrorKind::InvalidOperation)
+            << what;
+        EXPECT_EQ(steps, 1) << what;
+    }
+    Dictionary<int, string> read{{1, "1"}, {2, "2"}};
+    string seen;
+    for (const auto& [key, value] : read) seen += read.at(key) + GetOrDefault(read, 3, "-");
+    read[1];
+    for (auto at = read.begin(); at != read.end();) at = at->first == 1 ? read.erase(at) : std::next(at);
+    EXPECT_EQ(seen, "1-2-") << "reads are no change";
+    EXPECT_EQ(read, (Dictionary<int, string>{{2, "2"}})) << "erasing by iterator walks on";
+
+    MultiDictionary<int, int> multi;
+    multi.Add(1, 10);
+    multi.Add(2, 20);
+    EXPECT_EQ(ThrownKind([&] {
+                  for (const int key : multi.Keys()) multi.Add(key + 2, 0);
+              }),
+              ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([&] {
+                  for (const auto& pair : multi) multi.Remove(pair.first);
+              }),
+              ErrorKind::InvalidOperation);
+    for (const auto& pair : multi) multi.Add(pair.first, 1);
+    EXPECT_EQ(multi[3], (Ints{0, 1})) << "a value for a key that is there changes only its list";
 }
 
 TEST(LibraryHelpers, NumbersDictionariesAndEnums) {

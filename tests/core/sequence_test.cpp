@@ -347,14 +347,18 @@ TEST(RandomUtils, WeightedPicksAndShufflesLeaveTheSharedDrawsAlone) {
     Random::Seed(5);
     const u64 untouched = Random::Shared().NextBits();
     Random::Seed(5);
-    const auto picked = RandomAtWeight(Ints{1, 2, 3}, std::identity());
+    RandomAtWeight(Ints{1, 2, 3}, std::identity());
     Ints cards = {1, 2, 3, 4, 5, 6, 7, 8};
     const Ints shuffled = Shuffle(cards);
     const Ints copied = OrderByShuffle(Ints{1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_EQ(Random::Shared().NextBits(), untouched);
 
+    // The weighted pick's generator is seeded once: seeding the shared one again leaves it going on.
+    RandomGenerator next = IEnumerableExtensions::mRandom();
     Random::Seed(5);
-    EXPECT_EQ(RandomAtWeight(Ints{1, 2, 3}, std::identity()), picked) << "a seeded run repeats them";
+    RandomAtWeight(Ints{1, 2, 3}, std::identity());
+    next.Range(0, 6);
+    EXPECT_EQ(IEnumerableExtensions::mRandom().NextBits(), next.NextBits());
     Ints again = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(Shuffle(again), shuffled);
     EXPECT_EQ(OrderByShuffle(Ints{1, 2, 3, 4, 5, 6, 7, 8}), copied);

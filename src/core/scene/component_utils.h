@@ -25,9 +25,10 @@ inline bool IsNotNullOrInactive(const Ref<SceneNode>& node) {
     return !IsNullOrInactive(node);
 }
 
-/// A component goes alone, an object with all below it; both at the end of the frame.
+/// A component goes alone, an object with all below it; both at the end of the frame. An empty reference
+/// destroys nothing.
 inline void DestroyObject(const Ref<Component>& component) {
-    component->DestroyComponent();
+    if (component) component->DestroyComponent();
 }
 inline void DestroyObject(const Ref<SceneObject>& object) {
     object->Destroy();

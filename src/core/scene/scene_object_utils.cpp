@@ -79,7 +79,7 @@ bool HasMissingScript(const Ref<SceneNode>& node) {
 
 Ref<Component> SafeGetComponent(const Ref<SceneNode>& node, const ComponentType& type) {
     for (const Ptr<Component>& component : node->GetSceneObject()->Components())
-        if (component && ComponentType::Of(*component) == &type) return component;
+        if (component && type.isKind(*component)) return component;
     const Ptr<Component> added = type.create();
     node->GetSceneObject()->AttachComponent(added);
     return added;

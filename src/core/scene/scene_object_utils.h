@@ -50,8 +50,8 @@ inline ParentChain GetAllParent(const Ref<Transform>& transform) {
 List<Ref<SceneObject>> GetAllParent(const Ref<SceneObject>& object);
 /// True when an entry of the object's component list is empty or destroyed.
 bool HasMissingScript(const Ref<SceneNode>& node);
-/// The first component of a class known only at run time, of that very class; one is added when there is
-/// none.
+/// The first component of a class known only at run time, or of a class derived from it; one of that class is
+/// added when there is none.
 Ref<Component> SafeGetComponent(const Ref<SceneNode>& node, const ComponentType& type);
 /// The first of that name from the node itself upwards; empty for an empty node.
 Ref<Transform> FindParent(const Ref<SceneNode>& node, string_view name);

@@ -73,8 +73,10 @@ List<const ComponentType*> AllComponentTypes() {
     return types;
 }
 
-void ComponentType::Add(const std::type_info& id, Ptr<Component> (*create)(), const TypeInfo* record) {
-    const auto [entry, isNew] = Types().byId.emplace(id, ComponentType{DottedName(id), create, record});
+void ComponentType::Add(const std::type_info& id, Ptr<Component> (*create)(), const TypeInfo* record,
+                        bool (*isKind)(const Component&)) {
+    const auto [entry, isNew] =
+        Types().byId.emplace(id, ComponentType{DottedName(id), create, record, isKind});
     if (isNew) Types().byShortName.emplace(entry->second.ShortName(), &entry->second);
     AddRuntimeRecord(id, record);
 }

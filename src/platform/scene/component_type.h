@@ -19,6 +19,8 @@ struct ComponentType {
     string name; ///< In full, with dots: "kelm.home.MenuButton".
     Ptr<Component> (*create)();
     const TypeInfo* record; ///< Null for a class without fields.
+    /// Whether a component is of this class or of one derived from it.
+    bool (*isKind)(const Component& component);
 
     /// The fields' offsets count from `AddressOf` the component.
     std::span<const FieldInfo> Fields() const {
@@ -41,12 +43,14 @@ struct ComponentType {
         const TypeInfo* record = nullptr;
         if constexpr (Record<T>) record = &TypeOf<T>();
         Add(
-            typeid(T), []() -> Ptr<Component> { return New<T>(); }, record);
+            typeid(T), []() -> Ptr<Component> { return New<T>(); }, record,
+            [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
         return true;
     }
 
 private:
-    static void Add(const std::type_info& id, Ptr<Component> (*create)(), const TypeInfo* record);
+    static void Add(const std::type_info& id, Ptr<Component> (*create)(), const TypeInfo* record,
+                    bool (*isKind)(const Component&));
 };
 
 /// A field's name as data files write it: "m_okButton", "mOkButton" and "OkButton" all give "okButton".

@@ -194,6 +194,7 @@ TEST_F(SceneHelpersTest, ComponentHelpersFindAddAndRemove) {
     EXPECT_TRUE(HasBeenDestroyed(added));
     EXPECT_FALSE(HasBeenDestroyed(child));
     DestroyIfNotNull(nullptr);
+    EXPECT_NO_THROW(DestroyObject(Ref<Component>())) << "an empty reference destroys nothing";
 }
 
 /// Counts the activity hooks of its object.
@@ -206,6 +207,9 @@ protected:
     void OnDisable() override { ++disabled; }
 };
 KELM_COMPONENT(ActivityProbe)
+
+class QuietProbe : public ActivityProbe {};
+KELM_COMPONENT(QuietProbe)
 
 TEST_F(SceneHelpersTest, ActivityIsSafeOnAGoneComponentAndAToggleRunsBothHooks) {
     const auto root = Build("<Object name='A'/>");
@@ -284,6 +288,10 @@ TEST_F(SceneHelpersTest, SearchesGiveArraysOfObjects) {
     const Ref<Component> added = SafeGetComponent(c, type);
     EXPECT_EQ(ComponentType::Of(*added), &type);
     EXPECT_EQ(SafeGetComponent(c, type), added);
+    const auto derived = Build("<Object name='D'/>");
+    const auto quiet = derived->AddComponent<QuietProbe>();
+    EXPECT_EQ(SafeGetComponent(derived, type), quiet) << "a derived kind is of the kind";
+    EXPECT_EQ(derived->GetComponents<ActivityProbe>().size(), 1u) << "and nothing is added";
 
     string visited;
     const auto collect = [&](const Ref<SceneObject>& object) { return visited += object->Name(), true; };

@@ -73,5 +73,27 @@ TEST_F(SerializableDictionaryTest, BuildsItsTableOnceAndRefusesAKeyTwice) {
     EXPECT_EQ(&once->GetComponent<Scores>()->m_scores.Table(), &table);
 }
 
+TEST_F(SerializableDictionaryTest, AWalkRefusesPairsLoadedAgainDuringIt) {
+    const auto holder =
+        Build(R"(<Scores><scores><list key="a" value="1"/><list key="b" value="2"/></scores></Scores>)");
+    ScoreTable& scores = holder->GetComponent<Scores>()->m_scores;
+    // What a layout or a clone does to the pairs: it sets their count, here the count they have, and
+    // writes them.
+    const FieldInfo* pairs = TypeOf<ScoreTable>().FindField("mList");
+    ASSERT_NE(pairs, nullptr);
+    string walked;
+    const auto walk = [&] {
+        for (const auto& pair : scores) {
+            walked += pair.Key();
+            pairs->type->resize(pairs->In(&scores), 2);
+        }
+    };
+    EXPECT_EQ(test::ThrownKind(walk), ErrorKind::InvalidOperation);
+    EXPECT_EQ(walked, "a") << "the step after the load throws";
+    walked.clear();
+    for (const auto& pair : scores) walked += pair.Key();
+    EXPECT_EQ(walked, "ab") << "a walk begun after the load goes through";
+}
+
 } // namespace
 } // namespace kelm
