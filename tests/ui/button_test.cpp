@@ -9,8 +9,8 @@
 #include "ui/buttons/gray_out.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
 #include "ui/buttons/tab_button_base.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
@@ -756,12 +756,12 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
 
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     tabs.SetType(Seat::LEFT_FRONT);
     tabs.SetActive(Seat::NONE, false);
     TapText("Weekly");
     TapText("Daily");
-    tabs.SetCanRelease([] { return false; });
+    tabs.mCanRelease() = [] { return false; };
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("CENTER", "LEFT_FRONT"));
     EXPECT_EQ(Get<Sprite>("Center")->SpriteName(), "button_tab_off");
@@ -775,7 +775,7 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
 // Switching every tab's collider off stops their taps and leaves their look.
 TEST_F(ButtonTest, TabsWithoutCollidersTakeNoTapAndKeepTheirLook) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     tabs.SetType(Seat::CENTER);
     tabs.SetColliderEnabledAll(false);
     for (const float x : {-200.f, 0.f, 200.f}) Tap({x, 0});
@@ -810,9 +810,10 @@ TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) 
     UITabButtonList<Seat> tabs;
     const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
     tabs.SetSceneObject(bar);
-    EXPECT_FALSE(tabs.Released());
-    EXPECT_TRUE(bar->GetComponent<TabGroup>()) << "reading the callback builds the list";
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    EXPECT_FALSE(tabs.mReleased());
+    EXPECT_TRUE(bar->FindSceneObject("RightFront")->GetComponent<UITabButton>()->mReleased)
+        << "reading the callback builds the list";
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     TapText("Event");
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT")) << "\"center\" is not the child of CENTER";
@@ -842,7 +843,7 @@ TEST_F(ButtonTest, TheTabBarPresetLaysTheTabsOutFromTheLeft166Apart) {
 // A tutorial holds a whole row of tabs at once, and leaves their look.
 TEST_F(ButtonTest, LockingEveryTabStopsTheirTapsAndKeepsTheirLook) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     tabs.SetType(Seat::LEFT_FRONT);
     SetLockedAll(tabs, true);
     for (const Seat seat : {Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT})

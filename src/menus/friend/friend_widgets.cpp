@@ -15,7 +15,6 @@ namespace kelm::friends {
 KELM_COMPONENT(FriendItemUI)
 KELM_COMPONENT(FriendListUI)
 KELM_COMPONENT(SimpleTabButtonUI)
-KELM_COMPONENT(SimpleTabGroup)
 
 namespace {
 

@@ -78,8 +78,5 @@ private:
     KELM_FIELDS(m_selectedSpriteName, m_unselectedSpriteName)
 };
 
-/// The row of `SimpleTabButtonUI`s under the friend screen's tab bar.
-class SimpleTabGroup : public TabGroupOf<SimpleTabButtonUI> {};
-
 } // namespace friends
 } // namespace kelm

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/enum.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 
 namespace kelm {
 
@@ -12,7 +12,7 @@ inline void SetLocked(const Ref<UIButtonEvent>& button, bool isLocked) {
 }
 
 template <class E>
-void SetLockedAll(const UITabButtonList<E>& tabs, bool isLocked) {
+void SetLockedAll(UITabButtonList<E>& tabs, bool isLocked) {
     for (const E type : EnumValues<E>())
         if (const Ref<UITabButton> tab = tabs.Tab(type)) SetLocked(tab, isLocked);
 }

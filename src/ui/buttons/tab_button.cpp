@@ -8,7 +8,6 @@
 namespace kelm {
 
 KELM_COMPONENT(UITabButton)
-KELM_COMPONENT(TabGroup)
 
 void UITabButton::OnCreate() {
     UIButtonEvent::OnCreate();
@@ -43,15 +42,6 @@ string UITabButton::BackgroundName(bool isSelected) const {
         return isSelected ? CommonAtlas::button_tab_on_2 : CommonAtlas::button_tab_off;
     default: return ToButtonTabSpriteName(isSelected);
     }
-}
-
-void TabGroup::Bind(int value, const Ref<SceneObject>& child) {
-    TabGroupOf::Bind(value, child);
-    m_tabs.back().second->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-}
-
-void TabGroup::SetColliderEnabledAll(bool enabled) {
-    for (const auto& [value, tab] : m_tabs) tab->SetColliderEnabled(enabled);
 }
 
 } // namespace kelm

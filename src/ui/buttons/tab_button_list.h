@@ -1,0 +1,98 @@
+#pragma once
+
+#include "base/enum.h"
+#include "core/strings.h"
+#include "ui/buttons/gate.h"
+#include "ui/buttons/serializable_ui_base.h"
+#include "ui/buttons/tab_button.h"
+
+namespace kelm {
+
+/// A tab for each value of `T` among the direct children of a bar, each found by the value's name in upper
+/// camel case (GRAPHIC is "Graphic", LEFT_FRONT "LeftFront"); a value without such a child has no tab. A tap
+/// selects nothing by itself: the owner hears of it through `mReleased` and calls `SetType`. Every operation
+/// looks the tabs up first, once; children added or renamed later are not seen.
+///
+/// A screen's tab widget is `UITabButton`; a screen with a tab of its own names it as `TabUI`, which has
+/// `mReleased` and `SetIsSelected`, and `mCanRelease` where its taps can be refused.
+template <class T, class TabUI = UITabButton>
+class UITabButtonList : public SerializableUIBase {
+public:
+    UITabButtonList() = default;
+    /// A copy has the same bar, and looks its tabs up again for itself.
+    UITabButtonList(const UITabButtonList& other) : m_sceneObject(other.m_sceneObject) {}
+    UITabButtonList& operator=(const UITabButtonList& other) {
+        if (this != &other) *this = UITabButtonList(other);
+        return *this;
+    }
+    UITabButtonList(UITabButtonList&&) = default;
+    UITabButtonList& operator=(UITabButtonList&&) = default;
+
+    /// The tab-released callback, told the value of the tab. Tabs read it at each release, so a new one takes
+    /// effect at once.
+    Action<T>& mReleased() {
+        Init();
+        return *m_onReleased;
+    }
+    /// Every condition must hold for any tab to release; asked as it stands at each tap.
+    Gate& mCanRelease() {
+        Init();
+        return *m_canRelease;
+    }
+
+    /// Finds the tabs and wires their taps, the first time.
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        for (const T value : EnumValues<T>()) {
+            const Ref<SceneObject> child = m_sceneObject->FindSceneObject(SnakeToUpperCamel(value));
+            if (!child) continue;
+            const Ref<TabUI> tab = child->GetComponent<TabUI>();
+            if constexpr (requires { tab->mCanRelease; })
+                tab->mCanRelease = [canRelease = m_canRelease] { return (*canRelease)(); };
+            tab->mReleased = [onReleased = m_onReleased, value] {
+                if (*onReleased) (*onReleased)(value);
+            };
+            m_uiList.emplace_back(value, tab);
+        }
+    }
+
+    /// Shows the tab of `type` selected and every other one not; a value without a tab leaves all unselected.
+    /// It tells nobody.
+    void SetType(T type) {
+        Init();
+        for (const auto& [value, tab] : m_uiList) tab->SetIsSelected(value == type);
+    }
+    void SetColliderEnabledAll(bool enabled) {
+        Init();
+        for (const auto& [value, tab] : m_uiList) tab->SetColliderEnabled(enabled);
+    }
+    void SetActive(T type, bool isActive) { SetActiveIfNotNull(Tab(type), isActive); }
+    /// The tab shows `spriteName` with "_on" or "_off" from its next selection on.
+    void SetTextSpriteName(T type, string_view spriteName) {
+        if (const Ref<TabUI> tab = Tab(type)) tab->SetTextSpriteName(spriteName);
+    }
+    /// Empty for a value without a tab.
+    Ref<TabUI> Tab(T type) {
+        Init();
+        for (const auto& [value, tab] : m_uiList)
+            if (value == type) return tab;
+        return nullptr;
+    }
+
+    /// The bar, where no layout binds it.
+    void SetSceneObject(const Ref<SceneObject>& bar) { m_sceneObject = bar; }
+
+private:
+    /// The bar: its direct children are the tabs.
+    Ref<SceneObject> m_sceneObject;
+    /// In the order of the enum's values.
+    List<std::pair<T, Ref<TabUI>>> m_uiList;
+    // Shared with the tabs' callbacks, which outlive no tab but may outlive a moved list.
+    Ptr<Action<T>> m_onReleased = New<Action<T>>();
+    Ptr<Gate> m_canRelease = New<Gate>();
+    bool m_isInit = false;
+
+    KELM_FIELDS(m_sceneObject)
+};
+
+} // namespace kelm
