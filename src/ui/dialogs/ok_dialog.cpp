@@ -36,10 +36,10 @@ void MessageDialogBase::Show(const TextArgument& title, const TextArgument& mess
 
 void MessageDialogBase::Fill(const TextArgument& title, const TextArgument& message, Action<> onOk,
                              Action<> onCancel) {
-    m_panelUI->SetTitle(title.text);
-    m_panelUI->SetMessage(message.text);
-    m_panelUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
-    if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
+    m_midiumDialogUI->SetTitle(title.text);
+    m_midiumDialogUI->SetMessage(message.text);
+    m_midiumDialogUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
+    if (const auto panel = m_midiumDialogUI.As<OkCancelPanelUI>())
         panel->mReleasedCancelButtonUI() = m_uiDialog->Closer(std::move(onCancel));
     m_fadeUI->mReleased = {};
 }
@@ -48,7 +48,7 @@ void OkDialogUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     const Action<> close = Weak(this, [this] { CloseWithOk(); });
     m_uiDialog->SetBackEvent(close);
-    m_panelUI->mReleasedOkButtonUI() = close;
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
     m_fadeUI->mReleased = Weak(this, [this] {
         if (m_isEnableFade) CloseWithOk();
     });
@@ -74,13 +74,13 @@ void OkDialogAlphaUI::Init() {
         SetColliderEnabled(false);
     });
     m_uiDialog->SetBackEvent(close);
-    m_panelUI->mReleasedOkButtonUI() = close;
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
     m_fadeUI->mReleased = close;
 }
 
 void OkDialogAlphaUI::SetColliderEnabled(bool enabled) {
     m_fadeUI->SetColliderEnabled(enabled);
-    m_panelUI->SetColliderEnabled(enabled);
+    m_midiumDialogUI->SetColliderEnabled(enabled);
 }
 
 void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
@@ -94,7 +94,7 @@ void OkDialogFrontFadeUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     const Action<> close = Weak(this, [this] { CloseWithOk(); });
     m_uiDialog->SetBackEvent(close);
-    m_panelUI->mReleasedOkButtonUI() = close;
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
     m_fadeUI->mReleased = close;
 }
 
@@ -119,7 +119,7 @@ void OkCancelDialogUI::Close() {
 
 void OkCancelDialogUI::Init() {
     if (std::exchange(m_isInit, true)) return;
-    const Ref<OkCancelPanelUI> panel = m_panelUI.As<OkCancelPanelUI>();
+    const Ref<OkCancelPanelUI> panel = m_midiumDialogUI.As<OkCancelPanelUI>();
     panel->mReleasedOkButtonUI() = Weak(this, [this] { CloseWith(mReleasedOkButtonUI); });
     const Action<> cancel = Weak(this, [this] { CloseWith(mReleasedCancelButtonUI); });
     m_uiDialog->SetBackEvent(cancel);
@@ -143,11 +143,11 @@ void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& mes
 void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk,
                               Action<> onCancel, BUTTON_SE_TYPE okSeType) {
     Init();
-    m_panelUI->SetTitle(title.text);
-    m_panelUI->SetMessage(message.text);
+    m_midiumDialogUI->SetTitle(title.text);
+    m_midiumDialogUI->SetMessage(message.text);
     mReleasedOkButtonUI = std::move(onOk);
     mReleasedCancelButtonUI = std::move(onCancel);
-    m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(okSeType);
+    m_midiumDialogUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(okSeType);
     m_uiDialog->Open();
 }
 

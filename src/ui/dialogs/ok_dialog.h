@@ -25,10 +25,10 @@ protected:
     void Fill(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
 
     Ref<UIDialogBase> m_uiDialog;
-    Ref<OkPanelUI> m_panelUI;
+    Ref<OkPanelUI> m_midiumDialogUI;
     Ref<UIButtonEvent> m_fadeUI;
 
-    KELM_FIELDS(m_uiDialog, m_panelUI, m_fadeUI)
+    KELM_FIELDS(m_uiDialog, m_midiumDialogUI, m_fadeUI)
 };
 
 /// The button, the backdrop and the back key all close it and call `onOk`.
@@ -60,8 +60,8 @@ protected:
     }
     /// The texts and the callback of one open.
     void Fill(const TextArgument& title, const TextArgument& message, Action<> onOk) {
-        m_panelUI->SetTitle(title.text);
-        m_panelUI->SetMessage(message.text);
+        m_midiumDialogUI->SetTitle(title.text);
+        m_midiumDialogUI->SetMessage(message.text);
         mReleasedOkButtonUI = std::move(onOk);
     }
 
