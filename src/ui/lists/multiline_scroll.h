@@ -106,8 +106,8 @@ public:
     void SetAlpha(float alpha) override { Strip().SetAlpha(alpha); }
     /// Shows or hides the strip's object.
     void SetActive(bool isActive) override { Strip().SetActive(isActive); }
-    Ref<ScrollView> GetScrollView() { return Strip().GetScrollView(); }
-    Ref<WrapContent> GetWrapContent() { return Strip().GetWrapContent(); }
+    Ref<ScrollView> UIScrollView() { return Strip().GetScrollView(); }
+    Ref<WrapContent> UIWrapContent() { return Strip().GetWrapContent(); }
 
 protected:
     /// A cell has been given an index within the list that `mCanInitializeItem` takes.
