@@ -1,6 +1,7 @@
 #include "menus/friend/friend_widgets.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_press.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/kit_test.h"
 
 namespace kelm::friends {
@@ -40,10 +41,10 @@ TEST_F(KitTest, ABarOfSimpleTabsTellsTheTappedValueAndLightsTheSelectedOne) {
         <Sprite name="LastLogin" sprite="button_tab_off" size="160 44" x="100" with="Collider UIButtonEvent UIButtonPress SimpleTabButtonUI"
                 selectedSpriteName="button_tab_on" unselectedSpriteName="button_tab_off"/></Object></Canvas></Layout>)");
     StepFrames();
-    SimpleTabButtonUIList<FriendSortType> bar;
+    UITabButtonList<FriendSortType, SimpleTabButtonUI> bar;
     bar.SetSceneObject(root->FindDeep("tabs", true));
     List<FriendSortType> told;
-    bar.SetReleased([&](FriendSortType type) { told.push_back(type); });
+    bar.mReleased() = [&](FriendSortType type) { told.push_back(type); };
     const auto spriteOf = [&](const char* name) {
         return root->FindDeep(name, true)->GetComponent<Sprite>()->SpriteName();
     };

@@ -216,7 +216,7 @@ TEST_F(GachaSceneTest, TheSelectedBannersIconsShowOutsideTheTutorialOnly) {
     list->SetIsTutorial(true);
     list->UpdateDisp();
     EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {false, false}}, {9, {false, false}}}));
-    EXPECT_FALSE(list->GetScrollView()->IsEnabled());
+    EXPECT_FALSE(list->UIScrollView()->IsEnabled());
     list->SetIsTutorial(false);
     list->UpdateDisp();
     EXPECT_EQ(icons(), (Shown{{1, {false, false}}, {2, {true, true}}, {9, {false, false}}}));

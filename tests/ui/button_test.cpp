@@ -9,8 +9,8 @@
 #include "ui/buttons/gray_out.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
 #include "ui/buttons/tab_button_base.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/kit_test.h"
 #include "ui/slides/elastic_mover.h"
@@ -449,10 +449,7 @@ TEST(ElasticMoverTest, ComesToRestOnAKnownStep) {
 template <class Choices>
 Choices ChoicesOn(const Ref<SceneObject>& canvas) {
     Choices choices;
-    if constexpr (requires { choices.SetGameObject(canvas); })
-        choices.SetGameObject(canvas->FindDeep("Grid"));
-    else
-        choices.SetSceneObject(canvas->FindDeep("Grid"));
+    choices.SetSceneObject(canvas->FindDeep("Grid"));
     return choices;
 }
 
@@ -699,7 +696,7 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
 
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     tabs.SetType(Seat::LEFT_FRONT);
     tabs.SetActive(Seat::NONE, false);
     TapText("Weekly");
@@ -718,7 +715,7 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
 // Switching every tab's collider off stops their taps and leaves their look.
 TEST_F(ButtonTest, TabsWithoutCollidersTakeNoTapAndKeepTheirLook) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     tabs.SetType(Seat::CENTER);
     tabs.SetColliderEnabledAll(false);
     for (const float x : {-200.f, 0.f, 200.f}) Tap({x, 0});
@@ -752,9 +749,11 @@ TEST_F(ButtonTest, TabsAreFoundByExactNamesAtTheFirstCallAndNoneSelectsNothing) 
               <Tab name="RightFront" caption="event"/></Grid>)");
     UITabButtonList<Seat> tabs;
     const Ref<SceneObject> bar = Get<Transform>("Grid")->GetSceneObject();
-    tabs.SetGameObject(bar);
-    EXPECT_FALSE(tabs.Released());
-    tabs.SetReleased([this](Seat seat) { m_heard.emplace_back(EnumName(seat)); });
+    tabs.SetSceneObject(bar);
+    EXPECT_FALSE(tabs.mReleased());
+    EXPECT_TRUE(bar->FindSceneObject("RightFront")->GetComponent<UITabButton>()->mReleased)
+        << "reading the callback builds the list";
+    tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };
     TapText("Event");
     TapText("Weekly");
     EXPECT_THAT(m_heard, ElementsAre("RIGHT_FRONT")) << "\"center\" is not the child of CENTER";

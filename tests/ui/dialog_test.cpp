@@ -223,7 +223,8 @@ TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
 }
 
 TEST_F(DialogTest, EachWayOutRunsItsCallback) {
-    Show(R"(<OkDialogUI/><OkDialogAlphaUI/><OkCancelDialogUI/><ErrorOkDialogUI name="error"/>)");
+    Show(
+        R"(<OkDialogUI/><OkDialogAlphaUI/><OkDialogFrontFadeUI/><OkCancelDialogUI/><ErrorOkDialogUI name="error"/>)");
     OkDialogUI::SetInstance(Get<OkDialogUI>("okDialogUI"));
     const Action<> ok = [this] { OkDialogUI::Open("Title", "Message", Note("ok")); };
     const Action<> okOnly = [&] {
@@ -231,6 +232,7 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         OkDialogUI::SetIsEnableFade(false);
     };
     const Action<> alpha = [this] { OkDialogAlphaUI::Open("Title", "Message", Note("ok")); };
+    const Action<> front = [this] { OkDialogFrontFadeUI::Open("Title", "Message", Note("ok")); };
     const Action<> ask = [this] { OkCancelDialogUI::Open("Title", "Message", Note("ok"), Note("cancel")); };
     const Action<> error = [this] { Get<ErrorOkDialogUI>("error")->Open(" ", "Message", Note("ok")); };
     const Action<> backdrop = [] { Tap({480, 0}); };
@@ -244,10 +246,10 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         Tap(*okAt);
     };
     const std::tuple<Action<>, Action<>, const char*> cases[] = {
-        {okOnly, backdrop, nullptr}, {ok, backdrop, "ok"},     {ok, PressBack, "ok"},
-        {alpha, backdrop, "ok"},     {alpha, PressBack, "ok"}, {ask, backdrop, nullptr},
-        {ask, PressBack, "cancel"},  {ask, both, "cancel"},    {error, PressBack, nullptr},
-        {error, backdrop, nullptr},
+        {okOnly, backdrop, nullptr}, {ok, backdrop, "ok"},        {ok, PressBack, "ok"},
+        {alpha, backdrop, "ok"},     {alpha, PressBack, "ok"},    {front, backdrop, "ok"},
+        {front, PressBack, "ok"},    {ask, backdrop, nullptr},    {ask, PressBack, "cancel"},
+        {ask, both, "cancel"},       {error, PressBack, nullptr}, {error, backdrop, nullptr},
     };
     for (int row = 0; const auto& [open, leave, answer] : cases) {
         SCOPED_TRACE(row++);
@@ -263,6 +265,30 @@ TEST_F(DialogTest, EachWayOutRunsItsCallback) {
         EXPECT_THAT(TakeHeard(), ElementsAre(answer ? answer : "ok"));
         EXPECT_THAT(Texts(), IsEmpty());
     }
+}
+
+// A window is wired once; each open only hands it new callbacks, and an answer runs those of the latest open.
+TEST_F(DialogTest, AReopenedDialogAnswersWithTheCallbacksOfItsLatestOpen) {
+    Show(R"(<OkCancelDialogUI/><OkDialogFrontFadeUI/>)");
+    OkCancelDialogUI::Open("Title", "First", Note("first ok"), Note("first cancel"));
+    OkCancelDialogUI::Open2("Title", "Second", Note("second ok"));
+    StepSeconds(0.5f);
+    PressBack();
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "the second open gave no cancel";
+    OkCancelDialogUI::Open("Title", "Third", Note("third ok"));
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("third ok"));
+
+    OkDialogFrontFadeUI::Open("Title", "First", Note("first"));
+    OkDialogFrontFadeUI::OpenWithoutTitle("Second", Note("second"));
+    StepSeconds(0.5f);
+    Tap({480, 0});
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("second"));
+    EXPECT_THAT(Texts(), IsEmpty());
 }
 
 // The alpha dialog's OK and backdrop take touches only from its opening until a close starts.

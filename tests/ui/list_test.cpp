@@ -279,6 +279,20 @@ TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
         EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
 }
 
+// A list hidden far down shows again from its first row.
+TEST_F(ListTest, AHiddenListShownAndResetStandsAtItsStartAgain) {
+    const Ref<NumberList> list = ShowList(1);
+    list->CountTo(20);
+    list->MoveRelativeYFromIndex(10);
+    StepFrames();
+    ASSERT_GT(Numbers().front(), 0);
+    list->SetActive(false);
+    EXPECT_TRUE(Texts().empty());
+    ActiveAndResetPosition(*list);
+    StepFrames();
+    EXPECT_EQ(Numbers().front(), 0);
+}
+
 TEST_F(ListTest, ObjectListsSwitchTheirObjectsAndSkipMissingOnes) {
     Show(R"(<Widget name="a" active="false"/><Widget name="b" active="false"/>)");
     const Ref<SceneObject> a = Get<Transform>("a")->GetSceneObject(),

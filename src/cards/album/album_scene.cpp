@@ -16,7 +16,7 @@
 #include "master/vr/vr.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/slide_menu_scene.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_card_memorial_data.h"
@@ -76,8 +76,8 @@ class AlbumScene : public SlideMenuSceneBase {
 
     void RegisterEvent() {
         BindBackButton();
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](AlbumTabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](AlbumTabType type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_selectedTabType.mChanged = Weak(this, &AlbumScene::OnChangedTab);
 
         // Every entry slides the page out, opens its screen over it and, on the way back, slides it in again.

@@ -43,7 +43,7 @@
 #include "protocol/messages/card.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -232,8 +232,8 @@ private:
     void RegisterEvent() {
         m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
         m_tabButtonUIList.mCanRelease = Weak(this, [this] { return CanRelease(); });
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](COSTUME_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](COSTUME_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_selectedTabType.mChanged = Weak(this, [this] {
             OnChangedSelectedTabType();
             UpdateList();

@@ -19,7 +19,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/button_lock.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
 #include "ui/cards/card_rows.h"
@@ -130,8 +130,8 @@ private:
 
     void RegisterEvent() {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_selectedTabType.mChanged =
             Weak(this, [this] { OnChangedSelectedTabType(m_selectedTabType.Value()); });
         m_recommendButtonUI->mReleased = Weak(this, [this] {

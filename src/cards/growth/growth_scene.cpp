@@ -99,8 +99,8 @@ void GrowthScene::RegisterEvent() {
         OnChangedSelectedTabType();
         UpdateDisp();
     });
-    m_tabButtonUIList.SetReleased(
-        Weak(this, [this](MixTabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+    m_tabButtonUIList.mReleased() =
+        Weak(this, [this](MixTabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); });
     m_sortButtonUI->mReleased = Weak(this, [this] {
         m_sortDialogUI->Open(SortData(), Weak(this, [this](const CardSortData& data) {
                                  SortData() = data;

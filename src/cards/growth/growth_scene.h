@@ -10,7 +10,7 @@
 #include "core/task.h"
 #include "doors/growth_scenes.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/layout/page_header.h"

@@ -78,8 +78,8 @@ void LiveSettingUI::Open(bool isDispEffectButton, bool isDispHelpButton) {
 void LiveSettingUI::RegisterEvent() {
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = m_uiDialog->Closer();
     m_uiDialog->SetBackEvent(m_uiDialog->Closer());
-    m_tabButtonUIList.SetReleased(
-        Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+    m_tabButtonUIList.mReleased() =
+        Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); });
     for (const auto& [selection, list] : IndexLists()) {
         list->mReleased = Weak(this, [selection](int index) { selection->SetValueIfNotEqual(index); });
         selection->mChanged = Weak(this, &LiveSettingUI::UpdateDisp);

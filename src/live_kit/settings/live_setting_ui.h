@@ -3,7 +3,7 @@
 #include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "core/settings/saved_settings.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 
 #include <array>
 

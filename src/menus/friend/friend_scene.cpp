@@ -10,7 +10,7 @@
 #include "menus/friend/friend_widgets.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/popups/card_detail.h"
@@ -42,7 +42,7 @@ class FriendScene : public SlideMenuSceneBase {
 public:
     KELM_NESTED_ENUM(TabType, FRIEND, REQUEST, PENDING, SEARCH);
     /// The tab bar.
-    class UITabButtonList : public SimpleTabButtonUIList<TabType> {};
+    class UITabButtonList : public kelm::UITabButtonList<TabType, SimpleTabButtonUI> {};
 
 private:
     static FRIEND_STATUS TabTypeToFriendStatus(TabType tab) {
@@ -109,8 +109,8 @@ private:
 
     void RegisterEvent() {
         BindBackButton();
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); });
         m_selectedTabType.mChanged = Weak(this, [this] {
             OnChangedSelectedTabType();
             SortList();

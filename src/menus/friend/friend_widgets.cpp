@@ -15,7 +15,6 @@ namespace kelm::friends {
 KELM_COMPONENT(FriendItemUI)
 KELM_COMPONENT(FriendListUI)
 KELM_COMPONENT(SimpleTabButtonUI)
-KELM_COMPONENT(SimpleTabGroup)
 
 namespace {
 
@@ -70,22 +69,6 @@ void FriendListUI::OnInitializedItem(const Ref<FriendItemUI>& cell, int, const P
 void FriendListUI::OnDestroy() {
     mReleasedItemUI = {};
     mReleasedOrHoldCardIconUI = {};
-}
-
-Ref<SimpleTabButtonUI> SimpleTabGroup::Tab(int wanted) const {
-    for (const auto& [value, tab] : m_tabs)
-        if (value == wanted) return tab;
-    return nullptr;
-}
-
-void SimpleTabGroup::Select(int selected) {
-    for (const auto& [value, tab] : m_tabs) tab->SetIsSelected(value == selected);
-}
-
-void SimpleTabGroup::Bind(int value, const Ref<SceneObject>& child) {
-    const Ref<SimpleTabButtonUI> tab = child->GetComponent<SimpleTabButtonUI>();
-    tab->mReleased = Weak(this, [this, value] { mReleased(value); });
-    m_tabs.emplace_back(value, tab);
 }
 
 void SimpleTabButtonUI::Init() {

@@ -2,8 +2,6 @@
 
 #include "core/scene/cachable_behaviour.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/choice_group.h"
-#include "ui/buttons/serializable_ui_base.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/social/friend_data.h"
 
@@ -78,37 +76,6 @@ private:
     Ref<UIButtonPress> m_buttonPressUI;
     bool m_isInitialized = false;
     KELM_FIELDS(m_selectedSpriteName, m_unselectedSpriteName)
-};
-
-/// The row of `SimpleTabButtonUI`s under the friend screen's tab bar, one for each value that the bar offers.
-class SimpleTabGroup : public ChoiceGroup {
-public:
-    Action<int> mReleased;
-
-    /// Empty for a value without a tab.
-    Ref<SimpleTabButtonUI> Tab(int wanted) const;
-    void Select(int selected);
-
-protected:
-    void Bind(int value, const Ref<SceneObject>& child) override;
-    bool IsGapExpected() const override { return true; }
-
-private:
-    List<std::pair<int, Ref<SimpleTabButtonUI>>> m_tabs;
-};
-
-/// The friend screen's tab bar over an enum. A tap selects nothing by itself: the owner is told, and calls
-/// `SetType`.
-template <class E>
-class SimpleTabButtonUIList : public ChoiceList<SimpleTabGroup, E>, public SerializableUIBase {
-public:
-    void SetReleased(Action<E> onReleased) {
-        this->GetGroup().mReleased = [onReleased = std::move(onReleased)](int value) {
-            onReleased(static_cast<E>(value));
-        };
-    }
-    void SetType(E type) { this->GetGroup().Select(static_cast<int>(type)); }
-    Ref<SimpleTabButtonUI> Tab(E type) const { return this->GetGroup().Tab(static_cast<int>(type)); }
 };
 
 } // namespace friends

@@ -18,7 +18,7 @@
 #include "menus/mission/receive_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/widgets/sprite.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/layout/page_header.h"
@@ -97,8 +97,8 @@ private:
 
     void RegisterEvents() {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](TabType type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_missionListUI->mReleasedDetailButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
             m_detailUI->Open(mission, m_sortedList, Weak(this, &MissionScene::ChallengeMission));
         });

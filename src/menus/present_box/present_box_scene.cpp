@@ -9,7 +9,7 @@
 #include "menus/present_box/receive_task.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
@@ -113,8 +113,8 @@ private:
 
     void RegisterEvents() {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); });
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<PresentSortData>& decided) {

@@ -52,8 +52,8 @@ void GameSettingUI::BindEvents() {
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = cancel;
     m_uiDialog->SetBackEvent(cancel);
 
-    m_tabButtonUIList.SetReleased(
-        Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+    m_tabButtonUIList.mReleased() =
+        Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); });
     m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
 
     const std::array<Selectable<int>*, 7> states = OptionStates();

@@ -3,7 +3,7 @@
 #include "core/selectable.h"
 #include "core/settings/saved_settings.h"
 #include "menus/sub_menu/sub_menu_tasks.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 
 #include <array>
 

@@ -119,8 +119,8 @@ LIVE_TYPE LiveSelectUI::ToLiveType(TabType tab) {
 }
 
 void LiveSelectUI::OnCreate() {
-    m_tabButtonUIList.SetReleased(
-        Weak(this, [this](TabType tab) { m_selectableTabType.SetValueIfNotEqual(tab); }));
+    m_tabButtonUIList.mReleased() =
+        Weak(this, [this](TabType tab) { m_selectableTabType.SetValueIfNotEqual(tab); });
     m_selectableTabType.mChanged = Weak(this, &LiveSelectUI::UpdateDisp);
     m_liveListUI->mReleased = Weak(this, [this](const Ptr<CoopLiveData>& live) {
         Close([onSelected = m_onSelected, live] { onSelected(live); });

@@ -5,7 +5,7 @@
 #include "core/enums/live_type.h"
 #include "core/enums/room_guidance_type.h"
 #include "core/selectable.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/buttons/toggle_button.h"
 #include "ui/popups/popup.h"
 #include "userdata/rooms/room_data.h"

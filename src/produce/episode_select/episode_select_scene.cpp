@@ -19,7 +19,7 @@
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_player_data.h"
@@ -42,8 +42,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
-        m_tabButtonUIList.SetReleased(
-            Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); }));
+        m_tabButtonUIList.mReleased() =
+            Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_data = EpisodeSelectDoor::door.Take();
         m_data.m_sortData->ResetFilter();

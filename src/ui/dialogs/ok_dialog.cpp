@@ -36,19 +36,28 @@ void MessageDialogBase::Show(const TextArgument& title, const TextArgument& mess
 
 void MessageDialogBase::Fill(const TextArgument& title, const TextArgument& message, Action<> onOk,
                              Action<> onCancel) {
-    m_panelUI->SetTitle(title.text);
-    m_panelUI->SetMessage(message.text);
-    m_panelUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
-    if (const auto panel = m_panelUI.As<OkCancelPanelUI>())
+    m_midiumDialogUI->SetTitle(title.text);
+    m_midiumDialogUI->SetMessage(message.text);
+    m_midiumDialogUI->mReleasedOkButtonUI() = m_uiDialog->Closer(std::move(onOk));
+    if (const auto panel = m_midiumDialogUI.As<OkCancelPanelUI>())
         panel->mReleasedCancelButtonUI() = m_uiDialog->Closer(std::move(onCancel));
     m_fadeUI->mReleased = {};
 }
 
+void OkDialogUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    const Action<> close = Weak(this, [this] { CloseWithOk(); });
+    m_uiDialog->SetBackEvent(close);
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
+    m_fadeUI->mReleased = Weak(this, [this] {
+        if (m_isEnableFade) CloseWithOk();
+    });
+}
+
 void OkDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    Init();
     DoSetIsEnableFade(true);
-    Fill(title, message, onOk);
-    m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
-    m_fadeUI->mReleased = Weak(this, &OkDialogUI::OnFadeReleased);
+    Fill(title, message, std::move(onOk));
     m_uiDialog->Open();
 }
 
@@ -57,53 +66,89 @@ void OkDialogUI::DoSetIsEnableFade(bool isEnable) {
     m_fadeUI->SetReleaseSeType(isEnable ? BUTTON_SE_TYPE::CANCEL : BUTTON_SE_TYPE::NONE);
 }
 
-// The OK button holds the callback of the latest open.
-void OkDialogUI::OnFadeReleased() {
-    if (m_isEnableFade) m_panelUI->mReleasedOkButtonUI()();
-}
-
 void OkDialogAlphaUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     SetColliderEnabled(false);
+    const Action<> close = Weak(this, [this] {
+        CloseWithOk();
+        SetColliderEnabled(false);
+    });
+    m_uiDialog->SetBackEvent(close);
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
+    m_fadeUI->mReleased = close;
 }
 
 void OkDialogAlphaUI::SetColliderEnabled(bool enabled) {
     m_fadeUI->SetColliderEnabled(enabled);
-    m_panelUI->SetColliderEnabled(enabled);
+    m_midiumDialogUI->SetColliderEnabled(enabled);
 }
 
 void OkDialogAlphaUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
     Init();
-    const Action<> close = Weak(this, [this, closer = m_uiDialog->Closer(std::move(onOk))] {
-        closer();
-        SetColliderEnabled(false);
-    });
+    Fill(title, message, std::move(onOk));
     SetColliderEnabled(true);
-    Fill(title, message, {});
-    m_panelUI->mReleasedOkButtonUI() = close;
+    m_uiDialog->Open();
+}
+
+void OkDialogFrontFadeUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    const Action<> close = Weak(this, [this] { CloseWithOk(); });
     m_uiDialog->SetBackEvent(close);
+    m_midiumDialogUI->mReleasedOkButtonUI() = close;
     m_fadeUI->mReleased = close;
+}
+
+void OkDialogFrontFadeUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    Init();
+    Fill(title, message, std::move(onOk));
     m_uiDialog->Open();
 }
 
 void OkCancelDialogUI::Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
                             Action<> onCancel) {
-    FoundInstance()->DoOpen(title, message, std::move(onOk), std::move(onCancel), BUTTON_SE_TYPE::DECIDE_1);
+    FoundInstance()->DoOpen(title, message, std::move(onOk), std::move(onCancel));
 }
 
 void OkCancelDialogUI::Open2(const TextArgument& title, const TextArgument& message, Action<> onOk) {
     FoundInstance()->DoOpen(title, message, std::move(onOk), {}, BUTTON_SE_TYPE::DECIDE_2);
 }
 
-void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk,
-                              Action<> onCancel, BUTTON_SE_TYPE okSeType) {
-    m_panelUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(okSeType);
-    m_uiDialog->SetBackEvent(m_uiDialog->Closer(onCancel));
-    Show(title, message, std::move(onOk), std::move(onCancel));
+void OkCancelDialogUI::Close() {
+    if (const Ref<OkCancelDialogUI>& dialog = RegisteredInstance()) dialog->DoClose();
 }
 
-void OkCancelDialogUI::Close() {
-    if (const Ref<OkCancelDialogUI>& dialog = RegisteredInstance()) dialog->m_uiDialog->Close();
+void OkCancelDialogUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    const Ref<OkCancelPanelUI> panel = m_midiumDialogUI.As<OkCancelPanelUI>();
+    panel->mReleasedOkButtonUI() = Weak(this, [this] { CloseWith(mReleasedOkButtonUI); });
+    const Action<> cancel = Weak(this, [this] { CloseWith(mReleasedCancelButtonUI); });
+    m_uiDialog->SetBackEvent(cancel);
+    panel->mReleasedCancelButtonUI() = cancel;
+    SetActive(false);
+}
+
+void OkCancelDialogUI::CloseWith(const Action<>& callback) {
+    if (!m_uiDialog->IsClosing()) m_uiDialog->Close(callback);
+}
+
+void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+    DoOpen(title, message, std::move(onOk), {});
+}
+
+void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                              Action<> onCancel) {
+    DoOpen(title, message, std::move(onOk), std::move(onCancel), BUTTON_SE_TYPE::DECIDE_1);
+}
+
+void OkCancelDialogUI::DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                              Action<> onCancel, BUTTON_SE_TYPE okSeType) {
+    Init();
+    m_midiumDialogUI->SetTitle(title.text);
+    m_midiumDialogUI->SetMessage(message.text);
+    mReleasedOkButtonUI = std::move(onOk);
+    mReleasedCancelButtonUI = std::move(onCancel);
+    m_midiumDialogUI.As<OkCancelPanelUI>()->SetOkButtonReleaseSeType(okSeType);
+    m_uiDialog->Open();
 }
 
 } // namespace kelm

@@ -25,16 +25,19 @@ protected:
     void Fill(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel = {});
 
     Ref<UIDialogBase> m_uiDialog;
-    Ref<OkPanelUI> m_panelUI;
+    Ref<OkPanelUI> m_midiumDialogUI;
     Ref<UIButtonEvent> m_fadeUI;
 
-    KELM_FIELDS(m_uiDialog, m_panelUI, m_fadeUI)
+    KELM_FIELDS(m_uiDialog, m_midiumDialogUI, m_fadeUI)
 };
 
 /// The button, the backdrop and the back key all close it and call `onOk`.
 template <class Self>
 class OkDialogBase : public MessageDialogBase, public SharedInstance<Self> {
 public:
+    /// The `onOk` of the latest open, read when the dialog is answered.
+    Action<> mReleasedOkButtonUI;
+
     static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
         Self::FoundInstance()->DoOpen(title, message, std::move(onOk));
     }
@@ -43,15 +46,26 @@ public:
     }
     /// Without the callback; nothing while no window is registered.
     static void Close() {
-        if (const Ref<Self>& dialog = Self::RegisteredInstance()) dialog->m_uiDialog->Close();
+        if (const Ref<Self>& dialog = Self::RegisteredInstance()) dialog->DoClose();
     }
 
-    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {}) {
-        Fill(title, message, onOk);
-        m_uiDialog->SetBackEvent(m_uiDialog->Closer(onOk));
-        m_fadeUI->mReleased = m_uiDialog->Closer(onOk);
-        m_uiDialog->Open();
+    /// Slides out without running `mReleasedOkButtonUI`.
+    void DoClose() { m_uiDialog->Close(); }
+
+protected:
+    void OnCreate() override { static_cast<Self*>(this)->Init(); }
+    /// Slides out, then runs the stored `onOk`; nothing while it slides out already.
+    void CloseWithOk() {
+        if (!m_uiDialog->IsClosing()) m_uiDialog->Close(mReleasedOkButtonUI);
     }
+    /// The texts and the callback of one open.
+    void Fill(const TextArgument& title, const TextArgument& message, Action<> onOk) {
+        m_midiumDialogUI->SetTitle(title.text);
+        m_midiumDialogUI->SetMessage(message.text);
+        mReleasedOkButtonUI = std::move(onOk);
+    }
+
+    bool m_isInit = false;
 };
 
 /// A tap on the backdrop closes it too, unless the caller turned that off after opening it.
@@ -63,12 +77,12 @@ public:
         if (const Ref<OkDialogUI>& dialog = RegisteredInstance()) dialog->DoSetIsEnableFade(isEnable);
     }
 
+    /// Wires the button, the backdrop and the back key, once.
+    void Init();
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {});
     void DoSetIsEnableFade(bool isEnable);
 
 private:
-    void OnFadeReleased();
-
     /// Backdrop taps close.
     bool m_isEnableFade = false;
 };
@@ -76,34 +90,50 @@ private:
 /// when it is wired and as soon as a close starts, and on at each open.
 class OkDialogAlphaUI : public OkDialogBase<OkDialogAlphaUI> {
 public:
+    void Init();
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {});
     /// The backdrop's and the OK button's touch colliders.
     void SetColliderEnabled(bool enabled);
+};
+/// Shown in front of the screen fade.
+class OkDialogFrontFadeUI : public OkDialogBase<OkDialogFrontFadeUI> {
+public:
+    void Init();
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk = {});
+};
+
+/// The back key cancels.
+class OkCancelDialogUI : public MessageDialogBase, public SharedInstance<OkCancelDialogUI> {
+public:
+    /// The callbacks of the latest open, read when the dialog is answered.
+    Action<> mReleasedOkButtonUI;
+    Action<> mReleasedCancelButtonUI;
+
+    static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
+                     Action<> onCancel = {});
+    /// With the weightier sound on OK; Cancel and the back key call nothing.
+    static void Open2(const TextArgument& title, const TextArgument& message, Action<> onOk);
+    /// Without either callback; nothing while no window is registered.
+    static void Close();
+
+    /// Wires the buttons and the back key, once, and hides the window.
+    void Init();
+    /// With the usual sound on OK.
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk);
+    void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel);
+    /// Slides out without running either callback.
+    void DoClose() { m_uiDialog->Close(); }
 
 protected:
     void OnCreate() override { Init(); }
 
 private:
-    void Init();
-
-    bool m_isInit = false;
-};
-/// Shown in front of the screen fade.
-class OkDialogFrontFadeUI : public OkDialogBase<OkDialogFrontFadeUI> {};
-
-/// The back key cancels.
-class OkCancelDialogUI : public MessageDialogBase, public SharedInstance<OkCancelDialogUI> {
-public:
-    static void Open(const TextArgument& title, const TextArgument& message, Action<> onOk,
-                     Action<> onCancel = {});
-    /// With the weightier sound on OK.
-    static void Open2(const TextArgument& title, const TextArgument& message, Action<> onOk);
-    /// Without either callback; nothing while no window is registered.
-    static void Close();
-
-private:
     void DoOpen(const TextArgument& title, const TextArgument& message, Action<> onOk, Action<> onCancel,
                 BUTTON_SE_TYPE okSeType);
+    /// Slides out, then runs what `callback` holds by then; nothing while it slides out already.
+    void CloseWith(const Action<>& callback);
+
+    bool m_isInit = false;
 };
 
 // The standard dialogs with the wording of a dialog text: a row, or one formatted before. An id without a row

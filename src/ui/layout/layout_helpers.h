@@ -4,6 +4,7 @@
 #include "platform/scene/layout_reset.h"
 #include "platform/widgets/grid.h"
 #include "platform/widgets/panel.h"
+#include "ui/activable.h"
 #include "ui/layout/apply_base.h"
 #include "ui/layout/default_position.h"
 
@@ -35,8 +36,7 @@ void SetSize(const Ref<Widget>& widget, Vec2 size);
 void SetPivot(const Ref<Widget>& widget, optional<Pivot> pivot);
 
 /// Shows the list and puts it back to its start.
-template <class List>
-void ActiveAndResetPosition(List& list) {
+inline void ActiveAndResetPosition(IResettablePosition& list) {
     list.SetActive(true);
     list.ResetPosition();
 }

@@ -54,12 +54,12 @@ void MultilineScrollUI::FillTemplate() {
 }
 
 void MultilineScrollUI::SetLimit(int limit) {
-    m_realLimit = limit;
+    mRealLimit = limit;
     Strip().SetLimit(limit);
 }
 
 void MultilineScrollUI::SetLimitSafe(int limit) {
-    m_realLimit = limit;
+    mRealLimit = limit;
     Strip().SetLimit(std::max(2, limit));
 }
 
@@ -108,7 +108,7 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
         cell->SetIndex(index);
         cell->SetActive(index < limit);
         if (index >= limit) continue;
-        if (index < m_realLimit || m_realLimit >= limit) {
+        if (index < mRealLimit || mRealLimit >= limit) {
             cell->SetAlpha(1);
             continue;
         }
@@ -146,7 +146,7 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
         cell->SetIndex(index);
         cell->SetActive(index < limit);
         if (index >= limit) continue;
-        if (index >= m_realLimit && m_realLimit < limit) {
+        if (index >= mRealLimit && mRealLimit < limit) {
             cell->SetAlpha(0);
             return;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "ui/activable.h"
 #include "ui/lists/endless_scroll.h"
 
 namespace kelm {
@@ -9,14 +10,16 @@ class ScrollBar;
 class Widget;
 
 /// The base of a list's cells.
-class ScrollItemBehaviour : public CachableBehaviour {
+class ScrollItemBehaviour : public CachableBehaviour, public IScrollItem {
 public:
     /// Which item of the list the cell shows now.
-    int Index() const { return m_index; }
-    void SetIndex(int index) { m_index = index; }
+    int Index() const override { return m_index; }
+    void SetIndex(int index) override { m_index = index; }
     /// Of the widget on the cell's object.
-    float Alpha() const;
-    void SetAlpha(float alpha);
+    float Alpha() const override;
+    void SetAlpha(float alpha) override;
+    /// Shows or hides the cell's object.
+    void SetActive(bool isActive) override { CachableBehaviour::SetActive(isActive); }
     void SetIsValid(bool isValid) { SetAlpha(isValid ? 1 : 0); }
 
 private:
@@ -27,7 +30,7 @@ private:
 /// children. Cells past the end are inactive. The strip keeps at least two rows of data, so a list of none or
 /// one item still has a second cell (and with one item a row of more cells its second): that placeholder
 /// stays active but at alpha 0, where it draws nothing and takes no touch, and it is never bound.
-class MultilineScrollUI : public CachableBehaviour {
+class MultilineScrollUI : public CachableBehaviour, public IScrollUI, public IResettablePosition {
 public:
     /// A cell, and the index of the item that it shows now.
     struct OnInitializeItemData {
@@ -61,7 +64,7 @@ public:
     void SetLimitSafe(int limit);
     void SetRangeLimit(int limit) { Strip().SetRangeLimit(limit); }
     /// Back to the start, with every cell bound again.
-    void ResetPosition() { Strip().ResetPosition(); }
+    void ResetPosition() override { Strip().ResetPosition(); }
     void ResetPositionAndMomentum() {
         ResetPosition();
         ResetCurrentMomentum();
@@ -76,7 +79,7 @@ public:
     void MoveAbsoluteX(float x) { Strip().MoveAbsoluteX(x); }
     void MoveAbsoluteY(float y) { Strip().MoveAbsoluteY(y); }
     void ResetCurrentMomentum() { Strip().ResetCurrentMomentum(); }
-    void Scroll(float delta) { Strip().Scroll(delta); }
+    void Scroll(float delta) override { Strip().Scroll(delta); }
     void SetClipOffsetX(float x) { Strip().SetClipOffsetX(x); }
     /// Where the strip found its view at first.
     float DefaultClipOffsetX() { return Strip().DefaultClipOffsetX; }
@@ -100,9 +103,11 @@ public:
     /// Scrolling only for a count of at least the row pool less one. A list whose rows all fit keeps it on
     /// to no effect: its view cannot be dragged and its bar stays hidden.
     void SetIsEnable(int limit) { SetIsEnable(limit >= ItemCount() - 1); }
-    void SetAlpha(float alpha) { Strip().SetAlpha(alpha); }
-    Ref<ScrollView> GetScrollView() { return Strip().GetScrollView(); }
-    Ref<WrapContent> GetWrapContent() { return Strip().GetWrapContent(); }
+    void SetAlpha(float alpha) override { Strip().SetAlpha(alpha); }
+    /// Shows or hides the strip's object.
+    void SetActive(bool isActive) override { Strip().SetActive(isActive); }
+    Ref<ScrollView> UIScrollView() { return Strip().GetScrollView(); }
+    Ref<WrapContent> UIWrapContent() { return Strip().GetWrapContent(); }
 
 protected:
     /// A cell has been given an index within the list that `mCanInitializeItem` takes.
@@ -127,7 +132,7 @@ private:
     int mLines = 1;
     List<Ref<ScrollItemBehaviour>> m_cells;
     /// The number of items; the strip's limit is at least 2 even for fewer.
-    int m_realLimit = 0;
+    int mRealLimit = 0;
 
     KELM_FIELDS(m_scrollUI, mLines)
 };

@@ -13,11 +13,27 @@ namespace kelm {
 ///     with="FriendItemUI"/></ScrollList>
 ///
 /// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
+/// What a screen reads of any of its lists, whatever its items.
+class IScroll {
+public:
+    virtual Ref<ScrollView> UIScrollView() = 0;
+    virtual Ref<WrapContent> UIWrapContent() = 0;
+    /// The size of the pool of rows.
+    virtual int ItemCount() = 0;
+
+protected:
+    ~IScroll() = default;
+};
+
 template <class Cell, class Data, class Scroll = MultilineScrollUI>
-class UISimpleScrollBase : public Scroll {
+class UISimpleScrollBase : public Scroll, public IScroll {
     static_assert(std::derived_from<Scroll, MultilineScrollUI>);
 
 public:
+    Ref<ScrollView> UIScrollView() override { return Scroll::UIScrollView(); }
+    Ref<WrapContent> UIWrapContent() override { return Scroll::UIWrapContent(); }
+    int ItemCount() override { return Scroll::ItemCount(); }
+
     /// Called like `OnInitializedItem`, for an owner that needs no subclass. It stands in front of the
     /// cells-only `MultilineScrollUI::mInitializedItem`, which is still told after it.
     Action<Ref<Cell>, int, Data> mInitializedItem;

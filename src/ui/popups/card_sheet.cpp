@@ -86,7 +86,7 @@ KELM_COMPONENT(AppealPlateUI)
 KELM_COMPONENT(CardSheetUI)
 
 void CardSheetUI::OnCreate() {
-    m_tabs.SetReleased(Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); }));
+    m_tabs.mReleased() = Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); });
     m_selectedTabType.mChanged = Weak(this, &CardSheetUI::ApplyTab);
 }
 

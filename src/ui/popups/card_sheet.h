@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/selectable.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/cards/card_params.h"
 #include "ui/icons/skill_icon.h"
 

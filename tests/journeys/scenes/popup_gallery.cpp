@@ -12,7 +12,7 @@
 #include "master/texts/tutorial_text.h"
 #include "platform/scene/time.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/cards/ability_rows.h"
 #include "ui/cards/card_params.h"
 #include "ui/cards/card_presentation.h"
@@ -86,7 +86,7 @@ class PopupGallery : public SceneBase {
     }
 
     void DoLoadContent(Action<> onCompleted) override {
-        m_tabs.SetReleased(Weak(this, &PopupGallery::ShowTab));
+        m_tabs.mReleased() = Weak(this, &PopupGallery::ShowTab);
         BindCards();
         BindDetails();
         BindAnnouncements();

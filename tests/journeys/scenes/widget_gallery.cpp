@@ -8,7 +8,7 @@
 #include "platform/widgets/text_input.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
@@ -76,7 +76,7 @@ protected:
     void OnBegin() override {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
         UIButtonEvent::BusyChecks().push_back(Weak(this, [this] { return m_isBusy; }));
-        m_tabList.SetReleased(Weak(this, &WidgetGallery::ShowTab));
+        m_tabList.mReleased() = Weak(this, &WidgetGallery::ShowTab);
         BindSongs();
         BindControls();
         BindDialogs();
