@@ -126,6 +126,8 @@ void PolicySelectUI::Open(const Ptr<LessonData>& lessonData, bool isTutorial,
 }
 
 void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
+    // Once decided, the window waits for its next `Open`: a second decision would send the turn twice.
+    if (!m_onCompleted) return;
     if (type != m_selectedFooterButtonType.Value()) {
         SeTypeExt::Play(SeType::MIX_SELECT);
         m_selectedFooterButtonType.SetValue(type);
@@ -137,7 +139,7 @@ void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
 }
 
 void PolicySelectUI::OnDecide(LESSON_POLICY_TYPE type) {
-    if (m_onCompleted) m_onCompleted({type, m_isHot.Value()});
+    if (m_onCompleted) m_onCompleted.Take()({type, m_isHot.Value()});
 }
 
 } // namespace kelm::lesson
