@@ -169,6 +169,55 @@ TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
     EXPECT_THAT(idol->GetBone(Bone::Head)->LossyScale(), IsNear(Vec3(1)));
 }
 
+// Her breast springs sit on her second spine bone and her breast bone in the middle.
+TEST_F(IdolTest, HerBreastBonesTakeHerBreastScaleAgainstHerBody) {
+    string costume = Replaced(COSTUME, R"(<Object name="BodySpine2" y="0.3">)",
+                              R"(<SpringManager name="BodySpine2" y="0.3" springBones="BreastL">
+                    <SpringBone name="BreastL" child="BreastTip"><Object name="BreastTip" z="0.1"/></SpringBone>
+                    <Object name="BodyBreastC"/>)");
+    costume = Replaced(costume, "</Object>\n            </Object>\n            <Repeat",
+                       "</Object>\n            </SpringManager>\n            <Repeat");
+    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath, costume);
+    const auto parameter = Parameter(1);
+    parameter->BodyScale = 1.6f;
+    parameter->BreastScale = Vec3(0.8f);
+    CreateForMenu(parameter);
+    const auto idol = Idol();
+    EXPECT_THAT(idol->GetBone("BreastL")->LocalScale(), IsNear(Vec3(0.8f)));
+    EXPECT_THAT(idol->GetBone(Bone::BreastC)->LocalScale(), IsNear(Vec3(0.9f, 1, 1))) << "halfway to 0.8";
+    idol->ApplyBreastScale({1.2f, 1, 1.3f});
+    EXPECT_THAT(idol->GetBone(Bone::BreastC)->LocalScale(), IsNear(Vec3(1.2f, 1, 1.3f)));
+}
+
+// Under her hair's attach bone: one bare bone, and one that holds another.
+class IdolHairHolderTest : public IdolTest {
+protected:
+    IdolHairHolderTest() {
+        const string hair = Replaced(HAIR, "</SpringManager></Object>",
+                                     R"(</SpringManager><Object name="HairAttachRoot"><Object name="Bare"/>
+                <Object name="Holder"><Object name="Ribbon"/></Object></Object></Object>)");
+        for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, hair);
+    }
+    List<string> Attached() const {
+        List<string> names;
+        for (const auto& bone : Idol()->GetBone(Bone::HairAttachRoot)->GetAllChild())
+            names.emplace_back(bone->Name());
+        return names;
+    }
+};
+
+TEST_F(IdolHairHolderTest, ALiveDropsTheBareOnes) {
+    CreateForLive(1);
+    StepFrames();
+    EXPECT_THAT(Attached(), ElementsAre("Holder"));
+}
+
+TEST_F(IdolHairHolderTest, AHomeSceneKeepsThemAll) {
+    CreateForMenu(Parameter(1, IdolModelMode::Home));
+    StepFrames();
+    EXPECT_THAT(Attached(), ElementsAre("Bare", "Holder"));
+}
+
 TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {
     const auto parameter = Parameter(1);
     parameter->BodyScale = 0;
