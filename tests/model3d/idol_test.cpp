@@ -144,6 +144,10 @@ TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
         EXPECT_THAT(idol->GetBone(part)->LossyScale(), IsNear(Vec3(1)));
     }
     EXPECT_EQ(idol->GetBone("Tail")->GetComponent<SpringBone>()->colliders.size(), 1u);
+    for (const auto& row : CharaModelStgTable::List())
+        row->DefaultAccessoryBones = {"BodySpine2", "BodyHead"};
+    EXPECT_EQ(idol->GetDefaultAccBone("Head"), idol->GetBone(Bone::Head));
+    EXPECT_FALSE(idol->GetDefaultAccBone("nowhere"));
 
     const Vec3 pelvis = idol->GetBone(Bone::Pelvis)->Position();
     StepFrames(30);
@@ -163,6 +167,55 @@ TEST_F(IdolTest, HerHeightAndBodyScaleFollowEachOther) {
     EXPECT_THAT(idol->Bones().Root()->LocalScale(), IsNear(Vec3(1.1f)));
     EXPECT_THAT(idol->GetBone(Bone::Head)->LocalScale(), IsNear(Vec3(1 / 1.1f))) << "her head keeps its size";
     EXPECT_THAT(idol->GetBone(Bone::Head)->LossyScale(), IsNear(Vec3(1)));
+}
+
+// Her breast springs sit on her second spine bone and her breast bone in the middle.
+TEST_F(IdolTest, HerBreastBonesTakeHerBreastScaleAgainstHerBody) {
+    string costume = Replaced(COSTUME, R"(<Object name="BodySpine2" y="0.3">)",
+                              R"(<SpringManager name="BodySpine2" y="0.3" springBones="BreastL">
+                    <SpringBone name="BreastL" child="BreastTip"><Object name="BreastTip" z="0.1"/></SpringBone>
+                    <Object name="BodyBreastC"/>)");
+    costume = Replaced(costume, "</Object>\n            </Object>\n            <Repeat",
+                       "</Object>\n            </SpringManager>\n            <Repeat");
+    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath, costume);
+    const auto parameter = Parameter(1);
+    parameter->BodyScale = 1.6f;
+    parameter->BreastScale = Vec3(0.8f);
+    CreateForMenu(parameter);
+    const auto idol = Idol();
+    EXPECT_THAT(idol->GetBone("BreastL")->LocalScale(), IsNear(Vec3(0.8f)));
+    EXPECT_THAT(idol->GetBone(Bone::BreastC)->LocalScale(), IsNear(Vec3(0.9f, 1, 1))) << "halfway to 0.8";
+    idol->ApplyBreastScale({1.2f, 1, 1.3f});
+    EXPECT_THAT(idol->GetBone(Bone::BreastC)->LocalScale(), IsNear(Vec3(1.2f, 1, 1.3f)));
+}
+
+// Under her hair's attach bone: one bare bone, and one that holds another.
+class IdolHairHolderTest : public IdolTest {
+protected:
+    IdolHairHolderTest() {
+        const string hair = Replaced(HAIR, "</SpringManager></Object>",
+                                     R"(</SpringManager><Object name="HairAttachRoot"><Object name="Bare"/>
+                <Object name="Holder"><Object name="Ribbon"/></Object></Object></Object>)");
+        for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, hair);
+    }
+    List<string> Attached() const {
+        List<string> names;
+        for (const auto& bone : Idol()->GetBone(Bone::HairAttachRoot)->GetAllChild())
+            names.emplace_back(bone->Name());
+        return names;
+    }
+};
+
+TEST_F(IdolHairHolderTest, ALiveDropsTheBareOnes) {
+    CreateForLive(1);
+    StepFrames();
+    EXPECT_THAT(Attached(), ElementsAre("Holder"));
+}
+
+TEST_F(IdolHairHolderTest, AHomeSceneKeepsThemAll) {
+    CreateForMenu(Parameter(1, IdolModelMode::Home));
+    StepFrames();
+    EXPECT_THAT(Attached(), ElementsAre("Bare", "Holder"));
 }
 
 TEST_F(IdolTest, AnIdolWithoutAHeightStandsAtTheDefaultOne) {
@@ -457,30 +510,54 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
         EXPECT_EQ(motion ? motion->MotionId : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
         EXPECT_EQ(slot.IsSupporterOrEnemy(), c.positionId == 6 && !c.disableSupporter);
     }
-    // The row after the position's when it is a pose beside the one who appealed, else the second row. The
-    // sample's first and sixth rows are the T-pose and a home motion.
-    for (const auto& [position, motionId] : {std::pair{-1, 2u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 2u}}) {
+    // The row after the position's when it is a pose beside the one who appealed, else none. The sample's
+    // first and sixth rows are the T-pose and a home motion.
+    for (const auto& [position, motionId] :
+         {std::pair{-1, 0u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 0u}, {9, 0u}}) {
         const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
         EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
     }
 }
 
-TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsTakesTheFirstRowsShapeButNoSkinOfAnother) {
+TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsIsBuiltFromTheFirstRow) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
-    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u) << "her shape falls back to the first row";
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u);
     EXPECT_EQ(idol.BodyScale, 1.5f);
-    EXPECT_THROW(idol.GetSkinMaterialPath(), Error) << "her skin is looked up without that fallback";
-    const IdolModelCreateParameter other(1, IdolModelMode::Live, CharaTable::FindAtCharaId(2), Vec3(0), 0, 0,
-                                         0, 0, 2);
-    EXPECT_EQ(other.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat");
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat") << "the first row's skin";
+    EXPECT_EQ(IdolModelCreateParameter::SkinMaterialPath(1, *CharaCostumeModelTable::First()),
+              "Idol/Skin/skin_white.mat");
     MasterManager::Clear();
 }
 
-// The second row after the T-pose is no pose, so its idol takes the first pose; "Blue Horizon" has no row for
-// its fifth slot.
+// Another chara keeps her outfit and her name; a copied outfit leaves the held object.
+TEST(IdolModelCreateParameterTest, ChangesKeepWhatTheyDoNotName) {
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    IdolModelCreateParameter idol(2, IdolModelMode::Home, CharaTable::FindAtCharaId(1), Vec3(0), 101, 201,
+                                  301, 401, 2);
+    const string name = idol.SceneObjectName;
+    idol.ChangeCharacter(CharaTable::FindAtCharaId(3));
+    EXPECT_EQ(std::tuple(idol.CharaId, idol.FaceId, idol.HairId, idol.BodyScale),
+              std::tuple(3u, 3u, 3u, 1.5f));
+    EXPECT_EQ(idol.SceneObjectName, name);
+    EXPECT_EQ(std::tuple(idol.CostumeId, idol.HeadAccId, idol.FaceAccId, idol.BackAccId),
+              std::tuple(101u, 201u, 301u, 401u));
+
+    IdolModelCreateParameter source(1, IdolModelMode::Home, CharaTable::FindAtCharaId(1), Vec3(0), 102, 0, 0,
+                                    0, 2);
+    source.SetHoldingModel(5);
+    idol.SetHoldingModel(1);
+    idol.CopyCostumeAndAcc(source);
+    EXPECT_EQ(std::tuple(idol.CostumeId, idol.HeadAccId, idol.FaceAccId, idol.BackAccId),
+              std::tuple(102u, 0u, 0u, 0u));
+    EXPECT_EQ(idol.HoldingModelId, 1u);
+    MasterManager::Clear();
+}
+
+// The second row after the T-pose is no pose, so its idol has none; "Blue Horizon" has no row for its fifth
+// slot.
 TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissingMotionOnce) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n"
@@ -497,17 +574,16 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
         for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
         return motionIds;
     };
-    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 2, 4, 5));
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 0, 4, 5));
     EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
                 ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
-    // Without a pose in the second row there is nothing to stand in.
     CharaMotionTable::LoadFromCsv(
         "1,TPOSE,t.body,t.face,\n10,HOME,h.body,h.face,\n11,HOME,h.body,h.face,\n"
         "4,APPEAL_RESULT_OTHER,p4.body,p4.face,\n5,APPEAL_RESULT_OTHER,p5.body,p5.face,\n");
     EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(0, 0, 4, 5));
-    // The T-pose is the first row of its kind, wherever it stands.
-    CharaMotionTable::LoadFromCsv("10,HOME,h.body,h.face,\n1,TPOSE,t.body,t.face,\n3,TPOSE,u.body,u.face,\n");
-    EXPECT_EQ(IdolModelCreateParameter::GetTPoseMotionMst()->MotionId, 1u);
+    // The T-pose is the table's first row.
+    CharaMotionTable::LoadFromCsv("10,HOME,h.body,h.face,\n1,TPOSE,t.body,t.face,\n");
+    EXPECT_EQ(IdolModelCreateParameter::GetTPoseMotionMst()->MotionId, 10u);
     MasterManager::Clear();
 }
 
@@ -926,8 +1002,8 @@ TEST_F(IdolTest, HerBlushFollowsItsMarkerByHerBlushType) {
     }
 }
 
-// The stiff panels of her costume come back to rest with her springs, at once.
-TEST_F(IdolTest, ResettingHerSpringsSettlesHerSkirtPanels) {
+// The stiff panels of her costume swing back by themselves: a reset of her springs leaves them.
+TEST_F(IdolTest, ResettingHerSpringsLeavesHerSkirtPanels) {
     CreateForMenu(Parameter(1));
     const auto panel = Idol()->GetComponentInChildren<PlaneSkirt>();
     ASSERT_TRUE(panel);
@@ -937,8 +1013,9 @@ TEST_F(IdolTest, ResettingHerSpringsSettlesHerSkirtPanels) {
     panel->m_knees = {knee};
     StepFrames();
     ASSERT_NE(panel->LocalRotation(), rest) << "pushed";
+    const Quat pushed = panel->LocalRotation();
     Idol()->ResetSpringManager();
-    EXPECT_EQ(panel->LocalRotation(), rest);
+    EXPECT_EQ(panel->LocalRotation(), pushed);
 }
 
 TEST_F(IdolTest, HerEyesFollowATargetWithinTheirLimits) {

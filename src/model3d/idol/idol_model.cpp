@@ -3,7 +3,6 @@
 #include "content/graphics/shader_property.h"
 #include "model3d/idol/attachable_model.h"
 #include "model3d/idol/idol_details.h"
-#include "model3d/physics/plane_skirt.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/rotation.h"
 
@@ -239,7 +238,6 @@ void IdolModel::ResetSpringManager() {
     for (SpringManager* manager :
          {m_hairSpringManager.Get(), m_breastSpringManager.Get(), m_skirtSpringManager.Get()})
         if (manager) manager->ResetPosture();
-    PlaneSkirt::ResetSkirtObject(GetSceneObject());
     for (const Ref<AccessoryModel>& accessory : m_accList) accessory->ResetSpringBones();
 }
 

@@ -119,8 +119,8 @@ string IdolModelCreateParameter::GetSkinMaterialPath() const {
 }
 
 string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
-    // Her own row only: an idol without settings has no skin tone to wear, and following none throws.
-    const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
+    const Ptr<CharaModelStgMst> settings =
+        CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, charaId);
     return SkinMaterialTable::GetPath(settings->SkinTexType, costume.SkirtShadowType);
 }
 
@@ -181,17 +181,15 @@ Ptr<CharaMotionMst> IdolModelCreateParameter::GetBasicMotionMst() const {
 }
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultUniqueMotionMst() const {
-    return CharaMotionTable::FindAtMotionId(GetCharaModelStgMst()->AppealResultMotionId);
+    const Ptr<CharaMst> chara = CharaTable::FindOrEmpty(&CharaMst::CharaId, CharaId);
+    return CharaMotionTable::FindAtMotionId(CharaModelStgMst::Find(chara)->AppealResultMotionId);
 }
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int position) {
     const CharaMotionList& rows = CharaMotionTable::List();
-    // The file's second to fifth rows hold the four poses; the second stands in for one that is not a pose.
-    const auto poseAt = [&](i64 index) {
-        return rows.HasIndex(index) && rows[index]->MotionType == MOTION_TYPE::APPEAL_RESULT_OTHER;
-    };
-    if (poseAt(i64{position} + 1)) return rows[position + 1];
-    return poseAt(1) ? rows[1] : nullptr;
+    const i64 index = i64{position} + 1;
+    if (!rows.HasIndex(index) || rows[index]->MotionType != MOTION_TYPE::APPEAL_RESULT_OTHER) return nullptr;
+    return rows[index];
 }
 
 CharaMotionList IdolModelCreateParameter::GetAppealResultMotionMst() {

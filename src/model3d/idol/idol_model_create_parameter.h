@@ -107,11 +107,9 @@ struct IdolModelCreateParameter {
     Ptr<CharaMotionMst> GetMusicMotionMst() const;
     Ptr<CharaMotionMst> GetBasicMotionMst() const;
     Ptr<CharaMotionMst> GetAppealResultUniqueMotionMst() const;
-    static Ptr<CharaMotionMst> GetTPoseMotionMst() {
-        return CharaMotionTable::FindAtMotionType(MOTION_TYPE::TPOSE);
-    }
+    static Ptr<CharaMotionMst> GetTPoseMotionMst() { return CharaMotionTable::First(); }
     /// The pose of the idols beside the one who appealed, for positions 0 to 3: the file's row after the
-    /// position's, or else its second row, whichever first is an `APPEAL_RESULT_OTHER`.
+    /// position's when it is an `APPEAL_RESULT_OTHER`, else empty.
     static Ptr<CharaMotionMst> GetAppealResultMotionMst(int position);
 
     /// The poses of positions 0 to 3, four entries; one that has no pose is empty.
