@@ -71,8 +71,8 @@ optional<Figures> Measure() {
         if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
         const Ref<MultilineScrollUI> grid =
             Scenes::Find("CardListScene")->GetComponentInChildren<MultilineScrollUI>();
-        test::TimeScrolling(grid->GetScrollView(), 60, 57);
-        figures.scrollSeconds[count] = test::TimeScrolling(grid->GetScrollView(), 20000, 57);
+        test::TimeScrolling(grid->UIScrollView(), 60, 57);
+        figures.scrollSeconds[count] = test::TimeScrolling(grid->UIScrollView(), 20000, 57);
         figures.rows = grid->ItemCount();
     }
     return figures;

@@ -50,8 +50,8 @@ optional<std::map<int, double>> Measure() {
     for (const int count : {10, 1000}) {
         const Ref<MultilineScrollUI> list = OpenBox(count);
         if (!list) return std::nullopt;
-        test::TimeScrolling(list->GetScrollView(), 60, 51);
-        seconds[count] = test::TimeScrolling(list->GetScrollView(), 20000, 51).frame;
+        test::TimeScrolling(list->UIScrollView(), 60, 51);
+        seconds[count] = test::TimeScrolling(list->UIScrollView(), 20000, 51).frame;
     }
     return seconds;
 }

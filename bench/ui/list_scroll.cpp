@@ -25,7 +25,7 @@ void ListScroll(benchmark::State& state) {
     const Ref<NumberList> list = layout->Instantiate()->GetComponentInChildren<NumberList>();
     list->CountTo(static_cast<int>(state.range()));
 
-    const Ref<ScrollView> view = list->GetScrollView();
+    const Ref<ScrollView> view = list->UIScrollView();
     float step = 40;
     for (auto _ : state) {
         const float amount = view->DragAmount().y;
