@@ -5,34 +5,47 @@
 #include "platform/scene/time.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kelm {
 
 class FrameHooks {
 public:
-    /// Never destroyed, since hooks at namespace scope go in no fixed order. A hook that has gone leaves a
-    /// null.
-    static std::vector<FrameHook*>& All() {
-        static auto& hooks = *new std::vector<FrameHook*>;
-        return hooks;
+    /// The hooks of each phase, in the order made. Never destroyed, since hooks at namespace scope go in no
+    /// fixed order. A hook that has gone leaves a null.
+    static std::vector<FrameHook*>& Of(FramePhase phase) {
+        static auto& hooks =
+            *new std::array<std::vector<FrameHook*>, static_cast<size_t>(FramePhase::Reset) + 1>;
+        return hooks.at(static_cast<size_t>(phase));
     }
 
     static void Run(FramePhase phase) {
-        for (size_t i = 0; i < All().size(); ++i) {
-            if (!All()[i] || All()[i]->m_phase != phase) continue;
-            const Action<> callback = All()[i]->m_callback;
+        const std::vector<FrameHook*>& hooks = Of(phase);
+        for (size_t i = 0; i < hooks.size(); ++i) {
+            if (!hooks[i]) continue;
+            const Action<> callback = hooks[i]->m_callback;
             Guarded("Frame", [&] { callback(); });
         }
+    }
+
+    /// Set when a hook goes, until the next frame drops the nulls.
+    static inline bool anyGone = false;
+
+    static void DropGone() {
+        if (!std::exchange(anyGone, false)) return;
+        for (size_t phase = 0; phase <= static_cast<size_t>(FramePhase::Reset); ++phase)
+            std::erase(Of(static_cast<FramePhase>(phase)), nullptr);
     }
 };
 
 FrameHook::FrameHook(FramePhase phase, Action<> callback) : m_phase(phase), m_callback(std::move(callback)) {
-    FrameHooks::All().push_back(this);
+    FrameHooks::Of(phase).push_back(this);
 }
 
 FrameHook::~FrameHook() {
-    *std::ranges::find(FrameHooks::All(), this) = nullptr;
+    *std::ranges::find(FrameHooks::Of(m_phase), this) = nullptr;
+    FrameHooks::anyGone = true;
 }
 
 namespace {
@@ -95,7 +108,7 @@ void Frame::Step(float seconds, bool draw) {
     frameClock.unscaledNow += frameClock.unscaledDelta;
     frameClock.now += frameClock.delta;
     ++frameClock.frames;
-    std::erase(FrameHooks::All(), nullptr);
+    FrameHooks::DropGone();
 
     FrameHooks::Run(FramePhase::Input);
     FrameHooks::Run(FramePhase::Network);

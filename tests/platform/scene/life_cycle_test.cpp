@@ -201,5 +201,21 @@ TEST_F(LifeCycleTest, WaitsFollowTheirClocks) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(LifeCycleTest, FrameHooksRunByPhaseInTheOrderMadeAndAGoneHookIsSkipped) {
+    auto late = std::make_unique<FrameHook>(FramePhase::EndOfFrame, [] { trace += "end "; });
+    std::unique_ptr<FrameHook> second;
+    const FrameHook first(FramePhase::Update, [&] {
+        trace += "first ";
+        second.reset();
+    });
+    second = std::make_unique<FrameHook>(FramePhase::Update, [] { trace += "second "; });
+    const FrameHook tweens(FramePhase::Tweens, [] { trace += "tweens "; });
+    const FrameHook input(FramePhase::Input, [] { trace += "input "; });
+    StepFrames(1);
+    late.reset();
+    StepFrames(1);
+    EXPECT_EQ(Trace(), "input first tweens end input first tweens ");
+}
+
 } // namespace
 } // namespace kelm
