@@ -6,6 +6,7 @@
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/song/music_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_creator.h"
@@ -118,6 +119,13 @@ const Probe PROBES[] = {
          return string(screen->IsAppeal() ? "held" : "free");
      }},
     {"song", SongHeard},
+    // "MUSIC on STAGE" of the live on the stage now.
+    {"stage-song",
+     [] {
+         const auto& data = LiveThreeDScene::SceneData();
+         if (!data) Throw(ErrorKind::Argument, "No stage is loaded");
+         return fmt::format("{} on {}", data->m_musicId, data->m_stageId);
+     }},
 };
 
 } // namespace
