@@ -26,10 +26,10 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
 
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>& card) {
-        return card && m_apData.Value() >= static_cast<float>(card->ConsumptionAp()) && !IsAppeal();
-    });
-    m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
+    // The AP shown is never spent: a card is taken whatever its cost. An empty slot has nothing to play.
+    m_appealButtonUIList->CanRequest =
+        Weak(this, [this](const Ptr<AppealCardData>& card) { return card && !IsAppeal(); });
+    m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     m_appealButtonUIList->SetAppealDeck(m_deck);
     m_appealButtonUIList->SetDisp(m_apData);
 
@@ -72,7 +72,7 @@ void FreeLiveUISceneBase::EnablePauseAreas(bool enabled) {
     m_invisiblePauseButtonUI->SetColliderEnabled(enabled);
 }
 
-void FreeLiveUISceneBase::PlayFromHand(DeckCardType slot) {
+void FreeLiveUISceneBase::RequestLiveAppeal(DeckCardType slot) {
     const Ptr<AppealCardData> card = m_deck->GetCard(slot);
     m_deck->Draw(slot);
     m_appealButtonUIList->PlayChangeCaedAnimation(slot);

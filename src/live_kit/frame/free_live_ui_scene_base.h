@@ -48,7 +48,8 @@ private:
     void InitDisplay(FreeLiveUiType type);
     void OnReleasedPauseFilter();
     void EnablePauseAreas(bool enabled);
-    void PlayFromHand(DeckCardType slot);
+    /// Plays the card of a hand slot, and draws the next one into it.
+    void RequestLiveAppeal(DeckCardType slot);
 
     Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
     Ref<WidgetTween> m_pauseTextTweener;

@@ -68,15 +68,20 @@ void LiveUISceneBase::RegisterEvent() {
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
     if (!CanRetire() || !m_retireDialogUI) return;
-    m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
-        m_retireDialogUI->Open();
-        m_pauseDialogUI->Close();
-    });
+    m_pauseDialogUI->OnReleasedSubButtonUI =
+        Weak(this, [this](PauseDialogSubButtonType) { OpenRetireDialog(); });
     m_retireDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { OnRetire({}); });
-    m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
-        m_pauseDialogUI->Open();
-        m_retireDialogUI->Close();
-    });
+    m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, &LiveUISceneBase::CloseRetireDialog);
+}
+
+void LiveUISceneBase::OpenRetireDialog() {
+    m_retireDialogUI->Open();
+    m_pauseDialogUI->Close();
+}
+
+void LiveUISceneBase::CloseRetireDialog() {
+    m_pauseDialogUI->Open();
+    m_retireDialogUI->Close();
 }
 
 void LiveUISceneBase::AddOrCall(Action<> onLoaded) {

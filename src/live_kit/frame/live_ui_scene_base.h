@@ -56,6 +56,10 @@ public:
     void ClosePauseDialog();
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
+    /// In place of the pause dialog; the live stays paused.
+    void OpenRetireDialog();
+    /// Back to the pause dialog.
+    void CloseRetireDialog();
     bool IsPause() const { return m_isPause.Value(); }
     bool IsNotPause() const { return !IsPause(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
