@@ -61,14 +61,28 @@ private:
 };
 KELM_COMPONENT(MusicItemUI)
 
-/// The songs' row: it hands the screen's downloader to the items it shows.
+/// The songs' carousel, which tells the songs themselves and hands the screen's downloader to the items it
+/// shows. It lets go of its listeners when it goes.
 class MusicListUI : public CarouselUI {
 public:
+    /// The song on which it is going to rest.
+    Action<Ptr<MusicData>> mCentered;
+    /// Every frame: the song whose jacket is the largest.
+    Action<Ptr<MusicData>> mChangeItem;
+
     void SetMusicDownloader(const MusicDownloader* downloader) { m_musicDownloader = downloader; }
-    /// Has an item show its song, with the download mark as the downloader has it.
-    void SetDisp(MusicItemUI& item, const Ptr<MusicData>& music) const {
-        item.SetMusicDownloader(m_musicDownloader);
-        item.SetDisp(music);
+    void SetDisp(PtrList<MusicData> list) {
+        m_list = std::move(list);
+        CarouselUI::mCentered = Weak(this, [this](int index) { mCentered(m_list[index]); });
+        CarouselUI::mChangeItem = Weak(this, [this](int index) { mChangeItem(m_list[index]); });
+        CarouselUI::SetDisp(m_list.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                const Ptr<MusicData>& music = m_list[item.Index];
+                                if (!music) return false;
+                                MusicItemUI& shown = *item.GetComponent<MusicItemUI>();
+                                shown.SetMusicDownloader(m_musicDownloader);
+                                shown.SetDisp(music);
+                                return true;
+                            }));
     }
     /// The download marks of every item again, as the downloader has them now.
     void UpdateDownloadListDisp() const {
@@ -77,6 +91,14 @@ public:
     }
 
 private:
+    void OnDestroy() override {
+        mCentered = {};
+        mChangeItem = {};
+        CarouselUI::OnDestroy();
+    }
+
+    /// The songs shown, in the carousel's order.
+    PtrList<MusicData> m_list;
     const MusicDownloader* m_musicDownloader = nullptr;
 };
 KELM_COMPONENT(MusicListUI)
@@ -106,11 +128,11 @@ class MusicSelectScene : public PickerSceneBase {
 
     void RegisterEvent() {
         m_selectedMusicData.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
-        m_carouselUI->mChangeItem =
-            Weak(this, [this](int index) { m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]); });
-        m_carouselUI->mCentered = Weak(this, [this](int index) {
-            m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]);
-            Preview(m_sortedList[index]);
+        MusicList().mChangeItem = Weak(
+            this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
+        MusicList().mCentered = Weak(this, [this](const Ptr<MusicData>& music) {
+            m_selectedMusicData.SetValueIfNotEqual(music);
+            Preview(music);
         });
         m_infoButtonUI->mReleased =
             Weak(this, [this] { m_musicInfoUI->Open(m_selectedMusicData.Value(), m_sortedList); });
@@ -125,11 +147,7 @@ class MusicSelectScene : public PickerSceneBase {
     void Filter() {
         m_sortedList = SortAtData(m_sourceList, sortData);
         UpdateDisp();
-        m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const Ptr<MusicData>& music = m_sortedList[item.Index];
-                                  if (music) MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), music);
-                                  return bool(music);
-                              }));
+        MusicList().SetDisp(m_sortedList);
     }
 
     MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }
