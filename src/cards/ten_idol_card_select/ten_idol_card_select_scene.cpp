@@ -32,8 +32,7 @@ namespace ten_idol_card_select {
 
 class TenIdolCardSelectScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        OpenPage();
-        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
+        OpenPage(&m_cardContainerUI, m_cardContainerUI.MaxPerLine());
         m_ascButtonUI->SetDisp(sortData);
         m_data = TenIdolCardSelectDoor::door.Take();
         m_selectedCardList->SetWithoutCallback(
