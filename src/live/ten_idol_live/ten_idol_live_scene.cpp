@@ -46,7 +46,7 @@ private:
         LoadCardImages(LineUp(ToList(NotNull(m_data.m_idolCardList))), std::move(onLoaded));
     }
 
-    void OnRelease() override { m_sceneData.reset(); }
+    void OnClearSceneData() override { m_sceneData.reset(); }
 
     /// Going to the background pauses this live also in an automatic run of the free live.
     bool IsAutoTest() const override { return false; }
