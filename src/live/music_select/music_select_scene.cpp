@@ -105,9 +105,12 @@ KELM_COMPONENT(MusicListUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
+        SlideIn(Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
         sortData.ResetFilter();
-        MusicSelectSceneData data =
-            MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
+        // Opened by its type alone, it offers the player's songs and leaves as the free live's set-up does.
+        if (!MusicSelectDoor::door.HasData())
+            MusicSelectDoor::door.Put(MusicSelectSceneData{.m_list = MngMusicData::List()});
+        MusicSelectSceneData data = MusicSelectDoor::door.Take();
         m_initMusicData = data.m_selectedMusicData;
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
         m_isDispHighScore = data.m_isDispHighScore;
@@ -119,10 +122,10 @@ class MusicSelectScene : public PickerSceneBase {
         MusicList().SetMusicDownloader(&m_musicDownloader);
 
         RegisterEvent();
+        SetWays(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
+                           : Action<>(),
+                m_onBack);
         Filter();
-        Open(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
-                        : Action<>(),
-             m_onBack, Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
         onCompleted();
     }
 
@@ -146,8 +149,8 @@ class MusicSelectScene : public PickerSceneBase {
 
     void Filter() {
         m_sortedList = SortAtData(m_sourceList, sortData);
-        UpdateDisp();
         MusicList().SetDisp(m_sortedList);
+        UpdateDisp();
     }
 
     MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }
