@@ -85,8 +85,8 @@ void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
         Throw(ErrorKind::Argument, "The song has not reached {} s", time);
-    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->OnCall) {
-        screen->OnCall = [](TimingResult result) { lastCall = EnumName(result); };
+    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->IsCallHeard()) {
+        screen->OnCall([](TimingResult result) { lastCall = EnumName(result); });
     }
 }
 
