@@ -33,7 +33,12 @@ inline SceneDoor<MusicSelectSceneData> door{SceneType::MusicSelectScene};
 inline void LoadAdditive(const Ref<SceneNode>& caller, List<Ptr<MusicData>> list, Ptr<MusicData> selected,
                          bool isIgnoreUnloadAssetBundle, bool isDispHighScore, Action<> onBack,
                          Action<Ptr<MusicData>> onDecide) {
-    const Action<> back = door.WayBack(caller, std::move(onBack));
+    // The caller is in view again before the songs' objects go.
+    const Action<> back = door.ShowThenWayBack(
+        [caller](bool shown) {
+            if (caller) caller->SetActive(shown);
+        },
+        std::move(onBack));
     door.OpenOver(caller, {std::move(list), std::move(selected), isIgnoreUnloadAssetBundle, isDispHighScore,
                            back, [onDecide, back](const Ptr<MusicData>& music) {
                                if (onDecide) onDecide(music);

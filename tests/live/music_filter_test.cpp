@@ -17,7 +17,7 @@ protected:
     MusicFilterTest() {
         Build(R"(<Layout namespace="music_select"><Use file="Layouts/Live/pickers.xml"/><Canvas>
             <SortDialog name="sortDialogUI" title="Filter" sortRows="0" filterRows="3" with="MusicSortDialogUI"
-                        units.sceneObject="filters" downloads.sceneObject="filters">
+                        unitFilterButtonUIList.sceneObject="filters" downloadFilterButtonUIList.sceneObject="filters">
               <CheckBox slot="filters" name="UnitA" text="Prism Bell"/>
               <CheckBox slot="filters" name="UnitB" text="Azure Line"/>
               <CheckBox slot="filters" name="UnitC" text="Citrus Pop"/>

@@ -16,6 +16,7 @@
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "ui/tutorial/tutorial_skip.h"
+#include "ui/tutorial_skip_dialog.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm {
@@ -585,19 +586,7 @@ namespace {
 class TutorialSkipTest : public KitTest {
 protected:
     TutorialSkipTest() {
-        Show(
-            R"(<Dialog name="tutorialSkipUI" title="Skip the Tutorial?" width="760" height="480" close="false"
-                        with="TutorialSkipUI">
-                  <ScrollList name="tutorialListUI" with="TutorialListUI" width="690" height="330" rowHeight="72"
-                              columns="2" y="32">
-                    <ListCell with="TutorialItemUI" width="340" height="68">
-                      <Label name="nameLabelUI" style="Small" size="260 48" pivot="Left" x="-152"/>
-                      <Glyph name="clearIconUI" icon="check" width="30" x="138"/>
-                    </ListCell>
-                  </ScrollList>
-                  <CancelButton slot="footer" name="noButtonUI" text="Play It"/>
-                  <TextButton slot="footer" name="yesButtonUI" text="Skip All"/>
-                </Dialog>)");
+        Show(string(TUTORIAL_SKIP_DIALOG));
         TutorialSkipUI::SetInstance(Get<TutorialSkipUI>("tutorialSkipUI"));
     }
     ~TutorialSkipTest() override { MngTutorialFlag::Clear(); }
@@ -613,10 +602,9 @@ protected:
 
     /// Taps the row of that step.
     static void TapRow(string_view name) {
-        for (const Inspection::Tappable& target : Inspection::Tappables())
-            if (target.text.starts_with(fmt::format("{}\n", name)) && target.point)
-                return Tap(Canvas::ScreenToDesign(*target.point));
-        ADD_FAILURE() << "No row reads " << name;
+        const optional<Vec2> row = TutorialSkipRowAt(name);
+        ASSERT_TRUE(row) << "No row reads " << name;
+        Tap(*row);
     }
 
     /// The rows that show, in their order.

@@ -6,6 +6,7 @@
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/song/music_manager.h"
+#include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_creator.h"
@@ -84,8 +85,8 @@ void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
         Throw(ErrorKind::Argument, "The song has not reached {} s", time);
-    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->OnCall) {
-        screen->OnCall = [](TimingResult result) { lastCall = EnumName(result); };
+    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->IsCallHeard()) {
+        screen->OnCall([](TimingResult result) { lastCall = EnumName(result); });
     }
 }
 
@@ -118,6 +119,13 @@ const Probe PROBES[] = {
          return string(screen->IsAppeal() ? "held" : "free");
      }},
     {"song", SongHeard},
+    // "MUSIC on STAGE" of the live on the stage now.
+    {"stage-song",
+     [] {
+         const auto& data = LiveThreeDScene::SceneData();
+         if (!data) Throw(ErrorKind::Argument, "No stage is loaded");
+         return fmt::format("{} on {}", data->m_musicId, data->m_stageId);
+     }},
 };
 
 } // namespace

@@ -32,14 +32,13 @@ namespace ten_idol_card_select {
 
 class TenIdolCardSelectScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        OpenPage();
-        m_cardContainerUI.Instantiate(m_cardContainerUI.MaxPerLine());
+        OpenPage(&m_cardContainerUI, m_cardContainerUI.MaxPerLine());
         m_ascButtonUI->SetDisp(sortData);
         m_data = TenIdolCardSelectDoor::door.Take();
-        m_selectedCardList.SetWithoutCallback(
+        m_selectedCardList->SetWithoutCallback(
             FindAll(m_data.m_selectedCardList, [](const Ptr<CardData>& card) { return IsValid(card); }));
         sortData.ResetFilter();
-        m_selectedCardList.mChanged = Weak(this, &TenIdolCardSelectScene::UpdateDisp);
+        m_selectedCardList->mChanged = Weak(this, &TenIdolCardSelectScene::UpdateDisp);
 
         RegisterEvent();
         SortList();
@@ -51,7 +50,7 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     Action<> OnBack() override { return m_data.m_onBack; }
 
     void DoOnDestroy() override {
-        m_selectedCardList.Dispose();
+        m_selectedCardList->Dispose();
         m_data = {};
     }
 
@@ -59,9 +58,9 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         BindSortButtons(m_sortButtonUI, m_ascButtonUI, m_sortDialogUI, sortData);
         m_decideButtonUI->mReleased = Weak(this, [this] {
-            DoPreMove(Weak(this, [this] { m_data.m_onDecide(m_selectedCardList.Items()); }));
+            DoPreMove(Weak(this, [this] { m_data.m_onDecide(m_selectedCardList->Items()); }));
         });
-        m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList.Clear(); });
+        m_clearButtonUI->mReleased = Weak(this, [this] { m_selectedCardList->Clear(); });
         m_cardListUI->mReleased = Weak(this, &TenIdolCardSelectScene::OnReleasedCardItemUI);
         m_cardListUI->mHold = Weak(this, [this](const Ptr<CardData>& card) {
             CardDetailUI::OpenFromCardData(card, m_sortedList, this,
@@ -81,17 +80,16 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
 
     void UpdateList() override {
         m_cardListUI->SetSortType(sortData.SortType());
-        m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+        m_cardListUI->SetSelectedList(m_selectedCardList);
         m_cardListUI->ClearAndCreate(m_sortedList);
     }
 
     void UpdateDisp() override {
-        m_decideButtonUI->SetGrayOut(m_selectedCardList.Count() < m_maxSelectCount);
-        m_clearButtonUI->SetGrayOut(m_selectedCardList.empty());
+        m_decideButtonUI->SetGrayOut(m_selectedCardList->Count() < m_maxSelectCount);
+        m_clearButtonUI->SetGrayOut(m_selectedCardList->empty());
         m_emptyLabelUI->SetActive(!Any(m_sortedList, [](const Ptr<CardData>& card) { return bool(card); }));
         m_cardCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, MngCardData::Count(), MngPlayerData::MaxCard());
-        m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_selectedCardList.Count(), m_maxSelectCount);
-        m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+        m_selectCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_selectedCardList->Count(), m_maxSelectCount);
         m_cardListUI->UpdateDisp();
         m_sortButtonUI->SetDisp(sortData);
         m_ascButtonUI->SetDisp(sortData);
@@ -100,12 +98,12 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
     /// A full selection takes no more, and an idol stands on the stage once.
     void OnReleasedCardItemUI(const Ptr<CardData>& card) {
         const auto isCard = [&](const Ptr<CardData>& each) { return IsSameCard(*each, *card); };
-        const PtrList<CardData>& selected = m_selectedCardList.Items();
+        const PtrList<CardData>& selected = m_selectedCardList->Items();
         if (!Any(selected, isCard) && selected.Count() >= m_maxSelectCount)
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_MAX);
         if (Any(selected, [&](const Ptr<CardData>& each) { return IsSameChara(*each, *card); }))
             return InfoBarUI::Open(SYSTEM_TEXT_ID::TEN_IDOL_CARD_SELECT_WARNING_SAME_CHARA);
-        SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxSelectCount);
+        SelectableExtensions::AddOrRemove(*m_selectedCardList, card, m_maxSelectCount);
     }
 
     Ref<Label> m_cardCountUI, m_selectCountUI, m_emptyLabelUI;
@@ -121,7 +119,8 @@ class TenIdolCardSelectScene : public CardPickSceneBase {
 
     TenIdolCardSelectSceneData m_data;
     PtrList<CardData> m_sortedList;
-    SelectableList<Ptr<CardData>> m_selectedCardList;
+    /// The cells read it as it is.
+    Ptr<SelectedCardList> m_selectedCardList = New<SelectedCardList>();
     KELM_MORE_FIELDS(CardBoxSceneBase, m_cardCountUI, m_selectCountUI, m_emptyLabelUI, m_sortButtonUI,
                      m_ascButtonUI, m_decideButtonUI, m_clearButtonUI, m_sortDialogUI, m_cardListUI,
                      m_maxSelectCount, m_cardContainerUI)

@@ -31,7 +31,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
             m_actionTimer.Start(m_dummyAutoAppealInterval,
                                 Weak(this, [this] { RandomRequestAppeal(m_dummyAutoUseSpAppealRate); }));
         }
-        return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
+        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return true; }

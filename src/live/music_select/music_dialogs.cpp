@@ -37,23 +37,24 @@ void MusicInfoUI::UpdateDisp() {
     m_imageUI->SetDispLarge(m_musicData->Mst());
     m_musicNameUI->SetText(m_musicData->MusicName());
     m_infoLabelUI->SetText(m_musicData->MusicDetail());
-    m_scrollView->ResetPosition();
+    m_scrollViewUI->ResetPosition();
 }
 
 void MusicSortDialogUI::Open(const MusicSortData& data, Action<MusicSortData> onCompleted) {
     m_uiDialog->Open();
-    m_units.InitSelectedList(data.UnitFilterList());
-    m_downloads.InitSelectedList(data.DownloadFilterList());
+    m_unitFilterButtonUIList.InitSelectedList(data.UnitFilterList());
+    m_downloadFilterButtonUIList.InitSelectedList(data.DownloadFilterList());
     OpenFrame(Weak(this, [=, this] { Decide(data, onCompleted); }), Weak(this, [this](bool isAllClear) {
-                  m_units.SetIsAllClear(isAllClear);
-                  m_downloads.SetIsAllClear(isAllClear);
+                  m_unitFilterButtonUIList.SetIsAllClear(isAllClear);
+                  m_downloadFilterButtonUIList.SetIsAllClear(isAllClear);
               }));
 }
 
 void MusicSortDialogUI::Decide(MusicSortData data, const Action<MusicSortData>& onCompleted) {
-    if (!m_units.IsChanged() && !m_downloads.IsChanged()) return m_uiDialog->Close();
-    const MusicSortData decided(m_units.SelectedList(), m_downloads.SelectedList(), MusicSortType{},
-                                data.IsDesc());
+    if (!m_unitFilterButtonUIList.IsChanged() && !m_downloadFilterButtonUIList.IsChanged())
+        return m_uiDialog->Close();
+    const MusicSortData decided(m_unitFilterButtonUIList.SelectedList(),
+                                m_downloadFilterButtonUIList.SelectedList(), MusicSortType{}, data.IsDesc());
     m_uiDialog->Close([decided, onCompleted] { onCompleted(decided); });
 }
 

@@ -30,25 +30,28 @@ private:
     Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ref<Label> m_musicNameUI, m_infoLabelUI;
     Ref<UIMusicImage> m_imageUI;
-    Ref<ScrollView> m_scrollView;
+    Ref<ScrollView> m_scrollViewUI;
     Ptr<MusicData> m_musicData;
     PtrList<MusicData> m_musicList;
     KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_musicNameUI,
-                m_infoLabelUI, m_imageUI, m_scrollView)
+                m_infoLabelUI, m_imageUI, m_scrollViewUI)
 };
 
 /// Filters songs by unit, and by whether they are on the device.
 class MusicSortDialogUI : public SortDialogFrame {
 public:
+    using UnitFilterButtonUIList = SimpleCheckBoxUIList<MUSIC_UNIT_FILTER_FLAG>;
+    using NewFilterButtonUIList = SimpleCheckBoxUIList<MUSIC_DOWNLOAD_FILTER_FLAG>;
+
     /// Calls back once the dialog has closed, and only if the player has decided on a change.
     void Open(const MusicSortData& data, Action<MusicSortData> onCompleted);
 
 private:
     void Decide(MusicSortData data, const Action<MusicSortData>& onCompleted);
 
-    SimpleCheckBoxUIList<MUSIC_UNIT_FILTER_FLAG> m_units;
-    SimpleCheckBoxUIList<MUSIC_DOWNLOAD_FILTER_FLAG> m_downloads;
-    KELM_MORE_FIELDS(SortDialogFrame, m_units, m_downloads)
+    UnitFilterButtonUIList m_unitFilterButtonUIList;
+    NewFilterButtonUIList m_downloadFilterButtonUIList;
+    KELM_MORE_FIELDS(SortDialogFrame, m_unitFilterButtonUIList, m_downloadFilterButtonUIList)
 };
 
 } // namespace kelm::music_select

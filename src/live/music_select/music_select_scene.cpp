@@ -61,14 +61,28 @@ private:
 };
 KELM_COMPONENT(MusicItemUI)
 
-/// The songs' row: it hands the screen's downloader to the items it shows.
+/// The songs' carousel, which tells the songs themselves and hands the screen's downloader to the items it
+/// shows. It lets go of its listeners when it goes.
 class MusicListUI : public CarouselUI {
 public:
+    /// The song on which it is going to rest.
+    Action<Ptr<MusicData>> mCentered;
+    /// Every frame: the song whose jacket is the largest.
+    Action<Ptr<MusicData>> mChangeItem;
+
     void SetMusicDownloader(const MusicDownloader* downloader) { m_musicDownloader = downloader; }
-    /// Has an item show its song, with the download mark as the downloader has it.
-    void SetDisp(MusicItemUI& item, const Ptr<MusicData>& music) const {
-        item.SetMusicDownloader(m_musicDownloader);
-        item.SetDisp(music);
+    void SetDisp(PtrList<MusicData> list) {
+        m_list = std::move(list);
+        CarouselUI::mCentered = Weak(this, [this](int index) { mCentered(m_list[index]); });
+        CarouselUI::mChangeItem = Weak(this, [this](int index) { mChangeItem(m_list[index]); });
+        CarouselUI::SetDisp(m_list.Count(), Weak(this, [this](CarouselItemUI& item) {
+                                const Ptr<MusicData>& music = m_list[item.Index];
+                                if (!music) return false;
+                                MusicItemUI& shown = *item.GetComponent<MusicItemUI>();
+                                shown.SetMusicDownloader(m_musicDownloader);
+                                shown.SetDisp(music);
+                                return true;
+                            }));
     }
     /// The download marks of every item again, as the downloader has them now.
     void UpdateDownloadListDisp() const {
@@ -77,15 +91,26 @@ public:
     }
 
 private:
+    void OnDestroy() override {
+        mCentered = {};
+        mChangeItem = {};
+        CarouselUI::OnDestroy();
+    }
+
+    /// The songs shown, in the carousel's order.
+    PtrList<MusicData> m_list;
     const MusicDownloader* m_musicDownloader = nullptr;
 };
 KELM_COMPONENT(MusicListUI)
 
 class MusicSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
+        SlideIn(Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
         sortData.ResetFilter();
-        MusicSelectSceneData data =
-            MusicSelectDoor::door.TakeOr([] { return MusicSelectSceneData{.m_list = MngMusicData::List()}; });
+        // Opened by its type alone, it offers the player's songs and leaves as the free live's set-up does.
+        if (!MusicSelectDoor::door.HasData())
+            MusicSelectDoor::door.Put(MusicSelectSceneData{.m_list = MngMusicData::List()});
+        MusicSelectSceneData data = MusicSelectDoor::door.Take();
         m_initMusicData = data.m_selectedMusicData;
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
         m_isDispHighScore = data.m_isDispHighScore;
@@ -97,20 +122,20 @@ class MusicSelectScene : public PickerSceneBase {
         MusicList().SetMusicDownloader(&m_musicDownloader);
 
         RegisterEvent();
+        SetWays(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
+                           : Action<>(),
+                m_onBack);
         Filter();
-        Open(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
-                        : Action<>(),
-             m_onBack, Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
         onCompleted();
     }
 
     void RegisterEvent() {
         m_selectedMusicData.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
-        m_carouselUI->mChangeItem =
-            Weak(this, [this](int index) { m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]); });
-        m_carouselUI->mCentered = Weak(this, [this](int index) {
-            m_selectedMusicData.SetValueIfNotEqual(m_sortedList[index]);
-            Preview(m_sortedList[index]);
+        MusicList().mChangeItem = Weak(
+            this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
+        MusicList().mCentered = Weak(this, [this](const Ptr<MusicData>& music) {
+            m_selectedMusicData.SetValueIfNotEqual(music);
+            Preview(music);
         });
         m_infoButtonUI->mReleased =
             Weak(this, [this] { m_musicInfoUI->Open(m_selectedMusicData.Value(), m_sortedList); });
@@ -124,12 +149,8 @@ class MusicSelectScene : public PickerSceneBase {
 
     void Filter() {
         m_sortedList = SortAtData(m_sourceList, sortData);
+        MusicList().SetDisp(m_sortedList);
         UpdateDisp();
-        m_carouselUI->SetDisp(m_sortedList.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                  const Ptr<MusicData>& music = m_sortedList[item.Index];
-                                  if (music) MusicList().SetDisp(*item.GetComponent<MusicItemUI>(), music);
-                                  return bool(music);
-                              }));
     }
 
     MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }

@@ -46,14 +46,17 @@ private:
         LoadCardImages(LineUp(ToList(NotNull(m_data.m_idolCardList))), std::move(onLoaded));
     }
 
-    void OnRelease() override { m_sceneData.reset(); }
+    void OnClearSceneData() override { m_sceneData.reset(); }
 
     /// Going to the background pauses this live also in an automatic run of the free live.
     bool IsAutoTest() const override { return false; }
 
-    /// The free live's frame, under the free live's names; the pictures load as the produce live's do.
+    /// The free live's frame, under the free live's names; the pictures load as the produce live's do. Its
+    /// HUD has no skip, and names every appeal's idol by her model.
     FrameRules Rules() const override {
-        return {.isAppealAtIdolModelIndexConnected = true,
+        return {.isSkipConnected = false,
+                .isAppealConnected = false,
+                .isAppealAtIdolModelIndexConnected = true,
                 .logName = "FreeLiveScene",
                 .resourcesLogName = "ProduceLiveScene"};
     }

@@ -19,7 +19,7 @@ class TenIdolLiveUIScene : public FreeLiveUISceneBase {
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return TenIdolLiveUISceneData{1, unit};
         });
-        return {MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
+        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return false; }

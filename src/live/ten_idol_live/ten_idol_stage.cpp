@@ -1,6 +1,5 @@
 #include "live/ten_idol_live/ten_idol_stage.h"
 
-#include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "userdata/cards/card_data.h"
 
@@ -19,10 +18,9 @@ PtrList<CardData> UnitOf(const PtrList<CardData>& cards, int first) {
 } // namespace
 
 Ptr<UnitInfo> UnitData(const PtrList<CardData>& cards) {
-    const Ptr<UnitInfo> unit =
-        LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, UnitInfo::NUMBER_OF_POSITION));
-    unit->Setup(LiveUtils::AplayBaseParamRate);
-    return unit;
+    // Nothing of this live reads the unit's condition or parameters: it only places the cards.
+    return LiveDataCreator::CreateUnitData(UnitOf(cards, 0), UnitOf(cards, UnitInfo::NUMBER_OF_POSITION), {},
+                                           0);
 }
 
 LiveThreeDSceneData StageData(const TenIdolLiveSceneData& data) {

@@ -1,6 +1,7 @@
 #include "doors/tutorial_live_scene.h"
 
 #include "app/scene_loader.h"
+#include "base/log.h"
 #include "core/task.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/live_result_scene.h"
@@ -37,6 +38,13 @@ public:
     void SkipLive(Action<> onEnded) { EndLive(true, std::move(onEnded)); }
 
 private:
+    /// The table's first rival stands in for one that it lacks.
+    static Ptr<RivalUnitMst> FindRivalUnit(u32 rivalUnitId) {
+        if (Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(rivalUnitId)) return row;
+        Log::Warning("TutorialLiveScene: no rival unit {}, the first one plays", rivalUnitId);
+        return RivalUnitTable::First();
+    }
+
     LiveThreeDSceneData CreateSceneData() override {
         optional<TutorialLiveSceneData> given = TutorialLiveDoor::door.TryTake();
         const u32 musicId = given ? given->m_musicId : m_dummyMusicId;
@@ -51,12 +59,12 @@ private:
                                                        : TutorialLiveSceneData(musicId, stageId, {}, {}));
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::TUTORIAL);
-        m_music = MusicTable::FindAtMusicId(musicId);
+        m_music = FindMusic(musicId);
         InstallClock(m_music);
 
         m_deckCardList.clear();
         for (const u32 cardId : m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
-        const RivalUnitData rival(RivalUnitTable::FindOrFirst(&RivalUnitMst::RivalUnitId, m_rivalUnitId));
+        const RivalUnitData rival(FindRivalUnit(m_rivalUnitId));
         const Ptr<UnitInfo> myUnit =
             LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, m_condition);
         const Ptr<UnitInfo> rivalUnit =

@@ -30,7 +30,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         }
 
         // Either the pause dialog or a message holds the live.
-        const Action<> hold = Weak(this, [this] { OnPause(IsPause() || IsWait()); });
+        const Action<> hold = Weak(this, [this] { m_onPause(IsPause() || IsWait()); });
         m_isPause.mChanged = hold;
         m_isWait.mChanged = hold;
         for (const PauseDialogButtonType button :

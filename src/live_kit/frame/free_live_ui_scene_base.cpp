@@ -14,23 +14,26 @@ namespace kelm {
 
 LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
     const Stage stage = TakeStage();
-    m_unit = stage.Unit;
+    m_musicId = stage.MusicId;
+    m_unitInfo = stage.Unit;
+    m_uiType = stage.UiType;
     m_callManager->SetIsIgnoreCount(true);
     InitAppeals();
-    InitDisplay(stage.UiType);
+    InitDisplay(m_uiType);
     return {stage.Music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
 }
 
 void FreeLiveUISceneBase::InitAppeals() {
-    m_spAppealData = AppealCardData::CreateSpAppealData(m_unit->GetMainCard());
+    m_spAppealData = AppealCardData::CreateSpAppealData(m_unitInfo->GetMainCard());
     m_dice = New<RandomGenerator>(NewLiveSeed());
-    m_deck = New<AppealDeckData>(AppealCardData::CreateAppealDataList(*m_unit), m_dice, IsShuffled());
+    m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
+    m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
 
-    m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>& card) {
-        return card && m_apData.Value() >= static_cast<float>(card->ConsumptionAp()) && !IsAppeal();
-    });
-    m_appealButtonUIList->OnSelected = Weak(this, &FreeLiveUISceneBase::PlayFromHand);
-    m_appealButtonUIList->SetAppealDeck(m_deck);
+    // The AP shown is never spent: a card is taken whatever its cost. An empty slot has nothing to play.
+    m_appealButtonUIList->CanRequest =
+        Weak(this, [this](const Ptr<AppealCardData>& card) { return card && !IsAppeal(); });
+    m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
+    m_appealButtonUIList->SetAppealDeck(m_appealDeckData);
     m_appealButtonUIList->SetDisp(m_apData);
 
     m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
@@ -72,9 +75,9 @@ void FreeLiveUISceneBase::EnablePauseAreas(bool enabled) {
     m_invisiblePauseButtonUI->SetColliderEnabled(enabled);
 }
 
-void FreeLiveUISceneBase::PlayFromHand(DeckCardType slot) {
-    const Ptr<AppealCardData> card = m_deck->GetCard(slot);
-    m_deck->Draw(slot);
+void FreeLiveUISceneBase::RequestLiveAppeal(DeckCardType slot) {
+    const Ptr<AppealCardData> card = m_appealDeckData->GetCard(slot);
+    m_appealDeckData->Draw(slot);
     m_appealButtonUIList->PlayChangeCaedAnimation(slot);
     RequestLiveAppeal(*card);
 }

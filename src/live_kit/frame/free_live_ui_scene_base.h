@@ -17,6 +17,8 @@ class UnitInfo;
 class FreeLiveUISceneBase : public LiveUISceneBase {
 protected:
     struct Stage {
+        u32 MusicId = 0;
+        /// None when the table lacks the song.
         Ptr<MusicMst> Music;
         Ptr<UnitInfo> Unit;
         FreeLiveUiType UiType = FreeLiveUiType::SHOW;
@@ -35,7 +37,7 @@ protected:
     /// share of the special.
     void RandomRequestAppeal(float spAppealRate);
 
-    const Ptr<UnitInfo>& Unit() const { return m_unit; }
+    const Ptr<UnitInfo>& Unit() const { return m_unitInfo; }
     Ptr<AppealCardData> m_spAppealData;
 
     void OnEndLive() override;
@@ -48,16 +50,21 @@ private:
     void InitDisplay(FreeLiveUiType type);
     void OnReleasedPauseFilter();
     void EnablePauseAreas(bool enabled);
-    void PlayFromHand(DeckCardType slot);
+    /// Plays the card of a hand slot, and draws the next one into it.
+    void RequestLiveAppeal(DeckCardType slot);
 
     Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
     Ref<WidgetTween> m_pauseTextTweener;
 
-    Ptr<UnitInfo> m_unit;
+    u32 m_musicId = 0;
+    Ptr<UnitInfo> m_unitInfo;
+    FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
+    /// The main cards' appeals, then the under cards'.
+    PtrList<AppealCardData> m_appealDataList;
     /// The live's own generator, seeded as the live is set up: the deck's shuffles and the automatic run's
     /// appeals draw from it, and the stage and the screen never do.
     Ptr<RandomGenerator> m_dice;
-    Ptr<AppealDeckData> m_deck;
+    Ptr<AppealDeckData> m_appealDeckData;
     /// Always full.
     FloatValue m_apData{MAX_AP_VALUE, 0, MAX_AP_VALUE};
     static constexpr float MAX_AP_VALUE = 9;

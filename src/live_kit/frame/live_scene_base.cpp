@@ -152,19 +152,20 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     m_threeDScene = LiveThreeDScene::Instance();
     m_uiScene = LiveUISceneBase::Instance();
     m_uiScene->SetCameraActive(false);
-    if (Rules().isPauseConnected) m_uiScene->OnPause = Weak(this, &LiveSceneBase::PauseLive);
+    if (Rules().isPauseConnected) m_uiScene->OnPause(Weak(this, &LiveSceneBase::PauseLive));
     if (Rules().isRetireConnected) {
-        m_uiScene->OnRetire = Weak(this, &LiveSceneBase::RetireLive);
-        if (Rules().isSkipConnected) m_uiScene->OnSkip = Weak(this, [this] { EndLive(true); });
+        m_uiScene->OnRetire(Weak(this, &LiveSceneBase::RetireLive));
+        if (Rules().isSkipConnected) m_uiScene->OnSkip(Weak(this, [this] { EndLive(true); }));
     }
-    m_uiScene->OnAppeal = Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
-        m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
-    });
+    if (Rules().isAppealConnected)
+        m_uiScene->OnAppeal(Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {
+            m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
+        }));
     if (Rules().isAppealAtIdolModelIndexConnected)
-        m_uiScene->OnAppealAtIdolModelIndex =
+        m_uiScene->OnAppealAtIdolModelIndex(
             Weak(this, [this](int idolModelIndex, u32 appealId, Action<> onPerformed) {
                 m_threeDScene->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
-            });
+            }));
     OnConnectHooks();
 
     SingleTask task;

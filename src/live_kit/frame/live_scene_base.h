@@ -98,6 +98,8 @@ protected:
         bool isRetireConnected = true;
         /// Of those, the skip too; a HUD without a skip has none to reach it.
         bool isSkipConnected = true;
+        /// The HUD names the position whose idol performs an appeal.
+        bool isAppealConnected = true;
         /// The HUD may name the idol model that performs an appeal, where the stage holds more idols than
         /// positions.
         bool isAppealAtIdolModelIndexConnected = false;

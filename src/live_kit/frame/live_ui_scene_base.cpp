@@ -55,8 +55,8 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
 }
 
 void LiveUISceneBase::RegisterEvent() {
-    m_isPause.mChanged = Weak(this, [this] { OnPause(IsPause()); });
-    m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { OnCall(result); }));
+    m_isPause.mChanged = Weak(this, [this] { m_onPause(IsPause()); });
+    m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { m_onCall(result); }));
     m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
 
     if (m_pauseButtonUI) {
@@ -68,15 +68,20 @@ void LiveUISceneBase::RegisterEvent() {
     m_pauseDialogUI->OnReleasedUIShowButtonUI = Weak(this, [this] { ShowUI(true); });
     m_pauseDialogUI->OnReleasedUIHideButtonUI = Weak(this, [this] { ShowUI(false); });
     if (!CanRetire() || !m_retireDialogUI) return;
-    m_pauseDialogUI->OnReleasedSubButtonUI = Weak(this, [this](PauseDialogSubButtonType) {
-        m_retireDialogUI->Open();
-        m_pauseDialogUI->Close();
-    });
-    m_retireDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { OnRetire({}); });
-    m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
-        m_pauseDialogUI->Open();
-        m_retireDialogUI->Close();
-    });
+    m_pauseDialogUI->OnReleasedSubButtonUI =
+        Weak(this, [this](PauseDialogSubButtonType) { OpenRetireDialog(); });
+    m_retireDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { m_onRetire({}); });
+    m_retireDialogUI->OnReleasedNoButtonUI = Weak(this, &LiveUISceneBase::CloseRetireDialog);
+}
+
+void LiveUISceneBase::OpenRetireDialog() {
+    m_retireDialogUI->Open();
+    m_pauseDialogUI->Close();
+}
+
+void LiveUISceneBase::CloseRetireDialog() {
+    m_pauseDialogUI->Open();
+    m_retireDialogUI->Close();
 }
 
 void LiveUISceneBase::AddOrCall(Action<> onLoaded) {
@@ -133,7 +138,7 @@ void LiveUISceneBase::UpdateLiveFrame() {
 
 void LiveUISceneBase::EndLive() {
     StartEndedUpdate();
-    OnCall = {};
+    m_onCall = {};
     m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
     StopHand();
     m_isAppeal.True();
@@ -151,22 +156,22 @@ void LiveUISceneBase::StartEndedUpdate() {
 
 void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
     m_isAppeal.True();
-    OnAppeal(card.GetAppealModelPosition(), card.AppeaId(), OnAppealEnded());
+    m_onAppeal(card.GetAppealModelPosition(), card.AppeaId(), OnAppealEnded());
 }
 
 void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex) {
     m_isAppeal.True();
-    OnAppealAtIdolModelIndex(idolModelIndex, card.AppeaId(), OnAppealEnded());
+    m_onAppealAtIdolModelIndex(idolModelIndex, card.AppeaId(), OnAppealEnded());
 }
 
 void LiveUISceneBase::UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse) {
     if (m_phase != Phase::Ended) m_isAppeal.SetValue(isMyUse);
-    OnAppeal(position, appealId, OnAppealEnded());
+    m_onAppeal(position, appealId, OnAppealEnded());
 }
 
 void LiveUISceneBase::PlayRivalAppeal(POSITION_TYPE position, u32 appealId) {
     m_isAppeal.False();
-    OnAppeal(position, appealId, {});
+    m_onAppeal(position, appealId, {});
 }
 
 Action<> LiveUISceneBase::OnAppealEnded() {
@@ -207,12 +212,12 @@ void LiveUISceneBase::DoOnDestroy() {
     LiveUtils::UnloadUIAssetBundle();
     OnUnloaded();
     m_onLoaded.Clear();
-    OnAppeal = {};
-    OnAppealAtIdolModelIndex = {};
-    OnCall = {};
-    OnPause = {};
-    OnRetire = {};
-    OnSkip = {};
+    m_onAppeal = {};
+    m_onAppealAtIdolModelIndex = {};
+    m_onCall = {};
+    m_onPause = {};
+    m_onRetire = {};
+    m_onSkip = {};
     m_onUpdate = {};
     m_phase = Phase::Idle;
     OnReleased();

@@ -29,14 +29,18 @@ public:
     static bool IsInvalid() { return !IsValid(); }
 
     // What the player asks for. The live scene sets these.
-    Action<bool> OnPause;
-    Action<Action<>> OnRetire;
-    Action<> OnSkip;
+    void OnPause(Action<bool> onPause) { m_onPause = std::move(onPause); }
+    void OnRetire(Action<Action<>> onRetire) { m_onRetire = std::move(onRetire); }
+    void OnSkip(Action<> onSkip) { m_onSkip = std::move(onSkip); }
     /// Who performs, the appeal's id, and what to call when the performance is over.
-    Action<POSITION_TYPE, u32, Action<>> OnAppeal;
+    void OnAppeal(Action<POSITION_TYPE, u32, Action<>> onAppeal) { m_onAppeal = std::move(onAppeal); }
     /// The same for a stage of more idols than positions: the idol's number there in place of her position.
-    Action<int, u32, Action<>> OnAppealAtIdolModelIndex;
-    Action<TimingResult> OnCall;
+    void OnAppealAtIdolModelIndex(Action<int, u32, Action<>> onAppeal) {
+        m_onAppealAtIdolModelIndex = std::move(onAppeal);
+    }
+    void OnCall(Action<TimingResult> onCall) { m_onCall = std::move(onCall); }
+    /// Whether anybody hears the calls' results.
+    bool IsCallHeard() const { return bool(m_onCall); }
 
     /// Calls back once the content has loaded.
     void AddOrCall(Action<> onLoaded);
@@ -56,6 +60,10 @@ public:
     void ClosePauseDialog();
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
+    /// In place of the pause dialog; the live stays paused.
+    void OpenRetireDialog();
+    /// Back to the pause dialog.
+    void CloseRetireDialog();
     bool IsPause() const { return m_isPause.Value(); }
     bool IsNotPause() const { return !IsPause(); }
     /// Whether the lock on appeals is held: the player's own appeal plays on the stage, or the song has
@@ -63,6 +71,13 @@ public:
     bool IsAppeal() const { return m_isAppeal.Value(); }
 
 protected:
+    Action<bool> m_onPause;
+    Action<Action<>> m_onRetire;
+    Action<> m_onSkip;
+    Action<POSITION_TYPE, u32, Action<>> m_onAppeal;
+    Action<int, u32, Action<>> m_onAppealAtIdolModelIndex;
+    Action<TimingResult> m_onCall;
+
     struct Song {
         Ptr<MusicMst> Music;
         /// What the retire dialog warns of.

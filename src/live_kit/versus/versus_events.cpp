@@ -39,7 +39,7 @@ void VersusUISceneBase::WireSkip() {
         m_isPause.True();
         m_skipDialogUI->Open();
     });
-    m_skipDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { OnSkip(); });
+    m_skipDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { m_onSkip(); });
     m_skipDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
         m_isPause.SetValueIfNotEqual(false);
         m_skipDialogUI->Close();

@@ -4,6 +4,7 @@
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/movies/movie_utils.h"
+#include "core/kelm_utils.h"
 #include "core/task.h"
 #include "doors/idol_list_scene.h"
 #include "doors/tutorial_live_scene.h"
@@ -53,9 +54,12 @@ class TutorialScene : public SceneBase {
                                             FadeType::None, {}, {}, {}, {}, std::move(onCompleted), {});
     }
 
+    /// Offline, a movie that was never downloaded cannot be fetched: a covered pause stands in for it.
     void PlayOpeningMovie(Action<> onCompleted) {
         if (IsLivePlayed()) return onCompleted();
-        OpMoviePlayer::Play(std::move(onCompleted));
+        if (OpMoviePlayer::IsDownloaded() || !KelmUtils::IsOffline())
+            return OpMoviePlayer::Play(std::move(onCompleted));
+        CallWaitForSeconds(OFFLINE_MOVIE_SECONDS, std::move(onCompleted));
     }
 
     void PlayTutorialLive(Action<> onCompleted) {
@@ -74,6 +78,9 @@ class TutorialScene : public SceneBase {
     void MoveToIdolListScene(Action<> onCompleted) {
         IdolListDoor::LoadSelectFavoriteMode(std::move(onCompleted));
     }
+
+    /// Seconds of game time.
+    static constexpr float OFFLINE_MOVIE_SECONDS = 4.0f;
 
     /// 0 for none.
     u32 m_beforeStoryId = 0;

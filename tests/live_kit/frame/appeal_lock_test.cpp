@@ -26,10 +26,10 @@ protected:
                               <AppealHand slot="bottom"/><SpAppealButton slot="right"/>
                             </LiveScreen></Layout>)");
         m_screen = m_root->FindDeep("screen", true)->GetComponent<LockScreen>();
-        m_screen->OnAppeal = [this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
+        m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
             m_performed.push_back({position, appealId});
             m_endings.push_back(std::move(onEnded));
-        };
+        });
         m_screen->StartLive();
     }
     ~AppealLockTest() override { m_root->Destroy(); }
