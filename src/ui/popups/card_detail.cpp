@@ -131,11 +131,12 @@ private:
                         }));
     }
 
-    /// Once closed, it holds neither the card nor what the caller gave.
-    void Forget() {
-        m_cardData = nullptr;
-        m_cardList.clear();
-        m_caller = {};
+    /// Once closed, it shows no card. What the opener gave stays until the next opening, for a screen opened
+    /// from here may come back after the popup has closed and still tell the opener of a change.
+    void Forget() { m_cardData = nullptr; }
+
+    void OnDestroy() override {
+        PagedPopup::OnDestroy();
         m_onChanged = {};
     }
 
@@ -163,8 +164,8 @@ private:
     Action<> m_onChanged;
     bool m_canChange = false;
     bool m_isPositionFix = true;
-    LockTask m_lockTask;
-    UpdateSupportCardTask m_updateSupportCardTask;
+    card_detail::LockTask m_lockTask;
+    card_detail::UpdateSupportCardTask m_updateSupportCardTask;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
                      m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_idolSphereButtonUI,
                      m_abilityEditButtonUI, m_costumeEditButtonUI)

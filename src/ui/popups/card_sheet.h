@@ -14,7 +14,6 @@ class SkillListUI;
 class AbilityBaseUIList;
 class AbilityIconUIList;
 class AppealPlateUI;
-class BestPositionUI;
 
 /// All that the card popup tells of a card: its growth and values, and the two tabs of what it can do.
 class CardSheetUI : public CachableBehaviour {
@@ -40,7 +39,7 @@ private:
     Ref<Label> m_levelUI, m_expUI, m_chanceRankUI, m_dearUI, m_talentLevelUI, m_attackPowerUI;
     Ref<Sprite> m_expBarUI;
     Ref<CardParamUI> m_paramUI;
-    List<Ref<BestPositionUI>> m_bestPositionUIList;
+    List<Ref<card_detail::BestPositionUI>> m_bestPositionUIList;
     Ref<SceneObject> m_positionFixUI, m_positionNotFixUI;
     UITabButtonList<TabType> m_tabs;
     Selectable<TabType> m_selectedTabType;
