@@ -54,14 +54,13 @@ struct VrLessonUI {
 };
 
 class AlbumScene : public SlideMenuSceneBase {
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
         if (auto data = AlbumDoor::door.TryTake()) {
             m_onBack = std::move(data->m_onBack);
             m_selectedTabType.SetValueWithoutCallback(data->m_tabType);
         }
         m_backButtonUI->SetActive(bool(m_onBack));
+        FooterUI::SetIsSelected(FooterType::ALBUM);
         BgmTypeExt::Play(BgmType::HOME);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
