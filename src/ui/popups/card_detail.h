@@ -1,17 +1,30 @@
 #pragma once
 
+#include "core/selectable.h"
+#include "ui/buttons/tab_button_list.h"
 #include "ui/cards/card_tasks.h"
+#include "ui/icons/skill_icon.h"
 #include "ui/popups/popup.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
+class AbilityBaseUIList;
+class AbilityIconUIList;
 class CardData;
-class CardSheetUI;
+class CardParamUI;
 class Label;
 class RewardCardData;
+class Sprite;
 class UICardImage;
+class Widget;
 struct CardMst;
+
+namespace card_detail {
+class AppealPlateUI;
+class BestPositionUI;
+class SkillListUI;
+} // namespace card_detail
 
 /// The shared popup of a card, which pages through `list`. `caller` is the screen that hides while the card
 /// is viewed full-screen. With `canChange` the player may change an own card (lock it, lend it out, set its
@@ -20,6 +33,9 @@ struct CardMst;
 /// second for screens that are themselves opened from the first.
 class CardDetailUI : public PagedPopup {
 public:
+    KELM_NESTED_ENUM(TabType, APPEAL, SKILL);
+    using UITabButtonList = kelm::UITabButtonList<TabType>;
+
     /// The objects that carry the two popups, done by the system scene.
     static void SetInstance(const Ref<SceneObject>& instance1, const Ref<SceneObject>& instance2);
     static void OpenFromCardData(const Ptr<CardData>& card, const PtrList<CardData>& list = {},
@@ -60,8 +76,14 @@ private:
     /// Shows the card again, as it is now; nothing once the popup has closed (a screen opened over it may
     /// come back after that).
     void SetDisp();
-    /// Fills the skill list again; nothing once the popup has closed.
+    /// Fills the skill list anew from the card; nothing once the popup has closed.
     void PreUpdateDisp();
+    /// The tab buttons show the selected tab, and only its base is opaque.
+    void ApplyTab();
+    void SetGrowthDisp(const CardData& card);
+    void SetAppealDisp(const Ptr<CardData>& card);
+    void SetCenterSkillDisp(const Ptr<CardData>& card);
+    void SetAbilityDisp(const Ptr<CardData>& card);
     void OnCreate() override;
     void OnDestroy() override;
     void OpenMemorialScene();
@@ -92,12 +114,39 @@ private:
 
     Ref<Label> m_titleLabelUI;
     Ref<UICardImage> m_cardImageUI;
-    /// The card's values, tabs, appeals, skills and abilities.
-    Ref<CardSheetUI> m_sheetUI;
-    Ref<UIButtonEvent> m_lockButtonUI, m_supportCardButtonUI, m_memorialButtonUI, m_idolSphereButtonUI,
-        m_abilityEditButtonUI, m_costumeEditButtonUI;
+    Ref<UIButtonEvent> m_lockButtonUI;
+    Ref<Label> m_levelUI, m_expUI;
+    Ref<Sprite> m_expBarUI;
+    Ref<Label> m_chanceRankUI, m_dearUI;
+    /// Vocal, dance and style.
+    Ref<CardParamUI> m_paramUI;
+    Ref<Label> m_attackPowerUI;
+    /// One per deck position, `CENTER` first.
+    List<Ref<card_detail::BestPositionUI>> m_bestPositionUIList;
+    Ref<Label> m_talentLevelUI;
+    Ref<SceneObject> m_positionFixUI, m_positionNotFixUI;
+    UITabButtonList m_tabButtonUIList;
+    /// The appeal base and the skill base, in tab order.
+    List<Ref<Widget>> m_baseUIList;
+    Ref<UIButtonEvent> m_memorialButtonUI, m_supportCardButtonUI, m_costumeEditButtonUI, m_idolSphereButtonUI;
+    /// The live appeal, with its cost, and the special appeal, without.
+    Ref<card_detail::AppealPlateUI> m_liveAppealUI, m_specialAppealUI;
+    Ref<SceneObject> m_specialAppealEmptyUI;
+    Ref<UISkillIcon> m_centerSkillIconUI;
+    SkillLabelUI m_centerSkillLabelUI;
+    Ref<SceneObject> m_centerSkillEmptyUI;
+    Ref<card_detail::SkillListUI> m_skillListUI;
+    Ref<SceneObject> m_skillEmptyUI;
+    Ref<AbilityBaseUIList> m_abilityBaseUIList;
+    Ref<AbilityIconUIList> m_abilityIconUIList;
+    Ref<SceneObject> m_abilityEmptyUI;
+    Ref<UIButtonEvent> m_abilityEditButtonUI;
     /// What is shown only for a card that may be changed.
     List<Ref<SceneObject>> m_changeUIList;
+
+    Selectable<TabType> m_selectedTabType;
+    card_detail::LockTask m_lockTask;
+    card_detail::UpdateSupportCardTask m_updateSupportCardTask;
     Ptr<CardData> m_cardData;
     /// The lock flag as the server last agreed to it.
     bool m_isLock = false;
@@ -106,11 +155,15 @@ private:
     Action<> m_onChanged;
     bool m_canChange = false;
     bool m_isPositionFix = true;
-    card_detail::LockTask m_lockTask;
-    card_detail::UpdateSupportCardTask m_updateSupportCardTask;
-    KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_sheetUI, m_lockButtonUI,
-                     m_supportCardButtonUI, m_memorialButtonUI, m_changeUIList, m_idolSphereButtonUI,
-                     m_abilityEditButtonUI, m_costumeEditButtonUI)
+    bool m_isInit = false;
+    KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_cardImageUI, m_lockButtonUI, m_levelUI, m_expUI,
+                     m_expBarUI, m_chanceRankUI, m_dearUI, m_paramUI, m_attackPowerUI, m_bestPositionUIList,
+                     m_talentLevelUI, m_positionFixUI, m_positionNotFixUI, m_tabButtonUIList, m_baseUIList,
+                     m_memorialButtonUI, m_supportCardButtonUI, m_costumeEditButtonUI, m_idolSphereButtonUI,
+                     m_liveAppealUI, m_specialAppealUI, m_specialAppealEmptyUI, m_centerSkillIconUI,
+                     m_centerSkillLabelUI, m_centerSkillEmptyUI, m_skillListUI, m_skillEmptyUI,
+                     m_abilityBaseUIList, m_abilityIconUIList, m_abilityEmptyUI, m_abilityEditButtonUI,
+                     m_changeUIList)
 };
 
 } // namespace kelm
