@@ -41,6 +41,9 @@ public:
 private:
     void OnCreate() override;
 
+    /// From the start of an illustration's load until it shows, for every player.
+    static inline bool m_isLoading = false;
+
     Ref<UICardImage> m_cardImageUI;
     Ref<AnimePlayer> m_animePlayer;
     JingleType m_jingleType = JingleType::NONE;
