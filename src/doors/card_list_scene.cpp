@@ -1,6 +1,27 @@
 #include "doors/card_list_scene.h"
 
+#include "userdata/managers/mng_card_data.h"
+
 namespace kelm {
+
+CardListSceneData CardListDoor::PickOwnedCard(const Ref<SceneNode>& caller, bool isTutorialIdolSphere,
+                                              CardListPageTitleType pageTitleType, string emptyText,
+                                              CardListSceneData::CardTest condition,
+                                              CardListSceneData::OnReleased onReleased, Action<> onBack) {
+    return {false,
+            isTutorialIdolSphere,
+            pageTitleType,
+            MngCardData::List(),
+            std::move(emptyText),
+            std::move(condition),
+            true,
+            true,
+            false,
+            false,
+            CardListSceneData::None,
+            std::move(onReleased),
+            WayBack(caller, std::move(onBack))};
+}
 
 void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardData>> onChanged,
                                 Action<> onBack, Action<> onUpdate, Action<> onCompleted) {
@@ -8,27 +29,28 @@ void CardListDoor::LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Act
         onBack();
         onUpdate();
     });
-    CardListSceneData data{
-        .m_isTutorialDeckEdit = mode.isTutorialDeckEdit,
-        .m_isTutorialIdolSphere = mode.isTutorialIdolSphere,
-        .m_pageTitleType = mode.pageTitleType,
-        .m_cardList = std::move(mode.cardList),
-        .m_isChangeMember = true,
-        .m_canRemove = mode.canRemove,
-        .m_beforeCardData = std::move(mode.beforeCardData),
-        .m_deckList = std::move(mode.deckList),
-        .m_positionType = mode.positionType,
-        .m_canMove = mode.canMove,
-        .m_isResetFilter = mode.isResetFilter,
-        .m_isDispBestPositionIcon = mode.isDispBestPositionIcon,
-        .m_isSkipMemberChangeUI = mode.isSkipMemberChangeUI,
-        .m_onReleased =
-            [onChanged, leave](const Ref<SceneNode>&, const Ptr<CardData>& card) {
-                onChanged(card);
-                leave();
-            },
-        .m_onBack = [leave](const Ref<SceneNode>&) { leave(); },
-    };
+    CardListSceneData data{mode.isTutorialDeckEdit,
+                           mode.isTutorialIdolSphere,
+                           mode.pageTitleType,
+                           std::move(mode.cardList),
+                           true,
+                           mode.canRemove,
+                           std::move(mode.beforeCardData),
+                           std::move(mode.deckList),
+                           mode.positionType,
+                           {},
+                           {},
+                           mode.canMove,
+                           mode.isResetFilter,
+                           mode.isDispBestPositionIcon,
+                           mode.isSkipMemberChangeUI,
+                           CardListSceneData::All,
+                           CardListSceneData::None,
+                           [onChanged, leave](const Ref<SceneNode>&, const Ptr<CardData>& card) {
+                               onChanged(card);
+                               leave();
+                           },
+                           [leave](const Ref<SceneNode>&) { leave(); }};
     door.OpenOverThenHide(caller, std::move(data), std::move(onCompleted));
 }
 

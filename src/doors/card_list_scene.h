@@ -23,6 +23,41 @@ KELM_ENUM(CardListPageTitleType, DEFAULT, MIX, TRAINING, TALENT_MIX, IDOL_SPHERE
 /// compared with `m_beforeCardData`, the card that it would replace.
 struct CardListSceneData {
     using CardTest = Func<bool(const Ptr<CardData>&)>;
+    using OnReleased = Action<Ref<SceneNode>, Ptr<CardData>>;
+    using OnBack = Action<Ref<SceneNode>>;
+
+    static bool All(const Ptr<CardData>&) { return true; }
+    static bool None(const Ptr<CardData>&) { return false; }
+
+    CardListSceneData() = default;
+    /// Every field, in their order.
+    CardListSceneData(bool isTutorialDeckEdit, bool isTutorialIdolSphere, CardListPageTitleType pageTitleType,
+                      optional<PtrList<CardData>> cardList, bool isChangeMember, bool canRemove,
+                      Ptr<CardData> beforeCardData, optional<PtrList<IDeckData>> deckList,
+                      POSITION_TYPE positionType, List<u64> cannotSelectedCardUniqIdList, string emptyText,
+                      bool canMove, bool isResetFilter, bool isDispBestPositionIcon,
+                      bool isSkipMemberChangeUI, CardTest condition, CardTest isGrayOut,
+                      OnReleased onReleased, OnBack onBack)
+        : m_isTutorialDeckEdit(isTutorialDeckEdit), m_isTutorialIdolSphere(isTutorialIdolSphere),
+          m_pageTitleType(pageTitleType), m_cardList(std::move(cardList)), m_isChangeMember(isChangeMember),
+          m_canRemove(canRemove), m_beforeCardData(std::move(beforeCardData)),
+          m_deckList(std::move(deckList)), m_positionType(positionType),
+          m_cannotSelectedCardUniqIdList(std::move(cannotSelectedCardUniqIdList)),
+          m_emptyText(std::move(emptyText)), m_canMove(canMove), m_isResetFilter(isResetFilter),
+          m_isDispBestPositionIcon(isDispBestPositionIcon), m_isSkipMemberChangeUI(isSkipMemberChangeUI),
+          m_condition(std::move(condition)), m_isGrayOut(std::move(isGrayOut)),
+          m_onReleased(std::move(onReleased)), m_onBack(std::move(onBack)) {}
+    /// A pick of one card: no member change, no remove entry, no card that it replaces, the main deck alone
+    /// and nothing greyed by id.
+    CardListSceneData(bool isTutorialDeckEdit, bool isTutorialIdolSphere, CardListPageTitleType pageTitleType,
+                      optional<PtrList<CardData>> cardList, string emptyText, CardTest condition,
+                      bool canMove, bool isResetFilter, bool isDispBestPositionIcon,
+                      bool isSkipMemberChangeUI, CardTest isGrayOut, OnReleased onReleased, OnBack onBack)
+        : CardListSceneData(isTutorialDeckEdit, isTutorialIdolSphere, pageTitleType, std::move(cardList),
+                            false, false, nullptr, std::nullopt, POSITION_TYPE::NONE, {},
+                            std::move(emptyText), canMove, isResetFilter, isDispBestPositionIcon,
+                            isSkipMemberChangeUI, std::move(condition), std::move(isGrayOut),
+                            std::move(onReleased), std::move(onBack)) {}
 
     bool m_isTutorialDeckEdit = false;
     bool m_isTutorialIdolSphere = false;
@@ -47,13 +82,13 @@ struct CardListSceneData {
     /// A member change without the comparison.
     bool m_isSkipMemberChangeUI = false;
     /// Which cards are listed.
-    CardTest m_condition = [](const Ptr<CardData>&) { return true; };
+    CardTest m_condition = All;
     /// Which of them are shown greyed.
-    CardTest m_isGrayOut = [](const Ptr<CardData>&) { return false; };
+    CardTest m_isGrayOut = None;
     /// The choice, with the list's scene. For the remove entry, `CardData::DUMMY()`.
-    Action<Ref<SceneNode>, Ptr<CardData>> m_onReleased{};
+    OnReleased m_onReleased{};
     /// Unset, back leads to the idol hub.
-    Action<Ref<SceneNode>> m_onBack{};
+    OnBack m_onBack{};
 };
 
 /// The player's cards as a grid, sorted and filtered.
@@ -69,8 +104,18 @@ inline void Load(CardListSceneData data = {}) {
 inline void LoadAdditive(CardListSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
+/// The record's back for a list opened over `caller`: unloads the list, shows `caller` again, then `onBack`.
+inline CardListSceneData::OnBack WayBack(const Ref<SceneNode>& caller, Action<> onBack) {
+    return [back = door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) { back(); };
+}
+/// A pick of one of the owned cards, as of now, over `caller`: moving away allowed, the filters reset, no
+/// best-position marks and none greyed. Back unloads the list, shows `caller` again and then runs `onBack`.
+CardListSceneData PickOwnedCard(const Ref<SceneNode>& caller, bool isTutorialIdolSphere,
+                                CardListPageTitleType pageTitleType, string emptyText,
+                                CardListSceneData::CardTest condition,
+                                CardListSceneData::OnReleased onReleased, Action<> onBack);
 /// The same over `caller`, which is hidden once the list is in (after `onCompleted`); the record's ways out
-/// are made by `door.WayBack`.
+/// are made by `WayBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, CardListSceneData data, Action<> onCompleted = {}) {
     door.OpenOver(caller, std::move(data), false, std::move(onCompleted));
 }
@@ -99,7 +144,11 @@ void LoadEditMode(const Ref<SceneNode>& caller, EditMode mode, Action<Ptr<CardDa
 inline ScreenCall<void(const Ref<SceneObject>&, const RecommendEditData&, Action<RecommendEditData>)>
     openRecommendEdit{"CardListDoor::OpenRecommendEdit"};
 inline ScreenCall<void()> resetSortData{"CardListDoor::ResetSortData"};
-inline ScreenCall<void(const Ref<SceneNode>&, bool, bool)> comeBack{"CardListDoor::ComeBack"};
+inline ScreenCall<void(const Ref<SceneNode>&, bool)> reloadList{"CardListDoor::ReloadList"};
+inline ScreenCall<void(const Ref<SceneNode>&)> playSlideIn{"CardListDoor::PlaySlideIn"};
+inline ScreenCall<void(const Ref<SceneNode>&)> updateDisp{"CardListDoor::UpdateDisp"};
+inline ScreenCall<void(const Ref<SceneNode>&)> setIdolSphereTutorialAfter{
+    "CardListDoor::SetIdolSphereTutorialAfter"};
 
 /// Opens the choices of a recommended unit: the `RecommendEditUI` of `dialog`, a screen's own copy of the
 /// dialog piece that every unit editor lays out. `onCompleted` gets the choices once they are confirmed.
@@ -113,11 +162,25 @@ inline void ResetSortData() {
     resetSortData();
 }
 
-/// For a flow that hid the list (given as its `m_onReleased` has it) to open a screen over it: shows the list
-/// again with its slide-in, and with `isReload` sorts and shows the owned cards anew, else shows them again
-/// in place. `isIdolSphereTutorialAfter` ends the list's part of the idol sphere's tutorial.
-inline void ComeBack(const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter = false) {
-    comeBack(list, isReload, isIdolSphereTutorialAfter);
+// For a flow that chose a card in the list (given as its `m_onReleased` has it), opened a screen over it and
+// comes back. Each does nothing to a list that is gone.
+
+/// Sorts and shows the cards anew, the owned ones as they are now. With `isBack` the idol sphere's tutorial
+/// does not point at a card again.
+inline void ReloadList(const Ref<SceneNode>& list, bool isBack) {
+    reloadList(list, isBack);
+}
+/// Slides the page in again, without the delay of the first entrance.
+inline void PlaySlideIn(const Ref<SceneNode>& list) {
+    playSlideIn(list);
+}
+/// Shows the cards and counts again where they stand.
+inline void UpdateDisp(const Ref<SceneNode>& list) {
+    updateDisp(list);
+}
+/// Ends the list's part of the idol sphere's tutorial: no card takes taps, and back is the way on.
+inline void SetIdolSphereTutorialAfter(const Ref<SceneNode>& list) {
+    setIdolSphereTutorialAfter(list);
 }
 
 } // namespace CardListDoor

@@ -18,8 +18,7 @@ struct BasePick {
 BasePick BasePickOf(GrowthKind kind) {
     switch (kind) {
     case GrowthKind::MIX:
-        return {CardListPageTitleType::MIX, SYSTEM_TEXT_ID::MIX_EMPTY_BASE_WARNING,
-                [](const Ptr<CardData>&) { return true; }};
+        return {CardListPageTitleType::MIX, SYSTEM_TEXT_ID::MIX_EMPTY_BASE_WARNING, CardListSceneData::All};
     case GrowthKind::TRAINING:
         return {CardListPageTitleType::TRAINING, SYSTEM_TEXT_ID::TRAINING_EMPTY_BASE_WARNING,
                 [](const Ptr<CardData>& card) { return card->IsNotChanceRankMax(); }};
@@ -44,25 +43,24 @@ SceneDoor<GrowthSceneData>& GrowthDoors::DoorOf(GrowthKind kind) {
 void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabType tabType, Action<> onBack,
                          Action<> onCompleted) {
     BasePick pick = BasePickOf(kind);
-    CardListSceneData data{
-        .m_pageTitleType = pick.title,
-        .m_emptyText = ToText(pick.emptyText),
-        .m_condition = std::move(pick.condition),
-    };
-    data.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
-        back();
-    };
-    data.m_onReleased = [kind, tabType](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+    const auto onReleased = [kind, tabType](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
         // Whether a card grew while the page was open: the list then shows the owned cards anew.
         const auto hasGrown = New<bool>(false);
         GrowthSceneData page{
             .m_tabType = tabType,
             .m_baseCardData = card,
-            .m_onBack = [list, hasGrown] { CardListDoor::ComeBack(list, *hasGrown); },
+            .m_onBack =
+                [list, hasGrown] {
+                    CardListDoor::PlaySlideIn(list);
+                    if (*hasGrown) CardListDoor::ReloadList(list, false);
+                },
             .m_onChange = [hasGrown] { *hasGrown = true; },
         };
         DoorOf(kind).OpenOver(list, std::move(page), &GrowthSceneData::m_onBack);
     };
+    CardListSceneData data =
+        CardListDoor::PickOwnedCard(caller, false, pick.title, ToText(pick.emptyText),
+                                    std::move(pick.condition), onReleased, std::move(onBack));
     CardListDoor::LoadAdditive(caller, std::move(data), std::move(onCompleted));
 }
 

@@ -14,26 +14,25 @@ void IdolSphereDoor::LoadAdditive(Action<bool> setShown, Ptr<CardData> card, Act
 
 void MoveToIdolSphereSceneTask::Play(const Ref<SceneNode>& caller, bool isTutorial, Action<> onBack,
                                      Action<> onCompleted) {
-    CardListSceneData data{
-        .m_isTutorialIdolSphere = isTutorial,
-        .m_pageTitleType = CardListPageTitleType::IDOL_SPHERE,
-    };
-    data.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
-        back();
-    };
-    data.m_onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
+    const auto onReleased = [isTutorial](const Ref<SceneNode>& list, const Ptr<CardData>& card) {
         // Whether a panel was opened while the board was shown: the list then shows the cards anew.
         const auto hasChanged = New<bool>(false);
         IdolSphereSceneData board{
             .m_targetCardData = card,
             .m_onBack =
                 [list, hasChanged, isTutorial] {
-                    CardListDoor::ComeBack(list, *hasChanged, isTutorial && *hasChanged);
+                    CardListDoor::PlaySlideIn(list);
+                    if (!*hasChanged) return;
+                    CardListDoor::ReloadList(list, true);
+                    if (isTutorial) CardListDoor::SetIdolSphereTutorialAfter(list);
                 },
             .m_onChange = [hasChanged] { *hasChanged = true; },
         };
         IdolSphereDoor::LoadAdditive(list, std::move(board));
     };
+    CardListSceneData data =
+        CardListDoor::PickOwnedCard(caller, isTutorial, CardListPageTitleType::IDOL_SPHERE, {},
+                                    CardListSceneData::All, onReleased, std::move(onBack));
     CardListDoor::LoadAdditive(caller, std::move(data), std::move(onCompleted));
 }
 

@@ -17,12 +17,13 @@ void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType
     list.m_pageTitleType = title;
     list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
     list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
-        door.OpenOver(listScene, {card, [listScene] { CardListDoor::ComeBack(listScene, false); }},
-                      &VrSettingSceneData::m_onBack);
+        const auto onBack = [listScene] {
+            CardListDoor::UpdateDisp(listScene);
+            CardListDoor::PlaySlideIn(listScene);
+        };
+        door.OpenOver(listScene, {card, onBack}, &VrSettingSceneData::m_onBack);
     };
-    list.m_onBack = [back = CardListDoor::door.WayBack(caller, std::move(onBack))](const Ref<SceneNode>&) {
-        back();
-    };
+    list.m_onBack = CardListDoor::WayBack(caller, std::move(onBack));
     CardListDoor::LoadAdditive(caller, std::move(list), std::move(onCompleted));
 }
 

@@ -6,6 +6,7 @@
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
 #include "doors/card_list_scene.h"
+#include "doors/growth_scenes.h"
 #include "doors/idol_sphere_scene.h"
 #include "doors/live_result_scene.h"
 #include "doors/music_select_scene.h"
@@ -185,16 +186,35 @@ TEST_F(SceneDoorTest, OverTheCallerEachWayBackShowsItAndUnloadsItInItsOrder) {
     EXPECT_FALSE(Scenes::IsLoaded("ItemScene"));
 }
 
-// Back from a card's board, the list shows its cards anew only when a panel was opened there, and only then
-// leaves the tutorial's mode; each card picked counts afresh.
+/// What a flow asks of the card list as it comes back to it, in its order, while it lives.
+struct ListCalls {
+    ListCalls() {
+        slideIn = CardListDoor::playSlideIn.Fill([](const Ref<SceneNode>&) { calls.push_back("slide"); });
+        reload = CardListDoor::reloadList.Fill(
+            [](const Ref<SceneNode>&, bool isBack) { calls.push_back(isBack ? "reload back" : "reload"); });
+        after = CardListDoor::setIdolSphereTutorialAfter.Fill(
+            [](const Ref<SceneNode>&) { calls.push_back("after"); });
+    }
+    ~ListCalls() {
+        CardListDoor::playSlideIn.Fill(slideIn);
+        CardListDoor::reloadList.Fill(reload);
+        CardListDoor::setIdolSphereTutorialAfter.Fill(after);
+        calls.clear();
+    }
+    static List<string> Take() { return std::exchange(calls, {}); }
+
+    static inline List<string> calls;
+    decltype(CardListDoor::playSlideIn)::Function slideIn;
+    decltype(CardListDoor::reloadList)::Function reload;
+    decltype(CardListDoor::setIdolSphereTutorialAfter)::Function after;
+};
+
+// Back from a card's board, the list slides in and shows its cards anew only when a panel was opened there,
+// and only then leaves the tutorial's mode; each card picked counts afresh.
 TEST_F(SceneDoorTest, BackFromABoardShowsTheCardListAnewOnlyAfterAPanelWasOpened) {
     AddAsset("Scenes/CardListScene.xml", R"(<Object name="CardListScene"/>)");
     AddAsset("Scenes/IdolSphereScene.xml", R"(<Object name="IdolSphereScene"/>)");
-    // What the list is asked as the board is left: whether to show its cards anew, and to leave the tutorial.
-    static List<std::pair<bool, bool>> comeBacks;
-    const auto comeBack = CardListDoor::comeBack.Fill([](const Ref<SceneNode>&, bool isReload, bool isAfter) {
-        comeBacks.emplace_back(isReload, isAfter);
-    });
+    const ListCalls listCalls;
     const auto visitBoard = [](const CardListSceneData& list, int panels) {
         list.m_onReleased(Scenes::Find("CardListScene"), nullptr);
         StepFrames(5);
@@ -211,12 +231,34 @@ TEST_F(SceneDoorTest, BackFromABoardShowsTheCardListAnewOnlyAfterAPanelWasOpened
         visitBoard(list, 0);
         visitBoard(list, 2);
         visitBoard(list, 0);
-        EXPECT_THAT(comeBacks, ElementsAre(Pair(false, false), Pair(true, isTutorial), Pair(false, false)));
-        comeBacks.clear();
+        List<string> expected{"slide", "slide", "reload back"};
+        if (isTutorial) expected.push_back("after");
+        expected.push_back("slide");
+        EXPECT_EQ(ListCalls::Take(), expected);
         list.m_onBack(Scenes::Find("CardListScene"));
         StepFrames(5);
     }
-    CardListDoor::comeBack.Fill(comeBack);
+}
+
+// Back from a growth, the list slides in, and sorts anew (as on its first entrance) only after a card grew.
+TEST_F(SceneDoorTest, BackFromAGrowthShowsTheCardListAnewOnlyAfterACardGrew) {
+    AddAsset("Scenes/CardListScene.xml", R"(<Object name="CardListScene"/>)");
+    AddAsset("Scenes/MixScene.xml", R"(<Object name="MixScene"/>)");
+    const ListCalls listCalls;
+    GrowthDoors::MoveTo(GrowthKind::MIX, m_caller, MixTabType::CARD, {});
+    StepFrames(5);
+    const CardListSceneData list = CardListDoor::door.Take();
+    for (const int growths : {0, 1}) {
+        list.m_onReleased(Scenes::Find("CardListScene"), nullptr);
+        StepFrames(5);
+        const GrowthSceneData page = GrowthDoors::mixDoor.Take();
+        for (int i = 0; i < growths; ++i) page.m_onChange();
+        page.m_onBack();
+        StepFrames(5);
+    }
+    EXPECT_EQ(ListCalls::Take(), (List<string>{"slide", "slide", "reload"}));
+    list.m_onBack(Scenes::Find("CardListScene"));
+    StepFrames(5);
 }
 
 // A picker opened over a setup hands over the choice first; the setup is then shown and hears back, and the

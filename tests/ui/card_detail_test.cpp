@@ -114,6 +114,21 @@ TEST_F(CardDetailTest, EachScreenOpensOnceTheServerHasTheLockAndItsChangesReachT
     }
 }
 
+// A screen opened from the popup may come back after the popup has closed: its change still reaches the
+// opener.
+TEST_F(CardDetailTest, AChangeMadeAfterThePopupClosedStillReachesTheOpener) {
+    int changed = 0;
+    CardDetailUI::OpenFromCardData(Card(2), {}, {}, [&] { ++changed; });
+    StepSeconds(0.5f);
+    TapText("Skills");
+    TapText("Edit");
+    ASSERT_THAT(TakeHeard(), ElementsAre("abilities"));
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
+    m_onUpdate();
+    EXPECT_EQ(changed, 1);
+}
+
 TEST_F(CardDetailTest, ACardWithoutAbilitySlotsSaysSoAndGreysTheWayToThem) {
     for (const u8 slots : {0, 2}) {
         SCOPED_TRACE(slots);

@@ -35,11 +35,11 @@ bool IsAnyNew(STORY_TYPE type) {
 
 } // namespace
 
-/// The widgets of one VR lesson: its entry, what it costs and the warning when tickets are short.
+/// The widgets of one VR lesson, as the scene holds them: its entry, what it costs and the warning when
+/// tickets are short.
 struct VrLessonUI {
-    Ref<UIButtonEvent> button;
-    Ref<Label> detail, ticket, warning;
-    KELM_FIELDS(button, detail, ticket, warning)
+    const Ref<UIButtonEvent>& button;
+    const Ref<Label>&detail, &ticket, &warning;
 
     /// Short of tickets, the entry is greyed and takes no tap, and the warning says why.
     void SetDisp(VR_MODE mode, SYSTEM_TEXT_ID detailText, SYSTEM_TEXT_ID warningText) const {
@@ -54,14 +54,13 @@ struct VrLessonUI {
 };
 
 class AlbumScene : public SlideMenuSceneBase {
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
         if (auto data = AlbumDoor::door.TryTake()) {
             m_onBack = std::move(data->m_onBack);
             m_selectedTabType.SetValueWithoutCallback(data->m_tabType);
         }
         m_backButtonUI->SetActive(bool(m_onBack));
+        FooterUI::SetIsSelected(FooterType::ALBUM);
         BgmTypeExt::Play(BgmType::HOME);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
@@ -102,9 +101,9 @@ class AlbumScene : public SlideMenuSceneBase {
         });
         m_topicsButtonUI->mReleased =
             over([this](const Action<>& onBack) { TopicsDoor::LoadAdditive(this, onBack); });
-        m_danceLesson.button->mReleased =
+        m_danceLessonButtonUI->mReleased =
             over([this](const Action<>& onBack) { MoveToVrDanceLessonSettingSceneTask::Play(this, onBack); });
-        m_karaokeLesson.button->mReleased = over(
+        m_karaokeLessonButtonUI->mReleased = over(
             [this](const Action<>& onBack) { MoveToVrKaraokeLessonSettingSceneTask::Play(this, onBack); });
         m_communicationButtonUI->mReleased = over(
             [this](const Action<>& onBack) { MoveToVrCommunicationSettingSceneTask::Play(this, onBack); });
@@ -130,10 +129,14 @@ class AlbumScene : public SlideMenuSceneBase {
 
         m_haveTicketUI->SetText(std::to_string(MngItemData::HaveVrTicketCount()));
         m_communicationDetailUI->SetText(SYSTEM_TEXT_ID::ALBUM_COMMUNICATION_DETAIL);
-        m_danceLesson.SetDisp(VR_MODE::DANCE_LESSON, SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_DETAIL,
-                              SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_WARNING);
-        m_karaokeLesson.SetDisp(VR_MODE::KARAOKE_LESSON, SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_DETAIL,
-                                SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_WARNING);
+        VrLessonUI{m_danceLessonButtonUI, m_danceLessonDetailUI, m_danceLessonTicketUI,
+                   m_danceLessonWarningUI}
+            .SetDisp(VR_MODE::DANCE_LESSON, SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_DETAIL,
+                     SYSTEM_TEXT_ID::ALBUM_DANCE_LESSON_WARNING);
+        VrLessonUI{m_karaokeLessonButtonUI, m_karaokeLessonDetailUI, m_karaokeLessonTicketUI,
+                   m_karaokeLessonWarningUI}
+            .SetDisp(VR_MODE::KARAOKE_LESSON, SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_DETAIL,
+                     SYSTEM_TEXT_ID::ALBUM_KARAOKE_LESSON_WARNING);
         FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
@@ -147,14 +150,18 @@ class AlbumScene : public SlideMenuSceneBase {
 
     Ref<FooterUI> m_footerUI;
     Ref<SceneObject> m_albumBaseUI, m_vrBaseUI;
-    UITabButtonList<AlbumTabType> m_tabButtonUIList;
+    using UITabButtonList = kelm::UITabButtonList<AlbumTabType>;
+    UITabButtonList m_tabButtonUIList;
     Ref<UIButtonEvent> m_mainStoryButtonUI, m_idolStoryButtonUI, m_memorialButtonUI, m_topicsButtonUI;
     OptionalRef<Label> m_mainStoryDetailUI, m_idolStoryDetailUI, m_memorialDetailUI, m_topicsDetailUI;
     OptionalRef<SceneObject> m_mainStoryNewIconUI;
     Ref<SceneObject> m_idolStoryNewIconUI, m_memorialNewIconUI, m_topicsNewIconUI;
     Ref<UIButtonEvent> m_communicationButtonUI;
     Ref<Label> m_communicationDetailUI;
-    VrLessonUI m_danceLesson, m_karaokeLesson;
+    Ref<UIButtonEvent> m_danceLessonButtonUI;
+    Ref<Label> m_danceLessonDetailUI, m_danceLessonTicketUI, m_danceLessonWarningUI;
+    Ref<UIButtonEvent> m_karaokeLessonButtonUI;
+    Ref<Label> m_karaokeLessonDetailUI, m_karaokeLessonTicketUI, m_karaokeLessonWarningUI;
     Ref<UIButtonEvent> m_buyButtonUI;
     Ref<Label> m_haveTicketUI;
 
@@ -165,8 +172,10 @@ class AlbumScene : public SlideMenuSceneBase {
                      m_mainStoryButtonUI, m_idolStoryButtonUI, m_memorialButtonUI, m_topicsButtonUI,
                      m_mainStoryDetailUI, m_idolStoryDetailUI, m_memorialDetailUI, m_topicsDetailUI,
                      m_mainStoryNewIconUI, m_idolStoryNewIconUI, m_memorialNewIconUI, m_topicsNewIconUI,
-                     m_communicationButtonUI, m_communicationDetailUI, m_danceLesson, m_karaokeLesson,
-                     m_buyButtonUI, m_haveTicketUI, m_debugPanelUI)
+                     m_communicationButtonUI, m_communicationDetailUI, m_danceLessonButtonUI,
+                     m_danceLessonDetailUI, m_danceLessonTicketUI, m_danceLessonWarningUI,
+                     m_karaokeLessonButtonUI, m_karaokeLessonDetailUI, m_karaokeLessonTicketUI,
+                     m_karaokeLessonWarningUI, m_buyButtonUI, m_haveTicketUI, m_debugPanelUI)
 };
 KELM_COMPONENT(AlbumScene)
 

@@ -47,6 +47,7 @@ public:
         UpdateDisp();
     }
 
+    /// Without the delay of the first entrance.
     void PlaySlideIn() { m_slideUI->PlaySlideIn(); }
 
     /// Shows the cards and counts again where they stand, the list kept at its place.
@@ -291,18 +292,26 @@ KELM_COMPONENT(CardListScene)
 
 } // namespace card_list
 
-KELM_SCREEN_CALL(CardListDoor::comeBack,
-                 [](const Ref<SceneNode>& list, bool isReload, bool isIdolSphereTutorialAfter) {
-                     if (!list) return;
-                     list->SetActive(true);
-                     const Ref<card_list::CardListScene> scene = list.As<card_list::CardListScene>();
-                     if (!scene) return;
-                     scene->PlaySlideIn();
-                     if (isReload)
-                         scene->ReloadList(true);
-                     else
-                         scene->UpdateDisp();
-                     if (isIdolSphereTutorialAfter) scene->SetIdolSphereTutorialAfter();
-                 });
+namespace {
+
+/// Runs `call` on the list scene of `list`, when there is one still.
+void WithList(const Ref<SceneNode>& list, void (card_list::CardListScene::*call)()) {
+    if (const Ref<card_list::CardListScene> scene = list ? list.As<card_list::CardListScene>() : nullptr)
+        ((*scene).*call)();
+}
+
+} // namespace
+
+KELM_SCREEN_CALL(CardListDoor::reloadList, [](const Ref<SceneNode>& list, bool isBack) {
+    if (const Ref<card_list::CardListScene> scene = list ? list.As<card_list::CardListScene>() : nullptr)
+        scene->ReloadList(isBack);
+});
+KELM_SCREEN_CALL(CardListDoor::playSlideIn,
+                 [](const Ref<SceneNode>& list) { WithList(list, &card_list::CardListScene::PlaySlideIn); });
+KELM_SCREEN_CALL(CardListDoor::updateDisp,
+                 [](const Ref<SceneNode>& list) { WithList(list, &card_list::CardListScene::UpdateDisp); });
+KELM_SCREEN_CALL(CardListDoor::setIdolSphereTutorialAfter, [](const Ref<SceneNode>& list) {
+    WithList(list, &card_list::CardListScene::SetIdolSphereTutorialAfter);
+});
 
 } // namespace kelm

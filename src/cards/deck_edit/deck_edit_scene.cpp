@@ -3,7 +3,6 @@
 
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
-#include "cards/card_list/recommend_edit_ui.h"
 #include "cards/deck_edit/set_task.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -135,12 +134,13 @@ private:
         m_selectedTabType.mChanged =
             Weak(this, [this] { OnChangedSelectedTabType(m_selectedTabType.Value()); });
         m_recommendButtonUI->mReleased = Weak(this, [this] {
-            m_recommendEditUI->Open(m_recommendData, Weak(this, [this](RecommendEditData data) {
-                                        if (OpenCheckSuspendDialog()) return;
-                                        m_recommendData = data;
-                                        RecommendEdit();
-                                        UpdateDisp();
-                                    }));
+            CardListDoor::OpenRecommendEdit(m_recommendEditUI, m_recommendData,
+                                            Weak(this, [this](RecommendEditData data) {
+                                                if (OpenCheckSuspendDialog()) return;
+                                                m_recommendData = data;
+                                                RecommendEdit();
+                                                UpdateDisp();
+                                            }));
         });
         m_cardIconUIList->mReleased = Weak(this, [this](POSITION_TYPE position, Ptr<CardData> card) {
             MoveToCardListFromMain(position, card);
@@ -404,7 +404,7 @@ private:
     /// By position, in the order of the positions.
     List<Ref<SceneObject>> m_bestPositionMatchUIList;
     SkillLabelUI m_centerSkillLabelUI;
-    Ref<card_list::RecommendEditUI> m_recommendEditUI;
+    Ref<SceneObject> m_recommendEditUI;
     Ref<SceneObject> m_underCenterCardBaseObj, m_underCenterCardIconObj, m_produceButtonObj;
     Ref<TutorialTapIconUI> m_centerCardTapIconUI, m_produceButtonTapIconUI;
     Ref<SlideUIBase> m_slideUI;

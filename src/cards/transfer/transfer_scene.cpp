@@ -4,8 +4,6 @@
 #include "cards/transfer/sell_task.h"
 #include "cards/transfer/transfer_list_ui.h"
 #include "core/selectable_list.h"
-#include "menu_kit/player_top/footer_ui.h"
-#include "menu_kit/player_top/player_status_ui.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/cards/card_sort_dialog.h"
@@ -37,7 +35,8 @@ class TransferScene : public CardPickSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         OpenPage(&m_containerUI, m_cardListUI->Lines());
         m_ascButtonUI->SetDisp(sortData);
-        m_data = TransferDoor::door.Take();
+        // The record waits in the door until the scene is destroyed.
+        if (!TransferDoor::door.HasData()) TransferDoor::door.Put({});
         sortData.ResetFilter();
         m_sellTask.emplace(m_sellCheckUI);
         m_selectedCardList.mChanged = Weak(this, &TransferScene::UpdateDisp);
@@ -49,11 +48,14 @@ class TransferScene : public CardPickSceneBase {
         onCompleted();
     }
 
-    Action<> OnBack() override { return m_data.m_onBack; }
+    Action<> OnBack() override {
+        const optional<TransferSceneData>& data = TransferDoor::door.Pending();
+        return data ? data->m_onBack : Action<>{};
+    }
 
     void DoOnDestroy() override {
         m_selectedCardList.Dispose();
-        m_data = {};
+        TransferDoor::door.Release();
     }
 
     void RegisterEvent() {
@@ -122,8 +124,6 @@ class TransferScene : public CardPickSceneBase {
             InfoBarUI::Open(SYSTEM_TEXT_ID::TRANSFER_CANNOT_SELL_MAX);
     }
 
-    Ref<SimplePlayerStatusUI> m_playerStatusUI;
-    Ref<FooterUI> m_footerUI;
     Ref<Label> m_countLabelUI;
     Ref<SortButtonUI> m_sortButtonUI;
     Ref<AscButtonUI> m_ascButtonUI;
@@ -138,15 +138,13 @@ class TransferScene : public CardPickSceneBase {
     /// A shade behind each column of the grid, made from its template at load.
     ContainerUI m_containerUI;
 
-    TransferSceneData m_data;
     PtrList<CardData> m_sortedList;
     SelectableList<Ptr<CardData>> m_selectedCardList;
     optional<SellTask> m_sellTask;
 
-    KELM_MORE_FIELDS(CardBoxSceneBase, m_playerStatusUI, m_footerUI, m_countLabelUI, m_sortButtonUI,
-                     m_ascButtonUI, m_selectedCountLabelUI, m_sellPriceLabelUI, m_sellButtonUI,
-                     m_clearButtonUI, m_emptyLabelUI, m_cardSortDialogUI, m_cardListUI, m_sellCheckUI,
-                     m_maxSellCount, m_containerUI)
+    KELM_MORE_FIELDS(CardBoxSceneBase, m_countLabelUI, m_sortButtonUI, m_ascButtonUI, m_selectedCountLabelUI,
+                     m_sellPriceLabelUI, m_sellButtonUI, m_clearButtonUI, m_emptyLabelUI, m_cardSortDialogUI,
+                     m_cardListUI, m_sellCheckUI, m_maxSellCount, m_containerUI)
 };
 KELM_COMPONENT(TransferScene)
 

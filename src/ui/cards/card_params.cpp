@@ -19,7 +19,6 @@ namespace kelm {
 
 KELM_COMPONENT(CardParamUI)
 KELM_COMPONENT(SupportParamUI)
-KELM_COMPONENT(BestPositionUI)
 KELM_COMPONENT(RivalTrendUI)
 KELM_COMPONENT(SameUnitPlusUI)
 
@@ -60,6 +59,10 @@ void SupportParamUI::SetActive(bool isActive) {
     m_styleParamUI->SetActive(isActive);
 }
 
+namespace card_detail {
+
+KELM_COMPONENT(BestPositionUI)
+
 void BestPositionUI::SetDisp(POSITION_TYPE position, const Ptr<CardData>& card) {
     SetDisp(position, card->IsBestPosition(position), card->GetPositionLevel(position));
 }
@@ -70,6 +73,8 @@ void BestPositionUI::SetDisp(POSITION_TYPE position, bool isBest, u32 level) {
     m_levelLabelUI->SetActive(isBest);
     m_levelLabelUI->SetText(fmt::format("Lv{}", level));
 }
+
+} // namespace card_detail
 
 void RivalTrendUI::SetDisp(const Ptr<QuestMst>& quest) {
     DoSetDisp(quest->TrendList);

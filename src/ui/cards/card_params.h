@@ -51,6 +51,8 @@ public:
     void SetActive(bool isActive);
 };
 
+namespace card_detail {
+
 /// How well a card suits one position: the `BestPosition` piece.
 class BestPositionUI : public CachableBehaviour {
 public:
@@ -62,6 +64,8 @@ private:
     Ref<Label> m_levelLabelUI;
     KELM_FIELDS(m_baseUI, m_iconUI, m_levelLabelUI)
 };
+
+} // namespace card_detail
 
 /// The parameters that a rival favours: the `RivalTrend` piece.
 class RivalTrendUI : public CachableBehaviour {

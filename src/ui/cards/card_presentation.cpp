@@ -17,12 +17,6 @@
 
 namespace kelm {
 
-namespace {
-
-bool isLoading = false;
-
-} // namespace
-
 KELM_COMPONENT(CardAnimePlayer)
 KELM_COMPONENT(CardCheckUI)
 
@@ -39,7 +33,7 @@ void CardAnimePlayer::Play(const Ptr<CardData>& card, Action<> onLoaded, Action<
     Ready();
     SingleTask task;
     task.Add([](Action<> next) {
-        isLoading = true;
+        m_isLoading = true;
         next();
     });
     task.Add([card, onLoaded](Action<> next) {
@@ -50,7 +44,7 @@ void CardAnimePlayer::Play(const Ptr<CardData>& card, Action<> onLoaded, Action<
     });
     task.Add(Weak(this, [this, card](Action<> next) { m_cardImageUI->SetDisp(card, next); }));
     task.Add([](Action<> next) {
-        isLoading = false;
+        m_isLoading = false;
         next();
     });
     task.Add(Weak(this, [this](Action<> next) {
@@ -65,11 +59,11 @@ void CardAnimePlayer::Play(const Ptr<CardData>& card, Action<> onLoaded, Action<
 }
 
 bool CardAnimePlayer::IsLoading() {
-    return isLoading;
+    return m_isLoading;
 }
 
 void CardAnimePlayer::Clear() {
-    isLoading = false;
+    m_isLoading = false;
 }
 
 void CardCheckUI::Open(const Ref<SceneNode>& caller, const Ptr<CardMst>& cardMst,

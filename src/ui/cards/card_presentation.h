@@ -26,9 +26,8 @@ struct CardMst;
 /// The `CardAnime` piece, which also ends an awakening.
 class CardAnimePlayer : public CachableBehaviour, public ICardAnimePlayer {
 public:
-    void Play(const Ptr<CardData>& card, Action<> onCompleted = {}) {
-        Play(card, {}, std::move(onCompleted));
-    }
+    void Play(const Ptr<CardData>& card) { Play(card, {}, {}); }
+    void Play(const Ptr<CardData>& card, Action<> onCompleted) { Play(card, {}, std::move(onCompleted)); }
     /// `onLoaded` runs once the illustration is at hand, before it shows.
     void Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> onCompleted) override;
     /// Shows the backdrop ahead of playing.
@@ -41,6 +40,9 @@ public:
 
 private:
     void OnCreate() override;
+
+    /// From the start of an illustration's load until it shows, for every player.
+    static inline bool m_isLoading = false;
 
     Ref<UICardImage> m_cardImageUI;
     Ref<AnimePlayer> m_animePlayer;

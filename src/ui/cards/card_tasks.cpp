@@ -13,7 +13,7 @@ void UpdateCardNewTask::Play(const PtrList<CardData>& cards, Action<> onComplete
     seen.empty() ? onCompleted() : MngCardData::SendUpdateCardNew(seen, std::move(onCompleted));
 }
 
-void UpdateSupportCardTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
+void card_detail::UpdateSupportCardTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
     m_request->card = card;
     if (!std::exchange(m_isInit, true)) {
         const Ptr<Request> request = m_request;
@@ -37,7 +37,7 @@ void UpdateSupportCardTask::Play(const Ptr<CardData>& card, Action<> onCompleted
     m_task.Play(std::move(onCompleted));
 }
 
-void LockTask::Play(const Ptr<CardData>& card, bool isLock, Action<> onCompleted) {
+void card_detail::LockTask::Play(const Ptr<CardData>& card, bool isLock, Action<> onCompleted) {
     *m_request = {card, isLock};
     if (!std::exchange(m_isInit, true)) {
         const Ptr<Request> request = m_request;

@@ -13,6 +13,8 @@ namespace UpdateCardNewTask {
 void Play(const PtrList<CardData>& cards, Action<> onCompleted);
 } // namespace UpdateCardNewTask
 
+namespace card_detail {
+
 /// Asks, and then makes a card the one that is lent to other players. Completes only if that has changed.
 /// Its steps are made once and played again for each card.
 class UpdateSupportCardTask {
@@ -47,4 +49,5 @@ private:
     bool m_isInit = false;
 };
 
+} // namespace card_detail
 } // namespace kelm

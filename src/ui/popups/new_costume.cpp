@@ -56,6 +56,8 @@ private:
                      m_debugPanelUI)
 };
 
+namespace new_costume_multi {
+
 class NewCostumeItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<CostumeData>& costume) {
@@ -90,6 +92,11 @@ protected:
     void OnDestroy() override { mReleasedOrHold = {}; }
 };
 
+KELM_COMPONENT(NewCostumeItemUI)
+KELM_COMPONENT(NewCostumeListUI)
+
+} // namespace new_costume_multi
+
 class NewCostumeMultiPopup : public NewCostumeDialog, public SharedInstance<NewCostumeMultiPopup> {
 public:
     void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
@@ -102,13 +109,11 @@ public:
     }
 
 private:
-    Ref<NewCostumeListUI> m_costumeListUI;
+    Ref<new_costume_multi::NewCostumeListUI> m_costumeListUI;
     KELM_MORE_FIELDS(NewCostumeDialog, m_costumeListUI)
 };
 
 KELM_COMPONENT(NewCostumePopup)
-KELM_COMPONENT(NewCostumeItemUI)
-KELM_COMPONENT(NewCostumeListUI)
 KELM_COMPONENT(NewCostumeMultiPopup)
 
 void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, Action<> onCompleted) {

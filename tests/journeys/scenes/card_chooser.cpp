@@ -58,21 +58,15 @@ class CardChooser : public SceneBase {
             SceneTypeExt::Unload(SceneType::CardListScene);
             SetActive(true);
         });
-        CardListDoor::LoadAdditive(
-            {
-                .m_pageTitleType = CardListPageTitleType::MIX,
-                .m_emptyText = "No card can be mixed.",
-                .m_canMove = false,
-                .m_condition = std::move(condition),
-                .m_isGrayOut = [](const Ptr<CardData>& card) { return card->IsLock(); },
-                .m_onReleased =
-                    [back](const Ref<SceneNode>&, const Ptr<CardData>& card) {
-                        back();
-                        Say(card);
-                    },
-                .m_onBack = [back](const Ref<SceneNode>&) { back(); },
-            },
-            Weak(this, [this] { SetActive(false); }));
+        CardListDoor::LoadAdditive({false, false, CardListPageTitleType::MIX, std::nullopt,
+                                    "No card can be mixed.", std::move(condition), false, true, false, false,
+                                    [](const Ptr<CardData>& card) { return card->IsLock(); },
+                                    [back](const Ref<SceneNode>&, const Ptr<CardData>& card) {
+                                        back();
+                                        Say(card);
+                                    },
+                                    [back](const Ref<SceneNode>&) { back(); }},
+                                   Weak(this, [this] { SetActive(false); }));
     }
 
     Ref<UIButtonEvent> m_changeButtonUI, m_emptySlotButtonUI, m_tutorialButtonUI, m_noTargetButtonUI,
