@@ -689,6 +689,12 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
         sounds.Listen(0);
         EXPECT_EQ(sounds.StartsOf("switch").size(), 1u) << "an unselected tab sounds";
         TakeHeard();
+        tab->mCanRelease = [] { return false; };
+        TapText("Friends");
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "the tab's own gate holds its release";
+        tab->SetTextSpriteName("buttontabtext_event");
+        tab->SetIsSelected(false);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_event_off");
         root->Destroy();
         StepFrames();
     }
