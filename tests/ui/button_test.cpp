@@ -118,6 +118,20 @@ TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     EXPECT_THAT(m_heard, ElementsAre("down"));
 }
 
+// A hold that its gate refuses goes on counting, and comes in the first frame after the gate opens.
+TEST_F(ButtonTest, ARefusedHoldComesAsSoonAsItsGateOpens) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    bool canHold = false;
+    button->mCanHold = [&] { return canHold; };
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+    canHold = true;
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hold"));
+    Finger(TouchPhase::Ended, {0, 0});
+}
+
 TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
     const Ref<UIButtonEvent> button = ShowButton();
     int repeats = 0;
