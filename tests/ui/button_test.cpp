@@ -118,6 +118,43 @@ TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     EXPECT_THAT(m_heard, ElementsAre("down"));
 }
 
+// Without press feedback a button neither scales nor sounds as it goes down, yet its hold and its release
+// sound; greyed, it sounds not at all, unless it ignores its greying.
+TEST_F(ButtonTest, AButtonWithoutFeedbackStillSoundsItsHoldAndReleaseAndAGreyedOneIsSilent) {
+    test::SoundEffects sounds("GAME_SOUND_LOCAL", {"decide", "cancel", "switch"}, "");
+    Show(
+        R"(<RoundButton name="button" sprite="button_pink" size="200 60" sound="DECIDE_1" UIButtonPress.type="NONE"
+                         pressSeType="SWITCHING" holdSeType="CANCEL"/>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+    button->mHold = Note("hold");
+    sounds.Listen(0);
+    sounds.Forget();
+    Finger(TouchPhase::Began, {0, 0});
+    sounds.Listen(0);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    StepSeconds(0.5f);
+    sounds.Listen(0.8f);
+    StepFrames(3);
+    Finger(TouchPhase::Ended, {0, 0});
+    StepFrames(3);
+    sounds.Listen(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hold"));
+    EXPECT_EQ(sounds.StartsOf("switch").size(), 0u);
+    EXPECT_EQ(sounds.StartsOf("cancel").size(), 1u);
+    EXPECT_EQ(sounds.StartsOf("decide").size(), 1u);
+
+    for (const bool ignores : {false, true}) {
+        SCOPED_TRACE(ignores ? "ignoring its greying" : "greyed");
+        sounds.Forget();
+        button->SetGrayOut(true);
+        button->SetIgnoreGrayOut(ignores);
+        Tap({0, 0});
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.Cues().empty(), !ignores);
+    }
+}
+
 // A hold that its gate refuses goes on counting, and comes in the first frame after the gate opens.
 TEST_F(ButtonTest, ARefusedHoldComesAsSoonAsItsGateOpens) {
     const Ref<UIButtonEvent> button = ShowButton();
