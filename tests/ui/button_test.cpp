@@ -421,6 +421,17 @@ TEST_F(ButtonTest, OnlyWhatCarriesAGreyOutGreys) {
     Get<Label>("own")->SetColor(Color::White());
     Get<UIGrayOut>("base")->SetGrayOutInChildren(false);
     EXPECT_EQ(Get<Label>("own")->GetColor(), Color(1, 0, 0)) << "the colour it had at first comes back";
+
+    // An outline greys with its text, keeping its alpha.
+    Show(
+        R"(<Label name="outlined" text="Go" style="OutlinedSmall" effectColor="#FF800080" with="UIGrayOut"/>)");
+    const Ref<Label> outlined = Get<Label>("outlined");
+    const Color outline = outlined->EffectColor();
+    Get<UIGrayOut>("outlined")->SetGrayOut(true);
+    EXPECT_EQ(outlined->EffectColor(),
+              Color(outline.r * 0.5f, outline.g * 0.5f, outline.b * 0.5f, outline.a));
+    Get<UIGrayOut>("outlined")->SetGrayOut(false);
+    EXPECT_EQ(outlined->EffectColor(), outline);
 }
 
 // The sort header greys out exactly when its list is empty.
