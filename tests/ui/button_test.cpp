@@ -118,6 +118,57 @@ TEST_F(ButtonTest, ALiftRightAfterAHoldIsNoClickEvenWithoutAHoldCallback) {
     EXPECT_THAT(m_heard, ElementsAre("down"));
 }
 
+// Without press feedback a button neither scales nor sounds as it goes down, yet its hold and its release
+// sound; greyed, it sounds not at all, unless it ignores its greying.
+TEST_F(ButtonTest, AButtonWithoutFeedbackStillSoundsItsHoldAndReleaseAndAGreyedOneIsSilent) {
+    test::SoundEffects sounds("GAME_SOUND_LOCAL", {"decide", "cancel", "switch"}, "");
+    Show(
+        R"(<RoundButton name="button" sprite="button_pink" size="200 60" sound="DECIDE_1" UIButtonPress.type="NONE"
+                         pressSeType="SWITCHING" holdSeType="CANCEL"/>)");
+    const Ref<UIButtonEvent> button = Get<UIButtonEvent>("button");
+    button->mHold = Note("hold");
+    sounds.Listen(0);
+    sounds.Forget();
+    Finger(TouchPhase::Began, {0, 0});
+    sounds.Listen(0);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(button->LocalScale().x, 1);
+    StepSeconds(0.5f);
+    sounds.Listen(0.8f);
+    StepFrames(3);
+    Finger(TouchPhase::Ended, {0, 0});
+    StepFrames(3);
+    sounds.Listen(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hold"));
+    EXPECT_EQ(sounds.StartsOf("switch").size(), 0u);
+    EXPECT_EQ(sounds.StartsOf("cancel").size(), 1u);
+    EXPECT_EQ(sounds.StartsOf("decide").size(), 1u);
+
+    for (const bool ignores : {false, true}) {
+        SCOPED_TRACE(ignores ? "ignoring its greying" : "greyed");
+        sounds.Forget();
+        button->SetGrayOut(true);
+        button->SetIgnoreGrayOut(ignores);
+        Tap({0, 0});
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.Cues().empty(), !ignores);
+    }
+}
+
+// A hold that its gate refuses goes on counting, and comes in the first frame after the gate opens.
+TEST_F(ButtonTest, ARefusedHoldComesAsSoonAsItsGateOpens) {
+    const Ref<UIButtonEvent> button = ShowButton();
+    bool canHold = false;
+    button->mCanHold = [&] { return canHold; };
+    Finger(TouchPhase::Began, {0, 0});
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+    canHold = true;
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hold"));
+    Finger(TouchPhase::Ended, {0, 0});
+}
+
 TEST_F(ButtonTest, AHoldNeedsAStillPressAndRepeatsWhileDown) {
     const Ref<UIButtonEvent> button = ShowButton();
     int repeats = 0;
@@ -370,6 +421,17 @@ TEST_F(ButtonTest, OnlyWhatCarriesAGreyOutGreys) {
     Get<Label>("own")->SetColor(Color::White());
     Get<UIGrayOut>("base")->SetGrayOutInChildren(false);
     EXPECT_EQ(Get<Label>("own")->GetColor(), Color(1, 0, 0)) << "the colour it had at first comes back";
+
+    // An outline greys with its text, keeping its alpha.
+    Show(
+        R"(<Label name="outlined" text="Go" style="OutlinedSmall" effectColor="#FF800080" with="UIGrayOut"/>)");
+    const Ref<Label> outlined = Get<Label>("outlined");
+    const Color outline = outlined->EffectColor();
+    Get<UIGrayOut>("outlined")->SetGrayOut(true);
+    EXPECT_EQ(outlined->EffectColor(),
+              Color(outline.r * 0.5f, outline.g * 0.5f, outline.b * 0.5f, outline.a));
+    Get<UIGrayOut>("outlined")->SetGrayOut(false);
+    EXPECT_EQ(outlined->EffectColor(), outline);
 }
 
 // The sort header greys out exactly when its list is empty.
@@ -689,6 +751,12 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
         sounds.Listen(0);
         EXPECT_EQ(sounds.StartsOf("switch").size(), 1u) << "an unselected tab sounds";
         TakeHeard();
+        tab->mCanRelease = [] { return false; };
+        TapText("Friends");
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "the tab's own gate holds its release";
+        tab->SetTextSpriteName("buttontabtext_event");
+        tab->SetIsSelected(false);
+        EXPECT_EQ(caption->SpriteName(), "buttontabtext_event_off");
         root->Destroy();
         StepFrames();
     }

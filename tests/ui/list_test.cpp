@@ -313,7 +313,7 @@ TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough
     list->MultilineScrollUI::mInitializedItem = [&](MultilineScrollUI::OnInitializeItemData data) {
         told.emplace_back(data.mIndex, data.mValue->GetComponent<Label>()->Text());
     };
-    list->mCanInitializeItem = [](int index) { return index != 3; };
+    list->mCanInitializeItem.push_back([](int index) { return index != 3; });
     list->CountTo(1);
     EXPECT_THAT(told, ElementsAre(std::pair(0, "0")));
     told.clear();
@@ -403,6 +403,16 @@ TEST_F(ListTest, TheScrollViewPresetsStartADragWithoutAJumpAndSpringBack) {
         StepSeconds(2);
         EXPECT_NEAR(view->GetLocalPositionY(), start, 0.5f) << name << ": back from past the start";
     }
+    // The list's preset turns a wheel notch into 10 times 9 units.
+    const Ref<ScrollView> view = Get<ScrollView>("view");
+    view->SetScrollWheelFactor(1);
+    const Ref<UIApplyScrollView> preset = view->AddComponent<UIApplyScrollView>();
+    preset->FindBase();
+    preset->Apply();
+    const float start = view->GetLocalPositionY();
+    view->Scroll(-1);
+    StepSeconds(2);
+    EXPECT_NEAR(std::abs(view->GetLocalPositionY() - start), 90, 0.5f);
 }
 
 // The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The

@@ -81,6 +81,7 @@ TEST_F(WidgetExtTest, NumbersAndFormatsShowAsPlainText) {
         {[&] { button.SetText(static_cast<u64>(1234567)); }, "1234567"},
         {[&] { SetText(button, "{0}/{1}", 3, 5); }, "3/5"},
         {[&] { SetText(button, "{0}{1}{2}{3}", "a", "b", 1, 2.5); }, "ab12.5"},
+        {[&] { SetText(button, "{0:D3}", 7); }, "7"},
     };
     for (const auto& c : cases) {
         c.set();

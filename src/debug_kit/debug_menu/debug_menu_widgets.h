@@ -3,6 +3,7 @@
 #include "base/math.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
+#include "platform/widgets/text/set_text.h"
 #include "ui/lists/multiline_scroll.h"
 
 // Small widgets of the developer's screens.
@@ -27,12 +28,13 @@ protected:
 };
 
 /// A button of two states, on the button of its own object.
-class SelectButtonUI : public CachableBehaviour {
+class SelectButtonUI : public CachableBehaviour, public ISetText {
 public:
     void SetReleased(Action<> onReleased);
     /// Selected is white on a dark button, otherwise black on a light one.
     void SetIsSelected(bool isSelected);
-    virtual void SetText(string_view text);
+    void SetText(string_view text) override;
+    using ISetText::SetText;
 
 protected:
     void OnCreate() override { Lookup(); }
@@ -45,10 +47,11 @@ private:
 };
 
 /// A cell of a developer list: a button with a label.
-class SceneObjectButtonUI : public ScrollItemBehaviour {
+class SceneObjectButtonUI : public ScrollItemBehaviour, public ISetText {
 public:
     void SetReleased(Action<> onReleased);
-    virtual void SetText(string_view text);
+    void SetText(string_view text) override;
+    using ISetText::SetText;
     void SetLabelColor(const Color& color);
 
 private:

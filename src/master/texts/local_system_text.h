@@ -18,7 +18,7 @@ string ToText(LOCAL_SYSTEM_TEXT_ID id);
 
 template <class... Args>
 string FormatWith(LOCAL_SYSTEM_TEXT_ID id, const Args&... args) {
-    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 2, "one to two arguments");
+    static_assert(sizeof...(Args) >= 1 && sizeof...(Args) <= 4, "one to four arguments");
     return Format(ToText(id), args...);
 }
 

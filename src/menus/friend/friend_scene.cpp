@@ -42,7 +42,7 @@ class FriendScene : public SlideMenuSceneBase {
 public:
     KELM_NESTED_ENUM(TabType, FRIEND, REQUEST, PENDING, SEARCH);
     /// The tab bar.
-    class UITabButtonList : public kelm::UITabButtonList<TabType, SimpleTabButtonUI> {};
+    class UITabButtonList : public kelm::UITabButtonList<TabType> {};
 
 private:
     static FRIEND_STATUS TabTypeToFriendStatus(TabType tab) {

@@ -77,6 +77,10 @@ void UIButtonEvent::OnDisable() {
 void UIButtonEvent::OnDestroy() {
     mReleased = mHold = mReleasedOrHold = mHolding = mDoubleTap = mTapDown = mTapUp = {};
     mPressed = {};
+    mCanRelease = mCanHold = Gate();
+    mPressedForSound.Clear();
+    mReleasedForSound.Clear();
+    mHoldForSound.Clear();
     std::erase(m_list, Ref(this));
 }
 

@@ -19,7 +19,7 @@ class UIGrayOut;
 class UILabelColor;
 class Widget;
 
-/// Turns the touches on its object into the game's button events. Adds a collider if the object has none.
+/// Turns the touches on its object's collider into the game's button events; it adds no collider of its own.
 ///
 ///     m_okButtonUI->mReleased = Weak(this, &ShopDialog::Buy);
 ///

@@ -14,10 +14,7 @@ namespace kelm {
 /// camel case (GRAPHIC is "Graphic", LEFT_FRONT "LeftFront"); a value without such a child has no tab. A tap
 /// selects nothing by itself: the owner hears of it through `mReleased` and calls `SetType`. Every operation
 /// looks the tabs up first, once; children added or renamed later are not seen.
-///
-/// A screen's tab widget is `UITabButton`; a screen with a tab of its own names it as `TabUI`, which has
-/// `mReleased` and `SetIsSelected`, and `mCanRelease` where its taps can be refused.
-template <class T, class TabUI = UITabButton>
+template <class T>
 class UITabButtonList : public SerializableUIBase {
 public:
     UITabButtonList() = default;
@@ -51,9 +48,8 @@ public:
         for (const T value : EnumValues<T>()) {
             const Ref<SceneObject> child = m_sceneObject->FindSceneObject(SnakeToUpperCamel(value));
             if (!child) continue;
-            const Ref<TabUI> tab = child->GetComponent<TabUI>();
-            if constexpr (requires { tab->mCanRelease; })
-                tab->mCanRelease = Weak(this, [this] { return mCanRelease(); });
+            const Ref<UITabButton> tab = child->GetComponent<UITabButton>();
+            tab->mCanRelease = Weak(this, [this] { return mCanRelease(); });
             tab->mReleased = Weak(this, [this, value] {
                 if (m_onReleased) m_onReleased(value);
             });
@@ -75,10 +71,10 @@ public:
     void SetActive(T type, bool isActive) { SetActiveIfNotNull(Tab(type), isActive); }
     /// The tab shows `spriteName` with "_on" or "_off" from its next selection on.
     void SetTextSpriteName(T type, string_view spriteName) {
-        if (const Ref<TabUI> tab = Tab(type)) tab->SetTextSpriteName(spriteName);
+        if (const Ref<UITabButton> tab = Tab(type)) tab->SetTextSpriteName(spriteName);
     }
     /// Empty for a value without a tab.
-    Ref<TabUI> Tab(T type) {
+    Ref<UITabButton> Tab(T type) {
         Init();
         const auto found = m_uiList.find(type);
         return found == m_uiList.end() ? nullptr : found->second;
@@ -91,7 +87,7 @@ private:
     /// The bar: its direct children are the tabs.
     Ref<SceneObject> m_sceneObject;
     /// Keyed by value, so walked in the order of the enum's values.
-    std::map<T, Ref<TabUI>> m_uiList;
+    std::map<T, Ref<UITabButton>> m_uiList;
     Action<T> m_onReleased;
     bool m_isInit = false;
 

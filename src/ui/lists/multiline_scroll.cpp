@@ -153,7 +153,7 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
         cell->SetAlpha(1);
         onInitializeItem({cell, index});
         // An index that the predicate refuses keeps its cell shown and indexed, but the cell is not bound.
-        if (!mCanInitializeItem(index)) continue;
+        if (!All(mCanInitializeItem, index)) continue;
         Bind(cell);
         mInitializedItem({cell, index});
     }

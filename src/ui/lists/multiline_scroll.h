@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/callbacks.h"
 #include "core/scene/cachable_behaviour.h"
 #include "ui/activable.h"
 #include "ui/lists/endless_scroll.h"
@@ -42,8 +43,8 @@ public:
     /// Told of every cell that is given an item, after the list's own `Bind`. Neither runs for an index that
     /// `mCanInitializeItem` refuses: that cell stays shown with its index, but keeps what it showed.
     OnInitializeItem mInitializedItem;
-    /// By default one shared predicate that takes every index.
-    Func<bool(int)> mCanInitializeItem = TakesEveryIndex();
+    /// Every one must take the index; by default one shared predicate that takes every index.
+    Predicates<int> mCanInitializeItem{TakesEveryIndex()};
 
     /// Rebuilds the list for so many items, at its start; whether it scrolls follows the count
     /// (`SetIsEnable`). `onCompleted` runs inside the call.
