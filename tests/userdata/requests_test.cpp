@@ -602,9 +602,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
             sizeAtCall = given->size();
         });
         string body;
-        if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
@@ -619,8 +619,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
     SupportUserList users;
     Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
     string body;
-    WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
-    WireFormat::AppendItem(body, 2102, info);
+    WireFormat::AppendItem(
+        body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
+    WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
     EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
@@ -681,9 +682,9 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         string body;
         const u32 count = isInfoFirst ? 4 : 6;
         const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
-        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
