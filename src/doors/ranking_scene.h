@@ -5,7 +5,7 @@
 
 namespace kelm {
 
-struct RankingGetInfoData;
+class RankingGetInfoData;
 
 struct RankingSceneData {
     /// Unset, the scene fetches the ranking itself.

@@ -38,10 +38,7 @@ MessageCatalogue& Protocol::Catalogue() {
     static MessageCatalogue catalogue(
         {.IsNotify = [](string_view name) { return name.ends_with("INFO_R"); },
          .IsReceive = [](string_view name) { return !name.ends_with("INFO_R"); },
-         .LogTag = "【通信】",
-         // A key that an item leaves out, at any depth, leaves its field at its default: an empty list, a new
-         // default record, zero.
-         .Missing = JsonManager::Absent::Default});
+         .LogTag = "【通信】"});
     return catalogue;
 }
 

@@ -19,6 +19,9 @@ namespace {
 constexpr i32 PING = i32(FUNCTIONS::PING);
 static_assert(DEFAULT_SESSION_ID == WireFormat::DEFAULT_SESSION_ID);
 
+/// The retry dialog's OK: posts the failed request again. The client lives as long as the process.
+void RetrySend();
+
 class Client final : public WWWNetworkGameEngine::Owner {
 public:
     string Url() const override { return m_url; }
@@ -45,7 +48,7 @@ public:
         const bool isBlocked =
             std::ranges::any_of(m_syncList, [&](i32 id) { return m_sendList.Contains(id); });
         if (isBlocked) {
-            RetryAsked(rpc, error, [this] { m_engine.RetrySend(); });
+            RetryAsked(rpc, error, RetrySend);
         } else if (rpc != PING && !m_isError) {
             m_engine.RetrySend();
         } else {
@@ -79,23 +82,18 @@ private:
 
 Client client;
 
+void RetrySend() {
+    client.m_engine.RetrySend();
+}
+
 /// The send list's change callback, from `Init` on: keeps `IsSending`.
 void OnChangedList() {
     client.m_isSending = std::ranges::any_of(client.m_sendList, [](i32 id) { return id != PING; });
 }
 
-void SendPing(float seconds) {
-    if (IsOffline() || !client.From.IsLoggedIn()) return;
-    client.m_pingTimer += seconds;
-    if (client.m_pingTimer < client.m_pingInterval || client.From.IsPingHeld() ||
-        client.m_sendList.Contains(PING))
-        return;
-    client.m_pingTimer = 0;
-    send_ping_async([](const RecvPingR& reply) { Pinged(reply); });
-}
-
-List<WireFormat::FormField> CreateFormData(i32 rpc, int sequence, string_view json) {
-    const string param = Base64Encoder::Encode(json);
+/// The form of a request: its record as JSON in Base64, signed under the session of the moment.
+List<WireFormat::FormField> CreateFormData(i32 rpc, int sequence, const void* sendParam) {
+    const string param = Base64Encoder::Encode(Catalogue().Find(rpc)->Encode(sendParam));
     return {{"act", "1"},
             {"rpc", std::to_string(rpc)},
             {"req", "0"},
@@ -134,6 +132,16 @@ void Cancel() {
     client.m_syncList.Clear();
     client.m_sendList.Clear();
     Catalogue().ClearOnceEvents();
+}
+
+void SendPing(float unscaledSeconds) {
+    if (IsOffline() || !client.From.IsLoggedIn()) return;
+    client.m_pingTimer += unscaledSeconds;
+    if (client.m_pingTimer < client.m_pingInterval || client.From.IsPingHeld() ||
+        client.m_sendList.Contains(PING))
+        return;
+    client.m_pingTimer = 0;
+    send_ping_async([](const RecvPingR& reply) { Pinged(reply); });
 }
 
 void Update(float unscaledSeconds) {
@@ -236,10 +244,9 @@ void OnReceived(i32, string_view) {}
 
 void OnSent(bool isSync, FUNCTIONS rpc, const void* sendParam) {
     const i32 id = i32(rpc);
-    const string json = Catalogue().Find(id)->Encode(sendParam);
     if (isSync) AddSyncList(id);
     const int sequence = client.m_engine.IncrementSequenceNum();
-    client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, json)});
+    client.m_engine.Request({id, sequence, client.m_sessionId, CreateFormData(id, sequence, sendParam)});
 }
 
 bool dispatch(string_view payload, const WWWNetworkParameter&) {

@@ -63,6 +63,9 @@ void Init(string url);
 void Cancel();
 /// Once a frame: posts the next request, and the ping when it is due. Replies arrive in `Network::Poll`.
 void Update(float unscaledSeconds);
+/// Counts the time since the last ping, logged in and online, and sends the next one when it is due, unless
+/// pings are held or one is already on its way.
+void SendPing(float unscaledSeconds);
 
 void SetUrl(string url);
 const string& Url();

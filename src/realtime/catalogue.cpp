@@ -17,8 +17,7 @@ MessageCatalogue& WebSocketProtocol::Catalogue() {
     static MessageCatalogue catalogue({.IsNotify = [](string_view name) { return name.ends_with("_NOTIFY"); },
                                        .IsReceive = [](string_view name) { return name.ends_with("_R"); },
                                        .LogTag = "【WebSocket】",
-                                       .FailureLevel = LogLevel::Error,
-                                       .Missing = JsonManager::Absent::WideFails});
+                                       .FailureLevel = LogLevel::Error});
     return catalogue;
 }
 

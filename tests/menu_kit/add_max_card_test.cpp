@@ -7,6 +7,7 @@
 #include "protocol/protocol.h"
 #include "support/consts.h"
 #include "support/dispatch.h"
+#include "support/whole_json.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
@@ -57,8 +58,10 @@ protected:
         string payload;
         WireFormat::AppendItem(
             payload, 1002,
-            fmt::format(R"({{"load_data":{{"pd":{{"l":1,"mc":{}}},"cud":[{{"c":3,"a":120}}]}}}})", maxCard));
-        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+            test::Whole(Protocol::Catalogue(), 1002,
+                        fmt::format(R"({{"load_data":{{"pd":{{"l":1,"mc":{}}},"cud":[{{"c":3,"a":120}}]}}}})",
+                                    maxCard)));
+        WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
     }
 

@@ -11,6 +11,7 @@
 #include "protocol/protocol.h"
 #include "support/consts.h"
 #include "support/dispatch.h"
+#include "support/whole_json.h"
 #include "ui/icons/notice_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/managers/mng_currency_data.h"
@@ -32,9 +33,11 @@ protected:
         PlayerState::RegisterNotify();
         // A login that brings a balance of each currency.
         string payload;
-        WireFormat::AppendItem(payload, 1002,
-                               R"({"load_data":{"cud":[{"c":1,"a":0},{"c":2,"a":0},{"c":3,"a":0}]}})");
-        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+        WireFormat::AppendItem(
+            payload, 1002,
+            test::Whole(Protocol::Catalogue(), 1002,
+                        R"({"load_data":{"cud":[{"c":1,"a":0},{"c":2,"a":0},{"c":3,"a":0}]}})"));
+        WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
         MngServerInfo::SetUnixTime(NOW);
     }

@@ -3,6 +3,7 @@
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
+#include "support/whole_json.h"
 #include "ui/kit_test.h"
 #include "userdata/player_state.h"
 
@@ -23,8 +24,9 @@ protected:
                  </Canvas></Layout>)");
         StepFrames();
         string payload;
-        WireFormat::AppendItem(payload, 1002, R"({"load_data":{"pd":{"l":1}}})");
-        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+        WireFormat::AppendItem(payload, 1002,
+                               test::Whole(Protocol::Catalogue(), 1002, R"({"load_data":{"pd":{"l":1}}})"));
+        WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
     }
     ~FriendTaskTest() override {

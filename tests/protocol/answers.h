@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/json.h"
 #include "net/message_catalogue.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
+#include "support/whole_json.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,10 @@ protected:
     AnswersTest() { Protocol::Init(""); }
     ~AnswersTest() override { Protocol::Init(""); }
 
-    /// One item of a reply, with its end mark.
+    /// One item of a reply, with its end mark, and every key that `json` leaves out as the server writes it.
     static string Item(i32 id, const string& json) {
         string text;
-        WireFormat::AppendItem(text, id, json);
+        WireFormat::AppendItem(text, id, test::Whole(Protocol::Catalogue(), id, json));
         return text + "#";
     }
 

@@ -25,6 +25,7 @@
 #include "support/dispatch.h"
 
 #include <gmock/gmock.h>
+#include <span>
 
 namespace kelm {
 namespace {
@@ -65,12 +66,14 @@ TEST(Messages, TheCatalogueIsComplete) {
 }
 
 TEST(Messages, TheCountTableKeepsTheOrderOfTheRequests) {
-    List<string> first;
-    for (const auto& [name, count] : Protocol::CountTable())
-        if (first.size() < 6) first.push_back(name);
-    EXPECT_THAT(first, ElementsAre("recv_get_error_message_r_once", "recv_ping_r_once",
-                                   "recv_dev_client_error_r_once", "recv_player_exist_r_once",
-                                   "recv_user_exist_r_once", "recv_get_version_r_once"));
+    List<string> names;
+    for (const auto& [name, count] : Protocol::CountTable()) names.push_back(name);
+    ASSERT_EQ(names.size(), 141u);
+    EXPECT_THAT(std::span(names).first(6),
+                ElementsAre("recv_get_error_message_r_once", "recv_ping_r_once",
+                            "recv_dev_client_error_r_once", "recv_player_exist_r_once",
+                            "recv_user_exist_r_once", "recv_get_version_r_once"));
+    EXPECT_EQ(names.back(), "recv_error_test_r_once");
 }
 
 // The whole catalogue, family by family, as the server numbers it: each name followed by its id.
@@ -474,9 +477,10 @@ TEST_F(Dispatch, AResentReplyRaisesItsItemsAgain) {
     EXPECT_THAT(heard, ElementsAre("5", "5"));
 }
 
-// A producer as the server writes her, every key there; each case leaves one out or changes it, and the item
-// still reads, with what it lacks at its default.
-TEST_F(Dispatch, AnItemThatLeavesAKeyOutOrNullStillReads) {
+// A producer as the server writes her, every key there; each case leaves one out or changes it. A nested
+// record, a list or a 64-bit number that is absent fails the whole item; a text or a smaller number is not
+// missed.
+TEST_F(Dispatch, ANestedRecordAListOrA64BitNumberThatIsAbsentFailsTheItem) {
     const string whole =
         R"("u":"7","p":"123","n":"Mia","l":2,"e":5,"s":10,"su":0,"bp":1,"bpu":0,)"
         R"("sd":{"v":1,"d":2,"s":3},"sc":"0","mcd":{"w":0},"mbd":{"w":0,"r":0,"p":0},"tf":"9",)"
@@ -497,11 +501,11 @@ TEST_F(Dispatch, AnItemThatLeavesAKeyOutOrNullStillReads) {
         bool reads;
     } cases[] = {
         {"whole", whole, true},
-        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), true},
-        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), true},
-        {"no tutorial flags", with(R"("tfil":[1],)", ""), true},
-        {"no user id", with(R"("u":"7",)", ""), true},
-        {"a null user id", with(R"("7")", "null"), true},
+        {"no stars", with(R"("sd":{"v":1,"d":2,"s":3},)", ""), false},
+        {"null stars", with(R"({"v":1,"d":2,"s":3})", "null"), false},
+        {"no tutorial flags", with(R"("tfil":[1],)", ""), false},
+        {"no user id", with(R"("u":"7",)", ""), false},
+        {"a null user id", with(R"("7")", "null"), false},
         {"no name, which is a text", with(R"("n":"Mia",)", ""), true},
         {"no level, which is a number", with(R"("l":2,)", ""), true},
         {"no tutorial flag yet", with("[1]", "[]"), true},

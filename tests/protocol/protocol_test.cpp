@@ -601,6 +601,24 @@ TEST_F(Client, TheFirstReplyOfAKindAnswersEveryRequestOfThatKind) {
     EXPECT_EQ(&Protocol::CountTable(), &table);
 }
 
+// A fresh start forgets what was waiting: the request in flight and its callback, while a listener stays.
+TEST_F(Client, InitDropsTheRequestsAndTheCallbacksThatWaitOnThem) {
+    const auto waiting = Protocol::CountTable().at("recv_ping_r_once");
+    List<string> heard;
+    Protocol::recv_ping_r += Weak(this, [&](const RecvPingR&) { heard.push_back("listener"); });
+    Protocol::send_ping([&] { heard.push_back("callback"); });
+    Protocol::Update(0);
+    EXPECT_EQ(waiting(), 1);
+    Protocol::Init(server.Url());
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_TRUE(Protocol::SendList().empty());
+    EXPECT_TRUE(Protocol::SyncList().empty());
+    EXPECT_FALSE(Protocol::IsSending());
+    Protocol::send_ping_async();
+    ASSERT_TRUE(Pump([] { return Protocol::SendList().empty(); }));
+    EXPECT_THAT(heard, ElementsAre("listener"));
+}
+
 TEST_F(Client, EveryChangeOfTheSendListDecidesWhetherTheClientIsSending) {
     // 20 is the ping, 130 and 32 blocking requests.
     const struct {

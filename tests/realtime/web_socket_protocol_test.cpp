@@ -566,10 +566,9 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_TRUE(IsConnect());
 }
 
-// Sent raw: a room server may leave a key out. At every depth a missing list is empty and a missing nested
-// record a new one, whose own members are then missing; only a missing 64-bit id, which has no text to read
-// a number from, makes the item unreadable.
-TEST_F(Link, AKeyLeftOutKeepsItsInitialValueAtEveryDepthAndOnlyAMissingIdIsRefused) {
+// Sent raw: a room server may leave a key out. At every depth a missing or null list, nested record or 64-bit
+// number refuses the item, and a number or text left out keeps its default.
+TEST_F(Link, AListARecordOrAnIdLeftOutAtAnyDepthIsRefused) {
     Open();
     test::LogCapture log;
     recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
@@ -608,23 +607,33 @@ TEST_F(Link, AKeyLeftOutKeepsItsInitialValueAtEveryDepthAndOnlyAMissingIdIsRefus
         string json;
         bool isRaised;
     };
+    const string settings = JsonManager::ToJson(RoomSettingDataP{});
+    CardDataP card;
+    card.card_id = 5;
+    const string cardJson = JsonManager::ToJson(card);
     const List<Case> cases{
-        {1012, "{}", true},
-        {1011, R"({"result":0})", true},
-        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"ul":[],"e":9}})", true},
-        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":{},"e":9}})", true},
+        {1012, "{}", false},
+        {1012, R"({"user_list":null})", false},
+        {1012, R"({"user_list":[]})", true},
+        {1011, R"({"result":0})", false},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"ul":[],"e":9}})", true},
+        {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"e":9}})", false},
+        {1011, R"({"result":0,"room_data":{"ri":4,"ul":[],"e":9}})", false},
         {1015, "{}", false},
         {1016, R"({"whatever":1})", true},
         {3082, R"({"x":1})", true},
         {2332, R"({"extra":1})", true},
         {1052, R"({"user_id":"7","card_data":null})", false},
-        {1052, R"({"user_id":"8","card_data":{"ca":5}})", false},
-        {1052, R"({"user_id":"8","card_data":{"cu":"3"}})", true},
-        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", true},
-        {3102, R"({"exp":6,"star_data":{"v":7},"item_list":null})", true},
-        {3102, R"({"exp":8,"card_list":[{"n":1}]})", false},
-        {3102, R"({"exp":9,"card_list":[{"c":{"cu":"2"},"n":1}]})", true},
-        {3005, R"({"host_user_id":"5"})", true},
+        {1052, R"({"user_id":"8","card_data":{"cu":"3"}})", false},
+        {1052, R"({"user_id":"8","card_data":)" + cardJson + "}", true},
+        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", false},
+        {3102, R"({"exp":6,"star_data":{"v":7},"item_list":[],"card_list":[]})", true},
+        {3102, R"({"exp":7,"star_data":{"v":7},"item_list":null,"card_list":[]})", false},
+        {3102, R"({"exp":8,"star_data":{},"item_list":[],"card_list":[{"n":1}]})", false},
+        {3102, R"({"exp":9,"star_data":{},"item_list":[],"card_list":[{"c":)" + cardJson + R"(,"n":1}]})",
+         true},
+        {3005, R"({"host_user_id":"5"})", false},
+        {3005, R"({"host_user_id":"5","user_id_list":["5"]})", true},
         {3005, R"({"user_id_list":["5"]})", false},
         {2302, R"({"host_user_id":"5","user_id_list":["x"]})", false},
         {2302, R"({"host_user_id":"6","user_id_list":[]})", true},
@@ -639,16 +648,15 @@ TEST_F(Link, AKeyLeftOutKeepsItsInitialValueAtEveryDepthAndOnlyAMissingIdIsRefus
     ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "room 0 0", "room 4 0", "room 4 0", "break", "end", "battle end",
-                                   "card 8 0", "result 1 0 0 0", "result 6 7 0 0", "result 9 0 0 1",
-                                   "loaded 5 0", "battle loaded 6"));
+    EXPECT_THAT(heard, ElementsAre("join 0", "room 4 0", "break", "end", "battle end", "card 8 5",
+                                   "result 6 7 0 0", "result 9 0 0 1", "loaded 5 1", "battle loaded 6"));
     ASSERT_EQ(log.errors.size(), refused);
-    EXPECT_NE(log.errors[0].find("$.user_id"), string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("$.user_list"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
 }
 
 // The cards and items a push brings are known by their 64-bit ids: a push with one missing or unreadable is
-// not applied at all; a card that leaves out a record of its own is read with that record new.
+// not applied at all, and nor is a card that leaves out a record of its own.
 TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
     Open();
     test::LogCapture log;
@@ -676,11 +684,11 @@ TEST_F(Link, APushWithACardOrItemWithoutItsIdIsRefused) {
                                       {4200, whole}})
         payload += fmt::format("{};{}#", id, Base64Encoder::Encode(json));
     PushPayload(payload);
-    ASSERT_TRUE(Hears(2));
+    ASSERT_TRUE(Hears(1));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615", "cards 1 18446744073709551615"));
-    EXPECT_EQ(log.errors.size(), 5u);
+    EXPECT_THAT(heard, ElementsAre("cards 1 18446744073709551615"));
+    EXPECT_EQ(log.errors.size(), 6u);
 }
 
 } // namespace

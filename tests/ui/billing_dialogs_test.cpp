@@ -4,6 +4,7 @@
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
+#include "support/whole_json.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 #include "ui/popups/billing_dialogs.h"
@@ -29,8 +30,10 @@ protected:
         PlayerState::RegisterNotify();
         // A login that brings a balance of gems, which the test then sets.
         string payload;
-        WireFormat::AppendItem(payload, 1002, R"({"load_data":{"cud":[{"c":3,"a":0}]}})");
-        WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+        WireFormat::AppendItem(
+            payload, 1002,
+            test::Whole(Protocol::Catalogue(), 1002, R"({"load_data":{"cud":[{"c":3,"a":0}]}})"));
+        WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
         m_root = Build(
             R"(<Layout><Use file="Layouts/System/announcements.xml"/><Use file="Layouts/Kit/popups.xml"/>
@@ -157,8 +160,9 @@ TEST_F(BillingDialogsTest, TheMarkerStandsOnThePlayersBonusAlone) {
     BillingBuffTable::LoadFromCsv("0,No bonus,None,button_buff_00,0\n1,First,Spend 1,button_buff_01,1\n"
                                   "2,Second,Spend 5,button_buff_02,5\n");
     string payload;
-    WireFormat::AppendItem(payload, 2013, R"({"billing_buff_id":2})");
-    WireFormat::AppendItem(payload, 1001, R"({"result":0})");
+    WireFormat::AppendItem(payload, 2013,
+                           test::Whole(Protocol::Catalogue(), 2013, R"({"billing_buff_id":2})"));
+    WireFormat::AppendItem(payload, 1001, test::Whole(Protocol::Catalogue(), 1001, R"({"result":0})"));
     ASSERT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(1000)));
     ASSERT_EQ(MngPlayerData::BillingBuffId(), 2u);
     BillingBuffInfoUI::Open();

@@ -252,7 +252,8 @@ TEST_F(Course, ALessonEventCallsBackWithTheItemBeforeItsResult) {
     const string event = R"({"lesson_event_data":{"sd":{"v":0,"d":4,"s":0},"sf":1}})";
     const auto answer = [](const Items& items) {
         string payload;
-        for (const auto& [id, json] : items) WireFormat::AppendItem(payload, id, json);
+        for (const auto& [id, json] : items)
+            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
         EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::QUEST_LESSON_CHARA_EVENT));
     };
     const struct {
@@ -775,8 +776,9 @@ TEST_F(Course, WithoutTheirPushesTheLiveStepsAnswerEmptyRecords) {
 // it reach neither this call nor the next.
 TEST_F(Course, ASkippedLiveReadsItsTwoItemsBeforeTheResult) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lpf":1}})"}});
-    const string scores = R"({"user_score_data":{"v":11,"d":12,"s":13}})";
-    const string rewards = R"({"live_result_data":{"e":40,"f":7}})";
+    const string scores =
+        test::Whole(Protocol::Catalogue(), 3109, R"({"user_score_data":{"v":11,"d":12,"s":13}})");
+    const string rewards = test::Whole(Protocol::Catalogue(), 3108, R"({"live_result_data":{"e":40,"f":7}})");
     const string result = R"({"result":0,"live_result":1})";
     const struct {
         const char* name;

@@ -242,33 +242,22 @@ TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
                                    "album badge", "album badge", "own handler"));
 }
 
-// A login item reads what it gives and leaves every key it lacks, at any depth, at its default: an empty
-// list, a new record, zero. An item with no payload at all is a payload of defaults.
-TEST_F(Managers, ALoginItemLeavesTheKeysItLacksAtTheirDefaults) {
-    const struct {
-        const char* item;
-        u32 level;
-        size_t cards;
-    } cases[] = {
-        {R"({"load_data":{"pd":{"l":3},"cad":[{"cu":"9","ca":10}]}})", 3, 1},
-        {R"({"load_data":{"pd":{"l":3,"tfil":null},"cad":[{"ca":10}],"tl":null}})", 3, 1},
-        {"{}", 0, 0},
-        {R"({"load_data":null})", 0, 0},
-    };
-    for (const auto& [item, level, cards] : cases) {
+// A login item without its payload fails the reply, as any absent nested record does: the request is not
+// taken as read while every manager keeps the state of before.
+TEST_F(Managers, ALoginItemWithoutItsPayloadFailsTheReply) {
+    LogIn(PLAYER);
+    for (const char* item : {"{}", R"({"load_data":null})"}) {
         SCOPED_TRACE(item);
-        LogIn(PLAYER);
         string payload;
         WireFormat::AppendItem(payload, 1002, item);
         WireFormat::AppendItem(payload, 1001, R"({"result":0})");
         bool answered = false;
         Protocol::recv_load_r_once += [&](const RecvLoadR&) { answered = true; };
-        EXPECT_TRUE(test::Dispatch(payload, FUNCTIONS::LOAD));
-        EXPECT_TRUE(answered);
-        EXPECT_EQ(MngPlayerData::Level(), level);
-        EXPECT_EQ(MngPlayerData::UserId(), 0u);
-        EXPECT_EQ(MngCardData::List().size(), cards);
-        EXPECT_THAT(MngTitleData::List(), IsEmpty());
+        EXPECT_THROW(test::Dispatch(payload, FUNCTIONS::LOAD), Error);
+        EXPECT_FALSE(answered);
+        EXPECT_EQ(MngPlayerData::UserId(), UINT64_MAX);
+        EXPECT_EQ(MngCardData::List().size(), 4u);
+        Protocol::recv_load_r_once.Clear();
     }
 }
 

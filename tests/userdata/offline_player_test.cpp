@@ -442,7 +442,7 @@ TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
 // The producer ranking is made up in a development build.
 TEST_F(OfflinePlayerTest, TheProducerRankingIsAnsweredWithSamples) {
     size_t size = 0;
-    Protocol::SendRankingGetInfo([&](const auto& info) { size = info->ProducerRankingList.size(); });
+    Protocol::SendRankingGetInfo([&](const auto& info) { size = info->ProducerRankingList().size(); });
     EXPECT_EQ(size, 100u);
 }
 #endif

@@ -602,9 +602,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
             sizeAtCall = given->size();
         });
         string body;
-        if (isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         WireFormat::AppendItem(body, 2101, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
 
         EXPECT_EQ(sizeAtCall, isInfoFirst ? 2u : 0u) << isInfoFirst;
@@ -619,8 +619,9 @@ TEST_F(Requests, TheSupportListIsFilledInPlaceByAnInfoItemAfterTheResult) {
     SupportUserList users;
     Protocol::SendPlayerGetSupportList([&](const SupportUserList& given) { users = given; });
     string body;
-    WireFormat::AppendItem(body, 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})");
-    WireFormat::AppendItem(body, 2102, info);
+    WireFormat::AppendItem(
+        body, 2102, test::Whole(Protocol::Catalogue(), 2102, R"({"support_user_list":[{"p":{"u":"3"}}]})"));
+    WireFormat::AppendItem(body, 2102, test::Whole(Protocol::Catalogue(), 2102, info));
     WireFormat::AppendItem(body, 2101, R"({"result":0})");
     EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::PLAYER_GET_SUPPORT_LIST));
     ASSERT_TRUE(users);
@@ -681,9 +682,9 @@ TEST_F(Requests, TheHomeAnswerIsReadWhenTheResultComes) {
         string body;
         const u32 count = isInfoFirst ? 4 : 6;
         const string info = fmt::format(R"({{"load_home_data":{{"pc":{}}}}})", count);
-        if (isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         WireFormat::AppendItem(body, 1011, R"({"result":0})");
-        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, info);
+        if (!isInfoFirst) WireFormat::AppendItem(body, 1012, test::Whole(Protocol::Catalogue(), 1012, info));
         EXPECT_TRUE(test::Dispatch(body, FUNCTIONS::LOAD_HOME));
         ASSERT_TRUE(home) << isInfoFirst;
         EXPECT_EQ(home->present_count, isInfoFirst ? count : 0u);
@@ -897,14 +898,35 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(21420, {{21422, R"({"ranking_list":[{"r":1,"rc":-3,"c":2}]})"}});
     EXPECT_EQ(IElectionRankingDataExt::GetRankChangeText(*election->m_electionRankingList[0]), "3");
     EXPECT_TRUE(election->m_electionRankingList[0]->IsResult());
-    askElection(R"({"ranking_id":3,"event_status":2})");
-    Reply(21400, {{21402, R"({"ranking_list":[{"r":1,"c":2,"v":"9"},{"r":2,"c":1,"v":"4"}]})"}});
-    EXPECT_EQ(election->m_electionRankingList.size(), 2u);
+    for (const string status : {"1", "2"}) {
+        askElection(R"({"ranking_id":3,"event_status":)" + status + "}");
+        Reply(21400, {{21402, R"({"ranking_list":[{"r":1,"c":2,"v":"9"},{"r":2,"c":1,"v":"4"}]})"}});
+        EXPECT_EQ(election->m_electionRankingList.size(), 2u) << status;
+    }
 
+    // No period held, or one the tables lack: an invalid answer after the one request.
+    RankingGroupTable::LoadFromCsv("0,,0,0\n6,,61,62\n");
     Ptr<RankingGetInfoData> ranking;
+    for (const string group : {"0", "404"}) {
+        ranking = nullptr;
+        Protocol::SendRankingGetInfo([&](const auto& answer) { ranking = answer; });
+        Reply(21000, {{21002, R"({"ranking_group_id":)" + group + "}"}});
+        ASSERT_TRUE(ranking) << group;
+        EXPECT_FALSE(ranking->IsValid());
+        EXPECT_EQ(ranking->RecvRankingGetInfo().ranking_group_id, 0u);
+        EXPECT_EQ(Protocol::SendList().back(), 21000) << "no producer list is asked for";
+    }
+    ranking = nullptr;
     Protocol::SendRankingGetInfo([&](const auto& answer) { ranking = answer; });
-    Reply(21000, {{21002, R"({"ranking_group_id":404})"}});
-    EXPECT_FALSE(ranking->IsValid());
+    Reply(21000, {{21002, R"({"ranking_group_id":6,"begin_time":1700000000,"calc_end_time":1700003600})"}});
+    EXPECT_FALSE(ranking);
+    EXPECT_EQ(Protocol::SendList().back(), 21200);
+    Reply(21200, {{21202, R"({"self_ranking_data":{"r":5,"p":"70"},"ranking_list":[]})"}});
+    ASSERT_TRUE(ranking);
+    EXPECT_TRUE(ranking->IsValid());
+    EXPECT_EQ(ranking->BeginTime(), DateManager::DateTimeFromUnixTime(1700000000));
+    EXPECT_EQ(ranking->CalcEndTime(), DateManager::DateTimeFromUnixTime(1700003600));
+    EXPECT_EQ(ranking->SelfRankingData()->Rank(), 5u);
 
     Ptr<RankingData> own;
     Protocol::SendEventRankingGetInfo(1, 1, [&](const auto& line, const auto&) { own = line; });
@@ -955,11 +977,13 @@ TEST_F(Requests, RefusedMatchingLookUpsGoToTheirFamilyDialogAlone) {
     EXPECT_EQ(std::ranges::count_if(closings, [](const Action<>& onClosed) { return bool(onClosed); }), 0);
 }
 
-TEST_F(Requests, ARefusedEventRequestGoesToTheGeneralErrorDialog) {
+// The event requests show the card wording of the refused code; the screen is not called back.
+TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
     LogIn(PLAYER);
     const Object listener;
-    List<ServerError::Kind> raised;
-    ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) { raised.push_back(error.About); });
+    List<std::pair<ServerError::Kind, RESULT_CODE>> raised;
+    ServerErrors::Raised +=
+        Weak(&listener, [&](const ServerError& error) { raised.emplace_back(error.About, error.Code); });
     int completed = 0;
     Protocol::SendEventGetList([&](const auto&) { ++completed; });
     Refuse(22000);
@@ -969,7 +993,8 @@ TEST_F(Requests, ARefusedEventRequestGoesToTheGeneralErrorDialog) {
     Refuse(22110);
     Protocol::SendEventRankingGetInfo(1, 1, [&](const auto&, const auto&) { ++completed; });
     Refuse(22100);
-    EXPECT_EQ(raised, List<ServerError::Kind>(4, ServerError::Kind::General));
+    EXPECT_EQ(raised, (List<std::pair<ServerError::Kind, RESULT_CODE>>(
+                          4, {ServerError::Kind::Card, static_cast<RESULT_CODE>(107)})));
     EXPECT_EQ(completed, 0);
 }
 

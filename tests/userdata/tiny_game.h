@@ -2,14 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "core/json.h"
 #include "master/cards/card_level.h"
 #include "master/cards/deck_rank.h"
 #include "master/cards/initial.h"
 #include "master/cards/rarity.h"
 #include "master/player/const.h"
 #include "master/player/player_level.h"
-#include "net/message_catalogue.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
@@ -17,6 +15,7 @@
 #include "support/consts.h"
 #include "support/dispatch.h"
 #include "support/player_test.h"
+#include "support/whole_json.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -60,8 +59,9 @@ protected:
     /// Answers the request of that id with the items and then the result. No handler may fail.
     static void Reply(i32 request, const Items& items = {}, const string& result = R"({"result":0})") {
         string payload;
-        for (const auto& [id, json] : items) WireFormat::AppendItem(payload, id, json);
-        WireFormat::AppendItem(payload, request + 1, result);
+        for (const auto& [id, json] : items)
+            WireFormat::AppendItem(payload, id, test::Whole(Protocol::Catalogue(), id, json));
+        WireFormat::AppendItem(payload, request + 1, test::Whole(Protocol::Catalogue(), request + 1, result));
         const test::LogCapture log;
         EXPECT_TRUE(test::Dispatch(payload, static_cast<FUNCTIONS>(request)));
         EXPECT_THAT(log.warnings, IsEmpty());

@@ -121,7 +121,7 @@ class RankingScene : public SlideMenuSceneBase {
     void OnLoaded() {
         using enum SYSTEM_TEXT_ID;
         const bool isValid = m_info->IsValid();
-        const bool isCalc = m_info->RecvRankingGetInfo.event_status == EVENT_STATUS::CALC;
+        const bool isCalc = m_info->RecvRankingGetInfo().event_status == EVENT_STATUS::CALC;
         m_mainPageUI->SetActive(isValid && !isCalc);
         m_calcPageUI->SetActive(isValid && isCalc);
         m_emptyPageUI->SetActive(!isValid);
@@ -130,8 +130,8 @@ class RankingScene : public SlideMenuSceneBase {
             FormatWith(EVENT_RANKING_CALC, m_info->CalcEndTime().ToString(ToText(RANKING_DATE_TIME_FORMAT))));
         RegisterEvents();
         if (!isValid) return;
-        m_producerListUI->ClearAndCreate(m_info->ProducerRankingList);
-        m_producerSelfUI->SetDisp(*m_info->SelfRankingData);
+        m_producerListUI->ClearAndCreate(m_info->ProducerRankingList());
+        m_producerSelfUI->SetDisp(*m_info->SelfRankingData());
         OnChangedSelectedTab();
         const string format = ToText(RANKING_TERM_FORMAT);
         m_termStartLabelUI->SetText(m_info->BeginTime().ToString(format));
@@ -146,8 +146,8 @@ class RankingScene : public SlideMenuSceneBase {
             m_charaSelectUI->Open(Weak(this, &RankingScene::FetchCharaRanking));
         });
         m_ruleButtonUI->mReleased = Weak(this, [this] {
-            if (m_info->RankingGroupMst)
-                WebViewDialogUI::OpenRanking(m_info->RankingGroupMst->RankingHelpUrl);
+            if (m_info->RankingGroupMst())
+                WebViewDialogUI::OpenRanking(m_info->RankingGroupMst()->RankingHelpUrl);
         });
         const auto openOther = [](Ptr<ProducerRankingData> line) {
             CardDetailUI::OpenFromCardData(line->UserSummaryData()->CardData(), {}, {}, false, true);
@@ -166,7 +166,7 @@ class RankingScene : public SlideMenuSceneBase {
     void FetchCharaRanking(Ptr<CharaMst> chara) {
         const string title = FormatWith(SYSTEM_TEXT_ID::RANKING_CHARA_PRODUCE_RANKING_TITLE, chara->FullName);
         Protocol::SendRankingCharaProducerGetList(
-            m_info->RankingGroupMst->CharaProducerRankingId, chara->CharaId,
+            m_info->RankingGroupMst()->CharaProducerRankingId, chara->CharaId,
             Weak(this, [this, title](Ptr<SelfRankingData> self, PtrList<ProducerRankingData> lines) {
                 m_charaSelectUI->Close(Weak(this, [this, title, self, lines] {
                     m_selectedTab.SetValueIfNotEqual(RankingTabType::CHARA_PRODUCER);

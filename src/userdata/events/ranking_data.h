@@ -170,23 +170,46 @@ public:
     }
 };
 
-/// What the producer ranking screen opens with.
-struct RankingGetInfoData {
-    /// Null when no ranking is held.
-    Ptr<kelm::RankingGroupMst> RankingGroupMst;
-    RecvRankingGetInfoR RecvRankingGetInfo;
-    Ptr<kelm::SelfRankingData> SelfRankingData;
-    PtrList<ProducerRankingData> ProducerRankingList;
+/// What the producer ranking screen opens with. The four times come as Unix seconds and are kept as dates.
+class RankingGetInfoData {
+public:
+    /// Not valid: no ranking is held.
+    RankingGetInfoData() = default;
+    RankingGetInfoData(bool isValid, Ptr<kelm::RankingGroupMst> rankingGroupMst,
+                       RecvRankingGetInfoR recvRankingGetInfo, u32 beginTime, u32 endTime, u32 calcBeginTime,
+                       u32 calcEndTime, Ptr<kelm::SelfRankingData> selfRankingData,
+                       PtrList<ProducerRankingData> producerRankingList)
+        : m_isValid(isValid), m_rankingGroupMst(std::move(rankingGroupMst)),
+          m_recvRankingGetInfo(std::move(recvRankingGetInfo)),
+          m_beginTime(DateManager::DateTimeFromUnixTime(beginTime)),
+          m_endTime(DateManager::DateTimeFromUnixTime(endTime)),
+          m_calcBeginTime(DateManager::DateTimeFromUnixTime(calcBeginTime)),
+          m_calcEndTime(DateManager::DateTimeFromUnixTime(calcEndTime)),
+          m_selfRankingData(std::move(selfRankingData)),
+          m_producerRankingList(std::move(producerRankingList)) {}
 
-    bool IsValid() const { return static_cast<bool>(RankingGroupMst); }
-    DateTime BeginTime() const { return DateManager::DateTimeFromUnixTime(RecvRankingGetInfo.begin_time); }
-    DateTime EndTime() const { return DateManager::DateTimeFromUnixTime(RecvRankingGetInfo.end_time); }
-    DateTime CalcBeginTime() const {
-        return DateManager::DateTimeFromUnixTime(RecvRankingGetInfo.calc_begin_time);
-    }
-    DateTime CalcEndTime() const {
-        return DateManager::DateTimeFromUnixTime(RecvRankingGetInfo.calc_end_time);
-    }
+    bool IsValid() const { return m_isValid; }
+    /// Null when no ranking is held.
+    const Ptr<kelm::RankingGroupMst>& RankingGroupMst() const { return m_rankingGroupMst; }
+    const RecvRankingGetInfoR& RecvRankingGetInfo() const { return m_recvRankingGetInfo; }
+    const DateTime& BeginTime() const { return m_beginTime; }
+    const DateTime& EndTime() const { return m_endTime; }
+    const DateTime& CalcBeginTime() const { return m_calcBeginTime; }
+    const DateTime& CalcEndTime() const { return m_calcEndTime; }
+    /// Null when no ranking is held.
+    const Ptr<kelm::SelfRankingData>& SelfRankingData() const { return m_selfRankingData; }
+    const PtrList<ProducerRankingData>& ProducerRankingList() const { return m_producerRankingList; }
+
+private:
+    bool m_isValid = false;
+    Ptr<kelm::RankingGroupMst> m_rankingGroupMst;
+    RecvRankingGetInfoR m_recvRankingGetInfo;
+    DateTime m_beginTime = DateManager::DateTimeFromUnixTime(0);
+    DateTime m_endTime = DateManager::DateTimeFromUnixTime(0);
+    DateTime m_calcBeginTime = DateManager::DateTimeFromUnixTime(0);
+    DateTime m_calcEndTime = DateManager::DateTimeFromUnixTime(0);
+    Ptr<kelm::SelfRankingData> m_selfRankingData;
+    PtrList<ProducerRankingData> m_producerRankingList;
 };
 
 /// What the election screen opens with.

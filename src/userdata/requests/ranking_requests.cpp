@@ -1,5 +1,7 @@
 #include "userdata/requests/ranking_requests.h"
 
+#include "core/task.h"
+#include "net/server_errors.h"
 #include "protocol/messages/event.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/collect.h"
@@ -8,15 +10,11 @@ namespace kelm::Protocol {
 
 namespace {
 
-Ptr<RankingData> OwnLine(const PtrList<RankingData>& nearby) {
-    if (IsOffline())
-        return New<RankingData>(RankingDataP{
-            .rank = 1, .user_summary_data = MngPlayerData::ToUserSummaryDataP(), .point = 999999});
-    const auto own = Find(nearby, [](const Ptr<RankingData>& line) {
-        return line->UserSummaryData()->UserId() == MngPlayerData::UserId();
-    });
-    return own ? own
-               : New<RankingData>(RankingDataP{.user_summary_data = MngPlayerData::ToUserSummaryDataP()});
+/// The event requests' own error handler, made on first use and kept for the run: a refusal shows the card
+/// wording of its code.
+const Action<RESULT_CODE>& OnEventError() {
+    static const Action<RESULT_CODE> handler = ServerErrors::OnCardError;
+    return handler;
 }
 
 /// The success callback of either producer ranking.
@@ -34,16 +32,14 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
 
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
     const auto info = Collect(recv_event_get_list_info_r_once);
-    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); });
+    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); }, OnEventError());
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
-    // Offline the player stands alone at the top (see `OwnLine`), with nobody near her.
-    if (IsOffline()) return onCompleted({});
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_self_near(eventId, onSuccess);
+    send_event_ranking_get_self_near(eventId, onSuccess, OnEventError());
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
@@ -51,15 +47,45 @@ void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<Ranking
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_range(eventId, rankStart, onSuccess);
+    send_event_ranking_get_range(eventId, rankStart, onSuccess, OnEventError());
 }
 
 void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
                              Action<Ptr<RankingData>, PtrList<RankingData>> onCompleted) {
-    SendEventRankingGetSelfNear(eventId, [=](const PtrList<RankingData>& nearby) {
-        SendEventRankingGetRange(eventId, rankStart, [=](const PtrList<RankingData>& lines) {
-            onCompleted(OwnLine(nearby), lines);
+    struct Call {
+        u32 eventId;
+        Ptr<RankingData> selfRankingData;
+        u32 rankStart;
+        PtrList<RankingData> rankingList;
+        Action<Ptr<RankingData>, PtrList<RankingData>> onCompleted;
+    };
+    const auto call = New<Call>(Call{eventId, nullptr, rankStart, {}, std::move(onCompleted)});
+    SingleTask task;
+    task.Add([call](Action<> next) {
+        SendEventRankingGetSelfNear(call->eventId, [call, next](const PtrList<RankingData>& nearby) {
+            // The player's own line, or one of rank 0 when she is not among them.
+            const auto own = Find(nearby, [](const Ptr<RankingData>& line) {
+                return line->UserSummaryData()->UserId() == MngPlayerData::UserId();
+            });
+            call->selfRankingData = own ? own
+                                        : New<RankingData>(RankingDataP{
+                                              .user_summary_data = MngPlayerData::ToUserSummaryDataP()});
+            next();
         });
+    });
+    task.Add([call](Action<> next) {
+        SendEventRankingGetRange(call->eventId, call->rankStart,
+                                 [call, next](const PtrList<RankingData>& lines) {
+                                     call->rankingList = lines;
+                                     next();
+                                 });
+    });
+    task.Play([call] {
+        // Offline the player stands alone at the top.
+        if (IsOffline())
+            call->selfRankingData = New<RankingData>(RankingDataP{
+                .rank = 1, .user_summary_data = MngPlayerData::ToUserSummaryDataP(), .point = 999999});
+        call->onCompleted(call->selfRankingData, call->rankingList);
     });
 }
 
@@ -91,17 +117,41 @@ void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRanking
 }
 
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
-    SendElectionGet([=](const RecvElectionGetInfoR& info) {
-        const Ptr<RankingElectionMst> election = RankingElectionTable::FindAtRankingId(info.ranking_id);
-        const auto complete = [=](const PtrList<IElectionRankingData>& lines) {
-            onCompleted(New<ElectionRankingGetInfoData>(info, info.event_status, election, lines));
+    struct Call {
+        Ptr<RankingElectionMst> rankingElectionMst = nullptr;
+        RecvElectionGetInfoR info = {};
+        EVENT_STATUS eventStatus = EVENT_STATUS::NONE;
+        PtrList<IElectionRankingData> electionRankingList = {};
+        Action<Ptr<ElectionRankingGetInfoData>> onCompleted;
+    };
+    const auto call = New<Call>(Call{.onCompleted = std::move(onCompleted)});
+    SingleTask task;
+    task.Add([call](Action<> next) {
+        SendElectionGet([call, next](const RecvElectionGetInfoR& info) {
+            call->rankingElectionMst = RankingElectionTable::FindAtRankingId(info.ranking_id);
+            call->info = info;
+            call->eventStatus = info.event_status;
+            next();
+        });
+    });
+    task.Add([call](Action<> next) {
+        const auto take = [call, next](const PtrList<IElectionRankingData>& lines) {
+            call->electionRankingList = lines;
+            next();
         };
-        switch (election ? info.event_status : EVENT_STATUS::NONE) {
+        // Before the election and after its result nothing is listed.
+        if (!call->rankingElectionMst) return next();
+        switch (call->eventStatus) {
+        case EVENT_STATUS::RESULT:
+            return SendRankingElectionGetResult(call->rankingElectionMst->RankingId, take);
         case EVENT_STATUS::RUNNING:
-        case EVENT_STATUS::CALC: return SendRankingElectionGetList(info.ranking_id, complete);
-        case EVENT_STATUS::RESULT: return SendRankingElectionGetResult(info.ranking_id, complete);
-        default: return complete({});
+        case EVENT_STATUS::CALC: return SendRankingElectionGetList(call->rankingElectionMst->RankingId, take);
+        default: return next();
         }
+    });
+    task.Play([call] {
+        call->onCompleted(New<ElectionRankingGetInfoData>(
+            call->info, call->eventStatus, call->rankingElectionMst, call->electionRankingList));
     });
 }
 
@@ -123,13 +173,40 @@ void SendRankingCharaProducerGetList(u32 rankingId, u32 charaId, ProducerRanking
 }
 
 void SendRankingGetInfo(Action<Ptr<RankingGetInfoData>> onCompleted) {
-    SendRankingGet([=](const RecvRankingGetInfoR& info) {
-        const Ptr<RankingGroupMst> group = RankingGroupTable::FindAtRankingGroupId(info.ranking_group_id);
-        // No period is held; nor, for the screens, is one that the tables do not know.
-        if (!group || info.ranking_group_id == 0) return onCompleted(New<RankingGetInfoData>());
-        SendRankingProducerGetList(group->ProducerRankingId, [=](const auto& own, const auto& lines) {
-            onCompleted(New<RankingGetInfoData>(group, info, own, lines));
+    struct Call {
+        Action<Ptr<RankingGetInfoData>> onCompleted;
+        RecvRankingGetInfoR recvRankingGetInfo = {};
+        Ptr<RankingGroupMst> rankingGroupMst = nullptr;
+        Ptr<SelfRankingData> selfRankingData = nullptr;
+        PtrList<ProducerRankingData> producerRankingList = {};
+    };
+    const auto call = New<Call>(Call{.onCompleted = std::move(onCompleted)});
+    SingleTask task;
+    task.Add([call](Action<> next) {
+        SendRankingGet([call, next](const RecvRankingGetInfoR& info) {
+            const Ptr<RankingGroupMst> group = RankingGroupTable::FindAtRankingGroupId(info.ranking_group_id);
+            // No period is held; nor, for the screens, is one that the tables do not know. The chain ends
+            // here.
+            if (info.ranking_group_id == 0 || !group) return call->onCompleted(New<RankingGetInfoData>());
+            call->recvRankingGetInfo = info;
+            call->rankingGroupMst = group;
+            next();
         });
+    });
+    task.Add([call](Action<> next) {
+        SendRankingProducerGetList(
+            call->rankingGroupMst->ProducerRankingId,
+            [call, next](Ptr<SelfRankingData> own, PtrList<ProducerRankingData> lines) {
+                call->selfRankingData = std::move(own);
+                call->producerRankingList = std::move(lines);
+                next();
+            });
+    });
+    task.Play([call] {
+        const RecvRankingGetInfoR& info = call->recvRankingGetInfo;
+        call->onCompleted(New<RankingGetInfoData>(true, call->rankingGroupMst, info, info.begin_time,
+                                                  info.end_time, info.calc_begin_time, info.calc_end_time,
+                                                  call->selfRankingData, call->producerRankingList));
     });
 }
 
