@@ -7,8 +7,8 @@
 #include "base/numeric.h"
 #include "platform/render/screen.h"
 
-/// The design screen, and how the real one differs from it. A desktop window is resized at will, so the
-/// functions follow it rather than keep the first measure.
+/// The design screen, and how the real one differs from it. The real screen is measured once, when the
+/// measures are first read; a later change of the window's shape leaves them as they are.
 namespace kelm::ScreenSize {
 
 constexpr float DEFAULT_WIDTH = 1024;
@@ -22,51 +22,79 @@ constexpr float DEFAULT_RIGHT = DEFAULT_WIDTH_HALF;
 constexpr float DEFAULT_BOTTOM = -DEFAULT_HEIGHT_HALF;
 inline const Vec2 DEFAULT_SIZE(DEFAULT_WIDTH, DEFAULT_HEIGHT);
 
-/// Pixels.
-inline Vec2 Size() {
-    return Vec2(Screen::Width(), Screen::Height());
+/// The real screen's measures, each worked out from those before it in 32-bit floats.
+struct Measures {
+    float width = Screen::Width(); ///< Pixels.
+    float height = Screen::Height();
+    float aspect = width / height;
+    float widthHalf = width * 0.5f;
+    float heightHalf = height * 0.5f;
+    float left = -widthHalf;
+    float top = heightHalf;
+    float right = widthHalf;
+    float bottom = -heightHalf;
+    Vec2 size{width, height};
+    /// 1 on a screen of 16:9 or wider, and less on a narrower one.
+    float aspectOffset = std::min(1.f, aspect / DEFAULT_ASPECT);
+    float inverseAspectOffset = 1 / aspectOffset;
+    /// The design units that a narrower screen has over in height, and the same share of the width.
+    float heightOffset = std::abs(DEFAULT_HEIGHT - inverseAspectOffset * DEFAULT_HEIGHT);
+    float widthOffset = std::abs(DEFAULT_WIDTH - inverseAspectOffset * DEFAULT_WIDTH);
+};
+
+namespace detail {
+inline Measures& Taken() {
+    static Measures measures;
+    return measures;
 }
-inline float Width() {
-    return Size().x;
-}
-inline float Height() {
-    return Size().y;
-}
-inline float Aspect() {
-    return Width() / Height();
-}
-inline float WidthHalf() {
-    return Width() * 0.5f;
-}
-inline float HeightHalf() {
-    return Height() * 0.5f;
-}
-inline float Left() {
-    return -WidthHalf();
-}
-inline float Top() {
-    return HeightHalf();
-}
-inline float Right() {
-    return WidthHalf();
-}
-inline float Bottom() {
-    return -HeightHalf();
+} // namespace detail
+
+/// Takes the screen's measures anew: for tests, which try several shapes in one run.
+inline void MeasureAgain() {
+    detail::Taken() = Measures();
 }
 
-/// 1 on a screen of 16:9 or wider, and less on a narrower one.
+inline Vec2 Size() {
+    return detail::Taken().size;
+}
+inline float Width() {
+    return detail::Taken().width;
+}
+inline float Height() {
+    return detail::Taken().height;
+}
+inline float Aspect() {
+    return detail::Taken().aspect;
+}
+inline float WidthHalf() {
+    return detail::Taken().widthHalf;
+}
+inline float HeightHalf() {
+    return detail::Taken().heightHalf;
+}
+inline float Left() {
+    return detail::Taken().left;
+}
+inline float Top() {
+    return detail::Taken().top;
+}
+inline float Right() {
+    return detail::Taken().right;
+}
+inline float Bottom() {
+    return detail::Taken().bottom;
+}
 inline float AspectOffset() {
-    return std::min(1.f, Aspect() / DEFAULT_ASPECT);
+    return detail::Taken().aspectOffset;
 }
 inline float InverseAspectOffset() {
-    return 1 / AspectOffset();
+    return detail::Taken().inverseAspectOffset;
 }
-/// The design units that a narrower screen has over in height, and the same share of the width.
 inline float HeightOffset() {
-    return std::abs(DEFAULT_HEIGHT - InverseAspectOffset() * DEFAULT_HEIGHT);
+    return detail::Taken().heightOffset;
 }
 inline float WidthOffset() {
-    return std::abs(DEFAULT_WIDTH - InverseAspectOffset() * DEFAULT_WIDTH);
+    return detail::Taken().widthOffset;
 }
 
 /// A window of that many times the design size, in whole pixels. A desktop window is not made full screen.
