@@ -4,7 +4,6 @@
 #include "core/strings.h"
 #include "master/texts/local_system_text.h"
 #include "master/texts/system_text.h"
-#include "platform/assets/assets.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
@@ -77,11 +76,6 @@ string ReplaceQueryParam(const string& url) {
 }
 
 void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename, Action<> onCompleted) {
-    // Without a server, the copy that ships with the game is shown.
-    if (const string key = "Web/" + filename; KelmUtils::IsOffline() && Assets::Exists(key)) {
-        const auto load = [key](UIWebView& view) { view.LoadHTML("", AsText(Assets::Read(key))); };
-        return WebViewDialog::Instance()->Open(isCompleteOpen, title, load, onCompleted);
-    }
     WebViewDialog::Instance()->DoOpenAtFilename(isCompleteOpen, title, filename, onCompleted);
 }
 
