@@ -51,7 +51,7 @@ TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
     MngTimingAdjustData::Load();
     EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), 0) << "never written";
     MngTimingAdjustData::Save({.m_correctValue = -12});
-    MngCrashReportData::Save({.m_enabled = 3, .m_loggingType = 2});
+    MngCrashReportData::Save(CrashReportData(3, 2));
     *MngTimingAdjustData::Data() = {};
     MngTimingAdjustData::Load();
     EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), -12);

@@ -59,7 +59,10 @@ void CrashReportManager::Init(Action<> onCompleted) {
 void CrashReportManager::Setup(Action<> onCompleted) {
     if (m_isEnabled && !SetUserId(MngPlayerData::UserId(), MngCrashReportData::Data()->Mod())) Disable();
     const auto& settings = MngApplicationSettingData::Data();
-    MngCrashReportData::Save({settings.CrashReportEnabled(), settings.CrashReportLoggingType()}, onCompleted);
+    CrashReportData record = *MngCrashReportData::Data();
+    record.SetEnabled(settings.CrashReportEnabled());
+    record.SetLoggingType(settings.CrashReportLoggingType());
+    MngCrashReportData::Save(record, onCompleted);
 }
 
 void CrashReportManager::SetLoggingType(u8 type) {
