@@ -97,9 +97,9 @@ inline float WidthOffset() {
     return detail::Taken().widthOffset;
 }
 
-/// A window of that many times the design size, in whole pixels. A desktop window is not made full screen.
+/// A picture of that many times the design size, in whole pixels, filling the display.
 inline void SetScale(float scale) {
-    Screen::SetSize(ToInt(scale * DEFAULT_WIDTH), ToInt(scale * DEFAULT_HEIGHT));
+    Screen::SetResolution(ToInt(scale * DEFAULT_WIDTH), ToInt(scale * DEFAULT_HEIGHT), true);
 }
 
 } // namespace kelm::ScreenSize
