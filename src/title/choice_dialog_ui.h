@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/enums/local_system_text_id.h"
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -12,7 +12,7 @@ class UIDialog;
 namespace kelm::title {
 
 /// A question of the first start, with two answers and no way to dismiss it. The layout gives its texts.
-class ChoiceDialogUI : public Component {
+class ChoiceDialogUI : public CachableBehaviour {
 public:
     /// Calls back once the dialog has closed: true for the yes button.
     void Open(Action<bool> onAnswered);

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
-
 #include "app/services/crash_report_manager.h"
 #include "base/log.h"
 #include "core/settings/saved_settings.h"
 #include "platform/device/preferences.h"
+#include "platform/scene/frame.h"
+#include "support/scene_test.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_player_data.h"
 
@@ -11,7 +11,7 @@ namespace kelm {
 namespace {
 
 /// Hears what the stand-in of the crash-report service is told.
-class CrashReports : public testing::Test, public Object {
+class CrashReports : public SceneTest, public Object {
 protected:
     CrashReports() {
         Log::Logged() += Weak(this, [this](LogLevel, const string& line) {
@@ -39,7 +39,8 @@ TEST_F(CrashReports, OnlyThePlayersThatTheModulusDividesAreNamed) {
     } cases[] = {{9, 3, true}, {10, 3, false}, {0, 0, false}, {7, 0, false}, {12345, 1, true}};
     for (const auto& c : cases) {
         heard.clear();
-        EXPECT_EQ(CrashReportManager::SetUserId(c.userId, c.mod), c.isNamed) << c.userId << " " << c.mod;
+        EXPECT_EQ(CrashReportManager::CreateInstance()->SetUserId(c.userId, c.mod), c.isNamed)
+            << c.userId << " " << c.mod;
         EXPECT_EQ(heard, c.isNamed ? List<string>{"user set"} : List<string>{}) << c.userId << " " << c.mod;
     }
 }
@@ -60,6 +61,13 @@ TEST_F(CrashReports, TheSavedSwitchesDecideTheStartAndTheLogging) {
         heard.clear();
         CrashReportManager::PlayInitTask([] {});
         EXPECT_EQ(heard, c.started) << c.saved;
+        // The application's pauses reach only a service that started on.
+        heard.clear();
+        Frame::SetApplicationPaused(true);
+        Frame::SetApplicationPaused(false);
+        const List<string> paused =
+            c.started.front() == "started on" ? List<string>{"paused", "resumed"} : List<string>{};
+        EXPECT_EQ(heard, paused) << c.saved;
     }
 }
 

@@ -16,7 +16,7 @@ using enum RESULT_CODE;
 class ErrorDialogTest : public FrameTest {
 protected:
     ErrorDialogTest() {
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE); // for the pages
+        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
         LocalErrorDialogScene::mError += Note("error");
         LocalErrorDialogScene::mBackToTitle += Note("back");
     }
@@ -24,6 +24,8 @@ protected:
         LocalErrorDialogScene::mError.Clear();
         LocalErrorDialogScene::mBackToTitle.Clear();
     }
+
+    PageServer pages;
 
     static bool TakeTitle() {
         const bool isThere = Scenes::Unload("TitleScene");
@@ -136,7 +138,7 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
     LocalErrorDialogScene::RecvErrorNotify(ERROR_MAINTENANCE);
     EXPECT_THAT(m_heard, ElementsAre("error", "back", "error"));
     StepSeconds(0.5f);
-    EXPECT_TRUE(Shows("closed for maintenance"));
+    EXPECT_TRUE(PageServer::Shows("closed for maintenance"));
     Tap({-500, -280});
     StepSeconds(0.5f);
     EXPECT_TRUE(TakeTitle());
@@ -145,6 +147,7 @@ TEST_F(ErrorDialogTest, MaintenanceIsAnnouncedOnceAndItsPageClosesWhileAScreenSt
 TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
+    ASSERT_TRUE(PageServer::Shows("Playing fair"));
     LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
                                                   LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);

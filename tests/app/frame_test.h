@@ -4,6 +4,9 @@
 #include "app/system/connecting_ui.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_utils.h"
+#include "core/settings/config_manager.h"
+#include "platform/assets/assets.h"
+#include "support/loopback_listener.h"
 #include "support/player_test.h"
 #include "ui/kit_test.h"
 
@@ -29,6 +32,28 @@ protected:
         return std::ranges::any_of(Texts(),
                                    [&](const string& text) { return text.find(part) != string::npos; });
     }
+
+    /// The web pages of the content, served as the pages' base address while it lives.
+    class PageServer {
+    public:
+        PageServer() {
+            m_server.OnRequest = [](const test::ReceivedRequest& request) {
+                return test::Reply{.Body = Assets::Read("Web" + request.Path())};
+            };
+            VersionData version;
+            version.html_url = m_server.Url();
+            ConfigManager::SetVersionData(version);
+        }
+        ~PageServer() { ConfigManager::Clear(); }
+
+        /// Serves the page until it shows that text; false after ten seconds.
+        static bool Shows(const string& part) {
+            return test::PumpNetworkUntil([&part] { return FrameTest::Shows(part); }, [] { StepFrames(); });
+        }
+
+    private:
+        test::LoopbackListener m_server;
+    };
 
     /// Waits for a dialog to slide in, taps its button, and waits for what follows.
     static void Answer(string_view button) {

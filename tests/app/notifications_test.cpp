@@ -4,6 +4,7 @@
 #include "core/scene/cachable_behaviour.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
+#include "platform/device/outside_services.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene_object.h"
@@ -158,6 +159,32 @@ TEST_F(Notifications, TheRegistrarCallsBackOnceARegistration) {
     for (int frame = 0; frame < 12; ++frame) Frame::Step(1, false);
     EXPECT_EQ(completed, 3) << "the time-out has nothing left to call";
     EXPECT_THAT(heard, ElementsAre("token requested"));
+}
+
+// A push service that keeps its answer: after ten seconds the caller goes on without a token, and the answer
+// that comes later calls nobody again.
+TEST_F(Notifications, ARegistrationThatTimesOutCallsBackOnceAndAsksNoMore) {
+    int completed = 0;
+    const Action<> count = [&] { ++completed; };
+    const Ref<SceneObject> title = SceneObject::Create("TitleScene");
+    RemoteNotificationRegistrarDesktop registrar;
+    PushService::HoldAnswers(true);
+    registrar.Register(title, count);
+    EXPECT_TRUE(registrar.IsRegistering);
+    for (int second = 0; second < 8; ++second) Frame::Step(1, false);
+    EXPECT_EQ(completed, 0);
+    for (int second = 0; second < 3; ++second) Frame::Step(1, false);
+    EXPECT_EQ(completed, 1) << "on the time-out";
+    EXPECT_FALSE(registrar.IsRegistering);
+    EXPECT_TRUE(registrar.IsRegistered);
+
+    PushService::HoldAnswers(false);
+    Frame::Step(0.1f, false);
+    EXPECT_EQ(completed, 1) << "the late token calls nobody";
+    registrar.Register(title, count);
+    EXPECT_EQ(completed, 2) << "registered, so at once";
+    EXPECT_THAT(heard, ElementsAre("token requested"));
+    EXPECT_EQ(registrar.DeviceToken(), "");
 }
 
 } // namespace

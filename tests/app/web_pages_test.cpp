@@ -39,16 +39,18 @@ TEST(WebPages, TheCopyrightPageOfADesktopIsNone) {
     EXPECT_EQ(WebViewDialogUI::GetCopyrightFilename(), "");
 }
 
-/// The page dialog of the local system scene, with the pages that ship with the game.
+/// The page dialog of the local system scene, with the pages of the content folder.
 class PageDialogTest : public FrameTest {
 protected:
-    PageDialogTest() { ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE); }
+    static bool ShowsSoon(const string& part) { return PageServer::Shows(part); }
+
+    PageServer pages;
 };
 
 TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAfterTheSlide) {
     WebViewDialogUI::OpenAtFilename(true, LOCAL_SYSTEM_TEXT_ID::WEB_VIEW_POLICY_TITLE,
                                     LOCAL_SYSTEM_TEXT_ID::WEB_VIEW_POLICY_DIR);
-    EXPECT_TRUE(Shows("Playing fair")) << "at once, without the slide";
+    EXPECT_TRUE(ShowsSoon("Playing fair")) << "at once, without the slide";
     PressBack();
     EXPECT_FALSE(Shows("Playing fair"));
 
@@ -63,7 +65,7 @@ TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAft
         StepFrames();
         EXPECT_FALSE(Shows("Playing fair")) << "hidden while it slides in";
         StepSeconds(0.5f);
-        EXPECT_TRUE(Shows("Playing fair"));
+        EXPECT_TRUE(ShowsSoon("Playing fair"));
         close();
         StepFrames();
         EXPECT_FALSE(Shows("Playing fair")) << "hidden as it starts to slide out";
@@ -71,6 +73,21 @@ TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAft
         StepSeconds(0.5f);
         EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
     }
+}
+
+// A page is asked for at the pages' base address followed directly by its file name.
+TEST_F(PageDialogTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
+    test::LoopbackListener server;
+    server.OnRequest = [](const test::ReceivedRequest&) {
+        return test::Reply{.Body = ToBytes("<html><body><p>Fresh news</p></body></html>")};
+    };
+    VersionData version;
+    version.html_url = server.Url() + "pages/";
+    ConfigManager::SetVersionData(version);
+    WebViewDialogUI::OpenAtFilename(true, "News", "news.html");
+    EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
+    ASSERT_EQ(server.Requests.size(), 1u);
+    EXPECT_EQ(server.Requests[0].Target, "/pages/news.html");
 }
 
 using OAuthViewTest = KitTest;

@@ -51,7 +51,7 @@ TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
     MngTimingAdjustData::Load();
     EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), 0) << "never written";
     MngTimingAdjustData::Save({.m_correctValue = -12});
-    MngCrashReportData::Save({.m_enabled = 3, .m_loggingType = 2});
+    MngCrashReportData::Save(CrashReportData(3, 2));
     *MngTimingAdjustData::Data() = {};
     MngTimingAdjustData::Load();
     EXPECT_EQ(MngTimingAdjustData::Data()->CorrectValue(), -12);
@@ -163,6 +163,30 @@ TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
     ConfigManager::Clear();
     EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
+
+    ConfigManager::SetVersionData({.assetbundle_url = "http://bundles.test/"});
+    EXPECT_EQ(ConfigManager::AssetBundleURL(), "http://bundles.test/");
+    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
+    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    ConfigManager::Clear();
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    EXPECT_EQ(ConfigManager::HttpURL() + ConfigManager::AssetBundleURL() + ConfigManager::HtmlURL(), "");
+    ConfigManager::SetServerType(Config().m_server);
+}
+
+// The run's server types start from the asset, which names no bundle server of its own, and are the run's to
+// change: the asset's record is left as it is.
+TEST(ServerTypes, StartFromTheAssetAndBothFollowTheSetType) {
+    ASSERT_EQ(ConfigManager::Instance().m_assetBundleServer, SERVER_TYPE::NONE);
+    EXPECT_EQ(ConfigManager::AssetBundleServerType(), ConfigManager::ServerType());
+    const SERVER_TYPE asset = ConfigManager::Instance().m_server;
+    ConfigManager::SetServerType(SERVER_TYPE::STAGING);
+    EXPECT_EQ(ConfigManager::ServerType(), SERVER_TYPE::STAGING);
+    EXPECT_EQ(ConfigManager::AssetBundleServerType(), SERVER_TYPE::STAGING);
+    ConfigManager::SetAssetBundleServerType(SERVER_TYPE::QA);
+    EXPECT_EQ(ConfigManager::ServerType(), SERVER_TYPE::STAGING);
+    EXPECT_EQ(ConfigManager::AssetBundleServerType(), SERVER_TYPE::QA);
+    EXPECT_EQ(ConfigManager::Instance().m_server, asset);
     ConfigManager::SetServerType(Config().m_server);
 }
 
@@ -266,6 +290,14 @@ TEST(BuildInfo, ReadsAShortStamp) {
     EXPECT_EQ(info.BuildDate, "2026/09/01 22:21:30");
     EXPECT_TRUE(info.ToString().starts_with("ジョブ名：nightly\nビルド番号：41\n"));
     EXPECT_FALSE(BuildInfo(" ").IsValid);
+    EXPECT_EQ(BuildInfo("").ToString(), "Kelm platform：1.0.0\nアプリバージョン：1.0.0");
+}
+
+TEST(BuildInfo, ListsTheSymbolsOfAWholeStamp) {
+    const BuildInfo info("release\u30002026-09-01_22-21-30\u300041\u30007\u3000kelm\u3000A;USE_INTERNAL");
+    EXPECT_EQ(info.ToString(), "ジョブ名：release\nビルド番号：41\nビルド日時：2026/09/01 22:21:30\n"
+                               "リビジョン番号：7\nBundle Identifier：kelm\nNative build\n内包版\nSymbols：\n"
+                               "    A\n    USE_INTERNAL\nKelm platform：1.0.0\nアプリバージョン：1.0.0");
 }
 
 } // namespace

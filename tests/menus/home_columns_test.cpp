@@ -2,6 +2,7 @@
 #include "platform/scene/scene_object.h"
 #include "platform/scene/transform.h"
 #include "ui/kit_test.h"
+#include "ui/layout/screen_size.h"
 
 namespace kelm::home {
 namespace {
@@ -18,6 +19,7 @@ TEST_F(HomeColumnsTest, SpreadOutOnATallerScreenWithTheirBadges) {
     } cases[] = {{576, 80, 56}, {768, 107, 75}};
     for (const auto& c : cases) {
         Screen::SetSize(1024, c.height);
+        ScreenSize::MeasureAgain();
         const Ref<SceneObject> canvas = Build(R"(<Layout namespace="home"><Use file="Scenes/HomeScene.xml"/>
             <Canvas>
               <SideButton button="presentButtonUI" notice="presentNoticeIconUI" text="Presents" icon="present" y="80"/>
@@ -33,6 +35,7 @@ TEST_F(HomeColumnsTest, SpreadOutOnATallerScreenWithTheirBadges) {
         StepFrames();
     }
     Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
 }
 
 } // namespace

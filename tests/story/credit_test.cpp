@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/layout/screen_size.h"
 #include <map>
 
 namespace kelm::ending {
@@ -233,12 +234,14 @@ TEST_F(CreditParts, TheManagerGivesEachRowItsHeightAndColumn) {
     };
     for (const auto& each : cases) {
         Screen::SetSize(1024, each.windowHeight);
+        ScreenSize::MeasureAgain();
         auto columns = RollFor21Seconds(*this);
         EXPECT_EQ(columns["C"], each.centre) << each.windowHeight;
         EXPECT_EQ(columns["L"], List<string>{each.left}) << each.windowHeight;
         EXPECT_EQ(columns["R"], List<string>{each.right}) << each.windowHeight;
     }
     Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
 }
 
 } // namespace

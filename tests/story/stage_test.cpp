@@ -20,6 +20,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/emotion_player.h"
+#include "ui/layout/screen_size.h"
 
 namespace kelm::adventure {
 namespace {
@@ -353,10 +354,12 @@ TEST_F(StoryPictures, ThePageTitleShowsTheSpriteOfItsKind) {
 TEST_F(StoryPictures, APictureThatFollowsTheScreenGrowsOnANarrowOneAndItsTextureIsCached) {
     OnePictureTable::LoadFromCsv("2,wide,Adventure/still_bell.png,100,0,0,400,300,0,0,1\n");
     Screen::SetSize(1024, 768);
+    ScreenSize::MeasureAgain();
     pictures->Show(Counted(true), "wide", Vec2(0), ShowType::NONE, 0);
     StepSeconds(0.5f);
     EXPECT_EQ(Bell()->Size(), Vec2(533, 400));
     Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
 
     const Ptr<OnePictureMst> row = OnePictureTable::FindAtPictureName("wide");
     const auto loadsAtOnce = [&] {

@@ -84,6 +84,43 @@ TEST(DownloadProgress, HasThreeForms) {
     EXPECT_EQ(DownloadProgressUI::GetProgressText(COUNTER, 3, 10), "3/10");
 }
 
+using DownloadProgressTest = WidgetTest;
+
+// The fill follows the count, clamped, and the developers' switch walks the three forms round.
+TEST_F(DownloadProgressTest, FillsByTheCountAndScrollsItsStripes) {
+    Show(R"(<title.DownloadProgressUI name="progress" duration="0.8">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const Ref<DownloadProgressUI> progress = Get<DownloadProgressUI>("progress");
+    const Ref<Picture> bar = Get<Picture>("barSpriteUI");
+    const auto text = [this] { return Get<Label>("percentageUI")->Text(); };
+    EXPECT_EQ(text(), "---");
+    const struct {
+        int count, max;
+        float fill;
+        const char* text;
+    } shown[] = {{1, 4, 0.25f, "25%"}, {5, 4, 1, "100%"}, {0, 0, 0, "0%"}};
+    for (const auto& c : shown) {
+        progress->SetDisp(c.count, c.max);
+        EXPECT_EQ(bar->FillAmount(), c.fill);
+        EXPECT_EQ(text(), c.text);
+    }
+    for (const char* form : {"33.33334%", "1/3", "33%"}) {
+        progress->ChangeDispType();
+        progress->SetDisp(-1, 3);
+        progress->SetDisp(1, 3);
+        EXPECT_EQ(text(), form);
+    }
+
+    StepSeconds(0.4f);
+    EXPECT_NEAR(bar->UvRect().x, -0.5f, 0.05f) << "half a loop of the stripes";
+    Time::SetTimeScale(0);
+    StepSeconds(0.2f);
+    EXPECT_NEAR(bar->UvRect().x, -0.75f, 0.05f) << "in real time";
+    Time::SetTimeScale(1);
+}
+
 /// Succeeds when the test says so.
 class HeldProcess : public IProcess {
 public:
@@ -239,7 +276,7 @@ TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
     const Bytes png = Image(42, 56, {255, 255, 255, 255}).EncodePng();
     AddAsset(chara->PreloadTexturePath(), string(png.begin(), png.end()));
     Show(R"(<Widget name="info" with="title.LocalCharaInfoUI CachableTextureLoader">
-  <Picture name="charaImageUI" size="600 300"/><Widget name="loadingIconUI"/><UnitLogoLarge name="unitLogoUI"/>
+  <Picture name="charaImageUI" size="600 300"/><Widget name="loadingIconUI" with="UILoadingIcon" baseUI="." barUI="."/><UnitLogoLarge name="unitLogoUI"/>
   <Label name="nameLabelUI"/><Label name="birthDayLabelUI"/><Label name="bloodTypeLabelUI"/>
   <Label name="heightLabelUI"/><Label name="threeSizeLabelUI"/><Label name="schoolYearLabelUI"/>
   <Label name="idolRankLabelUI"/><Label name="detailLabelUI"/><Label name="cvLabelUI"/>

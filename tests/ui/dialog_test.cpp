@@ -9,6 +9,7 @@
 #include "ui/dialogs/info_bar.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
+#include "ui/layout/screen_size.h"
 #include "ui/popups/dear_max.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_mover.h"
@@ -512,6 +513,7 @@ TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
         SCOPED_TRACE(
             fmt::format("a dialog {} high on a screen {} high, titled {}", height, screenHeight, titled));
         Screen::SetSize(1024, screenHeight);
+        ScreenSize::MeasureAgain();
         const Ref<SceneObject> canvas =
             Show(fmt::format(R"(<InfoBarUI/><Dialog name="dialog" title="{}" close="{}" height="{}"/>)",
                              titled ? "Title" : "", titled, height));
@@ -545,6 +547,8 @@ TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
             check(screenHeight, height, false);
         }
     }
+    Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
 }
 
 TEST_F(DialogTest, TheSharedNoticeTakesThePlaceThatTheScreenBelowGivesIt) {

@@ -49,6 +49,7 @@ TEST_F(LayoutHelpersTest, ACommonButtonTakesTheTouchAreaOfItsSprite) {
 
 TEST_F(LayoutHelpersTest, AStretchedWidgetGrowsOnceByTheScreensShareAndACloneKeepsItsSize) {
     Screen::SetSize(1024, 768);
+    ScreenSize::MeasureAgain();
     const Ref<SceneObject> stretched =
         Show(R"(<Widget size="1024 576" with="UIStretchCustom"/>)")->ChildObjects().at(0);
     EXPECT_EQ(stretched->GetComponent<Widget>()->Size(), Vec2(1365, 768));
@@ -56,6 +57,7 @@ TEST_F(LayoutHelpersTest, AStretchedWidgetGrowsOnceByTheScreensShareAndACloneKee
     StepFrames();
     EXPECT_EQ(clone->GetComponent<Widget>()->Size(), Vec2(1365, 768)) << "stretched a second time";
     Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
     stretched->SetActive(false);
     stretched->SetActive(true);
     EXPECT_EQ(stretched->GetComponent<Widget>()->Size(), Vec2(1365, 768));

@@ -11,27 +11,44 @@ using ScreenSizeTest = WidgetTest;
 
 TEST_F(ScreenSizeTest, AScaleMakesAWindowOfWholePixelsAndANarrowOneHasRoomAboveAndBelow) {
     ScreenSize::SetScale(1.25f);
+    ScreenSize::MeasureAgain();
     EXPECT_EQ(ScreenSize::Size(), Vec2(1280, 720));
     EXPECT_EQ(ScreenSize::HeightOffset(), 0);
     // In 32-bit floats, in this order: 576 less the stretched height, not the stretch less 1.
     const struct {
         int width, height;
-        float inverse, heightOffset, widthOffset;
+        float offset, inverse, heightOffset, widthOffset;
     } cases[] = {
-        {1024, 768, 1.3333334f, 192.0f, 341.33337f},
-        {1280, 720, 1, 0, 0},
-        {2520, 1080, 1, 0, 0},
+        {1024, 768, 0.75f, 1.3333334f, 192.0f, 341.33337f},
+        {1280, 720, 1, 1, 0, 0},
+        {2520, 1080, 1, 1, 0, 0},
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.width, c.height);
+        ScreenSize::MeasureAgain();
+        EXPECT_EQ(ScreenSize::AspectOffset(), c.offset) << c.width;
         EXPECT_EQ(ScreenSize::InverseAspectOffset(), c.inverse) << c.width;
         EXPECT_EQ(ScreenSize::HeightOffset(), c.heightOffset) << c.width;
         EXPECT_EQ(ScreenSize::WidthOffset(), c.widthOffset) << c.width;
     }
     Screen::SetSize(1024, 768);
     ScreenSize::SetScale(std::nanf(""));
+    ScreenSize::MeasureAgain();
     EXPECT_EQ(ScreenSize::Size(), Vec2(1, 1)) << "the smallest window rather than undefined behaviour";
     Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
+}
+
+// The screen is measured once: a window reshaped later keeps the first measures.
+TEST_F(ScreenSizeTest, KeepsTheFirstMeasureWhenTheWindowIsReshaped) {
+    Screen::SetSize(1024, 768);
+    ScreenSize::MeasureAgain();
+    Screen::SetSize(1280, 720);
+    EXPECT_EQ(ScreenSize::Size(), Vec2(1024, 768));
+    EXPECT_EQ(ScreenSize::InverseAspectOffset(), 1.3333334f);
+    EXPECT_EQ(ScreenSize::HeightOffset(), 192);
+    Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
 }
 
 // At 16:9 or wider the y only comes to a whole number, halves to the even one; a taller screen moves it out
@@ -48,10 +65,12 @@ TEST_F(ScreenSizeTest, AnAnchorMovesItsYOutwardsOnceOnATallerScreen) {
     };
     for (const auto& c : cases) {
         Screen::SetSize(c.width, c.height);
+        ScreenSize::MeasureAgain();
         const Ref<SceneObject> anchored =
             Show(fmt::format(R"(<UIAnchorCustom y="{}"/>)", c.y))->ChildObjects().at(0);
         EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << c.width << "x" << c.height << " " << c.y;
         Screen::SetSize(1024, 576);
+        ScreenSize::MeasureAgain();
         anchored->SetActive(false);
         anchored->SetActive(true);
         EXPECT_EQ(anchored->GetLocalPositionY(), c.moved) << "moved again at " << c.y;

@@ -33,6 +33,7 @@ TEST_F(WebViewTest, ALinkOffTheSiteOpensInTheBrowserWithTheUserIdInItsQuery) {
                    "<p><a href='https://shop.test/p.html?uid=&amp;user_id'>Shop</a>"
                    "<p><a href='https://shop.test/q.html&amp;user_id'>Plain</a>");
     StepFrames();
+    EXPECT_EQ(view->Url(), "https://web.test/news.html");
     TapText("Shop");
     TapText("Plain");
     EXPECT_THAT(opened, ElementsAre("https://shop.test/p.html?uid=42", "https://shop.test/q.html&user_id"));

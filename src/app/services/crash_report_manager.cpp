@@ -3,42 +3,66 @@
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings.h"
+#include "core/task.h"
 #include "platform/device/outside_services.h"
+#include "platform/scene/scene_object.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 
+KELM_COMPONENT(CrashReportManager)
+
 namespace {
 
 enum LoggingType : u8 { OWN_LOG = 1, FORWARDED_LOG = 2 };
 
-bool isReporting = false;
 bool isTracking = false;
 
 } // namespace
 
+const Ref<CrashReportManager>& CrashReportManager::CreateInstance() {
+    if (!m_instance) {
+        const Ref<SceneObject> object = SceneObject::Create("CrashReportManager");
+        object->DontDestroyOnLoad();
+        m_instance = object->AddComponent<CrashReportManager>();
+    }
+    return m_instance;
+}
+
 void CrashReportManager::PlayInitTask(Action<> onCompleted) {
-    MngCrashReportData::Load();
-    Init(std::move(onCompleted));
+    const Ref<CrashReportManager> manager = CreateInstance();
+    SingleTaskWithLog task;
+    task.Add("データロード", [](Action<> next) { MngCrashReportData::Load(next); });
+    task.Add("初期化", Weak(manager, &CrashReportManager::Init));
+    task.Play("CrashReportManager.Init", std::move(onCompleted));
 }
 
 void CrashReportManager::PlaySetupTask(Action<> onCompleted) {
-    Setup(std::move(onCompleted));
+    const Ref<CrashReportManager> manager = CreateInstance();
+    SingleTaskWithLog task;
+    task.Add("セットアップ", Weak(manager, &CrashReportManager::Setup));
+    task.Play("CrashReportManager.Setup", std::move(onCompleted));
 }
 
 void CrashReportManager::Init(Action<> onCompleted) {
     const CrashReportData& saved = *MngCrashReportData::Data();
-    isReporting = saved.IsEnabled();
-    CrashReportService::Start(GetApiKey(), isReporting);
-    if (isReporting) SetLoggingType(saved.LoggingType());
+    m_isEnabled = saved.IsEnabled();
+    CrashReportService::Start(GetApiKey(), m_isEnabled);
+    if (m_isEnabled) {
+        CreateInstance();
+        SetLoggingType(saved.LoggingType());
+    }
     onCompleted();
 }
 
 void CrashReportManager::Setup(Action<> onCompleted) {
-    if (isReporting && !SetUserId(MngPlayerData::UserId(), MngCrashReportData::Data()->Mod())) Disable();
+    if (m_isEnabled && !SetUserId(MngPlayerData::UserId(), MngCrashReportData::Data()->Mod())) Disable();
     const auto& settings = MngApplicationSettingData::Data();
-    MngCrashReportData::Save({settings.CrashReportEnabled(), settings.CrashReportLoggingType()}, onCompleted);
+    CrashReportData record = *MngCrashReportData::Data();
+    record.SetEnabled(settings.CrashReportEnabled());
+    record.SetLoggingType(settings.CrashReportLoggingType());
+    MngCrashReportData::Save(record, onCompleted);
 }
 
 void CrashReportManager::SetLoggingType(u8 type) {
@@ -57,12 +81,12 @@ void CrashReportManager::Disable() {
     CrashReportService::Disable();
 }
 
-string CrashReportManager::GetApiKey() {
+string CrashReportManager::GetApiKey() const {
     return Settings::Service("crashReportKey");
 }
 
 void CrashReportManager::OnApplicationPause(bool paused) {
-    if (isReporting) CrashReportService::SetPaused(paused);
+    if (m_isEnabled) CrashReportService::SetPaused(paused);
 }
 
 void InstallTrackingManager::Init(Action<> onCompleted) {

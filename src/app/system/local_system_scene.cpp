@@ -161,7 +161,6 @@ void LocalSystemScene::OnDestroy() {
 void LocalSystemScene::OnApplicationPause(bool paused) {
     if (m_instance != this) return;
     m_suspendResumeChecker.OnApplicationPause(paused, *this);
-    CrashReportManager::OnApplicationPause(paused);
 }
 
 void LocalSystemScene::DoWaitForLoad(Action<> onLoaded) {

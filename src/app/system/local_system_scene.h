@@ -20,6 +20,7 @@ class InfoBarUI;
 class TouchGesture;
 class TutorialHighlightUI;
 class TutorialSkipUI;
+class WebViewDialogUI;
 
 /// The persistent scene at the heart of the frame: it pumps the server clock, both clients, the long-press
 /// ring, the connecting indicator and the back key once a frame, owns the login, and holds the widgets that
@@ -81,7 +82,7 @@ private:
     Ref<ConnectingUI> m_connectingUI;
     Ref<InfoBarUI> m_infoBarUI;
     Ref<CommonTapEffect> m_commonTapEffect;
-    Ref<SceneObject> m_webViewDialogUI;
+    Ref<WebViewDialogUI> m_webViewDialogUI;
     Ref<TutorialSkipUI> m_tutorialSkipUI;
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     Ref<TouchGesture> m_touchGesture;

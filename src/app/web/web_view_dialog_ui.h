@@ -3,58 +3,95 @@
 #include "base/action.h"
 #include "core/enums/local_system_text_id.h"
 #include "core/enums/system_text_id.h"
-#include "platform/scene/scene_object.h"
+#include "core/scene/cachable_behaviour.h"
 
-/// The dialog that shows the server's pages over the current screen. `onCompleted` runs when the player has
-/// closed it.
-namespace kelm::WebViewDialogUI {
+namespace kelm {
 
-/// With `isCompleteOpen` the dialog is there at once, without sliding in.
-void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename,
-                    Action<> onCompleted = {});
-/// The title and the file name are texts of the tables.
-void OpenAtFilename(bool isCompleteOpen, SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID filename,
-                    Action<> onCompleted = {});
-/// The same with the texts that ship with the game, for the pages that come before the tables.
-void OpenAtFilename(bool isCompleteOpen, LOCAL_SYSTEM_TEXT_ID title, LOCAL_SYSTEM_TEXT_ID filename,
-                    Action<> onCompleted = {});
-void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, Action<> onCompleted = {});
-/// Without a title.
-void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted);
-/// Posts a form instead of loading the address.
-void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
-               Action<> onCompleted = {});
+class Label;
+class UIButtonEvent;
+class UIDialog;
+class UIWebView;
 
-/// In an address with a query, every "&user_id" stands for the player's user id; any other address is kept.
-string ReplaceQueryParam(const string& url);
+/// The dialog that shows the server's pages over the current screen, from the local system scene. Every
+/// screen opens pages through the static functions; `onCompleted` runs when the player has closed the dialog.
+class WebViewDialogUI : public CachableBehaviour {
+public:
+    /// With `isCompleteOpen` the dialog is there at once, without sliding in.
+    static void OpenAtFilename(bool isCompleteOpen, const string& title, const string& filename,
+                               Action<> onCompleted = {});
+    /// The title and the file name are texts of the tables.
+    static void OpenAtFilename(bool isCompleteOpen, SYSTEM_TEXT_ID title, SYSTEM_TEXT_ID filename,
+                               Action<> onCompleted = {});
+    /// The same with the texts that ship with the game, for the pages that come before the tables.
+    static void OpenAtFilename(bool isCompleteOpen, LOCAL_SYSTEM_TEXT_ID title, LOCAL_SYSTEM_TEXT_ID filename,
+                               Action<> onCompleted = {});
+    static void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url,
+                          Action<> onCompleted = {});
+    /// Without a title.
+    static void OpenAtUrl(bool isCompleteOpen, const string& url, Action<> onCompleted);
+    /// Posts a form instead of loading the address.
+    static void OpenAtUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+                          Action<> onCompleted = {});
 
-/// The dialog that the functions here open, from the local system scene.
-void SetInstance(const Ref<SceneObject>& dialog);
+    /// In an address with a query, every "&user_id" stands for the player's user id; any other address is
+    /// kept.
+    static string ReplaceQueryParam(const string& url);
 
-/// Calls no pending completion.
-void Close();
+    /// The dialog that the functions here open, from the local system scene.
+    static void SetInstance(const Ref<WebViewDialogUI>& instance);
 
-// These three work before the tables are downloaded.
-void OpenPolicy(Action<> onCompleted = {});
-void OpenMaintenance(Action<> onCompleted = {});
-void OpenQuestion(Action<> onCompleted = {});
+    /// Calls no pending completion.
+    static void Close();
 
-void OpenNotice(Action<> onCompleted = {});
-void OpenHelp(Action<> onCompleted = {});
-void OpenLegal(Action<> onCompleted = {});
-void OpenLegalSub(Action<> onCompleted = {});
-void OpenCopyright(Action<> onCompleted = {});
-/// The copyright page's path for the running platform; empty where there is none, which shows the pages'
-/// base address itself.
-string GetCopyrightFilename();
-void OpenEventSchedule(Action<> onCompleted = {});
+    // These three work before the tables are downloaded.
+    static void OpenPolicy(Action<> onCompleted = {});
+    static void OpenMaintenance(Action<> onCompleted = {});
+    static void OpenQuestion(Action<> onCompleted = {});
 
-void OpenEventNotice(const string& filename, Action<> onCompleted = {});
-void OpenBanner(const string& filename, Action<> onCompleted = {});
-void OpenGacha(const string& filename, Action<> onCompleted = {});
-void OpenRanking(const string& filename, Action<> onCompleted = {});
-void OpenElectionRanking(const string& filename, Action<> onCompleted = {});
-void OpenEvent(const string& filename, Action<> onCompleted = {});
-void OpenEventList(const string& filename, Action<> onCompleted = {});
+    static void OpenNotice(Action<> onCompleted = {});
+    static void OpenHelp(Action<> onCompleted = {});
+    static void OpenLegal(Action<> onCompleted = {});
+    static void OpenLegalSub(Action<> onCompleted = {});
+    static void OpenCopyright(Action<> onCompleted = {});
+    /// The copyright page's path for the running platform; empty where there is none, which shows the pages'
+    /// base address itself.
+    static string GetCopyrightFilename();
+    static void OpenEventSchedule(Action<> onCompleted = {});
 
-} // namespace kelm::WebViewDialogUI
+    static void OpenEventNotice(const string& filename, Action<> onCompleted = {});
+    static void OpenBanner(const string& filename, Action<> onCompleted = {});
+    static void OpenGacha(const string& filename, Action<> onCompleted = {});
+    static void OpenRanking(const string& filename, Action<> onCompleted = {});
+    static void OpenElectionRanking(const string& filename, Action<> onCompleted = {});
+    static void OpenEvent(const string& filename, Action<> onCompleted = {});
+    static void OpenEventList(const string& filename, Action<> onCompleted = {});
+
+    // The openings on the registered dialog: each loads its page once the dialog is in.
+    void DoOpenAtFilename(bool isCompleteOpen, const string& title, const string& filename,
+                          const Action<>& onCompleted);
+    void DoOpenAtUrl(bool isCompleteOpen, const string& title, const string& url,
+                     const Action<>& onCompleted);
+    void DoOpenAtPostUrl(bool isCompleteOpen, const string& title, const string& url, const string& postData,
+                         const Action<>& onCompleted);
+
+private:
+    /// The registered dialog, or else the first in any scene.
+    static Ref<WebViewDialogUI> Instance();
+    /// The opening that the three share: `load` runs once the dialog is in.
+    void Open(bool isCompleteOpen, const string& title, const Action<UIWebView&>& load,
+              const Action<>& onCompleted);
+    /// Loads nothing into the page and hides it.
+    void Blank();
+
+    Ref<UIDialog> m_uiDialog;
+    Ref<UIButtonEvent> m_fadeUI;
+    Ref<UIButtonEvent> m_closeButtonUI;
+    Ref<Label> m_titleLabelUI;
+    Ref<UIWebView> m_webViewUI;
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_webViewUI)
+
+    /// Clears itself when the dialog goes.
+    static inline Ref<WebViewDialogUI> m_instance;
+};
+
+} // namespace kelm

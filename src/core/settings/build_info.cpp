@@ -28,10 +28,10 @@ string BuildInfo::ToString() const {
     if (IsValid) {
         text = fmt::format("ジョブ名：{}\nビルド番号：{}\nビルド日時：{}\nリビジョン番号：{}\n", JobName,
                            BuildNumber, BuildDate, SvnRevision);
-        text += fmt::format("Bundle Identifier：{}\n{}\n{}\nSymbols：\n{}\n", BUNDLE_IDENTIFIER,
+        text += fmt::format("Bundle Identifier：{}\n{}\n{}\nSymbols：\n", BUNDLE_IDENTIFIER,
                             KelmUtils::IsNativeBuild() ? "Native build" : "",
-                            Contains(Symbols, "USE_INTERNAL") ? "内包版" : "リソースDL版",
-                            ConcatWith(Split(Symbols, ';'), "\n", "    {0}"));
+                            Contains(Symbols, "USE_INTERNAL") ? "内包版" : "リソースDL版");
+        for (const auto& symbol : Split(Symbols, ';')) text += fmt::format("    {}\n", symbol);
     }
     return text + fmt::format("Kelm platform：{0}\nアプリバージョン：{0}", APP_VERSION);
 }

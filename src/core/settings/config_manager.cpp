@@ -35,17 +35,37 @@ Ptr<Config> LoadConfig() {
     return Shared();
 }
 
+namespace {
+
+/// The server types of this run: the asset's at the start, then whatever is set.
+struct ServerTypes {
+    SERVER_TYPE api = Instance().m_server;
+    SERVER_TYPE assetBundle =
+        Instance().m_assetBundleServer == SERVER_TYPE::NONE ? api : Instance().m_assetBundleServer;
+};
+
+ServerTypes& Types() {
+    static ServerTypes types;
+    return types;
+}
+
+} // namespace
+
 SERVER_TYPE ServerType() {
-    return Instance().m_server;
+    return Types().api;
 }
 
 SERVER_TYPE AssetBundleServerType() {
-    const SERVER_TYPE type = Instance().m_assetBundleServer;
-    return type == SERVER_TYPE::NONE ? ServerType() : type;
+    return Types().assetBundle;
 }
 
 void SetServerType(SERVER_TYPE type) {
-    Instance().m_server = Instance().m_assetBundleServer = type;
+    Types().api = type;
+    Types().assetBundle = type;
+}
+
+void SetAssetBundleServerType(SERVER_TYPE type) {
+    Types().assetBundle = type;
 }
 
 string HttpURL() {

@@ -50,10 +50,12 @@ Config& Instance();
 /// carries no configuration asset.
 Ptr<Config> LoadConfig();
 
+/// The asset's types at the start; they keep what is set across returns to the title.
 SERVER_TYPE ServerType();
 SERVER_TYPE AssetBundleServerType();
 /// Sets both.
 void SetServerType(SERVER_TYPE type);
+void SetAssetBundleServerType(SERVER_TYPE type);
 
 /// Whole base addresses, ending as the server or the table wrote them.
 string HttpURL();

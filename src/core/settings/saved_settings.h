@@ -132,15 +132,21 @@ struct TimingAdjustData {
 };
 
 struct CrashReportData {
+    /// On for every player, with no log: what a first start uses.
+    CrashReportData() = default;
+    CrashReportData(u64 enabled, u8 loggingType) : m_enabled(enabled), m_loggingType(loggingType) {}
+
     /// One player in this many reports; 0 switches the service off.
     u64 m_enabled = 1;
     /// 0 for no log, 1 for the service's own, 2 to forward the game's.
     u8 m_loggingType = 0;
     KELM_FIELDS(m_enabled, m_loggingType)
 
+    void SetEnabled(u64 enabled) { m_enabled = enabled; }
     bool IsEnabled() const { return m_enabled != 0; }
     u64 Mod() const { return m_enabled; }
     u8 LoggingType() const { return m_loggingType; }
+    void SetLoggingType(u8 type) { m_loggingType = type; }
 };
 
 /// Holds the record of one save slot. The record outlives the return to the title.

@@ -15,6 +15,9 @@ bool g_isHeld = false;
 void AnswerFromGames(Action<> answer) {
     (g_isHeld ? g_heldAnswers : g_answers).push_back(std::move(answer));
 }
+/// The push service's, while it holds them.
+List<Action<>> g_heldTokens;
+bool g_isTokenHeld = false;
 bool g_isSignedIn = false;
 bool g_canSignIn = true;
 
@@ -24,6 +27,7 @@ const FrameHook answerAll(FramePhase::Network, [] {
 const FrameHook dropAnswers(FramePhase::Reset, [] {
     g_answers.clear();
     g_heldAnswers.clear();
+    g_heldTokens.clear();
 });
 
 } // namespace
@@ -39,7 +43,13 @@ void NotificationService::Cancel(i32 id) {
 
 void PushService::RequestToken(Action<const string&> onToken) {
     Log::Info("[push] token requested");
-    g_answers.push_back([onToken] { onToken(""); });
+    (g_isTokenHeld ? g_heldTokens : g_answers).push_back([onToken] { onToken(""); });
+}
+
+void PushService::HoldAnswers(bool isHeld) {
+    g_isTokenHeld = isHeld;
+    if (isHeld) return;
+    for (Action<>& answer : std::exchange(g_heldTokens, {})) g_answers.push_back(std::move(answer));
 }
 
 void GamesService::Activate() {

@@ -15,6 +15,8 @@ void Cancel(i32 id);
 namespace PushService {
 /// There is nobody to push to a desktop, so the token is empty.
 void RequestToken(Action<const string&> onToken);
+/// For tests: the service keeps its answers, as one that is slow to answer does, until it is let go.
+void HoldAnswers(bool isHeld);
 } // namespace PushService
 
 namespace GamesService {

@@ -63,6 +63,19 @@ void SetSize(int width, int height) {
     g_screenHeight = std::clamp(height, 1, Image::MAX_SIDE);
 }
 
+namespace {
+Action<int, int, bool> g_resolutionHandler;
+} // namespace
+
+void SetResolution(int width, int height, bool fullScreen) {
+    if (!g_resolutionHandler) return SetSize(width, height);
+    g_resolutionHandler(width, height, fullScreen);
+}
+
+void SetResolutionHandler(Action<int, int, bool> handler) {
+    g_resolutionHandler = std::move(handler);
+}
+
 } // namespace Screen
 
 namespace Graphics {

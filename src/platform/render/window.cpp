@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/list.h"
+#include "base/log.h"
 #include "platform/render/gpu.h"
 #include "platform/render/screen.h"
 
@@ -82,12 +83,31 @@ Window::Window(const Options& options) : m_native(std::make_unique<Native>()) {
         SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
         SDL_StopTextInput(); // until a text field asks for it
         FollowSize();
+        // The window outlives no handler: the destructor takes it back.
+        Screen::SetResolutionHandler(
+            [this](int width, int height, bool fullScreen) { SetResolution(width, height, fullScreen); });
     }
     Gpu::Open(options.offScreen);
 }
 
 Window::~Window() {
+    Screen::SetResolutionHandler({});
     Gpu::Close();
+}
+
+void Window::SetResolution(int width, int height, bool fullScreen) {
+    SDL_Window* const window = m_native->window;
+    SDL_SetWindowFullscreen(window, 0);
+    SDL_SetWindowSize(window, std::max(width, 1), std::max(height, 1));
+    if (fullScreen) {
+        SDL_DisplayMode mode{};
+        mode.w = std::max(width, 1);
+        mode.h = std::max(height, 1);
+        SDL_SetWindowDisplayMode(window, &mode);
+        if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN) != 0)
+            Log::Warning("The display could not be filled at {}x{}: {}", width, height, SDL_GetError());
+    }
+    FollowSize();
 }
 
 bool Window::IsOpen() {

@@ -41,6 +41,7 @@ private:
     struct Native;
 
     void FollowSize();
+    void SetResolution(int width, int height, bool fullScreen);
 
     std::unique_ptr<Native> m_native;
 };

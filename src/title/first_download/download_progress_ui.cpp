@@ -3,7 +3,6 @@
 #include "base/numeric.h"
 #include "content/downloads/download_processes.h"
 #include "core/format.h"
-#include "platform/tween/tween.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 
@@ -23,12 +22,20 @@ void DownloadProgressUI::OnCreate() {
     m_barSpriteUI->SetFillAmount(0);
     m_percentageUI->SetText("---");
     m_debugBaseUI->SetActive(false);
-    const auto scroll = [this](float offset) {
-        Rect uv = m_barSpriteUI->UvRect();
-        uv.x = offset;
-        m_barSpriteUI->SetUvRect(uv);
-    };
-    TweenUtils::To(this, scroll, 0.f, m_to, m_duration).SetEase(Ease::Linear).SetLoops(-1).SetUnscaled();
+    m_tween = Tweens::To(Weak(this, [this](float value) { OnUpdate(value); }), 0.f, m_to, m_duration)
+                  .SetEase(Ease::Linear)
+                  .SetLoops(Tween::ENDLESS)
+                  .SetUnscaled();
+}
+
+void DownloadProgressUI::OnDestroy() {
+    std::exchange(m_tween, nullptr).Kill();
+}
+
+void DownloadProgressUI::OnUpdate(float value) {
+    Rect uv = m_barSpriteUI->UvRect();
+    uv.x = value;
+    m_barSpriteUI->SetUvRect(uv);
 }
 
 void DownloadProgressUI::SetDisp(int progress, int max) {
@@ -40,8 +47,12 @@ void DownloadProgressUI::SetDisp(int progress, int max) {
 
 string DownloadProgressUI::GetProgressText(ProgressType type, int progress, int max) {
     const float percent = Fraction(progress, max) * 100;
-    if (type == ProgressType::COUNTER) return Format("{0}/{1}", progress, max);
-    return type == ProgressType::PERCENTAGE_INT ? Format("{0}%", ToInt(percent)) : Format("{0}%", percent);
+    switch (type) {
+    case ProgressType::PERCENTAGE_INT: return Format("{0}%", ToInt(percent));
+    case ProgressType::PERCENTAGE_FLOAT: return Format("{0}%", percent);
+    case ProgressType::COUNTER: return Format("{0}/{1}", progress, max);
+    }
+    return std::to_string(progress);
 }
 
 void DownloadProgressUI::SetDispDebug(const IProcess& process) {

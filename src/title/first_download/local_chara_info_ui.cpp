@@ -43,11 +43,11 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
 // A picture that arrives after the player has paged on to another idol is dropped.
 void LocalCharaInfoUI::LoadPicture(const string& path) {
     m_charaImageUI->SetTexture(nullptr);
-    m_loadingIconUI->SetActive(true);
+    m_loadingIconUI->SetIsLoading(true);
     m_loader->Load(this, path, Weak(this, [this, path] { return m_charaMst->PreloadTexturePath() == path; }),
                    Weak(this, [this](const Ptr<Texture>& texture) {
                        if (UILoadingIcon::IsSkipLoad) return;
-                       m_loadingIconUI->SetActive(false);
+                       m_loadingIconUI->SetIsLoading(false);
                        m_charaImageUI->SetTextureAndSnap(texture);
                    }));
 }

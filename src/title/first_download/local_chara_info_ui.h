@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class CachableTextureLoader;
 class Label;
 class Picture;
+class UILoadingIcon;
 class UnitLogoUI;
 struct CharaMst;
 } // namespace kelm
@@ -13,7 +14,7 @@ struct CharaMst;
 namespace kelm::title {
 
 /// An idol's picture and profile, from content that is there before the first download.
-class LocalCharaInfoUI : public Component {
+class LocalCharaInfoUI : public CachableBehaviour {
 public:
     void SetDisp(const Ptr<CharaMst>& chara);
     /// Empties the panel, once.
@@ -27,7 +28,7 @@ private:
 
     Ref<CachableTextureLoader> m_loader;
     Ref<Picture> m_charaImageUI;
-    Ref<SceneObject> m_loadingIconUI;
+    Ref<UILoadingIcon> m_loadingIconUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     Ref<Label> m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI,
         m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI;

@@ -27,8 +27,52 @@ constexpr struct {
 
 KELM_COMPONENT(UIWebView)
 
+WebViewUI::WebViewUI(const Ref<SceneObject>& uiWidget) : m_uiWidget(uiWidget) {
+    Resize();
+    m_webView.OnOutsideLink = [this](const string& link) { Device::OpenUrl(ReplaceQueryParam(link)); };
+}
+
+void WebViewUI::LoadAtFileName(const string& fileName) {
+    LoadAtUrl(ConfigManager::HtmlURL() + fileName);
+}
+
+void WebViewUI::LoadAtUrl(const string& url) {
+    Resize();
+    // Each page starts without the last one's network-error text.
+    m_webView.NetworkErrorText = "";
+    m_webView.LoadUrl(ReplaceQueryParam(url));
+    m_url = url;
+}
+
+void WebViewUI::PostAtUrl(const string& url, const string& postData) {
+    Resize();
+    m_webView.NetworkErrorText = "";
+    m_webView.PostUrl(ReplaceQueryParam(url), postData);
+    m_url = url;
+}
+
+void WebViewUI::LoadHTML(const string& baseUrl, string_view html) {
+    Resize();
+    m_webView.LoadHtml(baseUrl, html);
+    m_url = baseUrl;
+}
+
+void WebViewUI::SetVisibility(bool isVisible) {
+    Resize();
+    m_uiWidget->SetActive(isVisible && !UIWebView::IsErrorDialogOpen());
+}
+
+string WebViewUI::ReplaceQueryParam(const string& url) {
+    if (IsNullOrWhiteSpace(url)) return url;
+    if (!m_queryKeyword) m_queryKeyword = "?";
+    if (url.find(*m_queryKeyword) == string::npos) return url;
+    if (!m_platformKeyword) m_platformKeyword = "&user_id";
+    return Replace(url, *m_platformKeyword, std::to_string(MngPlayerData::UserId()));
+}
+
 void UIWebView::SetActive(bool isActive) {
     m_isShown = isActive && !IsErrorDialogOpen();
+    if (m_webViewUI) return m_webViewUI->SetVisibility(isActive);
     SceneNode::SetActive(m_isShown);
 }
 
@@ -42,6 +86,9 @@ void UIWebView::Clear() {
 }
 
 void UIWebView::OnCreate() {
+    m_webViewUI = std::make_unique<WebViewUI>(GetSceneObject());
+    // The page is drawn into the widget, so the view's changes are shown here.
+    m_webViewUI->WebView().OnChanged = Weak(this, &UIWebView::ShowPage);
     SetActive(m_isShown);
     views.push_back(this);
 }
@@ -51,33 +98,8 @@ void UIWebView::OnDestroy() {
 }
 
 string UIWebView::ReplaceQueryParam(const string& url) {
-    return url.find('?') == string::npos ? url
-                                         : Replace(url, "&user_id", std::to_string(MngPlayerData::UserId()));
-}
-
-WebPageLoader& UIWebView::Loader(const string& url) {
-    m_url = url;
-    m_loader.OnChanged = Weak(this, &UIWebView::ShowPage);
-    // The links that a page sends out carry the placeholder too.
-    m_loader.OnOutsideLink = [](const string& link) { Device::OpenUrl(ReplaceQueryParam(link)); };
-    return m_loader;
-}
-
-void UIWebView::LoadAtFileName(const string& fileName) {
-    LoadURL(ConfigManager::HtmlURL() + fileName);
-}
-
-void UIWebView::LoadURL(const string& url) {
-    // Each page starts without the last one's network-error text.
-    SetNetworkErrorText("");
-    Loader(url).LoadUrl(ReplaceQueryParam(url));
-}
-void UIWebView::PostURL(const string& url, const string& postData) {
-    SetNetworkErrorText("");
-    Loader(url).PostUrl(ReplaceQueryParam(url), postData);
-}
-void UIWebView::LoadHTML(const string& baseUrl, string_view html) {
-    Loader(baseUrl).LoadHtml(baseUrl, html);
+    // A view of no widget, which only replaces.
+    return WebViewUI(nullptr).ReplaceQueryParam(url);
 }
 
 void UIWebView::ShowPage() {
@@ -85,7 +107,7 @@ void UIWebView::ShowPage() {
     const Ref<ScrollView> view = m_page->GetComponentInParent<ScrollView>();
     const float width = view->GetPanel()->Size().x - 2 * MARGIN;
     float y = 0;
-    for (const WebPage::Block& block : m_loader.Page().Blocks) {
+    for (const WebPage::Block& block : m_webViewUI->WebView().Page().Blocks) {
         const auto& look = BLOCK_LOOKS[static_cast<int>(block.Kind)];
         const Ref<Label> label = SceneObject::Create("block", m_page)->AddComponent<Label>();
         label->SetStyle(look.style);
@@ -99,7 +121,7 @@ void UIWebView::ShowPage() {
         label->AddComponent<Collider>();
         const Ref<UIButtonEvent> link = label->AddComponent<UIButtonEvent>();
         link->SetIgnoreConnect(true);
-        link->mReleased = Weak(this, [this, url = block.Url] { m_loader.FollowLink(url); });
+        link->mReleased = Weak(this, [this, url = block.Url] { m_webViewUI->WebView().FollowLink(url); });
     }
     view->ResetPosition();
 }

@@ -4,8 +4,7 @@
 namespace kelm::content {
 namespace {
 
-/// The server serves the pages of Web/ from the root of the content folder. They also ship with the game,
-/// which shows those copies when it runs offline.
+/// The server serves the pages of Web/ from the root of the content folder.
 void PublishPages(Build& build) {
     const string folder = "Web/";
     for (const string& key : build.Sources(folder)) {
