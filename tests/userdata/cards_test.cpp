@@ -3,6 +3,7 @@
 #include "core/enums/talent_mix_success_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
+#include "core/random_utils.h"
 #include "master/cards/master_skill.h"
 #include "master/cards/skill.h"
 #include "master/texts/system_text.h"
@@ -121,6 +122,9 @@ TEST_F(Cards, ARivalsDeckReadsItsRecordsWhileABattleGrowsThem) {
     EXPECT_EQ(deck.UnderCardList()[0], nullptr);
     EXPECT_EQ(deck.UnderCardList()[1]->UniqId(), 2u);
     EXPECT_THAT(Params(*deck.UnderCardList()[1]), ElementsAre(9, 0, 0));
+    // The cards are the deck's own records.
+    EXPECT_EQ(&deck.MainCardList()[0]->Data(), &deck.Data().main_card_list[0]);
+    EXPECT_EQ(&deck.UnderCardList()[1]->Data(), &deck.Data().under_card_list[1].card_data[0]);
 
     // In the live the same records grow: bases 1100, 720 and 499 at level 2, and talent 3 adds two
     // twentieths of each.
@@ -831,6 +835,42 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     }
 }
 
+// An offline card learns abilities from the first rows of the table, one for each slot of its initial row up
+// to four, and draws its abilities, its main position and its level before the rest of its fields.
+TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRowsAndInOrder) {
+    AbilityTable::LoadFromCsv(
+        "7,A,Grace,,[],,,,,,,,,,,,1\n9,A,Poise,,[],,,,,,,,,,,,1\n11,A,Nerve,,[],,,,,,,,,,,,1\n");
+    const OfflineConfig config{.m_abilityCount = 2};
+    for (const auto& [slots, learnt] : {std::pair(2, 2), std::pair(6, 4)}) {
+        InitialTable::LoadFromCsv(fmt::format("10,1000,600,333,0,0,0,0,0,0,{}\n", slots));
+        for (u64 seed = 1; seed <= 10; ++seed) {
+            Random::Seed(seed);
+            const List<u32> ids =
+                CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config).AbilityIdList();
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(i < learnt ? ids[i] == 7 || ids[i] == 9 : ids[i] == 0) << slots << " " << i;
+        }
+    }
+
+    Random::Seed(11);
+    const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config);
+    Random::Seed(11);
+    const RarityMst& rarity = *RarityTable::FindAtRarity(RARITY::SR);
+    // Four slots, from the last initial row above.
+    List<u32> abilities;
+    for (int i = 0; i < 4; ++i) abilities.push_back(List<u32>{7, 9}[Random::Range(0, 2)]);
+    const POSITION_TYPE main = PositionTypeUtils::ListWithoutNone()[Random::Range(0, 5)];
+    const int level = RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax));
+    const u32 dear = RandomUtils::Range(rarity.DearMax);
+    const auto chance =
+        static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
+    const int mainLevel = RandomUtils::Range(1, 11);
+    EXPECT_EQ(std::tuple(card.AbilityIdList(), card.main_position, int(card.level), card.dear,
+                         card.chance_rank, int(CardData(card).GetPositionLevel(main))),
+              std::tuple(abilities, static_cast<u8>(main), level, dear, chance, mainLevel));
+    AbilityTable::LoadFromCsv("");
+}
+
 /// With no server, the client saves and loads slots itself.
 TEST_F(Cards, ATransferIsRefusedForTheFirstReasonThatHolds) {
     // Dot (4) is on an expedition and in the saved deck "Spare", Cat (3) is also under the saved "Old", and
@@ -974,6 +1014,17 @@ TEST_F(Cards, SupportersSortByTheirLentCardThenFilterAndReverseWhole) {
 
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
     LogIn(string(PLAYER) + R"(,"abd":[{"ai":5,"ci":1,"al":1},{"ai":6,"ci":2,"al":1}])");
+    // A position's abilities: one entry per id, none where the idol has not learnt it, read from the id list
+    // as it changes.
+    const auto ids = New<List<u32>>(List<u32>{5, 99});
+    const DeckAbilityData learnt(1, ids);
+    EXPECT_THAT(
+        Select(learnt.AbilityList(), [](const Ptr<AbilityData>& a) { return a ? a->AbilityId() : 0; }),
+        ElementsAre(5, 0));
+    EXPECT_EQ(learnt.AbilityListWithoutNull().size(), 1u);
+    ids->push_back(6);
+    EXPECT_EQ(learnt.AbilityList().size(), 3u);
+    EXPECT_FALSE(learnt.AbilityList()[2]) << "ability 6 is Bea's";
     MngCardData::Find(1)->SetAbility(5, 6, 0, 0);
     const Ptr<MainDeckData> main = MngDeckData::MainDeckData();
 
@@ -1206,6 +1257,13 @@ TEST_F(Cards, CostumePushesAndSetAnswers) {
     const Ptr<CardData> ann = MngCardData::Find(1);
     EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::NONE), nullptr);
     EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::BODY)->CostumeId(), 7u);
+    // So does a saved outfit, which reads the record it was given as that record changes.
+    const auto saved = New<DeckCostumeDataP>(DeckCostumeDataP{.bodyid = 7});
+    const DeckCostumeData outfit(1, saved);
+    for (const COSTUME_TYPE type : {COSTUME_TYPE::NONE, static_cast<COSTUME_TYPE>(5)})
+        EXPECT_EQ(outfit.GetCostumeData(type), nullptr) << int(type);
+    saved->headid = 8;
+    EXPECT_THAT(SelectId(outfit.ValidCostumeList()), ElementsAre(7, 8));
 
     bool isLoaded = false;
     Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });
