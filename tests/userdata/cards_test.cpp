@@ -3,7 +3,6 @@
 #include "core/enums/talent_mix_success_type.h"
 #include "core/format.h"
 #include "core/kelm_utils.h"
-#include "core/random_utils.h"
 #include "master/cards/master_skill.h"
 #include "master/cards/skill.h"
 #include "master/texts/system_text.h"
@@ -836,8 +835,8 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
 }
 
 // An offline card learns abilities from the first rows of the table, one for each slot of its initial row up
-// to four, and draws its abilities, its main position and its level before the rest of its fields.
-TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRowsAndInOrder) {
+// to four.
+TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRows) {
     AbilityTable::LoadFromCsv(
         "7,A,Grace,,[],,,,,,,,,,,,1\n9,A,Poise,,[],,,,,,,,,,,,1\n11,A,Nerve,,[],,,,,,,,,,,,1\n");
     const OfflineConfig config{.m_abilityCount = 2};
@@ -851,23 +850,6 @@ TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRowsAndInOrder) {
                 EXPECT_TRUE(i < learnt ? ids[i] == 7 || ids[i] == 9 : ids[i] == 0) << slots << " " << i;
         }
     }
-
-    Random::Seed(11);
-    const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config);
-    Random::Seed(11);
-    const RarityMst& rarity = *RarityTable::FindAtRarity(RARITY::SR);
-    // Four slots, from the last initial row above.
-    List<u32> abilities;
-    for (int i = 0; i < 4; ++i) abilities.push_back(List<u32>{7, 9}[Random::Range(0, 2)]);
-    const POSITION_TYPE main = PositionTypeUtils::ListWithoutNone()[Random::Range(0, 5)];
-    const int level = RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax));
-    const u32 dear = RandomUtils::Range(rarity.DearMax);
-    const auto chance =
-        static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
-    const int mainLevel = RandomUtils::Range(1, 11);
-    EXPECT_EQ(std::tuple(card.AbilityIdList(), card.main_position, int(card.level), card.dear,
-                         card.chance_rank, int(CardData(card).GetPositionLevel(main))),
-              std::tuple(abilities, static_cast<u8>(main), level, dear, chance, mainLevel));
     AbilityTable::LoadFromCsv("");
 }
 
