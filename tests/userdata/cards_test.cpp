@@ -157,6 +157,13 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
     card.Set(nowhere);
     EXPECT_EQ(card.BestPositionType(), POSITION_TYPE::NONE);
     EXPECT_FALSE(kelm::IsValid(BattleCardData::DUMMY()));
+
+    // Its skills are the ones its record carries.
+    const BattleCardData skilled(
+        JsonManager::FromJson<CardDataP>(R"({"ca":10,"sl":{"csd":{"i":3},"sdl":[{"i":5}]}})"));
+    EXPECT_EQ(skilled.CenterSkillData()->SkillId(), 3u);
+    EXPECT_THAT(Select(skilled.SkillList(), [](const Ptr<SkillData>& skill) { return skill->SkillId(); }),
+                ElementsAre(5));
 }
 
 // A new card's skills come from its initial row: the first centre skill leads, the normal ones follow in
