@@ -46,7 +46,8 @@ QuestSuspendDataP& Running(Call& call) {
 } // namespace
 
 Course::Course(Call& call)
-    : m_call(call), m_saved(Running(call)), m_quest(QuestTable::FindAtQuestId(m_saved.lesson_data.quest_id)) {
+    : m_call(call), m_saved(Running(call)),
+      m_quest(QuestTable::FindAtQuestId(m_saved.lesson_data->quest_id)) {
     Required(m_quest, RESULT_CODE::ERROR_QUEST_NOT_OPEN);
 }
 
@@ -97,7 +98,7 @@ void Course::TakeLessons() {
         const u32 stars = (3 + Grade()) * heat * (isFailure ? 1 : isGreat ? 4 : 2) / 2;
         const auto taken = LessonTable::FindOrEmpty(&LessonMst::LessonId, member->lesson_id);
         member->star_data = StarsOf(TrainedBy(taken->LessonMenuType), stars);
-        AddStars(member->star_data);
+        AddStars(*member->star_data);
     }
 
     lesson.item_add_num = 0;
@@ -130,7 +131,7 @@ RecvQuestLiveScoreInfoR Course::EstimateScores() const {
     }
     // A lent card carries its finished values.
     for (const SupportUserDataP& supporter : m_saved.support_user_data) {
-        const CardDataP& card = supporter.support_card_data;
+        const CardDataP& card = *supporter.support_card_data;
         add(card.vocal, card.dance, card.style);
     }
 

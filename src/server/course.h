@@ -17,7 +17,7 @@ public:
     /// Sets up a course for the main deck.
     static Course Begin(Call& call, u32 questId, List<SupportUserDataP> supporter);
 
-    LessonDataP& Lesson() const { return m_saved.lesson_data; }
+    LessonDataP& Lesson() const { return *m_saved.lesson_data; }
     CourseLedger& Ledger() const { return m_call.account.course; }
     const QuestMst& Quest() const { return *m_quest; }
 

@@ -54,7 +54,7 @@ EventRound RoundOf(const Ptr<EventTermMst>& term, u32 now) {
 
 Ranking RankEvent(Call& call, const EventRound& round) {
     return RankProducers(call, [&](const Account* account, const SupportUserDataP& producer) {
-        return account ? EventPointsOf(*account, round) : u64{producer.player_summary_data.level} * 600;
+        return account ? EventPointsOf(*account, round) : u64{producer.player_summary_data->level} * 600;
     });
 }
 

@@ -112,7 +112,7 @@ void DeliverDraw(Call& call, const GachaMst& gacha, u32 sets) {
         switch (pick->RewardType) {
         case REWARD_TYPE::CARD: {
             const RewardCardDataP card = GainCard(call, pick->RewardId);
-            reward.reward_card_data = {card.card_data};
+            reward.reward_card_data = {*card.card_data};
             result.card_list.push_back(card);
             break;
         }

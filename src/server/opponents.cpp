@@ -71,7 +71,7 @@ List<FreeLiveBattleUserDataP> ListOpponents(Call& call) {
     List<FreeLiveBattleUserDataP> opponents;
     for (const SupportUserDataP& supporter : ListSupporters(call))
         if (optional<FreeLiveBattleUserDataP> opponent =
-                FindOpponent(call, supporter.player_summary_data.user_id))
+                FindOpponent(call, supporter.player_summary_data->user_id))
             opponents.push_back(std::move(*opponent));
     return opponents;
 }

@@ -122,8 +122,8 @@ optional<SupportUserDataP> SupporterOf(const Account& account) {
 }
 
 UserSummaryDataP UserSummaryOf(const SupportUserDataP& producer) {
-    return {.player_summary_data = producer.player_summary_data,
-            .card_data = producer.support_card_data,
+    return {.player_summary_data = *producer.player_summary_data,
+            .card_data = *producer.support_card_data,
             .last_play_time = producer.last_play_time};
 }
 

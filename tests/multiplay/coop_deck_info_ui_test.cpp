@@ -65,14 +65,14 @@ protected:
     static Ptr<CoopRoomUserData> Member() {
         RoomUserDataP record;
         record.position_type = POSITION_TYPE::CENTER;
-        CardDataP& main = record.deck_data.main_card_data;
+        CardDataP& main = *record.deck_data->main_card_data;
         main.card_uniqid = 1;
         main.card_id = 101;
         main.costume_bodyid = 102;
         main.ability_slot = 2;
         main.ability_id1 = 1;
         for (int i = 0; i < 9; ++i) {
-            BattleCardDataP& slot = record.deck_data.under_card_list.emplace_back();
+            BattleCardDataP& slot = record.deck_data->under_card_list.emplace_back();
             if (i == 0 || i == 8) slot.card_data.push_back({.card_uniqid = 10u + i, .card_id = 102});
         }
         return New<CoopRoomUserData>(record);
@@ -153,10 +153,10 @@ protected:
     static Ptr<CoopRoomUserData> Member(POSITION_TYPE position, string name, u32 total, u64 cardUniqId) {
         RoomUserDataP record;
         record.position_type = position;
-        record.player_summary_data.name = std::move(name);
-        record.player_summary_data.total_param = total;
+        record.player_summary_data->name = std::move(name);
+        record.player_summary_data->total_param = total;
         record.ready_flag = 1;
-        record.deck_data.main_card_data = {.card_uniqid = cardUniqId, .card_id = 101};
+        record.deck_data->main_card_data = CardDataP{.card_uniqid = cardUniqId, .card_id = 101};
         return New<CoopRoomUserData>(record);
     }
 

@@ -18,13 +18,14 @@ Ptr<CoopRoomUserData> Member(POSITION_TYPE position) {
     const u64 base = 10 * static_cast<u64>(position);
     RoomUserDataP record;
     record.position_type = position;
-    record.player_summary_data.user_id = base;
-    record.deck_data.main_card_data = {.card_uniqid = base + static_cast<u64>(position), .card_id = 101};
+    record.player_summary_data->user_id = base;
+    record.deck_data->main_card_data =
+        CardDataP{.card_uniqid = base + static_cast<u64>(position), .card_id = 101};
     for (const POSITION_TYPE each : {CENTER, LEFT_FRONT, RIGHT_FRONT, LEFT_SIDE, RIGHT_SIDE})
         if (each != position)
-            record.deck_data.under_card_list.push_back(
+            record.deck_data->under_card_list.push_back(
                 {.card_data = {{.card_uniqid = base + static_cast<u64>(each), .card_id = 101}}});
-    for (int i = 0; i < 5; ++i) record.deck_data.under_card_list.emplace_back();
+    for (int i = 0; i < 5; ++i) record.deck_data->under_card_list.emplace_back();
     return New<CoopRoomUserData>(record);
 }
 

@@ -19,7 +19,7 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
     SystemTextIdExt::Clear();
     SystemTextTable::LoadFromCsv("COOP_LIVE,CPU_NAME_FORMAT,{0} (CPU {1})\n");
     RoomUserDataP record;
-    record.player_summary_data.name = "Mio";
+    record.player_summary_data->name = "Mio";
     const auto host = New<CoopRoomUserData>(record);
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 1)), "Mio (CPU 1)");
     EXPECT_EQ(CoopLiveUtils::PlayerName(LiveUserData(host, true, 3)), "Mio (CPU 3)");
@@ -28,9 +28,9 @@ TEST(CoopLiveUtilsTest, AComputerSeatIsNamedAfterTheHostWithItsNumber) {
 
 TEST(CoopLiveUtilsTest, ASeatKeepsWhoHeldItWhenTheLiveBegan) {
     RoomUserDataP record{.position_type = POSITION_TYPE::LEFT_SIDE};
-    record.player_summary_data.user_id = 42;
-    record.player_summary_data.name = "Mio";
-    record.player_summary_data.favorite_chara_id = 3001;
+    record.player_summary_data->user_id = 42;
+    record.player_summary_data->name = "Mio";
+    record.player_summary_data->favorite_chara_id = 3001;
     const auto member = New<CoopRoomUserData>(record);
     const LiveUserData seat(member, true, 2);
     EXPECT_EQ(seat.UserData(), member);
@@ -82,8 +82,8 @@ TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
     const auto user = [](POSITION_TYPE position, u64 id, const string& name) {
         RoomUserDataP record;
         record.position_type = position;
-        record.player_summary_data.user_id = id;
-        record.player_summary_data.name = name;
+        record.player_summary_data->user_id = id;
+        record.player_summary_data->name = name;
         return New<CoopRoomUserData>(record);
     };
     PositionDictionary<LiveUserData> users;

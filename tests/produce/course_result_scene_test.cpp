@@ -53,8 +53,8 @@ protected:
 
 TEST_F(CourseResultSceneTest, TheStepsShownFollowTheKindOfResultAndTheSupporter) {
     const auto supporter = [](u64 userId, u8 friendFlag) {
-        return New<SupportUserData>(
-            SupportUserDataP{.player_summary_data = {.user_id = userId}, .friend_flag = friendFlag});
+        return New<SupportUserData>(SupportUserDataP{
+            .player_summary_data = PlayerSummaryDataP{.user_id = userId}, .friend_flag = friendFlag});
     };
     struct Case {
         const char* name;

@@ -363,7 +363,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
         return [id](const auto& r) {
             return fmt::format("{} {} {}", id, i32(r.result),
                                Each(&std::decay_t<decltype(r)>::ranking_list, r, [](const RankingDataP& p) {
-                                   return Ranked(p.rank, p.user_summary_data, p.point);
+                                   return Ranked(p.rank, *p.user_summary_data, p.point);
                                }));
         };
     };
@@ -374,7 +374,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
     Hear(Protocol::recv_room_search_r, [](const RecvRoomSearchR& r) {
         return fmt::format("30011 {} ", i32(r.result)) +
                Each(&RecvRoomSearchR::room_list, r, [](const RoomSummaryDataP& s) {
-                   const RoomSettingDataP& set = s.room_setting_data;
+                   const RoomSettingDataP& set = *s.room_setting_data;
                    return fmt::format("{}:{}/{}/{}/{}:{}:{}:{}:{}:{}:{}:{}", s.room_id, set.live_id,
                                       i32(set.room_guidance_type), set.password, set.comment, s.password_flag,
                                       s.player_name, s.player_level, s.player_title_id, s.favorite_chara_id,

@@ -144,7 +144,7 @@ string Currencies(const List<CurrencyDataP>& currencies) {
 }
 string Ranks(const List<RankingDataP>& rows) {
     return Listed(rows, [](const RankingDataP& row) {
-        const UserSummaryDataP& user = row.user_summary_data;
+        const UserSummaryDataP& user = *row.user_summary_data;
         return fmt::format("{}:{}/{}/{}/{}:{}", row.rank, user.player_summary_data.user_id,
                            user.player_summary_data.name, user.card_data.card_id, user.last_play_time,
                            row.point);

@@ -3,7 +3,9 @@
 #include "protocol/messages/campus.h"
 #include "protocol/messages/quest.h"
 #include "protocol/records/quest_records.h"
+#include "protocol/records/ranking_records.h"
 #include "protocol/records/room_records.h"
+#include "protocol/records/shop_records.h"
 #include "support/distinct_fields.h"
 
 #include <gmock/gmock.h>
@@ -45,7 +47,7 @@ TEST(LessonRecords, WriteTheirShortKeys) {
     const auto suspended = JsonManager::FromJson<QuestSuspendDataP>(
         R"({"ld":{"q":100101000,"t":3,"pt":2,"md5":{"cu":"18446744073709551615","li":7,"lst":3},"lef":2,)"
         R"("lcbl":[4,9]},"sud":[]})");
-    const LessonDataP& lesson = suspended.lesson_data;
+    const LessonDataP& lesson = *suspended.lesson_data;
     EXPECT_EQ(lesson.quest_id, 100101000u);
     EXPECT_EQ(lesson.turn, 3);
     EXPECT_EQ(lesson.policy_type, LESSON_POLICY_TYPE::DANCE_EMPHASIS);
@@ -103,11 +105,11 @@ TEST(QuestRecords, LiveScoresAndResultsTravelUnderTheirShortKeys) {
 // An area of the campus and its event, in the list of areas and in the push of one.
 // A course's result is made of its twelve values in field order, or of the result item with its flags.
 TEST(QuestRecords, ALiveResultTakesItsValuesInFieldOrder) {
-    const RecvLiveResultInfo made(1, 2, {.vocal_star = 3, .dance_star = 4, .style_star = 5},
-                                  {{.item_id = 6, .amount = 7}},
-                                  {{.card_data = {.card_id = 8}, .new_flag = 1}}, 1, 0, 1, 0, 9, 10, 11);
+    const RecvLiveResultInfo made(
+        1, 2, {.vocal_star = 3, .dance_star = 4, .style_star = 5}, {{.item_id = 6, .amount = 7}},
+        {{.card_data = CardDataP{.card_id = 8}, .new_flag = 1}}, 1, 0, 1, 0, 9, 10, 11);
     EXPECT_EQ(std::tuple(made.exp, made.coin, made.star_data->dance_star, made.item_list->at(0).amount,
-                         made.card_list->at(0).card_data.card_id),
+                         made.card_list->at(0).card_data->card_id),
               std::tuple(1u, 2u, 4u, u8{7}, 8u));
     EXPECT_EQ(std::tuple(made.clear_flag, made.mission1_clear_flag, made.mission2_clear_flag,
                          made.mission3_clear_flag),
@@ -205,6 +207,69 @@ TEST(LessonRecords, AnEventWritesItsShortKeys) {
         R"({"med1":{"cs":1,"cl":2,"ed":[{"ei":3,"et":4}]},"med2":{"cs":5,"cl":6,"ed":[{"ei":7,"et":8}]},)"
         R"("med3":{"cs":9,"cl":10,"ed":[{"ei":11,"et":12}]},"med4":{"cs":13,"cl":14,"ed":[{"ei":15,"et":16}]},)"
         R"("med5":{"cs":17,"cl":18,"ed":[{"ei":19,"et":20}]},"cd":21,"sd":{"v":22,"d":23,"s":24},"sf":25})");
+}
+
+// A copy of a record refers to the same nested records as its source where the two share them, so that a
+// change made through either shows in both, and holds new lists of copies of its source's elements.
+TEST(SharedRecords, ACopySharesItsNestedRecordsAndCopiesItsLists) {
+    const auto sharesAll = [](const auto& source, auto... members) {
+        const auto copy = source;
+        return ((copy.*members).IsSharedWith(source.*members) && ...);
+    };
+    EXPECT_TRUE(sharesAll(DeckDataP{}, &DeckDataP::main_card_data));
+    EXPECT_TRUE(sharesAll(BattleUserDataP{}, &BattleUserDataP::player_summary_data,
+                          &BattleUserDataP::multi_battle_data));
+    EXPECT_TRUE(sharesAll(RoomUserDataP{}, &RoomUserDataP::player_summary_data, &RoomUserDataP::deck_data));
+    EXPECT_TRUE(sharesAll(RoomDataP{}, &RoomDataP::room_setting_data));
+    EXPECT_TRUE(sharesAll(RoomSummaryDataP{}, &RoomSummaryDataP::room_setting_data));
+    EXPECT_TRUE(sharesAll(SupportUserDataP{}, &SupportUserDataP::player_summary_data,
+                          &SupportUserDataP::support_card_data));
+    EXPECT_TRUE(sharesAll(QuestSuspendDataP{}, &QuestSuspendDataP::lesson_data));
+    EXPECT_TRUE(sharesAll(LessonMemberDataP{}, &LessonMemberDataP::star_data));
+    EXPECT_TRUE(sharesAll(LessonEventDataP{}, &LessonEventDataP::member_effect_data1,
+                          &LessonEventDataP::member_effect_data2, &LessonEventDataP::member_effect_data3,
+                          &LessonEventDataP::member_effect_data4, &LessonEventDataP::member_effect_data5,
+                          &LessonEventDataP::star_data));
+    EXPECT_TRUE(sharesAll(RankingDataP{}, &RankingDataP::user_summary_data));
+    EXPECT_TRUE(sharesAll(RankingResultDataP{}, &RankingResultDataP::ranking_detail_data));
+    EXPECT_TRUE(sharesAll(EventRankingResultDataP{}, &EventRankingResultDataP::ranking_detail_data));
+    EXPECT_TRUE(sharesAll(RewardCardDataP{}, &RewardCardDataP::card_data));
+    EXPECT_TRUE(sharesAll(ShopGoodsDataP{}, &ShopGoodsDataP::reward_data));
+    EXPECT_FALSE(DeckDataP{}.main_card_data.IsSharedWith(DeckDataP{}.main_card_data))
+        << "each new one its own";
+
+    const RoomDataP room{
+        .room_setting_data = RoomSettingDataP{.live_id = 1},
+        .user_list = {{.player_summary_data = RoomPlayerSummaryDataP{.user_id = 2},
+                       .deck_data = DeckDataP{.under_card_list = {{{CardDataP{.level = 3}}}}}}}};
+    RoomDataP roomCopy = room;
+    roomCopy.room_setting_data->live_id = 10;
+    roomCopy.user_list[0].ready_flag = 1;
+    roomCopy.user_list[0].player_summary_data->user_id = 20;
+    roomCopy.user_list[0].deck_data->under_card_list[0].card_data[0].level = 30;
+    EXPECT_EQ(std::tuple(room.room_setting_data->live_id, room.user_list[0].ready_flag,
+                         room.user_list[0].player_summary_data->user_id,
+                         room.user_list[0].deck_data->under_card_list[0].card_data[0].level),
+              std::tuple(10u, u8{0}, u64{20}, u16{30}))
+        << "a member is copied, and the copy shares her summary and deck";
+
+    const QuestSuspendDataP course{LessonDataP{.turn = 1}, {SupportUserDataP{.support_point = 2}}};
+    QuestSuspendDataP courseCopy = course;
+    courseCopy.lesson_data->turn = 5;
+    courseCopy.support_user_data[0].support_point = 6;
+    courseCopy.support_user_data[0].support_card_data->level = 7;
+    EXPECT_EQ(std::tuple(course.lesson_data->turn, course.support_user_data[0].support_point,
+                         course.support_user_data[0].support_card_data->level),
+              std::tuple(u8{5}, u16{2}, u16{7}));
+
+    DeckDataP deck{CardDataP{.level = 1}, {{{CardDataP{.level = 2}}}}};
+    DeckDataP deckCopy = deck;
+    deckCopy.main_card_data->level = 10;
+    deckCopy.under_card_list[0].card_data[0].level = 20;
+    EXPECT_EQ(std::pair(deck.main_card_data->level, deck.under_card_list[0].card_data[0].level),
+              std::pair(u16{10}, u16{2}));
+    deckCopy.main_card_data = CardDataP{.level = 4};
+    EXPECT_EQ(deck.main_card_data->level, 10) << "a record put in place of the shared one is the copy's own";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(ShopAnswers, GachaItemsReadTheirCompactKeys) {
     Protocol::recv_gacha_result_info_r += Weak(this, [this](const RecvGachaResultInfoR& info) {
         for (const RewardCardDataP& c : info.card_list)
             heard.push_back(
-                fmt::format("card {} {} new {}", c.card_data.card_uniqid, c.card_data.card_id, c.new_flag));
+                fmt::format("card {} {} new {}", c.card_data->card_uniqid, c.card_data->card_id, c.new_flag));
         for (const RewardItemDataP& i : info.item_list)
             heard.push_back(fmt::format("item {} x{}", i.item_id, i.amount));
         for (const CurrencyDataP& c : info.currency_list)
@@ -149,7 +149,7 @@ TEST_F(ShopAnswers, ShopItemAndPresentItemsReadTheirCompactKeys) {
         for (const ShopGoodsDataP& g : info.shop_goods_list)
             heard.push_back(fmt::format("goods {} {} ({}) \"{}\" pay {} {} {} bought {}/{} until {}",
                                         g.goods_id, g.goods_name, g.hurigana_name, g.goods_detail,
-                                        i32(g.consume_type), g.price, Reward(g.reward_data), g.buy_amount,
+                                        i32(g.consume_type), g.price, Reward(*g.reward_data), g.buy_amount,
                                         g.buy_limit, g.buy_expire_time));
     });
     Protocol::recv_shop_get_costume_lineup_info_r +=

@@ -285,8 +285,8 @@ string Skills(const List<MasterSkillDataP>& skills) {
     return fmt::format("{}", fmt::join(each, " "));
 }
 string Battler(const BattleUserDataP& user) {
-    const auto& p = user.player_summary_data;
-    const auto& b = user.multi_battle_data;
+    const auto& p = *user.player_summary_data;
+    const auto& b = *user.multi_battle_data;
     return fmt::format("{} {} {} {}/{}/{} {}", p.user_id, p.name, p.level, b.win, b.rank, b.point,
                        user.ready_flag);
 }
@@ -397,15 +397,15 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
          [](const auto& r) { return fmt::format("{} {} {}", Result(r), r.room_id, r.room_expire); });
     Hear(recv_room_join_r, [](const WebSocket::RecvRoomJoinR& r) {
         const RoomDataP& room = r.room_data;
-        const RoomSettingDataP& s = room.room_setting_data;
+        const RoomSettingDataP& s = *room.room_setting_data;
         string text = fmt::format("{} {} {}/{}/{}/{} {}", Result(r), room.room_id, s.live_id,
                                   i32(s.room_guidance_type), s.password, s.comment, room.expire);
         for (const RoomUserDataP& user : room.user_list) {
-            const auto& p = user.player_summary_data;
-            const auto& d = user.deck_data;
+            const auto& p = *user.player_summary_data;
+            const auto& d = *user.deck_data;
             text += fmt::format(" {}:{}:{}:{}:{}:{}:{}:{}:{}/{}:{}:{}", i32(user.position_type), p.user_id,
                                 p.name, p.level, p.title_id, p.favorite_chara_id, p.total_param,
-                                p.free_comment, d.main_card_data.card_uniqid, d.main_card_data.card_id,
+                                p.free_comment, d.main_card_data->card_uniqid, d.main_card_data->card_id,
                                 d.under_card_list.at(0).card_data.at(0).card_uniqid, user.ready_flag);
         }
         return text;
@@ -413,8 +413,8 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
     Hear(recv_room_join_notify, [](const WebSocket::RecvRoomJoinNotify& r) {
         string text = "1012";
         for (const RoomUserDataP& user : r.user_list)
-            text += fmt::format(" {}:{}:{}:{}", i32(user.position_type), user.player_summary_data.user_id,
-                                user.player_summary_data.name, user.ready_flag);
+            text += fmt::format(" {}:{}:{}:{}", i32(user.position_type), user.player_summary_data->user_id,
+                                user.player_summary_data->name, user.ready_flag);
         return text;
     });
     Hear(recv_room_leave_notify, [](const auto& r) { return fmt::format("1015 {}", r.user_id); });
@@ -499,7 +499,7 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
             items.push_back(fmt::format("{}x{}", item.item_id, item.amount));
         for (const RewardCardDataP& card : r.card_list)
             cards.push_back(
-                fmt::format("{}/{}:{}", card.card_data.card_uniqid, card.card_data.card_id, card.new_flag));
+                fmt::format("{}/{}:{}", card.card_data->card_uniqid, card.card_data->card_id, card.new_flag));
         const StarDataP& star = *r.star_data;
         return fmt::format("3102 {} {} {} {} {} {}/{}/{} [{}] [{}]", r.exp, r.coin, r.card_exp, r.dear,
                            r.fan_number, star.vocal_star, star.dance_star, star.style_star,

@@ -111,7 +111,7 @@ TEST_F(Link, CoopLiveMovesHaveTheirIdsAndKeys) {
         });
     recv_coop_live_use_appeal_notify += Weak(this, [this](
                                                        const WebSocket::RecvCoopLiveUseAppealNotify& notice) {
-        heard.push_back(fmt::format("appeal {} {}", notice.position_type, Appeal(notice.live_appeal_data)));
+        heard.push_back(fmt::format("appeal {} {}", notice.position_type, Appeal(*notice.live_appeal_data)));
     });
     recv_coop_live_rival_change_target_notify +=
         Weak(this, [this](const WebSocket::RecvCoopLiveRivalChangeTargetNotify& notice) {
@@ -120,7 +120,7 @@ TEST_F(Link, CoopLiveMovesHaveTheirIdsAndKeys) {
     recv_coop_live_rival_use_appeal_notify +=
         Weak(this, [this](const WebSocket::RecvCoopLiveRivalUseAppealNotify& notice) {
             heard.push_back(
-                fmt::format("rival appeal {} {}", notice.position_type, Appeal(notice.live_appeal_data)));
+                fmt::format("rival appeal {} {}", notice.position_type, Appeal(*notice.live_appeal_data)));
         });
     Push({{3012, R"({"position_type":4,"target":2})"},
           {3022, R"({"position_type":2,"live_appeal_data":)" + specialJson + "}"},

@@ -71,7 +71,7 @@ TEST_F(CourseTest, AClearPaysAndUnlocks) {
     const LoadDataP before = client.State();
     const SupportUserDataP supporter =
         client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list[0];
-    ReachTheLive({QUEST, supporter.player_summary_data.user_id, supporter.support_card_data.card_uniqid});
+    ReachTheLive({QUEST, supporter.player_summary_data->user_id, supporter.support_card_data->card_uniqid});
     PlayTheLive(699999, true);
     const LessonDataP lesson = *client.Got<RecvQuestLessonDataR>().lesson_data;
     EXPECT_EQ(client.State().player_data.star_data.vocal_star, before.player_data.star_data.vocal_star);
@@ -177,7 +177,7 @@ TEST_F(CourseTest, ALostLiveIsContinuedForGemsAndResumedAfterALogin) {
     EXPECT_EQ(client.Try(RecvQuestContinueBuff{1}), ERROR_ALREADY_DO);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), gems - 50);
 
-    const LessonDataP resumed = client.Do(RecvLogin{client.Auth}).State().suspend_data[0].lesson_data;
+    const LessonDataP resumed = *client.Do(RecvLogin{client.Auth}).State().suspend_data[0].lesson_data;
     EXPECT_EQ(std::tuple(resumed.turn, resumed.live_music_id, resumed.live_play_flag, resumed.live_end_flag),
               std::tuple(4, MUSIC, 1, 0));
     EXPECT_THAT(resumed.live_continue_buff_list, ElementsAre(1));
@@ -190,10 +190,10 @@ TEST_F(CourseTest, OtherAccountsLendTheirCards) {
     const auto supporters =
         client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
     const auto names =
-        Select(supporters, [](const SupportUserDataP& user) { return user.player_summary_data.name; });
+        Select(supporters, [](const SupportUserDataP& user) { return user.player_summary_data->name; });
     EXPECT_EQ(names[0], "ほのか");
     EXPECT_FALSE(Contains(names, "ひかり"));
-    for (const SupportUserDataP& user : supporters) EXPECT_GT(user.support_card_data.vocal, 0u);
+    for (const SupportUserDataP& user : supporters) EXPECT_GT(user.support_card_data->vocal, 0u);
 }
 
 TEST_F(CourseTest, ALentCardShowsWhatItsOwnerSees) {
@@ -211,15 +211,15 @@ TEST_F(CourseTest, ALentCardShowsWhatItsOwnerSees) {
         client.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
     ASSERT_GT(supporters.size(), 1u);
     for (const SupportUserDataP& user : supporters) {
-        SCOPED_TRACE(user.player_summary_data.name);
-        const CardData lent(user.support_card_data, true);
+        SCOPED_TRACE(user.player_summary_data->name);
+        const CardData lent(*user.support_card_data, true);
         CardDataP owned = CreateCardDataP(lent.CardId());
         owned.level = lent.Level();
         owned.talent_level = lent.TalentLevel();
         const CardData asOwned(owned);
         EXPECT_EQ(std::tuple(lent.Vocal(), lent.Dance(), lent.Style()),
                   std::tuple(asOwned.Vocal(), asOwned.Dance(), asOwned.Style()));
-        if (user.player_summary_data.name == "ほのか") {
+        if (user.player_summary_data->name == "ほのか") {
             EXPECT_EQ(lent.Vocal(), CardData(own).Vocal());
         }
     }

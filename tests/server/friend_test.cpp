@@ -139,12 +139,12 @@ TEST_F(FriendTest, OthersSeeAProducersFriendshipAndTheUnitSheHasNow) {
         const List<SupportUserDataP> supporters =
             mio.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list;
         const auto found = std::ranges::find(supporters, sanaId, [](const SupportUserDataP& user) {
-            return user.player_summary_data.user_id;
+            return user.player_summary_data->user_id;
         });
         return found == supporters.end() ? SupportUserDataP{} : *found;
     };
     const SupportUserDataP stranger = sanaAsSeenByMio();
-    ASSERT_EQ(stranger.player_summary_data.user_id, sanaId);
+    ASSERT_EQ(stranger.player_summary_data->user_id, sanaId);
     EXPECT_EQ(stranger.friend_flag, 0);
     mio.Do(RecvFriendRequest{sanaId});
     EXPECT_EQ(sanaAsSeenByMio().friend_flag, 0) << "a request is not yet a friendship";
@@ -157,8 +157,8 @@ TEST_F(FriendTest, OthersSeeAProducersFriendshipAndTheUnitSheHasNow) {
     sana.Do(RecvSetMainDeckData{deck});
     const u32 power = GetTotalParam(
         ToListFromCardUniqIdList(ToWithMst<CardData>(sana.State().card_list), deck.card_uniqid_list));
-    EXPECT_LT(power, stranger.player_summary_data.total_param);
-    EXPECT_EQ(sanaAsSeenByMio().player_summary_data.total_param, power);
+    EXPECT_LT(power, stranger.player_summary_data->total_param);
+    EXPECT_EQ(sanaAsSeenByMio().player_summary_data->total_param, power);
     const List<FriendDataP> friends = mio.Do(RecvFriendGetList{}).Got<RecvFriendListR>().friend_list;
     ASSERT_EQ(friends.size(), 1u);
     EXPECT_EQ(friends[0].user_summary_data.player_summary_data.total_param, power);

@@ -59,7 +59,7 @@ TEST_F(ElectionTest, TheProducerRankingPaysEachFinishedWeekOnce) {
     now += 7 * 24 * 60 * 60;
     const List<RankingResultDataP> results = settle();
     ASSERT_EQ(results.size(), 1u);
-    const RankingDetailDataP& first = results[0].ranking_detail_data;
+    const RankingDetailDataP& first = *results[0].ranking_detail_data;
     EXPECT_EQ(first.rank, 1u);
     EXPECT_EQ(first.point, 99999999u);
     EXPECT_EQ(first.reward_list.size(), 2u) << "the top three and the top ten";
@@ -72,9 +72,9 @@ TEST_F(ElectionTest, TheProducerRankingPaysEachFinishedWeekOnce) {
     now += 14 * 24 * 60 * 60;
     const List<RankingResultDataP> later = settle();
     ASSERT_EQ(later.size(), 1u) << "two weeks away are paid as one";
-    EXPECT_EQ(later[0].ranking_detail_data.rank, 0u);
-    EXPECT_TRUE(later[0].ranking_detail_data.reward_list.empty());
-    EXPECT_THAT(later[0].ranking_detail_data.delete_title_list, testing::ElementsAre(6u));
+    EXPECT_EQ(later[0].ranking_detail_data->rank, 0u);
+    EXPECT_TRUE(later[0].ranking_detail_data->reward_list.empty());
+    EXPECT_THAT(later[0].ranking_detail_data->delete_title_list, testing::ElementsAre(6u));
     EXPECT_EQ(presents().size(), presentsBefore + 2);
 }
 

@@ -231,12 +231,12 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     ASSERT_EQ(room.user_list.size(), 2u);
     EXPECT_EQ(room.user_list[0].position_type, POSITION_TYPE::CENTER);
     EXPECT_EQ(room.user_list[1].position_type, POSITION_TYPE::LEFT_FRONT);
-    EXPECT_EQ(room.user_list[1].player_summary_data.name, "guest");
+    EXPECT_EQ(room.user_list[1].player_summary_data->name, "guest");
     // A member's deck as her game holds it: the centre card, then the unit's other cards and the under cards,
     // which the computer's seats play from the host's.
     const MainDeckDataP& hostDeck = producers[0]->device.State().main_deck_data;
-    const DeckDataP& shown = room.user_list[0].deck_data;
-    EXPECT_EQ(shown.main_card_data.card_uniqid, hostDeck.card_uniqid_list.at(0));
+    const DeckDataP& shown = *room.user_list[0].deck_data;
+    EXPECT_EQ(shown.main_card_data->card_uniqid, hostDeck.card_uniqid_list.at(0));
     List<u64> unders;
     for (const BattleCardDataP& slot : shown.under_card_list)
         unders.push_back(slot.card_data.empty() ? 0 : slot.card_data[0].card_uniqid);
@@ -255,7 +255,7 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
                             FindBy(told, &WireFormat::Item::Id, W::RecvRoomJoinNotify::Id)->Json)
                             .user_list;
     ASSERT_EQ(joined.size(), 1u);
-    EXPECT_EQ(joined[0].player_summary_data.user_id, producers.back()->id);
+    EXPECT_EQ(joined[0].player_summary_data->user_id, producers.back()->id);
 
     // The lobby finds it, and tells nobody its password.
     producers[0]->device.Do(RecvRoomSearch{1, ROOM_GUIDANCE_TYPE::NONE, ""});
@@ -263,7 +263,7 @@ TEST_F(RoomTest, MembersGatherAndTheHostRemovesOne) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].room_id, roomId);
     EXPECT_EQ(found[0].password_flag, 1);
-    EXPECT_EQ(found[0].room_setting_data.password, "");
+    EXPECT_EQ(found[0].room_setting_data->password, "");
     EXPECT_EQ(found[0].user_num, 2);
     EXPECT_EQ(found[0].server_url, "127.0.0.1"); // the test's requests name no host
 
@@ -605,8 +605,8 @@ TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {
     EXPECT_EQ(second.Got<W::RecvRankBattleMatchingNotify>().is_host, 0);
 
     second.Send(WebSocketProtocol::JsonSendParamRankBattleRoomJoin{matched.room_id});
-    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.name, "first");
-    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.name, "second");
+    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data->name, "first");
+    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data->name, "second");
 
     first.Send(WebSocketProtocol::JsonSendParamBattleReady{1});
     EXPECT_EQ(second.Got<W::RecvBattleReadyNotify>().ready_flag, 1);
@@ -699,8 +699,8 @@ TEST_F(RoomTest, ABattleRoomShowsEachProducersUnitAsItIsNow) {
     const auto matched = first.Got<W::RecvRankBattleMatchingNotify>();
     second.Take();
     second.Send(WebSocketProtocol::JsonSendParamRankBattleRoomJoin{matched.room_id});
-    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data.total_param, 31430u);
-    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data.total_param, 62560u);
+    EXPECT_EQ(second.Got<W::RecvRankBattleRoomJoinR>().user_data.player_summary_data->total_param, 31430u);
+    EXPECT_EQ(first.Got<W::RecvBattleRoomJoinNotify>().user_data.player_summary_data->total_param, 62560u);
 }
 
 TEST_F(RoomTest, TheLobbyHandsOutThisAddress) {

@@ -53,7 +53,7 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
         add("friends", line.user_summary_data.player_summary_data, line.user_summary_data.last_play_time);
     for (const SupportUserDataP& line :
          mio.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list)
-        add("supporters", line.player_summary_data, line.last_play_time);
+        add("supporters", *line.player_summary_data, line.last_play_time);
     for (const ProducerRankingDataP& line :
          mio.Do(RecvRankingProducerGetList{RankingGroupTable::First()->ProducerRankingId})
              .Got<RecvRankingProducerGetListInfoR>()

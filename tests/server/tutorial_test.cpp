@@ -170,7 +170,7 @@ TEST_F(TutorialTest, SheOwnsHerFirstCardsAndTheWelcomeDrawBringsANewOne) {
     client.Do(RecvCheatCommand{"ADD_CARD", others});
     const RecvGachaResultInfoR drawn = client.Do(RecvGachaRun{TUTORIAL_GACHA, 1}).Got<RecvGachaResultInfoR>();
     ASSERT_EQ(drawn.card_list.size(), 1u);
-    EXPECT_EQ(drawn.card_list[0].card_data.card_id, 2104u);
+    EXPECT_EQ(drawn.card_list[0].card_data->card_id, 2104u);
 }
 
 TEST_F(TutorialTest, TheWelcomeDrawEndsItAndIsOfferedOnce) {

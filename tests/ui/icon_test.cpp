@@ -476,8 +476,8 @@ TEST_F(IconTest, AnAbilityIconPopsWholeWithItsBadgeAndKeepsItsSize) {
 TEST_F(IconTest, TheParamsOfASupporterReadEachWithAPlus) {
     Show(R"(<CardParams class="SupportParamUI" total="true"/>)");
     // A supporter's card counts only what it has grown by.
-    Get<SupportParamUI>("paramUI")->SetDisp(New<SupportUserData>(
-        SupportUserDataP{.support_card_data = {.card_id = 101, .vocal = 40, .dance = 50, .style = 30}}));
+    Get<SupportParamUI>("paramUI")->SetDisp(New<SupportUserData>(SupportUserDataP{
+        .support_card_data = CardDataP{.card_id = 101, .vocal = 40, .dance = 50, .style = 30}}));
     for (const auto& [label, text] : {std::pair("totalParamUI", "+120"),
                                       {"vocalParamUI", "+40"},
                                       {"danceParamUI", "+50"},

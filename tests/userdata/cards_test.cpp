@@ -121,6 +121,9 @@ TEST_F(Cards, ARivalsDeckReadsItsRecordsWhileABattleGrowsThem) {
     EXPECT_EQ(deck.UnderCardList()[0], nullptr);
     EXPECT_EQ(deck.UnderCardList()[1]->UniqId(), 2u);
     EXPECT_THAT(Params(*deck.UnderCardList()[1]), ElementsAre(9, 0, 0));
+    // The cards are the deck's own records.
+    EXPECT_EQ(&deck.MainCardList()[0]->Data(), &deck.Data().main_card_list[0]);
+    EXPECT_EQ(&deck.UnderCardList()[1]->Data(), &deck.Data().under_card_list[1].card_data[0]);
 
     // In the live the same records grow: bases 1100, 720 and 499 at level 2, and talent 3 adds two
     // twentieths of each.
@@ -154,6 +157,13 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
     card.Set(nowhere);
     EXPECT_EQ(card.BestPositionType(), POSITION_TYPE::NONE);
     EXPECT_FALSE(kelm::IsValid(BattleCardData::DUMMY()));
+
+    // Its skills are the ones its record carries.
+    const BattleCardData skilled(
+        JsonManager::FromJson<CardDataP>(R"({"ca":10,"sl":{"csd":{"i":3},"sdl":[{"i":5}]}})"));
+    EXPECT_EQ(skilled.CenterSkillData()->SkillId(), 3u);
+    EXPECT_THAT(Select(skilled.SkillList(), [](const Ptr<SkillData>& skill) { return skill->SkillId(); }),
+                ElementsAre(5));
 }
 
 // A new card's skills come from its initial row: the first centre skill leads, the normal ones follow in
@@ -831,6 +841,25 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     }
 }
 
+// An offline card learns abilities from the first rows of the table, one for each slot of its initial row up
+// to four.
+TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRows) {
+    AbilityTable::LoadFromCsv(
+        "7,A,Grace,,[],,,,,,,,,,,,1\n9,A,Poise,,[],,,,,,,,,,,,1\n11,A,Nerve,,[],,,,,,,,,,,,1\n");
+    const OfflineConfig config{.m_abilityCount = 2};
+    for (const auto& [slots, learnt] : {std::pair(2, 2), std::pair(6, 4)}) {
+        InitialTable::LoadFromCsv(fmt::format("10,1000,600,333,0,0,0,0,0,0,{}\n", slots));
+        for (u64 seed = 1; seed <= 10; ++seed) {
+            Random::Seed(seed);
+            const List<u32> ids =
+                CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config).AbilityIdList();
+            for (int i = 0; i < 4; ++i)
+                EXPECT_TRUE(i < learnt ? ids[i] == 7 || ids[i] == 9 : ids[i] == 0) << slots << " " << i;
+        }
+    }
+    AbilityTable::LoadFromCsv("");
+}
+
 /// With no server, the client saves and loads slots itself.
 TEST_F(Cards, ATransferIsRefusedForTheFirstReasonThatHolds) {
     // Dot (4) is on an expedition and in the saved deck "Spare", Cat (3) is also under the saved "Old", and
@@ -974,6 +1003,17 @@ TEST_F(Cards, SupportersSortByTheirLentCardThenFilterAndReverseWhole) {
 
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {
     LogIn(string(PLAYER) + R"(,"abd":[{"ai":5,"ci":1,"al":1},{"ai":6,"ci":2,"al":1}])");
+    // A position's abilities: one entry per id, none where the idol has not learnt it, read from the id list
+    // as it changes.
+    const auto ids = New<List<u32>>(List<u32>{5, 99});
+    const DeckAbilityData learnt(1, ids);
+    EXPECT_THAT(
+        Select(learnt.AbilityList(), [](const Ptr<AbilityData>& a) { return a ? a->AbilityId() : 0; }),
+        ElementsAre(5, 0));
+    EXPECT_EQ(learnt.AbilityListWithoutNull().size(), 1u);
+    ids->push_back(6);
+    EXPECT_EQ(learnt.AbilityList().size(), 3u);
+    EXPECT_FALSE(learnt.AbilityList()[2]) << "ability 6 is Bea's";
     MngCardData::Find(1)->SetAbility(5, 6, 0, 0);
     const Ptr<MainDeckData> main = MngDeckData::MainDeckData();
 
@@ -1206,6 +1246,13 @@ TEST_F(Cards, CostumePushesAndSetAnswers) {
     const Ptr<CardData> ann = MngCardData::Find(1);
     EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::NONE), nullptr);
     EXPECT_EQ(ann->GetCostumeData(COSTUME_TYPE::BODY)->CostumeId(), 7u);
+    // So does a saved outfit, which reads the record it was given as that record changes.
+    const auto saved = New<DeckCostumeDataP>(DeckCostumeDataP{.bodyid = 7});
+    const DeckCostumeData outfit(1, saved);
+    for (const COSTUME_TYPE type : {COSTUME_TYPE::NONE, static_cast<COSTUME_TYPE>(5)})
+        EXPECT_EQ(outfit.GetCostumeData(type), nullptr) << int(type);
+    saved->headid = 8;
+    EXPECT_THAT(SelectId(outfit.ValidCostumeList()), ElementsAre(7, 8));
 
     bool isLoaded = false;
     Protocol::send_load_costume_set(404, 1, 1, [&] { isLoaded = true; });

@@ -14,6 +14,7 @@
 #include "core/settings/mng_server_info.h"
 #include "master/charas/chara.h"
 #include "master/live/battle_rank.h"
+#include "master/quests/rival.h"
 #include "realtime/messages/battle.h"
 #include "support/player_test.h"
 #include "tiny_game.h"
@@ -31,9 +32,9 @@ using testing::ElementsAre;
 
 /// Main card 1, unit cards 2 to 5, then an empty slot and card 6.
 CoopRoomUserData MemberAt(POSITION_TYPE seat) {
-    RoomUserDataP data{.position_type = seat, .deck_data = {{.card_uniqid = 1}}};
+    RoomUserDataP data{.position_type = seat, .deck_data = DeckDataP{CardDataP{.card_uniqid = 1}}};
     for (const u64 id : {2, 3, 4, 5, 0, 6})
-        data.deck_data.under_card_list.push_back({List<CardDataP>(id != 0, {.card_uniqid = id})});
+        data.deck_data->under_card_list.push_back({List<CardDataP>(id != 0, {.card_uniqid = id})});
     return CoopRoomUserData(data);
 }
 
@@ -105,15 +106,15 @@ TEST_F(CoopRoomDeck, AMemberTakesHerCardsFromTheDeckOverTheSameRecords) {
 TEST(CoopRoomUser, TakesHerFieldsFromTheWireAndOnlyAFlagOfOneIsReady) {
     const auto member = [](u8 readyFlag) {
         RoomUserDataP data{.position_type = POSITION_TYPE::CENTER,
-                           .player_summary_data = {.user_id = 9,
-                                                   .name = "Aki",
-                                                   .level = 12,
-                                                   .title_id = 3,
-                                                   .favorite_chara_id = 7,
-                                                   .total_param = 4000},
-                           .deck_data = {{.card_uniqid = 1}},
+                           .player_summary_data = RoomPlayerSummaryDataP{.user_id = 9,
+                                                                         .name = "Aki",
+                                                                         .level = 12,
+                                                                         .title_id = 3,
+                                                                         .favorite_chara_id = 7,
+                                                                         .total_param = 4000},
+                           .deck_data = DeckDataP{CardDataP{.card_uniqid = 1}},
                            .ready_flag = readyFlag};
-        for (const u64 id : {2, 3, 4, 5}) data.deck_data.under_card_list.push_back({{{.card_uniqid = id}}});
+        for (const u64 id : {2, 3, 4, 5}) data.deck_data->under_card_list.push_back({{{.card_uniqid = id}}});
         return CoopRoomUserData(data);
     };
     const CoopRoomUserData host = member(1);
@@ -123,7 +124,7 @@ TEST(CoopRoomUser, TakesHerFieldsFromTheWireAndOnlyAFlagOfOneIsReady) {
     EXPECT_EQ(host.TitleID(), 3u);
     EXPECT_EQ(host.FavoriteCardID(), 7u);
     EXPECT_EQ(host.TotalParam(), 4000u);
-    EXPECT_EQ(host.Data().player_summary_data.user_id, 9u);
+    EXPECT_EQ(host.Data().player_summary_data->user_id, 9u);
     EXPECT_TRUE(host.IsReady());
     for (const u8 flag : {0, 2}) EXPECT_FALSE(member(flag).IsReady()) << int(flag);
 
@@ -135,8 +136,8 @@ TEST(CoopRoomUser, TakesHerFieldsFromTheWireAndOnlyAFlagOfOneIsReady) {
     EXPECT_EQ(seat.FavoriteCardID(), 7u);
     EXPECT_EQ(seat.TotalParam(), 4000u);
     EXPECT_FALSE(seat.IsReady());
-    EXPECT_EQ(seat.Data().player_summary_data.user_id, 0u);
-    EXPECT_EQ(seat.Data().player_summary_data.name, "");
+    EXPECT_EQ(seat.Data().player_summary_data->user_id, 0u);
+    EXPECT_EQ(seat.Data().player_summary_data->name, "");
 }
 
 TEST(LiveStartWayTest, AsksShortOfAFullRoomAndStartsAFullOrLateOne) {
@@ -217,8 +218,10 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
         u16 level;
     } lines[] = {{1, 3}, {2, 7}, {1, 3}, {2, 9}};
     for (u32 id = 1; const auto& [liveId, level] : lines)
-        rooms.push_back(New<RoomSummaryData>(RoomSummaryDataP{
-            .room_id = id++, .room_setting_data = {.live_id = liveId}, .player_level = level}));
+        rooms.push_back(
+            New<RoomSummaryData>(RoomSummaryDataP{.room_id = id++,
+                                                  .room_setting_data = RoomSettingDataP{.live_id = liveId},
+                                                  .player_level = level}));
     const auto sorted = [&](RoomSortType type, bool isDesc) {
         return Select(SortAtData(rooms, RoomSortData(type, isDesc)), &RoomSummaryData::RoomId);
     };
@@ -243,6 +246,26 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     const RoomSummaryData line(JsonManager::FromJson<RoomSummaryDataP>(R"({"pf":0,"rsd":{"li":9,"p":"x"}})"));
     EXPECT_FALSE(line.IsLock());
     EXPECT_EQ(line.RoomSettingData()->LiveMst()->LiveId, 1u);
+    // Its settings are the line's own record, which the record's copies share.
+    const RoomSummaryDataP copy = line.Data();
+    copy.room_setting_data->password = "";
+    EXPECT_FALSE(line.RoomSettingData()->IsLock());
+    CoopLiveTable::LoadFromCsv("");
+}
+
+// The rival unit is looked up again while none is found, and kept once it is.
+TEST(RoomSetting, LooksForItsRivalUnitUntilItFindsOne) {
+    CoopLiveTable::LoadFromCsv("1,,,,,5\n");
+    RivalUnitTable::LoadFromCsv("");
+    const RoomSettingData setting(RoomSettingDataP{.live_id = 1});
+    EXPECT_FALSE(setting.RivalUnitMst());
+    RivalUnitTable::LoadFromCsv("5,Stars\n");
+    const Ptr<RivalUnitMst> found = setting.RivalUnitMst();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->RivalUnitName, "Stars");
+    RivalUnitTable::LoadFromCsv("5,Moons\n");
+    EXPECT_EQ(setting.RivalUnitMst(), found);
+    RivalUnitTable::LoadFromCsv("");
     CoopLiveTable::LoadFromCsv("");
 }
 
@@ -309,7 +332,13 @@ TEST(BattleUser, TakesItsReadyFlagOnceAndIsNeverAFriend) {
     user.SetReady(true);
     EXPECT_TRUE(user.IsReady());
     EXPECT_FALSE(user.IsFriend());
-    EXPECT_FALSE(BattleUserData().IsReady());
+    EXPECT_FALSE(BattleUserData(BattleUserDataP{}).IsReady());
+
+    // The summary and the battle record are the record's own, shared with its copies.
+    const BattleUserDataP copy = user.Data();
+    copy.player_summary_data->name = "Rin";
+    copy.multi_battle_data->win = 4;
+    EXPECT_EQ(std::pair(user.Name(), user.MultiBattleData()->Win()), std::pair(string("Rin"), 4u));
 }
 
 TEST(BattleRoom, CountsDownToItsExpiryAndThenStaysAtZero) {

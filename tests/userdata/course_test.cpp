@@ -218,22 +218,24 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
         "1,$chara_name$ and $chara_name$ cheer,NONE,NONE,0,0\n2,Rain,NONE,NONE,0,0\n3,down 10,NONE,NONE,0,0\n");
     Push({{3022, R"({"lesson_data":{"q":1,"t":1,"md1":{"cu":"1"},"md2":{"cu":"2"},"md3":{"cu":"3"}}})"}});
 
-    LessonEventDataP data{.change_condition = -10, .star_data = {.dance_star = 4}, .success_flag = 2};
-    data.member_effect_data1 = {.change_stamina = -10, .change_lesson = 2, .effect_data = {{.effect_id = 1}}};
-    data.member_effect_data2.effect_data = data.member_effect_data3.effect_data = {{.effect_id = 2}};
+    LessonEventDataP data{
+        .change_condition = -10, .star_data = StarDataP{.dance_star = 4}, .success_flag = 2};
+    data.member_effect_data1 =
+        LessonEventEffectDataP{.change_stamina = -10, .change_lesson = 2, .effect_data = {{.effect_id = 1}}};
+    data.member_effect_data2->effect_data = data.member_effect_data3->effect_data = {{.effect_id = 2}};
     const LessonEventData event(data);
     EXPECT_EQ(event.GetDetail(), "Ann and Ann cheer\nAnn -10\nAnn: Dance lesson\nRain\ndown 10\n4 dance");
     EXPECT_FALSE(event.IsSuccess());
     // Only the members' texts are told once: a change to the course that reads the same still stands.
     LessonEventDataP echo{.change_condition = -10};
-    echo.member_effect_data1.effect_data = {{.effect_id = 3}};
+    echo.member_effect_data1->effect_data = {{.effect_id = 3}};
     EXPECT_EQ(LessonEventData(echo).GetDetail(), "down 10\ndown 10");
     ASSERT_EQ(event.MemberEffectList().size(), 5u);
     EXPECT_EQ(event.MemberEffectList()[1]->EffectList().at(0)->GetDetail(), "Rain");
     // The positions and their effects read the event's own payload, not copies of it.
-    EXPECT_EQ(&event.MemberEffectList()[1]->Data(), &event.Data().member_effect_data2);
+    EXPECT_EQ(&event.MemberEffectList()[1]->Data(), &*event.Data().member_effect_data2);
     EXPECT_EQ(&event.MemberEffectList()[1]->EffectList()[0]->Data(),
-              &event.Data().member_effect_data2.effect_data[0]);
+              &event.Data().member_effect_data2->effect_data[0]);
     EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
     const List<LessonEventDataP> replies{data, {}};
     const auto events = LessonEventDataExt::ToWithMst(replies);
@@ -680,7 +682,7 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
         EXPECT_EQ(after.turn, turn);
         StarDataP gained;
         for (const Ptr<LessonMemberData>& member : MngLessonData::Data()->MemberList()) {
-            const StarDataP& stars = member->Data().star_data;
+            const StarDataP& stars = *member->Data().star_data;
             EXPECT_LE(std::max({stars.vocal_star, stars.dance_star, stars.style_star}), 29u);
             gained = gained + stars;
         }
@@ -813,7 +815,8 @@ TEST_F(Course, AStartWithoutASupporterHoldsNone) {
 // The course's supporter is the one of the last start the server took; a refused start keeps it.
 TEST_F(Course, ARefusedStartKeepsTheSupporterOfTheCourseBefore) {
     const auto supporter = [](u64 userId) {
-        return New<SupportUserData>(SupportUserDataP{.player_summary_data = {.user_id = userId}});
+        return New<SupportUserData>(
+            SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = userId}});
     };
     const auto before = supporter(8);
     MngLessonData::SendQuestReceive(MngQuestData::List()[0], before, {});

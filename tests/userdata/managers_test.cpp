@@ -165,13 +165,13 @@ TEST_F(Managers, TheManagersKeepTheRecordsOfTheLoginItself) {
     EXPECT_EQ(payload->item_list[1].amount, 9u);
     MngCurrencyData::UpdateData(CURRENCY_TYPE::BILLING, 5);
     EXPECT_EQ(payload->currency_list[1].amount, 5u);
-    EXPECT_EQ(&MngLessonData::Data()->Data(), &payload->suspend_data[0].lesson_data);
+    EXPECT_EQ(&MngLessonData::Data()->Data(), &*payload->suspend_data[0].lesson_data);
     EXPECT_EQ(MngLessonData::Data()->Turn(), 2);
     ASSERT_TRUE(MngLessonData::SupportUserData()->IsValid());
     EXPECT_EQ(MngLessonData::SupportUserData()->PlayerSummaryData()->UserId(), 5u);
     const SupportUserDataP& supporter = payload->suspend_data[0].support_user_data[0];
     EXPECT_EQ(&MngLessonData::SupportUserData()->Data(), &supporter);
-    EXPECT_EQ(&MngLessonData::SupportUserData()->CardData()->Data(), &supporter.support_card_data);
+    EXPECT_EQ(&MngLessonData::SupportUserData()->CardData()->Data(), &*supporter.support_card_data);
     EXPECT_EQ(&MngCardData::List().at(3)->Data(), &payload->card_list[3]);
     EXPECT_EQ(&MngCostumeData::List().at(1)->Data(), &payload->costume_list[1]);
     EXPECT_EQ(&MngAbilityData::List().at(0)->Data(), &payload->ability_list[0]);

@@ -391,8 +391,8 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
 // Without a server no supporter can be lent: a course started offline holds none, whoever was chosen.
 TEST_F(OfflinePlayerTest, ACourseStartedOfflineHoldsNoSupporter) {
     const Ptr<QuestData> quest = MngQuestData::List().at(0);
-    const auto supporter = New<SupportUserData>(
-        SupportUserDataP{.player_summary_data = {.user_id = 77, .name = "Mio"}, .support_point = 30});
+    const auto supporter = New<SupportUserData>(SupportUserDataP{
+        .player_summary_data = PlayerSummaryDataP{.user_id = 77, .name = "Mio"}, .support_point = 30});
     bool isCompleted = false;
     MngLessonData::SendQuestReceive(quest, supporter, [&] { isCompleted = true; });
     EXPECT_TRUE(isCompleted);

@@ -730,8 +730,9 @@ TEST_F(Requests, TheBannerListIsReadWhenTheResultComes) {
 // score's total, the outcome as 0 or 1, and the live's figures as a text of their own.
 TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
     LogIn(PLAYER);
-    const auto supporter = New<SupportUserData>(SupportUserDataP{
-        .player_summary_data{.user_id = 8}, .support_card_data{.card_uniqid = 12, .card_id = 20}});
+    const auto supporter = New<SupportUserData>(
+        SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = 8},
+                         .support_card_data = CardDataP{.card_uniqid = 12, .card_id = 20}});
     const std::pair<Action<>, string> cases[] = {
         {[] { MngLessonData::SendQuestReceive(MngQuestData::List().at(0), nullptr, {}); },
          R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},

@@ -5,6 +5,7 @@
 #include "master/events/login_bonus.h"
 #include "master/items/gacha.h"
 #include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
 #include "support/player_test.h"
 #include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
@@ -55,7 +56,7 @@ TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
         for (u32 i = 0; i < 100; ++i) {
             EXPECT_EQ(event[i].rank, firstRank + i);
             EXPECT_EQ(producer[i].rank, firstRank + i);
-            EXPECT_EQ(event[i].user_summary_data.player_summary_data.user_id, i + 1);
+            EXPECT_EQ(event[i].user_summary_data->player_summary_data.user_id, i + 1);
             EXPECT_EQ(producer[i].user_summary_data.player_summary_data.name,
                       fmt::format("Player {}", i + 1));
             EXPECT_LT(event[i].point, 999999u);
@@ -197,7 +198,7 @@ TEST_F(SamplesTest, ShopLineUps) {
     EXPECT_EQ(goods[0].goods_name, "Goods 0");
     EXPECT_EQ(goods[0].goods_detail, "About Goods 0");
     for (const ShopGoodsDataP& line : goods) {
-        const RewardDataP& reward = line.reward_data;
+        const RewardDataP& reward = *line.reward_data;
         const bool isCard = reward.reward_type == REWARD_TYPE::CARD;
         EXPECT_TRUE(isCard ? reward.reward_amount == 1
                            : reward.reward_type == REWARD_TYPE::ITEM && reward.reward_amount >= 1);
@@ -210,7 +211,7 @@ TEST_F(SamplesTest, SupportUsersComeInStepsOfTenPoints) {
     ASSERT_EQ(users.size(), 100u);
     for (const SupportUserDataP& user : users) {
         EXPECT_TRUE(user.support_point <= 50 && user.support_point % 10 == 0) << user.support_point;
-        EXPECT_EQ(user.player_summary_data.total_param, 0u);
+        EXPECT_EQ(user.player_summary_data->total_param, 0u);
     }
 }
 
@@ -371,6 +372,23 @@ TEST_F(SamplesTest, AFriendRequestIsOfferedToAPlayerWhoIsNoFriendYet) {
     for (const auto& [json, isFirst] :
          {std::pair{R"({"p":{"u":"7"},"ff":2})", false}, std::pair{R"({"p":{"u":"7"},"ff":1})", true}})
         EXPECT_EQ(SupportUserData(JsonManager::FromJson<SupportUserDataP>(json)).IsFirst(), isFirst) << json;
+}
+
+// Her points are written out on the first read and kept; her card is the record's own, shared by its copies.
+TEST_F(SamplesTest, ASupporterKeepsHerPointTextAndLendsTheRecordsOwnCard) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COMMON,POINT,{0} pt\n");
+    const auto record =
+        New<SupportUserDataP>(JsonManager::FromJson<SupportUserDataP>(R"({"s":30,"c":{"l":4}})"));
+    const SupportUserData supporter(record);
+    EXPECT_EQ(supporter.SupportPointText(), "30 pt");
+    record->support_point = 40;
+    EXPECT_EQ(supporter.SupportPointText(), "30 pt");
+
+    const SupportUserDataP copy = *record;
+    copy.support_card_data->level = 9;
+    EXPECT_EQ(supporter.CardData()->Level(), 9);
+    SystemTextIdExt::Clear();
 }
 
 } // namespace

@@ -156,7 +156,7 @@ TEST(SortDataTest, TheItemFilterIsOffOnlyWithEveryKindOfItsEnumTicked) {
 TEST(SortDataTest, ShopGoodsGoByKindOrNameAndAnUnknownKeyKeepsTheLineUp) {
     const auto goods = [](const char* name, REWARD_TYPE type) {
         return New<ShopGoodsData>(
-            ShopGoodsDataP{.hurigana_name = name, .reward_data = {.reward_type = type}});
+            ShopGoodsDataP{.hurigana_name = name, .reward_data = RewardDataP{.reward_type = type}});
     };
     const PtrList<ShopGoodsData> lineUp = {goods("b10", REWARD_TYPE::CURRENCY),
                                            goods("b9", REWARD_TYPE::CARD), goods("a", REWARD_TYPE::CURRENCY)};

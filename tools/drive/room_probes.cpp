@@ -52,7 +52,7 @@ void JoinRoom(Driver& driver, const Line&) {
         Throw(ErrorKind::InvalidOperation, "room-join is for a co-op room");
     WebSocketProtocol::recv_room_join_notify(
         {{{.position_type = POSITION_TYPE::LEFT_FRONT,
-           .player_summary_data = {.user_id = 77, .name = "Guest 77"}}}});
+           .player_summary_data = RoomPlayerSummaryDataP{.user_id = 77, .name = "Guest 77"}}}});
     driver.Step();
 }
 

@@ -112,7 +112,7 @@ class BattleLiveResultScene : public MenuSceneBase {
                 .m_myVoltageData = perParam(m_dummyMyVoltageData),
                 .m_rivalVoltageData = perParam(m_dummyRivalVoltageData),
                 .m_myUserData = BattleUserData::CreateMyData(),
-                .m_battleUserData = New<BattleUserData>(),
+                .m_battleUserData = New<BattleUserData>(BattleUserDataP{}),
                 .m_hostUserId = m_dummyHostUserId};
     }
 

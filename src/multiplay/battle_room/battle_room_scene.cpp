@@ -226,7 +226,7 @@ private:
     void RecvBattleRoomJoinNotify(const WebSocket::RecvBattleRoomJoinNotify& push) {
         if (m_isRoomBreak) return;
         SeTypeExt::Play(SeType::MULTI_ROOM_JOIN);
-        InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_JOIN, push.user_data.player_summary_data.name);
+        InfoBarUI::Open(SYSTEM_TEXT_ID::MULTI_PLAY_ROOM_JOIN, push.user_data.player_summary_data->name);
         m_battleUserData.SetValue(New<BattleUserData>(push.user_data));
     }
 

@@ -220,13 +220,13 @@ class CoopLiveScene : public LiveSceneBase {
         ApplyTarget(push.position_type, push.target);
     }
     void OnRecvCoopLiveUseAppealNotify(const RecvCoopLiveUseAppealNotify& push) {
-        ApplyAppeal(push.position_type, push.live_appeal_data);
+        ApplyAppeal(push.position_type, *push.live_appeal_data);
     }
     void OnRecvCoopLiveRivalChangeTargetNotify(const RecvCoopLiveRivalChangeTargetNotify& push) {
         CoopLiveUI::OnRecvRivalChangeTarget(push.target);
     }
     void OnRecvCoopLiveRivalUseAppealNotify(const RecvCoopLiveRivalUseAppealNotify& push) {
-        ApplyRivalAppeal(push.position_type, push.live_appeal_data);
+        ApplyRivalAppeal(push.position_type, *push.live_appeal_data);
     }
     void OnRecvCoopLiveChangeHostNotify(const RecvCoopLiveChangeHostNotify& push) {
         ChangeHost(push.user_id);

@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "protocol/records/card_records.h"
 
 namespace kelm {
@@ -28,7 +29,8 @@ KELM_RECORD(BattleCardDataP, (List<CardDataP>, card_data, "cd"));
 KELM_RECORD(BattleDeckDataP, (List<CardDataP>, main_card_list, "mcl"),
             (List<BattleCardDataP>, under_card_list, "ucl"));
 
-/// What a member brings to a co-op room.
-KELM_RECORD(DeckDataP, (CardDataP, main_card_data, "mcd"), (List<BattleCardDataP>, under_card_list, "ucl"));
+/// What a member brings to a co-op room. A copy shares its main card and copies each under slot.
+KELM_RECORD(DeckDataP, (SharedValue<CardDataP>, main_card_data, "mcd"),
+            (List<BattleCardDataP>, under_card_list, "ucl"));
 
 } // namespace kelm

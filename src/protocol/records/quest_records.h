@@ -35,16 +35,18 @@ KELM_RECORD(LessonEffectDataP, (u32, effect_id, "ei"), (u8, effect_turn, "et"));
 KELM_RECORD(LessonEventEffectDataP, (i32, change_stamina, "cs"), (u32, change_lesson, "cl"),
             (List<LessonEffectDataP>, effect_data, "ed"));
 
-KELM_RECORD(LessonEventDataP, (LessonEventEffectDataP, member_effect_data1, "med1"),
-            (LessonEventEffectDataP, member_effect_data2, "med2"),
-            (LessonEventEffectDataP, member_effect_data3, "med3"),
-            (LessonEventEffectDataP, member_effect_data4, "med4"),
-            (LessonEventEffectDataP, member_effect_data5, "med5"), (i32, change_condition, "cd"),
-            (StarDataP, star_data, "sd"), (u8, success_flag, "sf"));
+/// A copy shares the five effects and the stars with its source.
+KELM_RECORD(LessonEventDataP, (SharedValue<LessonEventEffectDataP>, member_effect_data1, "med1"),
+            (SharedValue<LessonEventEffectDataP>, member_effect_data2, "med2"),
+            (SharedValue<LessonEventEffectDataP>, member_effect_data3, "med3"),
+            (SharedValue<LessonEventEffectDataP>, member_effect_data4, "med4"),
+            (SharedValue<LessonEventEffectDataP>, member_effect_data5, "med5"), (i32, change_condition, "cd"),
+            (SharedValue<StarDataP>, star_data, "sd"), (u8, success_flag, "sf"));
 
+/// A copy shares its stars.
 KELM_RECORD(LessonMemberDataP, (u64, card_uniqid, "cu"), (u32, lesson_id, "li"),
             (SUCCESS_TYPE, lesson_success_type, "lst", LessonSuccessType), (u32, dear, "d"),
-            (StarDataP, star_data, "sd"));
+            (SharedValue<StarDataP>, star_data, "sd"));
 
 /// The whole state of a running produce course. A copy has numbers, flags and lists of its own and shares
 /// the five members and the stars with its source.
@@ -62,8 +64,9 @@ KELM_RECORD(LessonDataP, (u32, quest_id, "q"), (u8, turn, "t"),
             (SharedValue<StarDataP>, star_data, "sd"), (List<u32>, item_list, "il"),
             (List<u32>, card_list, "cl"), (u32, item_add_num, "ian"), (u32, card_add_num, "can"));
 
-/// A course to resume. The list holds the supporter, if there is one.
-KELM_RECORD(QuestSuspendDataP, (LessonDataP, lesson_data, "ld"),
+/// A course to resume. The list holds the supporter, if there is one. A copy shares the course and copies
+/// the supporter.
+KELM_RECORD(QuestSuspendDataP, (SharedValue<LessonDataP>, lesson_data, "ld"),
             (List<SupportUserDataP>, support_user_data, "sud"));
 
 KELM_RECORD(MissionDataP, (u32, mission_id, "mi"), (u32, progress, "p"), (u32, progress_max, "pm"),

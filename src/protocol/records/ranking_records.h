@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "core/enums/event_status.h"
 #include "core/enums/event_type.h"
 #include "protocol/records/reward_records.h"
@@ -12,13 +13,16 @@ namespace kelm {
 KELM_RECORD(RankingDetailDataP, (u32, rank, "r"), (u64, point, "p"), (List<RewardDataP>, reward_list, "rl"),
             (List<u32>, add_title_list, "atl"), (List<u32>, delete_title_list, "dtl"));
 
+/// A copy shares the detail record, as does the event form.
 KELM_RECORD(RankingResultDataP, (u32, ranking_group_id, "rgi"),
-            (RankingDetailDataP, ranking_detail_data, "rrd"));
+            (SharedValue<RankingDetailDataP>, ranking_detail_data, "rrd"));
 
 KELM_RECORD(EventRankingResultDataP, (u32, event_id, "ei"), (string, event_name, "en"),
-            (RankingDetailDataP, ranking_detail_data, "rrd"));
+            (SharedValue<RankingDetailDataP>, ranking_detail_data, "rrd"));
 
-KELM_RECORD(RankingDataP, (u32, rank, "r"), (UserSummaryDataP, user_summary_data, "u"), (u64, point, "p"));
+/// A copy shares the user summary.
+KELM_RECORD(RankingDataP, (u32, rank, "r"), (SharedValue<UserSummaryDataP>, user_summary_data, "u"),
+            (u64, point, "p"));
 
 KELM_RECORD(SelfRankingDataP, (u32, rank, "r"), (u64, point, "p"));
 

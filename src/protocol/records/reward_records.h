@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "core/enums/reward_type.h"
 #include "protocol/records/card_records.h"
 
@@ -13,7 +14,8 @@ KELM_RECORD(RewardDataP, (REWARD_TYPE, reward_type, "rt", RewardType), (u64, rew
 
 KELM_RECORD(RewardItemDataP, (u32, item_id, "i"), (u8, amount, "a"));
 
-KELM_RECORD(RewardCardDataP, (CardDataP, card_data, "c"), (u8, new_flag, "n"));
+/// A copy shares the card record.
+KELM_RECORD(RewardCardDataP, (SharedValue<CardDataP>, card_data, "c"), (u8, new_flag, "n"));
 
 KELM_RECORD(PresentDataP, (u64, present_uniqid, "pu"), (RewardDataP, reward_data, "rd"),
             (string, message_body, "mb"), (u8, read_flag, "rf"), (u8, receive_flag, "rcf"),

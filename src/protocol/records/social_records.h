@@ -2,6 +2,7 @@
 
 #include "base/fields.h"
 #include "base/list.h"
+#include "base/shared_value.h"
 #include "core/enums/banner_type.h"
 #include "core/enums/friend_status.h"
 #include "protocol/records/card_records.h"
@@ -17,10 +18,10 @@ KELM_RECORD(UserSummaryDataP, (PlayerSummaryDataP, player_summary_data, "p"), (C
 KELM_RECORD(FriendDataP, (UserSummaryDataP, user_summary_data, "d"), (FRIEND_STATUS, status, "s"),
             (u32, request_time, "ret"), (u32, regist_time, "rgt"));
 
-/// A player whose card can join a produce course.
-KELM_RECORD(SupportUserDataP, (PlayerSummaryDataP, player_summary_data, "p"),
-            (CardDataP, support_card_data, "c"), (u16, support_point, "s"), (u8, friend_flag, "f"),
-            (u8, first_flag, "ff"), (u32, last_play_time, "t"));
+/// A player whose card can join a produce course. A copy shares the profile and the card.
+KELM_RECORD(SupportUserDataP, (SharedValue<PlayerSummaryDataP>, player_summary_data, "p"),
+            (SharedValue<CardDataP>, support_card_data, "c"), (u16, support_point, "s"),
+            (u8, friend_flag, "f"), (u8, first_flag, "ff"), (u32, last_play_time, "t"));
 
 /// A stored opponent.
 KELM_RECORD(FreeLiveBattleUserDataP, (UserSummaryDataP, user_summary_data, "u"), (u8, friend_flag, "f"),

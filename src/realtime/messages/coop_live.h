@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/shared_value.h"
 #include "core/enums/param_type.h"
 #include "core/enums/position_type.h"
 #include "protocol/records/card_records.h"
@@ -9,7 +10,7 @@
 #include "realtime/message.h"
 
 // A co-op live. A move takes effect, for its sender too, when its notify arrives. A copy of the result
-// information shares its stars with the source.
+// information shares its stars with the source, and a copy of an appeal notify its appeal.
 namespace kelm {
 
 KELM_ROOM_REQUEST(coop_live_start, CoopLiveStart, 3000, "協力ライブ開始");
@@ -28,7 +29,8 @@ KELM_ROOM_ITEM(coop_live_change_target_notify, CoopLiveChangeTargetNotify, 3012,
 KELM_ROOM_REQUEST(coop_live_use_appeal, CoopLiveUseAppeal, 3020, "協力ライブアピール使用",
                   (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(coop_live_use_appeal_notify, CoopLiveUseAppealNotify, 3022, "協力ライブアピール使用",
-               (POSITION_TYPE, position_type, PositionType), (LiveAppealDataP, live_appeal_data));
+               (POSITION_TYPE, position_type, PositionType),
+               (SharedValue<LiveAppealDataP>, live_appeal_data));
 
 // Only the host speaks for the computer's seats, the rival and the voltage.
 KELM_ROOM_REQUEST(coop_live_update_voltage_rate, CoopLiveUpdateVoltageRate, 3023,
@@ -45,7 +47,7 @@ KELM_ROOM_REQUEST(coop_live_rival_use_appeal, CoopLiveRivalUseAppeal, 3060, "協
                   (POSITION_TYPE, position_type, (PositionType)), (LiveAppealDataP, live_appeal_data));
 KELM_ROOM_ITEM(coop_live_rival_use_appeal_notify, CoopLiveRivalUseAppealNotify, 3062,
                "協力ライブライバルアピール使用", (POSITION_TYPE, position_type, PositionType),
-               (LiveAppealDataP, live_appeal_data));
+               (SharedValue<LiveAppealDataP>, live_appeal_data));
 KELM_ROOM_REQUEST(coop_live_rival_update_voltage_rate, CoopLiveRivalUpdateVoltageRate, 3063,
                   "協力ライブライバルボルテージレート更新", (VoltageRateDataP, voltage_rate_data));
 

@@ -100,11 +100,11 @@ void FriendSearchId(Call& call, const RecvFriendSearchId& request) {
 /// Producers with no relation to the caller yet, who suit the kind of search.
 void FriendSearchTerms(Call& call, const RecvFriendSearchTerms& request) {
     List<SupportUserDataP> candidates = FindAll(ListSupporters(call), [&](const SupportUserDataP& user) {
-        return !LinkOf(call.account, user.player_summary_data.user_id);
+        return !LinkOf(call.account, user.player_summary_data->user_id);
     });
     const PlayerDataP& self = call.Player();
     const RANK selfRank = DeckRankTable::GetRank(MainDeckTotalParam(call.State()));
-    const auto level = [](const SupportUserDataP& user) { return user.player_summary_data.level; };
+    const auto level = [](const SupportUserDataP& user) { return user.player_summary_data->level; };
     switch (request.search_type) {
     case FRIEND_SEARCH_TYPE::SAME_PRODUCER_LEVEL:
         candidates =
@@ -112,7 +112,7 @@ void FriendSearchTerms(Call& call, const RecvFriendSearchTerms& request) {
         break;
     case FRIEND_SEARCH_TYPE::SAME_DECK_RANK:
         candidates = FindAll(candidates, [&](const auto& user) {
-            return DeckRankTable::GetRank(user.player_summary_data.total_param) == selfRank;
+            return DeckRankTable::GetRank(user.player_summary_data->total_param) == selfRank;
         });
         break;
     case FRIEND_SEARCH_TYPE::LATEST_LOGIN:
@@ -121,7 +121,7 @@ void FriendSearchTerms(Call& call, const RecvFriendSearchTerms& request) {
     default: break;
     }
     if (candidates.Count() > MAX_SEARCH_RESULTS) candidates.resize(MAX_SEARCH_RESULTS);
-    SendList(call, Select(candidates, [](const auto& user) { return user.player_summary_data.user_id; }));
+    SendList(call, Select(candidates, [](const auto& user) { return user.player_summary_data->user_id; }));
 }
 
 void FriendRequest(Call& call, const RecvFriendRequest& request) {

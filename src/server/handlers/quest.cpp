@@ -27,7 +27,7 @@ void QuestReceive(Call& call, const RecvQuestReceive& request) {
     List<SupportUserDataP> supporters;
     if (request.support_user_id != 0) {
         supporters.push_back(Required(FindSupporter(call, request.support_user_id), ERROR_PLAYER_NOT_FOUND));
-        Require(supporters[0].support_card_data.card_uniqid == request.support_card_uniqid,
+        Require(supporters[0].support_card_data->card_uniqid == request.support_card_uniqid,
                 ERROR_PLAYER_SUPPORT_CARD_CHANGED);
     }
     const Course course = Course::Begin(call, request.quest_id, supporters);

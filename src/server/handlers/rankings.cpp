@@ -47,7 +47,7 @@ void RankingGet(Call& call, const RecvRankingGet&) {
 /// The overall ranking, by the fans of all idols.
 Ranking RankByFans(Call& call) {
     return RankProducers(call, [](const Account*, const SupportUserDataP& producer) {
-        return producer.player_summary_data.total_fan;
+        return producer.player_summary_data->total_fan;
     });
 }
 
@@ -83,7 +83,7 @@ void RankingCharaProducerGetList(Call& call, const RecvRankingCharaProducerGetLi
     const Ranking ranking =
         RankProducers(call, [charaId](const Account* account, const SupportUserDataP& producer) {
             if (!account) {
-                const PlayerSummaryDataP& sample = producer.player_summary_data;
+                const PlayerSummaryDataP& sample = *producer.player_summary_data;
                 return sample.favorite_chara_id == charaId ? sample.total_fan : sample.total_fan / 8;
             }
             const CharaDataP* own = FindBy(account->state.chara_list, &CharaDataP::chara_id, charaId);

@@ -35,7 +35,7 @@ void ShopGetLineup(Call& call, const RecvShopGetLineup& request) {
              .goods_detail = goods->GoodsDetail,
              .consume_type = goods->ConsumeType,
              .price = goods->Price,
-             .reward_data = {goods->RewardType, goods->RewardId, goods->RewardAmount},
+             .reward_data = RewardDataP{goods->RewardType, goods->RewardId, goods->RewardAmount},
              .buy_amount = bought ? bought->count : 0,
              .buy_limit = goods->BuyLimit,
              .buy_expire_time = goods->BuyExpireTime});

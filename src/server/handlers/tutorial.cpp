@@ -29,7 +29,7 @@ void SelectFavoriteChara(Call& call, const RecvTutorialSelectFavoriteChara& requ
                 [&](const auto& chara) { return chara->CharaId == request.chara_id; }),
             RESULT_CODE::ERROR_NOT_EXISTS);
 
-    const u64 favorite = GainCard(call, FavoriteCardIdOf(request.chara_id)).card_data.card_uniqid;
+    const u64 favorite = GainCard(call, FavoriteCardIdOf(request.chara_id)).card_data->card_uniqid;
     MainDeckDataP& deck = call.State().main_deck_data;
     const u64 centre = deck.card_uniqid_list.at(0);
     for (List<u64>* ids : {&deck.card_uniqid_list, &deck.under_card_uniqid_list})

@@ -50,7 +50,7 @@ void CoopLiveStart(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiv
     W::RecvCoopLiveStartNotify notify{{}, room.appealTimingPatternId};
     for (const Seat& seat : room.seats)
         for (const MasterSkillDataP& skill :
-             call.rooms.MasterSkillsOf(seat.userId, {seat.deck.main_card_data}))
+             call.rooms.MasterSkillsOf(seat.userId, {*seat.deck.main_card_data}))
             notify.active_master_skill_list.push_back(skill);
     MoveTo(room, Phase::Loading, call.now);
     call.rooms.TellRoom(room, notify);

@@ -50,7 +50,7 @@ bool HoldsCard(const BattleCardDataP& slot, u64 cardUniqId) {
 }
 
 u32 TotalParamOf(const DeckDataP& deck) {
-    u32 total = deck.main_card_data.card_id ? CardData(deck.main_card_data).TotalParam() : 0;
+    u32 total = deck.main_card_data->card_id ? CardData(*deck.main_card_data).TotalParam() : 0;
     for (const BattleCardDataP& slot : deck.under_card_list)
         for (const CardDataP& card : slot.card_data) total += CardData(card).TotalParam();
     return total;
@@ -159,16 +159,17 @@ void RoomMainCardChange(RoomCall& call, const WebSocketProtocol::JsonSendParamRo
     for (BattleCardDataP& slot : seat.deck.under_card_list)
         if (HoldsCard(slot, chosen.card_uniqid)) {
             slot.card_data.clear();
-            if (seat.deck.main_card_data.card_uniqid != 0) slot.card_data.push_back(seat.deck.main_card_data);
+            if (seat.deck.main_card_data->card_uniqid != 0)
+                slot.card_data.push_back(*seat.deck.main_card_data);
         }
     seat.deck.main_card_data = chosen;
-    TellChange(call, seat, W::RecvRoomMainCardChangeNotify{call.UserId(), seat.deck.main_card_data});
+    TellChange(call, seat, W::RecvRoomMainCardChangeNotify{call.UserId(), *seat.deck.main_card_data});
 }
 
 void RoomMainCardCostumeChange(RoomCall& call,
                                const WebSocketProtocol::JsonSendParamRoomMainCardCostumeChange& r) {
     Seat& seat = GatheringSeat(call);
-    CardDataP& card = seat.deck.main_card_data;
+    CardDataP& card = *seat.deck.main_card_data;
     Require(card.card_id != 0, ERROR_CARD_NOT_FOUND);
     card.costume_bodyid = r.costume_bodyid;
     card.costume_headid = r.costume_headid;
@@ -186,7 +187,7 @@ void RoomMainCardCostumeChange(RoomCall& call,
 void RoomMainCardAbilityChange(RoomCall& call,
                                const WebSocketProtocol::JsonSendParamRoomMainCardAbilityChange& r) {
     Seat& seat = GatheringSeat(call);
-    CardDataP& card = seat.deck.main_card_data;
+    CardDataP& card = *seat.deck.main_card_data;
     Require(card.card_id != 0, ERROR_CARD_NOT_FOUND);
     std::tie(card.ability_id1, card.ability_id2, card.ability_id3, card.ability_id4) =
         std::tuple(r.ability_id1, r.ability_id2, r.ability_id3, r.ability_id4);
@@ -209,7 +210,7 @@ void RoomUnderCardChange(RoomCall& call, const WebSocketProtocol::JsonSendParamR
     }
     const Account account = call.MyAccount();
     const CardDataP& card = OwnedCard(account, request.card_uniqid);
-    Require(card.card_uniqid != seat.deck.main_card_data.card_uniqid, ERROR_CARD_IN_DECK);
+    Require(card.card_uniqid != seat.deck.main_card_data->card_uniqid, ERROR_CARD_IN_DECK);
     // A card from another slot leaves there the card it replaces, or nothing.
     for (BattleCardDataP& other : slots)
         if (&other != &slot && HoldsCard(other, card.card_uniqid)) other.card_data = slot.card_data;

@@ -64,7 +64,7 @@ string Pay(AccountStore& store, u64 userId, u32 now, const std::function<Info(Ca
 
 /// The member's unit of five: her main card, and the four other unit cards that lead her under cards.
 List<u64> UnitCardIdsOf(const DeckDataP& deck) {
-    List<u64> ids{deck.main_card_data.card_uniqid};
+    List<u64> ids{deck.main_card_data->card_uniqid};
     for (const BattleCardDataP& slot : deck.under_card_list | std::views::take(4))
         if (!slot.card_data.empty()) ids.push_back(slot.card_data.front().card_uniqid);
     return ids;

@@ -14,14 +14,18 @@ constexpr std::array ABILITIES = {&SaveDeckDataP::ability_id_list_ce, &SaveDeckD
                                   &SaveDeckDataP::ability_id_list_rf, &SaveDeckDataP::ability_id_list_ls,
                                   &SaveDeckDataP::ability_id_list_rs};
 
-/// One record for each position, from the idol who stands there and that position's ids.
-template <class T, class Ids>
-PtrList<T> ByPosition(const SaveDeckData& deck, const List<Ids>& idsByPosition) {
+/// One record for each position, from the idol who stands there and that position's ids, held inside the
+/// saved deck's own record.
+template <class T, class Field, std::size_t N>
+PtrList<T> ByPosition(const SaveDeckData& deck, const Ptr<SaveDeckDataP>& data,
+                      const std::array<Field, N>& idsByPosition) {
     PtrList<T> records;
     const PtrList<CardData> cards = deck.CardList();
-    for (const Ids& ids : idsByPosition) {
+    for (const Field field : idsByPosition) {
         const Ptr<CardData> card = ElementAtOrDefault(cards, records.Count());
-        records.push_back(New<T>(card ? card->CharaId() : 0, ids));
+        auto& ids = (*data).*field;
+        records.push_back(
+            New<T>(card ? card->CharaId() : 0, Ptr<std::remove_reference_t<decltype(ids)>>(data, &ids)));
     }
     return records;
 }
@@ -29,13 +33,14 @@ PtrList<T> ByPosition(const SaveDeckData& deck, const List<Ids>& idsByPosition) 
 } // namespace
 
 Ptr<CostumeData> DeckCostumeData::GetCostumeData(COSTUME_TYPE type) const {
+    if (type < COSTUME_TYPE::BODY || type > COSTUME_TYPE::BACK) return nullptr;
     return FindAtCharaIdAndId(
         MngCostumeData::List(), m_charaId,
-        PickCostumeId(type, m_data.bodyid, m_data.headid, m_data.faceid, m_data.backid));
+        PickCostumeId(type, m_data->bodyid, m_data->headid, m_data->faceid, m_data->backid));
 }
 
 PtrList<AbilityData> DeckAbilityData::AbilityList() const {
-    return Select(m_abilityidList,
+    return Select(*m_abilityidList,
                   [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
 }
 
@@ -52,8 +57,8 @@ void SaveDeckData::SetDummyData(SaveDeckDataP data) {
 }
 
 void SaveDeckData::BuildPositions() {
-    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, SaveDeckDataExt::GetCostumeList(*m_data));
-    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, SaveDeckDataExt::GetAbilityIdList(*m_data));
+    m_deckCostumeList = ByPosition<DeckCostumeData>(*this, m_data, COSTUMES);
+    m_deckAbilityList = ByPosition<DeckAbilityData>(*this, m_data, ABILITIES);
 }
 
 namespace SaveDeckDataExt {

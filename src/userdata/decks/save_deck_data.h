@@ -6,11 +6,14 @@
 
 namespace kelm {
 
-/// The outfit saved for one position.
-class DeckCostumeData final : public Wrapper<DeckCostumeDataP>, public IGetCostumeData {
+/// The outfit saved for one position, over the record handed in: a change to it shows here.
+class DeckCostumeData final : public SharedWrapper<DeckCostumeDataP>, public IGetCostumeData {
 public:
     explicit DeckCostumeData(u32 charaId = 0, const DeckCostumeDataP& data = {})
-        : Wrapper(data), m_charaId(charaId) {}
+        : DeckCostumeData(charaId, New<DeckCostumeDataP>(data)) {}
+    DeckCostumeData(u32 charaId, Ptr<DeckCostumeDataP> data)
+        : SharedWrapper(std::move(data)), m_charaId(charaId) {}
+    /// Null for a type other than `BODY` to `BACK`.
     Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override;
     Ptr<CostumeData> BodyCostumeData() const { return CostumeBodyData(); }
     Ptr<CostumeData> HeadCostumeData() const { return CostumeHeadData(); }
@@ -22,16 +25,19 @@ private:
     u32 m_charaId;
 };
 
-/// The abilities saved for one position.
+/// The abilities saved for one position, over the id list handed in: a change to it shows here.
 class DeckAbilityData final : public IGetAbilityData {
 public:
     DeckAbilityData(u32 charaId, List<u32> abilityIdList)
+        : DeckAbilityData(charaId, New<List<u32>>(std::move(abilityIdList))) {}
+    DeckAbilityData(u32 charaId, Ptr<List<u32>> abilityIdList)
         : m_charaId(charaId), m_abilityidList(std::move(abilityIdList)) {}
+    /// One entry for each id, null where the idol has not learnt that ability.
     PtrList<AbilityData> AbilityList() const override;
 
 private:
     u32 m_charaId;
-    List<u32> m_abilityidList;
+    Ptr<List<u32>> m_abilityidList;
 };
 
 /// A snapshot of the main deck in a numbered slot. One made invalid stands for an empty slot; one deleted

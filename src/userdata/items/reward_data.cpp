@@ -88,7 +88,7 @@ PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards) {
 }
 
 RewardCardData::RewardCardData(const RewardCardDataP& data)
-    : Wrapper(data), m_cardData(New<kelm::CardData>(data.card_data, false, true)) {}
+    : Wrapper(data), m_cardData(New<kelm::CardData>(m_data.card_data.Shared(), false, true)) {}
 
 RewardItemData::RewardItemData(const RewardItemDataP& data)
     : Wrapper(data), m_mst(ItemTable::FindAtItemId(data.item_id)) {}

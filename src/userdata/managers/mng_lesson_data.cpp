@@ -62,7 +62,7 @@ void PlayTurnOffline(LessonDataP& lesson) {
         member.star_data = {RandomUtils::Range(30u), RandomUtils::Range(30u), RandomUtils::Range(30u)};
         member.lesson_id = RandomLessonId(OrEmpty(Data()->QuestMst()));
         member.lesson_success_type = ElementAtRandom({SUCCESS_TYPE::NORMAL, SUCCESS_TYPE::FAILURE});
-        lesson.star_data = *lesson.star_data + member.star_data;
+        lesson.star_data = *lesson.star_data + *member.star_data;
         *slot = std::move(member);
     }
     lesson.item_add_num = RandomUtils::Flag();
@@ -149,7 +149,7 @@ void OnRecvLoadData(const Ptr<LoadDataP>& data) {
     Init();
     if (data->suspend_data.empty()) return;
     QuestSuspendDataP& course = data->suspend_data[0];
-    g_data = New<LessonData>(Ptr<LessonDataP>(data, &course.lesson_data));
+    g_data = New<LessonData>(course.lesson_data.Shared());
     if (!course.support_user_data.empty())
         g_support = New<kelm::SupportUserData>(Ptr<SupportUserDataP>(data, &course.support_user_data[0]));
 }

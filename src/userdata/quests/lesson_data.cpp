@@ -36,7 +36,7 @@ string JoinNotBlank(const List<string>& lines) {
 
 LessonMemberData::LessonMemberData(int index, Ptr<LessonMemberDataP> data)
     : m_index(index), m_data(std::move(data)), m_lessonMst(LessonTable::FindAtLessonId(m_data->lesson_id)),
-      m_starData(New<kelm::StarData>(Ptr<StarDataP>(m_data, &m_data->star_data))),
+      m_starData(New<kelm::StarData>(m_data->star_data.Shared())),
       m_cardData(MngCardData::Find(m_data->card_uniqid)),
       m_charaMst(m_cardData ? m_cardData->CharaMst() : CharaTable::First()) {}
 
@@ -48,7 +48,7 @@ string LessonMemberData::GetResultLessonMenuText(const LessonData& old, const Pt
 }
 
 string LessonMemberData::GetResultAddStarText() const {
-    const auto [vocal, dance, style] = m_data->star_data;
+    const auto [vocal, dance, style] = *m_data->star_data;
     if (vocal == 0 && dance == 0 && style == 0) return {};
     return FormatWith(LESSON_RESULT_WINDOW_ADD_STAR, TextIfAny(LESSON_RESULT_WINDOW_ADD_VOCAL_STAR, vocal),
                       TextIfAny(LESSON_RESULT_WINDOW_ADD_DANCE_STAR, dance),
@@ -107,7 +107,7 @@ void LessonData::Build() {
     m_questMst = QuestTable::FindOrEmpty(&kelm::QuestMst::QuestId, QuestId());
     m_memberList = {m_memberData1, m_memberData2, m_memberData3, m_memberData4, m_memberData5};
     m_addStarData = ToAggregatedStarData(
-        Select(m_memberList, [](const Ptr<LessonMemberData>& member) { return member->Data().star_data; }));
+        Select(m_memberList, [](const Ptr<LessonMemberData>& member) { return *member->Data().star_data; }));
     const auto isNow = [this](const auto& entry) { return entry->Turn() == Turn(); };
     const auto lives = QuestLiveTurnList(*m_questMst);
     m_currentLive = Find(lives, isNow);
@@ -214,8 +214,8 @@ LessonEventData::LessonEventData(const LessonEventDataP& data)
     : LessonEventData(New<LessonEventDataP>(data)) {}
 
 LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std::move(data)) {
-    const auto position = [this](LessonEventEffectDataP& effect, int index) {
-        return New<LessonEventEffectData>(Ptr<LessonEventEffectDataP>(m_data, &effect), index);
+    const auto position = [](const SharedValue<LessonEventEffectDataP>& effect, int index) {
+        return New<LessonEventEffectData>(effect.Shared(), index);
     };
     m_memberEffectData1 = position(m_data->member_effect_data1, 0);
     m_memberEffectData2 = position(m_data->member_effect_data2, 1);
@@ -224,7 +224,7 @@ LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std
     m_memberEffectData5 = position(m_data->member_effect_data5, 4);
     m_memberEffectList = {m_memberEffectData1, m_memberEffectData2, m_memberEffectData3, m_memberEffectData4,
                           m_memberEffectData5};
-    m_starData = New<kelm::StarData>(Ptr<StarDataP>(m_data, &m_data->star_data));
+    m_starData = New<kelm::StarData>(m_data->star_data.Shared());
 }
 
 string LessonEventData::GetDetail() const {
@@ -234,9 +234,9 @@ string LessonEventData::GetDetail() const {
     if (const i64 change = Data().change_condition)
         lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
                                    std::abs(change)));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, Data().star_data.vocal_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, Data().star_data.dance_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, Data().star_data.style_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, Data().star_data->vocal_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, Data().star_data->dance_star));
+    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, Data().star_data->style_star));
     return JoinNotBlank(lines);
 }
 

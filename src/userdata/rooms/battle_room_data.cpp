@@ -7,9 +7,9 @@
 namespace kelm {
 
 BattleUserData::BattleUserData(const BattleUserDataP& data)
-    : Wrapper(data), m_playerSummaryData(data.player_summary_data),
-      m_multiBattleData(New<kelm::MultiBattleData>(data.multi_battle_data)),
-      m_titleData(New<kelm::TitleData>(data.player_summary_data.title_id)), m_isReady(data.ready_flag) {}
+    : Wrapper(data), m_playerSummaryData(m_data.player_summary_data.Shared()),
+      m_multiBattleData(New<kelm::MultiBattleData>(m_data.multi_battle_data.Shared())),
+      m_titleData(New<kelm::TitleData>(m_playerSummaryData->title_id)), m_isReady(data.ready_flag) {}
 
 Ptr<BattleUserData> BattleUserData::CreateMyData() {
     const PlayerDataP& me = MngPlayerData::Data();

@@ -10,26 +10,27 @@ namespace kelm {
 /// A player in a battle room.
 class BattleUserData : public Wrapper<BattleUserDataP> {
 public:
-    explicit BattleUserData(const BattleUserDataP& data = {});
+    explicit BattleUserData(const BattleUserDataP& data);
     /// The local player's entry.
     static Ptr<BattleUserData> CreateMyData();
 
     const Ptr<kelm::MultiBattleData>& MultiBattleData() const { return m_multiBattleData; }
     const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
-    u64 UserID() const { return m_playerSummaryData.user_id; }
-    const string& Name() const { return m_playerSummaryData.name; }
-    u16 ProducerLevel() const { return m_playerSummaryData.level; }
-    u32 TotalParam() const { return m_playerSummaryData.total_param; }
-    u32 FavoriteCharaId() const { return m_playerSummaryData.favorite_chara_id; }
-    u32 TitleId() const { return m_playerSummaryData.title_id; }
-    const string& FreeComment() const { return m_playerSummaryData.free_comment; }
+    u64 UserID() const { return m_playerSummaryData->user_id; }
+    const string& Name() const { return m_playerSummaryData->name; }
+    u16 ProducerLevel() const { return m_playerSummaryData->level; }
+    u32 TotalParam() const { return m_playerSummaryData->total_param; }
+    u32 FavoriteCharaId() const { return m_playerSummaryData->favorite_chara_id; }
+    u32 TitleId() const { return m_playerSummaryData->title_id; }
+    const string& FreeComment() const { return m_playerSummaryData->free_comment; }
     /// Read from the record once; later only `SetReady` changes it.
     bool IsReady() const { return m_isReady == 1; }
     void SetReady(bool isReady) { m_isReady = isReady ? 1 : 0; }
     bool IsFriend() const { return false; }
 
 private:
-    RoomPlayerSummaryDataP m_playerSummaryData;
+    /// The record's own summary and battle record, shared with it.
+    Ptr<RoomPlayerSummaryDataP> m_playerSummaryData;
     Ptr<kelm::MultiBattleData> m_multiBattleData;
     Ptr<kelm::TitleData> m_titleData;
     u8 m_isReady;

@@ -30,14 +30,14 @@ Ptr<CardData> OverSameRecord(const Ptr<CardData>& card) {
 } // namespace
 
 CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
-    : m_data(data), m_mainCardData(New<CardData>(data.deck_data.main_card_data)),
-      m_name(data.player_summary_data.name), m_positionType(data.position_type),
-      m_level(data.player_summary_data.level), m_titleId(data.player_summary_data.title_id),
-      m_userId(data.player_summary_data.user_id),
-      m_favoriteCardID(data.player_summary_data.favorite_chara_id),
+    : m_data(data), m_mainCardData(New<CardData>(*data.deck_data->main_card_data)),
+      m_name(data.player_summary_data->name), m_positionType(data.position_type),
+      m_level(data.player_summary_data->level), m_titleId(data.player_summary_data->title_id),
+      m_userId(data.player_summary_data->user_id),
+      m_favoriteCardID(data.player_summary_data->favorite_chara_id),
       m_titleData(New<kelm::TitleData>(m_titleId)), m_isReady(data.ready_flag),
-      m_totalParam(data.player_summary_data.total_param) {
-    for (const BattleCardDataP& slot : data.deck_data.under_card_list)
+      m_totalParam(data.player_summary_data->total_param) {
+    for (const BattleCardDataP& slot : data.deck_data->under_card_list)
         m_underCardList.push_back(slot.card_data.empty() ? nullptr : New<CardData>(slot.card_data[0]));
 }
 
@@ -150,7 +150,7 @@ LiveStartWay ToLiveStartWay(const PtrList<CoopRoomUserData>& members, bool isTim
 }
 
 CoopRoomData::CoopRoomData(const RoomDataP& data)
-    : CoopRoomData(data.room_id, data.expire, New<kelm::RoomSettingData>(data.room_setting_data),
+    : CoopRoomData(data.room_id, data.expire, New<kelm::RoomSettingData>(*data.room_setting_data),
                    ToWithMst<CoopRoomUserData>(data.user_list)) {}
 
 CoopRoomData::CoopRoomData(u32 roomId, u32 expire, Ptr<kelm::RoomSettingData> setting,

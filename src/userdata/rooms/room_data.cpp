@@ -11,8 +11,9 @@ string CoopLiveData::MusicName() const {
     return OrEmpty(MusicMst()).MusicName;
 }
 
-RoomSettingData::RoomSettingData(const RoomSettingDataP& data)
-    : Wrapper(data), m_liveMst(CoopLiveTable::FindOrFirst(&CoopLiveMst::LiveId, data.live_id)) {}
+RoomSettingData::RoomSettingData(Ptr<RoomSettingDataP> data)
+    : SharedWrapper(std::move(data)),
+      m_liveMst(CoopLiveTable::FindOrFirst(&CoopLiveMst::LiveId, m_data->live_id)) {}
 
 Ptr<RoomSettingData> RoomSettingData::CreateSetting(u32 liveId, ROOM_GUIDANCE_TYPE guidance, string password,
                                                     string comment) {
@@ -30,7 +31,7 @@ Ptr<RivalUnitData> RoomSettingData::RivalUnitData() const {
 }
 
 RoomSummaryData::RoomSummaryData(const RoomSummaryDataP& data)
-    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(data.room_setting_data)),
+    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(m_data.room_setting_data.Shared())),
       m_titleData(New<kelm::TitleData>(data.player_title_id)), m_serverUrl(data.server_url) {}
 
 // The draws come in the order of the fields below, so that a seed gives the same rooms.
@@ -39,8 +40,8 @@ Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     room.player_level = static_cast<u16>(RandomUtils::Range(1, 100));
     room.player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
     room.room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId};
-    room.room_setting_data.room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random();
-    room.room_setting_data.comment = "Nice to meet you!";
+    room.room_setting_data->room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random();
+    room.room_setting_data->comment = "Nice to meet you!";
     room.user_num = static_cast<u8>(RandomUtils::Range(1, 6));
     room.favorite_chara_id = u32(GetIdIfNotNull(ElementAtRandom(CharaTable::MainList())));
     return New<RoomSummaryData>(room);

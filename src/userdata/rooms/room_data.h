@@ -34,17 +34,19 @@ private:
 };
 
 /// What the host of a co-op room chose.
-class RoomSettingData : public Wrapper<RoomSettingDataP> {
+class RoomSettingData : public SharedWrapper<RoomSettingDataP> {
 public:
-    explicit RoomSettingData(const RoomSettingDataP& data);
+    explicit RoomSettingData(const RoomSettingDataP& data) : RoomSettingData(New<RoomSettingDataP>(data)) {}
+    /// Over the settings record handed in, not a copy of it.
+    explicit RoomSettingData(Ptr<RoomSettingDataP> data);
     static Ptr<RoomSettingData> CreateSetting(u32 liveId, ROOM_GUIDANCE_TYPE guidance, string password,
                                               string comment);
 
-    u32 LiveId() const { return m_data.live_id; }
-    ROOM_GUIDANCE_TYPE RoomGuidanceType() const { return m_data.room_guidance_type; }
-    const string& Password() const { return m_data.password; }
-    bool IsLock() const { return !m_data.password.empty(); }
-    const string& RoomComment() const { return m_data.comment; }
+    u32 LiveId() const { return m_data->live_id; }
+    ROOM_GUIDANCE_TYPE RoomGuidanceType() const { return m_data->room_guidance_type; }
+    const string& Password() const { return m_data->password; }
+    bool IsLock() const { return !m_data->password.empty(); }
+    const string& RoomComment() const { return m_data->comment; }
     /// An unknown live shows the first of the table.
     const Ptr<CoopLiveMst>& LiveMst() const { return m_liveMst; }
     KELM_FORWARD(OrEmpty(m_liveMst), MusicMst)
@@ -59,7 +61,7 @@ private:
     mutable Ptr<kelm::RivalUnitData> m_rivalUnitData;
 };
 
-/// One line of the room list.
+/// One line of the room list. Its settings are the record's own.
 class RoomSummaryData : public Wrapper<RoomSummaryDataP> {
 public:
     explicit RoomSummaryData(const RoomSummaryDataP& data);

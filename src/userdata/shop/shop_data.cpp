@@ -6,7 +6,7 @@
 namespace kelm {
 
 ShopGoodsData::ShopGoodsData(const ShopGoodsDataP& data)
-    : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
+    : Wrapper(data), m_rewardData(New<kelm::RewardData>(m_data.reward_data.Shared(), true)) {}
 
 SHOP_GOODS_FILTER_FLAG ShopGoodsData::FilterFlag() const {
     using enum SHOP_GOODS_FILTER_FLAG;

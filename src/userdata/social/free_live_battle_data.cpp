@@ -2,10 +2,13 @@
 
 namespace kelm {
 
-BattleDeckData::BattleDeckData(const BattleDeckDataP& data)
-    : Wrapper(data), m_mainCardList(ToWithMst<CardData>(data.main_card_list, true)) {
-    for (const BattleCardDataP& slot : data.under_card_list)
-        m_underCardList.push_back(slot.card_data.empty() ? nullptr : New<CardData>(slot.card_data[0], true));
+BattleDeckData::BattleDeckData(const BattleDeckDataP& data) : SharedWrapper(data) {
+    for (const Ptr<CardDataP>& card : PartsOf(m_data, m_data->main_card_list))
+        m_mainCardList.push_back(New<CardData>(card, true));
+    for (BattleCardDataP& slot : m_data->under_card_list)
+        m_underCardList.push_back(slot.card_data.empty()
+                                      ? nullptr
+                                      : New<CardData>(Ptr<CardDataP>(m_data, &slot.card_data[0]), true));
 }
 
 FreeLiveBattleUserData::FreeLiveBattleUserData(const FreeLiveBattleUserDataP& data)

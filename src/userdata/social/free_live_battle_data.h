@@ -4,8 +4,9 @@
 
 namespace kelm {
 
-/// Another player's deck. Its cards are wrapped as lent cards, so they read their stored values unchanged.
-class BattleDeckData : public Wrapper<BattleDeckDataP> {
+/// Another player's deck. Its cards are wrapped as lent cards over the deck's own card records, so they read
+/// their stored values unchanged.
+class BattleDeckData : public SharedWrapper<BattleDeckDataP> {
 public:
     explicit BattleDeckData(const BattleDeckDataP& data);
     const PtrList<CardData>& MainCardList() const { return m_mainCardList; }

@@ -7,9 +7,9 @@ namespace kelm {
 
 SupportUserData::SupportUserData(Ptr<SupportUserDataP> data, bool isInvalid)
     : SharedWrapper(std::move(data)),
-      m_playerSummaryData(New<kelm::PlayerSummaryData>(Data().player_summary_data)),
-      m_cardData(New<kelm::CardData>(Ptr<CardDataP>(m_data, &m_data->support_card_data), true)),
-      m_isInvalid(isInvalid), m_lastPlayTimeUt(Data().last_play_time),
+      m_playerSummaryData(New<kelm::PlayerSummaryData>(*Data().player_summary_data)),
+      m_cardData(New<kelm::CardData>(m_data->support_card_data.Shared(), true)), m_isInvalid(isInvalid),
+      m_lastPlayTimeUt(Data().last_play_time),
       m_lastPlayTimeText(DateManager::GetLastPlayTimeText(Data().last_play_time)) {}
 
 const string& SupportUserData::SupportPointText() const {

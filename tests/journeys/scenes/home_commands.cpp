@@ -62,7 +62,7 @@ void WaitIdol(Driver& driver, const Line& line) {
 void PlayArrivals(Driver&, const Line&) {
     LoadHomeDataP data = Samples::Home();
     data.support_friend_point = 30;
-    RankingDetailDataP& ranking = data.ranking_result_list.emplace_back().ranking_detail_data;
+    RankingDetailDataP& ranking = *data.ranking_result_list.emplace_back().ranking_detail_data;
     ranking.rank = 12;
     ranking.point = 48200;
     ranking.add_title_list = {2};
