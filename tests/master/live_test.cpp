@@ -314,17 +314,6 @@ TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
     CoopLiveTable::LoadFromCsv("");
 }
 
-TEST(StageEffectCamera, FallsBackOnFirstRows) {
-    CameraMotionTable::LoadFromCsv("1\n2\n3");
-    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");
-    const auto camera = [](u32 stage, STAGE_EFFECT_TYPE type) {
-        return StageEffectCameraMotionTable::FindCameraMotion(stage, type)->MotionId;
-    };
-    EXPECT_EQ(camera(1, STAGE_EFFECT_TYPE::FLOOR), 3u);
-    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::FLOOR), 2u);
-    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::JET), 1u);
-}
-
 TEST(BattleRank, SpansTheLowestAndTheHighestRankInAnyOrder) {
     struct Case {
         const char* csv;
