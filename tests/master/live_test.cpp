@@ -314,6 +314,13 @@ TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
     CoopLiveTable::LoadFromCsv("");
 }
 
+TEST(CameraMotion, ReadsItsTypeCellInAnyLetterCase) {
+    CameraMotionTable::LoadFromCsv("1,LIVE_OPENING,open\n2,music,song\n3,MUSIC,song2");
+    EXPECT_EQ(CameraMotionTable::FindAtMotionType(MOTION_TYPE::MUSIC)->MotionId, 2u);
+    EXPECT_EQ(CameraMotionTable::FindAllAtMotionType(MOTION_TYPE::MUSIC).Count(), 2);
+    CameraMotionTable::LoadFromCsv("");
+}
+
 TEST(BattleRank, SpansTheLowestAndTheHighestRankInAnyOrder) {
     struct Case {
         const char* csv;
