@@ -47,7 +47,7 @@ List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card) {
 int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst) {
     const ParamData card = ToParamData(cardData);
     if (ContainsAny(appealMst.EffectiveAbility, ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
-        return ToInt(appealMst.MainAppealPower * static_cast<float>(card.Total()) / 3);
+        return ToInt(appealMst.MainAppealPower * (static_cast<float>(card.Total()) / 3.0f));
     return ToInt(appealMst.MainAppealPower *
                  static_cast<float>(card.Get(ToParamType(appealMst.EffectiveAbility, PARAM_TYPE::NONE))));
 }

@@ -67,7 +67,8 @@ List<Ptr<SkillData>> GetAllSkillDataList(const ICardData& card);
 /// Only abilities whose rows exist.
 List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card);
 
-/// The figure on an appeal's button: its power times the card's value it draws on.
+/// The figure on an appeal's button: its power times the card's value it draws on, or times a third of the
+/// card's total for an appeal on all three or on the selected one.
 int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst);
 
 /// The points that the items' lasting buffs add to these values, in all.

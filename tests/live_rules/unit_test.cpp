@@ -206,7 +206,8 @@ TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
     LiveAppealTable::LoadFromCsv("3,Style,,1,3,NORMAL,STYLE,2,1000,100,3,[1],,NONE\n"
                                  "5,Select,,1,5,NORMAL,SELECT,1,1000,100,1,[],,NONE\n"
                                  "7,Half,,1,7,NORMAL,STYLE,1.5,1000,100,3,[],,NONE\n"
-                                 "8,Nothing,,1,8,NORMAL,NONE,2,1000,100,3,[],,NONE\n");
+                                 "8,Nothing,,1,8,NORMAL,NONE,2,1000,100,3,[],,NONE\n"
+                                 "9,All,,1,9,NORMAL,ALL,1.3,1000,100,3,[],,NONE\n");
     FakeCard card;
     const auto power = [&](u32 id, ParamData params) {
         card.params = params;
@@ -216,6 +217,9 @@ TEST_F(UnitTest, AttackPowerDrawsOnTheAppealsParam) {
     EXPECT_EQ(power(SELECT_APPEAL, {100, 200, 334}), 211);
     EXPECT_EQ(power(7, {0, 0, 333}), 499); // 499.5 in float, cut towards zero
     EXPECT_EQ(power(8, {100, 200, 334}), 0);
+    // The third of the total is taken first: power times total, then divided, would give 38 and 155.
+    EXPECT_EQ(power(9, {30, 30, 30}), 39);
+    EXPECT_EQ(power(9, {120, 120, 120}), 156);
 }
 
 TEST_F(UnitTest, RateHelpersAndThePositionSum) {

@@ -121,12 +121,18 @@ TEST(LiveEnums, HelpersNameTheMembersAndGiveValueZeroForAnyOtherText) {
         {StageScaleTypeUtils::ToComment(STAGE_SCALE_TYPE::LARGE), "大"},
         {StageEffectTypeUtils::ToComment(STAGE_EFFECT_TYPE::FLOOR), "床"},
         {StageEffectTypeUtils::ToComment(StageEffectTypeUtils::ToObject(4)), ""},
+        // The effect category has no count member: 3 is no value.
+        {EffectCategoryTypeUtils::ToUpper(EffectCategoryTypeUtils::ToObject(3)), ""},
+        {EffectCategoryTypeUtils::ToLower(EffectCategoryTypeUtils::ToObject(3)), "_ERROR"},
+        {EffectCategoryTypeUtils::ToComment(EFFECT_CATEGORY_TYPE::DEBUFF), "デバフ効果"},
     };
     for (const auto& [text, expected] : named) EXPECT_EQ(text, expected);
 
     // Without a NONE member nothing is left out.
     EXPECT_EQ(AiTargetSelectTriggerTypeUtils::ListWithoutNone(), AiTargetSelectTriggerTypeUtils::List());
     EXPECT_EQ(AiAppealSecondPriorityTypeUtils::List().Count(), 6);
+    EXPECT_EQ(EffectCategoryTypeUtils::List().Count(), 3);
+    EXPECT_EQ(EffectCategoryTypeUtils::FromString("SIZEOF"), EFFECT_CATEGORY_TYPE::NONE);
     EXPECT_EQ(StageScaleTypeUtils::ListWithoutNone().Count(), 3);
     EXPECT_EQ(StageEffectTypeUtils::ListWithoutNone(),
               (List<STAGE_EFFECT_TYPE>{STAGE_EFFECT_TYPE::CEILING, STAGE_EFFECT_TYPE::FLOOR,

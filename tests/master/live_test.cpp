@@ -1,3 +1,4 @@
+#include "core/enums/live_appeal_effect_classification.h"
 #include "core/settings/mng_server_info.h"
 #include "master/live/appeal_timing.h"
 #include "master/live/battle_rank.h"
@@ -193,6 +194,28 @@ TEST(LiveAppeal, RoundsItsPowerToEvenAndFindsItsNextLevel) {
     EXPECT_FALSE(next->NextLevelMst());
 }
 
+TEST(LiveAppeal, ReadsItsCellsAndNamesItsClassifications) {
+    // An exact half in float goes to the even neighbour: 0.005 * 100 is 0.5.
+    LiveAppealTable::LoadFromCsv("5,First,,1,1,,,1.5,,,,[],,vo_attack\n5,Second,,1,1,special,,0.005");
+    const auto first = LiveAppealTable::FindAtLiveAppealId(5);
+    EXPECT_EQ(first->LiveAppealName, "First");
+    EXPECT_EQ(first->MainAppealPowerUint(), 150u);
+    EXPECT_EQ(first->AppealType, APPEAL_TYPE::NORMAL);
+    EXPECT_EQ(first->EffectClassification, LIVE_APPEAL_EFFECT_CLASSIFICATION::VO_ATTACK);
+    EXPECT_EQ(LiveAppealTable::List()[1]->MainAppealPowerUint(), 0u);
+
+    using Utils = LiveAppealEffectClassificationUtils;
+    EXPECT_EQ(Utils::FromString("vo_attack"), LIVE_APPEAL_EFFECT_CLASSIFICATION::NONE);
+    EXPECT_EQ(Utils::FromString("STUN_DOWN"), LIVE_APPEAL_EFFECT_CLASSIFICATION::STUN_DOWN);
+    EXPECT_EQ(Utils::ToComment(LIVE_APPEAL_EFFECT_CLASSIFICATION::VO_VOLT), "特殊1(Vocal)");
+    EXPECT_EQ(Utils::ToComment(LIVE_APPEAL_EFFECT_CLASSIFICATION::STUN_UP), "特殊3(バフ)");
+    const auto outside = static_cast<LIVE_APPEAL_EFFECT_CLASSIFICATION>(27);
+    EXPECT_EQ(Utils::ToLower(outside), "_ERROR");
+    EXPECT_EQ(Utils::ToUpper(outside), "");
+    EXPECT_EQ(Utils::ToComment(outside), "");
+    EXPECT_EQ(Utils::ListWithoutNone().size(), 26u);
+}
+
 TEST(LiveAppeal, KeepsTheNameWithLevelOfItsFirstRead) {
     LiveAppealTable::LoadFromCsv("1,Shine,,3");
     SystemTextIdExt::Clear();
@@ -291,15 +314,11 @@ TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
     CoopLiveTable::LoadFromCsv("");
 }
 
-TEST(StageEffectCamera, FallsBackOnFirstRows) {
-    CameraMotionTable::LoadFromCsv("1\n2\n3");
-    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");
-    const auto camera = [](u32 stage, STAGE_EFFECT_TYPE type) {
-        return StageEffectCameraMotionTable::FindCameraMotion(stage, type)->MotionId;
-    };
-    EXPECT_EQ(camera(1, STAGE_EFFECT_TYPE::FLOOR), 3u);
-    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::FLOOR), 2u);
-    EXPECT_EQ(camera(2, STAGE_EFFECT_TYPE::JET), 1u);
+TEST(CameraMotion, ReadsItsTypeCellInAnyLetterCase) {
+    CameraMotionTable::LoadFromCsv("1,LIVE_OPENING,open\n2,music,song\n3,MUSIC,song2");
+    EXPECT_EQ(CameraMotionTable::FindAtMotionType(MOTION_TYPE::MUSIC)->MotionId, 2u);
+    EXPECT_EQ(CameraMotionTable::FindAllAtMotionType(MOTION_TYPE::MUSIC).Count(), 2);
+    CameraMotionTable::LoadFromCsv("");
 }
 
 TEST(BattleRank, SpansTheLowestAndTheHighestRankInAnyOrder) {

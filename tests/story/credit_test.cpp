@@ -26,15 +26,16 @@ TEST(CreditRows, AreClassifiedByTheirTwoCellsExactly) {
     ASSERT_EQ(CreditTable::List().Count(), 12);
     for (int i = 0; i < 12; ++i) {
         const CreditMst& row = *CreditTable::List()[i];
-        const string flags{row.IsTop() ? 'T' : '.', row.IsBottom() ? 'B' : '.', row.IsCenter() ? 'C' : '.',
-                           row.IsEmpty() ? 'E' : '.', row.IsTexture() ? 'P' : '.'};
+        const string flags{CreditMstExt::IsTop(row) ? 'T' : '.', CreditMstExt::IsBottom(row) ? 'B' : '.',
+                           CreditMstExt::IsCenter(row) ? 'C' : '.', CreditMstExt::IsEmpty(row) ? 'E' : '.',
+                           CreditMstExt::IsTexture(row) ? 'P' : '.'};
         EXPECT_EQ(flags, expected[i]) << i;
     }
 }
 
 TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
     CreditTable::LoadFromCsv("top,top\nlogo.png,\n,\nSongs,One\n,Two\n,\nbottom,bottom");
-    const auto heightOf = [](const CreditMst& row) { return row.IsTexture() ? 120.f : 30.f; };
+    const auto heightOf = [](const CreditMst& row) { return CreditMstExt::IsTexture(row) ? 120.f : 30.f; };
     const List<ScrollObjectData> objects = LayOutCredits(CreditTable::List(), heightOf, 590, 5, 85);
 
     // 210 units of rows and 590 of screen in 80 s make 10 units a second.
@@ -54,7 +55,7 @@ TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
 TEST(CreditRoll, OneMinuteOfCreditsAfterTheLogoEndsAsTheLastLineLeaves) {
     CreditTable::LoadFromCsv("a.png,\nb.png,\nLast,");
     const auto heightOf = [](const CreditMst& row) {
-        return row.TextL == "a.png" ? 300.f : row.IsTexture() ? 670.f : 30.f;
+        return row.TextL == "a.png" ? 300.f : CreditMstExt::IsTexture(row) ? 670.f : 30.f;
     };
     const List<ScrollObjectData> objects = LayOutCredits(CreditTable::List(), heightOf, 576, 5, 60);
     ASSERT_EQ(objects.size(), 3u);

@@ -20,6 +20,14 @@ TEST(StageData, OnlyTheFlagOneIsNewAndAStageWithoutARowKeepsItsId) {
     stage.SetIsNew(2);
     EXPECT_EQ(stage.Data().new_flag, 2) << "the flag is written as it is given";
 
+    // Two records over one payload see each other's flag, also through the new-badge interface.
+    const auto payload = New<StageDataP>(StageDataP{1, 1});
+    StageData first(payload);
+    const StageData second(payload);
+    INew& badge = first;
+    badge.SetIsNew(0);
+    EXPECT_TRUE(second.IsNotNew() && payload->new_flag == 0);
+
     const StageData unknown(StageDataP{9, 1});
     EXPECT_FALSE(unknown.Mst());
     EXPECT_EQ(std::tuple(unknown.Id(), unknown.StageId(), unknown.IsNew(), unknown.StageName()),

@@ -33,7 +33,8 @@ void LiveLightAnimator::SetIdolModel(int index, const Ref<IdolModel>& idolModel)
 }
 
 string LiveLightManager::GetMainAnimationPath(u32 musicId) {
-    return MotionPath(MusicTable::FindOrFirst(&MusicMst::MusicId, musicId)->LightMotionId);
+    const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
+    return music ? MotionPath(music->LightMotionId) : LightMotionTable::First()->AssetPath;
 }
 
 void LiveLightManager::Init(u32 musicId, const List<string>& loadList, bool disableMusicLight) {

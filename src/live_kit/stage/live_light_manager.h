@@ -52,7 +52,8 @@ private:
 /// the state "Idle" of the song's.
 class LiveLightManager : public LoaderManager<LiveLightManager, AnimatorController, Ptr<AnimatorController>> {
 public:
-    /// The song's light motion. An unknown song, or one whose motion has no row, takes the first rows.
+    /// The song's light motion, or the first light row when the song's motion has no row. An unknown song has
+    /// no motion of its own and takes the first light row too, never another song's.
     static string GetMainAnimationPath(u32 musicId);
 
     /// Before `Load`. A song whose motion has no path takes that of song 0. `loadList` holds the appeals'

@@ -10,16 +10,6 @@
 
 namespace kelm {
 
-Ptr<CameraMotionMst> StageEffectCameraMotionTable::FindCameraMotion(u32 stageModelId,
-                                                                    STAGE_EFFECT_TYPE type) {
-    auto found = FindIf([&](const StageEffectCameraMotionMst& row) {
-        return row.StageModelId == stageModelId && row.StageEffectType == type;
-    });
-    if (!found) found = First();
-    return found ? CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, found->CameraMotionId)
-                 : CameraMotionTable::First();
-}
-
 int LiveSettingMst::GetVoltageCorrectionValueIndex(u32 voltageValue) const {
     auto above =
         std::ranges::find_if(VoltageThresholdList, [&](u32 threshold) { return threshold > voltageValue; });

@@ -11,16 +11,8 @@ namespace kelm {
 KELM_TABLE(CameraMotion, "camera_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, AssetPath));
 KELM_TABLE(LightMotion, "light_motion", (u32, MotionId), (string, AssetPath));
 
-/// The camera of an appeal that has a stage effect.
-struct StageEffectCameraMotionMst {
-    KELM_COLUMNS("stage_effect_camera_motion", (u32, StageModelId), (STAGE_EFFECT_TYPE, StageEffectType),
-                 (u32, CameraMotionId));
-};
-using StageEffectCameraMotionMstListExtensions = MstListExtensions<StageEffectCameraMotionMst>;
-
-struct StageEffectCameraMotionTable : MasterTable<StageEffectCameraMotionMst> {
-    /// The camera of that effect on that stage. Both tables fall back on their first row.
-    static Ptr<CameraMotionMst> FindCameraMotion(u32 stageModelId, STAGE_EFFECT_TYPE type);
-};
+/// The camera of an appeal that has a stage effect, on one stage.
+KELM_TABLE(StageEffectCameraMotion, "stage_effect_camera_motion", (u32, StageModelId),
+           (STAGE_EFFECT_TYPE, StageEffectType), (u32, CameraMotionId));
 
 } // namespace kelm

@@ -24,15 +24,36 @@ KELM_TABLE(EndingPicture, "ending_picture", (string, PictTextureName));
 /// One line of the credit roll: two texts, a centred text or picture, a blank line or a marker.
 struct CreditMst {
     KELM_COLUMNS("credit", (string, TextL), (string, TextR));
-
-    bool IsTop() const { return TextL == "top" && TextR == "top"; }
-    bool IsBottom() const { return TextL == "bottom" && TextR == "bottom"; }
-    bool IsEmptyLeft() const { return TextL.empty(); }
-    bool IsEmptyRight() const { return TextR.empty(); }
-    bool IsCenter() const { return !IsEmptyLeft() && IsEmptyRight(); }
-    bool IsEmpty() const { return IsEmptyLeft() && IsEmptyRight(); }
-    bool IsTexture() const { return TextL.ends_with(".png"); }
 };
+
+/// What a line of the roll is. Marker words and the picture suffix match exactly, letter case included; an
+/// absent right cell reads as an empty one.
+namespace CreditMstExt {
+inline bool IsTop(const CreditMst& row) {
+    return row.TextL == "top" && row.TextR == "top";
+}
+inline bool IsBottom(const CreditMst& row) {
+    return row.TextL == "bottom" && row.TextR == "bottom";
+}
+inline bool IsEmptyLeft(const CreditMst& row) {
+    return row.TextL.empty();
+}
+inline bool IsEmptyRight(const CreditMst& row) {
+    return row.TextR.empty();
+}
+/// A line shown centred: a left text alone.
+inline bool IsCenter(const CreditMst& row) {
+    return !IsEmptyLeft(row) && IsEmptyRight(row);
+}
+inline bool IsEmpty(const CreditMst& row) {
+    return IsEmptyLeft(row) && IsEmptyRight(row);
+}
+/// A picture line, by its left text alone.
+inline bool IsTexture(const CreditMst& row) {
+    return row.TextL.ends_with(".png");
+}
+} // namespace CreditMstExt
+
 using CreditMstListExtensions = MstListExtensions<CreditMst>;
 using CreditTable = MasterTable<CreditMst>;
 

@@ -25,6 +25,16 @@ List<T> Distinct(const List<AppealInfo>& appeals, T (AppealInfo::*of)() const) {
     return values;
 }
 
+/// The first row of that effect on that stage, else the first row; then its camera row, else the first one.
+Ptr<CameraMotionMst> StageEffectCamera(u32 liveStageModelId, STAGE_EFFECT_TYPE type) {
+    auto found = StageEffectCameraMotionTable::FindIf([&](const StageEffectCameraMotionMst& row) {
+        return row.StageModelId == liveStageModelId && row.StageEffectType == type;
+    });
+    if (!found) found = StageEffectCameraMotionTable::First();
+    return found ? CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, found->CameraMotionId)
+                 : CameraMotionTable::First();
+}
+
 } // namespace
 
 AppealInfo::AppealInfo(u32 liveAppealId, u32 liveStageModelId)
@@ -50,7 +60,7 @@ void AppealInfo::SetData(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) {
 Ptr<CameraMotionMst> AppealInfo::GetCameraMotionMst(const AppealEffectMst& effectMst, u32 liveStageModelId) {
     return effectMst.StageEffectType == STAGE_EFFECT_TYPE::NONE
                ? CameraMotionTable::FindAtMotionId(effectMst.CameraMotionId)
-               : StageEffectCameraMotionTable::FindCameraMotion(liveStageModelId, effectMst.StageEffectType);
+               : StageEffectCamera(liveStageModelId, effectMst.StageEffectType);
 }
 
 u32 AppealInfo::EffectId() const {

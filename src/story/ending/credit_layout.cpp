@@ -18,10 +18,10 @@ PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float
 
 List<ScrollObjectData> ScrollObjectData::CreateFromCreditMst(const CreditMst& row, float y, float height) {
     using enum Position;
-    if (row.IsCenter()) return {{Center, row.TextL, y, height}};
+    if (CreditMstExt::IsCenter(row)) return {{Center, row.TextL, y, height}};
     List<ScrollObjectData> objects;
-    if (!row.IsEmptyLeft()) objects.push_back({Left, row.TextL, y, height});
-    if (!row.IsEmptyRight()) objects.push_back({Right, row.TextR, y, height});
+    if (!CreditMstExt::IsEmptyLeft(row)) objects.push_back({Left, row.TextL, y, height});
+    if (!CreditMstExt::IsEmptyRight(row)) objects.push_back({Right, row.TextR, y, height});
     return objects;
 }
 
@@ -35,7 +35,7 @@ List<ScrollObjectData> LayOutCredits(const List<Ptr<CreditMst>>& rows, const Fun
     List<ScrollObjectData> objects;
     float y = 0;
     for (const Ptr<CreditMst>& row : rows) {
-        if (row->IsTop() || row->IsBottom()) continue;
+        if (CreditMstExt::IsTop(*row) || CreditMstExt::IsBottom(*row)) continue;
         const float height = heightOf(*row);
         for (ScrollObjectData& object : ScrollObjectData::CreateFromCreditMst(*row, y, height))
             objects.push_back(std::move(object));

@@ -19,7 +19,7 @@ constexpr float PAUSE_AFTER_LOGO = 1;
 void CreditManager::LoadResources(Action<> onCompleted) {
     List<string> paths{m_mst ? m_mst->LogoTexPath : string()};
     for (const auto& row : CreditTable::List())
-        if (row->IsTexture()) paths.push_back(row->TextL);
+        if (CreditMstExt::IsTexture(*row)) paths.push_back(row->TextL);
     for (const auto& row : EndingPictureTable::List()) paths.push_back(row->PictTextureName);
 
     const auto load = [this](const string& path, const Action<>& next) {
@@ -59,14 +59,14 @@ void CreditManager::CreatePictureData(float endTime, float startOffset) {
 
 void CreditManager::ForeachCreditTable(const Action<const CreditMst&>& action) {
     for (const Ptr<CreditMst>& row : CreditTable::List())
-        if (!row->IsTop() && !row->IsBottom()) action(*row);
+        if (!CreditMstExt::IsTop(*row) && !CreditMstExt::IsBottom(*row)) action(*row);
 }
 
 void CreditManager::CreateScrollObjectData(float endTime, float startOffset) {
     List<Ptr<CreditMst>> rows;
     ForeachCreditTable([&rows](const CreditMst& row) { rows.push_back(New<CreditMst>(row)); });
     const auto heightOf = [this](const CreditMst& row) {
-        const Ptr<Texture> texture = row.IsTexture() ? GetTexture(row.TextL) : nullptr;
+        const Ptr<Texture> texture = CreditMstExt::IsTexture(row) ? GetTexture(row.TextL) : nullptr;
         return float(texture ? texture->Height() : m_fontSize);
     };
     // The design height, and on a screen narrower than 16:9 twice the height it has over.

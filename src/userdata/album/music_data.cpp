@@ -68,7 +68,7 @@ PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortDat
 StageData::StageData(const StageDataP& data) : StageData(New<StageDataP>(data)) {}
 
 StageData::StageData(Ptr<StageDataP> data)
-    : SharedWrapper(std::move(data)), m_mst(StageTable::FindAtStageId(Data().stage_id)) {}
+    : m_data(std::move(data)), m_mst(StageTable::FindAtStageId(m_data->stage_id)) {}
 
 string GetStageNameOrDefault(const Ptr<StageData>& stage, const string& fallback) {
     return stage ? stage->StageName() : fallback;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/new_mark.h"
 #include "master/charas/unit.h"
 #include "master/live/music.h"
 #include "master/live/stage.h"
 #include "master/sound/sound.h"
 #include "protocol/records/album_records.h"
+#include "userdata/cards/card_interfaces.h"
 #include "userdata/record.h"
 #include "userdata/sort_data.h"
 
@@ -93,26 +95,30 @@ inline PtrList<MusicData> OrderByAtType(PtrList<MusicData> list, MusicSortType) 
     return list;
 }
 
-/// An unlocked stage.
-class StageData : public SharedWrapper<StageDataP> {
+/// An unlocked stage: the server's record, shared with whoever handed it in, and its stage row.
+class StageData : public INew, public IId {
 public:
+    /// Over a payload of its own.
     explicit StageData(const StageDataP& data);
-    /// Over the payload handed in, such as a login's own record.
+    /// Over the payload handed in, such as a login's own record: a new flag set here shows there.
     explicit StageData(Ptr<StageDataP> data);
 
-    u32 Id() const { return m_data->stage_id; }
-    u32 StageId() const { return m_data->stage_id; }
     /// Only the flag 1 is new.
-    bool IsNew() const { return m_data->new_flag == 1; }
-    bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(u8 newFlag) { m_data->new_flag = newFlag; }
-    void Read() { SetIsNew(false); }
+    bool IsNew() const override { return m_data->new_flag == 1; }
+    void SetIsNew(u8 newFlag) override { m_data->new_flag = newFlag; }
+    /// The payload's stage id, with or without a row.
+    u32 Id() const override { return m_data->stage_id; }
 
-    /// Null for an unknown stage.
+    const StageDataP& Data() const { return *m_data; }
+    /// Null for an unknown stage; kept as found, across a reload of the stage table.
     const Ptr<StageMst>& Mst() const { return m_mst; }
+    u32 StageId() const { return m_data->stage_id; }
+    bool IsNotNew() const { return !IsNew(); }
+    /// Empty for an unknown stage.
     KELM_FORWARD(OrEmpty(m_mst), StageName, StageDetail)
 
 private:
+    Ptr<StageDataP> m_data;
     Ptr<StageMst> m_mst;
 };
 

@@ -118,6 +118,18 @@ TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     EXPECT_EQ(AppealInfoExt::GetEffectPaths(appeals), List<string>{"Live/Effect/appeal_vocal.xml"});
 }
 
+TEST_F(LiveStageTest, AStageEffectCameraFallsBackOnFirstRows) {
+    CameraMotionTable::LoadFromCsv("1\n2\n3");
+    StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");
+    AppealEffectTable::LoadFromCsv("1,,,,FLOOR\n2,,,,JET");
+    const auto camera = [](u32 stage, int effect) {
+        return AppealInfo::GetCameraMotionMst(*AppealEffectTable::List()[effect], stage)->MotionId;
+    };
+    EXPECT_EQ(camera(1, 0), 3u); // the row of that stage and effect
+    EXPECT_EQ(camera(2, 0), 2u); // no such row: the first row's camera
+    EXPECT_EQ(camera(2, 1), 1u); // camera 9 has no row: the first camera row
+}
+
 TEST_F(LiveStageTest, AnAppealIsPresentedByTheFirstRowsThatItsIdsName) {
     LiveAppealTable::LoadFromCsv("111,Shine,,2,1,SPECIAL\n112\n113\n114");
     SystemTextTable::LoadFromCsv("COMMON,NAME_WITH_LEVEL,{0} Lv {1}");
@@ -195,7 +207,7 @@ TEST_F(LiveStageTest, TheOpeningAndTheLightFallBackOnFirstRowsAndThenOnTheFirstI
     const std::pair<u32, string> mains[] = {
         {6, "light1"},  // no row of motion 9: the first row
         {5, ""},        // motion 2 has no path, which `Init` takes from song 0
-        {42, "light3"}, // no such song: the first song
+        {42, "light1"}, // no such song: the first light row, not the first song's light
     };
     for (const auto& [music, path] : mains) EXPECT_EQ(LiveLightManager::GetMainAnimationPath(music), path);
 }
