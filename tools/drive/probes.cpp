@@ -57,6 +57,13 @@ string Music() {
     return "none";
 }
 
+/// The cue that a voice plays, or none.
+string Voice() {
+    for (const Ref<SoundSource>& source : MiddlewareSoundManager::Sources(SoundFileType::VOICE))
+        if (source->Status() == SoundStatus::Playing) return source->CueName;
+    return "none";
+}
+
 /// The last address handed to the browser, with a page of the local server's given by its path alone, since
 /// its port changes from run to run.
 string OpenedPage() {
@@ -263,6 +270,7 @@ const Probe PROBES[] = {
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},
     // Whether the fade covers the screen, wholly or in part.
     {"music", Music},
+    {"voice", Voice},
     {"screen-covered", [] { return string(FadeManager::IsActive() ? "yes" : "no"); }},
     {"heap-kilobytes", HeapKilobytes},
     {"resident-kilobytes", [] { return fmt::to_string(MemoryUse::OfProcess().used / 1024); }},

@@ -210,8 +210,9 @@ private:
     void GiveUp() {
         MngLessonData::SendQuestResultFailure(Weak(this, [this] {
             m_adviceDialogUI->Open(Weak(this, [this] {
+                StopBgm();
                 VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP, m_centre->CharaId());
-                LeaveToProduceTop();
+                FadeManager::FadeOut(Weak(this, [this] { OnEnd([] { ProduceDoor::door.Load({}); }); }));
             }));
         }));
     }

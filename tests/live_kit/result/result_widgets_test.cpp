@@ -39,8 +39,8 @@ Team TeamOf(const List<Seat>& seats) {
     for (int i = 0; i < seats.Count(); ++i) {
         const Seat& seat = seats[i];
         RoomUserDataP user;
-        user.player_summary_data.user_id = seat.userId;
-        user.player_summary_data.name = seat.name;
+        user.player_summary_data->user_id = seat.userId;
+        user.player_summary_data->name = seat.name;
         team.scores.Add(positions[i], New<LiveScoreData>(ParamData{}, seat.score));
         team.users.Add(positions[i], LiveUserData(New<CoopRoomUserData>(user), seat.isCom, seat.comNumber));
     }
