@@ -68,7 +68,9 @@ optional<Figures> Measure() {
     }
     for (const int count : {10, SMALLEST_SCROLLING, 100, BOX}) {
         const PtrList<CardData> cards(MngCardData::List().begin(), MngCardData::List().begin() + count);
-        if (!OpenCardList({.m_cardList = cards})) return std::nullopt;
+        CardListSceneData data;
+        data.m_cardList = cards;
+        if (!OpenCardList(std::move(data))) return std::nullopt;
         const Ref<MultilineScrollUI> grid =
             Scenes::Find("CardListScene")->GetComponentInChildren<MultilineScrollUI>();
         test::TimeScrolling(grid->UIScrollView(), 60, 57);

@@ -148,7 +148,7 @@ void Listen(Load& load, size_t index) {
             if (item.Id != W::RecvCoopLiveUseAppealNotify::Id) continue;
             const auto notify = JsonManager::FromJson<W::RecvCoopLiveUseAppealNotify>(item.Json);
             const auto seat = static_cast<size_t>(notify.position_type);
-            const u32 number = notify.live_appeal_data.vocal_score;
+            const u32 number = notify.live_appeal_data->vocal_score;
             i64& last = member.heard.at(seat);
             if (number != last + 1) ++(number > last + 1 ? load.lost : load.reordered);
             last = std::max<i64>(last, number);

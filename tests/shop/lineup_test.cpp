@@ -35,7 +35,7 @@ TEST_F(BuyCount, OnePurchaseBuysNoMoreThanTheLimitTheRoomAndTheCurrencyAllow) {
         SCOPED_TRACE(c.what);
         const ShopGoodsData goods(ShopGoodsDataP{.consume_type = c.currency,
                                                  .price = c.price,
-                                                 .reward_data = {c.reward, c.rewardId, c.amount},
+                                                 .reward_data = RewardDataP{c.reward, c.rewardId, c.amount},
                                                  .buy_amount = c.bought,
                                                  .buy_limit = c.limit});
         EXPECT_EQ(MaxBuyCountOf(goods, c.maxBuyCount), c.most);
@@ -45,12 +45,13 @@ TEST_F(BuyCount, OnePurchaseBuysNoMoreThanTheLimitTheRoomAndTheCurrencyAllow) {
 /// The goods count a purchase only once the server has taken it; the same task serves the next purchase.
 TEST_F(BuyCount, APurchaseIsCountedOnItsGoodsOnlyWhenTheServerTakesIt) {
     LogIn(PLAYER);
-    const auto goods = New<ShopGoodsData>(ShopGoodsDataP{.goods_id = 9,
-                                                         .consume_type = CONSUME_TYPE::FREE,
-                                                         .price = 10,
-                                                         .reward_data = {REWARD_TYPE::ITEM, 101, 1},
-                                                         .buy_amount = 1,
-                                                         .buy_limit = 5});
+    const auto goods =
+        New<ShopGoodsData>(ShopGoodsDataP{.goods_id = 9,
+                                          .consume_type = CONSUME_TYPE::FREE,
+                                          .price = 10,
+                                          .reward_data = RewardDataP{REWARD_TYPE::ITEM, 101, 1},
+                                          .buy_amount = 1,
+                                          .buy_limit = 5});
     BuyGoodsTask task;
     int completed = 0;
     task.Play(goods, 3, [&] { ++completed; });
