@@ -711,11 +711,13 @@ TEST(LibraryHelpers, NumbersAtTheirEdges) {
     }};
     for (const auto& [index, step, length, expected] : repeats)
         EXPECT_EQ(Repeat(index, step, length), expected) << index << " by " << step << " in " << length;
+    EXPECT_EQ(ZeroFill(7, 3), "007");
     EXPECT_EQ(ZeroFill(-7, 3), "-007");
     EXPECT_EQ(ZeroFill(1234, 2), "1234");
     EXPECT_EQ(ZeroFill(0, 0), "0");
     EXPECT_EQ(FixedPoint(5, 2), "5.00");
     EXPECT_TRUE(ToBool(1) && !ToBool(2) && !ToBool(255));
+    EXPECT_TRUE(ToByte(true) == 1 && ToByte(false) == 0);
     EXPECT_TRUE(SafeEquals(1, 1.0005f));
     EXPECT_FALSE(SafeEquals(1, 1.002f) || SafeEquals(NAN, NAN));
 
@@ -867,6 +869,15 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     TimesReverse(0, [&](int i) { order.push_back(i); });
     TimesReverse(std::numeric_limits<int>::min(), [&](int i) { order.push_back(i); });
     EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1, 9, 9}));
+    EXPECT_EQ(ThrownKind([] { Times(2, Action<>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([] { TimesReverse(2, Action<int>()); }), ErrorKind::NullReference);
+    Times(0, Action<>());
+    Times(-3, Action<>());
+    TimesReverse(0, Action<int>());
+    const auto absent = ToSequence(2, Func<int()>());
+    EXPECT_EQ(ThrownKind([&] { (void)absent.begin(); }), ErrorKind::NullReference)
+        << "an absent selection fails at the first step";
+    EXPECT_TRUE(ToList(ToSequence(0, Func<int()>())).empty());
 
     Dictionary<int, string> names;
     SafeAdd(names, 1, "a");

@@ -351,6 +351,15 @@ TEST(MathfUtilsTest, GivesKnownValues) {
     EXPECT_EQ(NearestPoint({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(15, 0, 0));
     EXPECT_EQ(NearestPointStrict({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(10, 0, 0));
     EXPECT_THROW(Wrap(1, 2, 2), Error);
+    const std::array<std::array<int, 4>, 5> wraps = {{
+        {-1, 0, 5, 4},
+        {5, 0, 5, 0},
+        {12, 0, 5, 2},
+        {INT32_MIN, 1, 5, 4}, // the difference wraps in 32 bits
+        {INT32_MAX, -2, 3, 1},
+    }};
+    for (const auto& [value, low, high, expected] : wraps)
+        EXPECT_EQ(Wrap(value, low, high), expected) << value << " in " << low << ".." << high;
     const Rect rect{10, 20, 30, 40};
     EXPECT_EQ(Shift(rect, 5, -5), (Rect{15, 15, 30, 40}));
     EXPECT_EQ(rect, (Rect{10, 20, 30, 40}));
