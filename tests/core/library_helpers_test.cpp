@@ -686,6 +686,10 @@ TEST(LibraryHelpers, SequencesKnownAtRunTimeConcatenate) {
 TEST(LibraryHelpers, UnixTimesCountWholeSecondsAndComeBackInTheLocalZone) {
     EXPECT_EQ(UNIX_EPOCH.AddSeconds(0.9).ToUnixTime(), 0u);
     EXPECT_EQ(DateTime(1969, 12, 31).ToUnixTime(), 0u);
+    EXPECT_EQ(DateTime(2200, 1, 1).ToUnixTime(), 4294967295u) << "saturates past 32 bits";
+    EXPECT_EQ(ThrownKind([] { DateTime::FromUnixTime(i64{400'000'000'000}); }), ErrorKind::Argument);
+    EXPECT_EQ(DateTimeExtensions::ToLongDatePattern(DateTime(2018, 1, 1)), "2018年1月1日");
+    EXPECT_EQ(DateTimeExtensions::ToShortDatePattern(DateTime(2018, 1, 1)), "2018/01/01");
     EXPECT_EQ(ToDateTime(TimeSpan::FromDays(1)), DateTime(1, 1, 2));
     EXPECT_EQ(ThrownKind([] { ToLongTimePattern(TimeSpan::FromSeconds(-1)); }), ErrorKind::Argument);
 

@@ -5,6 +5,7 @@
 #include "core/scene/mathf_utils.h"
 #include "core/scene/resources_utils.h"
 #include "core/scene/scene_object_utils.h"
+#include "core/www_extensions.h"
 #include "support/scene_test.h"
 
 #include <filesystem>
@@ -373,6 +374,11 @@ TEST(ColorUtilsTest, PacksAndUnpacks) {
     EXPECT_EQ(EncodeColor({1, 0.5f, 0}), "FF8000");
     EXPECT_EQ(ColorUtils::ToColor("RED"), Color(1, 0, 0));
     EXPECT_EQ(ColorUtils::ToColor("orange"), Color::White());
+    EXPECT_EQ(ColorExtensions::ToInt({1, 0.5f, 0, 1}), -8388353) << "0xFF8000FF, half rounded to even";
+    EXPECT_EQ(ColorUtils::DecimalToHex(-1), "FFFFFF");
+    EXPECT_EQ(ColorUtils::DecimalToHex(0x12345678), "345678");
+    EXPECT_EQ(ColorUtils::ToColor("clear"), Color(0, 0, 0, 0));
+    EXPECT_EQ(ColorUtils::ToColor("Yellow"), Color(1, 235 / 255.f, 4 / 255.f));
 }
 
 TEST(DirectoryUtilsTest, CreatesAFolderWithItsParentsOnce) {
@@ -474,6 +480,23 @@ TEST_F(SceneHelpersTest, LoadsFromOneBundleAlone) {
     EXPECT_FALSE(IsNullOrUndone(text));
     EXPECT_EQ(GetTextAsset(*text)->text, "one");
     EXPECT_EQ(GetTextAsset(*number), nullptr);
+}
+
+TEST(WWWExtensionsTest, TellsAFailedOrAbsentRequestFromAGoodOne) {
+    EXPECT_TRUE(WWWExtensions::IsError(nullptr));
+    struct Failed {
+        string error;
+        const string& Error() const { return error; }
+    };
+    const Failed good{""}, spaces{"   "}, notFound{"404 Not Found"};
+    EXPECT_TRUE(WWWExtensions::IsNotError(&good));
+    EXPECT_TRUE(WWWExtensions::IsError(static_cast<const Failed*>(nullptr)));
+    EXPECT_FALSE(WWWExtensions::IsError(&spaces)) << "white space alone is no error";
+    for (const char* blank : {"\u3000", "\u00A0", " \uFEFF\u2028"}) {
+        const Failed wide{blank};
+        EXPECT_FALSE(WWWExtensions::IsError(&wide)) << "nor is white space outside ASCII";
+    }
+    EXPECT_TRUE(WWWExtensions::IsError(&notFound));
 }
 
 } // namespace
