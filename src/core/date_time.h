@@ -144,6 +144,27 @@ inline constexpr int GMT_SHIFT_TIME = 32400;
 /// The game's wall clock at Unix time 0: adding Unix seconds gives that clock at the instant.
 inline const DateTime UNIX_EPOCH_TOKYO = UNIX_EPOCH.AddSeconds(GMT_SHIFT_TIME);
 
+// The date helpers under the names of their receivers; `ToUnixTime` and `FromUnixTime` are members of
+// DateTime.
+namespace DatePatterns {
+using kelm::ToFullDateTimePattern;
+using kelm::ToLongDatePattern;
+using kelm::ToLongTimePattern;
+using kelm::ToMiddleDateTimePattern;
+using kelm::ToPattern;
+using kelm::ToShortDatePattern;
+using kelm::ToShortTimePattern;
+} // namespace DatePatterns
+namespace DateTimeExtensions {
+using kelm::GMT_SHIFT_TIME;
+using namespace DatePatterns;
+using kelm::UNIX_EPOCH;
+} // namespace DateTimeExtensions
+namespace TimeSpanExtensions {
+using kelm::ToDateTime;
+using namespace DatePatterns;
+} // namespace TimeSpanExtensions
+
 /// Converts between the server's Unix seconds and the game's clock, whatever the device's time zone.
 namespace DateManager {
 inline constexpr string_view D_FORMAT = "d";

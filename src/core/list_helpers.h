@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/numbers.h"
 #include "core/sequence.h"
 
 #include <optional>
@@ -55,8 +56,10 @@ public:
     private:
         void Step() {
             m_current.reset();
-            if (i64{m_counter} < m_sequence->m_count)
+            if (i64{m_counter} < m_sequence->m_count) {
+                detail::RequireCallback(*m_sequence->m_selection);
                 m_current.emplace(Select(*m_sequence->m_selection, m_counter));
+            }
         }
 
         const SelectionSequence* m_sequence = nullptr;

@@ -48,11 +48,21 @@ inline bool IsValidated(float value) {
     return std::isfinite(value);
 }
 
+namespace detail {
+/// An absent callback fails at the first call that needs it.
+template <class F>
+void RequireCallback(const F& callback) {
+    if constexpr (std::is_constructible_v<bool, const F&>)
+        if (!static_cast<bool>(callback)) Throw(ErrorKind::NullReference, "there is no callback to call");
+}
+} // namespace detail
+
 /// Calls `act` `count` times, with 0 to `count` - 1 if it takes an index, or downwards from `count` - 1 to 0;
 /// a count below 1 calls nothing.
 template <std::integral N, class F>
 void Times(N count, F act) {
     for (N index = 0; index < count; ++index) {
+        detail::RequireCallback(act);
         if constexpr (std::invocable<F&, N>) {
             act(index);
         } else {
@@ -63,6 +73,7 @@ void Times(N count, F act) {
 template <class F>
 void TimesReverse(int count, F act) {
     if (count < 1) return; // the least count would wrap below zero
+    detail::RequireCallback(act);
     for (int index = count - 1; index >= 0; --index) act(index);
 }
 

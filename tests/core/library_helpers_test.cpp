@@ -686,6 +686,10 @@ TEST(LibraryHelpers, SequencesKnownAtRunTimeConcatenate) {
 TEST(LibraryHelpers, UnixTimesCountWholeSecondsAndComeBackInTheLocalZone) {
     EXPECT_EQ(UNIX_EPOCH.AddSeconds(0.9).ToUnixTime(), 0u);
     EXPECT_EQ(DateTime(1969, 12, 31).ToUnixTime(), 0u);
+    EXPECT_EQ(DateTime(2200, 1, 1).ToUnixTime(), 4294967295u) << "saturates past 32 bits";
+    EXPECT_EQ(ThrownKind([] { DateTime::FromUnixTime(i64{400'000'000'000}); }), ErrorKind::Argument);
+    EXPECT_EQ(DateTimeExtensions::ToLongDatePattern(DateTime(2018, 1, 1)), "2018年1月1日");
+    EXPECT_EQ(DateTimeExtensions::ToShortDatePattern(DateTime(2018, 1, 1)), "2018/01/01");
     EXPECT_EQ(ToDateTime(TimeSpan::FromDays(1)), DateTime(1, 1, 2));
     EXPECT_EQ(ThrownKind([] { ToLongTimePattern(TimeSpan::FromSeconds(-1)); }), ErrorKind::Argument);
 
@@ -711,11 +715,13 @@ TEST(LibraryHelpers, NumbersAtTheirEdges) {
     }};
     for (const auto& [index, step, length, expected] : repeats)
         EXPECT_EQ(Repeat(index, step, length), expected) << index << " by " << step << " in " << length;
+    EXPECT_EQ(ZeroFill(7, 3), "007");
     EXPECT_EQ(ZeroFill(-7, 3), "-007");
     EXPECT_EQ(ZeroFill(1234, 2), "1234");
     EXPECT_EQ(ZeroFill(0, 0), "0");
     EXPECT_EQ(FixedPoint(5, 2), "5.00");
     EXPECT_TRUE(ToBool(1) && !ToBool(2) && !ToBool(255));
+    EXPECT_TRUE(ToByte(true) == 1 && ToByte(false) == 0);
     EXPECT_TRUE(SafeEquals(1, 1.0005f));
     EXPECT_FALSE(SafeEquals(1, 1.002f) || SafeEquals(NAN, NAN));
 
@@ -867,6 +873,15 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     TimesReverse(0, [&](int i) { order.push_back(i); });
     TimesReverse(std::numeric_limits<int>::min(), [&](int i) { order.push_back(i); });
     EXPECT_EQ(order, (Ints{2, 1, 0, 0, 1, 9, 9}));
+    EXPECT_EQ(ThrownKind([] { Times(2, Action<>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([] { TimesReverse(2, Action<int>()); }), ErrorKind::NullReference);
+    Times(0, Action<>());
+    Times(-3, Action<>());
+    TimesReverse(0, Action<int>());
+    const auto absent = ToSequence(2, Func<int()>());
+    EXPECT_EQ(ThrownKind([&] { (void)absent.begin(); }), ErrorKind::NullReference)
+        << "an absent selection fails at the first step";
+    EXPECT_TRUE(ToList(ToSequence(0, Func<int()>())).empty());
 
     Dictionary<int, string> names;
     SafeAdd(names, 1, "a");

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "content/downloads/file_download.h"
 #include "core/callbacks.h"
+#include "core/www_extensions.h"
 #include "platform/device/folders.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"

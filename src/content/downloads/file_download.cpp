@@ -1,6 +1,7 @@
 #include "content/downloads/file_download.h"
 
 #include "base/log.h"
+#include "core/www_extensions.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/time.h"
 

@@ -8,6 +8,7 @@
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/config_manager.h"
 #include "core/strings.h"
+#include "core/www_extensions.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/time.h"

@@ -31,12 +31,17 @@ Color ToARGB(u32 packed) {
 }
 
 Color ToColor(string_view name) {
-    static constexpr std::pair<string_view, Color> NAMED[] = {
-        {"black", Color::Black()}, {"blue", {0, 0, 1}},
-        {"clear", Color::Clear()}, {"cyan", {0, 1, 1}},
-        {"gray", Color::Gray()},   {"grey", Color::Gray()},
-        {"green", {0, 1, 0}},      {"magenta", {1, 0, 1}},
-        {"red", {1, 0, 0}},        {"yellow", {1, 235 / 255.f, 4 / 255.f}}};
+    static constexpr std::pair<string_view, Color> NAMED[] = {{"black", Color::Black()},
+                                                              {"blue", {0, 0, 1}},
+                                                              {"clear", Color::Clear()},
+                                                              {"cyan", {0, 1, 1}},
+                                                              {"gray", Color::Gray()},
+                                                              {"grey", Color::Gray()},
+                                                              {"green", {0, 1, 0}},
+                                                              {"magenta", {1, 0, 1}},
+                                                              {"red", {1, 0, 0}},
+                                                              {"white", Color::White()},
+                                                              {"yellow", {1, 235 / 255.f, 4 / 255.f}}};
     const auto sameLetter = [](char lower, unsigned char any) { return lower == std::tolower(any); };
     for (const auto& [known, color] : NAMED)
         if (std::ranges::equal(known, name, sameLetter)) return color;

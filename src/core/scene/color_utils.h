@@ -25,4 +25,9 @@ i32 ToInt(const Color& color);
 /// "RRGGBB".
 string EncodeColor(const Color& color);
 
+namespace ColorExtensions {
+using kelm::EncodeColor;
+using kelm::ToInt;
+} // namespace ColorExtensions
+
 } // namespace kelm

@@ -76,8 +76,12 @@ bool Approximately(float a, float b) {
 }
 
 int Wrap(int value, int low, int high) {
-    const int rest = Remainder(value - low, high - low);
-    return rest < 0 ? high + rest : low + rest;
+    // The differences wrap in 32 bits, so a value however far outside still folds into the range.
+    const auto difference = [](int a, int b) {
+        return static_cast<int>(static_cast<u32>(a) - static_cast<u32>(b));
+    };
+    const i64 rest = Remainder(i64{difference(value, low)}, i64{difference(high, low)});
+    return static_cast<int>(rest < 0 ? high + rest : low + rest);
 }
 
 float BezierCurve(float p1, float p2, float p3, float p4, float t) {

@@ -76,6 +76,12 @@ inline void SetWidth(Rect& rect, float width) {
 inline void SetHeight(Rect& rect, float height) {
     rect.height = height;
 }
+using kelm::Shift;
 } // namespace RectExtensions
+
+/// `ScreenToTransformPoint` is a member of Camera.
+namespace Vector3Extensions {
+using kelm::IsUniform;
+} // namespace Vector3Extensions
 
 } // namespace kelm

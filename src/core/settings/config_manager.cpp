@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/kelm_utils.h"
+#include "core/scene/resources_utils.h"
 #include "core/settings/server_addresses.h"
 #include "core/strings.h"
 #include "platform/assets/assets.h"
@@ -19,8 +20,10 @@ VersionData g_version;
 namespace {
 
 const Ptr<Config>& Shared() {
-    static const Ptr<Config> config = New<Config>(
-        Assets::Exists(PATH) ? JsonManager::FromJson<Config>(AsText(Assets::Read(PATH))) : Config());
+    static const Ptr<Config> config = [] {
+        const Ptr<TextAsset> file = ResourcesUtils::LoadWithLog<TextAsset>(PATH);
+        return New<Config>(file ? JsonManager::FromJson<Config>(file->text) : Config());
+    }();
     return config;
 }
 

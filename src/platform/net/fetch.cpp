@@ -52,8 +52,4 @@ const Bytes& Fetch::Body() const {
     return m_transfer ? m_transfer->Response().Body : m_file;
 }
 
-bool WWWExtensions::HoldsMoreThanWhiteSpace(string_view text) {
-    return text.find_first_not_of(" \t\n\v\f\r") != string_view::npos;
-}
-
 } // namespace kelm

@@ -34,25 +34,4 @@ private:
     string m_fileError;
 };
 
-/// For any finished request with an error text: a download, or a bundle's request.
-namespace WWWExtensions {
-/// Whether a text holds more than white space. Error texts come from transfers and the file system, in ASCII.
-bool HoldsMoreThanWhiteSpace(string_view text);
-/// An absent request counts as failed, and so does an error text with more than white space in it.
-template <class Request>
-requires requires(const Request& request) {
-    string_view(request.Error());
-}
-bool IsError(const Request* self) {
-    return !self || HoldsMoreThanWhiteSpace(self->Error());
-}
-inline bool IsError(std::nullptr_t) {
-    return true;
-}
-template <class Request>
-bool IsNotError(const Request* self) {
-    return !IsError(self);
-}
-} // namespace WWWExtensions
-
 } // namespace kelm

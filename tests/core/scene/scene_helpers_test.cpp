@@ -5,6 +5,7 @@
 #include "core/scene/mathf_utils.h"
 #include "core/scene/resources_utils.h"
 #include "core/scene/scene_object_utils.h"
+#include "core/www_extensions.h"
 #include "support/scene_test.h"
 
 #include <filesystem>
@@ -351,6 +352,15 @@ TEST(MathfUtilsTest, GivesKnownValues) {
     EXPECT_EQ(NearestPoint({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(15, 0, 0));
     EXPECT_EQ(NearestPointStrict({0, 0, 0}, {10, 0, 0}, {15, 3, 0}), Vec3(10, 0, 0));
     EXPECT_THROW(Wrap(1, 2, 2), Error);
+    const std::array<std::array<int, 4>, 5> wraps = {{
+        {-1, 0, 5, 4},
+        {5, 0, 5, 0},
+        {12, 0, 5, 2},
+        {INT32_MIN, 1, 5, 4}, // the difference wraps in 32 bits
+        {INT32_MAX, -2, 3, 1},
+    }};
+    for (const auto& [value, low, high, expected] : wraps)
+        EXPECT_EQ(Wrap(value, low, high), expected) << value << " in " << low << ".." << high;
     const Rect rect{10, 20, 30, 40};
     EXPECT_EQ(Shift(rect, 5, -5), (Rect{15, 15, 30, 40}));
     EXPECT_EQ(rect, (Rect{10, 20, 30, 40}));
@@ -364,6 +374,11 @@ TEST(ColorUtilsTest, PacksAndUnpacks) {
     EXPECT_EQ(EncodeColor({1, 0.5f, 0}), "FF8000");
     EXPECT_EQ(ColorUtils::ToColor("RED"), Color(1, 0, 0));
     EXPECT_EQ(ColorUtils::ToColor("orange"), Color::White());
+    EXPECT_EQ(ColorExtensions::ToInt({1, 0.5f, 0, 1}), -8388353) << "0xFF8000FF, half rounded to even";
+    EXPECT_EQ(ColorUtils::DecimalToHex(-1), "FFFFFF");
+    EXPECT_EQ(ColorUtils::DecimalToHex(0x12345678), "345678");
+    EXPECT_EQ(ColorUtils::ToColor("clear"), Color(0, 0, 0, 0));
+    EXPECT_EQ(ColorUtils::ToColor("Yellow"), Color(1, 235 / 255.f, 4 / 255.f));
 }
 
 TEST(DirectoryUtilsTest, CreatesAFolderWithItsParentsOnce) {
@@ -465,6 +480,23 @@ TEST_F(SceneHelpersTest, LoadsFromOneBundleAlone) {
     EXPECT_FALSE(IsNullOrUndone(text));
     EXPECT_EQ(GetTextAsset(*text)->text, "one");
     EXPECT_EQ(GetTextAsset(*number), nullptr);
+}
+
+TEST(WWWExtensionsTest, TellsAFailedOrAbsentRequestFromAGoodOne) {
+    EXPECT_TRUE(WWWExtensions::IsError(nullptr));
+    struct Failed {
+        string error;
+        const string& Error() const { return error; }
+    };
+    const Failed good{""}, spaces{"   "}, notFound{"404 Not Found"};
+    EXPECT_TRUE(WWWExtensions::IsNotError(&good));
+    EXPECT_TRUE(WWWExtensions::IsError(static_cast<const Failed*>(nullptr)));
+    EXPECT_FALSE(WWWExtensions::IsError(&spaces)) << "white space alone is no error";
+    for (const char* blank : {"\u3000", "\u00A0", " \uFEFF\u2028"}) {
+        const Failed wide{blank};
+        EXPECT_FALSE(WWWExtensions::IsError(&wide)) << "nor is white space outside ASCII";
+    }
+    EXPECT_TRUE(WWWExtensions::IsError(&notFound));
 }
 
 } // namespace

@@ -101,20 +101,12 @@ struct WatchedSocket : WebSocketClient {
     List<string> Events;
 };
 
-TEST(Fetch, TellsAFailedOrAbsentDownloadFromAGoodOne) {
+TEST(Fetch, TellsAFailedDownloadFromAGoodOne) {
     const string path = ::testing::TempDir() + "fetch_error_test.txt";
     WriteFileAtomically(path, "a");
     const Fetch found(path), missing(path + ".none");
-    EXPECT_TRUE(WWWExtensions::IsNotError(&found));
-    EXPECT_TRUE(WWWExtensions::IsError(&missing));
-    EXPECT_TRUE(WWWExtensions::IsError(nullptr));
-    struct Failed {
-        string error;
-        const string& Error() const { return error; }
-    };
-    const Failed spaces{"   "}, notFound{"404 Not Found"};
-    EXPECT_FALSE(WWWExtensions::IsError(&spaces)) << "white space alone is no error";
-    EXPECT_TRUE(WWWExtensions::IsError(&notFound));
+    EXPECT_EQ(found.Error(), "");
+    EXPECT_NE(missing.Error(), "");
 }
 
 TEST(WebSocket, ExchangesFramesAndFlushesBeforeClosing) {
