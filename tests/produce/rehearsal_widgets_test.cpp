@@ -1,7 +1,9 @@
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "produce/live_setup/rehearsal_ui.h"
 #include "produce/live_setup/total_param_ui.h"
+#include "ui/buttons/button_event.h"
 #include "ui/icons/item_icon.h"
 #include "ui/kit_test.h"
 #include "ui/text/label_color.h"
@@ -99,6 +101,33 @@ TEST_F(SetupWidgetsTest, TheItemRowMakesFiveSlotsAndFillsThemInOrder) {
     EXPECT_EQ(slots->ChildCount(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(slots->GetChild(i)->FindDeep("itemBaseUI", true)->IsActiveSelf()) << i;
+}
+
+TEST_F(SetupWidgetsTest, ASlotReportsItsEmptyBaseOrTheItemTappedOrHeld) {
+    const Ref<ItemIconUIList> row = Get<ItemIconUIList>("itemIconUIList");
+    const auto item = [](u32 id) {
+        return New<ItemData>(ItemDataP{.item_uniqid = id, .item_id = id, .amount = 1});
+    };
+    row->SetDisp({item(1), item(2)});
+    string heard;
+    row->mReleasedBaseUI = [&] { heard += "base "; };
+    row->mReleasedItemIconUI = [&](const Ptr<ItemData>& tapped) {
+        heard += fmt::format("tap {} ", tapped->ItemId());
+    };
+    row->mHoldItemIconUI = [&](const Ptr<ItemData>& held) {
+        heard += fmt::format("hold {} ", held->ItemId());
+    };
+    const Ref<SceneObject> slots = m_canvas->FindDeep("slots", true);
+    const auto touchSlot = [&](int index, float seconds) {
+        for (const Inspection::Tappable& target : Inspection::Tappables())
+            if (target.point && target.object->IsChildOf(slots->GetChild(index)))
+                return Tap(Canvas::ScreenToDesign(*target.point), seconds);
+        ADD_FAILURE() << "slot " << index << " takes no tap";
+    };
+    touchSlot(2, 0);
+    touchSlot(1, 0);
+    touchSlot(1, UIButtonEvent::HOLD_TIME); // lifted as the hold comes, so no tap as well
+    EXPECT_EQ(heard, "base tap 2 hold 2 ");
 }
 
 TEST_F(SetupWidgetsTest, TheTotalShowsWhatTheItemsAddWithItsSignAndThePlateOfItsArrow) {

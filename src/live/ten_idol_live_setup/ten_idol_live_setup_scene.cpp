@@ -46,7 +46,8 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        m_onBack = TenIdolLiveSetupDoor::door.Take().m_onBack;
+        m_sceneData = TenIdolLiveSetupDoor::door.Take();
+        m_onBack = m_sceneData.m_onBack;
         ThreeDBackgroundScene::Disable();
         m_musicList = TenIdolSongs();
         if (std::exchange(m_isFirst, false)) {
@@ -81,9 +82,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
         m_costumeSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToCostumeEdit);
         m_freeLiveSetupButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToFreeLiveSetup);
-        m_cardItemUIList->mReleased = Weak(this, [this](int, const Ptr<CardData>&) {
-            DoPreMove(Weak(this, &TenIdolLiveSetupScene::MoveToCardSelect));
-        });
+        m_cardItemUIList->mReleased = Weak(this, [this](int, const Ptr<CardData>&) { MoveToCardSelect(); });
         m_cardItemUIList->mHold = Weak(this, [this](const Ptr<CardData>& card) {
             const PtrList<CardData> valid =
                 FindAll(m_selectedCardList.Items(), [](const auto& each) { return IsValid(each); });
@@ -119,6 +118,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     }
 
     /// The page keeps picks of its own: the places change only when it decides, which first leads back.
+    /// Its data is made before this screen slides out, so it starts from the places as they were tapped.
     void MoveToCardSelect() {
         const Action<> back = TenIdolCardSelectDoor::door.WayBack(
             GetSceneObject(), Weak(this, [this] { m_slideUI->PlaySlideIn(); }));
@@ -127,7 +127,10 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
             m_selectedCardList.SetWithoutCallback(picked);
             UpdateDisp();
         });
-        TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), {m_selectedCardList.Items(), back, decide});
+        TenIdolCardSelectSceneData data{m_selectedCardList.Items(), back, decide};
+        DoPreMove(Weak(this, [this, data = std::move(data)] {
+            TenIdolCardSelectDoor::LoadAdditive(GetSceneObject(), data);
+        }));
     }
 
     /// Dresses the first place's card, over this screen.
@@ -166,6 +169,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     void DoOnDestroy() override {
         m_selectedCardList.mChanged = nullptr;
         m_selectedMusicData.mChanged = nullptr;
+        m_sceneData = {};
         m_onBack = nullptr;
         m_loader->Dispose();
         m_selectedCardList.Dispose();
@@ -178,6 +182,8 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
     static inline SelectableList<Ptr<CardData>> m_selectedCardList;
     static inline Selectable<Ptr<MusicData>> m_selectedMusicData;
     static inline bool m_isFirst = true;
+    /// What the screen was opened with; kept until it goes.
+    static inline TenIdolLiveSetupSceneData m_sceneData;
 
     Ref<UIPageBackButton> m_backButtonUI;
     Ref<UIButtonEvent> m_musicSelectButtonUI, m_costumeSelectButtonUI, m_startButtonUI, m_menuButtonUI,

@@ -53,8 +53,8 @@ float ConditionGaugeUI::GaugeFillAmount() const {
 }
 
 void RehearsalCheckUI::Open(Action<> onConfirmed) {
-    const i64 cost = GetValue(CONST_ID::LIVE_REHEARSAL_STAMINA), stamina = MngPlayerData::Stamina();
     m_uiDialog->Open();
+    const i64 cost = GetValue(CONST_ID::LIVE_REHEARSAL_STAMINA), stamina = MngPlayerData::Stamina();
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_REHEARSAL_INFO, cost);
     m_warningLabelUI->SetText(SYSTEM_TEXT_ID::LIVE_SETUP_REHEARSAL_WARNING);
     m_beforeStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, stamina, MngPlayerData::StaminaMax());

@@ -51,7 +51,6 @@ void TotalParamArrowUI::Init() {
 }
 
 void TotalParamArrowUI::SetDisp(TotalParamArrowType type) {
-    Init();
     if (type == m_type) return;
     m_type = type;
     for (const Ref<SceneObject>& arrow : m_uiList)

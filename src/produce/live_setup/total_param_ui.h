@@ -45,6 +45,7 @@ public:
     void SetDisp(const TotalParamResult& result) { SetDisp(result.m_arrowType); }
 
 private:
+    void OnCreate() override { Init(); }
     /// Lays the arrows out by type. Once.
     void Init();
 
