@@ -1,6 +1,7 @@
 #include "cards/deck_save/deck_save_tasks.h"
 
 #include "cards/deck_edit/set_task.h"
+#include "core/kelm_utils.h"
 #include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
 #include "net/server_errors.h"
@@ -54,7 +55,14 @@ void SaveTask::Play(u8 deckNum, const Ptr<MainDeckData>& mainDeckData, const Ptr
                  const auto setTask = std::make_shared<deck_edit::SetTask>();
                  setTask->Play(f->m_mainDeckData, [setTask, next](bool) { next(); });
              },
-             [f](Action<> next) { Protocol::send_set_save_deck_data(f->m_deckNum, next); }},
+             [f](Action<> next) {
+                 // With no server to keep the slot, the unit is kept here.
+                 if (KelmUtils::IsOffline()) {
+                     MngDeckData::SetSaveDeckData(CreateSaveDeckDataP(f->m_deckNum, *f->m_mainDeckData));
+                     return next();
+                 }
+                 Protocol::send_set_save_deck_data(f->m_deckNum, next);
+             }},
             SYSTEM_TEXT_ID::DECK_EDIT_DECK_SAVE_COMPLETE_MESSAGE);
     }
     m_task->Play(std::move(onCompleted));
@@ -69,7 +77,14 @@ void LoadTask::Play(u8 deckNum, const Ptr<SaveDeckData>& saveDeckData, Action<> 
                 OpenOkCancel(
                     FormatMessage(DIALOG_TEXT_ID::DECK_EDIT_DECK_LOAD, f->m_saveDeckData->DeckName()), next);
             },
-            {[f](Action<> next) { Protocol::send_load_save_deck_data(f->m_deckNum, next); }},
+            {[f](Action<> next) {
+                // With no server to copy the slot, the main unit takes its cards here.
+                if (KelmUtils::IsOffline()) {
+                    MngDeckData::MainDeckData()->Set(SaveDeckDataExt::ToMainDeckDataP(*f->m_saveDeckData));
+                    return next();
+                }
+                Protocol::send_load_save_deck_data(f->m_deckNum, next);
+            }},
             SYSTEM_TEXT_ID::DECK_EDIT_DECK_LOAD_COMPLETE_MESSAGE);
     }
     m_task->Play(std::move(onCompleted));
