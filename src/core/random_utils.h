@@ -94,10 +94,10 @@ ElementOf<R> ElementAtRandom(const R& items, RandomGenerator& random = Random::S
     return count == 0 ? ElementOf<R>{} : *std::next(std::ranges::begin(items), random.Range(0, count));
 }
 
-/// A shared list that is absent is refused, as `IsEmpty` refuses it.
+/// A shared list that is absent gives nothing, as an empty one does.
 template <Sequence R>
 ElementOf<R> ElementAtRandom(const Ptr<R>& items, RandomGenerator& random = Random::Shared()) {
-    return IsEmpty(items) ? ElementOf<R>{} : ElementAtRandom(*items, random);
+    return IsNotNullOrEmpty(items) ? ElementAtRandom(*items, random) : ElementOf<R>{};
 }
 
 /// The value of any one entry of a map.

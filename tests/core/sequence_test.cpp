@@ -144,14 +144,14 @@ TEST(Sequence, OnlyAnEmptyHandleIsAbsent) {
     EXPECT_EQ(ToList(NotNull(List<Ptr<Row>>{nullptr, row})), (List<Ptr<Row>>{row}));
 }
 
-TEST(Sequence, ASharedListMayBeAbsentButNotItsElementsWhenAsked) {
+TEST(Sequence, AnAbsentSharedListIsRefusedOnlyWhereItsEmptinessIsAsked) {
     const Ptr<Ints> absent;
     const auto present = New<Ints>(Ints{7});
     EXPECT_TRUE(IsNullOrEmpty(absent));
     EXPECT_FALSE(IsNotNullOrEmpty(absent));
     EXPECT_TRUE(IsNotNullOrEmpty(present));
     EXPECT_EQ(test::ThrownKind([&] { IsEmpty(absent); }), ErrorKind::Argument);
-    EXPECT_EQ(test::ThrownKind([&] { ElementAtRandom(absent); }), ErrorKind::Argument);
+    EXPECT_EQ(ElementAtRandom(absent), 0);
     EXPECT_EQ(ElementAtRandom(present), 7);
     EXPECT_EQ(ElementAtRandom(Ints{}), 0);
     EXPECT_EQ(ElementAtRandom(Ints{7}), 7);

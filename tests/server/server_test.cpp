@@ -191,7 +191,8 @@ TEST_F(ServerTest, RefusesBadRequestsAndServesTheNextGoodOne) {
     EXPECT_EQ(client.Post(client.Compose(RecvUpdateCardLock::Id, R"({"lock_flag":"x"})")),
               ERROR_PROTOCOL_IRREGULARITY);
     EXPECT_EQ(client.Post(client.Compose(123456, "{}")), ERROR_PROTOCOL_IRREGULARITY);
-    EXPECT_EQ(client.Try(RecvBackupCheck{}), ERROR_GENERIC) << "a request that has no handler";
+    EXPECT_EQ(client.Try(RecvErrorTest{}), ERROR_GENERIC) << "a request that has no handler";
+    EXPECT_EQ(client.Try(RecvBackupCheck{}), SUCCESS) << "the check after an account link";
 }
 
 TEST_F(ServerTest, ServesOnlyWhatIsInTheContentFolder) {

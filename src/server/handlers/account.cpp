@@ -52,6 +52,9 @@ RecvLoginCheckR LoginCheck(Call& call, const RecvLoginCheck& request) {
     return {SUCCESS, call.store.FindDevice(request.auth.uuid) != 0};
 }
 
+/// The link itself is made on the account service's page; the check after it only has to answer.
+void BackupCheck(Call&, const RecvBackupCheck&) {}
+
 RecvPingR Ping(Call& call, const RecvPing&) {
     if (call.isClockBroken) return {SUCCESS, "--:--"};
     return {SUCCESS, DateManager::DateTimeFromUnixTime(call.now).ToString()};
@@ -82,6 +85,7 @@ void AddAccountRoutes(Routes& routes) {
     routes.Add(Login, Access::Anyone);
     routes.Add(LoginCheck, Access::Anyone);
     routes.Add(Ping, Access::User);
+    routes.Add(BackupCheck, Access::User);
     routes.Add(PlayerExist, Access::User);
     routes.Add(PlayerCreate, Access::User);
     routes.Add(Load);
