@@ -153,13 +153,21 @@ bool IsNestedRecord(const TypeInfo& type) {
 }
 
 /// Under `Absent::Fails` a nested record (a shared one too), a list and a 64-bit integer must be there; under
-/// `Absent::WideFails` only a 64-bit integer. Other values may be left out.
+/// `Absent::OwnDefaults` only a 64-bit integer. Other values may be left out.
 bool MustBePresent(const TypeInfo& type, Absent absent) {
     if (absent == Absent::Default) return false;
     const bool isWide =
         (type.kind == TypeKind::Int || type.kind == TypeKind::UInt) && type.size == sizeof(i64);
-    if (absent == Absent::WideFails) return isWide;
+    if (absent == Absent::OwnDefaults) return isWide;
     return isWide || IsNestedRecord(type) || type.kind == TypeKind::List;
+}
+
+/// A payload record: one whose keys are not all its members' names.
+bool HasShortKeys(const TypeInfo& record) {
+    return std::ranges::any_of(record.fields(), [](const FieldInfo& field) {
+        const string_view name = field.name.starts_with("m_") ? field.name.substr(2) : field.name;
+        return field.key != name;
+    });
 }
 
 bool TryRead(const json::value& source, void* value, const TypeInfo& type, const Place& place,
@@ -187,20 +195,20 @@ bool TryRead(const json::value& source, void* value, const TypeInfo& type, const
         for (size_t i = 0; i < items->size(); ++i)
             if (!ReadFloat<float>((*items)[i], static_cast<float*>(value) + i)) return false;
         return true;
-    case TypeKind::Record:
+    case TypeKind::Record: {
         if (!source.is_object()) return false;
+        const Absent inner = absent == Absent::OwnDefaults && HasShortKeys(type) ? Absent::Fails : absent;
         for (const FieldInfo& field : type.fields()) {
             const json::value* member = source.get_object().if_contains(field.key);
             const Place at{&place, field.key};
-            if (member && !member->is_null()) Read(*member, field.In(value), *field.type, at, absent);
-            // A nested record left out starts as a new, empty record, whose own members are then missing.
-            else if (absent == Absent::WideFails && IsNestedRecord(*field.type))
-                Read(json::object{}, field.In(value), *field.type, at, absent);
-            else if (MustBePresent(*field.type, absent))
+            if (member && !member->is_null())
+                Read(*member, field.In(value), *field.type, at, inner);
+            else if (MustBePresent(*field.type, inner))
                 Throw(ErrorKind::Format, "JSON: the {} at {} is absent", TypeName(*field.type->id),
                       at.Path());
         }
         return true;
+    }
     case TypeKind::List:
         if (!items || !type.resize(value, 0) || !type.resize(value, items->size())) return false;
         for (size_t i = 0; i < items->size(); ++i)

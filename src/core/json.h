@@ -17,10 +17,11 @@ enum class Absent {
     /// As the wire reads messages: a missing nested record, list or 64-bit integer throws, the rest keep
     /// their defaults, and a null text in a list reads empty.
     Fails,
-    /// As the real-time link reads its messages, at every depth: a missing list stays empty, a missing
-    /// nested record is read as `{}`, and a missing 64-bit integer throws, since the message carries it as
-    /// a text and an absent one is no number. The rest keep their defaults.
-    WideFails,
+    /// As the real-time link reads its messages: a member of the message itself, a nested record or a list
+    /// too, keeps its default; a payload record within it (a record with short keys) is read as `Fails`
+    /// reads it; and a missing 64-bit integer throws at every depth, since the message carries it as a text
+    /// and an absent one is no number.
+    OwnDefaults,
 };
 
 /// Which name of a field a record's member carries.

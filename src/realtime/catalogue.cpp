@@ -17,7 +17,8 @@ MessageCatalogue& WebSocketProtocol::Catalogue() {
     static MessageCatalogue catalogue({.IsNotify = [](string_view name) { return name.ends_with("_NOTIFY"); },
                                        .IsReceive = [](string_view name) { return name.ends_with("_R"); },
                                        .LogTag = "【WebSocket】",
-                                       .FailureLevel = LogLevel::Error});
+                                       .FailureLevel = LogLevel::Error,
+                                       .Missing = JsonManager::Absent::OwnDefaults});
     return catalogue;
 }
 

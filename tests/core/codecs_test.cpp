@@ -128,32 +128,26 @@ TEST(Json, WritesANestedRecordAsItselfHoweverItIsHeld) {
         Error);
     EXPECT_NO_THROW(
         JsonManager::FromJson(R"({"s":{},"a":[]})", &read, TypeOf<Stage>(), JsonManager::Absent::Fails));
-    // The real-time link's rule: at any depth only a 64-bit id must be there.
-    Stage lenient;
-    JsonManager::FromJson(R"({"l":null,"o":{"c":6}})", &lenient, TypeOf<Stage>(),
-                          JsonManager::Absent::WideFails);
-    EXPECT_EQ(JsonManager::ToJson(lenient), R"({"l":null,"s":{"c":0,"mood":0},"o":{"c":6,"mood":0},"a":[]})");
-    Idol idol;
-    EXPECT_THROW(
-        JsonManager::FromJson(R"({"stars":[]})", &idol, TypeOf<Idol>(), JsonManager::Absent::WideFails),
-        Error);
-    EXPECT_NO_THROW(JsonManager::FromJson(R"({"i":"3","stars":null,"name":null})", &idol, TypeOf<Idol>(),
-                                          JsonManager::Absent::WideFails));
-    EXPECT_EQ(idol.id, 3u);
-    Troupe troupe;
-    JsonManager::FromJson(R"({"l":{"i":"4"},"a":[{"i":"5","stars":[{}]},{"i":"6","stars":null}]})", &troupe,
-                          TypeOf<Troupe>(), JsonManager::Absent::WideFails);
-    EXPECT_EQ(troupe.lead.id, 4u);
-    EXPECT_TRUE(troupe.lead.stars.empty());
-    ASSERT_EQ(troupe.all.size(), 2u);
-    EXPECT_EQ(troupe.all[0].stars.size(), 1u);
-    EXPECT_EQ(troupe.all[1].id, 6u);
-    for (const char* withoutAnId : {R"({"a":[]})", R"({"l":null,"a":[]})", R"({"l":{"i":"1"},"a":[{}]})",
-                                    R"({"l":{"i":"1"},"a":[{"i":null}]})"})
-        EXPECT_THROW(
-            JsonManager::FromJson(withoutAnId, &troupe, TypeOf<Troupe>(), JsonManager::Absent::WideFails),
-            Error)
-            << withoutAnId;
+}
+
+KELM_RECORD(Arrival, (Stage, stage), (List<Idol>, idols), (u64, host));
+
+// The real-time link's rule: a message's own members keep their defaults, while its payload records (those
+// with short keys) are read by the wire's rule and a 64-bit id must be there at any depth.
+TEST(Json, AMessageKeepsItsOwnDefaultsButNotThoseOfItsPayloadRecords) {
+    const auto read = [](const char* json) {
+        Arrival arrival;
+        JsonManager::FromJson(json, &arrival, TypeOf<Arrival>(), JsonManager::Absent::OwnDefaults);
+        return arrival;
+    };
+    EXPECT_EQ(JsonManager::ToJson(read(R"({"host":"1","stage":null,"idols":null})")),
+              R"({"stage":{"l":null,"s":{"c":0,"mood":0},"o":null,"a":[]},"idols":[],"host":"1"})");
+    EXPECT_EQ(read(R"({"host":"1","stage":{"s":{"c":5},"a":[]},"idols":[{"i":"2","stars":[]}]})").idols[0].id,
+              2u);
+    for (const char* refused :
+         {"{}", R"({"host":null})", R"({"host":"1","stage":{"a":[]}})",
+          R"({"host":"1","idols":[{"name":"x","stars":[]}]})", R"({"host":"1","idols":[{"i":"2"}]})"})
+        EXPECT_THROW(read(refused), Error) << refused;
 }
 
 TEST(Json, NamesThePlaceOfAValueThatDoesNotFit) {

@@ -566,9 +566,10 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     EXPECT_TRUE(IsConnect());
 }
 
-// Sent raw: a room server may leave a key out. At every depth a missing or null list, nested record or 64-bit
-// number refuses the item, and a number or text left out keeps its default.
-TEST_F(Link, AListARecordOrAnIdLeftOutAtAnyDepthIsRefused) {
+// Sent raw: a room server may leave a key out. A member of the message itself that is missing or null keeps
+// its default, a list or a record too; within a payload record a missing list or nested record refuses the
+// item, and so does a 64-bit number missing at any depth.
+TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
     Open();
     test::LogCapture log;
     recv_room_join_notify += Weak(this, [this](const WebSocket::RecvRoomJoinNotify& notify) {
@@ -612,10 +613,10 @@ TEST_F(Link, AListARecordOrAnIdLeftOutAtAnyDepthIsRefused) {
     card.card_id = 5;
     const string cardJson = JsonManager::ToJson(card);
     const List<Case> cases{
-        {1012, "{}", false},
-        {1012, R"({"user_list":null})", false},
+        {1012, "{}", true},
+        {1012, R"({"user_list":null})", true},
         {1012, R"({"user_list":[]})", true},
-        {1011, R"({"result":0})", false},
+        {1011, R"({"result":0})", true},
         {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"ul":[],"e":9}})", true},
         {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"e":9}})", false},
         {1011, R"({"result":0,"room_data":{"ri":4,"ul":[],"e":9}})", false},
@@ -623,16 +624,16 @@ TEST_F(Link, AListARecordOrAnIdLeftOutAtAnyDepthIsRefused) {
         {1016, R"({"whatever":1})", true},
         {3082, R"({"x":1})", true},
         {2332, R"({"extra":1})", true},
-        {1052, R"({"user_id":"7","card_data":null})", false},
+        {1052, R"({"user_id":"7","card_data":null})", true},
         {1052, R"({"user_id":"8","card_data":{"cu":"3"}})", false},
         {1052, R"({"user_id":"8","card_data":)" + cardJson + "}", true},
-        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", false},
+        {3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5})", true},
         {3102, R"({"exp":6,"star_data":{"v":7},"item_list":[],"card_list":[]})", true},
-        {3102, R"({"exp":7,"star_data":{"v":7},"item_list":null,"card_list":[]})", false},
+        {3102, R"({"exp":7,"star_data":{"v":7},"item_list":null,"card_list":[]})", true},
         {3102, R"({"exp":8,"star_data":{},"item_list":[],"card_list":[{"n":1}]})", false},
         {3102, R"({"exp":9,"star_data":{},"item_list":[],"card_list":[{"c":)" + cardJson + R"(,"n":1}]})",
          true},
-        {3005, R"({"host_user_id":"5"})", false},
+        {3005, R"({"host_user_id":"5"})", true},
         {3005, R"({"host_user_id":"5","user_id_list":["5"]})", true},
         {3005, R"({"user_id_list":["5"]})", false},
         {2302, R"({"host_user_id":"5","user_id_list":["x"]})", false},
@@ -648,10 +649,12 @@ TEST_F(Link, AListARecordOrAnIdLeftOutAtAnyDepthIsRefused) {
     ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "room 4 0", "break", "end", "battle end", "card 8 5",
-                                   "result 6 7 0 0", "result 9 0 0 1", "loaded 5 1", "battle loaded 6"));
+    EXPECT_THAT(heard, ElementsAre("join 0", "join 0", "join 0", "room 0 0", "room 4 0", "break", "end",
+                                   "battle end", "card 7 0", "card 8 5", "result 1 0 0 0", "result 6 7 0 0",
+                                   "result 7 7 0 0", "result 9 0 0 1", "loaded 5 0", "loaded 5 1",
+                                   "battle loaded 6"));
     ASSERT_EQ(log.errors.size(), refused);
-    EXPECT_NE(log.errors[0].find("$.user_list"), string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find("$.room_data.ul"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
 }
 
