@@ -411,8 +411,9 @@ void SortDescending(List<T>& items, F first, G second) {
 
 // Nearest keys (see `detail::NearestOn`). Among equally near elements the first wins. When nothing
 // qualifies, the `OrDefault` forms give the element type's default (the keyed form: the key of the default
-// element); the rest throw. Each stem has three shapes: `NearestOrLess(ints, target)` gives the element,
-// `NearestOrLess(items, target, key)` its key and `FindNearestOrLess(items, target, key)` the element.
+// element), and so do the strictly more or less forms over any sequence that is not a `List`; the rest throw.
+// Each stem has three shapes: `NearestOrLess(ints, target)` gives the element, `NearestOrLess(items, target,
+// key)` its key and `FindNearestOrLess(items, target, key)` the element.
 
 namespace detail {
 template <Sequence R, Selector<R> F>
@@ -433,15 +434,22 @@ ElementOf<R> FindNearestOn(const R& items, i32 target, NearestSide side, F key, 
     KeyOf<R, F> Name(const R& items, i32 target, F key = {}) {                                               \
         return std::invoke(key, Find##Name(items, target, key));                                             \
     }
-#define KELM_NEAREST(Name, Side)                                                                             \
-    KELM_NEAREST_FORMS(Name, Side, false)                                                                    \
+#define KELM_NEAREST(Name, Side, strictOrDefault)                                                            \
+    KELM_NEAREST_FORMS(Name, Side, strictOrDefault)                                                          \
     KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
-KELM_NEAREST(Nearest, Either)
-KELM_NEAREST(NearestOrLess, OrLess)
-KELM_NEAREST(NearestOrMore, OrMore)
-KELM_NEAREST(NearestMoreThan, More)
-KELM_NEAREST(NearestMoreLess, Less)
+namespace detail {
+template <class R>
+constexpr bool IS_LIST = false;
+template <class T>
+constexpr bool IS_LIST<List<T>> = true;
+} // namespace detail
+
+KELM_NEAREST(Nearest, Either, false)
+KELM_NEAREST(NearestOrLess, OrLess, false)
+KELM_NEAREST(NearestOrMore, OrMore, false)
+KELM_NEAREST(NearestMoreThan, More, !detail::IS_LIST<R>)
+KELM_NEAREST(NearestMoreLess, Less, !detail::IS_LIST<R>)
 
 #undef KELM_NEAREST
 #undef KELM_NEAREST_FORMS

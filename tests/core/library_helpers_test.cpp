@@ -562,11 +562,15 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
               }),
               ErrorKind::InvalidOperation)
         << "a list's strict forms throw";
-    EXPECT_EQ(ThrownKind([] {
-                  NearestMoreThan(std::array{2, 6, 9}, 9);
-              }),
-              ErrorKind::InvalidOperation)
-        << "and so do those of any other sequence";
+    // Over any other sequence they give the default: 0, the key of the default element, or the default.
+    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 6), 9);
+    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 9), 0);
+    EXPECT_EQ(NearestMoreLess(std::array{2, 6, 9}, 2), 0);
+    EXPECT_EQ(NearestMoreThan(std::views::iota(0, 0), 1), 0);
+    EXPECT_EQ(NearestMoreLess(std::array<string, 1>{"bb"}, 1,
+                              [](const string& text) { return static_cast<i32>(text.size()) + 7; }),
+              7);
+    EXPECT_EQ(FindNearestMoreThan(std::array<string, 1>{"bb"}, 5, &string::size), "");
     EXPECT_EQ(ThrownKind([] { FindNearest(List<string>{}, 1, &string::size); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
 

@@ -61,6 +61,30 @@ TEST_F(IconTest, ANewMarkerTakesThePlaceAndDepthOfItsPlaceholder) {
     EXPECT_FALSE(hidden->IsActiveInHierarchy());
 }
 
+// A badge shows at most 99 and hides for nothing; an unsigned count is taken as its signed 32-bit value.
+TEST_F(IconTest, ANoticeBadgeShowsACountUpTo99AndHidesBelowOne) {
+    Show("<NoticeIcon/>");
+    const Ref<NoticeIconUI> badge = Get<NoticeIconUI>("noticeIconUI");
+    const auto shown = [&] {
+        return badge->IsActiveInHierarchy() ? string(Get<Label>("label")->Text()) : string("hidden");
+    };
+    EXPECT_EQ(shown(), "hidden") << "it starts hidden";
+    struct Case {
+        std::variant<i32, u32> count;
+        string shows;
+    };
+    for (const Case& test : List<Case>{{3, "3"},
+                                       {150, "99"},
+                                       {0, "hidden"},
+                                       {-2, "hidden"},
+                                       {99u, "99"},
+                                       {0x80000000u, "hidden"},
+                                       {UINT32_MAX, "hidden"}}) {
+        std::visit([&](auto count) { badge->SetDisp(count); }, test.count);
+        EXPECT_EQ(shown(), test.shows) << test.shows;
+    }
+}
+
 TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
     Show(R"(<IdolFace name="face"/>)");
     const Ref<IdolFaceUI> face = Get<IdolFaceUI>("face");

@@ -10,9 +10,9 @@ namespace kelm {
 KELM_COMPONENT(NoticeIconUI)
 KELM_COMPONENT(UINewIcon)
 
-void NoticeIconUI::SetDisp(i64 count) {
+void NoticeIconUI::SetDisp(i32 count) {
     SetActive(count > 0);
-    m_label->SetText(std::min<i64>(count, 99));
+    m_label->SetText(std::min(count, 99));
 }
 
 void UINewIcon::OnReset() {

@@ -12,14 +12,16 @@ class Widget;
 class NoticeIconUI : public CachableBehaviour {
 public:
     /// Hidden below 1, and 99 at most.
-    void SetDisp(i64 count);
+    void SetDisp(i32 count);
+    /// As its signed 32-bit value: a count past the largest of those is below 1.
+    void SetDisp(u32 count) { SetDisp(static_cast<i32>(count)); }
 
 private:
     Ref<Label> m_label;
     KELM_FIELDS(m_label)
 };
 
-inline void SetDispIfNotNull(const Ref<NoticeIconUI>& icon, i64 count) {
+inline void SetDispIfNotNull(const Ref<NoticeIconUI>& icon, i32 count) {
     if (icon) icon->SetDisp(count);
 }
 
