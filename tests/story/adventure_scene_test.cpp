@@ -106,7 +106,7 @@ TEST_F(AdventureSceneTest, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
     const Ref<SceneObject> root = canvas->FindDeep("root", true);
     const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
     const Ref<BackgroundManager> backgrounds = scene->GetComponentInChildren<BackgroundManager>(true);
-    backgrounds->LoadedTexture("Textures/Adventure/room.png", room);
+    backgrounds->LoadedTexture("room", room);
     backgrounds->SetBackground({}, "room");
     CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
                                 [](const Ptr<Texture>&, const Ptr<Texture>&) {});

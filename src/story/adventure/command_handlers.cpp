@@ -183,10 +183,10 @@ void AdventureScene::SetCharacterBrightness(const string& objectId, float bright
     AddExitCommandEvent(onEnded);
 }
 
-void AdventureScene::MoveCharacter(const string& objectId, float posX, float posY, MoveType moveType,
+void AdventureScene::MoveCharacter(const string& objectId, float posX, float posY, MoveType /*moveType*/,
                                    float time, Action<> onEnded) {
     AddExitCommandEvent(
-        m_characterManager->MoveCharacter(CueOf(onEnded), IdsOf(objectId), {posX, posY}, moveType, time));
+        m_characterManager->MoveCharacter(CueOf(onEnded), IdsOf(objectId), {posX, posY}, time));
 }
 
 void AdventureScene::JumpCharacter(const string& objectId, float height, float time, int count,
