@@ -153,6 +153,9 @@ private:
     /// The caller's `m_onEnded`, which may let go of the manager, and then back to `Wait`.
     void EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
+    /// Runs `before`, shows or hides the story's screen, then runs `after`; `before` may let go of the
+    /// manager.
+    void SetActive(bool active, const Action<>& before, const Action<>& after);
 
     // Shared by every manager, and cleared at the title: a scene load, a script load or a preload is under
     // way.

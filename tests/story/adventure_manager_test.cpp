@@ -57,7 +57,7 @@ public:
         calls.push_back(fmt::format("play {} lines", lines.Count()));
         endPlay = std::move(onEnded);
     }
-    void SkipStart() override {}
+    void SkipStart() override { calls.push_back("skip"); }
     const List<int>& SelectChoicID() const override { return choices; }
 
     std::vector<string> calls;
@@ -158,6 +158,18 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     EXPECT_THAT(TakeHeard(), ElementsAre(fmt::format("ended Playing {}", STORY), "next Wait 0"));
     EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 4 lines", "off"));
     EXPECT_FALSE(FadeManager::IsActive()) << "faded in again after the story";
+}
+
+// Only a story that plays is skipped; a manager whose scene is not there yet has taken no choices.
+TEST_F(AdventureManagerTest, OnlyAPlayingStoryIsSkipped) {
+    EXPECT_THAT(m_manager.GetChoiceIndexList(), IsEmpty());
+    LoadScene();
+    m_player.choices = {1, 0};
+    EXPECT_THAT(m_manager.GetChoiceIndexList(), ElementsAre(1, 0));
+    m_manager.Skip();
+    Play(m_manager, OTHER_STORY);
+    m_manager.Skip();
+    EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 1 lines", "skip"));
 }
 
 // The pictures a script needs, by group (idols, backgrounds, stills, profiles) and then in line order, each

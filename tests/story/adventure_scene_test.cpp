@@ -167,6 +167,13 @@ TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
     EXPECT_EQ(played, List<string>({"in_a", "in_b", "back_in_a", "after_a", "next", "over"}));
 }
 
+// A waiting line with nothing to wait on ends at once: choices without a text, which would show a panel
+// without a button and hold the story for ever, and a shake of nobody on the stage.
+TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
+    for (const string line : {"ShowChoices||1|0|||||", "ShakeCharacter||1|0|nobody|0|1|10"})
+        EXPECT_EQ(FramesToRunOut({line, "Wait||0|1|0"}, [] {}), 2) << line;
+}
+
 // A choice taken after the story was skipped to its end leads nowhere: no later line runs.
 TEST_F(AdventureSceneTest, AChoiceTakenAfterTheStoryWasSkippedRunsNoFurtherLine) {
     RecordSounds();
