@@ -15,6 +15,8 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/zip.h"
+#include "platform/render/texture.h"
+#include "story/adventure/stage/resource_loader.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -467,6 +469,26 @@ TEST_F(ScenarioBundleTest, OnlyTheExistenceCheckAnswersFalseForABundleWithoutThe
     EXPECT_EQ(exists(1), "true");
     EXPECT_EQ(exists(2), "false") << "the bundle loaded without it";
     EXPECT_EQ(exists(3), "download error") << "listed nowhere";
+}
+
+// The story's pictures come through the loader that opens the download error dialog: a picture that no bundle
+// lists never arrives, and the preload never ends. A bundle download asked by path is asked once per bundle.
+TEST_F(ScenarioBundleTest, APictureListedNowhereHoldsThePreloadAndBundlesAreFetchedOnce) {
+    using namespace adventure::ResouceLoader;
+    ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
+    int endCount = 0;
+    LoadTextures(
+        {"Textures/Adventure/nowhere.png"}, [](const string&, const Ptr<Texture>&) { ADD_FAILURE(); },
+        [&] { ++endCount; });
+    RunUntil([&] { return dialogCount > 0; });
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 0);
+
+    const List<string> bundles =
+        LoadAssetBundle({CreatrScenarioPath(1), CreatrScenarioPath(2)}, [&] { endCount += 10; });
+    EXPECT_THAT(bundles, ElementsAre("story.cask"));
+    RunUntil([&] { return endCount == 10; });
+    EXPECT_EQ(endCount, 10);
 }
 
 } // namespace

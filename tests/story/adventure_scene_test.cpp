@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
@@ -10,6 +11,7 @@
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story_kit/adventure_manager.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::adventure {
@@ -172,6 +174,25 @@ TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
 TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
     for (const string line : {"ShowChoices||1|0|||||", "ShakeCharacter||1|0|nobody|0|1|10"})
         EXPECT_EQ(FramesToRunOut({line, "Wait||0|1|0"}, [] {}), 2) << line;
+}
+
+// A looping sound started while always skipping lets the story go on and plays on, until a stop line.
+TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
+    test::SoundEffects sounds("ADV_SE", {"bell"}, "ADV_BELL,ADV_SE,bell,\n");
+    const auto isPlaying = [] {
+        return std::ranges::any_of(
+            MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+                return source->CueName == "bell" &&
+                       (source->Status() == SoundStatus::Prep || source->Status() == SoundStatus::Playing);
+            });
+    };
+    const auto alwaysSkip = [this] { scene->SetEnableAlwaysSkipState(true); };
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "Wait||1|1|5"}, alwaysSkip), 3);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isPlaying()) << "longer than its tone";
+    EXPECT_GT(FramesToRunOut({"Wait||0|1|0", "StopSe||1|1|0|0"}, alwaysSkip), 0);
+    StepFrames(2);
+    EXPECT_FALSE(isPlaying());
 }
 
 // A choice taken after the story was skipped to its end leads nowhere: no later line runs.
