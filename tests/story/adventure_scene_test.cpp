@@ -193,6 +193,23 @@ TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
     EXPECT_GT(FramesToRunOut({"Wait||0|1|0", "StopSe||1|1|0|0"}, alwaysSkip), 0);
     StepFrames(2);
     EXPECT_FALSE(isPlaying());
+
+    // The loop's line leaves its stop behind: a skip begun on the choice after it, which may not be skipped
+    // and ends the always skip, stops the loop.
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "ShowChoices||1|0|A:a|||||", "Wait|a|0|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, alwaysSkip, {}, [&](Action<>) { isRunOut = true; },
+        {});
+    StepSeconds(1);
+    EXPECT_TRUE(isPlaying());
+    EXPECT_FALSE(scene->IsSkipping());
+    scene->StartFastRead();
+    StepFrames(2);
+    EXPECT_FALSE(isPlaying());
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(0);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isRunOut);
 }
 
 // A choice taken after the story was skipped to its end leads nowhere: no later line runs.
@@ -320,6 +337,26 @@ TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn)
     EXPECT_TRUE(scene->IsSkipping());
     StepSeconds(0.2f);
     EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
+    EXPECT_EQ(played, List<string>({"at_b"}));
+}
+
+// The caller's automatic choice in always skip leaves the skip alone: no fade back, and the story runs on.
+TEST_F(AdventureSceneTest, AnAutomaticChoiceInAlwaysSkipKeepsTheSkip) {
+    RecordSounds();
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager,
+        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
+         "WaitForTap||1|1"},
+        true, true, true, AdventurePageTitleType::NONE, [] {}, [](int) { return 1; },
+        [&](Action<>) { isRunOut = true; }, {});
+    for (int i = 0; i < 30 && !isRunOut; ++i) {
+        StepFrames();
+        if (!isRunOut) {
+            EXPECT_TRUE(scene->IsSkipping());
+        }
+    }
+    EXPECT_TRUE(isRunOut);
     EXPECT_EQ(played, List<string>({"at_b"}));
 }
 
