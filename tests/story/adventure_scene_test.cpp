@@ -322,42 +322,35 @@ TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
 }
 
 // A choice in always skip leaves it, with the fade back, for the player to choose, and takes it up again
-// after the jump.
+// after the jump. The caller's automatic choice leaves the skip alone: no fade back, and the story runs on.
 TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn) {
     RecordSounds();
-    bool isRunOut = false;
-    scene->PlayScenario(
-        &m_manager,
-        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
-         "WaitForTap||1|1"},
-        true, true, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
-    StepSeconds(1);
-    EXPECT_FALSE(scene->IsSkipping());
-    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
-    EXPECT_TRUE(scene->IsSkipping());
-    StepSeconds(0.2f);
-    EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
-    EXPECT_EQ(played, List<string>({"at_b"}));
-}
-
-// The caller's automatic choice in always skip leaves the skip alone: no fade back, and the story runs on.
-TEST_F(AdventureSceneTest, AnAutomaticChoiceInAlwaysSkipKeepsTheSkip) {
-    RecordSounds();
-    bool isRunOut = false;
-    scene->PlayScenario(
-        &m_manager,
-        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
-         "WaitForTap||1|1"},
-        true, true, true, AdventurePageTitleType::NONE, [] {}, [](int) { return 1; },
-        [&](Action<>) { isRunOut = true; }, {});
-    for (int i = 0; i < 30 && !isRunOut; ++i) {
-        StepFrames();
-        if (!isRunOut) {
+    for (const bool isAutoChoice : {false, true}) {
+        SCOPED_TRACE(isAutoChoice ? "automatic" : "the player's");
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
+             "WaitForTap||1|1"},
+            true, true, isAutoChoice, AdventurePageTitleType::NONE, [] {}, [](int) { return 1; },
+            [&](Action<>) { isRunOut = true; }, {});
+        if (isAutoChoice) {
+            for (int i = 0; i < 30 && !isRunOut; ++i) {
+                EXPECT_TRUE(scene->IsSkipping());
+                StepFrames();
+            }
+        } else {
+            StepSeconds(1);
+            EXPECT_FALSE(scene->IsSkipping());
+            scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
             EXPECT_TRUE(scene->IsSkipping());
+            StepSeconds(0.2f);
         }
+        EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
+        EXPECT_EQ(played, List<string>({"at_b"}));
+        StepSeconds(1);
     }
-    EXPECT_TRUE(isRunOut);
-    EXPECT_EQ(played, List<string>({"at_b"}));
 }
 
 // The choices taken are kept in order; a last-command callback that never finishes keeps the story's screen
