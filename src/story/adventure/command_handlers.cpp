@@ -158,8 +158,7 @@ void AdventureScene::ShowCharaProfile(u32 profileId, Action<> onEnded) {
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
                                   const string& showName, Action<> onEnded) {
-    SetCharacter(objectId, charaId, clothesName, showName);
-    onEnded();
+    SetCharacter(CueOf(onEnded), objectId, charaId, clothesName, showName);
 }
 
 void AdventureScene::ShowCharacter(const string& objectId, float posX, float posY, ShowType showType,
