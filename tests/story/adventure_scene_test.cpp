@@ -169,6 +169,18 @@ TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
     EXPECT_EQ(played, List<string>({"in_a", "in_b", "back_in_a", "after_a", "next", "over"}));
 }
 
+// A background change while always skipping shows the new picture on the back layer at once, the front empty.
+TEST_F(AdventureSceneTest, ABackgroundChangeWhileSkippingIsOverInItsStep) {
+    const Ref<BackgroundManager> backgrounds = scene->GetComponentInChildren<BackgroundManager>(true);
+    const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
+    backgrounds->LoadedTexture("room", room);
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "ChangeBackground||1|1|room|1"},
+                             [this] { scene->SetEnableAlwaysSkipState(true); }),
+              2);
+    EXPECT_EQ(backgrounds->GetBackgroundUI(LayerType::BACK)->GetComponent<Picture>()->GetTexture(), room);
+    EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType::FRONT)->GetComponent<Picture>()->GetTexture());
+}
+
 // A waiting line with nothing to wait on ends at once: choices without a text, which would show a panel
 // without a button and hold the story for ever, and a shake of nobody on the stage.
 TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
