@@ -9,6 +9,10 @@ string CommandArugments::ToStr(int index, string_view fallback) const {
     return mList.HasIndex(index) ? mList[index] : string(fallback);
 }
 
+bool CommandArugments::IsSpelledLoosely(string_view field) {
+    return field != TrimmedView(field) || field.find(',') != string_view::npos;
+}
+
 string CommandArugments::ToString() const {
     return ConcatWith(mList, ",");
 }

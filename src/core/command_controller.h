@@ -30,9 +30,16 @@ public:
     }
     /// A number; any but 0 is true.
     bool ToBool(int index, string_view fallback = "0") const { return ToInt(index, fallback) != 0; }
+    /// A member's exact name, or the decimal value of a member. Any other text fails: spaces around it, a
+    /// number that is no member, and names joined by commas, which the general reading takes for flags.
     template <DescribedEnum E>
     E ToEnum(int index, string_view fallback = "0") const {
-        return Parse<E>(ToStr(index, fallback));
+        const string field = ToStr(index, fallback);
+        const EnumInfo& info = EnumInfoOf<E>();
+        if (IsSpelledLoosely(field)) detail::ThrowNoMember(field, info.Name());
+        const E value = Parse<E>(field);
+        if (info.IndexOf(static_cast<i32>(value)) < 0) detail::ThrowNoMember(field, info.Name());
+        return value;
     }
 
     /// The fields joined with commas.
@@ -42,6 +49,9 @@ public:
     static void OnError(Action<> onError) { m_onError = std::move(onError); }
 
 private:
+    /// White space around the text, or a comma in it.
+    static bool IsSpelledLoosely(string_view field);
+
     List<string> mList;
     static inline Action<> m_onError;
 };
@@ -126,6 +136,9 @@ public:
     string FindStringOfTag(string_view tag, int field) const;
 
 private:
+    /// White space around the text, or a comma in it.
+    static bool IsSpelledLoosely(string_view field);
+
     List<string> mList;
 };
 

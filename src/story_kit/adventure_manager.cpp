@@ -188,11 +188,14 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
     SingleTask task;
     task.Add("FadeManager.TryFadeOut", [=](Action<> next) { FadeManager::TryFadeOut(fadesOut, next); });
     task.Add("SetActive( true )", Keep(this, [=, this](Action<> next) {
-                 data.m_onStart();
-                 m_playingStoryId = data.m_storyId;
-                 m_state = State::Playing;
-                 SetActive(true);
-                 next();
+                 SetActive(true,
+                           Keep(this,
+                                [=, this] {
+                                    data.m_onStart();
+                                    m_playingStoryId = data.m_storyId;
+                                    m_state = State::Playing;
+                                }),
+                           next);
              }));
     task.Add("LoadResources",
              Keep(this, [=, this](Action<> next) { LoadResources(data, GetResoucesData(lines), next); }));
@@ -202,11 +205,7 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
                                         next);
              }));
     task.Add("SetActive( false )", Keep(this, [=, this](Action<> next) {
-                 // Held here: the caller's `m_onEnded` may let go of the manager.
-                 const Ref<adventure::ScenarioPlayer> uiRoot = m_uiRoot;
-                 EndPlay(data);
-                 if (uiRoot) uiRoot->SetActiveUIRoot(false);
-                 next();
+                 SetActive(false, Keep(this, [=, this] { EndPlay(data); }), next);
              }));
     task.Add("FadeManager.TryFadeIn", [=](Action<> next) { FadeManager::TryFadeIn(fadesIn, next); });
     task.Play("AdventureManager.PlayScript", data.m_onNext);
@@ -271,6 +270,14 @@ void AdventureManager::Skip() {
 
 void AdventureManager::SetActive(bool active) {
     if (m_uiRoot) m_uiRoot->SetActiveUIRoot(active);
+}
+
+void AdventureManager::SetActive(bool active, const Action<>& before, const Action<>& after) {
+    // Held here: `before` may let go of the manager.
+    const Ref<adventure::ScenarioPlayer> uiRoot = m_uiRoot;
+    before();
+    if (uiRoot) uiRoot->SetActiveUIRoot(active);
+    after();
 }
 
 List<int> AdventureManager::GetChoiceIndexList() const {

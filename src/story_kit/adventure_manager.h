@@ -153,6 +153,9 @@ private:
     /// The caller's `m_onEnded`, which may let go of the manager, and then back to `Wait`.
     void EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);
+    /// Runs `before`, shows or hides the story's screen, then runs `after`; `before` may let go of the
+    /// manager.
+    void SetActive(bool active, const Action<>& before, const Action<>& after);
 
     // Shared by every manager, and cleared at the title: a scene load, a script load or a preload is under
     // way.
@@ -170,8 +173,8 @@ private:
 
 namespace AdventureUtils {
 
-/// Loads the story's script through `Loader::LoadWithDownloadErrorDialog`: a script that cannot be had
-/// opens the download error dialog, which leads to the title, and the callback is not called.
+/// Loads the story's script: a script that cannot be had opens the download error dialog, which leads to the
+/// title, and the callback is not called; a bundle that holds no script at the path hands back none.
 void LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
 /// The OK dialog without a title, in front of the screen fade while that covers the screen; `onClosed` runs
 /// when it is closed.

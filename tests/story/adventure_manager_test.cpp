@@ -15,6 +15,8 @@
 #include "platform/assets/assets.h"
 #include "platform/assets/bundle.h"
 #include "platform/assets/zip.h"
+#include "platform/render/texture.h"
+#include "story/adventure/stage/resource_loader.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -57,7 +59,7 @@ public:
         calls.push_back(fmt::format("play {} lines", lines.Count()));
         endPlay = std::move(onEnded);
     }
-    void SkipStart() override {}
+    void SkipStart() override { calls.push_back("skip"); }
     const List<int>& SelectChoicID() const override { return choices; }
 
     std::vector<string> calls;
@@ -158,6 +160,18 @@ TEST_F(AdventureManagerTest, APlayReportsItsStartEndAndNextAndAnotherPlayMeanwhi
     EXPECT_THAT(TakeHeard(), ElementsAre(fmt::format("ended Playing {}", STORY), "next Wait 0"));
     EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 4 lines", "off"));
     EXPECT_FALSE(FadeManager::IsActive()) << "faded in again after the story";
+}
+
+// Only a story that plays is skipped; a manager whose scene is not there yet has taken no choices.
+TEST_F(AdventureManagerTest, OnlyAPlayingStoryIsSkipped) {
+    EXPECT_THAT(m_manager.GetChoiceIndexList(), IsEmpty());
+    LoadScene();
+    m_player.choices = {1, 0};
+    EXPECT_THAT(m_manager.GetChoiceIndexList(), ElementsAre(1, 0));
+    m_manager.Skip();
+    Play(m_manager, OTHER_STORY);
+    m_manager.Skip();
+    EXPECT_THAT(m_player.calls, ElementsAre("on", "no voice", "play 1 lines", "skip"));
 }
 
 // The pictures a script needs, by group (idols, backgrounds, stills, profiles) and then in line order, each
@@ -455,6 +469,26 @@ TEST_F(ScenarioBundleTest, OnlyTheExistenceCheckAnswersFalseForABundleWithoutThe
     EXPECT_EQ(exists(1), "true");
     EXPECT_EQ(exists(2), "false") << "the bundle loaded without it";
     EXPECT_EQ(exists(3), "download error") << "listed nowhere";
+}
+
+// The story's pictures come through the loader that opens the download error dialog: a picture that no bundle
+// lists never arrives, and the preload never ends. A bundle download asked by path is asked once per bundle.
+TEST_F(ScenarioBundleTest, APictureListedNowhereHoldsThePreloadAndBundlesAreFetchedOnce) {
+    using namespace adventure::ResouceLoader;
+    ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
+    int endCount = 0;
+    LoadTextures(
+        {"Textures/Adventure/nowhere.png"}, [](const string&, const Ptr<Texture>&) { ADD_FAILURE(); },
+        [&] { ++endCount; });
+    RunUntil([&] { return dialogCount > 0; });
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 0);
+
+    const List<string> bundles =
+        LoadAssetBundle({CreatrScenarioPath(1), CreatrScenarioPath(2)}, [&] { endCount += 10; });
+    EXPECT_THAT(bundles, ElementsAre("story.cask"));
+    RunUntil([&] { return endCount == 10; });
+    EXPECT_EQ(endCount, 10);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
@@ -10,6 +11,7 @@
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
 #include "story_kit/adventure_manager.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm::adventure {
@@ -106,7 +108,7 @@ TEST_F(AdventureSceneTest, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
     const Ref<SceneObject> root = canvas->FindDeep("root", true);
     const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
     const Ref<BackgroundManager> backgrounds = scene->GetComponentInChildren<BackgroundManager>(true);
-    backgrounds->LoadedTexture("Textures/Adventure/room.png", room);
+    backgrounds->LoadedTexture("room", room);
     backgrounds->SetBackground({}, "room");
     CharaProfileUI::LoadTexture(*CharaProfileTable::FindAtCharaProfileId(4),
                                 [](const Ptr<Texture>&, const Ptr<Texture>&) {});
@@ -165,6 +167,61 @@ TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
     };
     EXPECT_GT(FramesToRunOut(lines, [] {}), 0);
     EXPECT_EQ(played, List<string>({"in_a", "in_b", "back_in_a", "after_a", "next", "over"}));
+}
+
+// A background change while always skipping shows the new picture on the back layer at once, the front empty.
+TEST_F(AdventureSceneTest, ABackgroundChangeWhileSkippingIsOverInItsStep) {
+    const Ref<BackgroundManager> backgrounds = scene->GetComponentInChildren<BackgroundManager>(true);
+    const auto room = New<Texture>(Image(2, 2, {0, 0, 255}));
+    backgrounds->LoadedTexture("room", room);
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "ChangeBackground||1|1|room|1"},
+                             [this] { scene->SetEnableAlwaysSkipState(true); }),
+              2);
+    EXPECT_EQ(backgrounds->GetBackgroundUI(LayerType::BACK)->GetComponent<Picture>()->GetTexture(), room);
+    EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType::FRONT)->GetComponent<Picture>()->GetTexture());
+}
+
+// A waiting line with nothing to wait on ends at once: choices without a text, which would show a panel
+// without a button and hold the story for ever, and a shake of nobody on the stage.
+TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
+    for (const string line : {"ShowChoices||1|0|||||", "ShakeCharacter||1|0|nobody|0|1|10"})
+        EXPECT_EQ(FramesToRunOut({line, "Wait||0|1|0"}, [] {}), 2) << line;
+}
+
+// A looping sound started while always skipping lets the story go on and plays on, until a stop line.
+TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
+    test::SoundEffects sounds("ADV_SE", {"bell"}, "ADV_BELL,ADV_SE,bell,\n");
+    const auto isPlaying = [] {
+        return std::ranges::any_of(
+            MiddlewareSoundManager::Sources(SoundFileType::SE), [](const auto& source) {
+                return source->CueName == "bell" &&
+                       (source->Status() == SoundStatus::Prep || source->Status() == SoundStatus::Playing);
+            });
+    };
+    const auto alwaysSkip = [this] { scene->SetEnableAlwaysSkipState(true); };
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "Wait||1|1|5"}, alwaysSkip), 3);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isPlaying()) << "longer than its tone";
+    EXPECT_GT(FramesToRunOut({"Wait||0|1|0", "StopSe||1|1|0|0"}, alwaysSkip), 0);
+    StepFrames(2);
+    EXPECT_FALSE(isPlaying());
+
+    // The loop's line leaves its stop behind: a skip begun on the choice after it, which may not be skipped
+    // and ends the always skip, stops the loop.
+    bool isRunOut = false;
+    scene->PlayScenario(
+        &m_manager, {"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "ShowChoices||1|0|A:a|||||", "Wait|a|0|1|0"},
+        true, false, false, AdventurePageTitleType::NONE, alwaysSkip, {}, [&](Action<>) { isRunOut = true; },
+        {});
+    StepSeconds(1);
+    EXPECT_TRUE(isPlaying());
+    EXPECT_FALSE(scene->IsSkipping());
+    scene->StartFastRead();
+    StepFrames(2);
+    EXPECT_FALSE(isPlaying());
+    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(0);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isRunOut);
 }
 
 // A choice taken after the story was skipped to its end leads nowhere: no later line runs.
@@ -277,22 +334,35 @@ TEST_F(AdventureSceneTest, ASpeakerSetUpInClothesOfItsRowShowsItsName) {
 }
 
 // A choice in always skip leaves it, with the fade back, for the player to choose, and takes it up again
-// after the jump.
+// after the jump. The caller's automatic choice leaves the skip alone: no fade back, and the story runs on.
 TEST_F(AdventureSceneTest, AChoiceInAlwaysSkipIsMadeByThePlayerAndTheSkipGoesOn) {
     RecordSounds();
-    bool isRunOut = false;
-    scene->PlayScenario(
-        &m_manager,
-        {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
-         "WaitForTap||1|1"},
-        true, true, false, AdventurePageTitleType::NONE, [] {}, {}, [&](Action<>) { isRunOut = true; }, {});
-    StepSeconds(1);
-    EXPECT_FALSE(scene->IsSkipping());
-    scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
-    EXPECT_TRUE(scene->IsSkipping());
-    StepSeconds(0.2f);
-    EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
-    EXPECT_EQ(played, List<string>({"at_b"}));
+    for (const bool isAutoChoice : {false, true}) {
+        SCOPED_TRACE(isAutoChoice ? "automatic" : "the player's");
+        played.clear();
+        bool isRunOut = false;
+        scene->PlayScenario(
+            &m_manager,
+            {"Wait||0|1|0", "ShowChoices||1|1|A:a|B:b|||", "PlaySe|a|0|1|at_a|1|0", "PlaySe|b|0|1|at_b|1|0",
+             "WaitForTap||1|1"},
+            true, true, isAutoChoice, AdventurePageTitleType::NONE, [] {}, [](int) { return 1; },
+            [&](Action<>) { isRunOut = true; }, {});
+        if (isAutoChoice) {
+            for (int i = 0; i < 30 && !isRunOut; ++i) {
+                EXPECT_TRUE(scene->IsSkipping());
+                StepFrames();
+            }
+        } else {
+            StepSeconds(1);
+            EXPECT_FALSE(scene->IsSkipping());
+            scene->GetComponentInChildren<ChoiceUI>(true)->SelectChoice(1);
+            EXPECT_TRUE(scene->IsSkipping());
+            StepSeconds(0.2f);
+        }
+        EXPECT_TRUE(isRunOut) << "the tap wait was passed over";
+        EXPECT_EQ(played, List<string>({"at_b"}));
+        StepSeconds(1);
+    }
 }
 
 // The choices taken are kept in order; a last-command callback that never finishes keeps the story's screen

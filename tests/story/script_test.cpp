@@ -21,6 +21,7 @@ TEST_F(StoryScript, OnlyTheFullSeparatorEndsACommand) {
     EXPECT_THAT(CreateCommands("#EOL\r\nA|x\r\ny#EOL\r\n#EOL\r\nB#EOL\nC#EOL\r\n\n"),
                 ElementsAre("A|x\r\ny", "B#EOL\nC", "\n"));
     EXPECT_EQ(CreatrScenarioPath(1001), "EventScript/000001001.txt");
+    EXPECT_EQ(CreatrScenarioPath(1234567890), "EventScript/1234567890.txt") << "padded, never cut";
 }
 
 TEST_F(StoryScript, TheCheckNamesTheLineAndTheFault) {
@@ -166,11 +167,15 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
 
     using CommandArugmentsExt::ToEnum;
-    const CommandArugments shows = LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1| FADE_IN");
+    const CommandArugments shows =
+        LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1| FADE_IN||FADE_IN,SLIDE_IN_TOP|NONE,FADE_IN");
     EXPECT_EQ(ToEnum<ShowType>(shows, 1, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 2, "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, 4, "0"), ToEnum<ShowType>(shows, 5, "0"));
-    EXPECT_EQ(ToEnum<ShowType>(shows, 9, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_EQ(ToEnum<ShowType>(shows, 20, "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_THROW(ToEnum<ShowType>(shows, 9, "0"), Error) << "present but empty";
+    for (const int joined : {10, 11})
+        EXPECT_THROW(ToEnum<ShowType>(shows, joined, "0"), Error) << "one member, not names joined as flags";
     EXPECT_THROW(ToEnum<ShowType>(shows, 8, "0"), Error) << "spelled exactly, no spaces";
     EXPECT_THROW(ToEnum<ShowType>(shows, 3, "0"), Error) << "case matters";
     for (const int outside : {6, 7})

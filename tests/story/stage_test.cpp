@@ -17,6 +17,7 @@
 
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/scene/time.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "ui/effects/emotion_player.h"
@@ -265,8 +266,36 @@ TEST_F(StoryStage, AShakeSwingsAroundItsStartAndStandsThereWhenItEnds) {
     EXPECT_EQ(endCount, 3);
     object->SetLocalPosition(Vec3(70, 0, 0));
     finish();
-    EXPECT_EQ(object->LocalPosition(), Vec3(70, 0, 0)) << "a spent finish puts nothing back";
+    EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0)) << "a finish run again puts it back again";
     EXPECT_EQ(endCount, 3);
+}
+
+// A random shake stays inside its fading amplitude; a type outside the three does not move the target at all.
+TEST_F(StoryStage, ARandomShakeFadesAndAnUnknownTypeStandsStill) {
+    ShakeManager shakes;
+    object->SetLocalPosition(Vec3(30, 40, 0));
+    for (const ShakeType type : {ShakeType::RANDOM, static_cast<ShakeType>(7)}) {
+        int endCount = 0;
+        const double start = Time::Now();
+        shakes.Shake(object, type, 1, 10, ShakeManager::SCREEN_CYCLE, false, [&] { ++endCount; });
+        float farthest = 0;
+        for (int i = 0; i < 70 && endCount == 0; ++i) {
+            StepFrames();
+            shakes.DoUpdate();
+            const float left = 1 - std::clamp(float(Time::Now() - start), 0.f, 1.f);
+            const Vec3 at = object->LocalPosition() - Vec3(30, 40, 0);
+            EXPECT_LE(std::abs(at.x), 10 * left + 1e-3f);
+            EXPECT_LE(std::abs(at.y), 10 * left + 1e-3f);
+            farthest = std::max({farthest, std::abs(at.x), std::abs(at.y)});
+        }
+        EXPECT_EQ(endCount, 1);
+        EXPECT_GE(Time::Now() - start, 1) << "the callback comes after the shake's time";
+        EXPECT_EQ(object->LocalPosition(), Vec3(30, 40, 0));
+        if (type == ShakeType::RANDOM)
+            EXPECT_GT(farthest, 1);
+        else
+            EXPECT_EQ(farthest, 0);
+    }
 }
 
 // A shake swings along the target's own axes: turned a quarter round, a horizontal one moves it up and down.
@@ -507,8 +536,9 @@ TEST_F(StoryPictures, TexturesLoadSideBySideAndEndOnceAfterTheLast) {
         [&] { ++endCount; });
     for (int i = 0; i < 30 && endCount == 1; ++i) StepFrames();
     EXPECT_EQ(endCount, 2);
-    EXPECT_EQ(arrived.Count(), 3);
-    EXPECT_TRUE(std::ranges::is_permutation(arrived, paths));
+    EXPECT_TRUE(
+        std::ranges::is_permutation(arrived, List<string>{"still_bell", "still_ticket", "still_bell"}))
+        << "each by the texture's own name";
 }
 
 class StoryBackground : public WidgetTest {
@@ -519,9 +549,9 @@ protected:
                 </Widget>
                 <Picture name="blurBg" with="UIBlurTexture"/>)");
         backgrounds = Get<BackgroundManager>("backgrounds");
-        backgrounds->LoadedTexture(BackgroundKey("room"), room);
-        backgrounds->LoadedTexture(BackgroundKey("street"), street);
-        backgrounds->LoadedTexture(BackgroundKey("room"), street);
+        backgrounds->LoadedTexture("room", room);
+        backgrounds->LoadedTexture("street", street);
+        backgrounds->LoadedTexture("room", street);
         backgrounds->SetBackground(Quiet(), "room");
     }
 
@@ -592,6 +622,12 @@ TEST_F(StoryBackground, ASlideOutUncoversTheNewPictureAndLeavesTheFrontEmpty) {
     EXPECT_EQ(endCount, 1);
     EXPECT_FALSE(Layer(LayerType::FRONT)->GetTexture());
     EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), street);
+
+    backgrounds->ChangeBackground(Counted(), "room", ShowType::FADE_OUT);
+    StepSeconds(0.125f);
+    EXPECT_EQ(Layer(LayerType::FRONT)->GetTexture(), street) << "the old picture fades out over the new";
+    EXPECT_NEAR(Layer(LayerType::FRONT)->Alpha(), 0.5f, 0.15f);
+    EXPECT_EQ(Layer(LayerType::BACK)->GetTexture(), room);
 }
 
 TEST_F(StoryBackground, NoneAndSkipEndInTheCallAndAnEarlyFinishLandsAtTheEnd) {
@@ -832,7 +868,7 @@ TEST_F(StoryCast, AShakeOfAFigureDuringAMoveLeavesHerWhereTheMoveEnds) {
     characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
     const Ref<CharacterUI> a = characters->GetCharacter("a");
     ShakeManager shakes;
-    characters->MoveCharacter({false, [] {}}, Ids{{"a"}}, Vec2(200, 0), MoveType::NONE, 0.2f);
+    characters->MoveCharacter({false, [] {}}, Ids{{"a"}}, Vec2(200, 0), 0.2f);
     shakes.Shake(a->ShakeRoot(), ShakeType::RANDOM, 0.4f, 10, ShakeManager::SCREEN_CYCLE, false, [] {});
     for (int frame = 0; frame < 40; ++frame) {
         StepFrames();
@@ -975,7 +1011,7 @@ TEST_F(StoryCast, APictureTakesTheFaceItIsGivenAndAClothesRowGivesItsOwn) {
     EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(-4, 300));
 
     const auto picture = New<Texture>(Image(1, 1, {0, 255, 0}));
-    characters->LoadedTexture("Textures/Character/Adventure/0001_uniform.png", picture);
+    characters->LoadedTexture("0001_uniform", picture);
     CharaClothesMst drawnIn = *CharaClothesTable::Find(1, "uniform");
     drawnIn.FacePosX = 30;
     drawnIn.FacePosY = 410;

@@ -80,17 +80,8 @@ inline bool ToBool(const CommandArugments& args, int type, string_view fallback)
 }
 /// A member's exact name, or the decimal value of a member; any other text is a script error.
 template <DescribedEnum E>
-E ToEnum(string_view field) {
-    // The text reader forgives spaces around a name; a script spells it exactly.
-    if (field != TrimmedView(field)) detail::ThrowNoMember(field, EnumInfoOf<E>().Name());
-    const E value = Parse<E>(field);
-    if (EnumInfoOf<E>().IndexOf(static_cast<i32>(value)) < 0)
-        detail::ThrowNoMember(field, EnumInfoOf<E>().Name());
-    return value;
-}
-template <DescribedEnum E>
 E ToEnum(const CommandArugments& args, int type, string_view fallback) {
-    return ToEnum<E>(ToStr(args, type, fallback));
+    return args.template ToEnum<E>(type, fallback);
 }
 } // namespace CommandArugmentsExt
 

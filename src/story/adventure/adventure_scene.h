@@ -88,9 +88,10 @@ public:
     /// Run and cleared by every tap of the player, after `OnTapEvent`; never by the automatic mode.
     Event<> OnTapEventWithoutAuto;
 
-    /// Sets the object up in those clothes, and notes whom it stands for when it speaks; nothing without a
-    /// clothes row.
-    void SetCharacter(const string& objectId, u32 charaId, const string& clothesName, const string& showName);
+    /// Sets the object up in those clothes, and notes whom it stands for when it speaks; `onEnded` runs when
+    /// the character manager reports it set, or at once, and nothing else, without a clothes row.
+    void SetCharacter(const Cue& cue, const string& objectId, u32 charaId, const string& clothesName,
+                      const string& showName);
     /// The caption's show, stay and hide, one after another; a tap of the player cuts the stay short. Each
     /// step that starts while the story is skipping is over at once. The line ends once the caption has gone.
     Finish ShowTelop(const Cue& cue, const string& text, float waitTime, int fontSize);

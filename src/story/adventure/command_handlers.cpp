@@ -158,8 +158,7 @@ void AdventureScene::ShowCharaProfile(u32 profileId, Action<> onEnded) {
 
 void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
                                   const string& showName, Action<> onEnded) {
-    SetCharacter(objectId, charaId, clothesName, showName);
-    onEnded();
+    SetCharacter(CueOf(onEnded), objectId, charaId, clothesName, showName);
 }
 
 void AdventureScene::ShowCharacter(const string& objectId, float posX, float posY, ShowType showType,
@@ -183,10 +182,10 @@ void AdventureScene::SetCharacterBrightness(const string& objectId, float bright
     AddExitCommandEvent(onEnded);
 }
 
-void AdventureScene::MoveCharacter(const string& objectId, float posX, float posY, MoveType moveType,
+void AdventureScene::MoveCharacter(const string& objectId, float posX, float posY, MoveType /*moveType*/,
                                    float time, Action<> onEnded) {
     AddExitCommandEvent(
-        m_characterManager->MoveCharacter(CueOf(onEnded), IdsOf(objectId), {posX, posY}, moveType, time));
+        m_characterManager->MoveCharacter(CueOf(onEnded), IdsOf(objectId), {posX, posY}, time));
 }
 
 void AdventureScene::JumpCharacter(const string& objectId, float height, float time, int count,

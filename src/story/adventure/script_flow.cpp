@@ -121,12 +121,12 @@ Finish AdventureScene::WaitForTap(const Cue& cue, bool showIcon) {
     });
 }
 
-void AdventureScene::SetCharacter(const string& objectId, u32 charaId, const string& clothesName,
-                                  const string& showName) {
+void AdventureScene::SetCharacter(const Cue& cue, const string& objectId, u32 charaId,
+                                  const string& clothesName, const string& showName) {
     const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(charaId, clothesName);
-    if (!clothes) return;
+    if (!clothes) return cue.onEnded();
     m_characterInfo[objectId].SetData(charaId, showName);
-    m_characterManager->SetCharacter(objectId, *clothes);
+    m_characterManager->SetCharacter(objectId, *clothes, cue.onEnded);
 }
 
 Finish AdventureScene::ShowCharacter(const Cue& cue, const Ids& objectId, Vec2 position, ShowType showType,

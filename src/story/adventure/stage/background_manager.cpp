@@ -44,7 +44,7 @@ const BackgroundManager::BgShowTypeData& BackgroundManager::ShowTypeData(ShowTyp
 }
 
 Ptr<Texture> BackgroundManager::FindTexture(const string& name) const {
-    return GetOrDefault(m_textures, BackgroundKey(name));
+    return GetOrDefault(m_textures, name);
 }
 
 Finish BackgroundManager::SetBackground(const Cue& cue, const string& name) {
@@ -69,17 +69,15 @@ Finish BackgroundManager::ChangeBackground(const Cue& cue, const string& name, S
 
 Finish BackgroundManager::ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture,
                                          const BgShowTypeData& row, Action<> onEnded) {
-    m_frontBg->SetTexture(std::move(oldTexture));
-    GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     const float z = m_frontBg->LocalPosition().z;
+    m_frontBg->SetTexture(std::move(oldTexture));
+    m_frontBg->SetAlpha(row.startAlpha);
+    m_frontBg->SetPosition(Vec3(row.startPos, z));
+    GetBackgroundUI(row.setLayer)->SetTexture(std::move(newTexture));
     // Two motions of the front layer, joined: the change ends once both have ended. A change begun while
     // another runs lets that one run on to its own end.
-    const Tween move = Glide(this, row.time, [=, this](float share) {
-        m_frontBg->SetPosition(Vec3(glm::mix(row.startPos, row.endPos, share), z));
-    });
-    const Tween fade = Glide(this, row.time, [=, this](float share) {
-        m_frontBg->SetAlpha(glm::mix(row.startAlpha, row.endAlpha, share));
-    });
+    const Tween move = m_frontBg->SetPosition(Vec3(row.endPos, z), row.time, Ease::Linear);
+    const Tween fade = m_frontBg->SetAlpha(row.endAlpha, row.time, Ease::Linear);
     const Tween both = Tweens::Sequence().Append(move).Join(fade).OnComplete(std::move(onEnded));
     const Finish finish = [move, fade, both] { CompleteAll(List<Tween>{move, fade, both}); };
     if (row.time <= 0) finish();

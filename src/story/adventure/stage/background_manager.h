@@ -38,8 +38,6 @@ public:
     /// layer have ended; a row of no time ends inside the call.
     Finish ShowBackground(Ptr<Texture> newTexture, Ptr<Texture> oldTexture, const BgShowTypeData& row,
                           Action<> onEnded);
-    void EnableBlur() { SetEnableBlur(true); }
-    void DisableBlur() { SetEnableBlur(false); }
     void SetEnableBlur(bool isOn);
     /// The end state of a change: the back layer shows the picture in force, and the front layer nothing.
     void AplayBackground();
@@ -48,7 +46,8 @@ public:
 
     /// The picture in force, which during a change is already the new one.
     const Ptr<Texture>& MainTex() const { return m_texture; }
-    /// Under its load path, "Textures/Adventure/room.png"; the first picture registered under a path stays.
+    /// Under the picture's own name, "room" for "Textures/Adventure/room.png"; the first picture registered
+    /// under a name stays.
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     /// Forgets every registered picture, and the picture in force.
     void UnloadTextures();

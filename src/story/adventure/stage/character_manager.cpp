@@ -32,9 +32,7 @@ void CharacterManager::LoadedTexture(const string& name, Ptr<Texture> texture) {
 
 void CharacterManager::SetCharacter(const string& id, u32 charaId, const string& textureName,
                                     Vec2 facePosition, bool isExistExpression, const Action<>& onEnded) {
-    // Pictures are registered under their load paths.
-    const string path = Format(StandingCharacterUI::TEXTURE_PATH_BASE, textureName);
-    GetOrCreateCharacter(id)->SetCharaTexture(charaId, GetOrDefault(m_textures, path), facePosition,
+    GetOrCreateCharacter(id)->SetCharaTexture(charaId, GetOrDefault(m_textures, textureName), facePosition,
                                               isExistExpression);
     onEnded();
 }
@@ -193,7 +191,7 @@ Finish CharacterManager::HideCharacter(const Cue& cue, const Ids& ids, ShowType 
     return {};
 }
 
-Finish CharacterManager::MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float time) {
+Finish CharacterManager::MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, float time) {
     const Finish finish = RunAll(ids, cue.onEnded, [&](int, const string& id, Action<> next) {
         return MoveCharacter(id, position, time, std::move(next));
     });

@@ -53,7 +53,7 @@ public:
     static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}";
     static constexpr string_view TAG_NAME = "CHARA:";
 
-    /// Under its load path; the first picture registered under a path stays.
+    /// Under the picture's own name, the clothes' file name; the first picture registered under a name stays.
     void LoadedTexture(const string& name, Ptr<Texture> texture);
     void UnloadTextures() { m_textures.clear(); }
 
@@ -96,8 +96,8 @@ public:
     Finish ShowCharacter(const Cue& cue, const Ids& ids, Vec2 position, ShowType type, float time);
     /// With the skip flag everybody is gone at once; no time still takes its step.
     Finish HideCharacter(const Cue& cue, const Ids& ids, ShowType type, float time);
-    /// All to the same place; the script's move type is not used.
-    Finish MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, MoveType, float time);
+    /// All to the same place.
+    Finish MoveCharacter(const Cue& cue, const Ids& ids, Vec2 position, float time);
     /// Nobody jumps while skipping.
     Finish JumpCharacter(const Cue& cue, const Ids& ids, float height, float time, int count);
     Finish SetExpression(const Cue& cue, const Ids& ids, ExpressionType type);

@@ -16,10 +16,6 @@
 
 namespace kelm::adventure {
 
-string BackgroundKey(string_view name) {
-    return Format(BackgroundManager::TEXTURE_PATH_BASE, fmt::format("{}.png", name));
-}
-
 string NameKey(u32 charaId) {
     return Format(NAME_TEXTURE_PATH_BASE, ZeroFill(charaId, 3));
 }
@@ -79,7 +75,7 @@ void LoadTextures(const List<string>& paths, Action<string, Ptr<Texture>> onLoad
     for (const string& path : paths)
         Loader::LoadWithDownloadErrorDialog<Texture>(path, [=](const Ptr<Texture>& texture) {
             --*left;
-            onLoad(path, texture);
+            onLoad(texture->Name(), texture);
             if (*left < 1) onEnded();
         });
 }

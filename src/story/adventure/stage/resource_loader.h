@@ -10,7 +10,6 @@ struct OnePictureMst;
 
 namespace kelm::adventure {
 
-string BackgroundKey(string_view name);
 /// Where an idol's name picture is, by her id with at least three digits.
 constexpr string_view NAME_TEXTURE_PATH_BASE = "Textures/CharacterName/charaname_text_{0}.png";
 string NameKey(u32 charaId);

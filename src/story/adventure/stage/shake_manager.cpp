@@ -51,7 +51,7 @@ void ShakeManager::DoUpdate() {
 }
 
 void ShakeManager::Complete(ShakeObjectData& data) {
-    if (std::exchange(data.isCompleted, true)) return;
+    data.isCompleted = true;
     if (!data.target) return;
     data.target->SetLocalPosition(data.startPosition);
     data.onEnded.Take()();

@@ -32,7 +32,8 @@ public:
                  bool isSkip, Action<> onEnded);
     void DoUpdate();
     /// Puts the target back at its start and calls back, unless the target is gone; no later update moves it,
-    /// and it leaves the running shakes at the end of the next update.
+    /// and it leaves the running shakes at the end of the next update. Run again, it puts the target back
+    /// again; the callback has been taken by the first run.
     static void Complete(ShakeObjectData& data);
     /// Forgets every shake, without moving anything or calling back.
     void Cleanup() {

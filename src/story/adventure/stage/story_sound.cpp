@@ -23,7 +23,7 @@ Finish FadeSound(const Cue& cue, Action<> (*stop)(float, Action<>), bool fadeOut
 Finish StorySound::PlaySe(const Cue& cue, const string& name, float volume, bool isLoop) {
     if (cue.isSkip && !isLoop) return cue.End();
     const Ref<SoundSource> source = SePlayer::Play(name, isLoop, volume);
-    if (!source || cue.isSkip) return cue.End();
+    if (!source) return cue.End();
 
     // A source that has fallen silent may be given to another effect within the frame.
     const auto isOver = [source, play = source->PlayCount()] {
@@ -31,11 +31,12 @@ Finish StorySound::PlaySe(const Cue& cue, const string& name, float volume, bool
                (source->Status() != SoundStatus::Prep && source->Status() != SoundStatus::Playing);
     };
     const Ref<AdventureScene> scene = AdventureScene::Instance();
+    // A loop started while skipping ends the line at once and plays on; its exit still stops it.
     const Finish stopWaiting =
-        scene->DoExecutRoutine(scene->WaitForCondition(isOver, cue.onEnded), false, cue.onEnded);
+        scene->DoExecutRoutine(scene->WaitForCondition(isOver, cue.onEnded), cue.isSkip, cue.onEnded);
     return [=] {
         if (!isOver()) source->Stop();
-        stopWaiting();
+        stopWaiting ? stopWaiting() : cue.onEnded();
     };
 }
 
