@@ -225,8 +225,8 @@ private:
     void Load() {
         const u8 deckNum = SelectedDeckNum();
         m_loadTask.Play(deckNum, SelectedSaveDeckData(), Weak(this, [this, deckNum] {
-                            if (const Action<u8> loaded = std::exchange(m_onLoaded, {}))
-                                return loaded(deckNum);
+                            // A copy: the callback may close the scene and so drop the field.
+                            if (const Action<u8> loaded = m_onLoaded) return loaded(deckNum);
                             DeckEditDoor::door.LoadByType();
                         }));
     }
@@ -257,15 +257,11 @@ private:
         m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(slot));
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
-        // A saved unit shows the level of each ability it carried.
-        for (const Ref<AbilityItemUI>& row :
-             m_abilityItemUITable->GetComponentsInChildren<AbilityItemUI>(true))
-            row->SetLevelActive(true);
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        if (const Action<> back = std::exchange(m_onBack, {})) {
+        if (const Action<> back = m_onBack) {
             back();
         } else {
             DeckEditDoor::door.LoadByType();
