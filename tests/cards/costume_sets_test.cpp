@@ -78,11 +78,12 @@ TEST_F(CostumeSetsTest, WearingASetTakesItsPartsAndItsFlagsUnlessTheCardIsTheIdo
 TEST_F(CostumeSetsTest, EverySlotHoldsItsSetOrAnEmptyOneOfItsNumber) {
     const PtrList<CostumeSetData> sets{New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 2}),
                                        New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 21})};
-    const PtrList<CostumeSetData> slots = CreateSlots(sets, 1, 20);
+    const PtrList<CostumeSetData> slots = CreateSlots(sets, 20);
     ASSERT_EQ(slots.size(), 20u);
     EXPECT_EQ(slots[1], sets[0]);
     EXPECT_TRUE(slots[0]->IsInvalid());
     EXPECT_EQ(slots[0]->SetNum(), 1);
+    EXPECT_EQ(slots[0]->CharaId(), 0u);
     EXPECT_EQ(slots[19]->SetNum(), 20);
 }
 
