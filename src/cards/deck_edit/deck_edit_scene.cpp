@@ -85,7 +85,9 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_onBack = DeckEditDoor::door.Take().m_onBack;
+        // The record stays in the door while the scene lives; opened by its type alone, the default one does.
+        if (!DeckEditDoor::door.HasData()) DeckEditDoor::door.Put({});
+        m_onBack = DeckEditDoor::door.Pending()->m_onBack;
         UpdateList();
         RegisterEvent();
         OnChangedSelectedTabType(m_selectedTabType.Value());

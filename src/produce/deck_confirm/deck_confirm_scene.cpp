@@ -22,6 +22,7 @@
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/social/support_user_data.h"
 
 namespace kelm::deck_confirm {
@@ -52,7 +53,14 @@ public:
     }
 
 private:
+    /// The lesson's tutorial step, which this screen leads into.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
+    static_assert(static_cast<int>(CURRENT_TUTORIAL_FLAG) == 5);
+
+    static bool IsTutorial() { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     void DoLoadContent(Action<> onCompleted) override {
+        PlaySlideIn(Weak(this, &DeckConfirmScene::OnSlidIn));
         m_cardInfoUIList = m_cardInfoUIContainer.Instantiate<CardInfoUI>(POSITION_COUNT);
         m_data = DeckConfirmDoor::door.TakeOr([] {
             DeckConfirmSceneData data;
@@ -61,19 +69,18 @@ private:
         });
         if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
         if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
+        const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
+        SetOnBack(m_data.m_onBack ? m_data.m_onBack : loadSupporters);
         RegisterEvent();
         OnChangedSelectedDispType();
         UpdateDisp();
-
-        const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
-        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
-             Weak(this, &DeckConfirmScene::OnSlidIn));
         onCompleted();
     }
 
     void DoOnDestroy() override {
         DeckConfirmDoor::door.Release();
         m_data.m_onBack = {};
+        DropOnBack();
         m_selectedDispType.Dispose();
     }
 
@@ -92,6 +99,7 @@ private:
 
     /// Always over the player's main unit.
     void UpdateDisp() {
+        UpdateFrameDisp(m_data.m_produceType);
         // In the tutorial only start takes taps.
         for (const Ref<UIButtonEvent>& button :
              {m_changeDispButtonUI, m_editDeckButtonUI, m_callDeckButtonUI})

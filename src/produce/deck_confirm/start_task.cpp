@@ -65,7 +65,7 @@ void MoveToVersus(const Action<>& next) {
 
 void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManager,
                         const Ptr<QuestData>& quest, Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithLog task;
     // The story player takes no request from inside the end of the story before.
     task.Add("CallWaitForEndOfFrame", [](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
     AdventureManager* const adv = &advManager;
@@ -86,7 +86,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
     m_advManager = std::move(advManager);
     m_questData = quest;
     m_supportUserData = supporter;
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("OpenLackStaminaDialog", Weak(this, [this, quest](Action<> next) {
                  m_staminaRecoveryUI->Open(quest->UseStamina(), next);
              }));
@@ -108,7 +108,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
                  if (IsSkipStory(*quest)) return next();
                  const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId;
                  if (storyId == 0) return next();
-                 SingleTask story;
+                 SingleTaskWithLog story;
                  story.Add("m_advManager.Load",
                            Weak(this, [this](Action<> loaded) { m_advManager->Load(loaded); }));
                  story.Add("m_advManager.Play", Weak(this, [this, quest, storyId](Action<> ended) {
