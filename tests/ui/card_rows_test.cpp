@@ -11,7 +11,7 @@ protected:
     UnderCardRowTest() {
         Show("<CardSlotRow/>");
         m_rowUI = Get<UnderCardBaseUIList>("underCardBaseUIList");
-        m_rowUI->mReleased = [this](POSITION_TYPE position) {
+        m_rowUI->mReleased += [this](POSITION_TYPE position) {
             m_heard.push_back(fmt::format("{} {}", EnumName(position), static_cast<int>(position)));
         };
     }

@@ -148,7 +148,7 @@ private:
             MoveToCardListFromMain(position, card);
         });
         m_cardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
-        m_underCardBaseUIList->mReleased = Weak(
+        m_underCardBaseUIList->mReleased += Weak(
             this, [this](POSITION_TYPE position) { MoveToCardListFromUnder(position, CardData::DUMMY()); });
         m_underCardIconUIList->mReleased = Weak(this, [this](POSITION_TYPE position, Ptr<CardData> card) {
             MoveToCardListFromUnder(position, card);

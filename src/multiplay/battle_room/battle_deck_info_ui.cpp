@@ -39,7 +39,7 @@ void BattleDeckUI::OnCreate() {
     };
     wire(m_cardIconUIList, m_mainCards, mReleasedMain, mHoldMain);
     wire(m_underCardIconUIList, m_underCards, mReleasedUnder, mHoldUnder);
-    m_underCardBaseUIList->mReleased =
+    m_underCardBaseUIList->mReleased +=
         Weak(this, [this](POSITION_TYPE position) { mReleasedUnderBase(position); });
 }
 

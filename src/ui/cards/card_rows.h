@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "ui/cards/widget_row.h"
 #include "ui/icons/card_icon.h"
 
@@ -33,7 +34,8 @@ public:
 /// below it (hidden ones included) stand for the positions, centre first.
 class UnderCardBaseUIList : public KeptCellsRow<WidgetRow<UIButtonEvent>> {
 public:
-    Action<POSITION_TYPE> mReleased;
+    /// A frame tapped, with its position.
+    Event<POSITION_TYPE> mReleased;
 
     void SetDisp(const Ptr<MainDeckData>& deck);
     void SetDisp(const PtrList<CardData>& cards);
@@ -43,7 +45,7 @@ protected:
     /// A destroyed row lets go of its conditions and its listener.
     void OnDestroy() override {
         KeptCellsRow::OnDestroy();
-        mReleased = {};
+        mReleased.Clear();
     }
 
 private:
