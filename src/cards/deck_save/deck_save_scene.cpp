@@ -103,7 +103,10 @@ private:
 };
 KELM_COMPONENT(DeckItemUI)
 
-class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>> {
+/// The scroll that the slot list runs on.
+class NewGachaScrollUI : public MultilineScrollUI {};
+
+class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>, NewGachaScrollUI> {
 public:
     /// With the row's place in the list.
     Action<int> mReleased;
@@ -193,7 +196,7 @@ private:
             m_deckNameUI->Open(SelectedSaveDeckData(), Weak(this, [this] { UpdateDisp(); }));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(SelectedSaveDeckData()->AllCardList())),
+            CardDetailUI::OpenFromCardData(card, SelectedSaveDeckData()->AllCardListWithoutNull(),
                                            GetSceneObject(), false, true,
                                            Weak(this, [this] { UpdateDisp(); }));
         });
@@ -203,8 +206,8 @@ private:
             CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->ValidCostumeList());
         });
         m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
-            AbilityDetailUI::Open(
-                ability, ToList(NotNull(SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityList())));
+            AbilityDetailUI::Open(ability,
+                                  SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityListWithoutNull());
         });
         m_deleteButtonUI->mReleased = Weak(this, &DeckSaveScene::Delete);
         m_decideButtonUI->mReleased = Weak(this, [this] { m_isLoad ? Load() : Save(); });
