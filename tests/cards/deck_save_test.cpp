@@ -131,20 +131,7 @@ TEST_F(DeckSaveStepsTest, TheSaveAsksSendsAnEditedDeckFirstAndTellsOnlyWhatTheSe
 // A load and a delete ask with the unit's name; only an OK sends, and only what the server takes completes
 // and is told. A delete empties the slot and the player's stored unit only then.
 TEST_F(DeckSaveStepsTest, ALoadOrADeleteAsksByNameAndTakesOnlyWhatTheServerTakes) {
-    const struct {
-        const char* name;
-        bool isDelete;
-        const char* answer;
-        int result; // -1: never sent
-        bool isCompleted;
-    } cases[] = {
-        {"load", false, "OK", 0, true},
-        {"load cancelled", false, "Cancel", -1, false},
-        {"load refused", false, "OK", 107, false},
-        {"delete", true, "OK", 0, true},
-        {"delete refused", true, "OK", 107, false},
-    };
-    for (const auto& each : cases) {
+    for (const LoadOrDeleteCase& each : LOAD_OR_DELETE_CASES) {
         SCOPED_TRACE(each.name);
         Protocol::Init("");
         MngDeckData::SetSaveDeckData(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
