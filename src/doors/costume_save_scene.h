@@ -40,7 +40,6 @@ namespace CostumeSaveDoor {
 inline SceneDoor<CostumeSaveSceneData> door{SceneType::CostumeSaveScene};
 
 inline void LoadAdditive(CostumeSaveSceneData data, Action<> onCompleted = {}) {
-    data.m_isPlaying = true;
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 

@@ -12,19 +12,4 @@ void DeckSaveDoor::LoadAdditive(Action<u8> onDecided) {
                   }});
 }
 
-void DeckSaveDoor::LoadAdditive(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck,
-                                Action<> onBack, Action<u8> onLoaded, Action<u8> onSaved) {
-    const Action<> close = door.WayBack(caller, {});
-    door.OpenOver(caller, {isLoad, std::move(deck),
-                           [close, onBack] {
-                               close();
-                               if (onBack) onBack();
-                           },
-                           std::move(onSaved),
-                           [close, onLoaded](u8 deckNum) {
-                               close();
-                               if (onLoaded) onLoaded(deckNum);
-                           }});
-}
-
 } // namespace kelm

@@ -7,7 +7,6 @@
 namespace kelm {
 
 class MainDeckData;
-class SceneNode;
 
 struct DeckSaveSceneData {
     DeckSaveSceneData() = default;
@@ -35,16 +34,12 @@ namespace DeckSaveDoor {
 
 inline SceneDoor<DeckSaveSceneData> door{SceneType::DeckSaveScene};
 
+/// The record as given: the empty one shows the scene's own camera.
 inline void LoadAdditive(DeckSaveSceneData data, Action<> onCompleted = {}) {
-    data.m_isPlaying = true;
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
 /// Picks a saved unit and loads it, then closes and tells `onDecided` of its slot.
 void LoadAdditive(Action<u8> onDecided);
-/// Over `caller`, which is hidden meanwhile; leaving shows it again and runs `onBack`, a load does the same
-/// and then runs `onLoaded` with the slot. A save keeps the scene open and runs `onSaved` with the slot.
-void LoadAdditive(const Ref<SceneNode>& caller, bool isLoad, Ptr<MainDeckData> deck, Action<> onBack,
-                  Action<u8> onLoaded, Action<u8> onSaved = {});
 
 } // namespace DeckSaveDoor
 } // namespace kelm

@@ -33,4 +33,21 @@ protected:
     }
 };
 
+/// A run of a step that asks, sends and tells: a load, or a delete, the player's answer, the server's (-1
+/// when nothing is sent) and whether the step completes.
+struct LoadOrDeleteCase {
+    const char* name;
+    bool isDelete;
+    const char* answer;
+    int result;
+    bool isCompleted;
+};
+inline constexpr LoadOrDeleteCase LOAD_OR_DELETE_CASES[] = {
+    {"load", false, "OK", 0, true},
+    {"load cancelled", false, "Cancel", -1, false},
+    {"load refused", false, "OK", 107, false},
+    {"delete", true, "OK", 0, true},
+    {"delete refused", true, "OK", 107, false},
+};
+
 } // namespace kelm

@@ -1,6 +1,7 @@
 #include "cards/answering_server_test.h"
 #include "cards/costume_edit/costume_choice.h"
 #include "cards/costume_edit/setting_task.h"
+#include "cards/costume_edit/total_info.h"
 #include "core/list_helpers.h"
 #include "master/cards/card.h"
 #include "support/player_test.h"
@@ -23,6 +24,17 @@ List<u32> Ids(const PtrList<CostumeData>& list) {
 }
 
 class CostumeChoiceTest : public SampleTablesTest {};
+
+// The skills that the worn parts bring, in the order of their kinds: the Starlight Dress brings skill 211 and
+// the Angel Wings skill 206; a part taken off (null) or the empty entry (id 0) brings none.
+TEST_F(CostumeChoiceTest, TheSkillsOfTheWornPartsComeInTheOrderOfTheirKinds) {
+    const auto part = [](u32 id) { return New<CostumeData>(CostumeDataP{.costume_id = id, .chara_id = 1}); };
+    const PtrList<SkillMst> skills =
+        CostumeSkillList(PtrList<CostumeData>{part(102), nullptr, part(0), part(401)});
+    List<u32> ids;
+    for (const Ptr<SkillMst>& skill : skills) ids.push_back(skill->SkillId);
+    EXPECT_EQ(ids, (List<u32>{211, 206}));
+}
 
 TEST_F(CostumeChoiceTest, EachKindListsItsCostumesAndAllButTheBodyCanBeTakenOff) {
     const PtrList<CostumeData> owned = Owned({101, 111, 201, 203, 401});

@@ -78,11 +78,12 @@ TEST_F(CostumeSetsTest, WearingASetTakesItsPartsAndItsFlagsUnlessTheCardIsTheIdo
 TEST_F(CostumeSetsTest, EverySlotHoldsItsSetOrAnEmptyOneOfItsNumber) {
     const PtrList<CostumeSetData> sets{New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 2}),
                                        New<CostumeSetData>(CostumeSetDataP{.chara_id = 1, .set_num = 21})};
-    const PtrList<CostumeSetData> slots = CreateSlots(sets, 1, 20);
+    const PtrList<CostumeSetData> slots = CreateSlots(sets, 20);
     ASSERT_EQ(slots.size(), 20u);
     EXPECT_EQ(slots[1], sets[0]);
     EXPECT_TRUE(slots[0]->IsInvalid());
     EXPECT_EQ(slots[0]->SetNum(), 1);
+    EXPECT_EQ(slots[0]->CharaId(), 0u);
     EXPECT_EQ(slots[19]->SetNum(), 20);
 }
 
@@ -107,6 +108,38 @@ TEST_F(CostumeSetStepsTest, ASaveSendsTheCardsSettingFirstUnlessSheIsBeingFitted
         EXPECT_TRUE(Answered(FUNCTIONS::SET_COSTUME_SET));
         EXPECT_TRUE(isCompleted);
         EXPECT_TRUE(Shows("Costume set saved."));
+        StepSeconds(3);
+    }
+}
+
+// A load and a delete ask with the set's name; only an OK sends, and only what the server takes completes and
+// is told. A delete empties the slot only then.
+TEST_F(CostumeSetStepsTest, ALoadOrADeleteAsksByNameAndTakesOnlyWhatTheServerTakes) {
+    for (const LoadOrDeleteCase& each : LOAD_OR_DELETE_CASES) {
+        SCOPED_TRACE(each.name);
+        Protocol::Init("");
+        const Ptr<CardData> card = MngDeckData::MainDeckData()->Center();
+        const auto set = New<CostumeSetData>(CostumeSetDataP{
+            .chara_id = card->CharaId(), .set_num = 2, .set_name = "Stage", .costume_bodyid = 101});
+        bool isCompleted = false;
+        LoadTask load;
+        DeleteTask remove;
+        if (each.isDelete) {
+            remove.Play(2, card, set, [&] { isCompleted = true; });
+        } else {
+            load.Play(2, card, set, [&] { isCompleted = true; });
+        }
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(each.isDelete ? "Delete Stage?" : "Change into Stage?"));
+        Answer(each.answer);
+        const FUNCTIONS request = each.isDelete ? FUNCTIONS::DELETE_COSTUME_SET : FUNCTIONS::LOAD_COSTUME_SET;
+        EXPECT_EQ(Answered(request, std::max(each.result, 0)), each.result >= 0);
+        EXPECT_EQ(isCompleted, each.isCompleted);
+        EXPECT_EQ(Shows(each.isDelete ? "Costume set deleted." : "Costume set loaded."), each.isCompleted);
+        if (each.isDelete) {
+            EXPECT_EQ(set->IsInvalid(), each.isCompleted);
+        }
+        if (LocalErrorDialogScene::IsOpen()) Answer("OK");
         StepSeconds(3);
     }
 }

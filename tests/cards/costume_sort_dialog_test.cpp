@@ -32,6 +32,7 @@ protected:
 TEST_F(CostumeSortDialogTest, DecidesOnlyAChangeAndKeepsTheDirection) {
     CostumeSortData descending;
     descending.SetIsDesc(true);
+    descending.SetSortType(CostumeSortType{2}); // a key a state may carry, which a decided one never keeps
     EXPECT_FALSE(Decide(descending, {})) << "every box starts ticked, so nothing changed";
     EXPECT_FALSE(Decide(descending, {"Clear All", "Select All"})) << "all cleared and ticked again";
 
@@ -40,6 +41,7 @@ TEST_F(CostumeSortDialogTest, DecidesOnlyAChangeAndKeepsTheDirection) {
     EXPECT_THAT(learning->ExpFilterList, ElementsAre(COSTUME_EXP_FILTER_FLAG::NOT_MAX));
     EXPECT_EQ(learning->ParamFilterList.size(), 3u);
     EXPECT_TRUE(learning->IsDesc());
+    EXPECT_EQ(learning->SortType(), CostumeSortType{0});
     EXPECT_TRUE(learning->IsFilter());
 
     // From a filter, ticking everything again is a change that filters nothing.

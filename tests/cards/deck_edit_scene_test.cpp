@@ -170,6 +170,19 @@ TEST_F(DeckSendTest, AChangedUnitIsSentOnceAndAnUnchangedOneNot) {
     EXPECT_EQ(errors, 1);
 }
 
+// An understudy taken off her place leaves 0 there in the unit that is sent, the other places as they were.
+TEST_F(DeckSendTest, AnUnderstudyTakenOffIsSentAsAnEmptyPlace) {
+    MainDeckDataP data = MngDeckData::MainDeckData()->Data();
+    data.under_card_uniqid_list = {11, 12, 13, 14, 15};
+    MngDeckData::MainDeckData()->Set(data);
+    const auto deck = New<MainDeckData>(data);
+    deck->EditUnderCard(POSITION_TYPE::LEFT_SIDE, 14, 0);
+
+    EXPECT_EQ(Play(deck), true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_THAT(sent[0], testing::HasSubstr(R"("ucl":["11","12","13","0","15"])"));
+}
+
 /// The unit screen, whose way out sends the unit to the test's server.
 class DeckEditSendTest : public DeckSendTest {
 protected:

@@ -128,6 +128,40 @@ TEST_F(DeckSaveStepsTest, TheSaveAsksSendsAnEditedDeckFirstAndTellsOnlyWhatTheSe
     }
 }
 
+// A load and a delete ask with the unit's name; only an OK sends, and only what the server takes completes
+// and is told. A delete empties the slot and the player's stored unit only then.
+TEST_F(DeckSaveStepsTest, ALoadOrADeleteAsksByNameAndTakesOnlyWhatTheServerTakes) {
+    for (const LoadOrDeleteCase& each : LOAD_OR_DELETE_CASES) {
+        SCOPED_TRACE(each.name);
+        Protocol::Init("");
+        MngDeckData::SetSaveDeckData(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
+        const auto slot = New<SaveDeckData>(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
+        bool isCompleted = false;
+        LoadTask load;
+        DeleteTask remove;
+        if (each.isDelete) {
+            remove.Play(3, slot, [&] { isCompleted = true; });
+        } else {
+            load.Play(3, slot, [&] { isCompleted = true; });
+        }
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(each.isDelete ? "Delete Stars?" : "Switch to Stars?"));
+        Answer(each.answer);
+        const FUNCTIONS request =
+            each.isDelete ? FUNCTIONS::DELETE_SAVE_DECK : FUNCTIONS::LOAD_SAVE_DECK_DATA;
+        EXPECT_EQ(Answered(request, std::max(each.result, 0)), each.result >= 0);
+        EXPECT_EQ(isCompleted, each.isCompleted);
+        EXPECT_EQ(Shows(each.isDelete ? "Saved unit deleted." : "Unit loaded."), each.isCompleted);
+        if (each.isDelete) {
+            EXPECT_EQ(slot->IsInvalid(), each.isCompleted);
+            EXPECT_EQ(SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 3) == nullptr,
+                      each.isCompleted);
+        }
+        if (LocalErrorDialogScene::IsOpen()) Answer("OK");
+        StepSeconds(3);
+    }
+}
+
 // A rename shows on the player's stored unit and on the screen's slot only once the server takes it; a
 // refused one leaves both names as they were, tells the player and completes nothing.
 TEST_F(DeckSaveStepsTest, ARenameTakesOnlyWhenTheServerTakesIt) {

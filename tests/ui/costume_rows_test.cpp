@@ -32,12 +32,7 @@ protected:
 
     /// Taps slot `index` of the row where a finger reaches it.
     static void TapSlot(const Ref<CostumeBaseUIList>& row, int index) {
-        const Ref<UIButtonEvent> slot = row->GetComponentsInChildren<UIButtonEvent>(true)[index];
-        for (const Inspection::Tappable& target : Inspection::Tappables()) {
-            if (target.object == slot->GetSceneObject() && target.point)
-                return Tap(Canvas::ScreenToDesign(*target.point));
-        }
-        ADD_FAILURE() << "the slot takes no tap";
+        TapWhereReached(row->GetComponentsInChildren<UIButtonEvent>(true)[index]);
     }
 
     Ref<CostumeBaseUITable> m_tableUI;

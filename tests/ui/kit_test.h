@@ -2,6 +2,7 @@
 
 #include "master/master_manager.h"
 #include "platform/scene/frame.h"
+#include "platform/widgets/inspection.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -22,6 +23,15 @@ protected:
         return [this, word] { m_heard.push_back(word); };
     }
     std::vector<string> TakeHeard() { return std::exchange(m_heard, {}); }
+
+    /// Taps `button` through hit-testing, where a finger reaches it.
+    static void TapWhereReached(const Ref<UIButtonEvent>& button) {
+        for (const Inspection::Tappable& target : Inspection::Tappables()) {
+            if (target.object == button->GetSceneObject() && target.point)
+                return Tap(Canvas::ScreenToDesign(*target.point));
+        }
+        ADD_FAILURE() << "the button takes no tap";
+    }
 
     static void PressBack() {
         Input::PostKey(Key::Back);

@@ -122,7 +122,10 @@ private:
 };
 KELM_COMPONENT(CostumeItemUI)
 
-class CostumeListUI : public UISimpleScrollBase<CostumeItemUI, Ptr<CostumeData>> {
+/// The scroll that the costume list runs on.
+class CostumeScrollUI : public MultilineScrollUI {};
+
+class CostumeListUI : public UISimpleScrollBase<CostumeItemUI, Ptr<CostumeData>, CostumeScrollUI> {
 public:
     Action<Ptr<CostumeData>> mReleased, mHold;
 
@@ -269,7 +272,7 @@ private:
         m_selectedState.mChanged = Weak(this, &CostumeEditScene::OnChangedSelectedState);
         for (const Ref<VisibleButtonUI>& button : m_visibleButtonUIList)
             button->mReleased = Weak(this, &CostumeEditScene::OnReleasedVisibleButtonUI);
-        m_totalInfoUI->SetReleasedOrHoldSkillIconUI(
+        m_totalInfoUI->mReleasedOrHoldSkillIconUI(
             [](const Ptr<SkillMst>& skill) { SkillDetailUI::Open(skill, false); });
         m_isThreeDOnly.mChanged = Weak(this, &CostumeEditScene::OnChangedThreeDOnly);
 

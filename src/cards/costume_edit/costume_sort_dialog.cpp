@@ -5,7 +5,6 @@ namespace kelm::costume_edit {
 KELM_COMPONENT(CostumeSortDialogUI)
 
 void CostumeSortDialogUI::Open(const CostumeSortData& data, Action<CostumeSortData> onCompleted) {
-    m_uiDialog->Open();
     OpenFilters(data.ParamFilterList, data.ExpFilterList, Weak(this, [this, data, onCompleted] {
                     if (!IsFilterChanged()) return m_uiDialog->Close();
                     CostumeSortData decided;

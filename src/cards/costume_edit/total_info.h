@@ -28,8 +28,11 @@ private:
     KELM_FIELDS(m_skillIconUI)
 };
 
+/// The scroll that the skill list runs on.
+class SkillScrollUI : public MultilineScrollUI {};
+
 /// The skills of the worn costumes, side by side.
-class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillMst>> {
+class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillMst>, SkillScrollUI> {
 public:
     Action<Ptr<SkillMst>> mReleasedOrHold;
 
@@ -46,7 +49,7 @@ public:
     /// True while the skill list is being built; the scene takes no costume taps meanwhile.
     bool IsCreating() const { return m_isCreating; }
     bool IsNotCreating() const { return !m_isCreating; }
-    void SetReleasedOrHoldSkillIconUI(Action<Ptr<SkillMst>> action) {
+    void mReleasedOrHoldSkillIconUI(Action<Ptr<SkillMst>> action) {
         m_skillListUI->mReleasedOrHold = std::move(action);
     }
 

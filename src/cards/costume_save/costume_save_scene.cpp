@@ -121,7 +121,11 @@ private:
 };
 KELM_COMPONENT(CostumeSetItemUI)
 
-class CostumeSetListUI : public UISimpleScrollBase<CostumeSetItemUI, Ptr<CostumeSetData>> {
+/// The scroll that the set list runs on.
+class CostumeSetScrollUI : public MultilineScrollUI {};
+
+class CostumeSetListUI
+    : public UISimpleScrollBase<CostumeSetItemUI, Ptr<CostumeSetData>, CostumeSetScrollUI> {
 public:
     Action<Ptr<CostumeSetData>> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI,
         mReleasedLoadButtonUI;
@@ -218,7 +222,7 @@ private:
         RegisterEvent();
         const Action<PtrList<CostumeSetData>> fill =
             Weak(this, [this, onCompleted](const PtrList<CostumeSetData>& sets) {
-                m_list = CreateSlots(sets, m_cardData ? m_cardData->CharaId() : 0, m_costumeSetCount);
+                m_list = CreateSlots(sets, m_costumeSetCount);
                 m_costumeSetListUI->SetIsLoad(m_isLoad);
                 m_costumeSetListUI->ClearAndCreate(m_list);
                 onCompleted();

@@ -31,13 +31,12 @@ void WearSet(CardData& card, const CostumeSetData& set, bool isFitting) {
     for (const COSTUME_TYPE part : {HEAD, FACE, BACK}) card.SetIsVisibleCostume(part, set.IsDisp(part));
 }
 
-PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count) {
+PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, int count) {
     PtrList<CostumeSetData> slots;
     for (int n = 1; n <= count; ++n) {
         const auto setNum = static_cast<u8>(n);
         const Ptr<CostumeSetData> set = FindAtSetNum(sets, setNum);
-        slots.push_back(
-            set ? set : New<CostumeSetData>(CostumeSetDataP{.chara_id = charaId, .set_num = setNum}, true));
+        slots.push_back(set ? set : New<CostumeSetData>(CostumeSetDataP{.set_num = setNum}, true));
     }
     return slots;
 }

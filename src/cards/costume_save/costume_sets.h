@@ -17,6 +17,6 @@ CostumeSetDataP ToCostumeSet(const CardData& card, const CostumeSetData& slot);
 void WearSet(CardData& card, const CostumeSetData& set, bool isFitting);
 
 /// The slots 1 to `count`: the idol's set of each number, or an empty one of that number.
-PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, u32 charaId, int count);
+PtrList<CostumeSetData> CreateSlots(const PtrList<CostumeSetData>& sets, int count);
 
 } // namespace kelm::costume_save

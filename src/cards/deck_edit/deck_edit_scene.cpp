@@ -85,7 +85,9 @@ private:
 
     void DoLoadContent(Action<> onCompleted) override {
         ThreeDBackgroundScene::Disable();
-        m_onBack = DeckEditDoor::door.Take().m_onBack;
+        // The record stays in the door while the scene lives; opened by its type alone, the default one does.
+        if (!DeckEditDoor::door.HasData()) DeckEditDoor::door.Put({});
+        m_onBack = DeckEditDoor::door.Pending()->m_onBack;
         UpdateList();
         RegisterEvent();
         OnChangedSelectedTabType(m_selectedTabType.Value());
@@ -146,7 +148,7 @@ private:
             MoveToCardListFromMain(position, card);
         });
         m_cardIconUIList->mHold = Weak(this, &DeckEditScene::OpenCardDetail);
-        m_underCardBaseUIList->mReleased = Weak(
+        m_underCardBaseUIList->mReleased += Weak(
             this, [this](POSITION_TYPE position) { MoveToCardListFromUnder(position, CardData::DUMMY()); });
         m_underCardIconUIList->mReleased = Weak(this, [this](POSITION_TYPE position, Ptr<CardData> card) {
             MoveToCardListFromUnder(position, card);

@@ -103,7 +103,10 @@ private:
 };
 KELM_COMPONENT(DeckItemUI)
 
-class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>> {
+/// The scroll that the slot list runs on.
+class NewGachaScrollUI : public MultilineScrollUI {};
+
+class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>, NewGachaScrollUI> {
 public:
     /// With the row's place in the list.
     Action<int> mReleased;
@@ -193,7 +196,7 @@ private:
             m_deckNameUI->Open(SelectedSaveDeckData(), Weak(this, [this] { UpdateDisp(); }));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, const Ptr<CardData>& card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(SelectedSaveDeckData()->AllCardList())),
+            CardDetailUI::OpenFromCardData(card, SelectedSaveDeckData()->AllCardListWithoutNull(),
                                            GetSceneObject(), false, true,
                                            Weak(this, [this] { UpdateDisp(); }));
         });
@@ -203,8 +206,8 @@ private:
             CostumeDetailUI::Open(costume, SelectedSaveDeckData()->DeckCostumeList()[i]->ValidCostumeList());
         });
         m_abilityItemUITable->mReleasedOrHold = Weak(this, [this](const Ptr<AbilityData>& ability, int i) {
-            AbilityDetailUI::Open(
-                ability, ToList(NotNull(SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityList())));
+            AbilityDetailUI::Open(ability,
+                                  SelectedSaveDeckData()->DeckAbilityList()[i]->AbilityListWithoutNull());
         });
         m_deleteButtonUI->mReleased = Weak(this, &DeckSaveScene::Delete);
         m_decideButtonUI->mReleased = Weak(this, [this] { m_isLoad ? Load() : Save(); });
@@ -225,8 +228,8 @@ private:
     void Load() {
         const u8 deckNum = SelectedDeckNum();
         m_loadTask.Play(deckNum, SelectedSaveDeckData(), Weak(this, [this, deckNum] {
-                            if (const Action<u8> loaded = std::exchange(m_onLoaded, {}))
-                                return loaded(deckNum);
+                            // A copy: the callback may close the scene and so drop the field.
+                            if (const Action<u8> loaded = m_onLoaded) return loaded(deckNum);
                             DeckEditDoor::door.LoadByType();
                         }));
     }
@@ -257,15 +260,11 @@ private:
         m_abilityBaseUITable->SetDisp(Ptr<IDeckData>(slot));
         m_costumeItemUITable->SetDisp(*slot);
         m_abilityItemUITable->SetDisp(*slot);
-        // A saved unit shows the level of each ability it carried.
-        for (const Ref<AbilityItemUI>& row :
-             m_abilityItemUITable->GetComponentsInChildren<AbilityItemUI>(true))
-            row->SetLevelActive(true);
     }
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        if (const Action<> back = std::exchange(m_onBack, {})) {
+        if (const Action<> back = m_onBack) {
             back();
         } else {
             DeckEditDoor::door.LoadByType();

@@ -176,7 +176,7 @@ class FreeLiveBattleSetupScene : public MenuSceneBase {
 
     /// A saved unit loaded there becomes the main unit, which the screen then shows.
     void MoveToDeckSave() {
-        DeckSaveDoor::LoadAdditive(this, true, nullptr, {}, Weak(this, [this](u8) { UpdateDisp(); }));
+        DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); }));
     }
 
     void MoveToUserSelect() {

@@ -53,7 +53,7 @@ class ExpeditionEditScene : public SlideMenuSceneBase {
 
     void RegisterEvents() {
         BindBackButton();
-        m_underCardBaseUIList->mReleased =
+        m_underCardBaseUIList->mReleased +=
             Weak(this, [this](POSITION_TYPE position) { MoveToCardList(position, nullptr); });
         m_cardIconUIList->mReleased = Weak(this, &ExpeditionEditScene::MoveToCardList);
         m_cardIconUIList->mHold = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {

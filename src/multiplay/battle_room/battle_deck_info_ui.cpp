@@ -2,6 +2,7 @@
 
 #include "ui/buttons/button_event.h"
 #include "ui/cards/ability_rows.h"
+#include "ui/cards/card_rows.h"
 #include "ui/cards/costume_rows.h"
 #include "ui/icons/card_icon.h"
 #include "userdata/cards/card_data.h"
@@ -38,9 +39,8 @@ void BattleDeckUI::OnCreate() {
     };
     wire(m_cardIconUIList, m_mainCards, mReleasedMain, mHoldMain);
     wire(m_underCardIconUIList, m_underCards, mReleasedUnder, mHoldUnder);
-    for (size_t i = 0; i < m_underCardBaseUIList.size(); ++i)
-        m_underCardBaseUIList[i]->mReleased =
-            Weak(this, [this, i] { mReleasedUnderBase(PositionTypeExt::FromIndex(static_cast<int>(i))); });
+    m_underCardBaseUIList->mReleased +=
+        Weak(this, [this](POSITION_TYPE position) { mReleasedUnderBase(position); });
 }
 
 void BattleDeckUI::SetActive(bool isActive) {
@@ -50,7 +50,7 @@ void BattleDeckUI::SetActive(bool isActive) {
 void BattleDeckUI::SetCanRelease(const Func<bool()>& canRelease) {
     for (const auto* icons : {&m_cardIconUIList, &m_underCardIconUIList})
         for (const Ref<UICardIconSimple>& icon : *icons) icon->mCanRelease = canRelease;
-    for (const Ref<UIButtonEvent>& frame : m_underCardBaseUIList) frame->mCanRelease = canRelease;
+    m_underCardBaseUIList->mCanRelease = canRelease;
 }
 
 void BattleDeckUI::SetDisp(const IDeckData& deck) {
@@ -59,10 +59,10 @@ void BattleDeckUI::SetDisp(const IDeckData& deck) {
     for (size_t i = 0; i < m_cardIconUIList.size(); ++i)
         m_cardIconUIList[i]->SetDisp(ElementAtOrDefault(m_mainCards, i));
     // A slot without a card shows its frame, and not the picture of the card taken off.
+    m_underCardBaseUIList->SetDisp(m_underCards);
     for (size_t i = 0; i < m_underCardIconUIList.size(); ++i) {
         const Ptr<CardData> card = ElementAtOrDefault(m_underCards, i);
         m_underCardIconUIList[i]->SetActive(IsValid(card));
-        m_underCardBaseUIList[i]->SetActive(!IsValid(card));
         if (IsValid(card)) m_underCardIconUIList[i]->SetDisp(card);
     }
 }

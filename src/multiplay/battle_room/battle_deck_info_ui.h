@@ -21,8 +21,8 @@ class CostumeBaseUITable;
 class CostumeData;
 class CostumeItemUITable;
 class IDeckData;
-class UIButtonEvent;
 class UICardIconSimple;
+class UnderCardBaseUIList;
 
 namespace battle_room {
 
@@ -54,7 +54,7 @@ private:
 
     List<Ref<UICardIconSimple>> m_cardIconUIList, m_underCardIconUIList;
     /// The five under slots' frames, under the icons.
-    List<Ref<UIButtonEvent>> m_underCardBaseUIList;
+    Ref<UnderCardBaseUIList> m_underCardBaseUIList;
     Ref<SceneObject> m_underListBaseUI;
     PtrList<CardData> m_mainCards, m_underCards;
     KELM_FIELDS(m_cardIconUIList, m_underCardIconUIList, m_underCardBaseUIList, m_underListBaseUI)

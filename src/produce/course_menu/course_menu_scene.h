@@ -26,6 +26,8 @@ protected:
     /// and the page title with the tutorial's greying of the header, the footer and the back button.
     void PlaySlideIn(Action<> onSlidIn);
     void SetOnBack(Action<> onBack);
+    /// Lets go of the way back, for a screen being destroyed.
+    void DropOnBack() { m_onBack = {}; }
     void UpdateFrameDisp(PRODUCE_TYPE type);
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
     void Guide(const Ref<SceneNode>& target);

@@ -22,6 +22,7 @@
 #include "ui/text/label_ext.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/social/support_user_data.h"
 
 namespace kelm::deck_confirm {
@@ -52,28 +53,33 @@ public:
     }
 
 private:
+    /// The lesson's tutorial step, which this screen leads into.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
+    static_assert(static_cast<int>(CURRENT_TUTORIAL_FLAG) == 5);
+
+    static bool IsTutorial() { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     void DoLoadContent(Action<> onCompleted) override {
+        PlaySlideIn(Weak(this, &DeckConfirmScene::OnSlidIn));
         m_cardInfoUIList = m_cardInfoUIContainer.Instantiate<CardInfoUI>(POSITION_COUNT);
-        m_data = DeckConfirmDoor::door.TakeOr([] {
-            DeckConfirmSceneData data;
-            data.m_produceType = PRODUCE_TYPE::MAIN_STORY;
-            return data;
-        });
-        if (!m_data.m_questData) m_data.m_questData = MngQuestData::List()[0];
-        if (!m_data.m_supportUserData) m_data.m_supportUserData = New<SupportUserData>();
+        // The record stays in the door while the scene lives; opened by its type alone, a default one does.
+        const bool hasData = DeckConfirmDoor::door.HasData();
+        if (!hasData) DeckConfirmDoor::door.Put({});
+        const DeckConfirmSceneData& data = *DeckConfirmDoor::door.Pending();
+        m_produceType = hasData ? data.m_produceType : PRODUCE_TYPE::MAIN_STORY;
+        m_questData = data.m_questData ? data.m_questData : MngQuestData::List()[0];
+        m_supportUserData = data.m_supportUserData ? data.m_supportUserData : New<SupportUserData>();
+        const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
+        SetOnBack(data.m_onBack ? data.m_onBack : loadSupporters);
         RegisterEvent();
         OnChangedSelectedDispType();
         UpdateDisp();
-
-        const Action<> loadSupporters = [] { SupportSelectDoor::door.LoadByType(); };
-        Open(m_data.m_produceType, m_data.m_onBack ? m_data.m_onBack : loadSupporters,
-             Weak(this, &DeckConfirmScene::OnSlidIn));
         onCompleted();
     }
 
     void DoOnDestroy() override {
         DeckConfirmDoor::door.Release();
-        m_data.m_onBack = {};
+        DropOnBack();
         m_selectedDispType.Dispose();
     }
 
@@ -92,14 +98,15 @@ private:
 
     /// Always over the player's main unit.
     void UpdateDisp() {
+        UpdateFrameDisp(m_produceType);
         // In the tutorial only start takes taps.
         for (const Ref<UIButtonEvent>& button :
              {m_changeDispButtonUI, m_editDeckButtonUI, m_callDeckButtonUI})
             SetLocked(button, IsTutorial());
         m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
-        ShowQuest(*m_data.m_questData);
+        ShowQuest(*m_questData);
         ShowDeck(MngDeckData::MainDeckData());
-        ShowSupporter(m_data.m_supportUserData);
+        ShowSupporter(m_supportUserData);
     }
 
     void ShowQuest(const QuestData& quest) {
@@ -165,7 +172,7 @@ private:
             MngDeckData::RandomCardEdit();
             MngDeckData::RandomCostumeEdit();
         }
-        m_startTask->Play(this, New<AdventureManager>(), m_data.m_questData, m_data.m_supportUserData, {});
+        m_startTask->Play(this, New<AdventureManager>(), m_questData, m_supportUserData, {});
     }
 
     Ref<Label> m_titleLabelUI, m_staminaLabelUI;
@@ -188,7 +195,9 @@ private:
     Ref<Label> m_dispTypeLabelUI;
     Ref<StartTask> m_startTask;
 
-    DeckConfirmSceneData m_data;
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::NONE;
+    Ptr<QuestData> m_questData;
+    Ptr<SupportUserData> m_supportUserData;
     Selectable<DeckConfirmDispType> m_selectedDispType{DeckConfirmDispType::MAIN};
     KELM_MORE_FIELDS(CourseMenuScene, m_titleLabelUI, m_staminaLabelUI, m_musicListUI, m_rivalInfoUI,
                      m_cardInfoUIContainer, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_supportValidBaseUI,

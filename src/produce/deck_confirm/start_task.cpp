@@ -63,18 +63,22 @@ void MoveToVersus(const Action<>& next) {
 
 } // namespace
 
-void LiveOnlyTask::Play(const Ref<SceneNode>& caller, AdventureManager& advManager,
+void LiveOnlyTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advManager,
                         const Ptr<QuestData>& quest, Action<> onCompleted) {
-    SingleTask task;
+    m_caller = caller;
+    m_advManager = std::move(advManager);
+    m_questData = quest;
+    SingleTaskWithLog task;
     // The story player takes no request from inside the end of the story before.
     task.Add("CallWaitForEndOfFrame", [](Action<> next) { FrameWaitUtils::CallWaitForEndOfFrame(next); });
-    AdventureManager* const adv = &advManager;
-    task.Add("m_advManager.Load", Weak(adv, [adv](Action<> next) { adv->Load(next); }));
-    task.Add("PlayAdventure", Weak(adv, [caller, adv, quest](Action<> next) {
-                 if (IsSkipStory(*quest)) return next();
-                 PlayAdventure(caller, *adv, *quest, MngLessonData::Data()->LiveBeforeStoryId(),
-                               FadeType::None, {}, next);
-             }));
+    // The steps hold the run's own, so that they outlive a next run's fields.
+    const Ptr<AdventureManager> adv = m_advManager;
+    task.Add("m_advManager.Load", [adv](Action<> next) { adv->Load(next); });
+    task.Add("PlayAdventure", [caller = m_caller, adv, quest = m_questData](Action<> next) {
+        if (IsSkipStory(*quest)) return next();
+        PlayAdventure(caller, *adv, *quest, MngLessonData::Data()->LiveBeforeStoryId(), FadeType::None, {},
+                      next);
+    });
     task.Add("MoveToLiveSetupScene", MoveToVersus);
     task.Play("DeckConfirmScene::LiveOnlyTask.Play", std::move(onCompleted));
 }
@@ -86,7 +90,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
     m_advManager = std::move(advManager);
     m_questData = quest;
     m_supportUserData = supporter;
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("OpenLackStaminaDialog", Weak(this, [this, quest](Action<> next) {
                  m_staminaRecoveryUI->Open(quest->UseStamina(), next);
              }));
@@ -108,7 +112,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
                  if (IsSkipStory(*quest)) return next();
                  const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId;
                  if (storyId == 0) return next();
-                 SingleTask story;
+                 SingleTaskWithLog story;
                  story.Add("m_advManager.Load",
                            Weak(this, [this](Action<> loaded) { m_advManager->Load(loaded); }));
                  story.Add("m_advManager.Play", Weak(this, [this, quest, storyId](Action<> ended) {
@@ -129,7 +133,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
 void StartTask::MoveToLessonScene(const Ptr<QuestData>& quest, Action<> onCompleted) {
     BgmPlayer::Stop();
     if (quest->IsNotExistLesson())
-        return m_liveOnlyTask.Play(m_caller, *m_advManager, quest, std::move(onCompleted));
+        return m_liveOnlyTask.Play(m_caller, m_advManager, quest, std::move(onCompleted));
     const bool isTutorialSub = IsTutorialSub(*quest);
     const LessonSceneData data(false, true, MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY),
                                isTutorialSub);

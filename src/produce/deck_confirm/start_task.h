@@ -16,8 +16,14 @@ namespace kelm::deck_confirm {
 class LiveOnlyTask {
 public:
     /// `caller` hides during the story; `advManager` plays it.
-    void Play(const Ref<SceneNode>& caller, AdventureManager& advManager, const Ptr<QuestData>& quest,
+    void Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advManager, const Ptr<QuestData>& quest,
               Action<> onCompleted);
+
+private:
+    // Of the run under way.
+    Ref<SceneNode> m_caller;
+    Ptr<AdventureManager> m_advManager;
+    Ptr<QuestData> m_questData;
 };
 
 /// Starts a course: stamina, the request, the opening story, and then the lessons or, for a quest without

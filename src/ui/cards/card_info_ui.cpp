@@ -59,8 +59,16 @@ void AbilityInfoUI::SetColliderEnabled(bool enabled) {
     m_AbilityIconUI->SetColliderEnabled(enabled);
 }
 
+void CardInfoUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_baseUIList = {m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI};
+    m_costumeInfoUIList = m_costumeBaseUI->GetComponentsInChildren<CostumeInfoUI>(true);
+    m_abilityInfoUIList = m_abilityBaseUI->GetComponentsInChildren<AbilityInfoUI>(true);
+}
+
 void CardInfoUI::SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data) {
     m_data = std::move(data);
+    Init();
     m_mainCardIconUI->mReleasedOrHold = m_underCardIconUI->mReleasedOrHold =
         Weak(this, [this, caller](Ptr<CardData> card) {
             CardDetailUI::OpenFromCardData(card, MngDeckData::MainDeckData()->AllCardList(), caller,
@@ -91,10 +99,12 @@ void CardInfoUI::UpdateDisp() {
 }
 
 void CardInfoUI::SetDispType(DeckConfirmDispType type) {
+    Init();
     for (int i = 0; i < m_baseUIList.Count(); ++i) m_baseUIList[i]->SetActive(i == static_cast<int>(type));
 }
 
 void CardInfoUI::SetColliderEnabled(bool enabled) {
+    Init();
     m_mainCardIconUI->SetColliderEnabled(enabled);
     m_underCardIconUI->SetColliderEnabled(enabled);
     for (const Ref<CostumeInfoUI>& costume : m_costumeInfoUIList) costume->SetColliderEnabled(enabled);

@@ -26,7 +26,7 @@ struct CardInfoUIData {
 
 /// One costume of a position's card over its empty frame; a tap or a long press shows its details, paging
 /// over `list`.
-class CostumeInfoUI : public Component {
+class CostumeInfoUI : public CachableBehaviour {
 public:
     /// Null, or a costume of id 0, shows the empty frame.
     void SetDisp(const Ptr<CostumeData>& costume, const PtrList<CostumeData>& list);
@@ -60,19 +60,25 @@ public:
 
 private:
     void UpdateDisp();
+    /// Gathers the groups and their small panels, once.
+    void Init();
 
     Ref<Sprite> m_baseUI, m_positionBaseUI, m_positionIconUI;
-    List<Ref<SceneObject>> m_baseUIList; ///< By `DeckConfirmDispType`.
     Ref<UICardIcon> m_mainCardIconUI, m_underCardIconUI;
     /// Shown where there is no understudy.
     Ref<SceneObject> m_underEmptyUI;
+    /// The groups of the four displays; the costume and ability groups hold their small panels.
+    Ref<SceneObject> m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI;
+
+    bool m_isInit = false;
+    List<Ref<SceneObject>> m_baseUIList; ///< By `DeckConfirmDispType`.
     /// By costume kind, and by ability slot.
     List<Ref<CostumeInfoUI>> m_costumeInfoUIList;
     List<Ref<AbilityInfoUI>> m_abilityInfoUIList;
 
     CardInfoUIData m_data;
-    KELM_FIELDS(m_baseUI, m_positionBaseUI, m_positionIconUI, m_baseUIList, m_mainCardIconUI,
-                m_underCardIconUI, m_underEmptyUI, m_costumeInfoUIList, m_abilityInfoUIList)
+    KELM_FIELDS(m_baseUI, m_positionBaseUI, m_positionIconUI, m_mainCardIconUI, m_underCardIconUI,
+                m_underEmptyUI, m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI)
 };
 
 } // namespace kelm

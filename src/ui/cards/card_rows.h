@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/event.h"
 #include "ui/cards/widget_row.h"
 #include "ui/icons/card_icon.h"
 
@@ -29,14 +30,23 @@ public:
     void SetIsBestPositionMatch();
 };
 
-/// The frames of a deck's empty under positions: the `CardSlotRow` piece.
-class UnderCardBaseUIList : public WidgetRow<UIButtonEvent> {
+/// The frames of a deck's empty under positions: the `CardSlotRow` piece, or any object whose five buttons
+/// below it (hidden ones included) stand for the positions, centre first.
+class UnderCardBaseUIList : public KeptCellsRow<WidgetRow<UIButtonEvent>> {
 public:
-    Action<POSITION_TYPE> mReleased;
+    /// A frame tapped, with its position.
+    Event<POSITION_TYPE> mReleased;
 
     void SetDisp(const Ptr<MainDeckData>& deck);
     void SetDisp(const PtrList<CardData>& cards);
     void SetColliderEnabled(POSITION_TYPE position, bool enabled);
+
+protected:
+    /// A destroyed row lets go of its conditions and its listener.
+    void OnDestroy() override {
+        KeptCellsRow::OnDestroy();
+        mReleased.Clear();
+    }
 
 private:
     /// The under cards shown, by position index.
