@@ -1057,6 +1057,43 @@ TEST_F(Requests, CompositeRequestsHandOverTheirInfoItems) {
     Reply(16120, {{16122, R"({"friend_point":25})"}});
     EXPECT_EQ(friendPoint, 25u);
     EXPECT_THAT(errors, ElementsAre());
+
+    friendPoint.reset();
+    Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
+    Refuse(16120);
+    EXPECT_FALSE(friendPoint) << "a refused end calls nothing back";
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+}
+
+TEST_F(Requests, TheOpponentsComeInTheServersOrder) {
+    LogIn(PLAYER);
+    List<string> users{"none"};
+    const auto listUsers = [&] {
+        Protocol::SendFreeLiveBattleGetUser([&](const PtrList<FreeLiveBattleUserData>& got) {
+            users.clear();
+            for (const auto& user : got)
+                users.push_back(fmt::format("{} {} {}", user->UserSummaryData()->UserId(), user->IsFriend(),
+                                            user->RewardFriendPoint()));
+        });
+    };
+    listUsers();
+    Reply(16103, {{16105, R"({"battle_user_list":[{"u":{"p":{"u":"18446744073709551615"}},"f":1,"fp":20},)"
+                          R"({"u":{"p":{"u":"7"}},"f":0,"fp":5}]})"}});
+    EXPECT_THAT(users, ElementsAre("18446744073709551615 true 20", "7 false 5"));
+    listUsers();
+    Reply(16103, {{16105, R"({"battle_user_list":[]})"}});
+    EXPECT_THAT(users, ElementsAre());
+}
+
+// The opponent's id travels as its whole decimal text.
+TEST_F(Requests, ABattleStartSendsTheOpponentsWholeId) {
+    FreeLiveBattleUserDataP opponent;
+    opponent.user_summary_data.player_summary_data.user_id = 18446744073709551615u;
+    const std::pair<Action<>, string> cases[] = {
+        {[opponent] { Protocol::SendFreeLiveBattleStart(3, 4, FreeLiveBattleUserData(opponent), {}); },
+         R"({"music_id":3,"stage_id":4,"battle_user_id":"18446744073709551615"})"},
+    };
+    ExpectBodies(cases);
 }
 
 } // namespace
