@@ -33,7 +33,7 @@ void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
     const auto links = New<PtrList<LinkData>>();
     recv_link_get_list_info_r_once +=
-        [links](const RecvLinkGetListInfoR& info) { *links = ToWithMst<LinkData>(info.link_list); };
+        [links](const RecvLinkGetListInfoR& info) { *links = LinkDataExt::ToWithMst(info.link_list); };
     send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(*links); });
 }
 
