@@ -10,6 +10,7 @@ class TutorialHighlightUI;
 namespace kelm::lesson {
 
 class PolicySelectUI;
+struct PolicyData;
 
 /// Asks for the course's lesson policy and sends it, before the first lesson only. The choice stays on the
 /// screen until the first lesson's answer has arrived.
@@ -19,6 +20,10 @@ public:
 
 private:
     Ref<PolicySelectUI> m_policySelectUI;
+    // Of the run in progress; the chosen policy is shared with the run's steps, which fill and send it.
+    Ptr<LessonData> m_lessonData;
+    bool m_isTutorial = false;
+    Ptr<PolicyData> m_policyData;
     KELM_FIELDS(m_policySelectUI)
 };
 

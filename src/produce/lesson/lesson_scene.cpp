@@ -76,7 +76,7 @@ namespace kelm::lesson {
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
+        m_onErrorToken = LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
         if (m_debugPanelUI) m_debugPanelUI->SetActive(false);
     }
 
@@ -93,8 +93,11 @@ class LessonScene : public MenuSceneBase {
         });
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
 
-        SingleTask task;
-        if (m_data.m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
+        SingleTaskWithLog task;
+        task.Add("sample quest", [isDirect = m_data.m_isDirect](Action<> next) {
+            if (isDirect && KelmUtils::IsOffline()) return ReceiveSampleQuest(next);
+            next();
+        });
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
@@ -113,6 +116,7 @@ class LessonScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        LocalErrorDialogScene::mError.Remove(m_onErrorToken);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
         m_isAuto.Dispose();
@@ -307,6 +311,7 @@ class LessonScene : public MenuSceneBase {
     // ends the presentation, whose automatic end then never comes.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
+    EventToken m_onErrorToken{};
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
                 m_acquireAddUI, m_acquireEffectUI, m_tutorialHighlightTargetUI, m_tutorialHighlightDepth,
                 m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI,
