@@ -60,9 +60,10 @@ private:
     Ref<SceneObject> m_root;
     TrainingTask m_trainingTask;
     Ref<PolicySelectUI> m_policySelectUI;
-    float m_autoDelayBeforeStart = 0.5f;
-    float m_autoDelayAfterFooterButtonTask = 0.3f;
-    float m_autoFooterMenuWaitTime = 1;
+    // Set by the layout.
+    float m_autoDelayBeforeStart = 0;
+    float m_autoDelayAfterFooterButtonTask = 0;
+    float m_autoFooterMenuWaitTime = 0;
     Ref<TutorialHighlightUI> m_highlight; ///< Of the run in progress.
     KELM_FIELDS(m_root, m_policySelectUI, m_autoDelayBeforeStart, m_autoDelayAfterFooterButtonTask,
                 m_autoFooterMenuWaitTime)

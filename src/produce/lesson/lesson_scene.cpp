@@ -85,6 +85,7 @@ class LessonScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
+        m_isDirect = m_data.m_isDirect;
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
         m_acquireEffectUI->mMoved += Weak(this, [this](const AcquireEffectData& data) {
@@ -94,7 +95,7 @@ class LessonScene : public MenuSceneBase {
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
 
         SingleTaskWithLog task;
-        task.Add("sample quest", [isDirect = m_data.m_isDirect](Action<> next) {
+        task.Add("sample quest", [isDirect = m_isDirect](Action<> next) {
             if (isDirect && KelmUtils::IsOffline()) return ReceiveSampleQuest(next);
             next();
         });
@@ -108,7 +109,7 @@ class LessonScene : public MenuSceneBase {
         // lessons start once, whether for the record or for the tester: each start sends a lesson, and two
         // would send the next turn's beside the first.
         task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
-                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
+                      if (m_isDirect && !KelmTester::IsProduce()) return;
                       m_isAuto.SetValueWithoutCallback(true);
                       if (KelmTester::IsProduce()) OnChangedSelectedTimeScaleType();
                       StartAutoMode();
@@ -300,6 +301,7 @@ class LessonScene : public MenuSceneBase {
     NextTask m_nextTask;
 
     LessonSceneData m_data;
+    bool m_isDirect = false; ///< Opened without a record, as a developer does: the lessons wait.
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     Selectable<LessonTimeScaleType> m_selectedTimeScaleType;
