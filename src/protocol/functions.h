@@ -21,8 +21,11 @@ enum class FUNCTIONS : i32 {
 
 /// Compares and hashes ids by their number, for tables keyed by id.
 struct FunctionsComparer {
-    bool operator()(FUNCTIONS x, FUNCTIONS y) const { return x == y; }
-    size_t operator()(FUNCTIONS value) const { return static_cast<size_t>(value); }
+    static bool Equals(FUNCTIONS x, FUNCTIONS y) { return i32(x) == i32(y); }
+    static i32 GetHashCode(FUNCTIONS value) { return i32(value); }
+
+    bool operator()(FUNCTIONS x, FUNCTIONS y) const { return Equals(x, y); }
+    size_t operator()(FUNCTIONS value) const { return static_cast<size_t>(GetHashCode(value)); }
 };
 
 /// The fixed texts of an id, from the catalogue of the game API: every form is empty for an id that names

@@ -8,6 +8,7 @@
 #include "protocol/messages/system.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace kelm::Protocol {
 
@@ -59,6 +60,8 @@ public:
     }
 
     std::map<int, SequenceAction> m_sequenceTable;
+    /// The last JSON of each message, for debugging.
+    std::unordered_map<FUNCTIONS, string, FunctionsComparer, FunctionsComparer> m_jsonTable;
     WWWNetworkGameEngine m_engine{*this};
     /// The blocking requests not yet answered, once each.
     SelectableList<i32> m_syncList;
@@ -111,7 +114,7 @@ void SetSources(Sources sources) {
 
 void Init(string url) {
     client.m_sequenceTable.clear();
-    Catalogue().ClearKeptJson();
+    client.m_jsonTable.clear();
     client.m_engine.Cancel();
     client.m_syncList.Clear();
     client.m_sendList.Clear();
@@ -126,8 +129,8 @@ void Init(string url) {
 }
 
 void Cancel() {
-    // The numbers start again after a cancel, so an action kept here would run for some later request too.
-    for (const auto& [seq, action] : std::exchange(client.m_sequenceTable, {})) action.OnRemoved();
+    // The entries stay: only `Init` or the removal of their number takes them out.
+    for (const auto& [seq, action] : std::map(client.m_sequenceTable)) action.OnRemoved();
     if (!client.m_sendList.empty()) client.m_engine.Cancel();
     client.m_syncList.Clear();
     client.m_sendList.Clear();
@@ -214,10 +217,12 @@ void SetLogEnabled(bool isEnabled) {
     client.m_isLogEnabled = isEnabled;
 }
 void OnRecvDebug(i32 rpc, string json) {
-    Catalogue().KeepJson(rpc, std::move(json));
+    client.m_jsonTable[FUNCTIONS(rpc)] = std::move(json);
 }
 const string& GetJsonData(i32 rpc) {
-    return Catalogue().KeptJson(rpc);
+    static const string none;
+    const auto found = client.m_jsonTable.find(FUNCTIONS(rpc));
+    return found == client.m_jsonTable.end() ? none : found->second;
 }
 void OnSentDebug(i32, string_view) {}
 void onExceptionRecv(i32, const std::exception&) {}

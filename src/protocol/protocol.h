@@ -112,9 +112,10 @@ void SetTimeout(float seconds);
 
 /// Decodes a verified payload, then raises its items in the order they stand, then runs the sequence action
 /// of the request being answered. Empty items, items that are not an id, ";" and Base64, and items of
-/// requests or unknown ids are passed over. Answers false, raising nothing, for an empty payload or an item
-/// of a known reply without a record (empty JSON or null). Throws, raising nothing, if an item's Base64 or
-/// the JSON of a known reply is malformed. `current` is the request answered, which decoding does not read.
+/// requests or unknown ids are passed over. Answers false for an empty payload or an item
+/// of a known reply without a record (empty JSON or null). Throws if an item's Base64, the JSON of a known
+/// reply or one of its 64-bit texts is malformed. Either way the items ahead of the failing one have been
+/// raised and those after it are not. `current` is the request answered, which decoding does not read.
 bool dispatch(string_view payload, const WWWNetworkParameter& current);
 
 /// Asked of every readable item once its JSON is decoded, before its id is looked up. An item it refuses is

@@ -3,6 +3,7 @@
 #include "app/fade_manager.h"
 #include "core/kelm_utils.h"
 #include "core/scene/frame_wait_utils.h"
+#include "doors/live_vs_scene.h"
 #include "platform/assets/assets.h"
 #include "produce/lesson/live_task.h"
 #include "produce/lesson/next_task.h"
@@ -204,6 +205,39 @@ TEST_F(StartAutoModeTaskTest, NextTaskCoversItsStoriesAndTellsWhetherItEnteredTh
     KelmUtils::SetIsDisableAdv(false);
     fade->Destroy();
     Assets::Unmount(scripts);
+}
+
+// A live turn leaves for the versus introduction behind a fade, at the normal speed, without completing; any
+// other turn completes at once and uncovered.
+TEST_F(StartAutoModeTaskTest, ALiveTaskLeavesForTheVersusOnlyOnALiveTurn) {
+    const Ref<SceneObject> fade = MakeFade();
+    const auto live = CourseAt(100101000u, 4);
+    const auto plain = CourseAt(100101000u, 1);
+    ASSERT_TRUE(live->IsLiveTurn() && plain->IsNotLiveTurn());
+    LiveVsDoor::door.Clear();
+    for (const auto& course : {plain, live}) {
+        FadeManager::CompleteFadeIn();
+        List<std::pair<bool, bool>> speeds;
+        bool isCompleted = false;
+        LiveTask().Play(
+            course,
+            [&](bool isLesson) { speeds.emplace_back(isLesson, LiveVsDoor::door.TryTake().has_value()); },
+            [&] { isCompleted = true; });
+        if (course == plain) {
+            EXPECT_TRUE(isCompleted);
+            EXPECT_FALSE(FadeManager::IsActive());
+            continue;
+        }
+        EXPECT_TRUE(FadeManager::IsActive()) << "the fade begins at once";
+        StepSeconds(2);
+        EXPECT_FALSE(isCompleted) << "the scene is left";
+        EXPECT_EQ(speeds, (List<std::pair<bool, bool>>{{false, false}}))
+            << "the normal speed, before the versus";
+        const optional<LiveVsSceneData> versus = LiveVsDoor::door.TryTake();
+        ASSERT_TRUE(versus);
+        EXPECT_EQ(versus->m_rivalName, live->CurrentLiveTurnData()->RivalUnitData()->RivalUnitName());
+    }
+    fade->Destroy();
 }
 
 // The turn's story comes first, then the one before the live; both are checked first and may be skipped.

@@ -261,6 +261,12 @@ TEST(Messages, EveryFunctionsMemberNamesTheMessageOfItsId) {
     EXPECT_EQ(ToLog(FUNCTIONS(0)), "【通信】[][]");
 }
 
+TEST(Messages, IdsCompareAndHashByTheirNumber) {
+    EXPECT_TRUE(FunctionsComparer::Equals(FUNCTIONS::TITLE_GET_LIST, FUNCTIONS(13010)));
+    EXPECT_FALSE(FunctionsComparer::Equals(FUNCTIONS::TITLE_GET_LIST, FUNCTIONS(13011)));
+    EXPECT_EQ(FunctionsComparer::GetHashCode(FUNCTIONS::TITLE_GET_LIST), 13010);
+}
+
 TEST(Messages, CommentsTellTheDirection) {
     const std::pair<i32, string_view> cases[] = {
         {20, "[送信]定期通信"},
@@ -549,10 +555,12 @@ TEST_F(Dispatch, SequenceActionsRunAfterTheItemsOfTheirReply) {
     Protocol::RemoveSequenceAction(2);
     Protocol::RemoveSequenceAction(2);
     EXPECT_THAT(heard, ElementsAre());
+    // A cancel runs the removals but keeps the entries, so only the removal of the number takes one out.
     Protocol::Cancel();
     Protocol::Cancel();
     Protocol::RemoveSequenceAction(1);
-    EXPECT_THAT(heard, ElementsAre("cancelled"));
+    Protocol::RemoveSequenceAction(1);
+    EXPECT_THAT(heard, ElementsAre("cancelled", "cancelled", "cancelled"));
 }
 
 TEST_F(Dispatch, KeepsTheLastJsonOfEachMessageForDebugging) {

@@ -260,9 +260,9 @@ TEST_F(Requests, IdsWithoutARowAreLeftEmptyKeptOrOfferedBare) {
     EXPECT_EQ(MngCampusEventData::NoticeCount(), 0);
 }
 
-// An area calls for attention while it is open and unseen and its event row has an id and characters. Any
-// non-zero view flag counts as seen. Event 0 takes the table's row 0 where there is one, and that row's id of
-// 0 is never noticed; the area's default event stands in only for an id that names no row.
+// An area calls for attention while it is open and unseen and its event row has an id and characters. Only a
+// view flag of 1 counts as seen. Event 0 shows the area's default event even where the table has a row 0, as
+// does an id that names no row.
 TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n2,Roof,IN_CAMPUS,,,404\n");
     CampusEventTable::LoadFromCsv("0,0,3,None,[1]\n5,0,1,Lunch,[1]\n6,0,1,Empty,[]\n");
@@ -272,8 +272,8 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
     } cases[] = {
         {R"({"cai":1,"cei":5,"cas":1})", 1},        {R"({"cai":1,"cei":5,"cas":2})", 0},
         {R"({"cai":1,"cei":5,"cas":3})", 0},        {R"({"cai":1,"cei":5,"cas":1,"vf":1})", 0},
-        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 0}, {R"({"cai":1,"cei":5,"cas":1,"vf":0})", 1},
-        {R"({"cai":2,"cei":404,"cas":1})", 0},      {R"({"cai":1,"cas":1})", 0},
+        {R"({"cai":1,"cei":5,"cas":1,"vf":2})", 1}, {R"({"cai":1,"cei":5,"cas":1,"vf":0})", 1},
+        {R"({"cai":2,"cei":404,"cas":1})", 0},      {R"({"cai":1,"cas":1})", 1},
         {R"({"cai":1,"cei":7,"cas":1})", 1},        {R"({"cai":1,"cei":6,"cas":1})", 0},
         {R"({"cai":404,"cei":5,"cas":1})", 1},
     };
@@ -282,7 +282,7 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
         EXPECT_EQ(MngCampusEventData::NoticeCount(), c.count) << c.area;
     }
 
-    // The end of an event is reported for an area unless its flag says watched, which any non-zero flag does.
+    // The end of an event is reported for an area unless its flag says watched, which only a flag of 1 does.
     const auto reportEnd = [](const char* flag) {
         Push({{24002, string(R"({"campus_area_data_list":[{"cai":1,"cei":5,"cas":1,"vf":)") + flag + "}]}"}});
         auto calls = New<int>(0);
@@ -290,14 +290,20 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
                                                           [calls] { ++*calls; });
         return calls;
     };
-    for (const char* watched : {"1", "2"}) {
-        EXPECT_EQ(*reportEnd(watched), 1) << watched;
-        EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing: " << watched;
+    EXPECT_EQ(*reportEnd("1"), 1);
+    EXPECT_TRUE(Protocol::SendList().empty()) << "a watched area reports nothing";
+    for (const char* unseenFlag : {"0", "2"}) {
+        const auto unseen = reportEnd(unseenFlag);
+        EXPECT_EQ(*unseen, 0) << "the report waits for its answer: " << unseenFlag;
+        Reply(24010);
+        EXPECT_EQ(*unseen, 1) << unseenFlag;
     }
-    const auto unseen = reportEnd("0");
-    EXPECT_EQ(*unseen, 0) << "the report waits for its answer";
-    Reply(24010);
-    EXPECT_EQ(*unseen, 1);
+
+    Push({{24002, R"({"campus_area_data_list":[{"cai":1,"cas":1,"nf":2}]})"}});
+    const Ptr<CampusAreaData> area = MngCampusEventData::List().at(0);
+    EXPECT_EQ(area->EventMst()->CampusEventId, 5u) << "event 0 shows the area's default, not row 0";
+    EXPECT_EQ(area->CampusEventId(), 0u);
+    EXPECT_FALSE(area->IsNew()) << "only a new flag of 1 is new";
 }
 
 // Offline the end of an event is not sent: the area reads as seen at once, and the count waits for the next
@@ -1051,6 +1057,43 @@ TEST_F(Requests, CompositeRequestsHandOverTheirInfoItems) {
     Reply(16120, {{16122, R"({"friend_point":25})"}});
     EXPECT_EQ(friendPoint, 25u);
     EXPECT_THAT(errors, ElementsAre());
+
+    friendPoint.reset();
+    Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
+    Refuse(16120);
+    EXPECT_FALSE(friendPoint) << "a refused end calls nothing back";
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+}
+
+TEST_F(Requests, TheOpponentsComeInTheServersOrder) {
+    LogIn(PLAYER);
+    List<string> users{"none"};
+    const auto listUsers = [&] {
+        Protocol::SendFreeLiveBattleGetUser([&](const PtrList<FreeLiveBattleUserData>& got) {
+            users.clear();
+            for (const auto& user : got)
+                users.push_back(fmt::format("{} {} {}", user->UserSummaryData()->UserId(), user->IsFriend(),
+                                            user->RewardFriendPoint()));
+        });
+    };
+    listUsers();
+    Reply(16103, {{16105, R"({"battle_user_list":[{"u":{"p":{"u":"18446744073709551615"}},"f":1,"fp":20},)"
+                          R"({"u":{"p":{"u":"7"}},"f":0,"fp":5}]})"}});
+    EXPECT_THAT(users, ElementsAre("18446744073709551615 true 20", "7 false 5"));
+    listUsers();
+    Reply(16103, {{16105, R"({"battle_user_list":[]})"}});
+    EXPECT_THAT(users, ElementsAre());
+}
+
+// The opponent's id travels as its whole decimal text.
+TEST_F(Requests, ABattleStartSendsTheOpponentsWholeId) {
+    FreeLiveBattleUserDataP opponent;
+    opponent.user_summary_data.player_summary_data.user_id = 18446744073709551615u;
+    const std::pair<Action<>, string> cases[] = {
+        {[opponent] { Protocol::SendFreeLiveBattleStart(3, 4, FreeLiveBattleUserData(opponent), {}); },
+         R"({"music_id":3,"stage_id":4,"battle_user_id":"18446744073709551615"})"},
+    };
+    ExpectBodies(cases);
 }
 
 } // namespace

@@ -11,9 +11,20 @@ namespace kelm::lesson {
 
 void SetLessonPolicyTask::Play(const Ptr<LessonData>& course, bool isTutorial, Action<> onCompleted) {
     if (course->IsSetPolicyType()) return onCompleted();
-    m_policySelectUI->Open(course, isTutorial, [onCompleted](const PolicyData& policy) {
-        MngLessonData::SendQuestSetLessonPolicy(policy.m_policyType, policy.m_isHot, onCompleted);
+    m_lessonData = course;
+    m_isTutorial = isTutorial;
+    m_policyData = New<PolicyData>();
+    SingleTask task;
+    task.Add([ui = m_policySelectUI, course, isTutorial, policy = m_policyData](Action<> next) {
+        ui->Open(course, isTutorial, [policy, next](const PolicyData& chosen) {
+            *policy = chosen;
+            next();
+        });
     });
+    task.Add([policy = m_policyData](Action<> next) {
+        MngLessonData::SendQuestSetLessonPolicy(policy->m_policyType, policy->m_isHot, next);
+    });
+    task.Play(std::move(onCompleted));
 }
 
 void TrainingTask::Play(const Ref<SceneNode>& owner, Action<Ptr<LessonData>> onCompleted) {

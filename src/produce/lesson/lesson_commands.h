@@ -10,6 +10,7 @@ class TutorialHighlightUI;
 namespace kelm::lesson {
 
 class PolicySelectUI;
+struct PolicyData;
 
 /// Asks for the course's lesson policy and sends it, before the first lesson only. The choice stays on the
 /// screen until the first lesson's answer has arrived.
@@ -19,6 +20,10 @@ public:
 
 private:
     Ref<PolicySelectUI> m_policySelectUI;
+    // Of the run in progress; the chosen policy is shared with the run's steps, which fill and send it.
+    Ptr<LessonData> m_lessonData;
+    bool m_isTutorial = false;
+    Ptr<PolicyData> m_policyData;
     KELM_FIELDS(m_policySelectUI)
 };
 
@@ -55,9 +60,10 @@ private:
     Ref<SceneObject> m_root;
     TrainingTask m_trainingTask;
     Ref<PolicySelectUI> m_policySelectUI;
-    float m_autoDelayBeforeStart = 0.5f;
-    float m_autoDelayAfterFooterButtonTask = 0.3f;
-    float m_autoFooterMenuWaitTime = 1;
+    // Set by the layout.
+    float m_autoDelayBeforeStart = 0;
+    float m_autoDelayAfterFooterButtonTask = 0;
+    float m_autoFooterMenuWaitTime = 0;
     Ref<TutorialHighlightUI> m_highlight; ///< Of the run in progress.
     KELM_FIELDS(m_root, m_policySelectUI, m_autoDelayBeforeStart, m_autoDelayAfterFooterButtonTask,
                 m_autoFooterMenuWaitTime)

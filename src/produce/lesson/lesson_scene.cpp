@@ -76,7 +76,7 @@ namespace kelm::lesson {
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
 class LessonScene : public MenuSceneBase {
     void DoAwake() override {
-        LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
+        m_onErrorToken = LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
         if (m_debugPanelUI) m_debugPanelUI->SetActive(false);
     }
 
@@ -85,6 +85,7 @@ class LessonScene : public MenuSceneBase {
         ThreeDBackgroundScene::Disable();
         m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
+        m_isDirect = m_data.m_isDirect;
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);
         m_timeButtonUI->mReleased = Weak(this, &LessonScene::OnReleasedTimeButton);
         m_acquireEffectUI->mMoved += Weak(this, [this](const AcquireEffectData& data) {
@@ -93,8 +94,11 @@ class LessonScene : public MenuSceneBase {
         });
         m_selectedTimeScaleType.mChanged = Weak(this, &LessonScene::OnChangedSelectedTimeScaleType);
 
-        SingleTask task;
-        if (m_data.m_isDirect && KelmUtils::IsOffline()) task.Add("sample quest", ReceiveSampleQuest);
+        SingleTaskWithLog task;
+        task.Add("sample quest", [isDirect = m_isDirect](Action<> next) {
+            if (isDirect && KelmUtils::IsOffline()) return ReceiveSampleQuest(next);
+            next();
+        });
         task.Add("figures", Weak(m_loader, &Rig2DLoader::LoadFromMainDeckData));
         task.Add("card images", LoadMemberImages);
         task.Add("display", Weak(this, &LessonScene::UpdateInitDisp));
@@ -105,7 +109,7 @@ class LessonScene : public MenuSceneBase {
         // lessons start once, whether for the record or for the tester: each start sends a lesson, and two
         // would send the next turn's beside the first.
         task.Play("LessonScene.DoLoadContent", Weak(this, [this] {
-                      if (m_data.m_isDirect && !KelmTester::IsProduce()) return;
+                      if (m_isDirect && !KelmTester::IsProduce()) return;
                       m_isAuto.SetValueWithoutCallback(true);
                       if (KelmTester::IsProduce()) OnChangedSelectedTimeScaleType();
                       StartAutoMode();
@@ -113,6 +117,7 @@ class LessonScene : public MenuSceneBase {
     }
 
     void DoOnDestroy() override {
+        LocalErrorDialogScene::mError.Remove(m_onErrorToken);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
         m_isAuto.Dispose();
@@ -296,6 +301,7 @@ class LessonScene : public MenuSceneBase {
     NextTask m_nextTask;
 
     LessonSceneData m_data;
+    bool m_isDirect = false; ///< Opened without a record, as a developer does: the lessons wait.
     Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     AdventureManager m_advManager;
     Selectable<LessonTimeScaleType> m_selectedTimeScaleType;
@@ -307,6 +313,7 @@ class LessonScene : public MenuSceneBase {
     // ends the presentation, whose automatic end then never comes.
     Ptr<LessonData> m_awaitingFollowUp; ///< The course after a lesson that has not been followed up.
     float m_defaultTimeScale = 1;       ///< The engine's, as the scene found it.
+    EventToken m_onErrorToken{};
     KELM_FIELDS(m_rootUI, m_loader, m_processController, m_memberRig2DUIList, m_lessonResultUI, m_acquireUI,
                 m_acquireAddUI, m_acquireEffectUI, m_tutorialHighlightTargetUI, m_tutorialHighlightDepth,
                 m_startAnimation, m_remainCountUI, m_nextLiveCountUI, m_nextLiveUI, m_noNextLiveUI,

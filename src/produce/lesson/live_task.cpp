@@ -5,6 +5,7 @@
 #include "content/sound/voice_player.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
+#include "core/task.h"
 #include "doors/live_setup_scene.h"
 #include "doors/live_vs_scene.h"
 #include "master/cards/master_skill.h"
@@ -23,13 +24,14 @@ List<Ptr<ICardData>> AsCards(const PtrList<Card>& cards) {
     return Select(cards, [](const Ptr<Card>& card) -> Ptr<ICardData> { return card; });
 }
 
-void MoveToLive(const LessonData& course) {
+/// The versus introduction of the course's live turn, which goes on to the live's set-up.
+LiveVsSceneData VersusOf(const LessonData& course) {
     const Ptr<RivalUnitData> rival = course.CurrentLiveTurnData()->RivalUnitData();
     const auto myCards = AsCards(MngDeckData::MainDeckData()->CardList());
-    LiveVsDoor::Load(LiveVsSceneData(course.ActiveMasterSkillList(), MngPlayerData::Name(), myCards,
-                                     ElementAtOrDefault(myCards, 0), nullptr, rival->RivalUnitName(),
-                                     AsCards(rival->CharaList()), nullptr, false, std::nullopt,
-                                     [] { LiveSetupDoor::Load(); }));
+    return LiveVsSceneData(course.ActiveMasterSkillList(), MngPlayerData::Name(), myCards,
+                           ElementAtOrDefault(myCards, 0), nullptr, rival->RivalUnitName(),
+                           AsCards(rival->CharaList()), nullptr, false, std::nullopt,
+                           [] { LiveSetupDoor::Load(); });
 }
 
 } // namespace
@@ -46,14 +48,21 @@ void LiveTask::CreateDummyData(List<Ptr<MasterSkillData>>& masterSkills) {
     }
 }
 
-void LiveTask::Play(const Ptr<LessonData>& course, Action<> onLeaving, Action<> onCompleted) {
-    if (course->IsNotLiveTurn()) return onCompleted();
-    FadeManager::FadeOutIgnoreTimeScale([course, onLeaving] {
-        onLeaving();
-        MoveToLive(*course);
+void LiveTask::Play(Ptr<LessonData> lessonData, Action<bool> onSetTimeScale, Action<> onCompleted) {
+    if (lessonData->IsNotLiveTurn()) return onCompleted();
+    m_lessonData = std::move(lessonData);
+    m_onSetTimeScale = std::move(onSetTimeScale);
+    SingleTaskWithLog task;
+    task.Add("LiveStart", [course = m_lessonData, onSetTimeScale = m_onSetTimeScale](Action<>) {
+        FadeManager::FadeOutIgnoreTimeScale([versus = VersusOf(*course), onSetTimeScale]() mutable {
+            onSetTimeScale(false);
+            LiveVsDoor::Load(std::move(versus));
+        });
+        BgmPlayer::Stop();
+        VoicePlayer::Stop();
     });
-    BgmPlayer::Stop();
-    VoicePlayer::Stop();
+    task.Add("OnSuccess", [](Action<> next) { next(); });
+    task.Play("LiveTask.Play", std::move(onCompleted));
 }
 
 } // namespace kelm::lesson

@@ -8,13 +8,23 @@ class LessonData;
 class MasterSkillData;
 } // namespace kelm
 
-namespace kelm::lesson::LiveTask {
+namespace kelm::lesson {
 
-/// On a live turn, fades out, calls `onLeaving` and goes to the versus introduction. On any other, completes.
-void Play(const Ptr<LessonData>& course, Action<> onLeaving = {}, Action<> onCompleted = {});
+/// Opens the live of a live turn: a fade, the versus introduction, then the live's set-up.
+class LiveTask {
+public:
+    /// On a live turn, fades out and goes to the versus introduction, first setting the normal speed through
+    /// `onSetTimeScale` (false) where one is given; the scene is left, so `onCompleted` is not called. On any
+    /// other turn, completes at once.
+    void Play(Ptr<LessonData> lessonData, Action<bool> onSetTimeScale = {}, Action<> onCompleted = {});
 
-/// Offline only, for trying out the versus introduction: puts ten master skills in the list, each of a main
-/// idol and a skill at random, at level 1.
-void CreateDummyData(List<Ptr<MasterSkillData>>& masterSkills);
+    /// Offline only, for trying out the versus introduction: puts ten master skills in the list, each of a
+    /// main idol and a skill at random, at level 1.
+    static void CreateDummyData(List<Ptr<MasterSkillData>>& masterSkills);
 
-} // namespace kelm::lesson::LiveTask
+private:
+    Ptr<LessonData> m_lessonData; ///< Of the run in progress.
+    Action<bool> m_onSetTimeScale;
+};
+
+} // namespace kelm::lesson

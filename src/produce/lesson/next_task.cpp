@@ -100,8 +100,7 @@ void PlayAdventureAll(const Ptr<Run>& run, const Action<>& next) {
 }
 
 void LiveStart(const Ptr<Run>& run, const Action<>& next) {
-    LiveTask::Play(
-        run->m_lessonData, [run] { run->m_onSetTimeScale(false); }, next);
+    run->m_liveTask.Play(run->m_lessonData, run->m_onSetTimeScale, next);
 }
 
 void MoveToCourseResult(const Ptr<Run>& run, const Action<>& next) {

@@ -2,6 +2,7 @@
 
 #include "core/task.h"
 #include "platform/scene/component.h"
+#include "produce/lesson/live_task.h"
 
 namespace kelm {
 class AdventureManager;
@@ -53,6 +54,7 @@ struct NextTask {
         Action<> m_onPlayBgm{};
         bool m_isAuto = false;
         bool m_isOccurredEvent = false; ///< The run went into its stories.
+        LiveTask m_liveTask{};
     };
 
     /// The turn's story, then the one before its live; an absent one has id 0.

@@ -50,7 +50,7 @@ void ResumeLive(const LessonData& course) {
 
 KELM_SCREEN_CALL(CourseResumeDoor::play, [](const Ptr<LessonData>& course) {
     OpenInfoBarUI(SYSTEM_TEXT_ID::PRODUCE_RESUME_SUSPEND_QUEST_MESSAGE);
-    if (course->IsResumeToLiveVsScene()) return lesson::LiveTask::Play(course);
+    if (course->IsResumeToLiveVsScene()) return lesson::LiveTask().Play(course);
     if (course->IsResumeToProduceLiveScene()) return ResumeLive(*course);
     if (course->IsResumeToCourseResultScene())
         return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);

@@ -10,20 +10,23 @@
 namespace kelm {
 
 /// An area of the campus and the event that runs there.
-class CampusAreaData : public Wrapper<CampusAreaDataP> {
+class CampusAreaData : public SharedWrapper<CampusAreaDataP> {
 public:
-    explicit CampusAreaData(const CampusAreaDataP& data) { Set(data); }
-    void Set(const CampusAreaDataP& data);
+    explicit CampusAreaData(Ptr<CampusAreaDataP> data) { Set(std::move(data)); }
+    explicit CampusAreaData(const CampusAreaDataP& data) : CampusAreaData(New<CampusAreaDataP>(data)) {}
+    /// Holds the payload handed in, not a copy, and joins it with its rows anew.
+    void Set(Ptr<CampusAreaDataP> data);
+    void Set(const CampusAreaDataP& data) { Set(New<CampusAreaDataP>(data)); }
 
-    u32 CampusAreaId() const { return m_data.campus_area_id; }
+    u32 CampusAreaId() const { return Data().campus_area_id; }
     /// As the server sent it, even when the area's default event stands in.
-    u32 CampusEventId() const { return m_data.campus_event_id; }
-    bool IsNew() const { return m_data.new_flag == 1; }
-    bool IsViewed() const { return m_data.view_flag != 0; }
+    u32 CampusEventId() const { return Data().campus_event_id; }
+    bool IsNew() const { return Data().new_flag == 1; }
+    bool IsViewed() const { return Data().view_flag == 1; }
     bool IsNotViewed() const { return !IsViewed(); }
 
     /// As the server sent it; a screen that draws the area checks its rows itself.
-    AREA_STATUS AreaStatus() const { return m_data.area_status; }
+    AREA_STATUS AreaStatus() const { return Data().area_status; }
     bool IsOpen() const { return AreaStatus() == AREA_STATUS::OPEN; }
     bool IsClose() const { return AreaStatus() == AREA_STATUS::CLOSE; }
     bool IsHide() const { return AreaStatus() == AREA_STATUS::HIDE; }

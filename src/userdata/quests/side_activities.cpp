@@ -9,11 +9,12 @@
 
 namespace kelm {
 
-void CampusAreaData::Set(const CampusAreaDataP& data) {
-    m_data = data;
-    m_areaMst = CampusAreaTable::FindAtCampusAreaId(data.campus_area_id);
-    // An event id that names no row shows the area's default event; a row 0 is a row like any other.
-    m_eventMst = CampusEventTable::FindAtCampusEventId(data.campus_event_id);
+void CampusAreaData::Set(Ptr<CampusAreaDataP> data) {
+    Bind(std::move(data));
+    m_areaMst = CampusAreaTable::FindAtCampusAreaId(Data().campus_area_id);
+    // Event 0, or an id that names no row, shows the area's default event.
+    const u32 eventId = Data().campus_event_id;
+    m_eventMst = eventId != 0 ? CampusEventTable::FindAtCampusEventId(eventId) : nullptr;
     if (!m_eventMst && m_areaMst)
         m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
 }

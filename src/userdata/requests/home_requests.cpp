@@ -31,8 +31,10 @@ void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
 }
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
-    const auto info = Collect(recv_link_get_list_info_r_once);
-    send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(ToWithMst<LinkData>(info->link_list)); });
+    const auto links = New<PtrList<LinkData>>();
+    recv_link_get_list_info_r_once +=
+        [links](const RecvLinkGetListInfoR& info) { *links = LinkDataExt::ToWithMst(info.link_list); };
+    send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(*links); });
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {

@@ -69,19 +69,23 @@ void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
 }
 
 void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onCompleted) {
-    const auto info = Collect(recv_free_live_battle_get_user_info_r_once);
-    send_free_live_battle_get_user(
-        [=] { onCompleted(ToWithMst<FreeLiveBattleUserData>(info->battle_user_list)); });
+    const auto users = New<PtrList<FreeLiveBattleUserData>>();
+    recv_free_live_battle_get_user_info_r_once += [users](const RecvFreeLiveBattleGetUserInfoR& info) {
+        *users = FreeLiveBattleUserDataExt::ToWithMst(info.battle_user_list);
+    };
+    send_free_live_battle_get_user([=] { onCompleted(*users); });
 }
 
 void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserData& opponent,
                              Action<Ptr<FreeLiveBattleStartData>> onCompleted) {
-    const auto info = Collect(recv_free_live_battle_start_info_r_once);
-    send_free_live_battle_start(musicId, stageId, opponent.UserSummaryData()->UserId(), [=] {
-        onCompleted(New<FreeLiveBattleStartData>(
-            ToList(MasterSkillDataExt::ToWithMst(info->active_master_skill_list)),
-            ToList(MasterSkillDataExt::ToWithMst(info->battle_user_active_master_skill_list))));
-    });
+    const auto start = New<Ptr<FreeLiveBattleStartData>>(New<FreeLiveBattleStartData>());
+    recv_free_live_battle_start_info_r_once += [start](const RecvFreeLiveBattleStartInfoR& info) {
+        *start = New<FreeLiveBattleStartData>(
+            ToList(MasterSkillDataExt::ToWithMst(info.active_master_skill_list)),
+            ToList(MasterSkillDataExt::ToWithMst(info.battle_user_active_master_skill_list)));
+    };
+    send_free_live_battle_start(musicId, stageId, opponent.UserSummaryData()->UserId(),
+                                [=] { onCompleted(*start); });
 }
 
 void SendFreeLiveBattleEnd(Action<u32> onCompleted) {

@@ -17,11 +17,18 @@ public:
 };
 
 /// An entry of the links screen.
-class LinkData : public Wrapper<LinkDataP> {
+class LinkData : public SharedWrapper<LinkDataP> {
 public:
-    using Wrapper::Wrapper;
-    const string& LinkName() const { return m_data.link_name; }
-    const string& LinkUrl() const { return m_data.link_url; }
+    using SharedWrapper::SharedWrapper;
+    const string& LinkName() const { return Data().link_name; }
+    const string& LinkUrl() const { return Data().link_url; }
 };
+
+namespace LinkDataExt {
+/// One entry for each link, in order.
+inline PtrList<LinkData> ToWithMst(const List<LinkDataP>& links) {
+    return kelm::ToWithMst<LinkData>(links);
+}
+} // namespace LinkDataExt
 
 } // namespace kelm

@@ -40,6 +40,13 @@ private:
     Ptr<kelm::BattleDeckData> m_deck;
 };
 
+namespace FreeLiveBattleUserDataExt {
+/// One opponent for each record, in order.
+inline PtrList<FreeLiveBattleUserData> ToWithMst(const List<FreeLiveBattleUserDataP>& users) {
+    return kelm::ToWithMst<FreeLiveBattleUserData>(users);
+}
+} // namespace FreeLiveBattleUserDataExt
+
 PtrList<FreeLiveBattleUserData> OrderByAtType(PtrList<FreeLiveBattleUserData> users,
                                               FreeLiveBattleUserSortType type);
 PtrList<FreeLiveBattleUserData> SortAtData(const PtrList<FreeLiveBattleUserData>& users,
