@@ -1,6 +1,7 @@
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/text/set_text.h"
 #include "ui/kit_test.h"
+#include "ui/layout/default_position.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/text/set_text_ext.h"
 
@@ -67,6 +68,16 @@ TEST_F(WidgetExtTest, AGlobalPositionIsTheSumOfTheLocalOnesUpToTheRoot) {
     SetGlobalPosition(child, Vec2(base));
     EXPECT_EQ(child->LocalPosition(), Vec3(-100, -200, 0));
     EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
+}
+
+// The rest position is the one first recorded; an object laid out without the component is an error.
+TEST_F(WidgetExtTest, TheDefaultPositionIsTheRecordedOneAndNeedsItsComponent) {
+    Show(R"(<Object name="kept" pos="10 20 3" with="UIDefaultPosition"/><Object name="bare" pos="5 5"/>)");
+    const Ref<SceneObject> kept = Get<Transform>("kept")->GetSceneObject();
+    kept->SetLocalPosition(Vec3(-40, -50, 0));
+    EXPECT_EQ(Vec3(GetDefaultPosX(kept), GetDefaultPosY(kept), GetDefaultPosZ(kept)), Vec3(10, 20, 3));
+    EXPECT_THROW(GetDefaultPosX(Get<Transform>("bare")->GetSceneObject()), Error);
+    EXPECT_FALSE(Get<Transform>("bare")->GetComponent<UIDefaultPosition>()) << "none is added";
 }
 
 TEST_F(WidgetExtTest, NumbersAndFormatsShowAsPlainText) {
