@@ -25,7 +25,7 @@ class IScrollItem : public virtual IActivable {
 public:
     virtual int Index() const = 0;
     virtual void SetIndex(int index) = 0;
-    virtual float Alpha() const = 0;
+    virtual float Alpha() = 0;
     virtual void SetAlpha(float alpha) = 0;
 
 protected:

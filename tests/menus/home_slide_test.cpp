@@ -20,7 +20,8 @@ protected:
         Show(R"(
 <Widget name="slide" with="home.TweenController" topUI="top" bottomUI="bottom" leftUI="left" rightUI="right"
         horizontalOffset="420" verticalOffset="90" duration="0.3" delay="0.1">
-  <Widget name="top" y="250"/><Widget name="bottom" y="-250"/><Widget name="left" x="-400"/><Widget name="right" x="400"/>
+  <Widget name="top" y="250" with="UIDefaultPosition"/><Widget name="bottom" y="-250" with="UIDefaultPosition"/>
+  <Widget name="left" x="-400" with="UIDefaultPosition"/><Widget name="right" x="400" with="UIDefaultPosition"/>
 </Widget>)");
         m_slide = Get<TweenController>("slide");
     }

@@ -778,6 +778,8 @@ TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     EXPECT_THAT(Texts(), ElementsAre("Daily", "Weekly", "Event")) << "not before the next selection";
     tabs.SetType(Seat::CENTER);
     EXPECT_THAT(Texts(), ElementsAre("Daily", "Beginner", "Event"));
+    tabs.SetActive(Seat::RIGHT_FRONT, false);
+    EXPECT_THAT(Texts(), ElementsAre("Daily", "Beginner")) << "that tab alone hides";
 }
 
 // Switching every tab's collider off stops their taps and leaves their look.

@@ -14,7 +14,8 @@ protected:
         m_root =
             Build(R"(<Layout><Use file="Layouts/Kit/lists.xml"/><Canvas><ItemElement/></Canvas></Layout>)");
         StepFrames();
-        m_cell = m_root->GetComponentInChildren<ItemElementUI>();
+        // Hidden until a list shows it.
+        m_cell = m_root->GetComponentInChildren<ItemElementUI>(true);
     }
 
     static Ptr<ItemData> Item(u64 uniqId, u32 itemId) {

@@ -28,7 +28,7 @@ public:
     int m_updates = 0;
     std::optional<int> m_number;
 };
-class RedrawnList : public UISimpleScrollBase<RedrawnCell, int> {};
+class RedrawnList : public RecordingList<RedrawnCell> {};
 KELM_COMPONENT(RedrawnCell)
 KELM_COMPONENT(RedrawnList)
 
@@ -174,8 +174,7 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
 
 TEST_F(ListTest, ARebuildForFewerItemsShowsOnlyThemAndOneForNoneBindsNothingButStillCompletes) {
     const Ref<NumberList> list = ShowList(1);
-    int completed = 0, bound = 0;
-    list->mInitializedItem = [&](const Ref<NumberCell>&, int, int) { ++bound; };
+    int completed = 0;
     list->ClearAndCreate({5, 6, 7}, [&] { ++completed; });
     StepFrames();
     EXPECT_THAT(Numbers(), ElementsAre(5, 6, 7));
@@ -183,11 +182,11 @@ TEST_F(ListTest, ARebuildForFewerItemsShowsOnlyThemAndOneForNoneBindsNothingButS
     StepFrames();
     EXPECT_THAT(Numbers(), ElementsAre(9));
 
-    bound = 0;
+    list->m_bound.clear();
     list->ClearAndCreate({}, [&] { ++completed; });
     StepFrames();
     EXPECT_THAT(Numbers(), ElementsAre());
-    EXPECT_EQ(bound, 0);
+    EXPECT_THAT(list->m_bound, ElementsAre());
     EXPECT_EQ(completed, 3);
     EXPECT_FALSE(list->IsEnable());
 }
@@ -245,13 +244,11 @@ TEST_F(ListTest, ANewListInPlaceKeepsTheCellsLastBinding) {
               <Label size="80 90" with="RedrawnCell"/>
             </ScrollList>)");
     const Ref<RedrawnList> list = Get<RedrawnList>("list");
-    std::vector<int> bound;
-    list->mInitializedItem = [&](const Ref<RedrawnCell>&, int, int item) { bound.push_back(item); };
     list->ClearAndCreate({10, 11});
     StepFrames();
-    const std::vector<int> first = bound;
+    const auto first = list->m_bound;
     list->SetList({20, 21});
-    EXPECT_EQ(bound, first) << "no binding runs again";
+    EXPECT_EQ(list->m_bound, first) << "no binding runs again";
     EXPECT_EQ(list->ItemList()[0]->m_number, 20);
 }
 
@@ -307,18 +304,17 @@ TEST_F(ListTest, ObjectListsSwitchTheirObjectsAndSkipMissingOnes) {
     EXPECT_FALSE(b->IsActiveSelf());
 }
 
-TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough) {
+TEST_F(ListTest, TheBindingReachesEveryCellThatThePredicateLetsThrough) {
     const Ref<NumberList> list = ShowList(1);
-    std::vector<std::pair<int, string>> told;
-    list->MultilineScrollUI::mInitializedItem = [&](MultilineScrollUI::OnInitializeItemData data) {
-        told.emplace_back(data.mIndex, data.mValue->GetComponent<Label>()->Text());
-    };
+    // Set before the list is built, and replaced by the list's own binding as it builds.
+    int outside = 0;
+    list->MultilineScrollUI::mInitializedItem = [&](MultilineScrollUI::OnInitializeItemData) { ++outside; };
     list->mCanInitializeItem.push_back([](int index) { return index != 3; });
     list->CountTo(1);
-    EXPECT_THAT(told, ElementsAre(std::pair(0, "0")));
-    told.clear();
+    EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 0)));
+    list->m_bound.clear();
     list->CountTo(7);
-    EXPECT_THAT(told, ElementsAre(std::pair(0, "0"), std::pair(1, "1"), std::pair(2, "2")));
+    EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 0), std::pair(1, 1), std::pair(2, 2)));
     list->MoveRelativeYFromIndex(2);
     // The cell of item 3 is shown and indexed, but never bound: it shows no item.
     EXPECT_THAT(Numbers(), ElementsAre(2, 4));
@@ -326,8 +322,24 @@ TEST_F(ListTest, TheCellCallbackHearsOfEveryBoundCellThatThePredicateLetsThrough
     const auto third = std::ranges::find_if(cells, [](const auto& cell) { return cell->Index() == 3; });
     ASSERT_NE(third, cells.end());
     EXPECT_TRUE((*third)->GetSceneObject()->IsActiveSelf());
-    EXPECT_THAT(told, testing::Contains(std::pair(4, string("4"))));
-    EXPECT_THAT(told, testing::Not(testing::Contains(testing::Key(3))));
+    EXPECT_THAT(list->m_bound, testing::Contains(std::pair(4, 4)));
+    EXPECT_THAT(list->m_bound, testing::Not(testing::Contains(testing::Key(3))));
+    EXPECT_EQ(outside, 0);
+}
+
+// A cell fades through the widget that its layout names, and then stays shown when it is set up; without one
+// it fades its own widget and hides itself until a list shows it.
+TEST_F(ListTest, ACellGivenAWidgetToFadeStaysShownAndOneWithoutHidesItself) {
+    Show(R"(<Label name="plain" size="80 90" alpha="0.5" with="NumberCell"/>
+            <Widget name="given" with="NumberCell" parentUI="face"><Sprite name="face" alpha="0.25"/></Widget>)");
+    const Ref<NumberCell> plain = Get<NumberCell>("plain"), given = Get<NumberCell>("given");
+    EXPECT_FALSE(plain->IsActiveSelf());
+    EXPECT_EQ(plain->Alpha(), 0.5f);
+    EXPECT_TRUE(given->IsActiveSelf());
+    EXPECT_EQ(given->Alpha(), 0.25f);
+    given->SetIsValid(false);
+    EXPECT_EQ(Get<Sprite>("face")->Alpha(), 0);
+    EXPECT_EQ(given->GetComponent<Widget>()->Alpha(), 1) << "its own widget keeps its alpha";
 }
 
 TEST_F(ListTest, ScrollingNeedsAsManyRowsAsThePoolLessOne) {

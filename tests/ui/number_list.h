@@ -13,14 +13,25 @@ public:
     void SetDisp(int number) { GetComponent<Label>()->SetText(number); }
 };
 
-class NumberList : public UISimpleScrollBase<NumberCell, int> {
+/// A list of numbers that records what its binding hook hears: (index, item).
+template <class Cell>
+class RecordingList : public UISimpleScrollBase<Cell, int> {
 public:
     /// From 0.
     void CountTo(int count) {
         List<int> numbers(count);
         std::iota(numbers.begin(), numbers.end(), 0);
-        ClearAndCreate(std::move(numbers));
+        this->ClearAndCreate(std::move(numbers));
+    }
+
+    std::vector<std::pair<int, int>> m_bound;
+
+protected:
+    void OnInitializedItem(const Ref<Cell>&, int index, const int& item) override {
+        m_bound.emplace_back(index, item);
     }
 };
+
+class NumberList : public RecordingList<NumberCell> {};
 
 } // namespace kelm

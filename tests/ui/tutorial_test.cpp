@@ -13,6 +13,7 @@
 #include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/scene_object_container_ui.h"
+#include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "ui/tutorial/tutorial_skip.h"
@@ -524,6 +525,17 @@ TEST_F(TutorialMessageTest, TheGuideWearsTheRowsFaceAndDimsOnlyForFadeFlag1) {
         EXPECT_EQ(Get<Sprite>("fadeUI")->GetSceneObject()->IsActiveSelf(), isDimmed) << EnumName(id);
         TutorialMessageUI::Close();
     }
+    // A blank text answers at once and leaves the bubble as the last one left it.
+    TutorialTextTable::LoadFromCsv("LIVE,302,TOP_LEFT, ,sad,,1");
+    TutorialTextIdExt::Clear();
+    const Vec3 place = Get<Transform>("baseUI")->LocalPosition();
+    const string words(Get<Label>("messageLabelUI")->Text());
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_302, Note("blank"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("blank"));
+    EXPECT_EQ(Get<Sprite>("expression")->SpriteName(), "0023_smile");
+    EXPECT_EQ(Get<Transform>("baseUI")->LocalPosition(), place);
+    EXPECT_EQ(Get<Label>("messageLabelUI")->Text(), words);
+    EXPECT_FALSE(Get<Sprite>("fadeUI")->GetSceneObject()->IsActiveSelf());
 }
 
 // Closing one message of pictures opens the next, which shows its own pictures.
@@ -657,6 +669,42 @@ TEST_F(TutorialSkipTest, ASecondOpenTakesThePlaceOfTheFirstCaller) {
     TapText("Skip All");
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("second TUTORIAL_END after the close with 0 rows"));
+}
+
+class SimpleTutorialTest : public KitTest {
+protected:
+    Ref<SimpleTutorialUI> ShowTutorial(int pages) {
+        Show(fmt::format(R"(<SimpleTutorial keyword="gacha" pages="{}"/>)", pages));
+        return Get<SimpleTutorialUI>("simpleTutorialUI");
+    }
+    /// Which of previous, next, close and one-page close are shown, and the page label.
+    string Buttons() const {
+        string shown;
+        for (const char* name : {"prevButtonUI", "nextButtonUI", "closeButtonUI", "onePageCloseButtonUI"})
+            shown += Get<Transform>(name)->GetSceneObject()->IsActiveSelf() ? '1' : '0';
+        return shown + " " + string(Get<Label>("pageNumberUI")->Text());
+    }
+};
+
+TEST_F(SimpleTutorialTest, OnePageHasOnlyItsOwnCloseAndMorePagesTurnToTheClose) {
+    const Ref<SimpleTutorialUI> one = ShowTutorial(1);
+    one->OpenIgnoreCheck(Note("closed"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Buttons(), "0001 1/1");
+    PressBack();
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed")) << "the back key closes a single page";
+
+    const Ref<SimpleTutorialUI> three = ShowTutorial(3);
+    three->OpenIgnoreCheck(Note("closed"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(Buttons(), "0100 1/3");
+    TapObject("nextButtonUI");
+    EXPECT_EQ(Buttons(), "1100 2/3");
+    TapObject("nextButtonUI");
+    EXPECT_EQ(Buttons(), "1010 3/3");
+    PressBack();
+    EXPECT_EQ(Buttons(), "1100 2/3");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "core/scene/scene_object_utils.h"
+#include "master/texts/system_text.h"
+#include "platform/widgets/pointer.h"
 #include "platform/widgets/text/set_text.h"
 #include "ui/kit_test.h"
+#include "ui/layout/default_position.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/text/set_text_ext.h"
 
@@ -69,6 +72,28 @@ TEST_F(WidgetExtTest, AGlobalPositionIsTheSumOfTheLocalOnesUpToTheRoot) {
     EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
 }
 
+// Each call adds a collider, and every one of them keeps the widget's size.
+TEST_F(WidgetExtTest, AutoResizedCollidersAddUpAndFollowTheWidget) {
+    Show(R"(<Widget name="w" size="30 30"/>)");
+    const Ref<Widget> widget = Get<Widget>("w");
+    AddAutoResizeBoxCollider(widget, Vec2(40.7f, 20));
+    AddAutoResizeBoxCollider(widget);
+    widget->SetSize(Vec2(64, 48));
+    const auto colliders = widget->GetComponents<Collider>();
+    ASSERT_EQ(colliders.size(), 2u);
+    for (const Ref<Collider>& collider : colliders) EXPECT_EQ(collider->Size(), Vec2(64, 48));
+}
+
+// The rest position is the one first recorded; an object laid out without the component is an error.
+TEST_F(WidgetExtTest, TheDefaultPositionIsTheRecordedOneAndNeedsItsComponent) {
+    Show(R"(<Object name="kept" pos="10 20 3" with="UIDefaultPosition"/><Object name="bare" pos="5 5"/>)");
+    const Ref<SceneObject> kept = Get<Transform>("kept")->GetSceneObject();
+    kept->SetLocalPosition(Vec3(-40, -50, 0));
+    EXPECT_EQ(Vec3(GetDefaultPosX(kept), GetDefaultPosY(kept), GetDefaultPosZ(kept)), Vec3(10, 20, 3));
+    EXPECT_THROW(GetDefaultPosX(Get<Transform>("bare")->GetSceneObject()), Error);
+    EXPECT_FALSE(Get<Transform>("bare")->GetComponent<UIDefaultPosition>()) << "none is added";
+}
+
 TEST_F(WidgetExtTest, NumbersAndFormatsShowAsPlainText) {
     Show(R"(<TextButton name="button" text="x"/>)");
     ISetText& button = *Get<UIButtonEvent>("button");
@@ -82,6 +107,10 @@ TEST_F(WidgetExtTest, NumbersAndFormatsShowAsPlainText) {
         {[&] { SetText(button, "{0}/{1}", 3, 5); }, "3/5"},
         {[&] { SetText(button, "{0}{1}{2}{3}", "a", "b", 1, 2.5); }, "ab12.5"},
         {[&] { SetText(button, "{0:D3}", 7); }, "7"},
+        // Rows of the system text table: "COMMON,SLASH,{0}/{1}" and a path format shown unfilled.
+        {[&] { button.SetText(SYSTEM_TEXT_ID::COMMON_SLASH, 3, 5); }, "3/5"},
+        {[&] { button.SetText(SYSTEM_TEXT_ID::COMMON_CHARA_IMAGE_PATH_FORMAT); },
+         "Textures/Character/Portrait/{0}.png"},
     };
     for (const auto& c : cases) {
         c.set();

@@ -2,6 +2,7 @@
 
 #include "core/scene/object_lists.h"
 #include "platform/scene/component.h"
+#include "ui/loading/tips_dialog.h"
 #include "ui/popups/billing_dialogs.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/card_view.h"
@@ -37,6 +38,7 @@ class SystemSceneRoot : public Component {
         MissionNoticeUI::SetInstance(GetComponentInChildren<MissionNoticeUI>(true));
         BillingCheckUI::SetInstance(GetComponentInChildren<BillingCheckUI>(true));
         BillingBuffInfoUI::SetInstance(GetComponentInChildren<BillingBuffInfoUI>(true));
+        TipsDialogUI::SetInstance(GetComponentInChildren<TipsDialogUI>(true));
         SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
         SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
         SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);

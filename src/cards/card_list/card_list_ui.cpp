@@ -6,7 +6,7 @@ namespace kelm::card_list {
 KELM_COMPONENT(CardItemUI)
 KELM_COMPONENT(CardListUI)
 
-void CardItemUI::OnCreate() {
+void CardItemUI::OnCreateCell() {
     if (m_removeButtonUI) m_removeButtonUI->mReleased = Weak(this, [this] { mReleasedRemoveButtonUI(); });
     ForwardTaps(*m_cardIconUI);
     // A tutorial's grid shows no card's details.

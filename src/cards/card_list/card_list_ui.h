@@ -31,12 +31,12 @@ public:
     Vec3 Pos() const;
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
     void Show(const Ptr<CardData>& data) override;
 
     Ref<UICardIcon> m_cardIconUI;
     OptionalRef<UIButtonEvent> m_removeButtonUI;
-    KELM_FIELDS(m_cardIconUI, m_removeButtonUI)
+    KELM_MORE_FIELDS(CardCellBase, m_cardIconUI, m_removeButtonUI)
 };
 
 /// The grid of the card list, recycled row by row.

@@ -118,7 +118,8 @@ private:
     Ref<UICostumeIconWithExp> m_costumeIconUI;
     Ptr<CostumeData> m_data;
     const PtrList<CostumeData>* m_selectedCostumeList = nullptr;
-    KELM_FIELDS(m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI, m_costumeIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_moveBaseUI, m_removeBaseUI, m_selectBaseUI,
+                     m_costumeIconUI)
 };
 KELM_COMPONENT(CostumeItemUI)
 

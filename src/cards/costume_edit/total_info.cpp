@@ -12,7 +12,7 @@ KELM_COMPONENT(SkillItemUI)
 KELM_COMPONENT(SkillListUI)
 KELM_COMPONENT(TotalInfoUI)
 
-void SkillItemUI::OnCreate() {
+void SkillItemUI::OnCreateCell() {
     m_skillIconUI->mReleasedOrHold(Weak(this, [this] {
         if (mReleasedOrHold) mReleasedOrHold();
     }));

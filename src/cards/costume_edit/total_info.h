@@ -21,11 +21,11 @@ public:
     void UpdateDisp() { SetDisp(m_mst); }
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
 
     Ref<UISkillIcon> m_skillIconUI;
     Ptr<SkillMst> m_mst;
-    KELM_FIELDS(m_skillIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_skillIconUI)
 };
 
 /// The scroll that the skill list runs on.

@@ -94,7 +94,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_deleteButtonUI->mReleased = Weak(this, [this] { mReleasedDeleteButonUI(); });
         m_changeNameButtonUI->mReleased = Weak(this, [this] { mReleasedChangeNameButonUI(); });
         m_saveButtonUI->mReleased = Weak(this, [this] { mReleasedSaveButtonUI(); });
@@ -113,11 +113,11 @@ private:
     List<Ref<UICostumeIcon>> m_costumeIconList;
     List<Ref<SceneNode>> m_emptyList, m_hiddenList;
     bool m_isInit = false;
-    KELM_FIELDS(m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI, m_loadButtonUI, m_validBaseUI,
-                m_invalidBaseUI, m_nameLabelUI, m_costumeBodyIconUI, m_costumeHeadIconUI, m_costumeFaceIconUI,
-                m_costumeBackIconUI, m_emptyBodyUI, m_emptyHeadUI, m_emptyFaceUI, m_emptyBackUI,
-                m_hiddenBodyUI, m_hiddenHeadUI, m_hiddenFaceUI, m_hiddenBackUI, m_vocalLabelUI,
-                m_danceLabelUI, m_styleLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_deleteButtonUI, m_changeNameButtonUI, m_saveButtonUI,
+                     m_loadButtonUI, m_validBaseUI, m_invalidBaseUI, m_nameLabelUI, m_costumeBodyIconUI,
+                     m_costumeHeadIconUI, m_costumeFaceIconUI, m_costumeBackIconUI, m_emptyBodyUI,
+                     m_emptyHeadUI, m_emptyFaceUI, m_emptyBackUI, m_hiddenBodyUI, m_hiddenHeadUI,
+                     m_hiddenFaceUI, m_hiddenBackUI, m_vocalLabelUI, m_danceLabelUI, m_styleLabelUI)
 };
 KELM_COMPONENT(CostumeSetItemUI)
 

@@ -76,7 +76,7 @@ public:
     int DeckNum() const { return m_data ? m_data->DeckNum() : 255; }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
     }
     void OnUpdate() override {
@@ -98,8 +98,8 @@ private:
     bool m_isLoad = false;
     /// The last step sideways.
     float m_speed = 0;
-    KELM_FIELDS(m_baseUI, m_nameBaseUI, m_nameLabelUI, m_validBaseUI, m_cardIconUIList, m_tapIconUI,
-                m_arrowIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameBaseUI, m_nameLabelUI, m_validBaseUI,
+                     m_cardIconUIList, m_tapIconUI, m_arrowIconUI)
 };
 KELM_COMPONENT(DeckItemUI)
 

@@ -29,7 +29,7 @@ int FabricSelection::UnitsOf(u32 itemId) const {
         std::ranges::count_if(*items, [=](const Ptr<ItemData>& unit) { return unit->ItemId() == itemId; }));
 }
 
-void FabricItemElementUI::OnCreate() {
+void FabricItemElementUI::OnCreateCell() {
     // A hold repeats, so that many units are chosen at once.
     m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = Weak(this, [this] { mPressedMinusButtonUI(); });
     m_plusButtonUI->mReleased = m_plusButtonUI->mHolding = Weak(this, [this] { mPressedPlusButtonUI(); });

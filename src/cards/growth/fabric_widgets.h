@@ -69,7 +69,7 @@ public:
     void UpdateDisp();
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
     void OnDestroy() override;
 
     Ref<UIItemIcon> m_itemIconUI;
@@ -77,7 +77,8 @@ private:
     Ref<UIButtonEvent> m_minusButtonUI, m_plusButtonUI;
     Ptr<ItemData> m_data;
     FabricSelection m_selection;
-    KELM_FIELDS(m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI, m_useCountUI, m_plusButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI,
+                     m_useCountUI, m_plusButtonUI)
 };
 
 /// The scroll that the material items run on, with nothing of its own; the list gives it its cells.

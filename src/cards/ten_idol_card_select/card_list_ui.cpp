@@ -17,7 +17,7 @@ bool IsSameChara(const CardData& card, const CardData& other) {
 }
 
 // The taps raise the cell's events with the card that it shows when they come, so they are wired once.
-void CardItemUI::OnCreate() {
+void CardItemUI::OnCreateCell() {
     m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>&) { mReleased(m_data); });
     m_cardIconUI->mHold = Weak(this, [this](const Ptr<CardData>&) { mHold(m_data); });
 }

@@ -28,7 +28,7 @@ public:
     const Ptr<CardData>& Data() const { return m_data; }
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
     void OnDestroy() override;
 
     Ref<UICardIcon> m_cardIconUI;
@@ -37,7 +37,7 @@ private:
     Ptr<CardData> m_data;
     Ptr<const SelectedCardList> m_selectedList;
     CardSortType m_cardSortType = CardSortType::DATE_TIME;
-    KELM_FIELDS(m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI)
 };
 
 /// The grid. Its sort type and selection hold for the cells there are and for those bound later.

@@ -10,7 +10,7 @@ namespace kelm::transfer {
 KELM_COMPONENT(CardItemUI)
 KELM_COMPONENT(CardListUI)
 
-void CardItemUI::OnCreate() {
+void CardItemUI::OnCreateCell() {
     ForwardTaps(*m_cardIconUI);
 }
 

@@ -16,14 +16,14 @@ struct GridSettings {
 
 /// One card of a grid from which several are picked, or a gap (null) that keeps the last row full.
 class CardItemUI : public CardCellBase<GridSettings> {
-    void OnCreate() override;
+    void OnCreateCell() override;
     void Show(const Ptr<CardData>& data) override;
 
     Ref<UICardIcon> m_cardIconUI;
     Ref<SceneObject> m_selectedFrameUI;
     Ref<Label> m_selectedNumbetUI;
     OptionalRef<Label> m_successRateUI;
-    KELM_FIELDS(m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI, m_successRateUI)
+    KELM_MORE_FIELDS(CardCellBase, m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI, m_successRateUI)
 };
 
 /// The grid of the transfer, and of the material picks of the mix, the training and the talent mix.

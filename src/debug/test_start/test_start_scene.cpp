@@ -49,7 +49,7 @@ private:
     Ref<UIButtonEvent> m_baseUI;
     Ref<Label> m_labelUI;
     Ptr<ServerItemUIData> m_data;
-    KELM_FIELDS(m_baseUI, m_labelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_labelUI)
 };
 KELM_COMPONENT(ServerItemUI)
 

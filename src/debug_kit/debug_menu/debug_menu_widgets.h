@@ -57,7 +57,7 @@ public:
 private:
     Ref<Label> m_labelUI;
     Ref<UIButtonEvent> m_buttonUI;
-    KELM_FIELDS(m_labelUI, m_buttonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_labelUI, m_buttonUI)
 };
 
 /// A panel of test posts to the sharing services, which an open button shows and hides. It starts closed.
@@ -84,19 +84,17 @@ class MultilineScrollUIEx : public MultilineScrollUI {
 public:
     Event<int, const Entry&, const Ref<Cell>&> mInitialized;
 
-    /// An empty list clears the scroller without raising anything.
+    /// An empty list clears the scroller without raising anything. Only a cell whose index is below the count
+    /// is filled.
     void CreateFromList(List<Entry> list) {
         m_entries = std::move(list);
         if (m_entries.empty()) return Clear();
+        mInitializedItem = Weak(this, [this](const OnInitializeItemData& item) {
+            if (item.mIndex >= 0 && item.mIndex < m_entries.Count())
+                mInitialized(item.mIndex, m_entries[item.mIndex], item.mValue.template As<Cell>());
+        });
         SetLimitSafe(m_entries.Count());
         ClearAndCreate();
-    }
-
-protected:
-    /// Only a cell whose index is below the count is filled.
-    void Bind(const Ref<ScrollItemBehaviour>& item) override {
-        const int index = item->Index();
-        if (index >= 0 && index < m_entries.Count()) mInitialized(index, m_entries[index], item.As<Cell>());
     }
 
 private:

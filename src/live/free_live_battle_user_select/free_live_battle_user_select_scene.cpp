@@ -34,15 +34,14 @@ public:
     Action<Ptr<FreeLiveBattleUserData>> mReleasedItemUI;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
 
-    void OnCreate() override {
-        UISimpleScrollBase::OnCreate();
-        mInitializedItem = Weak(this, [this](Ref<UserItemUI> item, int, Ptr<FreeLiveBattleUserData> user) {
-            item->mReleased = Weak(this, [this, user] {
-                if (mReleasedItemUI) mReleasedItemUI(user);
-            });
-            item->mReleasedOrHoldCardIconUI = Weak(this, [this](Ptr<CardData> card) {
-                if (mReleasedOrHoldCardIconUI) mReleasedOrHoldCardIconUI(std::move(card));
-            });
+protected:
+    void OnInitializedItem(const Ref<UserItemUI>& item, int,
+                           const Ptr<FreeLiveBattleUserData>& user) override {
+        item->mReleased = Weak(this, [this, user] {
+            if (mReleasedItemUI) mReleasedItemUI(user);
+        });
+        item->mReleasedOrHoldCardIconUI = Weak(this, [this](Ptr<CardData> card) {
+            if (mReleasedOrHoldCardIconUI) mReleasedOrHoldCardIconUI(std::move(card));
         });
     }
 

@@ -35,8 +35,9 @@ private:
     Ref<Label> m_nameLabelUI, m_levelLabelUI, m_totalParamUI, m_freeCommentUI, m_friendPointUI;
     Ref<Sprite> m_rankIconUI;
     Ptr<FreeLiveBattleUserData> m_data;
-    KELM_FIELDS(m_baseUI, m_friendIconUI, m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI,
-                m_rankIconUI, m_totalParamUI, m_freeCommentUI, m_friendPointUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_friendIconUI, m_cardIconUI, m_titleIconUI,
+                     m_nameLabelUI, m_levelLabelUI, m_rankIconUI, m_totalParamUI, m_freeCommentUI,
+                     m_friendPointUI)
 };
 
 } // namespace kelm::free_live_battle_user_select

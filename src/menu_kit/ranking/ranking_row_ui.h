@@ -53,7 +53,7 @@ protected:
 
     RankingRowUI m_rowUI;
     Ptr<Data> m_data;
-    KELM_FIELDS(m_rowUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_rowUI)
 };
 
 /// The list of such cells; each bound cell raises the list's event with its line. `Scroll` is the screen's

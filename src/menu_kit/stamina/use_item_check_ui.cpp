@@ -33,7 +33,8 @@ public:
     Ref<Label> m_nameLabelUI, m_haveCountUI, m_maxCountUI;
     Ref<UIButtonEvent> m_useButtonUI;
     Ptr<ItemData> m_data;
-    KELM_FIELDS(m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_maxCountUI, m_useButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_maxCountUI,
+                     m_useButtonUI)
 };
 
 class UseItemScrollUI : public MultilineScrollUI {};

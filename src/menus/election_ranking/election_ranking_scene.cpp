@@ -59,8 +59,8 @@ private:
     Ref<Label> m_nameLabelUI, m_rankChangeLabelUI, m_rankLabelUI, m_voteLabelUI;
     Ref<SceneObject> m_rankChangeBaseUI;
     Ptr<IElectionRankingData> m_data;
-    KELM_FIELDS(m_charaIconUI, m_nameLabelUI, m_rankChangeBaseUI, m_rankChangeIconUI, m_rankChangeLabelUI,
-                m_rankIconUI, m_rankLabelUI, m_voteLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_charaIconUI, m_nameLabelUI, m_rankChangeBaseUI,
+                     m_rankChangeIconUI, m_rankChangeLabelUI, m_rankIconUI, m_rankLabelUI, m_voteLabelUI)
 };
 
 class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<IElectionRankingData>> {};

@@ -61,7 +61,8 @@ private:
     Ptr<EventData> m_data;
     /// The banner asked for last.
     string m_path;
-    KELM_FIELDS(m_baseUI, m_rankingButtonUI, m_detailButtonUI, m_bannerUI, m_calcIconUI, m_resultIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_rankingButtonUI, m_detailButtonUI, m_bannerUI,
+                     m_calcIconUI, m_resultIconUI)
 };
 
 /// Scrolls the events.

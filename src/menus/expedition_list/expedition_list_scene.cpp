@@ -37,7 +37,8 @@ private:
     Ref<Label> m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI;
     Ref<Sprite> m_paramIconUI;
     Ptr<ExpeditionMst> m_data;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI, m_paramIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_difficultyLabelUI, m_needTimeLabelUI,
+                     m_paramIconUI)
 };
 
 class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>> {

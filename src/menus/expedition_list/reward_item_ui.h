@@ -24,7 +24,7 @@ private:
     Ptr<RewardData> m_data;
     bool m_isGet = false;
     bool m_isDispCount = true;
-    KELM_FIELDS(m_emptySpriteUI, m_getMarkUI, m_rewardIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_emptySpriteUI, m_getMarkUI, m_rewardIconUI)
 };
 
 /// Rewards as a row of icons. New cells take the list's two flags.

@@ -37,8 +37,9 @@ private:
     Ref<Sprite> m_deckRankIconUI;
     Ptr<FriendData> m_data;
     PtrList<FriendData> m_changedList;
-    KELM_FIELDS(m_baseUI, m_grayOutBaseUI, m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI,
-                m_totalParamLabelUI, m_commentLabelUI, m_lastPlayLabelUI, m_deckRankIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_grayOutBaseUI, m_cardIconUI, m_titleIconUI,
+                     m_nameLabelUI, m_levelLabelUI, m_totalParamLabelUI, m_commentLabelUI, m_lastPlayLabelUI,
+                     m_deckRankIconUI)
 };
 
 /// The recycled list of the friend screen's tabs and of its search.

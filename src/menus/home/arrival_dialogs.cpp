@@ -58,8 +58,8 @@ private:
     Ref<Label> m_freeCommentUI;
     Ref<Label> m_lastLoginUI;
 
-    KELM_FIELDS(m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI, m_rankIconUI, m_totalParamUI,
-                m_freeCommentUI, m_lastLoginUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI,
+                     m_rankIconUI, m_totalParamUI, m_freeCommentUI, m_lastLoginUI)
 };
 KELM_COMPONENT(NewFriendItemUI)
 
@@ -104,7 +104,7 @@ private:
     Ref<SceneObject> m_addLabelUI;
     Ref<SceneObject> m_deleteLabelUI;
 
-    KELM_FIELDS(m_titleIconUI, m_addLabelUI, m_deleteLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_titleIconUI, m_addLabelUI, m_deleteLabelUI)
 };
 KELM_COMPONENT(TitleItemUI)
 

@@ -151,9 +151,9 @@ private:
     Ref<UIGrayOut> m_grayoutBaseUI;
     Ref<Label> m_nameLabelUI, m_haveCountUI, m_maxCountUI;
     Ptr<ItemData> m_data;
-    KELM_FIELDS(m_grayoutBaseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_maxCountUI, m_detailButtonUI,
-                m_useButtonUI, m_mixButtonUI, m_trainingButtonUI, m_talentMixButtonUI, m_idolSphereButtonUI,
-                m_albumButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_grayoutBaseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI,
+                     m_maxCountUI, m_detailButtonUI, m_useButtonUI, m_mixButtonUI, m_trainingButtonUI,
+                     m_talentMixButtonUI, m_idolSphereButtonUI, m_albumButtonUI)
 };
 KELM_COMPONENT(ItemElementUI)
 

@@ -22,14 +22,14 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
     }
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Label> m_nameLabelUI;
     Ptr<LinkData> m_data;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI)
 };
 KELM_COMPONENT(LinkItemUI)
 

@@ -37,8 +37,8 @@ private:
     Ref<ProgressBar> m_progressBarUI;
     Ref<UIButtonEvent> m_receiveButtonUI, m_detailButtonUI;
     Ptr<MissionData> m_data;
-    KELM_FIELDS(m_baseUI, m_clearIconUI, m_nameLabelUI, m_limitLabelUI, m_progressLabelUI, m_progressBarUI,
-                m_receiveButtonUI, m_detailButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_clearIconUI, m_nameLabelUI, m_limitLabelUI,
+                     m_progressLabelUI, m_progressBarUI, m_receiveButtonUI, m_detailButtonUI)
 };
 
 /// The scroll that the missions' list runs on, with nothing of its own; the list gives it its cells.

@@ -26,8 +26,9 @@ private:
     Ptr<PresentData> m_data;
     Ref<SceneNode> m_root;
     bool m_isHistroy = false;
-    KELM_FIELDS(m_baseUI, m_rewardIconUI, m_nameLabelUI, m_messageLabelUI, m_createdTimeLabelUI,
-                m_receiveTimeLabelUI, m_createdTimeUI, m_receiveTimeUI, m_receiveButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_rewardIconUI, m_nameLabelUI, m_messageLabelUI,
+                     m_createdTimeLabelUI, m_receiveTimeLabelUI, m_createdTimeUI, m_receiveTimeUI,
+                     m_receiveButtonUI)
 };
 
 /// The kit's recycling list of present cells, with nothing of its own.

@@ -17,7 +17,7 @@ void TitleItemUI::UpdateDisp() {
     m_titleIconUI->SetDisp(m_data, MngPlayerData::FavoriteCharaId());
 }
 
-void TitleItemUI::OnCreate() {
+void TitleItemUI::OnCreateCell() {
     m_changeButtonUI->mReleased = Weak(this, [this] { mReleasedChangeButtonUI(); });
     m_conditionButtonUI->mReleased = Weak(this, [this] { mReleasedConditionButtonUI(); });
 }

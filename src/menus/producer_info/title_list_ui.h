@@ -24,7 +24,7 @@ public:
     void UpdateDisp();
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
 
     Ref<Sprite> m_baseSpriteUI;
     Ref<UITitleIcon> m_titleIconUI;
@@ -33,8 +33,8 @@ private:
     /// The base of the selected title's cell, and of the others.
     string m_selectedBaseSpriteName, m_unselectedBaseSpriteName;
 
-    KELM_FIELDS(m_baseSpriteUI, m_titleIconUI, m_changeButtonUI, m_conditionButtonUI,
-                m_selectedBaseSpriteName, m_unselectedBaseSpriteName)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseSpriteUI, m_titleIconUI, m_changeButtonUI,
+                     m_conditionButtonUI, m_selectedBaseSpriteName, m_unselectedBaseSpriteName)
 };
 
 /// The player's titles, each with a button to wear it and one to read how it is earned. No screen shows it

@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
     }
 
@@ -52,7 +52,7 @@ private:
     Ref<Label> m_nameLabelUI, m_lockMessageLabelUI;
     Ref<SceneObject> m_lockBaseUI;
     Ptr<TipsMst> m_data;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_lockMessageLabelUI, m_lockBaseUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_lockMessageLabelUI, m_lockBaseUI)
 };
 KELM_COMPONENT(TipsItemUI)
 

@@ -62,7 +62,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
         m_baseUI->mHold = Weak(this, [this] { mHold(); });
         m_emptyButtonUI->mReleased = m_emptyButtonUI->mHold =
@@ -77,8 +77,8 @@ private:
     OptionalRef<Label> m_detailLabelUI;
     u32 m_selectedTitleId = 0;
     TitleItemUIData m_data;
-    KELM_FIELDS(m_baseUI, m_emptyButtonUI, m_baseSpriteUI, m_emptyBaseUI, m_titleIconUI, m_setRibbonUI,
-                m_detailLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_emptyButtonUI, m_baseSpriteUI, m_emptyBaseUI,
+                     m_titleIconUI, m_setRibbonUI, m_detailLabelUI)
 };
 KELM_COMPONENT(TitleItemUI)
 

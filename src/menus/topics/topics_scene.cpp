@@ -130,7 +130,8 @@ private:
     Ref<Label> m_nameLabelUI;
     Ref<SceneNode> m_topicParentUI;
     Ref<TopicIconUI> m_topicIconUI;
-    KELM_FIELDS(m_charaIconUI, m_newIconUI, m_nameLabelUI, m_topicParentUI, m_topicIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_charaIconUI, m_newIconUI, m_nameLabelUI, m_topicParentUI,
+                     m_topicIconUI)
 
     Ptr<CharaData> m_data;
     bool m_isInit = false;

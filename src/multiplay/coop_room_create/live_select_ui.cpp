@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_itemButtonUI->mReleased = Weak(this, [this] { mReleased(); });
         m_detailButtonUI->mReleased = Weak(this, [this] { mReleasedDetailButtonUI(); });
     }
@@ -45,8 +45,8 @@ private:
     Ref<RivalTrendUI> m_rivalTrendUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     Ptr<CoopLiveData> m_data;
-    KELM_FIELDS(m_itemButtonUI, m_detailButtonUI, m_liveNameLabelUI, m_staminaLabelUI, m_musicNameLabelUI,
-                m_difficultyLabelUI, m_rivalTrendUI, m_unitLogoUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemButtonUI, m_detailButtonUI, m_liveNameLabelUI,
+                     m_staminaLabelUI, m_musicNameLabelUI, m_difficultyLabelUI, m_rivalTrendUI, m_unitLogoUI)
 };
 KELM_COMPONENT(LiveItemUI)
 

@@ -60,7 +60,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_itemButtonUI->mReleased = Weak(this, [this] { mReleased(); });
     }
 
@@ -69,8 +69,8 @@ private:
         m_memberCountLabelUI;
     Ref<UITitleIcon> m_titleIconUI;
     Ptr<RoomSummaryData> m_data;
-    KELM_FIELDS(m_itemButtonUI, m_liveTitleLabelUI, m_ownerNameLabelUI, m_ownerLevelLabelUI,
-                m_difficultyLabelUI, m_memberCountLabelUI, m_titleIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemButtonUI, m_liveTitleLabelUI, m_ownerNameLabelUI,
+                     m_ownerLevelLabelUI, m_difficultyLabelUI, m_memberCountLabelUI, m_titleIconUI)
 };
 KELM_COMPONENT(RoomItemUI)
 

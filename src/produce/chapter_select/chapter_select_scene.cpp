@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
     }
 
@@ -52,7 +52,7 @@ private:
     Ref<ChapterInfoUI> m_infoUI;
     Ref<QuestStatusUI> m_statusUI;
     Ptr<ChapterData> m_data;
-    KELM_FIELDS(m_baseUI, m_infoUI, m_statusUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_infoUI, m_statusUI)
 };
 KELM_COMPONENT(ChapterItemUI)
 

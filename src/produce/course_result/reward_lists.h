@@ -95,7 +95,7 @@ private:
     Ref<AnimeEventHandler> m_animPlayer;
     float m_duration = 0.3f;
     Ease m_ease = Ease::Linear;
-    KELM_FIELDS(m_itemIconUI, m_itemIconAnim, m_animPlayer, m_duration, m_ease)
+    KELM_MORE_FIELDS(RewardCellUI, m_itemIconUI, m_itemIconAnim, m_animPlayer, m_duration, m_ease)
 
 private:
     bool m_isCompleted = false;
@@ -121,7 +121,7 @@ private:
     Ref<AnimeEventHandler> m_animPlayer;
     float m_duration = 0.3f;
     Ease m_ease = Ease::Linear;
-    KELM_FIELDS(m_cardIconUI, m_cardIconAnim, m_animPlayer, m_duration, m_ease)
+    KELM_MORE_FIELDS(RewardCellUI, m_cardIconUI, m_cardIconAnim, m_animPlayer, m_duration, m_ease)
 };
 
 /// The slots of a list enter one after another, `m_interval` seconds apart.

@@ -19,7 +19,7 @@ public:
 
 private:
     Ref<UIItemIcon> m_itemIconUI;
-    KELM_FIELDS(m_itemIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI)
 };
 KELM_COMPONENT(AvailableItemElemUI)
 

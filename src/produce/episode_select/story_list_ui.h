@@ -45,7 +45,7 @@ private:
     Ref<StoryInfoUI> m_produceInfoUI, m_eventInfoUI;
     Ptr<QuestData> m_data;
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
-    KELM_FIELDS(m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
 };
 
 /// The scroll view under the rows of `StoryListUI`.

@@ -30,7 +30,7 @@ private:
     Ref<IdolFaceUI> m_idolFaceUI;
     Ref<UIMasterSkillIcon> m_masterSkillIconUI;
     Ref<Label> m_nameLabelUI, m_detailLabelUI;
-    KELM_FIELDS(m_idolFaceUI, m_masterSkillIconUI, m_nameLabelUI, m_detailLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_idolFaceUI, m_masterSkillIconUI, m_nameLabelUI, m_detailLabelUI)
     Ptr<MasterSkillData> m_data;
 };
 

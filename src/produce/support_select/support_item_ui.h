@@ -41,8 +41,9 @@ private:
     Ref<TutorialTapIconUI> m_tutorialTapIconUI;
     Ptr<SupportUserData> m_data;
     bool m_isTutorial = false;
-    KELM_FIELDS(m_baseUIList, m_baseUI, m_nonBaseUI, m_friendIconUI, m_cardIconUI, m_titleUI, m_nameLabelUI,
-                m_levelLabelUI, m_rewardLabelUI, m_bonusBalloonUI, m_cardParamUI, m_tutorialTapIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUIList, m_baseUI, m_nonBaseUI, m_friendIconUI, m_cardIconUI,
+                     m_titleUI, m_nameLabelUI, m_levelLabelUI, m_rewardLabelUI, m_bonusBalloonUI,
+                     m_cardParamUI, m_tutorialTapIconUI)
 };
 
 } // namespace kelm::support_select

@@ -30,11 +30,20 @@ private:
     Ref<Sprite> m_currencyIconUI;
     Ref<UIButtonEvent> m_detailButtonUI, m_buyButtonUI;
     Ptr<ShopCostumeData> m_data;
-    KELM_FIELDS(m_costumeIconUI, m_haveIconUI, m_nameLabelUI, m_priceLabelUI, m_currencyIconUI,
-                m_detailButtonUI, m_buyButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_costumeIconUI, m_haveIconUI, m_nameLabelUI, m_priceLabelUI,
+                     m_currencyIconUI, m_detailButtonUI, m_buyButtonUI)
 };
 
-class ShopCostumeScrollUI : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>> {};
+/// Tells what was tapped on a cell, with the offer that the cell shows at the time.
+class ShopCostumeScrollUI : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>> {
+public:
+    Action<Ptr<ShopCostumeData>> mReleasedOrHoldCostumeIconUI, mReleasedDetailButtonUI, mReleasedBuyButtonUI;
+
+protected:
+    void OnInitializedItem(const Ref<ShopCostumeItemUI>& cell, int index,
+                           const Ptr<ShopCostumeData>& data) override;
+    void OnDestroy() override;
+};
 
 /// The grid of offers, which tells its owner what was tapped on an item.
 class ShopCostumeListUI : public CachableBehaviour {

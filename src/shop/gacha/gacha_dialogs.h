@@ -72,7 +72,7 @@ private:
     Ref<UIRewardIcon> m_rewardIconUI;
     Ref<Label> m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI;
     Ptr<GachaHistoryData> m_data;
-    KELM_FIELDS(m_rewardIconUI, m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_rewardIconUI, m_rewardNameUI, m_gachaNameUI, m_dateTimeLabelUI)
 };
 
 /// The multi-line scroll view under the history.
@@ -117,7 +117,7 @@ private:
     Ref<Sprite> m_baseUI;
     Ref<Label> m_nameLabelUI, m_rateLabelUI;
     RateItemUIData m_data;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_rateLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_rateLabelUI)
 };
 
 /// The multi-line scroll view under the odds.

@@ -11,8 +11,7 @@
 
 namespace kelm::gacha {
 
-void GachaItemUI::OnCreate() {
-    ScrollItemBehaviour::OnCreate();
+void GachaItemUI::OnCreateCell() {
     if (!m_loader) m_loader = GetComponentInParent<CachableTextureLoader>();
 }
 

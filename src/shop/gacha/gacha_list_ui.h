@@ -32,7 +32,7 @@ private:
     /// The list hands a cell its group before it places it.
     friend class GachaListUI;
 
-    void OnCreate() override;
+    void OnCreateCell() override;
     void OnUpdate() override;
 
     Ref<UIButtonEvent> m_baseUI;
@@ -43,8 +43,8 @@ private:
     Ref<Label> m_expireLabelUI;
     /// The screen's texture cache, the nearest above unless the layout names one.
     OptionalRef<CachableTextureLoader> m_loader;
-    KELM_FIELDS(m_baseUI, m_bannerUI, m_loadingIconUI, m_noticeIconUI, m_tapIconUI, m_arrowIconUI,
-                m_expireBaseUI, m_expireLabelUI, m_loader)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_bannerUI, m_loadingIconUI, m_noticeIconUI, m_tapIconUI,
+                     m_arrowIconUI, m_expireBaseUI, m_expireLabelUI, m_loader)
 
     Ptr<GachaGroupData> m_data;
     u32 m_selectedGroupId = 0;

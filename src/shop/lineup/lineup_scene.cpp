@@ -70,8 +70,9 @@ private:
     Ref<SceneObject> m_expireBaseUI;
     Ref<UIButtonEvent> m_detailButtonUI, m_buyButtonUI;
     Ptr<ShopGoodsData> m_data;
-    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI, m_currencyIconUI, m_priceLabelUI, m_buyCountUI,
-                m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_detailButtonUI, m_buyButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_rewardIconUI, m_nameLabelUI, m_currencyIconUI, m_priceLabelUI,
+                     m_buyCountUI, m_unlimitLabelUI, m_expireBaseUI, m_expireLabelUI, m_detailButtonUI,
+                     m_buyButtonUI)
 };
 
 /// The multi-line scroll view under the goods list.

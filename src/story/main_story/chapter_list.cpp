@@ -56,7 +56,7 @@ PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 
     return items;
 }
 
-void ChapterItemUI::OnCreate() {
+void ChapterItemUI::OnCreateCell() {
     m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
 }
 

@@ -31,14 +31,14 @@ public:
     void SetSelectedChapterNumber(u32 number) { m_selectedChapterNumber = number; }
 
 private:
-    void OnCreate() override;
+    void OnCreateCell() override;
 
     Ref<UIButtonEvent> m_baseUI;
     Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_newIconUI;
     Ptr<ChapterItemUIData> m_data;
     u32 m_selectedChapterNumber = 0;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_newIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_newIconUI)
 };
 
 class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {

@@ -18,7 +18,7 @@ StoryItemUIData::StoryItemUIData()
     : m_isEnding(true), m_isNew([] { return false; }),
       m_name(ToText(SYSTEM_TEXT_ID::MAIN_STORY_ENDING_NAME)) {}
 
-void StoryItemUI::OnCreate() {
+void StoryItemUI::OnCreateCell() {
     m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
 }
 

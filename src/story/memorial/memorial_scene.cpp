@@ -103,14 +103,14 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_cardImageUI->Button()->mReleased = Weak(this, [this] { mReleased(); });
     }
 
     Ref<SceneObject> m_newIconUI, m_emptyBaseUI;
     Ref<UICardImage> m_cardImageUI;
     Ptr<MemorialData> m_data;
-    KELM_FIELDS(m_newIconUI, m_cardImageUI, m_emptyBaseUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_newIconUI, m_cardImageUI, m_emptyBaseUI)
 };
 KELM_COMPONENT(CardItemUI)
 

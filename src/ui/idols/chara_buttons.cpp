@@ -49,7 +49,7 @@ void MarkedCharaItemUI::Show(const CharaMst& chara, bool isNew) {
     m_newIconUI->SetActive(isNew);
 }
 
-void MarkedCharaItemUI::OnCreate() {
+void MarkedCharaItemUI::OnCreateCell() {
     m_charaButtonUI->mReleased(Weak(this, [this] { mReleased(); }));
 }
 

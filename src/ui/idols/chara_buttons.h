@@ -63,12 +63,12 @@ public:
 
 protected:
     void Show(const CharaMst& chara, bool isNew);
-    void OnCreate() override;
+    void OnCreateCell() override;
 
 private:
     Ref<CharaButtonUI> m_charaButtonUI;
     Ref<SceneObject> m_newIconUI;
-    KELM_FIELDS(m_charaButtonUI, m_newIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_charaButtonUI, m_newIconUI)
 };
 
 } // namespace kelm

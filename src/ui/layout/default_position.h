@@ -30,15 +30,15 @@ private:
     KELM_FIELDS(m_localPosition, m_isInit)
 };
 
-/// Of the `UIDefaultPosition` on the node's object, which is added if it is missing.
+/// Of the `UIDefaultPosition` on the node's object, which its layout gives it: without one they throw.
 inline float GetDefaultPosX(const Ref<SceneNode>& node) {
-    return node->SafeGetComponent<UIDefaultPosition>()->PosX();
+    return node->GetComponent<UIDefaultPosition>()->PosX();
 }
 inline float GetDefaultPosY(const Ref<SceneNode>& node) {
-    return node->SafeGetComponent<UIDefaultPosition>()->PosY();
+    return node->GetComponent<UIDefaultPosition>()->PosY();
 }
 inline float GetDefaultPosZ(const Ref<SceneNode>& node) {
-    return node->SafeGetComponent<UIDefaultPosition>()->PosZ();
+    return node->GetComponent<UIDefaultPosition>()->PosZ();
 }
 
 } // namespace kelm

@@ -33,8 +33,8 @@ private:
     Ptr<ItemData> m_data;
     /// Empty until set: nothing is ticked.
     Ptr<const SelectableList<Ptr<ItemData>>> m_selectedItemList;
-    KELM_FIELDS(m_baseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_detailLabelUI, m_offIconUI,
-                m_onIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_itemIconUI, m_nameLabelUI, m_haveCountUI,
+                     m_detailLabelUI, m_offIconUI, m_onIconUI)
 };
 
 } // namespace kelm

@@ -24,13 +24,37 @@ Ref<ScrollItemBehaviour> CellOf(const Ref<SceneObject>& row, int lines, int slot
 
 KELM_COMPONENT(UIScrollBounds)
 
-float ScrollItemBehaviour::Alpha() const {
-    const Ref<Widget> widget = GetComponent<Widget>();
+void ScrollItemBehaviour::Init() {
+    if (std::exchange(m_isInited, true)) return;
+    if (m_parentUI) return;
+    m_parentUI = GetComponent<Widget>();
+    CachableBehaviour::SetActive(false);
+}
+
+void ScrollItemBehaviour::OnCreate() {
+    Init();
+    OnCreateCell();
+}
+
+float ScrollItemBehaviour::Alpha() {
+    Init();
+    const Ref<Widget> widget = m_parentUI;
     return widget ? widget->Alpha() : 0;
 }
 
 void ScrollItemBehaviour::SetAlpha(float alpha) {
-    SetAlphaIfNotNull(GetComponent<Widget>(), alpha);
+    Init();
+    SetAlphaIfNotNull(m_parentUI, alpha);
+}
+
+void ScrollItemBehaviour::SetActive(bool isActive) {
+    Init();
+    CachableBehaviour::SetActive(isActive);
+}
+
+void ScrollItemBehaviour::SetIsValid(bool isValid) {
+    Init();
+    SetAlpha(isValid ? 1 : 0);
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
@@ -112,10 +136,9 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
             cell->SetAlpha(1);
             continue;
         }
-        // The placeholder ends its row: the cells after it are left out of the list and never bound, so they
-        // are set inactive, or they would show the template and take a tap as the first item.
+        // The placeholder ends its row. The cells after it are left out of the list: they hid themselves when
+        // they were set up.
         cell->SetAlpha(0);
-        for (int rest = slot + 1; rest < lines; ++rest) SetActiveIfNotNull(CellOf(row, lines, rest), false);
         return;
     }
 }
@@ -154,7 +177,6 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
         onInitializeItem({cell, index});
         // An index that the predicate refuses keeps its cell shown and indexed, but the cell is not bound.
         if (!All(mCanInitializeItem, index)) continue;
-        Bind(cell);
         mInitializedItem({cell, index});
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/callbacks.h"
 #include "core/scene/cachable_behaviour.h"
+#include "platform/widgets/widget.h"
 #include "ui/activable.h"
 #include "ui/lists/endless_scroll.h"
 
@@ -10,21 +11,36 @@ namespace kelm {
 class ScrollBar;
 class Widget;
 
-/// The base of a list's cells.
+/// The base of a list's cells. A cell fades through `m_parentUI`, the widget given in its layout or else the
+/// one on its own object. One given none hides itself when it is first set up, so that a row's cells that no
+/// item reaches stay hidden; the list shows each cell that it gives an index.
 class ScrollItemBehaviour : public CachableBehaviour, public IScrollItem {
 public:
+    /// Once, when created or at the first call below: without `m_parentUI`, takes the widget on this object
+    /// and hides the object.
+    void Init();
     /// Which item of the list the cell shows now.
     int Index() const override { return m_index; }
     void SetIndex(int index) override { m_index = index; }
-    /// Of the widget on the cell's object.
-    float Alpha() const override;
+    /// Of `m_parentUI`; 0 without one.
+    float Alpha() override;
     void SetAlpha(float alpha) override;
     /// Shows or hides the cell's object.
-    void SetActive(bool isActive) override { CachableBehaviour::SetActive(isActive); }
-    void SetIsValid(bool isValid) { SetAlpha(isValid ? 1 : 0); }
+    void SetActive(bool isActive) override;
+    void SetIsValid(bool isValid);
+
+protected:
+    /// A cell's own set-up when it is created, after `Init`.
+    virtual void OnCreateCell() {}
 
 private:
+    void OnCreate() final;
+
+    OptionalRef<Widget> m_parentUI;
+    bool m_isInited = false;
     int m_index = 0;
+
+    KELM_FIELDS(m_parentUI)
 };
 
 /// A recycling list of cells, `mLines` to a row. The row template is a cell, or has the cells as its
@@ -40,7 +56,7 @@ public:
     };
     using OnInitializeItem = Action<OnInitializeItemData>;
 
-    /// Told of every cell that is given an item, after the list's own `Bind`. Neither runs for an index that
+    /// Told of every cell that is given an item, as its owner binds it; not for an index that
     /// `mCanInitializeItem` refuses: that cell stays shown with its index, but keeps what it showed.
     OnInitializeItem mInitializedItem;
     /// Every one must take the index; by default one shared predicate that takes every index.
@@ -111,8 +127,6 @@ public:
     Ref<WrapContent> UIWrapContent() { return Strip().GetWrapContent(); }
 
 protected:
-    /// A cell has been given an index within the list that `mCanInitializeItem` takes.
-    virtual void Bind(const Ref<ScrollItemBehaviour>& cell) = 0;
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
     /// is bound again.
     virtual void OnCreated(const Ref<ScrollItemBehaviour>& /*cell*/) {}

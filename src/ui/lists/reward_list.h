@@ -17,7 +17,7 @@ private:
     Ref<UIRewardIcon> m_rewardIconUI;
     Ref<Label> m_nameLabelUI;
     Ptr<RewardData> m_data;
-    KELM_FIELDS(m_rewardIconUI, m_nameLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_rewardIconUI, m_nameLabelUI)
 };
 
 class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};

@@ -34,16 +34,16 @@ public:
     Ref<WrapContent> UIWrapContent() override { return Scroll::UIWrapContent(); }
     int ItemCount() override { return Scroll::ItemCount(); }
 
-    /// Called like `OnInitializedItem`, for an owner that needs no subclass. It stands in front of the
-    /// cells-only `MultilineScrollUI::mInitializedItem`, which is still told after it.
-    Action<Ref<Cell>, int, Data> mInitializedItem;
-
-    /// Rebuilds the list at its start. `onCompleted` runs inside the call. A list of three or more cells a
-    /// row scrolls only when its items need more rows than the pool less two, the rows that a scroll keeps
-    /// out of sight; one of fewer keeps the rule of the rebuild.
+    /// Rebuilds the list at its start, with the list's binding as the cells' `mInitializedItem` in place of
+    /// any set before. `onCompleted` runs inside the call. A list of three or more cells a row scrolls only
+    /// when its items need more rows than the pool less two, the rows that a scroll keeps out of sight; one
+    /// of fewer keeps the rule of the rebuild.
     void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
         m_items = std::move(items);
         const int count = static_cast<int>(m_items.size());
+        this->mInitializedItem = Weak(this, [this](const MultilineScrollUI::OnInitializeItemData& item) {
+            Bind(item.mValue.template As<Cell>(), item.mIndex);
+        });
         this->SetIsResetClip(true);
         this->ClearAndCreate2(count, [this, count, &onCompleted] {
             if (const int lines = this->Lines(); lines >= 3)
@@ -105,15 +105,10 @@ protected:
 private:
     Data ItemAt(int index) const { return std::cmp_less(index, m_items.size()) ? m_items[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
-    void Bind(const Ref<ScrollItemBehaviour>& item) override {
-        const int index = item->Index();
-        item->SetActive(std::cmp_less(index, m_items.size()));
-        if (!std::cmp_less(index, m_items.size())) return;
-        item->SetAlpha(1);
-        const Ref<Cell> cell = item.As<Cell>();
+    /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`.
+    void Bind(const Ref<Cell>& cell, int index) {
         const Data data = m_items[index];
         OnInitializedItem(cell, index, data);
-        mInitializedItem(cell, index, data);
         cell->SetDisp(data);
     }
 

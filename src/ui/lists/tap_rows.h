@@ -11,14 +11,14 @@ public:
     Action<> mReleased, mHold, mReleasedOrHold;
 
 protected:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
         m_baseUI->mHold = Weak(this, [this] { mHold(); });
         m_baseUI->mReleasedOrHold = Weak(this, [this] { mReleasedOrHold(); });
     }
 
     Ref<UIButtonEvent> m_baseUI;
-    KELM_FIELDS(m_baseUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI)
 };
 
 /// A list of such cells, which tells the same with the cell's item. A list whose callbacks are not set

@@ -22,6 +22,8 @@ void TipsListUI::Play() {
     m_list = OrderByShuffle(FindAll(TipsTable::List(), [&](const Ptr<TipsMst>& tip) {
         return tip->ReleaseLevel <= MngPlayerData::Level() && tip->IsTextOnly() == IsTextOnly();
     }));
+    m_index = 0;
+    OnPlay();
     UpdateMessage(0);
 }
 
@@ -42,7 +44,6 @@ void TextTipsUI::Init() {
 
 void ImageTipsUI::Init() {
     if (m_buttonUI) m_buttonUI->mReleased = [] {};
-    m_path.clear();
 }
 
 void ImageTipsUI::SetDisp(const TipsMst& tip) {

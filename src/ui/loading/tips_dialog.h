@@ -23,6 +23,8 @@ public:
 protected:
     virtual bool IsTextOnly() const = 0;
     virtual void Init() {}
+    /// Each time the tips are shuffled anew, before the first is shown.
+    virtual void OnPlay() {}
 
     Ref<Label> m_titleLabelUI;
     Ref<Label> m_messageLabelUI;
@@ -51,6 +53,7 @@ public:
 protected:
     bool IsTextOnly() const override { return false; }
     void Init() override;
+    void OnPlay() override { m_path.clear(); }
     void OnDestroy() override { Dispose(); }
 
 private:

@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    void OnCreate() override {
+    void OnCreateCell() override {
         m_skillIconUI->mReleased(Weak(this, [this] { mReleased(m_data); }));
         m_skillIconUI->mHold(Weak(this, [this] { mHold(m_data); }));
         m_skillIconUI->mReleasedOrHold(Weak(this, [this] { mReleasedOrHold(m_data); }));
@@ -69,7 +69,7 @@ private:
 
     Ptr<SkillData> m_data;
     Ref<UISkillIcon> m_skillIconUI;
-    KELM_FIELDS(m_skillIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_skillIconUI)
 };
 
 /// A card's skills in a row; each cell's taps and holds come out as the list's.

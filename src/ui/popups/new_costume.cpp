@@ -77,7 +77,7 @@ private:
     Ref<IdolFaceUI> m_idolFaceUI;
     Ref<Label> m_nameLabelUI;
     Ptr<CostumeData> m_data;
-    KELM_FIELDS(m_costumeIconUI, m_idolFaceUI, m_nameLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_costumeIconUI, m_idolFaceUI, m_nameLabelUI)
 };
 
 /// The costumes just obtained; its host says what a tap or a long press on one does.

@@ -17,8 +17,8 @@ void SimpleTutorialUI::SendAndOpen(TUTORIAL_FLAG flag, Action<> onCompleted) {
 
 void SimpleTutorialUI::OpenImpl(const optional<string>& checkTitle, Action<> onCompleted) {
     const Action<> close = m_uiDialog->Closer(Weak(this, [this, onCompleted] {
-        m_pagesUI->Unload();
         onCompleted();
+        m_pagesUI->Unload();
     }));
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(Func<bool()>(Weak(this, [this] {

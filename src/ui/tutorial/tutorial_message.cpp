@@ -1,5 +1,6 @@
 #include "ui/tutorial/tutorial_message.h"
 
+#include <array>
 #include <memory>
 
 #include "core/enums/tutorial_message_face_type.h"
@@ -20,31 +21,44 @@ namespace kelm {
 /// The guide's speech bubble, which a tap anywhere answers.
 class TextTutorialUI : public CachableBehaviour {
 public:
+    /// Once: the bubble's place for each position, `m_offsetX` and `m_offsetY` out from the middle.
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        const float x = m_offsetX, y = m_offsetY;
+        m_posList = {Vec2(-x, y), Vec2(0, y),   Vec2(x, y),  Vec2(-x, 0), Vec2(0, 0),
+                     Vec2(x, 0),  Vec2(-x, -y), Vec2(0, -y), Vec2(x, -y), Vec2(0, 0)};
+    }
+
+    /// A blank text answers at once and leaves the bubble as it was.
     void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
-        m_baseUI->SetLocalPosition(PositionOf(mst.PositionType));
+        Init();
+        if (IsNullOrWhiteSpace(mst.Value)) return onCompleted();
+        const auto place = static_cast<size_t>(mst.PositionType);
+        m_baseUI->SetLocalPosition(place < m_posList.size() ? m_posList[place] : Vec2(0));
         m_messageLabelUI->SetText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, mst.Value);
         m_expression->SetSpriteName(
-            fmt::format("{:04}_{}", GUIDE_CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType)));
-        m_fadeUI->SetActive(mst.FadeFlag == 1);
-        if (IsNullOrWhiteSpace(mst.Value)) return onCompleted();
+            fmt::format("{:04}_{}", CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType)));
+        m_expression->MakePixelPerfect();
         m_filterUI->mReleased = std::move(onCompleted);
+        m_fadeUI->SetActive(mst.FadeFlag == 1);
     }
+
+protected:
+    void OnCreate() override { Init(); }
 
 private:
-    static constexpr u32 GUIDE_CHARA_ID = 23;
-
-    /// The nine places come row by row, from the top left.
-    Vec2 PositionOf(TUTORIAL_MESSAGE_POSITION_TYPE type) const {
-        const int place = static_cast<int>(type);
-        return place >= 0 && place < 9 ? m_offset * Vec2(place % 3 - 1, 1 - place / 3) : Vec2(0);
-    }
+    /// Whose face the bubble shows.
+    static constexpr u32 CHARA_ID = 23;
 
     Ref<SceneObject> m_baseUI, m_fadeUI;
     Ref<UIButtonEvent> m_filterUI;
     Ref<Label> m_messageLabelUI;
     Ref<Sprite> m_expression;
-    Vec2 m_offset;
-    KELM_FIELDS(m_baseUI, m_fadeUI, m_filterUI, m_messageLabelUI, m_expression, m_offset)
+    float m_offsetX = 0, m_offsetY = 0;
+    /// By `TUTORIAL_MESSAGE_POSITION_TYPE`, `NONE` last.
+    std::array<Vec2, 10> m_posList{};
+    bool m_isInit = false;
+    KELM_FIELDS(m_baseUI, m_fadeUI, m_filterUI, m_messageLabelUI, m_expression, m_offsetX, m_offsetY)
 };
 /// The guide's pages of pictures, which ask before they close. The back key turns back a page.
 class ImageTutorialUI : public CachableBehaviour {

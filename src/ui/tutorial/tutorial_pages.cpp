@@ -13,14 +13,17 @@ KELM_COMPONENT(TutorialPagesUI)
 
 void TutorialPagesUI::SetDisp(List<string> paths, Action<> onClose) {
     m_paths = std::move(paths);
-    m_prevButtonUI->mReleased = Weak(this, [this] { TurnTo(m_index - 1); });
+    m_onClose = std::move(onClose);
+    m_prevButtonUI->mReleased = Weak(this, [this] { TurnTo(std::max(m_index - 1, 0)); });
     m_nextButtonUI->mReleased = Weak(this, [this] { TurnTo(m_index + 1); });
-    m_closeButtonUI->mReleased = std::move(onClose);
+    const auto close = Weak(this, [this] { m_onClose(); });
+    m_closeButtonUI->mReleased = close;
+    m_onePageCloseButtonUI->mReleased = close;
     TurnTo(0);
 }
 
 void TutorialPagesUI::OnBack() {
-    if (m_paths.size() == 1) return m_closeButtonUI->mReleased();
+    if (m_paths.size() == 1) return m_onClose();
     if (m_index == 0) return;
     SeTypeExt::Play(SeType::CANCEL_01);
     TurnTo(m_index - 1);
@@ -33,10 +36,11 @@ void TutorialPagesUI::Unload() {
 
 void TutorialPagesUI::TurnTo(int index) {
     m_index = index;
-    const bool isLast = index + 1 == m_paths.Count();
-    m_prevButtonUI->SetActive(index > 0);
+    const bool isLast = index + 1 == m_paths.Count(), isOnePage = m_paths.Count() == 1;
+    m_prevButtonUI->SetActive(index > 0 && !isOnePage);
     m_nextButtonUI->SetActive(!isLast);
-    m_closeButtonUI->SetActive(isLast);
+    m_closeButtonUI->SetActive(isLast && !isOnePage);
+    m_onePageCloseButtonUI->SetActive(isLast && isOnePage);
     m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
     m_imageUI->Show(m_paths[index]);
 }

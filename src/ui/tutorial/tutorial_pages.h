@@ -11,7 +11,8 @@ class UILoadedImage;
 /// The pictures of a tutorial, and the buttons that turn them: the `TutorialPages` piece.
 class TutorialPagesUI : public CachableBehaviour {
 public:
-    /// Shows the first. The last has a button that calls `onClose`.
+    /// Shows the first. The last has a button that calls `onClose`: the one-page close button when there is
+    /// only one page, else the close button.
     void SetDisp(List<string> paths, Action<> onClose);
     /// For the back key: turns back a page, or closes a tutorial that has only one.
     void OnBack();
@@ -22,11 +23,13 @@ private:
     void TurnTo(int index);
 
     Ref<UILoadedImage> m_imageUI;
-    Ref<UIButtonEvent> m_prevButtonUI, m_nextButtonUI, m_closeButtonUI;
+    Ref<UIButtonEvent> m_prevButtonUI, m_nextButtonUI, m_closeButtonUI, m_onePageCloseButtonUI;
     Ref<Label> m_pageNumberUI;
     List<string> m_paths;
+    Action<> m_onClose;
     int m_index = 0;
-    KELM_FIELDS(m_imageUI, m_prevButtonUI, m_nextButtonUI, m_closeButtonUI, m_pageNumberUI)
+    KELM_FIELDS(m_imageUI, m_prevButtonUI, m_nextButtonUI, m_closeButtonUI, m_onePageCloseButtonUI,
+                m_pageNumberUI)
 };
 
 } // namespace kelm

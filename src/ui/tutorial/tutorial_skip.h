@@ -32,7 +32,7 @@ private:
     Ref<UIButtonEvent> m_baseUI;
     Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_clearIconUI;
-    KELM_FIELDS(m_baseUI, m_nameLabelUI, m_clearIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_clearIconUI)
 };
 
 /// The scroll view under the rows of `TutorialListUI`.

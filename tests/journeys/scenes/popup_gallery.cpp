@@ -67,10 +67,18 @@ public:
     }
 
     Ref<UICardIcon> m_cardIconUI;
-    KELM_FIELDS(m_cardIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI)
 };
 
-class GalleryCardListUI : public UISimpleScrollBase<GalleryCardUI, Ptr<CardData>> {};
+class GalleryCardListUI : public UISimpleScrollBase<GalleryCardUI, Ptr<CardData>> {
+public:
+    Action<Ref<GalleryCardUI>> mBindCell;
+
+protected:
+    void OnInitializedItem(const Ref<GalleryCardUI>& cell, int, const Ptr<CardData>&) override {
+        mBindCell(cell);
+    }
+};
 
 /// The player's cards, a button for every popup, and the widgets that show the game's things.
 class PopupGallery : public SceneBase {
@@ -106,14 +114,13 @@ class PopupGallery : public SceneBase {
         The<SortButtonUI>()->mReleased = Weak(this, [this] {
             The<CardSortDialogUI>()->Open(m_sortData, Weak(this, &PopupGallery::ShowCards));
         });
-        The<GalleryCardListUI>()->mInitializedItem =
-            Weak(this, [this](const Ref<GalleryCardUI>& cell, int, const Ptr<CardData>&) {
-                cell->m_cardIconUI->SetSortType(m_sortData.SortType());
-                cell->m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>& card) {
-                    const Ref<GalleryCardListUI> list = The<GalleryCardListUI>();
-                    CardDetailUI::OpenFromCardData(card, list->Items(), this, [list] { list->UpdateDisp(); });
-                });
+        The<GalleryCardListUI>()->mBindCell = Weak(this, [this](const Ref<GalleryCardUI>& cell) {
+            cell->m_cardIconUI->SetSortType(m_sortData.SortType());
+            cell->m_cardIconUI->mReleased = Weak(this, [this](const Ptr<CardData>& card) {
+                const Ref<GalleryCardListUI> list = The<GalleryCardListUI>();
+                CardDetailUI::OpenFromCardData(card, list->Items(), this, [list] { list->UpdateDisp(); });
             });
+        });
         ShowCards({});
     }
 

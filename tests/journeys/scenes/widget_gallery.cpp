@@ -55,7 +55,7 @@ private:
     Ref<ProgressBar> m_gaugeUI;
     Ref<SceneObject> m_levelUI;
 
-    KELM_FIELDS(m_cell, m_playUI, m_typeUI, m_nameUI, m_gaugeUI, m_levelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_cell, m_playUI, m_typeUI, m_nameUI, m_gaugeUI, m_levelUI)
 };
 
 class GallerySongListUI : public UISimpleScrollBase<GallerySongUI, GallerySong> {};

@@ -139,6 +139,26 @@ TEST_F(TweenTest, OnlyUnscaledTweensMoveAtTimeScaleZero) {
     EXPECT_EQ(notes, "unscaled");
 }
 
+// Idle is "not playing": no tween, a paused one; a conditional pause or delay is left out when its condition
+// fails.
+TEST_F(TweenTest, IdleMeansNotPlayingAndConditionalPausesAndDelaysNeedTheirCondition) {
+    const Tween playing = Move(0, 1, 1);
+    const Tween paused = Move(0, 1, 1).Pause();
+    EXPECT_TRUE(Tween().IsIdle());
+    EXPECT_TRUE(paused.IsIdle());
+    EXPECT_FALSE(playing.IsIdle());
+
+    const TweenSequence sequence = Tweens::Sequence().Append(Move(0, 1, 1));
+    sequence.AppendInterval(false, 1);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1);
+    sequence.AppendInterval(true, 1);
+    EXPECT_FLOAT_EQ(sequence.Duration(), 2);
+
+    Move(0, 1, 1).SetDelay(false, 5);
+    Frame::Step(1.01f);
+    EXPECT_FLOAT_EQ(value, 1) << "no delay without its condition";
+}
+
 TEST_F(TweenTest, ASequencePlaysItsPartsInOrderInEveryLoop) {
     Tweens::Sequence()
         .Append(Move(0, 2, 1).OnComplete(Note("a")))

@@ -35,7 +35,8 @@ private:
     Ref<Sprite> m_charaIconUI;
     Ref<SceneObject> m_otherIconUI;
     Ref<UIButtonEvent> m_voiceButtonUI;
-    KELM_FIELDS(m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI, m_voiceButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI,
+                     m_voiceButtonUI)
     optional<LogItemUIData> m_data;
 };
 
