@@ -106,8 +106,10 @@ public:
         for (int i = 0; i < m_topicIconUIList.Count(); ++i) {
             const Ref<TopicIconUI>& icon = m_topicIconUIList[i];
             const Ptr<TopicMst> topic = ElementAtOrDefault(topics, i);
-            icon->SetActive(bool(topic));
-            if (!topic) continue;
+            // A row whose topic id is 0 is no topic.
+            const bool isShown = topic && topic->TopicId != 0;
+            icon->SetActive(isShown);
+            if (!isShown) continue;
             icon->SetDisp(topic);
             icon->mReleased = Weak(this, [this, topic] { mReleased(topic); });
         }

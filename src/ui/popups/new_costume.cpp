@@ -39,7 +39,7 @@ public:
         Show(std::move(onCompleted));
         m_costumeIconUI->SetDisp(costume);
         m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
-        m_charaIconUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
+        m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
         m_pageNumber->SetActive(count > 1);
         m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
