@@ -415,10 +415,6 @@ bool RoomChannel::AnswersLocally() {
     return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
 }
 
-bool RoomCheatChannel::AnswersLocally() {
-    return RoomChannel::AnswersLocally() || !WebSocketProtocol::CanSend() || !WebSocketProtocol::IsOpen();
-}
-
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {
     WebSocketProtocol::SendAwaiting(rpc, rpc + 1, request, isSync);
 }
