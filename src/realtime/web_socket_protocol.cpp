@@ -207,26 +207,35 @@ void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_
     });
 }
 
+namespace {
+
+// The pump's own handlers, made once.
+bool IsDisabled(const Ptr<WebSocketParameter>& request) {
+    return request->IsDisable;
+}
+
+void OnPingReply(const WebSocket::RecvPingR& reply) {
+    if (reply.IsSuccess()) {
+        link.PingFailureCount = 0;
+    } else if (++link.PingFailureCount >= PING_RETRY_COUNT) {
+        OnErrorDisconnect();
+    }
+}
+
+} // namespace
+
 void OnTimeout(float deltaTime) {
     if (link.SendList.empty()) return;
     for (const Ptr<WebSocketParameter>& request : link.SendList) {
         request->Update(deltaTime);
         if (request->IsTimeout()) request->Deactivate();
     }
-    if (link.SendList.RemoveAllWithoutCallback(
-            [](const Ptr<WebSocketParameter>& request) { return request->IsDisable; }) > 0)
-        OnErrorDisconnect();
+    if (link.SendList.RemoveAllWithoutCallback(IsDisabled) > 0) OnErrorDisconnect();
 }
 
 void Ping() {
     if (!link.Socket) return;
-    send_ping_async([](const WebSocket::RecvPingR& reply) {
-        if (reply.IsSuccess()) {
-            link.PingFailureCount = 0;
-        } else if (++link.PingFailureCount >= PING_RETRY_COUNT) {
-            OnErrorDisconnect();
-        }
-    });
+    send_ping_async(OnPingReply);
 }
 
 void OnSendPing(float deltaTime) {
@@ -271,12 +280,20 @@ void DispatchItem(string_view text) {
     message.Raise();
 }
 
+/// An item that cannot be read, or whose handler throws, ends the pump with its error logged. That item is
+/// dropped, and the items after it wait for the next frame, so that none is dispatched twice.
 void DispatchReceived() {
     while (!link.IsStalled && !link.Received.empty()) {
         const string payload = std::move(link.Received.front());
         link.Received.pop_front();
-        for (const string_view item : WireFormat::SplitItems(payload))
-            Guarded("【WebSocket】Reading a message", [&] { DispatchItem(item); });
+        const List<string_view> items = WireFormat::SplitItems(payload);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (Guarded("【WebSocket】Reading a message", [&] { DispatchItem(items[i]); })) continue;
+            string rest;
+            for (size_t next = i + 1; next < items.size(); ++next) (rest += items[next]) += '#';
+            if (!rest.empty()) link.Received.push_front(std::move(rest));
+            return;
+        }
     }
 }
 

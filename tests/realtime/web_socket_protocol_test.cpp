@@ -553,13 +553,21 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     string shouted = WireFormat::Sign("4000;e30=", Packer::GetHashKey());
     std::ranges::transform(shouted, shouted.begin(), [](char c) { return std::toupper(c); });
     server.SendFrame(Packer::PackText(shouted.replace(0, 9, "4000;e30=")));
-    Push({{4000, R"({"level":1})"}, {1015, R"({"user_id":"x"})"}, {4000, R"({"level":2})"}, {4008, "{}"}});
+    Push({{4000, R"({"level":1})"},
+          {1015, R"({"user_id":"x"})"},
+          {4000, R"({"level":2})"},
+          {4008, "{}"},
+          {4000, R"({"level":5})"}});
     Push({{4000, R"({"level":3})"}});
     PushPayload("4000;" + Base64Encoder::Encode(R"({"level":4})") + ";more");
-    ASSERT_TRUE(Hears(4));
+    // An item that cannot be read ends the frame's pump; what follows it is dispatched in the next frame. A
+    // handler that throws is logged by the event and stops nothing.
+    ASSERT_TRUE(Hears(1));
+    EXPECT_THAT(heard, ElementsAre("1"));
+    ASSERT_TRUE(Hears(5));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(heard, ElementsAre("1", "2", "5", "3", "4"));
     EXPECT_THAT(errors,
                 ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
     EXPECT_EQ(log.errors.size(), 2u);
