@@ -249,6 +249,9 @@ TEST_F(RoomRequests, AMatchSearchWaitsForItsNoticeAndALaterSearchReplacesIt) {
             heard.push_back(fmt::format("{} {} {} {}", who, room->Url(), room->RoomID(), room->IsHost()));
         };
     };
+    // A search takes the persistent notify for itself: a handler added there earlier no longer hears it.
+    recv_free_battle_matching_notify +=
+        Weak(this, [this](const WebSocket::RecvFreeBattleMatchingNotify&) { heard.push_back("earlier"); });
     SendGetFreeMatchUser(matched("first"));
     SendGetFreeMatchUser(matched("second"));
     ASSERT_TRUE(Pump([&] { return !IsAnyAwaitingReply(); }));
@@ -340,6 +343,17 @@ TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
          },
          R"({"result":0,"room_data":{"ri":31,"e":1798729200,"ul":[{"p":{"u":"4294967301"}},{"p":{"u":"7"}}]}})",
          R"(1010 {"room_id":31,"password":"pw"})", "room 31 1798729200 4294967301 7"},
+        // A password goes out whole, however long.
+        {[&] {
+             SendCoopRoomJoin(
+                 5, string(300, '7'),
+                 [&](const Ptr<CoopRoomData>& room) {
+                     heard.push_back(fmt::format("room {}", room->RoomId()));
+                 },
+                 refused, closed);
+         },
+         R"({"result":0,"room_data":{"ri":5,"e":0,"ul":[]}})",
+         R"(1010 {"room_id":5,"password":")" + string(300, '7') + R"("})", "room 5"},
     };
     for (const auto& [send, success, sent, done] : cases) {
         SCOPED_TRACE(done);
@@ -358,6 +372,12 @@ TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
         EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
         heard.clear();
     }
+
+    // The start of a co-op live: a refusal is told before its dialog opens, and the start is not.
+    answer = R"({"result":102})";
+    SendCoopRoomReadyComplete([&] { heard.push_back("started"); }, refused);
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("refused", "dialog 102"));
 
     heard.clear();
     answer = R"({"result":0,"room_id":8,"room_expire":1798729200})";
