@@ -586,6 +586,10 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
     recv_room_join_r += Weak(this, [this](const WebSocket::RecvRoomJoinR& reply) {
         heard.push_back(fmt::format("room {} {}", reply.room_data.room_id, reply.room_data.user_list.size()));
     });
+    recv_battle_room_join_notify += Weak(this, [this](const WebSocket::RecvBattleRoomJoinNotify& notify) {
+        heard.push_back(fmt::format("battle join {} '{}'", notify.user_data.player_summary_data->user_id,
+                                    notify.user_data.player_summary_data->name));
+    });
     recv_room_leave_notify +=
         Weak(this, [this](const WebSocket::RecvRoomLeaveNotify&) { heard.push_back("leave"); });
     recv_room_break_notify +=
@@ -629,6 +633,7 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
         {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"e":9}})", false},
         {1011, R"({"result":0,"room_data":{"ri":4,"ul":[],"e":9}})", false},
         {1015, "{}", false},
+        {2050, "{}", true},
         {1016, R"({"whatever":1})", true},
         {3082, R"({"x":1})", true},
         {2332, R"({"extra":1})", true},
@@ -657,10 +662,10 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
     ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "join 0", "join 0", "room 0 0", "room 4 0", "break", "end",
-                                   "battle end", "card 7 0", "card 8 5", "result 1 0 0 0", "result 6 7 0 0",
-                                   "result 7 7 0 0", "result 9 0 0 1", "loaded 5 0", "loaded 5 1",
-                                   "battle loaded 6"));
+    EXPECT_THAT(heard, ElementsAre("join 0", "join 0", "join 0", "room 0 0", "room 4 0", "battle join 0 ''",
+                                   "break", "end", "battle end", "card 7 0", "card 8 5", "result 1 0 0 0",
+                                   "result 6 7 0 0", "result 7 7 0 0", "result 9 0 0 1", "loaded 5 0",
+                                   "loaded 5 1", "battle loaded 6"));
     ASSERT_EQ(log.errors.size(), refused);
     EXPECT_NE(log.errors[0].find("$.room_data.ul"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());
