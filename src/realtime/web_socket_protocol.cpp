@@ -164,7 +164,7 @@ void Init(string_view url) {
     link.Socket->OnError = OnError;
     link.Socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
     Catalogue().ClearKeptJson();
-    Catalogue().ClearOnceEvents();
+    ClearOnceEvents();
     link.PingFailureCount = 0;
     link.PingTimer = 0;
 }
@@ -272,32 +272,43 @@ void DispatchItem(string_view text) {
     if (!type) return;
 
     const DecodedMessage message = Catalogue().Decode(*type, item->Json);
-    const auto awaits = [id = item->Id](const Ptr<WebSocketParameter>& request) {
-        return request->RecvRPC == id;
-    };
-    link.SyncList.Remove(awaits);
-    link.SendList.Remove(awaits);
+    OnRecv(item->Id);
     message.Raise();
 }
 
-/// An item that cannot be read, or whose handler throws, ends the pump with its error logged. That item is
-/// dropped, and the items after it wait for the next frame, so that none is dispatched twice.
 void DispatchReceived() {
     while (!link.IsStalled && !link.Received.empty()) {
         const string payload = std::move(link.Received.front());
         link.Received.pop_front();
-        const List<string_view> items = WireFormat::SplitItems(payload);
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (Guarded("【WebSocket】Reading a message", [&] { DispatchItem(items[i]); })) continue;
-            string rest;
-            for (size_t next = i + 1; next < items.size(); ++next) (rest += items[next]) += '#';
-            if (!rest.empty()) link.Received.push_front(std::move(rest));
-            return;
-        }
+        if (!Guarded("【WebSocket】Reading a message", [&] { OnDispatch(payload); })) return;
     }
 }
 
 } // namespace
+
+void OnDispatch(string_view text) {
+    const List<string_view> items = WireFormat::SplitItems(text);
+    for (size_t i = 0; i < items.size(); ++i) {
+        try {
+            DispatchItem(items[i]);
+        } catch (...) {
+            string rest;
+            for (size_t next = i + 1; next < items.size(); ++next) (rest += items[next]) += '#';
+            if (!rest.empty()) link.Received.push_front(std::move(rest));
+            throw;
+        }
+    }
+}
+
+void OnRecv(i32 rpc) {
+    const auto awaits = [rpc](const Ptr<WebSocketParameter>& request) { return request->RecvRPC == rpc; };
+    link.SyncList.Remove(awaits);
+    link.SendList.Remove(awaits);
+}
+
+void ClearOnceEvents() {
+    Catalogue().ClearOnceEvents();
+}
 
 void SetSources(Sources sources) {
     link.From = std::move(sources);

@@ -8,6 +8,7 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
+#include "realtime/socket_rpc.h"
 #include "support/allocations.h"
 #include "support/checks.h"
 #include "support/room_link.h"
@@ -42,18 +43,20 @@ TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
         {2050, "BATTLE_ROOM_JOIN_NOTIFY", "BattleRoomJoinNotify", "battleRoomJoinNotify", true, false},
         {0, "", "", "", false, false},
     };
-    const MessageCatalogue& catalogue = Catalogue();
+    using namespace WebSocket::SocketRpcParseExtensions;
+    using namespace SocketRpcExtensions;
     for (const auto& [id, upper, upperCamel, lowerCamel, isNotify, isReceive] : cases) {
-        const MessageNames& names = catalogue.NamesOf(id);
-        EXPECT_EQ(names.Upper, upper);
-        EXPECT_EQ(names.UpperCamel, upperCamel);
-        EXPECT_EQ(names.LowerCamel, lowerCamel);
-        EXPECT_EQ(catalogue.IsNotify(id), isNotify) << upper;
-        EXPECT_EQ(catalogue.IsReceive(id), isReceive) << upper;
-        EXPECT_EQ(catalogue.IsNotifyOrReceive(id), isNotify || isReceive) << upper;
+        EXPECT_EQ(ToUpper(id), upper);
+        EXPECT_EQ(ToUpperCamel(id), upperCamel);
+        EXPECT_EQ(ToLowerCamel(id), lowerCamel);
+        EXPECT_EQ(IsNotify(id), isNotify) << upper;
+        EXPECT_EQ(IsReceive(id), isReceive) << upper;
+        EXPECT_EQ(IsNotifyOrReceive(id), isNotify || isReceive) << upper;
     }
-    EXPECT_EQ(catalogue.ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
-    EXPECT_EQ(catalogue.ToLog(0), "【WebSocket】[][]");
+    EXPECT_EQ(ToLower(1011), "room_join_r");
+    EXPECT_EQ(ToComment(1011), "[応答]ルーム参加");
+    EXPECT_EQ(ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
+    EXPECT_EQ(ToLog(0), "【WebSocket】[][]");
 }
 
 string Appeal(const LiveAppealDataP& appeal) {
@@ -224,6 +227,10 @@ TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
     Open();
     OnRecvDebug(1501, "{}");
     EXPECT_EQ(GetJsonData(1501), "{}");
+    WebSocket::RecvStampR stamp;
+    stamp.result = RESULT_CODE(3);
+    OnRecvDebug(1501, stamp);
+    EXPECT_EQ(GetJsonData(1501), "{\n  \"result\": 3\n}");
     SendDummyProtocol();
     EXPECT_THAT(WaitList(), ElementsAre(2201));
     EXPECT_TRUE(IsSending());
@@ -356,6 +363,20 @@ TEST_F(Link, ASecondConnectionAskedForWhileTheFirstOpensIsAnsweredWhenTheSocketO
     ASSERT_TRUE(Hears(2));
     EXPECT_THAT(heard, ElementsAre("second", "first accepted"));
     EXPECT_EQ(server.Requests.size(), 1u) << "one socket";
+
+    // Once the socket is open, a connection asked for during the handshake is answered at once.
+    Clear();
+    heard.clear();
+    answer.clear();
+    const size_t frames = server.Frames.size();
+    Connect(server.HostAndPort(), [&] { heard.push_back("handshake done"); });
+    ASSERT_TRUE(Pump([&] { return server.Frames.size() > frames; })) << "CONNECT sent";
+    ASSERT_EQ(ReadyState(), WebSocketState::OPEN);
+    Connect(server.HostAndPort(), [&] { heard.push_back("at once"); });
+    EXPECT_THAT(heard, ElementsAre("at once"));
+    Push({{101, R"({"result":0})"}});
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("at once", "handshake done"));
 }
 
 TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
@@ -369,6 +390,25 @@ TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(IsConnect() || IsSending()) << "the buttons take taps again";
     EXPECT_THAT(heard, ElementsAre("closed"));
+}
+
+// A connection asked for while the last one closes waits for that close; should the link be lost first, the
+// listener hears of it once, and the connection asked for then opens.
+TEST_F(Link, AConnectionWaitingForACloseOpensAfterTheLinkIsLost) {
+    Open();
+    heard.clear();
+    answer = "";
+    send_room_leave_async();
+    Disconnect();
+    Connect(server.HostAndPort(), [&] { heard.push_back("accepted"); });
+    Update(TIME_OUT + 0.1f);
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    answer = R"({"result":0})";
+    ASSERT_TRUE(Pump([&] { return std::ranges::count(heard, "accepted") > 0; }));
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("lost", "accepted"));
+    EXPECT_TRUE(IsConnect());
+    EXPECT_FALSE(IsSending());
 }
 
 // The lost-link check passes over a close alone: a socket that fails while it closes is a lost link.
