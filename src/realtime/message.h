@@ -17,10 +17,6 @@
 #define KELM_ROOM_QUERY(name, Name, id, label, sends, gets)                                                  \
     KELM_DETAIL_ROOM_QUERY(RoomChannel, name, Name, id, label, sends, gets)
 
-/// A request whose send forms reach the link through `Channel`, which decides when it is answered locally.
-#define KELM_ROOM_REQUEST_THROUGH(Channel, name, Name, id, label, ...)                                       \
-    KELM_DETAIL_ROOM_QUERY(Channel, name, Name, id, label, (__VA_ARGS__), ())
-
 #define KELM_DETAIL_ROOM_QUERY(Channel, name, Name, id, label, sends, gets)                                  \
     namespace WebSocket {                                                                                    \
     KELM_DETAIL_REPLY_RECORD(Recv##Name##R, id + 1, gets)                                                    \
@@ -72,12 +68,6 @@ struct RoomChannel {
     static constexpr bool IMPL_TAKES_SYNC_FLAG_FIRST = true;
     static bool AnswersLocally();
     static void Send(i32 rpc, const void* request, bool isSync);
-};
-
-/// A cheat command is never left waiting: whenever no connection is open to carry it (none yet, closed,
-/// lost or closing), it is answered here at once.
-struct RoomCheatChannel : RoomChannel {
-    static bool AnswersLocally();
 };
 
 } // namespace kelm

@@ -164,7 +164,7 @@ void Init(string_view url) {
     link.Socket->OnError = OnError;
     link.Socket->AddHeader("Authorization", WireFormat::BasicAuthorization());
     Catalogue().ClearKeptJson();
-    Catalogue().ClearOnceEvents();
+    ClearOnceEvents();
     link.PingFailureCount = 0;
     link.PingTimer = 0;
 }
@@ -207,26 +207,35 @@ void ConnectImpl(List<u32> cacheMusicIdList, List<u32> cacheStageIdList, string_
     });
 }
 
+namespace {
+
+// The pump's own handlers, made once.
+bool IsDisabled(const Ptr<WebSocketParameter>& request) {
+    return request->IsDisable;
+}
+
+void OnPingReply(const WebSocket::RecvPingR& reply) {
+    if (reply.IsSuccess()) {
+        link.PingFailureCount = 0;
+    } else if (++link.PingFailureCount >= PING_RETRY_COUNT) {
+        OnErrorDisconnect();
+    }
+}
+
+} // namespace
+
 void OnTimeout(float deltaTime) {
     if (link.SendList.empty()) return;
     for (const Ptr<WebSocketParameter>& request : link.SendList) {
         request->Update(deltaTime);
         if (request->IsTimeout()) request->Deactivate();
     }
-    if (link.SendList.RemoveAllWithoutCallback(
-            [](const Ptr<WebSocketParameter>& request) { return request->IsDisable; }) > 0)
-        OnErrorDisconnect();
+    if (link.SendList.RemoveAllWithoutCallback(IsDisabled) > 0) OnErrorDisconnect();
 }
 
 void Ping() {
     if (!link.Socket) return;
-    send_ping_async([](const WebSocket::RecvPingR& reply) {
-        if (reply.IsSuccess()) {
-            link.PingFailureCount = 0;
-        } else if (++link.PingFailureCount >= PING_RETRY_COUNT) {
-            OnErrorDisconnect();
-        }
-    });
+    send_ping_async(OnPingReply);
 }
 
 void OnSendPing(float deltaTime) {
@@ -263,11 +272,7 @@ void DispatchItem(string_view text) {
     if (!type) return;
 
     const DecodedMessage message = Catalogue().Decode(*type, item->Json);
-    const auto awaits = [id = item->Id](const Ptr<WebSocketParameter>& request) {
-        return request->RecvRPC == id;
-    };
-    link.SyncList.Remove(awaits);
-    link.SendList.Remove(awaits);
+    OnRecv(item->Id);
     message.Raise();
 }
 
@@ -275,12 +280,35 @@ void DispatchReceived() {
     while (!link.IsStalled && !link.Received.empty()) {
         const string payload = std::move(link.Received.front());
         link.Received.pop_front();
-        for (const string_view item : WireFormat::SplitItems(payload))
-            Guarded("【WebSocket】Reading a message", [&] { DispatchItem(item); });
+        if (!Guarded("【WebSocket】Reading a message", [&] { OnDispatch(payload); })) return;
     }
 }
 
 } // namespace
+
+void OnDispatch(string_view text) {
+    const List<string_view> items = WireFormat::SplitItems(text);
+    for (size_t i = 0; i < items.size(); ++i) {
+        try {
+            DispatchItem(items[i]);
+        } catch (...) {
+            string rest;
+            for (size_t next = i + 1; next < items.size(); ++next) (rest += items[next]) += '#';
+            if (!rest.empty()) link.Received.push_front(std::move(rest));
+            throw;
+        }
+    }
+}
+
+void OnRecv(i32 rpc) {
+    const auto awaits = [rpc](const Ptr<WebSocketParameter>& request) { return request->RecvRPC == rpc; };
+    link.SyncList.Remove(awaits);
+    link.SendList.Remove(awaits);
+}
+
+void ClearOnceEvents() {
+    Catalogue().ClearOnceEvents();
+}
 
 void SetSources(Sources sources) {
     link.From = std::move(sources);
@@ -413,10 +441,6 @@ namespace kelm {
 /// completion waiting for its reply, or for the next connection, which drops it.
 bool RoomChannel::AnswersLocally() {
     return !WebSocketProtocol::link.Socket || Protocol::IsOffline();
-}
-
-bool RoomCheatChannel::AnswersLocally() {
-    return RoomChannel::AnswersLocally() || !WebSocketProtocol::CanSend() || !WebSocketProtocol::IsOpen();
 }
 
 void RoomChannel::Send(i32 rpc, const void* request, bool isSync) {

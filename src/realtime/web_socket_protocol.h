@@ -3,6 +3,7 @@
 #include "base/action.h"
 #include "base/list.h"
 #include "base/types.h"
+#include "core/json.h"
 
 namespace kelm {
 
@@ -130,8 +131,27 @@ const MessageCountMap& CountTable();
 /// Whether the link logs; nothing reads it yet.
 bool IsLogEnabled();
 void SetLogEnabled(bool isEnabled);
+/// Dispatches one verified payload: its "#"-separated items in order, each read into its message's record,
+/// which marks its reply as received and is raised on the message's persistent event, then on its one-shot
+/// one. An unknown id or a request's id is passed over. An item that cannot be read throws; the items after
+/// it go back to the front of the queue for the next pump, so that none is dispatched twice.
+void OnDispatch(string_view text);
+/// The reply `rpc` has come: the first entry awaiting it leaves the sync list, then the send list, each list
+/// telling of its change even when nothing matched.
+void OnRecv(i32 rpc);
+template <class T>
+void OnRecv(i32 rpc, const T&) {
+    OnRecv(rpc);
+}
+/// Drops every callback waiting on a one-shot event, uncalled; done at each connection.
+void ClearOnceEvents();
 /// Keeps a copy of a message's JSON, replacing the one before; the copies are dropped at each connection.
 void OnRecvDebug(i32 rpc, string json);
+/// Keeps `param` as indented JSON.
+template <class T>
+requires(!std::convertible_to<const T&, string>) void OnRecvDebug(i32 rpc, const T& param) {
+    OnRecvDebug(rpc, JsonManager::ToIndentJson(param));
+}
 /// The copy kept for `rpc`, or "".
 const string& GetJsonData(i32 rpc);
 /// Sends a stamp as a blocking request that waits for a battle's ready reply instead of its own, so that

@@ -4,6 +4,7 @@
 #include "app/web/web_view_dialog_ui.h"
 #include "core/settings/config_manager.h"
 #include "net/server_errors.h"
+#include "realtime/messages/system.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -40,15 +41,25 @@ TEST_F(ErrorDialogTest, EachNoticeExplainsItselfAndLeadsToTheTitle) {
         {ERROR_SESSION, "session has expired", true},     {ERROR_USER_BANNED, "suspended", false},
         {ERROR_ITEM_IS_MAX, "ran into a problem", false},
     };
-    for (const auto& [code, words, showsNewsAgain] : notices) {
-        SCOPED_TRACE(words);
-        LocalErrorDialogScene::RecvErrorNotify(code);
-        StepSeconds(0.5f);
-        EXPECT_TRUE(Shows(words));
-        EXPECT_EQ(TakeHeard().back(), showsNewsAgain ? "back" : "error");
-        Answer("OK");
-        EXPECT_TRUE(TakeTitle());
-    }
+    // The room server's error notice is the API's.
+    const std::function<void(RESULT_CODE)> senders[] = {
+        LocalErrorDialogScene::RecvErrorNotify,
+        [](RESULT_CODE code) {
+            WebSocket::RecvErrorNotify notice;
+            notice.result = code;
+            WebSocketProtocol::recv_error_notify(notice);
+        },
+    };
+    for (const auto& send : senders)
+        for (const auto& [code, words, showsNewsAgain] : notices) {
+            SCOPED_TRACE(words);
+            send(code);
+            StepSeconds(0.5f);
+            EXPECT_TRUE(Shows(words));
+            EXPECT_EQ(TakeHeard().back(), showsNewsAgain ? "back" : "error");
+            Answer("OK");
+            EXPECT_TRUE(TakeTitle());
+        }
 }
 
 TEST_F(ErrorDialogTest, ARoomLinkThatFailsStaysAndATamperedOneLeadsToTheTitle) {

@@ -574,6 +574,8 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
           R"({"active_master_skill_list":[{"i":1,"c":2,"l":3},{"i":4,"c":5,"l":6}],"appeal_timing_pattern_id":9})"},
          "3002 [1/2/3 4/5/6] 9"},
         {{3005, R"({"host_user_id":"5","user_id_list":[]})"}, "3005 5 []"},
+        {{3005, R"({"host_user_id":"18446744073709551615","user_id_list":["18446744073709551615"]})"},
+         "3005 18446744073709551615 [18446744073709551615]"},
         {{3070, R"({"user_id":"18446744073709551615"})"}, "3070 18446744073709551615"},
         {{3082, R"({"x":1})"}, "3082"},
         {{3102, R"({"exp":1,"coin":2,"card_exp":3,"dear":4,"fan_number":5,"star_data":{"v":6,"d":7,"s":8},)"

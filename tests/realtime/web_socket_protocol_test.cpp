@@ -8,6 +8,7 @@
 #include "realtime/messages/pushes.h"
 #include "realtime/messages/room.h"
 #include "realtime/messages/system.h"
+#include "realtime/socket_rpc.h"
 #include "support/allocations.h"
 #include "support/checks.h"
 #include "support/room_link.h"
@@ -42,18 +43,20 @@ TEST(RoomMessages, NamesAndKindsComeFromTheDeclaration) {
         {2050, "BATTLE_ROOM_JOIN_NOTIFY", "BattleRoomJoinNotify", "battleRoomJoinNotify", true, false},
         {0, "", "", "", false, false},
     };
-    const MessageCatalogue& catalogue = Catalogue();
+    using namespace WebSocket::SocketRpcParseExtensions;
+    using namespace SocketRpcExtensions;
     for (const auto& [id, upper, upperCamel, lowerCamel, isNotify, isReceive] : cases) {
-        const MessageNames& names = catalogue.NamesOf(id);
-        EXPECT_EQ(names.Upper, upper);
-        EXPECT_EQ(names.UpperCamel, upperCamel);
-        EXPECT_EQ(names.LowerCamel, lowerCamel);
-        EXPECT_EQ(catalogue.IsNotify(id), isNotify) << upper;
-        EXPECT_EQ(catalogue.IsReceive(id), isReceive) << upper;
-        EXPECT_EQ(catalogue.IsNotifyOrReceive(id), isNotify || isReceive) << upper;
+        EXPECT_EQ(ToUpper(id), upper);
+        EXPECT_EQ(ToUpperCamel(id), upperCamel);
+        EXPECT_EQ(ToLowerCamel(id), lowerCamel);
+        EXPECT_EQ(IsNotify(id), isNotify) << upper;
+        EXPECT_EQ(IsReceive(id), isReceive) << upper;
+        EXPECT_EQ(IsNotifyOrReceive(id), isNotify || isReceive) << upper;
     }
-    EXPECT_EQ(catalogue.ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
-    EXPECT_EQ(catalogue.ToLog(0), "【WebSocket】[][]");
+    EXPECT_EQ(ToLower(1011), "room_join_r");
+    EXPECT_EQ(ToComment(1011), "[応答]ルーム参加");
+    EXPECT_EQ(ToLog(1011), "【WebSocket】[room_join_r][[応答]ルーム参加]");
+    EXPECT_EQ(ToLog(0), "【WebSocket】[][]");
 }
 
 string Appeal(const LiveAppealDataP& appeal) {
@@ -224,6 +227,10 @@ TEST_F(Link, TheDummyRequestWaitsForAnotherReplyAndTimesOut) {
     Open();
     OnRecvDebug(1501, "{}");
     EXPECT_EQ(GetJsonData(1501), "{}");
+    WebSocket::RecvStampR stamp;
+    stamp.result = RESULT_CODE(3);
+    OnRecvDebug(1501, stamp);
+    EXPECT_EQ(GetJsonData(1501), "{\n  \"result\": 3\n}");
     SendDummyProtocol();
     EXPECT_THAT(WaitList(), ElementsAre(2201));
     EXPECT_TRUE(IsSending());
@@ -356,6 +363,20 @@ TEST_F(Link, ASecondConnectionAskedForWhileTheFirstOpensIsAnsweredWhenTheSocketO
     ASSERT_TRUE(Hears(2));
     EXPECT_THAT(heard, ElementsAre("second", "first accepted"));
     EXPECT_EQ(server.Requests.size(), 1u) << "one socket";
+
+    // Once the socket is open, a connection asked for during the handshake is answered at once.
+    Clear();
+    heard.clear();
+    answer.clear();
+    const size_t frames = server.Frames.size();
+    Connect(server.HostAndPort(), [&] { heard.push_back("handshake done"); });
+    ASSERT_TRUE(Pump([&] { return server.Frames.size() > frames; })) << "CONNECT sent";
+    ASSERT_EQ(ReadyState(), WebSocketState::OPEN);
+    Connect(server.HostAndPort(), [&] { heard.push_back("at once"); });
+    EXPECT_THAT(heard, ElementsAre("at once"));
+    Push({{101, R"({"result":0})"}});
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("at once", "handshake done"));
 }
 
 TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
@@ -369,6 +390,25 @@ TEST_F(Link, AClosePutDuringTheHandshakeLeavesTheLinkIdle) {
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(IsConnect() || IsSending()) << "the buttons take taps again";
     EXPECT_THAT(heard, ElementsAre("closed"));
+}
+
+// A connection asked for while the last one closes waits for that close; should the link be lost first, the
+// listener hears of it once, and the connection asked for then opens.
+TEST_F(Link, AConnectionWaitingForACloseOpensAfterTheLinkIsLost) {
+    Open();
+    heard.clear();
+    answer = "";
+    send_room_leave_async();
+    Disconnect();
+    Connect(server.HostAndPort(), [&] { heard.push_back("accepted"); });
+    Update(TIME_OUT + 0.1f);
+    EXPECT_THAT(heard, ElementsAre("lost"));
+    answer = R"({"result":0})";
+    ASSERT_TRUE(Pump([&] { return std::ranges::count(heard, "accepted") > 0; }));
+    Update(0);
+    EXPECT_THAT(heard, ElementsAre("lost", "accepted"));
+    EXPECT_TRUE(IsConnect());
+    EXPECT_FALSE(IsSending());
 }
 
 // The lost-link check passes over a close alone: a socket that fails while it closes is a lost link.
@@ -553,13 +593,21 @@ TEST_F(Link, BadFramesAreReportedAndNothingIsRaisedTwice) {
     string shouted = WireFormat::Sign("4000;e30=", Packer::GetHashKey());
     std::ranges::transform(shouted, shouted.begin(), [](char c) { return std::toupper(c); });
     server.SendFrame(Packer::PackText(shouted.replace(0, 9, "4000;e30=")));
-    Push({{4000, R"({"level":1})"}, {1015, R"({"user_id":"x"})"}, {4000, R"({"level":2})"}, {4008, "{}"}});
+    Push({{4000, R"({"level":1})"},
+          {1015, R"({"user_id":"x"})"},
+          {4000, R"({"level":2})"},
+          {4008, "{}"},
+          {4000, R"({"level":5})"}});
     Push({{4000, R"({"level":3})"}});
     PushPayload("4000;" + Base64Encoder::Encode(R"({"level":4})") + ";more");
-    ASSERT_TRUE(Hears(4));
+    // An item that cannot be read ends the frame's pump; what follows it is dispatched in the next frame. A
+    // handler that throws is logged by the event and stops nothing.
+    ASSERT_TRUE(Hears(1));
+    EXPECT_THAT(heard, ElementsAre("1"));
+    ASSERT_TRUE(Hears(5));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(heard, ElementsAre("1", "2", "5", "3", "4"));
     EXPECT_THAT(errors,
                 ElementsAre(Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered, Kind::LinkTampered));
     EXPECT_EQ(log.errors.size(), 2u);
@@ -577,6 +625,10 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
     });
     recv_room_join_r += Weak(this, [this](const WebSocket::RecvRoomJoinR& reply) {
         heard.push_back(fmt::format("room {} {}", reply.room_data.room_id, reply.room_data.user_list.size()));
+    });
+    recv_battle_room_join_notify += Weak(this, [this](const WebSocket::RecvBattleRoomJoinNotify& notify) {
+        heard.push_back(fmt::format("battle join {} '{}'", notify.user_data.player_summary_data->user_id,
+                                    notify.user_data.player_summary_data->name));
     });
     recv_room_leave_notify +=
         Weak(this, [this](const WebSocket::RecvRoomLeaveNotify&) { heard.push_back("leave"); });
@@ -621,6 +673,7 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
         {1011, R"({"result":0,"room_data":{"ri":4,"rsd":)" + settings + R"(,"e":9}})", false},
         {1011, R"({"result":0,"room_data":{"ri":4,"ul":[],"e":9}})", false},
         {1015, "{}", false},
+        {2050, "{}", true},
         {1016, R"({"whatever":1})", true},
         {3082, R"({"x":1})", true},
         {2332, R"({"extra":1})", true},
@@ -649,10 +702,10 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
     ASSERT_TRUE(Hears(cases.size() - refused));
     Update(0);
 
-    EXPECT_THAT(heard, ElementsAre("join 0", "join 0", "join 0", "room 0 0", "room 4 0", "break", "end",
-                                   "battle end", "card 7 0", "card 8 5", "result 1 0 0 0", "result 6 7 0 0",
-                                   "result 7 7 0 0", "result 9 0 0 1", "loaded 5 0", "loaded 5 1",
-                                   "battle loaded 6"));
+    EXPECT_THAT(heard, ElementsAre("join 0", "join 0", "join 0", "room 0 0", "room 4 0", "battle join 0 ''",
+                                   "break", "end", "battle end", "card 7 0", "card 8 5", "result 1 0 0 0",
+                                   "result 6 7 0 0", "result 7 7 0 0", "result 9 0 0 1", "loaded 5 0",
+                                   "loaded 5 1", "battle loaded 6"));
     ASSERT_EQ(log.errors.size(), refused);
     EXPECT_NE(log.errors[0].find("$.room_data.ul"), string::npos) << log.errors[0];
     EXPECT_TRUE(IsConnect());

@@ -121,28 +121,28 @@ TEST_F(RoomRequests, AStampGoesOnlyOverAnOpenLinkAndNeverWaits) {
     EXPECT_EQ(server.Frames.size(), count + 1);
 }
 
-// Offline the room answers a change of the player's card at once, as a success, and nothing goes out.
-// The room's cheat command has no error path: any reply completes it, and where no connection is open to
-// carry it (none yet, closing, closed) it completes at once and sends nothing.
-TEST_F(RoomRequests, TheRoomExpiryCheatCompletesOnAnyReplyAndAtOnceWithoutAnOpenLink) {
+// The room's cheat command has no error path: any reply completes it. Without a socket it completes at once;
+// a socket that is closing or closed sends nothing and leaves it waiting, until the next connection drops it.
+TEST_F(RoomRequests, TheRoomExpiryCheatCompletesOnAnyReplyAndWaitsOnALinkThatIsNotOpen) {
+    enum class Then { AtOnce, OnTheReply, UntilTheNextConnection };
     const struct {
         const char* link;
         std::function<void()> prepare;
-        bool isSent;
+        Then then;
     } cases[] = {
-        {"never connected", [] {}, false},
+        {"never connected", [] {}, Then::AtOnce},
         {"open, refusing",
          [this] {
              Open();
              answer = R"({"result":32})";
          },
-         true},
+         Then::OnTheReply},
         {"closing",
          [this] {
              Open();
              Disconnect();
          },
-         false},
+         Then::UntilTheNextConnection},
         {"closed",
          [this] {
              Open();
@@ -150,29 +150,40 @@ TEST_F(RoomRequests, TheRoomExpiryCheatCompletesOnAnyReplyAndAtOnceWithoutAnOpen
              Disconnect([&] { isClosed = true; });
              ASSERT_TRUE(Pump([&] { return isClosed; }));
          },
-         false},
+         Then::UntilTheNextConnection},
     };
-    for (const auto& [link, prepare, isSent] : cases) {
+    for (const auto& [link, prepare, then] : cases) {
         SCOPED_TRACE(link);
         prepare();
         const size_t frames = server.Frames.size();
         int completions = 0;
         MngCheatCommand::SendUpdateRoomExpire(30, [&] { ++completions; });
-        if (isSent) {
+        switch (then) {
+        case Then::AtOnce:
+            EXPECT_EQ(completions, 1);
+            EXPECT_EQ(server.Frames.size(), frames);
+            break;
+        case Then::OnTheReply:
             ASSERT_TRUE(Pump([&] { return completions > 0; }));
             EXPECT_EQ(Sent(frames), R"(500 {"command":"UPDATE_ROOM_EXPIRE","args":["30"]})");
-        } else {
-            EXPECT_EQ(completions, 1) << "at once";
+            break;
+        case Then::UntilTheNextConnection:
+            Update(6);
+            EXPECT_EQ(completions, 0) << "no time-out applies";
             EXPECT_EQ(server.Frames.size(), frames);
+            EXPECT_FALSE(recv_cheat_command_r_once.IsEmpty());
+            Open();
+            EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty());
+            break;
         }
         Update(0.1f);
-        EXPECT_EQ(completions, 1);
-        EXPECT_TRUE(recv_cheat_command_r_once.IsEmpty()) << "nothing left waiting";
+        EXPECT_EQ(completions, then == Then::UntilTheNextConnection ? 0 : 1);
         Clear();
         answer = R"({"result":0})";
     }
 }
 
+// Offline the room answers a change of the player's card at once, as a success, and nothing goes out.
 TEST_F(RoomRequests, OfflineACardChangeIsDoneAtOnceAndSendsNothing) {
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -238,6 +249,9 @@ TEST_F(RoomRequests, AMatchSearchWaitsForItsNoticeAndALaterSearchReplacesIt) {
             heard.push_back(fmt::format("{} {} {} {}", who, room->Url(), room->RoomID(), room->IsHost()));
         };
     };
+    // A search takes the persistent notify for itself: a handler added there earlier no longer hears it.
+    recv_free_battle_matching_notify +=
+        Weak(this, [this](const WebSocket::RecvFreeBattleMatchingNotify&) { heard.push_back("earlier"); });
     SendGetFreeMatchUser(matched("first"));
     SendGetFreeMatchUser(matched("second"));
     ASSERT_TRUE(Pump([&] { return !IsAnyAwaitingReply(); }));
@@ -329,6 +343,17 @@ TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
          },
          R"({"result":0,"room_data":{"ri":31,"e":1798729200,"ul":[{"p":{"u":"4294967301"}},{"p":{"u":"7"}}]}})",
          R"(1010 {"room_id":31,"password":"pw"})", "room 31 1798729200 4294967301 7"},
+        // A password goes out whole, however long.
+        {[&] {
+             SendCoopRoomJoin(
+                 5, string(300, '7'),
+                 [&](const Ptr<CoopRoomData>& room) {
+                     heard.push_back(fmt::format("room {}", room->RoomId()));
+                 },
+                 refused, closed);
+         },
+         R"({"result":0,"room_data":{"ri":5,"e":0,"ul":[]}})",
+         R"(1010 {"room_id":5,"password":")" + string(300, '7') + R"("})", "room 5"},
     };
     for (const auto& [send, success, sent, done] : cases) {
         SCOPED_TRACE(done);
@@ -347,6 +372,12 @@ TEST_F(RoomRequests, RoomCreationHandsOnTheServersAnswer) {
         EXPECT_THAT(heard, ElementsAre("refused", "dialog 90", "closed"));
         heard.clear();
     }
+
+    // The start of a co-op live: a refusal is told before its dialog opens, and the start is not.
+    answer = R"({"result":102})";
+    SendCoopRoomReadyComplete([&] { heard.push_back("started"); }, refused);
+    ASSERT_TRUE(Hears(2));
+    EXPECT_THAT(heard, ElementsAre("refused", "dialog 102"));
 
     heard.clear();
     answer = R"({"result":0,"room_id":8,"room_expire":1798729200})";

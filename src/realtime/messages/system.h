@@ -12,8 +12,8 @@ KELM_ROOM_REQUEST(connect, Connect, 100, "マッチングサーバー接続", (u
                   (List<u32>, cache_music_id_list), (List<u32>, cache_stage_id_list));
 KELM_ROOM_QUERY(ping, Ping, 20, "定期通信", KELM_SENDS(), KELM_GETS((string, server_utc)));
 
-KELM_ROOM_REQUEST_THROUGH(RoomCheatChannel, cheat_command, CheatCommand, 500, "チートコマンド",
-                          (string, command), (List<string>, args));
+KELM_ROOM_REQUEST(cheat_command, CheatCommand, 500, "チートコマンド", (string, command),
+                  (List<string>, args));
 KELM_ROOM_REQUEST(debug_room_display, DebugRoomDisplay, 9900, "ルーム全表示");
 
 } // namespace kelm
