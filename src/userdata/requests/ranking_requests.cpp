@@ -1,7 +1,6 @@
 #include "userdata/requests/ranking_requests.h"
 
 #include "core/task.h"
-#include "net/server_errors.h"
 #include "protocol/messages/event.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/collect.h"
@@ -9,13 +8,6 @@
 namespace kelm::Protocol {
 
 namespace {
-
-/// The event requests' own error handler, made on first use and kept for the run: a refusal shows the card
-/// wording of its code.
-const Action<RESULT_CODE>& OnEventError() {
-    static const Action<RESULT_CODE> handler = ServerErrors::OnCardError;
-    return handler;
-}
 
 /// The success callback of either producer ranking.
 template <class Info>
@@ -32,14 +24,14 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
 
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
     const auto info = Collect(recv_event_get_list_info_r_once);
-    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); }, OnEventError());
+    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); });
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_self_near(eventId, onSuccess, OnEventError());
+    send_event_ranking_get_self_near(eventId, onSuccess);
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
@@ -47,7 +39,7 @@ void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<Ranking
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToWithMst<RankingData>(reply.ranking_list));
     };
-    send_event_ranking_get_range(eventId, rankStart, onSuccess, OnEventError());
+    send_event_ranking_get_range(eventId, rankStart, onSuccess);
 }
 
 void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
