@@ -1,5 +1,7 @@
 #include "doors/event_scene.h"
 
+#include <algorithm>
+
 #include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "app/web/web_view_dialog_ui.h"
@@ -193,9 +195,11 @@ private:
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
         if (MngLessonData::IsSuspend())
             return InfoBarUI::Open("This can't start while a course is suspended.");
-        const PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
+        // The player's quests of the event, last of her list first.
+        PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
             return Contains(questIds, quest->QuestId());
         });
+        std::ranges::reverse(quests);
         Protocol::SendPlayerGetSupportList(Weak(this, [this, data,
                                                        quests](const SupportUserList& supporters) {
             // The supporters are read once the slide is over, when the whole reply has been read.
