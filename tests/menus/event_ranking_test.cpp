@@ -1,4 +1,3 @@
-#include "core/names/common_atlas.h"
 #include "menus/event_ranking/rank_button_ui.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -24,6 +23,9 @@ protected:
     string SpriteOf(string_view name) const {
         return m_root->FindDeep(name, true)->GetComponent<Sprite>()->SpriteName();
     }
+    Color LabelColorOf(string_view name) const {
+        return m_root->FindDeep(name, true)->FindDeep("label", true)->GetComponent<Label>()->GetColor();
+    }
     static Ptr<EventRankingMst> Tier(u32 rankLow) {
         return New<EventRankingMst>(EventRankingMst{.EventId = 1, .Border = 1, .RankLow = rankLow});
     }
@@ -31,23 +33,29 @@ protected:
     Ref<SceneObject> m_root;
 };
 
-// A button is lit by a tier that begins where its own does, even another row; no tier lights none.
+// A button is lit by a tier that begins where its own does, even another row: the dark sprite and a white
+// label, else the light sprite and a black one; no tier lights none.
 TEST_F(RankButtonTest, AButtonIsLitByAnyTierThatBeginsAtItsRank) {
     Button("first")->SetDisp(Tier(11));
     Button("second")->SetDisp(Tier(11));
     EXPECT_EQ(m_root->FindDeep("first", true)->FindDeep("label", true)->GetComponent<Label>()->Text(),
               "From #11");
 
-    const std::pair<Ptr<EventRankingMst>, string_view> cases[] = {
-        {Tier(11), CommonAtlas::button_default_s_09},
-        {Tier(1), CommonAtlas::button_default_s_05},
-        {nullptr, CommonAtlas::button_default_s_05},
+    const struct {
+        Ptr<EventRankingMst> selected;
+        string_view sprite;
+        u32 labelColor;
+    } cases[] = {
+        {Tier(11), "button_default_s_09", 0xFFFFFF},
+        {Tier(1), "button_default_s_05", 0x333333},
+        {nullptr, "button_default_s_05", 0x333333},
     };
-    for (const auto& [selected, sprite] : cases) {
+    for (const auto& [selected, sprite, labelColor] : cases) {
         SCOPED_TRACE(selected ? fmt::to_string(selected->RankLow) : "none");
         for (const char* name : {"first", "second"}) {
             Button(name)->SetIsSelected(selected);
             EXPECT_EQ(SpriteOf(name), sprite) << name;
+            EXPECT_EQ(LabelColorOf(name), Color::FromRgb(labelColor)) << name;
         }
     }
 }
