@@ -205,19 +205,30 @@ TEST_F(CardTaskTest, AnotherSeatsCardGoesAsAnUnderCardUnlessTheTwoSwap) {
     EXPECT_EQ(completions, 2);
 }
 
-// An empty main place of the unit is filled from any card but the player's own main card, which would leave
-// her own seat without one; the chosen card goes as the under card of that place.
-TEST_F(CardTaskTest, AnEmptyMainPlaceTakesNoCardFromThePlayersOwnSeat) {
-    deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
-    me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+// An empty main place of the unit is filled from the list, and whichever card the player takes from it, her
+// own seat keeps its main card, which the room reads as soon as the deck changes; the chosen card goes as the
+// under card of that place.
+TEST_F(CardTaskTest, AnEmptyMainPlaceLeavesThePlayersOwnSeatItsMainCard) {
+    const auto play = [this](ChangeMainCardTask& task) {
+        deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
+        me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+        task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
+        return OpenedList();
+    };
     ChangeMainCardTask task;
-    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
-    const CardListSceneData list = OpenedList();
-    EXPECT_THAT(Ids(list), testing::UnorderedElementsAre(2, 3, 4, 5, 11, 12, 14));
-    EXPECT_EQ(Choose(list, 2), R"(1060 {"slot_num":1,"card_uniqid":"2"})");
-    EXPECT_EQ(completions, 1);
-    ASSERT_TRUE(me->MainCard());
-    EXPECT_EQ(me->MainCard()->UniqId(), 1u);
+    CardListSceneData list = play(task);
+    const List<u64> offered = Ids(list);
+    EXPECT_THAT(offered, testing::IsSupersetOf({2, 3, 4, 5, 11, 12, 14}));
+    for (const u64 chosen : offered) {
+        if (chosen != offered.front()) list = play(task);
+        const string sent = Choose(list, chosen);
+        ASSERT_TRUE(me->MainCard()) << "card " << chosen << " leaves the player's own seat empty";
+        EXPECT_EQ(me->MainCard()->UniqId(), 1u) << "card " << chosen;
+        if (chosen == 2) {
+            EXPECT_EQ(sent, R"(1060 {"slot_num":1,"card_uniqid":"2"})");
+        }
+    }
+    EXPECT_EQ(completions, static_cast<int>(offered.size()));
 }
 
 // An under card is replaced in its slot, counted from 1, or taken off by the list's first entry, which sends
@@ -227,12 +238,16 @@ TEST_F(CardTaskTest, AnUnderCardIsReplacedOrTakenOff) {
     const auto under = [&](int index) { return me->UnderCardList()[index]; };
     task.Play(room, me, POSITION_TYPE::LEFT_FRONT, under(5), deck, 5, [this] { ++completions; });
     CardListSceneData list = OpenedList();
+    EXPECT_TRUE(list.m_isResetFilter);
     EXPECT_TRUE(list.m_canRemove);
     EXPECT_EQ(list.m_positionType, POSITION_TYPE::NONE);
     EXPECT_THAT(Ids(list), testing::Not(testing::Contains(7)));
     EXPECT_THAT(Ids(list), testing::Not(testing::Contains(1)));
     EXPECT_EQ(Choose(list, 0), R"(1060 {"slot_num":6,"card_uniqid":"0"})");
     EXPECT_EQ(completions, 1);
+
+    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 5, [this] { ++completions; });
+    EXPECT_FALSE(OpenedList().m_isResetFilter) << "the second opening in the room";
 }
 
 // An empty under slot is changed from the shared empty card: the list keeps its remove entry off, as there is

@@ -62,8 +62,8 @@ void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUser
                 Select(FindAll(deck.CardListWithoutNull(),
                                [&](const auto& card) { return card->CharaId() != before->CharaId(); }),
                        [](const auto& card) { return card->CharaId(); });
-            // An empty place takes no card from the producer's own seat, which would be left without its
-            // main card.
+            // An empty place takes no card from the producer's own seat: the two would change places, and her
+            // seat, left without a main card, could not be read back into her member.
             const Ptr<CardData> own = state->m_myUserData->MainCard();
             const u64 ownSeat = before->UniqId() == 0 && own ? own->UniqId() : 0;
             const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
