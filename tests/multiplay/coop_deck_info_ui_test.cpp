@@ -139,7 +139,7 @@ class CoopMemberListTest : public KitTest {
 protected:
     CoopMemberListTest() {
         const Ref<SceneObject> root = Build(R"(<Layout><Use file="Layouts/Multiplay/room.xml"/><Canvas>
-            <Widget name="memberListUI" with="CoopMemberItemUIList" containerUI.grid="seats" containerUI.original="seat">
+            <Widget name="memberListUI" with="CoopMemberItemUIList" parent="seats" containerUI.grid="seats" containerUI.original="seat">
               <Grid name="seats" cell="192 0" pivot="Center"/>
               <MemberSeat/>
             </Widget></Canvas></Layout>)");

@@ -71,11 +71,13 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// Where the container puts the entries.
+    Ref<SceneObject> m_parent;
     ContainerUI m_containerUI;
     /// By position, `CENTER` to `RIGHT_SIDE`.
     std::map<POSITION_TYPE, Ref<CoopMemberItemUI>> m_itemDict;
     PtrList<CoopRoomUserData> m_members;
-    KELM_FIELDS(m_containerUI)
+    KELM_FIELDS(m_parent, m_containerUI)
 };
 
 /// The nine other cards of the member shown: the rest of the unit, then the deck's under cards. A slot
@@ -99,6 +101,7 @@ private:
     List<Ref<UICardIconSimple>> m_cardIconList;
     List<Ref<UIButtonEvent>> m_emptyButtonList;
     PtrList<CardData> m_cardList;
+    bool m_isInit = false;
     KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_lineCount)
 };
 
