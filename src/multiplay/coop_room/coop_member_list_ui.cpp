@@ -107,8 +107,10 @@ void CoopMemberItemUIList::SetMyUserDisp(POSITION_TYPE position) {
 void CoopUnderMemberListUI::Init() {
     if (m_isInit) return;
     m_isInit = true;
-    m_cardIconList = m_cardContainerUI.Instantiate<UICardIconSimple>(m_lineCount);
-    m_emptyButtonList = m_emptyContainerUI.Instantiate<UIButtonEvent>(m_lineCount);
+    m_cardContainerUI.Instantiate(m_lineCount);
+    m_emptyContainerUI.Instantiate(m_lineCount);
+    m_cardIconList = m_cardParent->GetComponentsInChildren<UICardIconSimple>(true);
+    m_emptyButtonList = m_emptyParent->GetComponentsInChildren<UIButtonEvent>(true);
     const auto canRelease = Weak(this, [this] { return m_isEnableSettings; });
     for (int i = 0; i < m_lineCount; ++i) {
         m_cardIconList[i]->mCanRelease = canRelease;

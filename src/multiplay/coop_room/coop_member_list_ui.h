@@ -97,12 +97,14 @@ private:
     void OnDestroy() override;
 
     ContainerUI m_cardContainerUI, m_emptyContainerUI;
+    /// Where the two containers put their copies.
+    Ref<SceneObject> m_cardParent, m_emptyParent;
     int m_lineCount = 9;
     List<Ref<UICardIconSimple>> m_cardIconList;
     List<Ref<UIButtonEvent>> m_emptyButtonList;
     PtrList<CardData> m_cardList;
     bool m_isInit = false;
-    KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_lineCount)
+    KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_cardParent, m_emptyParent, m_lineCount)
 };
 
 } // namespace coop_room
