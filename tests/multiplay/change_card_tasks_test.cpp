@@ -79,7 +79,8 @@ protected:
 // room server is told after that, from the card, and its answer leaves the editor.
 TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
     ChangeCostumeTask costume;
-    costume.Play(room, COSTUME_TYPE::HEAD, card,
+    costume.m_roomRoot = room;
+    costume.Play(COSTUME_TYPE::HEAD, card,
                  [this] { heard.push_back("redrawn " + fmt::to_string(card->CostumeHeadId())); });
     StepUntil([] { return !Scenes::IsLoading(); });
     EXPECT_FALSE(room->IsActiveSelf()) << "hidden under the editor";
@@ -95,7 +96,8 @@ TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
 
     heard.clear();
     ChangeAbilityTask ability;
-    ability.Play(room, card, [this] { heard.push_back("redrawn " + fmt::to_string(card->AbilityId1())); });
+    ability.m_roomRoot = room;
+    ability.Play(card, [this] { heard.push_back("redrawn " + fmt::to_string(card->AbilityId1())); });
     StepUntil([] { return !Scenes::IsLoading(); });
     EXPECT_FALSE(room->IsActiveSelf());
     const AbilityEditSceneData abilities = *AbilityEditDoor::door.Pending();
@@ -110,7 +112,8 @@ TEST_F(LooksTaskTest, TheRoomRedrawsWhenTheEditorSavesAndIsToldAfter) {
 // its costumes.
 TEST_F(LooksTaskTest, BackingOutOfTheEditorLeavesTheRoomAsItWas) {
     ChangeCostumeTask costume;
-    costume.Play(room, COSTUME_TYPE::BODY, card, [this] { heard.push_back("redrawn"); });
+    costume.m_roomRoot = room;
+    costume.Play(COSTUME_TYPE::BODY, card, [this] { heard.push_back("redrawn"); });
     StepUntil([] { return !Scenes::IsLoading(); });
     ASSERT_TRUE(Scenes::IsLoaded("CostumeEditScene"));
     CostumeEditDoor::door.Pending()->m_onBack();
@@ -179,7 +182,8 @@ protected:
 // unit is offered only when it is that card itself; and the list's filter is reset the first time only.
 TEST_F(CardTaskTest, TheOwnMainCardGoesAsTheMainCard) {
     ChangeMainCardTask task;
-    task.Play(room, me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
+    task.m_roomRoot = room;
+    task.Play(me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
     const CardListSceneData list = OpenedList();
     EXPECT_TRUE(list.m_isResetFilter);
     EXPECT_FALSE(list.m_canRemove);
@@ -188,7 +192,7 @@ TEST_F(CardTaskTest, TheOwnMainCardGoesAsTheMainCard) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(me->MainCard()->UniqId(), 11u);
 
-    task.Play(room, me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
+    task.Play(me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
     EXPECT_FALSE(OpenedList().m_isResetFilter) << "the second opening in the room";
 }
 
@@ -196,43 +200,61 @@ TEST_F(CardTaskTest, TheOwnMainCardGoesAsTheMainCard) {
 // for it swaps the two, and the card now at the player's seat goes as the main card.
 TEST_F(CardTaskTest, AnotherSeatsCardGoesAsAnUnderCardUnlessTheTwoSwap) {
     ChangeMainCardTask task;
-    task.Play(room, me, POSITION_TYPE::RIGHT_FRONT, deck->CardList()[2], deck, 2, [this] { ++completions; });
+    task.m_roomRoot = room;
+    task.Play(me, POSITION_TYPE::RIGHT_FRONT, deck->CardList()[2], deck, 2, [this] { ++completions; });
     EXPECT_EQ(Choose(OpenedList(), 12), R"(1060 {"slot_num":2,"card_uniqid":"12"})");
 
-    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, deck->CardList()[1], deck, 1, [this] { ++completions; });
+    task.Play(me, POSITION_TYPE::LEFT_FRONT, deck->CardList()[1], deck, 1, [this] { ++completions; });
     EXPECT_EQ(Choose(OpenedList(), 1), R"(1050 {"card_uniqid":"2"})");
     EXPECT_EQ(me->MainCard()->UniqId(), 2u);
     EXPECT_EQ(completions, 2);
 }
 
-// An empty main place of the unit is filled from any card but the player's own main card, which would leave
-// her own seat without one; the chosen card goes as the under card of that place.
-TEST_F(CardTaskTest, AnEmptyMainPlaceTakesNoCardFromThePlayersOwnSeat) {
-    deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
-    me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+// An empty main place of the unit is filled from the list, and whichever card the player takes from it, her
+// own seat keeps its main card, which the room reads as soon as the deck changes; the chosen card goes as the
+// under card of that place.
+TEST_F(CardTaskTest, AnEmptyMainPlaceLeavesThePlayersOwnSeatItsMainCard) {
+    const auto play = [this](ChangeMainCardTask& task) {
+        deck = New<MainDeckData>(MainDeckDataP{"", {1, 0, 3, 4, 5}, {6, 7, 8, 9, 10}});
+        me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
+        task.Play(me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
+        return OpenedList();
+    };
     ChangeMainCardTask task;
-    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 1, [this] { ++completions; });
-    const CardListSceneData list = OpenedList();
-    EXPECT_THAT(Ids(list), testing::UnorderedElementsAre(2, 3, 4, 5, 11, 12, 14));
-    EXPECT_EQ(Choose(list, 2), R"(1060 {"slot_num":1,"card_uniqid":"2"})");
-    EXPECT_EQ(completions, 1);
-    ASSERT_TRUE(me->MainCard());
-    EXPECT_EQ(me->MainCard()->UniqId(), 1u);
+    task.m_roomRoot = room;
+    CardListSceneData list = play(task);
+    const List<u64> offered = Ids(list);
+    EXPECT_THAT(offered, testing::IsSupersetOf({2, 3, 4, 5, 11, 12, 14}));
+    for (const u64 chosen : offered) {
+        if (chosen != offered.front()) list = play(task);
+        const string sent = Choose(list, chosen);
+        ASSERT_TRUE(me->MainCard()) << "card " << chosen << " leaves the player's own seat empty";
+        EXPECT_EQ(me->MainCard()->UniqId(), 1u) << "card " << chosen;
+        if (chosen == 2) {
+            EXPECT_EQ(sent, R"(1060 {"slot_num":1,"card_uniqid":"2"})");
+        }
+    }
+    EXPECT_EQ(completions, static_cast<int>(offered.size()));
 }
 
 // An under card is replaced in its slot, counted from 1, or taken off by the list's first entry, which sends
 // 0.
 TEST_F(CardTaskTest, AnUnderCardIsReplacedOrTakenOff) {
     ChangeUnderTask task;
+    task.m_roomRoot = room;
     const auto under = [&](int index) { return me->UnderCardList()[index]; };
-    task.Play(room, me, POSITION_TYPE::LEFT_FRONT, under(5), deck, 5, [this] { ++completions; });
+    task.Play(me, POSITION_TYPE::LEFT_FRONT, under(5), deck, 5, [this] { ++completions; });
     CardListSceneData list = OpenedList();
+    EXPECT_TRUE(list.m_isResetFilter);
     EXPECT_TRUE(list.m_canRemove);
     EXPECT_EQ(list.m_positionType, POSITION_TYPE::NONE);
     EXPECT_THAT(Ids(list), testing::Not(testing::Contains(7)));
     EXPECT_THAT(Ids(list), testing::Not(testing::Contains(1)));
     EXPECT_EQ(Choose(list, 0), R"(1060 {"slot_num":6,"card_uniqid":"0"})");
     EXPECT_EQ(completions, 1);
+
+    task.Play(me, POSITION_TYPE::LEFT_FRONT, CardData::DUMMY(), deck, 5, [this] { ++completions; });
+    EXPECT_FALSE(OpenedList().m_isResetFilter) << "the second opening in the room";
 }
 
 // An empty under slot is changed from the shared empty card: the list keeps its remove entry off, as there is
@@ -241,7 +263,8 @@ TEST_F(CardTaskTest, AnEmptyUnderSlotIsFilledWithTheChosenCard) {
     deck = New<MainDeckData>(MainDeckDataP{"", {1, 2, 3, 4, 5}, {6, 7, 0, 9, 10}});
     me = New<CoopRoomUserData>(9, "me", 1, 0, 0, POSITION_TYPE::CENTER, *deck);
     ChangeUnderTask task;
-    task.Play(room, me, static_cast<POSITION_TYPE>(3), CardData::DUMMY(), deck, 6, [this] { ++completions; });
+    task.m_roomRoot = room;
+    task.Play(me, static_cast<POSITION_TYPE>(3), CardData::DUMMY(), deck, 6, [this] { ++completions; });
     const CardListSceneData list = OpenedList();
     ASSERT_TRUE(list.m_beforeCardData);
     EXPECT_EQ(list.m_beforeCardData->UniqId(), 0u);
@@ -257,7 +280,8 @@ TEST_F(CardTaskTest, AnEmptyUnderSlotIsFilledWithTheChosenCard) {
 TEST_F(CardTaskTest, ARefusedChangeOpensTheDialogAndKeepsTheChange) {
     link.answer = R"({"result":102})";
     ChangeMainCardTask task;
-    task.Play(room, me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
+    task.m_roomRoot = room;
+    task.Play(me, POSITION_TYPE::CENTER, me->MainCard(), deck, 0, [this] { ++completions; });
     EXPECT_EQ(Choose(OpenedList(), 11), R"(1050 {"card_uniqid":"11"})");
     EXPECT_EQ(completions, 0);
     EXPECT_THAT(link.errors, testing::ElementsAre(ServerError::Kind::CoopMatching));

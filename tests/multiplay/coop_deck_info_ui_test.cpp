@@ -14,7 +14,7 @@ namespace {
 // The deck of the seat shown, as the room lays it out: the under cards over their open frames, and the main
 // card's costumes and abilities over theirs.
 constexpr const char* ROOM_DECK = R"(
-  <Widget name="underListUI" with="CoopUnderMemberListUI" cardContainerUI.grid="cards" cardContainerUI.original="card"
+  <Widget name="underListUI" with="CoopUnderMemberListUI" cardParent="cards" emptyParent="empties" cardContainerUI.grid="cards" cardContainerUI.original="card"
           emptyContainerUI.grid="empties" emptyContainerUI.original="empty" y="-120">
     <Grid name="empties" cell="76 0" pivot="Center" hideInactive="false"/>
     <IconSlot name="empty" width="68" icon="person" active="false"/>
@@ -139,7 +139,7 @@ class CoopMemberListTest : public KitTest {
 protected:
     CoopMemberListTest() {
         const Ref<SceneObject> root = Build(R"(<Layout><Use file="Layouts/Multiplay/room.xml"/><Canvas>
-            <Widget name="memberListUI" with="CoopMemberItemUIList" containerUI.grid="seats" containerUI.original="seat">
+            <Widget name="memberListUI" with="CoopMemberItemUIList" parent="seats" containerUI.grid="seats" containerUI.original="seat">
               <Grid name="seats" cell="192 0" pivot="Center"/>
               <MemberSeat/>
             </Widget></Canvas></Layout>)");

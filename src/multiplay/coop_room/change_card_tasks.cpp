@@ -47,10 +47,10 @@ int MainIndexOfUnderSlot(const List<u64>& mainIds, u64 cardUniqId, int underInde
     return -1;
 }
 
-void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData,
-                              POSITION_TYPE positionType, const Ptr<CardData>& cardData,
-                              const Ptr<MainDeckData>& mainDeckData, int mainIndex, Action<> onCompleted) {
-    *m_state = {{room, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
+void ChangeMainCardTask::Play(const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
+                              const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData,
+                              int mainIndex, Action<> onCompleted) {
+    *m_state = {{m_roomRoot, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
                 mainIndex};
     if (!m_task) {
         const Ptr<State> state = m_state;
@@ -62,8 +62,8 @@ void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUser
                 Select(FindAll(deck.CardListWithoutNull(),
                                [&](const auto& card) { return card->CharaId() != before->CharaId(); }),
                        [](const auto& card) { return card->CharaId(); });
-            // An empty place takes no card from the producer's own seat, which would be left without its
-            // main card.
+            // An empty place takes no card from the producer's own seat: the two would change places, and her
+            // seat, left without a main card, could not be read back into her member.
             const Ptr<CardData> own = state->m_myUserData->MainCard();
             const u64 ownSeat = before->UniqId() == 0 && own ? own->UniqId() : 0;
             const PtrList<CardData> candidates = FindAll(MngCardData::List(), [&](const Ptr<CardData>& card) {
@@ -98,10 +98,10 @@ void ChangeMainCardTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUser
     m_task->Play("ChangeMainCardTask.Play", std::move(onCompleted));
 }
 
-void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData,
-                           POSITION_TYPE positionType, const Ptr<CardData>& cardData,
-                           const Ptr<MainDeckData>& mainDeckData, int underIndex, Action<> onCompleted) {
-    *m_state = {{room, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
+void ChangeUnderTask::Play(const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
+                           const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData,
+                           int underIndex, Action<> onCompleted) {
+    *m_state = {{m_roomRoot, userData, positionType, cardData, mainDeckData, 0, m_state->m_isResetFilter},
                 underIndex};
     const Ptr<State> state = m_state;
     SingleTask task;
@@ -131,10 +131,10 @@ void ChangeUnderTask::Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserDat
     task.Play("ChangeUnderTask.Play", std::move(onCompleted));
 }
 
-void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType,
-                             const Ptr<CardData>& cardData, Action<> onCompleted) {
+void ChangeCostumeTask::Play(COSTUME_TYPE costumeType, const Ptr<CardData>& cardData, Action<> onCompleted) {
     m_costumeType = costumeType;
     m_selectedCard = cardData;
+    const Ref<SceneNode> room = m_roomRoot;
     SingleTask task;
     task.Add("OpenCostumeList", [room, type = m_costumeType, card = m_selectedCard](Action<> next) {
         CostumeEditDoor::LoadAdditive(
@@ -155,8 +155,9 @@ void ChangeCostumeTask::Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeTyp
     task.Play("ChangeCostumeTask.Play", std::move(onCompleted));
 }
 
-void ChangeAbilityTask::Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted) {
+void ChangeAbilityTask::Play(const Ptr<CardData>& data, Action<> onCompleted) {
     m_selectedCard = data;
+    const Ref<SceneNode> room = m_roomRoot;
     SingleTask task;
     task.Add("OpenAbilityList", [room, card = m_selectedCard](Action<> next) {
         AbilityEditDoor::LoadAdditive(

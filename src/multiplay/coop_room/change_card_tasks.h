@@ -32,7 +32,10 @@ struct CardChangeState {
 /// stays on the player's seat. The chain is built on the first `Play` and kept for the room's lifetime.
 class ChangeMainCardTask {
 public:
-    void Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
+    /// The room scene's root, which the editors hide while they are open; the room sets it once it is loaded.
+    Ref<SceneNode> m_roomRoot;
+
+    void Play(const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
               const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData, int mainIndex,
               Action<> onCompleted);
 
@@ -50,7 +53,10 @@ private:
 /// makes a new chain.
 class ChangeUnderTask {
 public:
-    void Play(const Ref<SceneNode>& room, const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
+    /// The room scene's root, which the editors hide while they are open; the room sets it once it is loaded.
+    Ref<SceneNode> m_roomRoot;
+
+    void Play(const Ptr<CoopRoomUserData>& userData, POSITION_TYPE positionType,
               const Ptr<CardData>& cardData, const Ptr<MainDeckData>& mainDeckData, int underIndex,
               Action<> onCompleted);
 
@@ -69,8 +75,10 @@ private:
 /// the editor; the card keeps the looks that the editor saved for it.
 class ChangeCostumeTask {
 public:
-    void Play(const Ref<SceneNode>& room, COSTUME_TYPE costumeType, const Ptr<CardData>& cardData,
-              Action<> onCompleted);
+    /// The room scene's root, which the editors hide while they are open; the room sets it once it is loaded.
+    Ref<SceneNode> m_roomRoot;
+
+    void Play(COSTUME_TYPE costumeType, const Ptr<CardData>& cardData, Action<> onCompleted);
 
 private:
     COSTUME_TYPE m_costumeType = COSTUME_TYPE::BODY;
@@ -81,7 +89,10 @@ private:
 /// the room itself.
 class ChangeAbilityTask {
 public:
-    void Play(const Ref<SceneNode>& room, const Ptr<CardData>& data, Action<> onCompleted);
+    /// The room scene's root, which the editors hide while they are open; the room sets it once it is loaded.
+    Ref<SceneNode> m_roomRoot;
+
+    void Play(const Ptr<CardData>& data, Action<> onCompleted);
 
 private:
     Ptr<CardData> m_selectedCard;

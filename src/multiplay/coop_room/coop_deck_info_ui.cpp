@@ -62,8 +62,9 @@ void CoopAbilityListUI::OnCreate() {
 
 void CoopAbilityListUI::SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) {
     m_isEnableSettings = isEnableSettings;
-    const Ptr<CoopAbilityData> record = data ? data->AbilityfData() : New<CoopAbilityData>(CardData::DUMMY());
-    m_abilityBaseUIList->SetDisp(record->CardData(), record->MstList());
+    const Ptr<CardData> card = data ? data->MainCard() : CardData::DUMMY();
+    const Ptr<CoopAbilityData> record = data ? data->AbilityfData() : New<CoopAbilityData>(card);
+    m_abilityBaseUIList->SetDisp(card, record->MstList());
     m_abilityBaseUIList->SetSpriteNameAll(EmptySlotSpriteName(isEnableSettings));
     m_abilityIconUIList->SetDisp(record);
 }

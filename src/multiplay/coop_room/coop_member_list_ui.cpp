@@ -72,7 +72,7 @@ void CoopMemberItemUIList::OnCreate() {
     for (int i = 1; i <= KelmUtils::MAX_COOP_ROOM_USER_NUM; ++i) {
         const POSITION_TYPE position = static_cast<POSITION_TYPE>(i);
         const Ref<CoopMemberItemUI> item =
-            FindDeep(fmt::format("{:04}", i), true)->GetComponent<CoopMemberItemUI>();
+            m_parent->FindDeep(fmt::format("{:04}", i), true)->GetComponent<CoopMemberItemUI>();
         m_itemDict[position] = item;
         item->mReleased =
             Weak(this, [this, position] { mReleased(position, FindAtPositionType(m_members, position)); });
@@ -105,9 +105,12 @@ void CoopMemberItemUIList::SetMyUserDisp(POSITION_TYPE position) {
 }
 
 void CoopUnderMemberListUI::Init() {
-    if (!m_cardIconList.empty()) return;
-    m_cardIconList = m_cardContainerUI.Instantiate<UICardIconSimple>(m_lineCount);
-    m_emptyButtonList = m_emptyContainerUI.Instantiate<UIButtonEvent>(m_lineCount);
+    if (m_isInit) return;
+    m_isInit = true;
+    m_cardContainerUI.Instantiate(m_lineCount);
+    m_emptyContainerUI.Instantiate(m_lineCount);
+    m_cardIconList = m_cardParent->GetComponentsInChildren<UICardIconSimple>(true);
+    m_emptyButtonList = m_emptyParent->GetComponentsInChildren<UIButtonEvent>(true);
     const auto canRelease = Weak(this, [this] { return m_isEnableSettings; });
     for (int i = 0; i < m_lineCount; ++i) {
         m_cardIconList[i]->mCanRelease = canRelease;

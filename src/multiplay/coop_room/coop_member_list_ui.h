@@ -71,11 +71,13 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    /// Where the container puts the entries.
+    Ref<SceneObject> m_parent;
     ContainerUI m_containerUI;
     /// By position, `CENTER` to `RIGHT_SIDE`.
     std::map<POSITION_TYPE, Ref<CoopMemberItemUI>> m_itemDict;
     PtrList<CoopRoomUserData> m_members;
-    KELM_FIELDS(m_containerUI)
+    KELM_FIELDS(m_parent, m_containerUI)
 };
 
 /// The nine other cards of the member shown: the rest of the unit, then the deck's under cards. A slot
@@ -95,11 +97,14 @@ private:
     void OnDestroy() override;
 
     ContainerUI m_cardContainerUI, m_emptyContainerUI;
+    /// Where the two containers put their copies.
+    Ref<SceneObject> m_cardParent, m_emptyParent;
     int m_lineCount = 9;
     List<Ref<UICardIconSimple>> m_cardIconList;
     List<Ref<UIButtonEvent>> m_emptyButtonList;
     PtrList<CardData> m_cardList;
-    KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_lineCount)
+    bool m_isInit = false;
+    KELM_FIELDS(m_cardContainerUI, m_emptyContainerUI, m_cardParent, m_emptyParent, m_lineCount)
 };
 
 } // namespace coop_room

@@ -105,6 +105,8 @@ void CoopRoomSceneBase::OpenRoom(const Ptr<CoopRoomData>& room, const Action<>& 
 }
 
 void CoopRoomSceneBase::RegisterEvent() {
+    m_changeMainCardTask.m_roomRoot = m_changeUnderTask.m_roomRoot = m_changeCostumeTask.m_roomRoot =
+        m_changeAbilityTask.m_roomRoot = this;
     m_deckInfoUIList = {{DeckInfoType::UNDER, m_underListUI},
                         {DeckInfoType::COSTUME, m_costumeListUI},
                         {DeckInfoType::ABILITY, m_abilityListUI}};
@@ -154,7 +156,7 @@ void CoopRoomSceneBase::OnReleasedMemberCard(POSITION_TYPE position) {
     if (position != m_selectablePositionType.Value()) return m_selectablePositionType.SetValue(position);
     if (position != MyPosition() || !CanEditMyDeck()) return;
     const Ptr<CoopRoomUserData> me = MyData();
-    m_changeMainCardTask.Play(this, me, position, me->MainCard(), me->MainDeckData(), ToIndex(position),
+    m_changeMainCardTask.Play(me, position, me->MainCard(), me->MainDeckData(), ToIndex(position),
                               Weak(this, &CoopRoomSceneBase::UpdateDisp));
 }
 
@@ -165,18 +167,17 @@ void CoopRoomSceneBase::OnReleasedUnderCard(const Ptr<CardData>& card, int index
     const int mainIndex =
         MainIndexOfUnderSlot(deck->CardUniqIdList(), card->UniqId(), index, me->PositionType());
     if (mainIndex >= 0)
-        return m_changeMainCardTask.Play(this, me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck,
-                                         mainIndex, redraw);
-    m_changeUnderTask.Play(this, me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw);
+        return m_changeMainCardTask.Play(me, static_cast<POSITION_TYPE>(mainIndex + 1), card, deck, mainIndex,
+                                         redraw);
+    m_changeUnderTask.Play(me, static_cast<POSITION_TYPE>(index - 3), card, deck, index, redraw);
 }
 
 void CoopRoomSceneBase::OnReleasedCostume(COSTUME_TYPE type) {
-    m_changeCostumeTask.Play(this, type, MyData()->MainCard(),
-                             Weak(this, &CoopRoomSceneBase::OnChangedLooks));
+    m_changeCostumeTask.Play(type, MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
 }
 
 void CoopRoomSceneBase::OnReleasedAbility() {
-    m_changeAbilityTask.Play(this, MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
+    m_changeAbilityTask.Play(MyData()->MainCard(), Weak(this, &CoopRoomSceneBase::OnChangedLooks));
 }
 
 void CoopRoomSceneBase::OnHoldCostume(const Ptr<CostumeData>& costume) {
