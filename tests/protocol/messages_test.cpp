@@ -27,6 +27,8 @@
 #include <gmock/gmock.h>
 #include <span>
 
+#include <set>
+
 namespace kelm {
 namespace {
 
@@ -68,7 +70,9 @@ TEST(Messages, TheCatalogueIsComplete) {
 TEST(Messages, TheCountTableKeepsTheOrderOfTheRequests) {
     List<string> names;
     for (const auto& [name, count] : Protocol::CountTable()) names.push_back(name);
-    ASSERT_EQ(names.size(), 141u);
+    // Each once: a new request adds its row without a count to change.
+    ASSERT_GE(names.size(), 6u);
+    EXPECT_EQ(std::set<string>(names.begin(), names.end()).size(), names.size());
     EXPECT_THAT(std::span(names).first(6),
                 ElementsAre("recv_get_error_message_r_once", "recv_ping_r_once",
                             "recv_dev_client_error_r_once", "recv_player_exist_r_once",

@@ -89,8 +89,8 @@ TEST_F(CheatOffline, TopicNewFlagsKeepTheByteGiven) {
     EXPECT_EQ(completions, 3);
 }
 
-// The stage flag command marks the first stage of each id; an id without a stage marks nothing.
-TEST_F(CheatOffline, AStageFlagMarksTheFirstStageOfEachId) {
+// The stage flag command marks every stage the player holds of each id; an id without a stage marks nothing.
+TEST_F(CheatOffline, AStageFlagMarksEveryStageOfEachId) {
     RecvFreeLiveStageInsertR push;
     push.stage_list = {{.stage_id = 901}, {.stage_id = 901}};
     Protocol::recv_free_live_stage_insert_r(push);
@@ -99,7 +99,7 @@ TEST_F(CheatOffline, AStageFlagMarksTheFirstStageOfEachId) {
     EXPECT_EQ(completions, 1);
     ASSERT_GE(stages.Count(), 2);
     EXPECT_TRUE(stages[stages.Count() - 2]->IsNew());
-    EXPECT_FALSE(stages[stages.Count() - 1]->IsNew());
+    EXPECT_TRUE(stages[stages.Count() - 1]->IsNew());
 }
 
 } // namespace

@@ -132,12 +132,9 @@ void SendUpdateStageNewFlag(u8 newFlag, u32 stageId, Action<> onCompleted) {
     SendUpdateStageNewFlagList(newFlag, {stageId}, onCompleted);
 }
 void SendUpdateStageNewFlagList(u8 newFlag, const List<u32>& stageIdList, Action<> onCompleted) {
-    const auto apply = [newFlag, stageIdList] {
-        for (const Ptr<StageData>& stage : ToListFromStageIdList(MngStageData::List(), stageIdList))
-            stage->SetIsNew(newFlag != 0);
-    };
-    SendCheatCommand(CHEAT_COMMAND::UPDATE_STAGE_NEW_FLAG, WithIds({newFlag}, stageIdList),
-                     Then(apply, onCompleted));
+    SendFlagList(
+        CHEAT_COMMAND::UPDATE_STAGE_NEW_FLAG, {newFlag}, stageIdList, MngStageData::List(),
+        [newFlag](StageData& stage) { stage.SetIsNew(newFlag != 0); }, onCompleted);
 }
 void SendUpdateStageNewFlagAll(u8 newFlag, Action<> onCompleted) {
     SendUpdateStageNewFlagList(newFlag, Column(StageTable::List(), &StageMst::StageId), onCompleted);
