@@ -98,11 +98,7 @@ void BonusPanelUI::Init() {
 }
 
 void BonusPanelUI::ResetAnimation() {
-    // A stop ends what still plays, and hides it; one on a hidden panel does nothing.
-    for (const Ref<AnimeEventHandler>& anim : {m_stampAnim, m_closeupAnim}) {
-        anim->Stop();
-        anim->SetActive(false);
-    }
+    for (const Ref<AnimeEventHandler>& anim : {m_stampAnim, m_closeupAnim}) anim->SetActive(false);
 }
 
 void BonusPanelUI::SetHitEvent(Action<> action) {
