@@ -87,8 +87,9 @@ TEST(LoginBonusRecords, TheBonusListsHaveTheirWireKeys) {
     EXPECT_EQ(data.count_login_bonus_list[0].receive_count, 3);
     ASSERT_EQ(data.date_login_bonus_list.size(), 1u);
     EXPECT_EQ(data.date_login_bonus_list[0].receive_day, (List<u8>{1, 2}));
-    const PtrList<TimeLoginBonusData> times = TimeLoginBonusDataExt::ToWithMst(data.time_login_bonus_list);
-    ASSERT_EQ(times.Count(), 1);
+    const List<Ptr<TimeLoginBonusData>> times =
+        ToList(TimeLoginBonusDataExt::ToWithMst(data.time_login_bonus_list));
+    ASSERT_EQ(times.size(), 1u);
     EXPECT_EQ(times[0]->LoginBonusId(), 9u);
     EXPECT_EQ(times[0]->LastTimeBonusId(), 4u);
     EXPECT_EQ(JsonManager::ToJson(data), json);
