@@ -4,6 +4,7 @@
 #include "menus/login_bonus/bonus_card.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 
@@ -264,6 +265,15 @@ TEST_F(BonusPanelTest, ATimeWindowStampsEachRewardThenShowsEachCloseUp) {
     Tap({0, 0});
     StepSeconds(1);
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+}
+
+// With a next window, its term shows under the panel from the start.
+TEST_F(BonusPanelTest, ATimeWindowWithANextWindowShowsItsTerm) {
+    Panel<TimeUI>()->Play("10:00 - 11:00", "12:00 - 13:00", {{true, false, 1, Reward()}}, Note("stamp"),
+                          Note("closeup"), Note("done"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(m_root->FindDeep("nextTermBaseUI", true)->IsActiveSelf());
+    EXPECT_EQ(m_root->FindDeep("nextTermLabelUI", true)->GetComponent<Label>()->Text(), "12:00 - 13:00");
 }
 
 } // namespace
