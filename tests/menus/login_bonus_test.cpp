@@ -4,6 +4,7 @@
 #include "menus/login_bonus/bonus_card.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
+#include "platform/widgets/grid.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
@@ -116,11 +117,14 @@ TEST(LoginBonusRecords, ALongSpecialCardTakesTwoLines) {
     for (const auto& [count, perLine] : cases) EXPECT_EQ(EventCellsPerLine(count), perLine) << count;
 }
 
-/// The calendar and the time window of the scene's layout, played with sound callbacks that note themselves.
+/// The special card, the calendar and the time window of the scene's layout, played with sound callbacks that
+/// note themselves.
 class BonusPanelTest : public KitTest {
 protected:
     BonusPanelTest() {
         m_root = Build(R"(<Layout namespace="login_bonus"><Use file="Scenes/LoginBonusScene.xml"/><Canvas>
+  <BonusPanel name="eventCountUI" title="Special Bonus" icon="90" columns="0" count="true" panel="CountUI" isEvent="true"
+              n_countIconUIContainer.grid="sheet/gridUI" n_countIconUIContainer.original="sheet/gridUI/countIconUIOriginal"/>
   <BonusPanel name="dayUI" title="Monthly Bonus" icon="60" columns="8"
               countIconUIContainer.grid="sheet/gridUI" countIconUIContainer.original="sheet/gridUI/countIconUIOriginal"/>
   <BonusPanel name="timeUI" title="Time Bonus" icon="116" columns="4" panel="TimeUI" kind="TimeItemUI" original="timeIconUIOriginal"
@@ -203,7 +207,8 @@ TEST_F(BonusPanelTest, PlayingAgainLeavesNoCellsOfTheLastBonus) {
     EXPECT_TRUE(Cell("dayUI", 2));
     EXPECT_FALSE(Cell("dayUI", 3));
     int copies = 0;
-    for (const Ref<Transform>& child : m_root->FindDeep("gridUI", true)->GetAllChild())
+    for (const Ref<Transform>& child :
+         m_root->FindDeep("dayUI", true)->FindDeep("gridUI", true)->GetAllChild())
         copies += child->IsActiveSelf();
     EXPECT_EQ(copies, 2);
 }
@@ -274,6 +279,18 @@ TEST_F(BonusPanelTest, ATimeWindowWithANextWindowShowsItsTerm) {
     StepSeconds(0.3f);
     EXPECT_TRUE(m_root->FindDeep("nextTermBaseUI", true)->IsActiveSelf());
     EXPECT_EQ(m_root->FindDeep("nextTermLabelUI", true)->GetComponent<Label>()->Text(), "12:00 - 13:00");
+}
+
+// The special card of nine days lays its cells out in lines of five and four.
+TEST_F(BonusPanelTest, ASpecialCardOfNineDaysTakesLinesOfFive) {
+    List<CountItemUIData> list;
+    for (int day = 1; day <= 9; ++day) list.emplace_back(true, day == 1, day == 2, false, day, Reward());
+    const Ref<CountUI> panel = m_root->FindDeep("eventCountUI", true)->GetComponent<CountUI>();
+    panel->Play("term", "", list, Note("stamp"), Note("closeup"), Note("voice"), Note("done"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(
+        m_root->FindDeep("eventCountUI", true)->FindDeep("gridUI", true)->GetComponent<Grid>()->MaxPerLine(),
+        5);
 }
 
 } // namespace
