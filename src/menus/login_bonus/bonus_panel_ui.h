@@ -157,7 +157,7 @@ template <class ItemUI, class ItemData>
 class BonusListPanelUI : public BonusPanelUI {
 public:
     void PlayStamp(Action<> next);
-    void PlayCloseUpItem(Action<> onVoice, Action<> next);
+    void PlayCloseUpItem(Action<> next);
     void UpdateNextRewardDisp(Action<> next);
 
 protected:
@@ -169,7 +169,9 @@ protected:
     void UpdateCellsDisp();
     /// The effects of `RegisterEvent` for a card of one cell today: its stamp, its close-up, the next cell
     /// marked.
-    void RegisterStampEvent(string_view name, bool isLogged, Action<> onVoice, Action<> next);
+    void RegisterStampEvent(string_view name, bool isLogged, Action<> next);
+    /// The scene's callback that makes the idol speak at the close-up; none on a panel without a voice.
+    virtual Action<> OnPlayGetVoiceMotion() const { return {}; }
 
     List<Ref<ItemUI>> m_countItemUIList;
     List<ItemData> m_loginBonusList;
@@ -185,6 +187,7 @@ public:
 
 private:
     void OnDestroy() override;
+    Action<> OnPlayGetVoiceMotion() const override { return m_onPlayGetVoiceMotion; }
 
     OptionalRef<Picture> m_backgroundUI;
     Ref<CountItemUI> m_countIconUIOriginal;
@@ -209,6 +212,7 @@ public:
 
 private:
     void OnDestroy() override;
+    Action<> OnPlayGetVoiceMotion() const override { return m_onPlayGetVoiceMotion; }
 
     Ref<DayItemUI> m_countIconUIOriginal;
     ContainerUI m_countIconUIContainer;
