@@ -1,4 +1,5 @@
 #include "core/json.h"
+#include "core/kelm_tester.h"
 #include "core/settings/mng_server_info.h"
 #include "master/texts/bool_string.h"
 #include "menus/login_bonus/bonus_card.h"
@@ -291,6 +292,16 @@ TEST_F(BonusPanelTest, ASpecialCardOfNineDaysTakesLinesOfFive) {
     EXPECT_EQ(
         m_root->FindDeep("eventCountUI", true)->FindDeep("gridUI", true)->GetComponent<Grid>()->MaxPerLine(),
         5);
+}
+
+// An automatic test run does not wait for taps: the panel ends at once, without its stamp or close-up.
+TEST_F(BonusPanelTest, ATestRunEndsThePanelWithoutItsEffects) {
+    KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    PlayDays();
+    StepSeconds(3);
+    KelmTester::SetFlags(TEST_FLAG::NONE);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+    EXPECT_EQ(StampAlpha("dayUI", 2), 0);
 }
 
 } // namespace
