@@ -1,9 +1,12 @@
 #include "core/json.h"
+#include "core/kelm_tester.h"
 #include "core/settings/mng_server_info.h"
 #include "master/texts/bool_string.h"
 #include "menus/login_bonus/bonus_card.h"
 #include "menus/login_bonus/bonus_panel_ui.h"
 #include "menus/login_bonus/idol_motion_manager.h"
+#include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
 
@@ -87,8 +90,9 @@ TEST(LoginBonusRecords, TheBonusListsHaveTheirWireKeys) {
     EXPECT_EQ(data.count_login_bonus_list[0].receive_count, 3);
     ASSERT_EQ(data.date_login_bonus_list.size(), 1u);
     EXPECT_EQ(data.date_login_bonus_list[0].receive_day, (List<u8>{1, 2}));
-    const PtrList<TimeLoginBonusData> times = TimeLoginBonusDataExt::ToWithMst(data.time_login_bonus_list);
-    ASSERT_EQ(times.Count(), 1);
+    const List<Ptr<TimeLoginBonusData>> times =
+        ToList(TimeLoginBonusDataExt::ToWithMst(data.time_login_bonus_list));
+    ASSERT_EQ(times.size(), 1u);
     EXPECT_EQ(times[0]->LoginBonusId(), 9u);
     EXPECT_EQ(times[0]->LastTimeBonusId(), 4u);
     EXPECT_EQ(JsonManager::ToJson(data), json);
@@ -114,11 +118,14 @@ TEST(LoginBonusRecords, ALongSpecialCardTakesTwoLines) {
     for (const auto& [count, perLine] : cases) EXPECT_EQ(EventCellsPerLine(count), perLine) << count;
 }
 
-/// The calendar and the time window of the scene's layout, played with sound callbacks that note themselves.
+/// The special card, the calendar and the time window of the scene's layout, played with sound callbacks that
+/// note themselves.
 class BonusPanelTest : public KitTest {
 protected:
     BonusPanelTest() {
         m_root = Build(R"(<Layout namespace="login_bonus"><Use file="Scenes/LoginBonusScene.xml"/><Canvas>
+  <BonusPanel name="eventCountUI" title="Special Bonus" icon="90" columns="0" count="true" panel="CountUI" isEvent="true"
+              n_countIconUIContainer.grid="sheet/gridUI" n_countIconUIContainer.original="sheet/gridUI/countIconUIOriginal"/>
   <BonusPanel name="dayUI" title="Monthly Bonus" icon="60" columns="8"
               countIconUIContainer.grid="sheet/gridUI" countIconUIContainer.original="sheet/gridUI/countIconUIOriginal"/>
   <BonusPanel name="timeUI" title="Time Bonus" icon="116" columns="4" panel="TimeUI" kind="TimeItemUI" original="timeIconUIOriginal"
@@ -201,7 +208,8 @@ TEST_F(BonusPanelTest, PlayingAgainLeavesNoCellsOfTheLastBonus) {
     EXPECT_TRUE(Cell("dayUI", 2));
     EXPECT_FALSE(Cell("dayUI", 3));
     int copies = 0;
-    for (const Ref<Transform>& child : m_root->FindDeep("gridUI", true)->GetAllChild())
+    for (const Ref<Transform>& child :
+         m_root->FindDeep("dayUI", true)->FindDeep("gridUI", true)->GetAllChild())
         copies += child->IsActiveSelf();
     EXPECT_EQ(copies, 2);
 }
@@ -263,6 +271,37 @@ TEST_F(BonusPanelTest, ATimeWindowStampsEachRewardThenShowsEachCloseUp) {
     Tap({0, 0});
     StepSeconds(1);
     EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+}
+
+// With a next window, its term shows under the panel from the start.
+TEST_F(BonusPanelTest, ATimeWindowWithANextWindowShowsItsTerm) {
+    Panel<TimeUI>()->Play("10:00 - 11:00", "12:00 - 13:00", {{true, false, 1, Reward()}}, Note("stamp"),
+                          Note("closeup"), Note("done"));
+    StepSeconds(0.3f);
+    EXPECT_TRUE(m_root->FindDeep("nextTermBaseUI", true)->IsActiveSelf());
+    EXPECT_EQ(m_root->FindDeep("nextTermLabelUI", true)->GetComponent<Label>()->Text(), "12:00 - 13:00");
+}
+
+// The special card of nine days lays its cells out in lines of five and four.
+TEST_F(BonusPanelTest, ASpecialCardOfNineDaysTakesLinesOfFive) {
+    List<CountItemUIData> list;
+    for (int day = 1; day <= 9; ++day) list.emplace_back(true, day == 1, day == 2, false, day, Reward());
+    const Ref<CountUI> panel = m_root->FindDeep("eventCountUI", true)->GetComponent<CountUI>();
+    panel->Play("term", "", list, Note("stamp"), Note("closeup"), Note("voice"), Note("done"));
+    StepSeconds(0.3f);
+    EXPECT_EQ(
+        m_root->FindDeep("eventCountUI", true)->FindDeep("gridUI", true)->GetComponent<Grid>()->MaxPerLine(),
+        5);
+}
+
+// An automatic test run does not wait for taps: the panel ends at once, without its stamp or close-up.
+TEST_F(BonusPanelTest, ATestRunEndsThePanelWithoutItsEffects) {
+    KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
+    PlayDays();
+    StepSeconds(3);
+    KelmTester::SetFlags(TEST_FLAG::NONE);
+    EXPECT_EQ(TakeHeard(), (std::vector<string>{"done"}));
+    EXPECT_EQ(StampAlpha("dayUI", 2), 0);
 }
 
 } // namespace

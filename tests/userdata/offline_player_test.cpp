@@ -354,8 +354,8 @@ TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForA
 }
 
 // Without a server these lists and counts are what an empty answer holds, in every build: the player is
-// offered no supporter, no saved outfit, no present that nobody sent, no link, login bonus, opponent or co-op
-// live, and no room server.
+// offered no supporter, no saved outfit, no present that nobody sent, no link, opponent or co-op live, and no
+// room server.
 TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
     ASSERT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
     std::map<string, size_t> sizes;
@@ -370,10 +370,6 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
         sizes["home counts"] = home.present_count + home.friend_pending_count + home.mission_receivable_count;
     });
     Protocol::SendLinkGetList([&](const auto& links) { sizes["links"] = links.size(); });
-    Protocol::SendLoginBonusCheck([&](const LoginBonusDataP& bonus) {
-        sizes["login bonuses"] = bonus.count_login_bonus_list.size() + bonus.date_login_bonus_list.size() +
-                                 bonus.time_login_bonus_list.size();
-    });
     Protocol::SendFreeLiveBattleGetUser([&](const auto& users) { sizes["opponents"] = users.size(); });
     Protocol::SendGetCoopLiveList([&](const auto& lives) { sizes["co-op lives"] = lives.size(); });
     Protocol::SendGetMatchingServer([&](const string& url) { sizes["matching server"] = url.size(); });
@@ -382,10 +378,10 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
     EXPECT_THAT(sizes,
                 testing::ElementsAre(testing::Pair("battle room", 0), testing::Pair("co-op lives", 0),
                                      testing::Pair("home counts", 0), testing::Pair("links", 0),
-                                     testing::Pair("login bonuses", 0), testing::Pair("matching server", 0),
-                                     testing::Pair("new friends", 0), testing::Pair("opponents", 0),
-                                     testing::Pair("outfit sets", 0), testing::Pair("present history", 0),
-                                     testing::Pair("presents", 0), testing::Pair("supporters", 0)));
+                                     testing::Pair("matching server", 0), testing::Pair("new friends", 0),
+                                     testing::Pair("opponents", 0), testing::Pair("outfit sets", 0),
+                                     testing::Pair("present history", 0), testing::Pair("presents", 0),
+                                     testing::Pair("supporters", 0)));
 }
 
 // Without a server no supporter can be lent: a course started offline holds none, whoever was chosen.

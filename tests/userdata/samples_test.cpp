@@ -134,8 +134,8 @@ TEST_F(SamplesTest, WithoutConfiguredPresentsTheBoxHoldsFifty) {
     EXPECT_EQ(box.back()->Data().present_uniqid, 25u);
 }
 
-// The 31st names no date row, so only the count and the time bonus are offered; a count row whose bonus is
-// not in the table offers none either.
+// Offline the check answers with today's bonuses: the 31st names no date row, so only the count and the time
+// bonus are offered; a count row whose bonus is not in the table offers none either.
 TEST_F(SamplesTest, ALoginBonusIsOfferedOnlyForRowsOfTodayThatNameAKnownBonus) {
     ASSERT_TRUE(MngServerInfo::SetServerTime("2026/01/31 12:00:00"));
     LoginBonusTable::LoadFromCsv("8,COUNT,0,0,1,,1\n9,TIME,0,0,0,,1\n10,DATE,0,0,0,,1\n");
@@ -143,7 +143,7 @@ TEST_F(SamplesTest, ALoginBonusIsOfferedOnlyForRowsOfTodayThatNameAKnownBonus) {
     LoginDateRewardTable::LoadFromCsv("10,30,1\n");
     LoginTimeRewardTable::LoadFromCsv("9,1,2,,,0,0,1\n");
     LoginBonusDataP bonus;
-    Protocol::CreateDummyData(bonus);
+    Protocol::SendLoginBonusCheck([&](const LoginBonusDataP& answer) { bonus = answer; });
     EXPECT_TRUE(bonus.date_login_bonus_list.empty());
     ASSERT_EQ(bonus.count_login_bonus_list.size(), 1u);
     EXPECT_EQ(std::tuple(bonus.count_login_bonus_list[0].login_bonus_id,

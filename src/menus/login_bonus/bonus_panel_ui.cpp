@@ -98,11 +98,7 @@ void BonusPanelUI::Init() {
 }
 
 void BonusPanelUI::ResetAnimation() {
-    // A stop ends what still plays, and hides it; one on a hidden panel does nothing.
-    for (const Ref<AnimeEventHandler>& anim : {m_stampAnim, m_closeupAnim}) {
-        anim->Stop();
-        anim->SetActive(false);
-    }
+    for (const Ref<AnimeEventHandler>& anim : {m_stampAnim, m_closeupAnim}) anim->SetActive(false);
 }
 
 void BonusPanelUI::SetHitEvent(Action<> action) {
@@ -223,16 +219,14 @@ void BonusListPanelUI<ItemUI, ItemData>::UpdateCellsDisp() {
 }
 
 template <class ItemUI, class ItemData>
-void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bool isLogged, Action<> onVoice,
-                                                            Action<> next) {
+void BonusListPanelUI<ItemUI, ItemData>::RegisterStampEvent(string_view name, bool isLogged, Action<> next) {
     const Action<> finish = RegisterFinish(std::move(next));
     const auto play = [&](auto task) {
         task.Add("CallWaitForSeconds",
                  Weak(this, [this](Action<> next) { CallWaitForSeconds(FIRST_WEIT_TIME, next); }));
         task.Add("PlayStamp", EffectStep(Weak(this, [this](Action<> next) { PlayStamp(std::move(next)); })));
-        task.Add("PlayCloseUpItem", EffectStep(Weak(this, [this, onVoice](Action<> next) {
-                     PlayCloseUpItem(onVoice, std::move(next));
-                 })));
+        task.Add("PlayCloseUpItem",
+                 EffectStep(Weak(this, [this](Action<> next) { PlayCloseUpItem(std::move(next)); })));
         task.Add("UpdateNextRewardDisp",
                  EffectStep(Weak(this, [this](Action<> next) { UpdateNextRewardDisp(std::move(next)); })));
         // The panel stays until the player taps.
@@ -249,9 +243,9 @@ void BonusListPanelUI<ItemUI, ItemData>::PlayStamp(Action<> next) {
 }
 
 template <class ItemUI, class ItemData>
-void BonusListPanelUI<ItemUI, ItemData>::PlayCloseUpItem(Action<> onVoice, Action<> next) {
+void BonusListPanelUI<ItemUI, ItemData>::PlayCloseUpItem(Action<> next) {
     if (!NowIndex()) return next();
-    PlayCloseUp(std::move(onVoice), std::move(next));
+    PlayCloseUp(OnPlayGetVoiceMotion(), std::move(next));
 }
 
 template <class ItemUI, class ItemData>
@@ -301,7 +295,7 @@ void CountUI::UpdateDisp(Action<> next) {
 }
 
 void CountUI::RegisterEvent(Action<> next) {
-    RegisterStampEvent("CountUI.RegisterEvent", true, m_onPlayGetVoiceMotion, std::move(next));
+    RegisterStampEvent("CountUI.RegisterEvent", true, std::move(next));
 }
 
 void CountUI::OnDestroy() {
@@ -329,7 +323,7 @@ void DayUI::UpdateDisp(Action<> next) {
 }
 
 void DayUI::RegisterEvent(Action<> next) {
-    RegisterStampEvent("DayUI.RegisterEvent", false, m_onPlayGetVoiceMotion, std::move(next));
+    RegisterStampEvent("DayUI.RegisterEvent", false, std::move(next));
 }
 
 void DayUI::OnDestroy() {

@@ -101,6 +101,10 @@ public:
     void SetHitEvent(Action<> action);
     /// Whether the effects are finished or skipped; if so, `action` runs.
     bool CheckCompletedEffectTask(const Action<>& action);
+    /// Shows the bonus: its cells, term and today's reward on the close-up's icon.
+    virtual void UpdateDisp(Action<> next) = 0;
+    /// Plays the effects and waits for the tap that ends the panel; `next` runs once it has come.
+    virtual void RegisterEvent(Action<> next) = 0;
 
 protected:
     /// The pause before the stamp, in seconds.
@@ -113,8 +117,6 @@ protected:
     void BeginPlay(string term, Action<> onPlayStampSe, Action<> onPlayCloseUpSe);
     /// `UpdateDisp`, the fade in, `RegisterEvent` and the fade out, then the panel hidden and `onCompleted`.
     void PlaySteps(string_view name, bool isLogged, Action<> onCompleted);
-    virtual void UpdateDisp(Action<> next) = 0;
-    virtual void RegisterEvent(Action<> next) = 0;
     /// Count and date panels hide the close-up's icon until it has today's reward; the time panel shows it.
     virtual bool IsCloseupIconShownAtInit() const { return false; }
 
@@ -153,6 +155,11 @@ protected:
 /// A panel of one cell a reward, cloned from a template into a grid.
 template <class ItemUI, class ItemData>
 class BonusListPanelUI : public BonusPanelUI {
+public:
+    void PlayStamp(Action<> next);
+    void PlayCloseUpItem(Action<> next);
+    void UpdateNextRewardDisp(Action<> next);
+
 protected:
     /// Destroys the previous bonus's cells and makes one a cell data, each showing its data.
     void CreateCells(const Ref<ItemUI>& original, ContainerUI& container);
@@ -162,10 +169,9 @@ protected:
     void UpdateCellsDisp();
     /// The effects of `RegisterEvent` for a card of one cell today: its stamp, its close-up, the next cell
     /// marked.
-    void RegisterStampEvent(string_view name, bool isLogged, Action<> onVoice, Action<> next);
-    void PlayStamp(Action<> next);
-    void PlayCloseUpItem(Action<> onVoice, Action<> next);
-    void UpdateNextRewardDisp(Action<> next);
+    void RegisterStampEvent(string_view name, bool isLogged, Action<> next);
+    /// The scene's callback that makes the idol speak at the close-up; none on a panel without a voice.
+    virtual Action<> OnPlayGetVoiceMotion() const { return {}; }
 
     List<Ref<ItemUI>> m_countItemUIList;
     List<ItemData> m_loginBonusList;
@@ -176,11 +182,12 @@ class CountUI : public BonusListPanelUI<CountItemUI, CountItemUIData> {
 public:
     void Play(string term, string backgroundFilename, List<CountItemUIData> list, Action<> onPlayStampSe,
               Action<> onPlayCloseUpSe, Action<> onPlayGetVoiceMotion, Action<> onCompleted);
-
-private:
     void UpdateDisp(Action<> next) override;
     void RegisterEvent(Action<> next) override;
+
+private:
     void OnDestroy() override;
+    Action<> OnPlayGetVoiceMotion() const override { return m_onPlayGetVoiceMotion; }
 
     OptionalRef<Picture> m_backgroundUI;
     Ref<CountItemUI> m_countIconUIOriginal;
@@ -200,11 +207,12 @@ class DayUI : public BonusListPanelUI<DayItemUI, DayItemUIData> {
 public:
     void Play(string term, List<DayItemUIData> list, Action<> onPlayStampSe, Action<> onPlayCloseUpSe,
               Action<> onPlayGetVoiceMotion, Action<> onCompleted);
-
-private:
     void UpdateDisp(Action<> next) override;
     void RegisterEvent(Action<> next) override;
+
+private:
     void OnDestroy() override;
+    Action<> OnPlayGetVoiceMotion() const override { return m_onPlayGetVoiceMotion; }
 
     Ref<DayItemUI> m_countIconUIOriginal;
     ContainerUI m_countIconUIContainer;
@@ -219,12 +227,12 @@ class TimeUI : public BonusListPanelUI<TimeItemUI, TimeItemUIData> {
 public:
     void Play(string term, string nextTerm, List<TimeItemUIData> list, Action<> onPlayStampSe,
               Action<> onPlayCloseUpSe, Action<> onCompleted);
-
-private:
     void UpdateDisp(Action<> next) override;
     void RegisterEvent(Action<> next) override;
     /// Stamps every cell in turn, then shows each one's reward close up in turn.
     void PlayRewardEffect(Action<> next);
+
+private:
     bool IsCloseupIconShownAtInit() const override { return true; }
 
     Ref<TimeItemUI> m_timeIconUIOriginal;

@@ -14,9 +14,9 @@ public:
 };
 
 namespace TimeLoginBonusDataExt {
-/// One record for each entry, in order.
-inline PtrList<TimeLoginBonusData> ToWithMst(const List<TimeLoginBonusDataP>& list) {
-    return kelm::ToWithMst<TimeLoginBonusData>(list);
+/// One record for each entry, in order, made anew on every walk: `list` must outlive the view.
+inline auto ToWithMst(const List<TimeLoginBonusDataP>& list) {
+    return ToWithMstOnDemand<TimeLoginBonusData>(list);
 }
 } // namespace TimeLoginBonusDataExt
 

@@ -21,6 +21,7 @@ void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted)
 
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
     const auto info = Collect(recv_login_bonus_check_info_r_once);
+    if (Samples::IsUsed()) CreateDummyData(info->login_bonus_data);
     send_login_bonus_check([=] { onCompleted(info->login_bonus_data); });
 }
 
