@@ -276,6 +276,26 @@ TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
         EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
 }
 
+// A hidden list reset to fewer items (the friend list while the search tab shows) binds only those items and
+// hides the cells past their end; reset again to more, it shows them all.
+TEST_F(ListTest, AResetToFewerItemsHidesTheCellsPastTheirEnd) {
+    const Ref<NumberList> list = ShowList(1);
+    list->CountTo(3);
+    list->m_bound.clear();
+    list->SetActive(false);
+    list->ResetPosition({7});
+    list->SetActive(true);
+    StepFrames();
+    EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 7)));
+    EXPECT_THAT(Numbers(), ElementsAre(7));
+    list->ResetPosition({});
+    StepFrames();
+    EXPECT_TRUE(Texts().empty());
+    list->ResetPosition({5, 4, 3});
+    StepFrames();
+    EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
+}
+
 // A list hidden far down shows again from its first row.
 TEST_F(ListTest, AHiddenListShownAndResetStandsAtItsStartAgain) {
     const Ref<NumberList> list = ShowList(1);

@@ -105,8 +105,10 @@ protected:
 private:
     Data ItemAt(int index) const { return std::cmp_less(index, m_items.size()) ? m_items[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
-    /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`.
+    /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`:
+    /// a cell past its end is hidden.
     void Bind(const Ref<Cell>& cell, int index) {
+        if (!std::cmp_less(index, m_items.size())) return cell->SetActive(false);
         const Data data = m_items[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);
