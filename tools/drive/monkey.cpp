@@ -2,6 +2,7 @@
 
 #include "monkey.h"
 
+#include "core/settings/config_manager.h"
 #include "main/game.h"
 #include "platform/scene/scenes.h"
 
@@ -47,6 +48,9 @@ constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdol
 /// The developers' tests that have no way back: a developer who has tried one closes the game, and so does
 /// random play once it has played there as long as it plays anywhere, rather than call her stuck.
 constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest"};
+/// The servers that a drive plays against; the developers' list offers others, which are not there, and a
+/// developer who picked one closes the game at the title, whose downloads fail.
+constexpr std::array PLAYED_SERVERS{SERVER_TYPE::VELDRASK, SERVER_TYPE::OFF_LINE};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
@@ -94,7 +98,9 @@ void Monkey::Play(int moves, Company* company) {
         }
         const List<View::Target> targets = AwaitTargets();
         if (!company && IsAtDeadEnd()) {
-            fmt::print("ended after {} moves in a test that has no way back\n", Moves());
+            fmt::print(
+                "ended after {} moves at a dead end: a test that has no way back, or an absent server\n",
+                Moves());
             break;
         }
         CheckProgress(targets);
@@ -209,8 +215,12 @@ void Monkey::CheckProgress(const List<View::Target>& targets) {
 }
 
 bool Monkey::IsAtDeadEnd() const {
+    const bool isAtAbsentServer =
+        Scenes::IsLoaded("TitleScene") &&
+        std::ranges::find(PLAYED_SERVERS, ConfigManager::ServerType()) == PLAYED_SERVERS.end();
     return m_sameScenes.Length() >= MAX_MOVES_IN_SAME_SCENES - 1 &&
-           std::ranges::any_of(DEAD_ENDS, [](const char* scene) { return Scenes::IsLoaded(scene); });
+           (isAtAbsentServer ||
+            std::ranges::any_of(DEAD_ENDS, [](const char* scene) { return Scenes::IsLoaded(scene); }));
 }
 
 void Monkey::NoteScenes() {
