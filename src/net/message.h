@@ -89,9 +89,16 @@ struct SendBlocking {
 
     void operator()(const Fields&... fields, Completion<Reply> callback = {}) const {
         if constexpr (Channel::SHOWS_ERRORS_BY_DEFAULT)
-            (*this)(fields..., std::move(callback), ServerErrors::OnError);
+            (*this)(fields..., std::move(callback), DefaultErrorHandler());
         else
             Impl::Run(fields..., std::move(callback), true);
+    }
+
+    /// The message's own handler of a refusal that its caller left unhandled, made on first use and kept: it
+    /// opens the server-error dialog whatever the code.
+    static const Action<RESULT_CODE>& DefaultErrorHandler() {
+        static const Action<RESULT_CODE> handler = ServerErrors::OnError;
+        return handler;
     }
 };
 

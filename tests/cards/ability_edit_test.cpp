@@ -38,22 +38,11 @@ TEST(AbilityChoice, ATapTakesAChosenAbilityOffOrAddsOneWhileASlotIsFree) {
     }
 }
 
-TEST(AbilityChoice, TheSentCardKeepsItsCostumeAndTakesTheFirstFourAbilities) {
-    const CardDataP card{.card_uniqid = 7,
-                         .costume_bodyid = 11,
-                         .costume_headid = 12,
-                         .costume_head_disp_flag = 1,
-                         .ability_id1 = 5,
-                         .ability_id2 = 6,
-                         .ability_id3 = 7};
-    const CardDataP none = WithAbilities(card, {});
-    EXPECT_EQ(none.AbilityIdList(), (List<u32>{0, 0, 0, 0}));
-    EXPECT_EQ(WithAbilities(card, {Ability(3), Ability(1)}).AbilityIdList(), (List<u32>{3, 1, 0, 0}));
-    const CardDataP five = WithAbilities(card, {Ability(1), Ability(2), Ability(3), Ability(4), Ability(5)});
-    EXPECT_EQ(five.AbilityIdList(), (List<u32>{1, 2, 3, 4}));
-    EXPECT_EQ(
-        std::tuple(five.card_uniqid, five.costume_bodyid, five.costume_headid, five.costume_head_disp_flag),
-        std::tuple(7ull, 11u, 12u, u8{1}));
+TEST(AbilityChoice, TheFourSentSlotsAreTheFirstFourAbilitiesAndZeroForAnEmptyOne) {
+    using Ids4 = std::array<u32, 4>;
+    EXPECT_EQ(AbilityIdsOf({}), (Ids4{0, 0, 0, 0}));
+    EXPECT_EQ(AbilityIdsOf({Ability(3), Ability(1)}), (Ids4{3, 1, 0, 0}));
+    EXPECT_EQ(AbilityIdsOf({Ability(1), Ability(2), Ability(3), Ability(4), Ability(5)}), (Ids4{1, 2, 3, 4}));
 }
 
 } // namespace

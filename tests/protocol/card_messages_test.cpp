@@ -121,6 +121,17 @@ TEST(CardCostumeDeckMessages, EnumFieldsReadAndWriteThroughTheirTypedNames) {
     EXPECT_TRUE(reply.IsError());
 }
 
+/// A copy of an info record holds the same card as its source, so a change through one shows in the other.
+TEST(CardCostumeDeckMessages, CopiesOfAnInfoRecordShareItsCard) {
+    const auto mix = JsonManager::FromJson<RecvMixCardInfoR>(R"({"card_data":{"cu":"5"},"success_type":2})");
+    const RecvMixCardInfoR copy = mix;
+    copy.card_data->exp = 700;
+    EXPECT_EQ(mix.card_data->card_uniqid, 5u);
+    EXPECT_EQ(mix.card_data->exp, 700u);
+    const RecvSettingCardInfoR first, second;
+    EXPECT_FALSE(first.card_data.IsSharedWith(second.card_data)) << "a new record has a card of its own";
+}
+
 class CardCostumeDeckAnswers : public AnswersTest {};
 
 /// The compact costume records: `ci` is the costume in a costume, and the idol in a saved outfit.

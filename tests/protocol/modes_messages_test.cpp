@@ -206,6 +206,17 @@ TEST(ModesMessages, RequestsWriteTheirKeys) {
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
+/// A copy of a ranking list's info holds its source's own standing, and copies of the lines.
+TEST(ModesMessages, CopiesOfARankingListShareTheSelfRanking) {
+    const auto info = JsonManager::FromJson<RecvRankingProducerGetListInfoR>(
+        R"({"self_ranking_data":{"r":5,"p":"70"},"ranking_list":[{"r":1}]})");
+    RecvRankingProducerGetListInfoR copy = info;
+    copy.self_ranking_data->rank = 6;
+    copy.ranking_list[0].rank = 2;
+    EXPECT_EQ(info.self_ranking_data->rank, 6u);
+    EXPECT_EQ(info.ranking_list[0].rank, 1u);
+}
+
 class ModesAnswers : public AnswersTest {
 protected:
     /// Says what a record holds, in the words of `say`, whenever its persistent event is raised.
@@ -331,7 +342,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
     const auto producers = [](i32 id) {
         return [id](const auto& r) {
             return fmt::format(
-                "{} {}/{} {}", id, r.self_ranking_data.rank, r.self_ranking_data.point,
+                "{} {}/{} {}", id, r.self_ranking_data->rank, r.self_ranking_data->point,
                 Each(&std::decay_t<decltype(r)>::ranking_list, r, [](const ProducerRankingDataP& p) {
                     return Ranked(p.rank, p.user_summary_data, p.point);
                 }));

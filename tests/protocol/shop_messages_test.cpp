@@ -33,14 +33,18 @@ TEST(ShopMessages, HaveTheirIdsAndNames) {
         {8030, RecvPresentReceive::Id, "PRESENT_RECEIVE"},
         {8032, RecvPresentReceiveInfoR::Id, "PRESENT_RECEIVE_INFO_R"},
         {9000, RecvGachaGetList::Id, "GACHA_GET_LIST"},
+        {9001, RecvGachaGetListR::Id, "GACHA_GET_LIST_R"},
         {9002, RecvGachaGetListInfoR::Id, "GACHA_GET_LIST_INFO_R"},
         {9003, RecvGachaResultInfoR::Id, "GACHA_RESULT_INFO_R"},
         {9004, RecvGachaHistoryInsertR::Id, "GACHA_HISTORY_INSERT_R"},
         {9010, RecvGachaRun::Id, "GACHA_RUN"},
+        {9011, RecvGachaRunR::Id, "GACHA_RUN_R"},
         {9012, RecvGachaRunTicket::Id, "GACHA_RUN_TICKET"},
+        {9013, RecvGachaRunTicketR::Id, "GACHA_RUN_TICKET_R"},
         {9014, RecvGachaRunOnce::Id, "GACHA_RUN_ONCE"},
         {9015, RecvGachaRunOnceR::Id, "GACHA_RUN_ONCE_R"},
         {9020, RecvGachaGetRate::Id, "GACHA_GET_RATE"},
+        {9021, RecvGachaGetRateR::Id, "GACHA_GET_RATE_R"},
         {9022, RecvGachaGetRateInfoR::Id, "GACHA_GET_RATE_INFO_R"},
         {11000, RecvShopBuyAdditionMaxCard::Id, "SHOP_BUY_ADDITION_MAX_CARD"},
         {11002, RecvShopBuyStaminaRecovery::Id, "SHOP_BUY_STAMINA_RECOVERY"},
@@ -82,6 +86,25 @@ TEST(ShopMessages, RequestsWriteTheirKeys) {
         {ToJson(RecvShopBuyBlackTicket{5}), R"({"buy_amount":5})"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+/// A copy of the odds or of the coin push holds its source's record; a copy of a list record holds copies.
+TEST(ShopMessages, CopiesShareTheirSingleRecordAndCopyTheirLists) {
+    const auto rate = JsonManager::FromJson<RecvGachaGetRateInfoR>(R"({"gacha_rate_data":{"ssr":"3.0%"}})");
+    const RecvGachaGetRateInfoR rateCopy = rate;
+    rateCopy.gacha_rate_data->ssr_rate = "4.0%";
+    EXPECT_EQ(rate.gacha_rate_data->ssr_rate, "4.0%");
+
+    const auto coins = JsonManager::FromJson<RecvBillingUpdatePointDetailsR>(
+        R"({"point_details_data":{"c":9,"p":4,"f":5}})");
+    const RecvBillingUpdatePointDetailsR coinsCopy = coins;
+    coinsCopy.point_details_data->has_paid_coins = 3;
+    EXPECT_EQ(coins.point_details_data->has_paid_coins, 3u);
+
+    const auto lineup = JsonManager::FromJson<RecvShopGetLineupInfoR>(R"({"shop_goods_list":[{"g":12}]})");
+    RecvShopGetLineupInfoR lineupCopy = lineup;
+    lineupCopy.shop_goods_list[0].goods_id = 13;
+    EXPECT_EQ(lineup.shop_goods_list[0].goods_id, 12u);
 }
 
 class ShopAnswers : public AnswersTest {};
@@ -127,7 +150,7 @@ TEST_F(ShopAnswers, GachaItemsReadTheirCompactKeys) {
                                         g.daily_once_flag, g.begin_time, g.end_time));
     });
     Protocol::recv_gacha_get_rate_info_r += Weak(this, [this](const RecvGachaGetRateInfoR& info) {
-        const GachaRateDataP& r = info.gacha_rate_data;
+        const GachaRateDataP& r = *info.gacha_rate_data;
         heard.push_back(fmt::format("rates {} {} {} {} {} {}", r.ssr_rate, r.sr_rate, r.r_rate, r.n_rate,
                                     r.item_rate, r.currency_rate));
         for (const GachaRateDetailDataP& d : r.gacha_rate_detail_list)
@@ -161,7 +184,7 @@ TEST_F(ShopAnswers, ShopItemAndPresentItemsReadTheirCompactKeys) {
         });
     Protocol::recv_billing_update_point_details_r +=
         Weak(this, [this](const RecvBillingUpdatePointDetailsR& push) {
-            const PointDetailsDataP& p = push.point_details_data;
+            const PointDetailsDataP& p = *push.point_details_data;
             heard.push_back(
                 fmt::format("coins {} paid {} free {}", p.has_coins, p.has_paid_coins, p.has_free_coins));
         });

@@ -67,7 +67,7 @@ TEST_F(GrowthTest, AMixSpendsItsMaterialsAndCoinsOnceAndGivesTheirExperience) {
     // Each card 100 × 1.2 and each unit 300 × 1.5; a great success half as much again.
     const u32 exp = info.success_type == MIX_SUCCESS_TYPE::GREAT ? 1710 : 1140;
     EXPECT_EQ(Card(base)->exp, exp);
-    EXPECT_EQ(info.card_data.exp, exp);
+    EXPECT_EQ(info.card_data->exp, exp);
     EXPECT_GT(Card(base)->level, 1);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), 10000u - 400);
     const LoadDataP state = client.State();
@@ -148,7 +148,7 @@ TEST_F(GrowthTest, TrainingRaisesTheChanceRankByCopiesAndItemsUpToItsMaximum) {
     const List<u64> copies = AddCards(N_VOCAL, 5);
     const ItemDataP badge = Stack(TRAINING_BADGE);
     client.Do(RecvTrainingCard{copies[0], {copies[1], copies[2]}, {badge.item_uniqid}});
-    EXPECT_EQ(client.Got<RecvTrainingCardInfoR>().card_data.chance_rank, 4u)
+    EXPECT_EQ(client.Got<RecvTrainingCardInfoR>().card_data->chance_rank, 4u)
         << "from 1, two copies and a badge";
     EXPECT_EQ(Card(copies[0])->chance_rank, 4u);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), 10000u - 2 * 500 - 3000);
@@ -166,7 +166,7 @@ TEST_F(GrowthTest, ATalentMixRollsItsChanceAndSpendsTheMaterialsEitherWay) {
     for (const u64 card : AddCards(N_VOCAL, 3)) {
         client.Do(RecvTalentMix{base, {card}, {}});
         const RecvTalentMixInfoR info = client.Got<RecvTalentMixInfoR>();
-        EXPECT_EQ(info.card_data.talent_level, Card(base)->talent_level);
+        EXPECT_EQ(info.card_data->talent_level, Card(base)->talent_level);
         EXPECT_NE(info.success_type, TALENT_MIX_SUCCESS_TYPE::NONE);
         EXPECT_FALSE(Card(card));
     }

@@ -270,7 +270,7 @@ TEST_F(ServerTest, SetsACardsAbilitiesAndCostumeOnlyFromWhatItsIdolOwns) {
     EXPECT_EQ(JsonManager::ToJson(client.State().card_list), JsonManager::ToJson(before.card_list));
 
     client.Do(request([](RecvSettingCard&) {}));
-    EXPECT_EQ(client.Got<RecvSettingCardInfoR>().card_data.ability_id1, 1u);
+    EXPECT_EQ(client.Got<RecvSettingCardInfoR>().card_data->ability_id1, 1u);
     const LoadDataP after = client.State();
     EXPECT_EQ(FindBy(after.card_list, &CardDataP::card_uniqid, card.card_uniqid)->ability_id1, 1u);
 }

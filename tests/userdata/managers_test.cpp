@@ -13,6 +13,7 @@
 #include "net/message_catalogue.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
+#include "protocol/messages/card.h"
 #include "protocol/messages/load.h"
 #include "realtime/messages/pushes.h"
 #include "support/consts.h"
@@ -834,6 +835,40 @@ TEST_F(Managers, AMixSpendsItsMaterialOnlyWhenTheServerAgrees) {
     Reply(4020);
     EXPECT_EQ(result->SuccessType, MIX_SUCCESS_TYPE::NORMAL);
     EXPECT_TRUE(cat->IsRemoved() && !MngCardData::Find(3));
+}
+
+// A talent mix reads how it went from its info item, and offline it counts as a success. The settings' info
+// item updates the card it names, if the player owns it; a refused new mark stays.
+TEST_F(Managers, ATalentMixAndTheSettingsTakeTheirInfoItemsAndARefusedNewMarkStays) {
+    LogIn(PLAYER);
+    const auto bea = MngCardData::Find(2), cat = MngCardData::Find(3), dot = MngCardData::Find(4);
+    Ptr<TalentMixResultData> result;
+    MngCardData::SendTalentMixCard(bea, {dot}, {}, [&](const auto& answer) { result = answer; });
+    Reply(4080, {{4082, R"({"card_data":{"cu":"2","ca":20,"l":1,"tl":4},"success_type":1})"}});
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->SuccessType, TALENT_MIX_SUCCESS_TYPE::FAILURE);
+    EXPECT_EQ(std::pair(result->OldCardData->Data().talent_level, result->NowCardData->Data().talent_level),
+              std::pair(0u, 4u));
+    EXPECT_TRUE(dot->IsRemoved() && !MngCardData::Find(4));
+
+    Protocol::send_setting_card(2, 20, 7, 8, 9, 10, 1, 0, 0, 3, 0, 0, 0, [] {});
+    Reply(4060, {{4062, R"({"card_data":{"cu":"2","ca":20,"l":1,"cb":7,"a1":3}})"}});
+    EXPECT_EQ(std::pair(bea->CostumeBodyId(), bea->AbilityId1()), std::pair(7u, 3u));
+    Protocol::send_setting_card(99, 20, 7, 8, 9, 10, 1, 0, 0, 3, 0, 0, 0, [] {});
+    Reply(4060, {{4062, R"({"card_data":{"cu":"99","ca":20,"l":1}})"}});
+    EXPECT_FALSE(MngCardData::Find(99));
+
+    cat->SetIsNew(true);
+    bool isCleared = false;
+    MngCardData::SendUpdateCardNew({cat}, [&] { isCleared = true; });
+    Reply(4110, {}, R"({"result":58})");
+    EXPECT_FALSE(isCleared);
+    EXPECT_TRUE(cat->IsNew());
+    EXPECT_EQ(errors.back(), ServerError::Kind::Card);
+
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngCardData::SendTalentMixCard(bea, {cat}, {}, [&](const auto& answer) { result = answer; });
+    EXPECT_EQ(result->SuccessType, TALENT_MIX_SUCCESS_TYPE::NORMAL);
 }
 
 // Unique ids are not kept unique: a repeated one is a second entry that updates and sales leave alone, and id

@@ -4,6 +4,7 @@
 #include "platform/device/wall_clock.h"
 #include "protocol/messages/deck.h"
 #include "protocol/messages/gacha.h"
+#include "protocol/messages/shop.h"
 #include "protocol/protocol.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_list.h"
@@ -428,9 +429,10 @@ TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
     Protocol::send_gacha_get_rate(1, [&] { isRateAnswered = true; });
     EXPECT_TRUE(isRateAnswered);
 
-    bool isDeleted = false;
+    bool isDeleted = false, isBought = false;
     Protocol::SendFriendDelete(FriendData(FriendDataP{}), [&] { isDeleted = true; });
-    EXPECT_TRUE(isDeleted);
+    Protocol::send_shop_buy_goods(12, 3, [&] { isBought = true; });
+    EXPECT_TRUE(isDeleted && isBought);
     EXPECT_TRUE(Protocol::SendList().empty());
 }
 

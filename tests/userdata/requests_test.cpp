@@ -402,11 +402,15 @@ TEST_F(Requests, DrawsAndListsTakeOnlyTheirOwnInfoItem) {
     Reply(9000, {{9002, R"({"gacha_list":[],"gacha_history_list":[]})"}});
     EXPECT_THAT(gachaIds, ElementsAre());
 
+    // A refusal, even by a code that the client does not name, calls nobody back.
     int lineups = 0;
-    Protocol::SendShopGetLineup(1, [&](const PtrList<ShopGoodsData>&) { ++lineups; });
-    Reply(11020, {{11022, R"({"shop_goods_list":[]})"}}, R"({"result":107})");
-    EXPECT_EQ(lineups, 0);
-    EXPECT_EQ(errors.back(), ServerError::Kind::General);
+    for (const string code : {"107", "9999"}) {
+        errors.clear();
+        Protocol::SendShopGetLineup(1, [&](const PtrList<ShopGoodsData>&) { ++lineups; });
+        Reply(11020, {{11022, R"({"shop_goods_list":[]})"}}, R"({"result":)" + code + "}");
+        EXPECT_EQ(lineups, 0) << code;
+        EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General)) << code;
+    }
 }
 
 // The pushed expedition replaces the held one, or stands alone when none was held; the reward check reads
@@ -542,22 +546,25 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     // A refused friend action speaks of the friend by name, and does not call back.
     const Object listener;
     List<string> about;
-    ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) { about.push_back(error.Name); });
+    ServerErrors::Raised += Weak(&listener, [&](const ServerError& error) {
+        about.push_back(fmt::format("{} {}", static_cast<int>(error.Code), error.Name));
+    });
     const FriendData other(
         FriendDataP{.user_summary_data = {.player_summary_data = {.user_id = 9, .name = "Di"}}});
-    // Each action is its own message: only the answer to it reaches its caller.
-    const std::pair<void (*)(const FriendData&, Action<>), i32> actions[] = {
-        {Protocol::SendFriendRequest, 10030},
-        {Protocol::SendFriendRequestCancel, 10032},
-        {Protocol::SendFriendAccept, 10040},
-        {Protocol::SendFriendReject, 10050},
-        {Protocol::SendFriendDelete, 10060}};
-    for (const auto& [send, id] : actions) {
+    // Each action is its own message: only the answer to it reaches its caller. An accept refused as 48 is
+    // the player's own list being full.
+    const std::tuple<void (*)(const FriendData&, Action<>), i32, int> actions[] = {
+        {Protocol::SendFriendRequest, 10030, 45},
+        {Protocol::SendFriendRequestCancel, 10032, 46},
+        {Protocol::SendFriendAccept, 10040, 48},
+        {Protocol::SendFriendReject, 10050, 46},
+        {Protocol::SendFriendDelete, 10060, 46}};
+    for (const auto& [send, id, code] : actions) {
         SCOPED_TRACE(id);
         about.clear();
         send(other, [&] { ++calls; });
-        Refuse(id);
-        EXPECT_THAT(about, ElementsAre("Di"));
+        Reply(id, {}, fmt::format(R"({{"result":{}}})", code));
+        EXPECT_THAT(about, ElementsAre(fmt::format("{} Di", code)));
         EXPECT_EQ(errors.back(), ServerError::Kind::Friend);
         EXPECT_EQ(calls, 2);
     }
@@ -934,6 +941,34 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_EQ(ranking->BeginTime(), DateManager::DateTimeFromUnixTime(1700000000));
     EXPECT_EQ(ranking->CalcEndTime(), DateManager::DateTimeFromUnixTime(1700003600));
     EXPECT_EQ(ranking->SelfRankingData()->Rank(), 5u);
+
+    // A producer list keeps the server's order; without its info item it is empty and the player unranked,
+    // and a refusal calls nobody back.
+    struct ListCase {
+        Items items;
+        string result;
+        string expect;
+    };
+    const ListCase lists[] = {
+        {{}, R"({"result":0})", "0 0:"},
+        {{{21202, R"({"self_ranking_data":{"r":2,"p":"9"},"ranking_list":[{"r":3},{"r":1}]})"}},
+         R"({"result":0})",
+         "2 9: 3 1"},
+        {{{21202, R"({"self_ranking_data":{"r":2,"p":"9"},"ranking_list":[{"r":3}]})"}},
+         R"({"result":107})",
+         ""},
+    };
+    for (const ListCase& each : lists) {
+        string heard;
+        errors.clear();
+        Protocol::SendRankingProducerGetList(61, [&](const auto& self, const auto& lines) {
+            heard = fmt::format("{} {}:", self->Rank(), self->Point());
+            for (const auto& line : lines) heard += fmt::format(" {}", line->Rank());
+        });
+        Reply(21200, each.items, each.result);
+        EXPECT_EQ(heard, each.expect) << each.result;
+        EXPECT_EQ(errors.empty(), !each.expect.empty()) << each.result;
+    }
 
     Ptr<RankingData> own;
     Protocol::SendEventRankingGetInfo(1, 1, [&](const auto& line, const auto&) { own = line; });

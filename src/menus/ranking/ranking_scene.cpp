@@ -167,7 +167,7 @@ class RankingScene : public SlideMenuSceneBase {
         const string title = FormatWith(SYSTEM_TEXT_ID::RANKING_CHARA_PRODUCE_RANKING_TITLE, chara->FullName);
         Protocol::SendRankingCharaProducerGetList(
             m_info->RankingGroupMst()->CharaProducerRankingId, chara->CharaId,
-            Weak(this, [this, title](Ptr<SelfRankingData> self, PtrList<ProducerRankingData> lines) {
+            Weak(this, [this, title](Ptr<SelfRankingData> self, const PtrList<ProducerRankingData>& lines) {
                 m_charaSelectUI->Close(Weak(this, [this, title, self, lines] {
                     m_selectedTab.SetValueIfNotEqual(RankingTabType::CHARA_PRODUCER);
                     m_charaTitleLabelUI->SetText(title);

@@ -30,7 +30,7 @@ Ptr<RankingGroupMst> HeldGroup() {
 
 template <class Info>
 Info InfoOf(const Ranking& ranking) {
-    Info info{.self_ranking_data = {.rank = ranking.self.rank, .point = ranking.self.point}};
+    Info info{.self_ranking_data = SelfRankingDataP{.rank = ranking.self.rank, .point = ranking.self.point}};
     for (const RankedProducer& line : ranking.lines)
         info.ranking_list.push_back(
             {.rank = line.rank, .user_summary_data = line.summary, .point = line.point});

@@ -231,7 +231,7 @@ void GetRateTask::Play(u32 lineupId, Action<> onCompleted) {
             // The odds come in the info item ahead of the reply; without it they stay a fresh, empty record.
             const auto info = Protocol::Collect(Protocol::recv_gacha_get_rate_info_r_once);
             Protocol::send_gacha_get_rate(m_lineupId, Weak(this, [this, info, next] {
-                                              m_gachaRateData = New<GachaRateData>(info->gacha_rate_data);
+                                              m_gachaRateData = New<GachaRateData>(*info->gacha_rate_data);
                                               next();
                                           }));
         }));

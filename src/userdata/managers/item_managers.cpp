@@ -26,7 +26,7 @@ void RegisterNotify() {
         g_data = New<PointDetailsData>(Ptr<PointDetailsDataP>(data, &data->point_details_data));
     });
     Protocol::recv_billing_update_point_details_r +=
-        [](const auto& push) { g_data->Set(push.point_details_data); };
+        [](const auto& push) { g_data->Set(*push.point_details_data); };
 }
 
 } // namespace MngPointDetailsData

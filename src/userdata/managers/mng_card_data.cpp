@@ -175,7 +175,7 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    const auto updateOne = [](const auto& item) { OnUpdateCardData(item.card_data); };
+    const auto updateOne = [](const auto& item) { OnUpdateCardData(*item.card_data); };
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         g_list = ToWithMst<CardData>(PartsOf(data, data->card_list));
         OnChanged();
@@ -188,7 +188,7 @@ void RegisterNotify() {
     Protocol::recv_card_update_r += [](const auto& push) { Update(push.card_list); };
     KELM_ON_BOTH_LINKS(recv_card_update_param_r,
                        [](const auto& push) { OnRecvCardUpdateParamR(push.card_list); });
-    Protocol::recv_load_costume_set_info_r += updateOne;
+    Protocol::recv_load_costume_set_info_r += [](const auto& info) { OnUpdateCardData(info.card_data); };
 }
 
 } // namespace kelm::MngCardData

@@ -23,4 +23,17 @@ PtrList<T> DummyList(const More&... more) {
     return list;
 }
 
+namespace Protocol {
+
+/// The list that the next info item of a kind fills, one record per payload in the item's order. Call it
+/// before sending, and hand on this very list in the request's callback: it stays empty if the reply brought
+/// no item.
+template <class T, class Info, class Payload>
+Ptr<PtrList<T>> CollectList(Event<const Info&>& once, List<Payload> Info::*payloads) {
+    const auto list = New<PtrList<T>>();
+    once += [list, payloads](const Info& info) { *list = ToWithMst<T>(info.*payloads); };
+    return list;
+}
+
+} // namespace Protocol
 } // namespace kelm

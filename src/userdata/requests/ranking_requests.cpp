@@ -12,11 +12,18 @@ namespace {
 /// The success callback of either producer ranking.
 template <class Info>
 Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback onCompleted) {
-    const auto info = Collect(once);
+    struct Standing {
+        Ptr<SelfRankingData> self = New<SelfRankingData>();
+        PtrList<ProducerRankingData> lines;
+    };
+    const auto standing = New<Standing>();
+    once += [standing](const Info& info) {
+        standing->self = New<SelfRankingData>(*info.self_ranking_data);
+        standing->lines = ToList(ProducerRankingDataExt::ToWithMst(info.ranking_list));
+    };
     return [=] {
-        PtrList<ProducerRankingData> lines = ToList(ProducerRankingDataExt::ToWithMst(info->ranking_list));
-        if (Samples::IsUsed()) CreateDummyData(lines, 1u);
-        onCompleted(New<SelfRankingData>(info->self_ranking_data), std::move(lines));
+        if (Samples::IsUsed()) CreateDummyData(standing->lines, 1u);
+        onCompleted(standing->self, standing->lines);
     };
 }
 
@@ -188,9 +195,9 @@ void SendRankingGetInfo(Action<Ptr<RankingGetInfoData>> onCompleted) {
     task.Add([call](Action<> next) {
         SendRankingProducerGetList(
             call->rankingGroupMst->ProducerRankingId,
-            [call, next](Ptr<SelfRankingData> own, PtrList<ProducerRankingData> lines) {
+            [call, next](Ptr<SelfRankingData> own, const PtrList<ProducerRankingData>& lines) {
                 call->selfRankingData = std::move(own);
-                call->producerRankingList = std::move(lines);
+                call->producerRankingList = lines;
                 next();
             });
     });

@@ -21,7 +21,7 @@ void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRanking
 /// The election, with whichever of the two lists suits its status.
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted);
 
-using ProducerRankingCallback = Action<Ptr<SelfRankingData>, PtrList<ProducerRankingData>>;
+using ProducerRankingCallback = Action<Ptr<SelfRankingData>, const PtrList<ProducerRankingData>&>;
 void SendRankingGet(Action<const RecvRankingGetInfoR&> onCompleted);
 void SendRankingProducerGetList(u32 rankingId, ProducerRankingCallback onCompleted);
 void SendRankingCharaProducerGetList(u32 rankingId, u32 charaId, ProducerRankingCallback onCompleted);

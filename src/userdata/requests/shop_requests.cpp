@@ -10,8 +10,10 @@ namespace {
 
 /// The success callback of a draw: the result that the info item ahead of the reply carried, or an empty one.
 Action<> WithDrawResult(Action<Ptr<GachaResultData>> onSuccess) {
-    const auto info = Collect(recv_gacha_result_info_r_once);
-    return [=] { onSuccess(New<GachaResultData>(*info)); };
+    const auto result = New<Ptr<GachaResultData>>(New<GachaResultData>());
+    recv_gacha_result_info_r_once +=
+        [result](const RecvGachaResultInfoR& info) { *result = New<GachaResultData>(info); };
+    return [=] { onSuccess(*result); };
 }
 
 Action<RESULT_CODE> ThenShowError(Action<> onError) {
@@ -23,12 +25,14 @@ Action<RESULT_CODE> ThenShowError(Action<> onError) {
 
 } // namespace
 
-void SendGachaGetList(Action<PtrList<GachaData>, PtrList<GachaHistoryData>> onCompleted) {
-    const auto info = Collect(recv_gacha_get_list_info_r_once);
-    send_gacha_get_list([=] {
-        onCompleted(ToWithMst<GachaData>(info->gacha_list),
-                    ToWithMst<GachaHistoryData>(info->gacha_history_list));
-    });
+void SendGachaGetList(GachaListCallback onCompleted) {
+    const auto gachas = New<PtrList<GachaData>>();
+    const auto history = New<PtrList<GachaHistoryData>>();
+    recv_gacha_get_list_info_r_once += [gachas, history](const RecvGachaGetListInfoR& info) {
+        *gachas = ToWithMst<GachaData>(info.gacha_list);
+        *history = ToWithMst<GachaHistoryData>(info.gacha_history_list);
+    };
+    send_gacha_get_list([=] { onCompleted(*gachas, *history); });
 }
 
 void SendGachaRun(const GachaData& gacha, u8 dischargeNum, Action<Ptr<GachaResultData>> onSuccess,
@@ -45,14 +49,16 @@ void SendGachaRunOnce(const GachaData& gacha, Action<Ptr<GachaResultData>> onSuc
     send_gacha_run_once(gacha.GachaId(), WithDrawResult(onSuccess), ThenShowError(onError));
 }
 
-void SendShopGetLineup(u32 lineupId, Action<PtrList<ShopGoodsData>> onCompleted) {
-    const auto info = Collect(recv_shop_get_lineup_info_r_once);
-    send_shop_get_lineup(lineupId, [=] { onCompleted(ToWithMst<ShopGoodsData>(info->shop_goods_list)); });
+void SendShopGetLineup(u32 lineupId, Action<const PtrList<ShopGoodsData>&> onCompleted) {
+    const auto list = CollectList<ShopGoodsData>(recv_shop_get_lineup_info_r_once,
+                                                 &RecvShopGetLineupInfoR::shop_goods_list);
+    send_shop_get_lineup(lineupId, [=] { onCompleted(*list); });
 }
 
-void SendShopGetCostumeLineup(Action<PtrList<ShopCostumeData>> onCompleted) {
-    const auto info = Collect(recv_shop_get_costume_lineup_info_r_once);
-    send_shop_get_costume_lineup([=] { onCompleted(ToWithMst<ShopCostumeData>(info->shop_costume_list)); });
+void SendShopGetCostumeLineup(Action<const PtrList<ShopCostumeData>&> onCompleted) {
+    const auto list = CollectList<ShopCostumeData>(recv_shop_get_costume_lineup_info_r_once,
+                                                   &RecvShopGetCostumeLineupInfoR::shop_costume_list);
+    send_shop_get_costume_lineup([=] { onCompleted(*list); });
 }
 
 } // namespace kelm::Protocol

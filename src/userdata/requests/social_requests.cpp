@@ -10,10 +10,11 @@ namespace kelm::Protocol {
 
 namespace {
 
-/// The success callback of a request that lists players: those of the list item ahead of the reply, or none.
-Action<> WithFriendList(Action<PtrList<FriendData>> onCompleted) {
-    const auto info = Collect(recv_friend_list_r_once);
-    return [=] { onCompleted(ToWithMst<FriendData>(info->friend_list)); };
+/// The success callback, taking the reply, of a request that lists players: those of the list item ahead of
+/// the reply, or none.
+auto WithFriendList(FriendListCallback onCompleted) {
+    const auto list = CollectList<FriendData>(recv_friend_list_r_once, &RecvFriendListR::friend_list);
+    return [=](const auto& /*reply*/) { onCompleted(*list); };
 }
 
 Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
@@ -22,15 +23,15 @@ Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
 
 } // namespace
 
-void SendFriendGetList(Action<PtrList<FriendData>> onCompleted) {
+void SendFriendGetList(FriendListCallback onCompleted) {
     send_friend_get_list(WithFriendList(onCompleted));
 }
 
-void SendFriendSearchId(const string& playerId, Action<PtrList<FriendData>> onCompleted) {
+void SendFriendSearchId(const string& playerId, FriendListCallback onCompleted) {
     send_friend_search_id(playerId, WithFriendList(onCompleted));
 }
 
-void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, Action<PtrList<FriendData>> onCompleted) {
+void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, FriendListCallback onCompleted) {
     send_friend_search_terms(type, WithFriendList(onCompleted));
 }
 

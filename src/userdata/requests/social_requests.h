@@ -8,10 +8,13 @@
 
 namespace kelm::Protocol {
 
+/// The players of the list item ahead of the reply: the very list that the item filled, empty without one.
+using FriendListCallback = Action<const PtrList<FriendData>&>;
+
 /// These three share one info item, so wait for one before sending another.
-void SendFriendGetList(Action<PtrList<FriendData>> onCompleted);
-void SendFriendSearchId(const string& playerId, Action<PtrList<FriendData>> onCompleted);
-void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, Action<PtrList<FriendData>> onCompleted);
+void SendFriendGetList(FriendListCallback onCompleted);
+void SendFriendSearchId(const string& playerId, FriendListCallback onCompleted);
+void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, FriendListCallback onCompleted);
 
 /// A refusal is shown with the other player's name. The caller updates the record's status.
 void SendFriendRequest(const FriendData& other, Action<> onSuccess);
