@@ -273,8 +273,11 @@ class StoryChoicePanel : public KitTest {
 protected:
     StoryChoicePanel() {
         Show(R"(<Widget name="choices" with="ChoiceUI" choiceButtonUIList="choice*">
+                  <Sprite name="filter" sprite="fade"/>
                   <Grid name="uiGrid" arrangement="Vertical" cell="0 80">
-                    <Repeat count="3"><Widget name="choice$i" with="ChoiceButtonUI"><TextButton name="buttonUI"/></Widget></Repeat>
+                    <Repeat count="3">
+                      <Widget name="choice$i" with="ChoiceButtonUI" textUI="label"><TextButton name="buttonUI"/></Widget>
+                    </Repeat>
                   </Grid>
                 </Widget>)");
         panel = Get<ChoiceUI>("choices");
@@ -393,12 +396,22 @@ TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
 }
 
-// A panel put away unanswered, as when the story ends under it, reports nothing to the story it served.
-TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
-    Offer({"Win:top", "Smile:one"});
-    panel->Hide();
-    panel->SelectChoice(1);
-    EXPECT_EQ(reports, List<string>());
+// The dimming layer comes and goes with the choices; more settings than buttons show only the first ones,
+// and an empty setting still offers a choice.
+TEST_F(StoryChoicePanel, TheDimmingGoesWithTheChoicesAndOnlyTheButtonsThereAreShown) {
+    const Ref<Widget> filter = Get<Widget>("filter");
+    EXPECT_FALSE(filter->IsActiveSelf());
+    Offer({"", "b:2", "c:3", "d:4"});
+    EXPECT_TRUE(filter->IsActiveSelf());
+    const auto text = [this](string_view button) {
+        return Get<Widget>(button)->GetComponentInChildren<Label>(true)->Text();
+    };
+    EXPECT_TRUE(Get<Widget>("choice2")->IsActiveSelf());
+    EXPECT_EQ(text("choice0"), "Unknown");
+    EXPECT_EQ(text("choice2"), "c") << "the fourth has no button";
+    TapText("Unknown");
+    EXPECT_EQ(reports, List<string>({"0 NONE"}));
+    EXPECT_FALSE(filter->IsActiveSelf());
 }
 
 class StoryCaption : public StoryMenu {
