@@ -115,7 +115,6 @@ void MessageUI::SetTextInterval(float interval) {
 Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
                               const string& commonVoiceName, Action<> onEnded) {
     const bool isSkipping = Skipping();
-    OnMessageShown();
     m_autoNextMessage = autoNext;
     OnFinishEvent = autoNext ? onEnded : Action<>();
     OnNextEvent = autoNext ? Action<>() : onEnded;
