@@ -86,8 +86,8 @@ TEST_F(AdventureSceneTest, AHoldEndsAWaitingEmotionLineWhileItsMarkPlaysOn) {
     EXPECT_EQ(ended, 1);
 }
 
-// Starting to skip runs the running line's exit action: a wait ends there and then, once, and a tap wait
-// also puts its icon away and forgets its taps.
+// Starting to skip runs the running line's exit action: a wait or a figure's motion ends there and then,
+// once, and a tap wait also puts its icon away and forgets its taps.
 TEST_F(AdventureSceneTest, ASkipEndsTheWaitingLineOnceThroughItsExitAction) {
     const struct {
         const char* line;
@@ -95,7 +95,13 @@ TEST_F(AdventureSceneTest, ASkipEndsTheWaitingLineOnceThroughItsExitAction) {
     } cases[] = {
         {"WaitForSeconds 3", [](Action<> onEnded) { Event::DoWaitForSeconds(3, onEnded); }},
         {"WaitForTap with its icon", [](Action<> onEnded) { Event::DoWaitForTap(true, onEnded); }},
+        {"ShowCharacter in 1 s",
+         [](Action<> onEnded) { Event::DoShowCharacter("a", 0, 0, ShowType::FADE_IN, 1, 1, onEnded); }},
+        {"MoveCharacter in 1 s",
+         [](Action<> onEnded) { Event::DoMoveCharacter("a", 200, 0, MoveType::SLIDE, 1, onEnded); }},
     };
+    Event::DoSetCharacter("a", 1, "uniform", "Mio", [] {});
+    StepFrames(2);
     for (const auto& c : cases) {
         int ended = 0;
         c.start([&] { ++ended; });

@@ -84,8 +84,6 @@ void MessageUI::Init() {
     SetName("");
     m_messageWriteEffect->Clear();
     ClearMobTesture();
-    OnNextEvent = {};
-    OnFinishEvent = {};
     m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
 
