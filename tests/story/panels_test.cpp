@@ -7,6 +7,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/log_dialog_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
@@ -191,16 +192,19 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
 
 // A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
 // tap, with the arrow, and a tap while it writes only completes it. While skipping a line ends at once.
+// A message window with a name plate, an arrow and a writer of its own.
+constexpr const char* MESSAGE_WINDOW =
+    R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
+         <Widget name="window">
+           <Widget name="nameSheetUI"><Label name="nameUI"/></Widget>
+           <Label name="text" size="400 100" with="MessageWriteEffect"/>
+           <Widget name="arrowUI"/>
+           <Sprite name="mobCharacterUI"/>
+         </Widget>
+       </Widget>)";
+
 TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
-    Show(
-        R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
-              <Widget name="window">
-                <Widget name="nameSheetUI"><Label name="nameUI" size="100 30"/></Widget>
-                <Label name="text" size="400 100" with="MessageWriteEffect"/>
-                <Widget name="arrowUI"/>
-                <Sprite name="mobCharacterUI"/>
-              </Widget>
-            </Widget>)");
+    Show(MESSAGE_WINDOW);
     const Ref<MessageUI> window = Get<MessageUI>("message");
     const Ref<Widget> arrow = Get<Widget>("arrowUI");
     window->Init();
@@ -231,6 +235,31 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     EXPECT_EQ(endCount, 3) << "whole at once, with no tap";
     EXPECT_FALSE(window->IsWriting());
     EXPECT_FALSE(arrow->IsActiveSelf());
+}
+
+// The interval between letters is kept within 0.0001 s and 1 s, and its inverse truncated: 0.018 s writes 55
+// letters a second, where rounding would give 56. The name plate shows for a name, at least 210 wide.
+TEST_F(StoryMenu, TheIntervalGivesWholeLettersASecondAndThePlateFollowsTheName) {
+    Show(MESSAGE_WINDOW);
+    const Ref<MessageUI> window = Get<MessageUI>("message");
+    window->Init();
+    const std::pair<float, size_t> cases[] = {{0.018f, 53}, {0, 80}, {2, 1}};
+    for (const auto& [interval, shown] : cases) {
+        window->SetTextInterval(interval);
+        window->ShowMessage(string(80, 'a'), true, true, "NONE", "NONE", [] {});
+        StepSeconds(0.95f); // letters at 0, 1/55 s, ... : 53 by 0.95 s
+        EXPECT_EQ(Get<MessageWriteEffect>("text")->CurrentOffset(), shown) << interval;
+    }
+
+    const Ref<Widget> plate = Get<Widget>("nameSheetUI");
+    window->SetName(" ");
+    EXPECT_FALSE(plate->IsActiveSelf()) << "a blank name";
+    window->SetName("Mio");
+    EXPECT_TRUE(plate->IsActiveSelf());
+    EXPECT_EQ(plate->Width(), 210);
+    window->SetName("Mio, Yuzu, Sana, Rinne and Koharu");
+    EXPECT_GT(plate->Width(), 210);
+    EXPECT_EQ(plate->Width(), Get<Label>("nameUI")->Width() + 22);
 }
 
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
@@ -329,6 +358,33 @@ TEST_F(StoryMenu, TheVoiceQuestionIsCancelledOnlyWhereItMayBe) {
             EXPECT_EQ(dialog->GetComponent<UIDialogBase>()->IsOpen(), !canCancel);
         }
     }
+}
+
+// The backlog says so when it has nothing to show, offers a voice only where a page has one, and its dimmed
+// background closes it; its title sits on a plate at least 428 wide.
+TEST_F(StoryMenu, TheBacklogShowsItsPagesOrSaysItHasNone) {
+    const Ref<SceneObject> canvas =
+        Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><Backlog/></Canvas></Layout>)");
+    const Ref<SceneObject> dialog = canvas->FindDeep("logDialogUI", true);
+    const auto backlog = dialog->GetComponent<LogDialogUI>();
+    const auto isShown = [&](string_view name) {
+        return dialog->FindDeep(name, true)->IsActiveInHierarchy();
+    };
+    backlog->Init();
+    backlog->Open("Part 1", {});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isShown("emptyLabelUI"));
+    EXPECT_EQ(dialog->FindDeep("titleLabelUI", true)->GetComponent<Label>()->Text(), "Part 1");
+    EXPECT_EQ(dialog->FindDeep("titleBaseUI", true)->GetComponent<Widget>()->Width(), 428);
+
+    backlog->Open("Part 1", {LogItemUIData{"Mio", "[333333]Hello", "", 18, "NONE"}});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(isShown("emptyLabelUI"));
+    EXPECT_TRUE(isShown("nameLabelUI"));
+    EXPECT_FALSE(isShown("voiceButtonUI")) << "no voice to play";
+    TapObject("fadeUI");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(dialog->GetComponent<UIDialogBase>()->IsOpen());
 }
 
 // The question names the story by its kind, greys the voice button of a story without voice, and its dimmed
