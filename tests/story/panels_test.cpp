@@ -292,10 +292,16 @@ TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     EXPECT_EQ(autoCount, 1);
 
     menu->Open(false);
+    EXPECT_EQ(Get<Sprite>("arrowUI")->SpriteName(), "window_frame_adv_arrow_left");
     StepSeconds(0.25f);
     EXPECT_EQ(menu->GetLocalPositionX(), 0);
     menu->CanSkip(false);
     EXPECT_FALSE(Get<UIButtonEvent>("skipButtonUI")->IsActiveSelf());
+
+    for (const auto& [isAuto, sprite] : {std::pair(true, "button_adv_auto_on"), {false, "button_adv_auto"}}) {
+        menu->SetAutoModeState(isAuto);
+        EXPECT_EQ(Get<Sprite>("autoButtonUI")->SpriteName(), sprite) << isAuto;
+    }
 }
 
 class StoryChoicePanel : public KitTest {
