@@ -197,8 +197,7 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
                                 }),
                            next);
              }));
-    task.Add("LoadResources",
-             Keep(this, [=, this](Action<> next) { LoadResources(data, GetResoucesData(lines), next); }));
+    task.Add("LoadResources", Keep(this, [=, this](Action<> next) { LoadResources(data, lines, next); }));
     task.Add("m_uiRoot.PlayScenario", Keep(this, [=, this](Action<> next) {
                  m_uiRoot->PlayScenario(this, lines, data.m_canSkip, data.m_isAlwaysSkip, data.m_isAutoChoice,
                                         data.m_pageTitleType, {}, data.m_onChoice, data.m_onLastCommand,
@@ -211,16 +210,17 @@ void AdventureManager::PlayScript(const AdventureData& data, const List<string>&
     task.Play("AdventureManager.PlayScript", data.m_onNext);
 }
 
-void AdventureManager::LoadResources(const AdventureData& data, const List<string>& names,
+void AdventureManager::LoadResources(const AdventureData& data, const List<string>& lines,
                                      Action<> onCompleted) {
     if (!m_uiRoot) return onCompleted();
+    m_isResouceLoading = true;
+    const List<string> names = GetResoucesData(lines);
     SingleTask task;
     task.Add("m_uiRoot.LoadVoiceData", Weak(this, [this, data](Action<> next) {
                  m_uiRoot->LoadVoiceData(data.m_voiceData, data.m_isDownload, next);
              }));
     task.Add("m_uiRoot.LoadResouces",
              Weak(this, [this, names](Action<> next) { m_uiRoot->LoadResouces(names, next); }));
-    m_isResouceLoading = true;
     task.Play("AdventureManager.LoadResources", [onCompleted] {
         m_isResouceLoading = false;
         onCompleted();
@@ -236,7 +236,7 @@ List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
         const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
         const string name = arguments.ToStr(ArgsType::PARAM_01);
         if (line.starts_with("SetCharacter|")) {
-            const u32 charaId = ParseOr<u32>(arguments.ToStr(ArgsType::PARAM_02));
+            const u32 charaId = CommandArugmentsExt::ToUint(arguments, ArgsType::PARAM_02, "0");
             if (const auto clothes = CharaClothesTable::Find(charaId, arguments.ToStr(ArgsType::PARAM_03)))
                 add(characters, fmt::format("CHARA:{}.png", clothes->FileName));
         } else if (line.starts_with("SetBackground|") || line.starts_with("ChangeBackground|")) {

@@ -149,7 +149,7 @@ private:
     void CheckAndPlay(AdventureData data, Action<Action<>> onChecked, bool canCancel, bool isAutoDownload);
     void LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
     void PlayScript(const AdventureData& data, const List<string>& lines);
-    void LoadResources(const AdventureData& data, const List<string>& names, Action<> onCompleted);
+    void LoadResources(const AdventureData& data, const List<string>& lines, Action<> onCompleted);
     /// The caller's `m_onEnded`, which may let go of the manager, and then back to `Wait`.
     void EndPlay(const AdventureData& data);
     void Refuse(const AdventureData& data, const string& message);

@@ -334,6 +334,29 @@ TEST_F(AdventureManagerTest, AStoryThatCannotStartSaysSoWhereThePlayerCanAnswer)
     }
 }
 
+// A script kept from an earlier play meets the same refusal once the story's screen is gone.
+TEST_F(AdventureManagerTest, AKeptScriptWithoutTheStorysScreenSaysSoToo) {
+    auto gone = std::make_unique<FakePlayer>();
+    player = gone.get();
+    AdventureManager manager;
+    manager.Load({});
+    StepUntil([&] { return manager.ManagerState() == AdventureManager::State::Wait; });
+    Play(manager, OTHER_STORY);
+    gone->endPlay.Take()();
+    StepSeconds(0.5f);
+    gone.reset();
+    player = &m_player;
+    TakeHeard();
+
+    Play(manager, OTHER_STORY);
+    EXPECT_TRUE(Shows("The story could not start:"));
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0"));
+    EXPECT_EQ(manager.ManagerState(), AdventureManager::State::Wait);
+    Scenes::Unload("AdventureScene");
+    StepFrames(3);
+}
+
 // The manager's fades are those the caller asks for; the screen that is left dark is the caller's to uncover.
 TEST_F(AdventureManagerTest, TheFadeTypeSaysWhetherTheScreenIsCoveredBeforeAndUncoveredAfter) {
     const std::tuple<FadeType, bool, bool> cases[] = {

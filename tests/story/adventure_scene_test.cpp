@@ -86,6 +86,39 @@ TEST_F(AdventureSceneTest, AHoldEndsAWaitingEmotionLineWhileItsMarkPlaysOn) {
     EXPECT_EQ(ended, 1);
 }
 
+// Starting to skip runs the running line's exit action: a wait or a figure's motion ends there and then,
+// once, and a tap wait also puts its icon away and forgets its taps.
+TEST_F(AdventureSceneTest, ASkipEndsTheWaitingLineOnceThroughItsExitAction) {
+    const struct {
+        const char* line;
+        Action<Action<>> start;
+    } cases[] = {
+        {"WaitForSeconds 3", [](Action<> onEnded) { Event::DoWaitForSeconds(3, onEnded); }},
+        {"WaitForTap with its icon", [](Action<> onEnded) { Event::DoWaitForTap(true, onEnded); }},
+        {"ShowCharacter in 1 s",
+         [](Action<> onEnded) { Event::DoShowCharacter("a", 0, 0, ShowType::FADE_IN, 1, 1, onEnded); }},
+        {"MoveCharacter in 1 s",
+         [](Action<> onEnded) { Event::DoMoveCharacter("a", 200, 0, MoveType::SLIDE, 1, onEnded); }},
+    };
+    Event::DoSetCharacter("a", 1, "uniform", "Mio", [] {});
+    StepFrames(2);
+    for (const auto& c : cases) {
+        int ended = 0;
+        c.start([&] { ++ended; });
+        StepSeconds(0.1f);
+        ASSERT_EQ(ended, 0) << c.line;
+        scene->SkipStart();
+        StepSeconds(0.5f); // the fade to the end
+        EXPECT_EQ(ended, 1) << c.line;
+        EXPECT_FALSE(scene->FindDeep("tapWaitIconUI", true)->IsActiveSelf()) << c.line;
+        EXPECT_TRUE(scene->OnTapEvent.IsEmpty() && scene->OnTapEventWithoutAuto.IsEmpty()) << c.line;
+        StepSeconds(3);
+        EXPECT_EQ(ended, 1) << c.line << ": no second end";
+        scene->SkipEnd([] {});
+        StepSeconds(0.5f);
+    }
+}
+
 TEST_F(AdventureSceneTest, TheSceneHoldsTheEventsWhileItExists) {
     int ended = 0;
     Event::DoJumpLabel("none", [&] { ++ended; });

@@ -7,6 +7,7 @@
 #include "platform/widgets/sprite.h"
 #include "story/adventure/panels/chara_profile_ui.h"
 #include "story/adventure/panels/choice_ui.h"
+#include "story/adventure/panels/log_dialog_ui.h"
 #include "story/adventure/panels/menu_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/panels/play_adventure_check_ui.h"
@@ -191,16 +192,19 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
 
 // A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
 // tap, with the arrow, and a tap while it writes only completes it. While skipping a line ends at once.
+// A message window with a name plate, an arrow and a writer of its own.
+constexpr const char* MESSAGE_WINDOW =
+    R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
+         <Widget name="window">
+           <Widget name="nameSheetUI"><Label name="nameUI"/></Widget>
+           <Label name="text" size="400 100" with="MessageWriteEffect"/>
+           <Widget name="arrowUI"/>
+           <Sprite name="mobCharacterUI"/>
+         </Widget>
+       </Widget>)";
+
 TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
-    Show(
-        R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
-              <Widget name="window">
-                <Widget name="nameSheetUI"><Label name="nameUI" size="100 30"/></Widget>
-                <Label name="text" size="400 100" with="MessageWriteEffect"/>
-                <Widget name="arrowUI"/>
-                <Sprite name="mobCharacterUI"/>
-              </Widget>
-            </Widget>)");
+    Show(MESSAGE_WINDOW);
     const Ref<MessageUI> window = Get<MessageUI>("message");
     const Ref<Widget> arrow = Get<Widget>("arrowUI");
     window->Init();
@@ -233,6 +237,31 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     EXPECT_FALSE(arrow->IsActiveSelf());
 }
 
+// The interval between letters is kept within 0.0001 s and 1 s, and its inverse truncated: 0.018 s writes 55
+// letters a second, where rounding would give 56. The name plate shows for a name, at least 210 wide.
+TEST_F(StoryMenu, TheIntervalGivesWholeLettersASecondAndThePlateFollowsTheName) {
+    Show(MESSAGE_WINDOW);
+    const Ref<MessageUI> window = Get<MessageUI>("message");
+    window->Init();
+    const std::pair<float, size_t> cases[] = {{0.018f, 53}, {0, 80}, {2, 1}};
+    for (const auto& [interval, shown] : cases) {
+        window->SetTextInterval(interval);
+        window->ShowMessage(string(80, 'a'), true, true, "NONE", "NONE", [] {});
+        StepSeconds(0.95f); // letters at 0, 1/55 s, ... : 53 by 0.95 s
+        EXPECT_EQ(Get<MessageWriteEffect>("text")->CurrentOffset(), shown) << interval;
+    }
+
+    const Ref<Widget> plate = Get<Widget>("nameSheetUI");
+    window->SetName(" ");
+    EXPECT_FALSE(plate->IsActiveSelf()) << "a blank name";
+    window->SetName("Mio");
+    EXPECT_TRUE(plate->IsActiveSelf());
+    EXPECT_EQ(plate->Width(), 210);
+    window->SetName("Mio, Yuzu, Sana, Rinne and Koharu");
+    EXPECT_GT(plate->Width(), 210);
+    EXPECT_EQ(plate->Width(), Get<Label>("nameUI")->Width() + 22);
+}
+
 TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     Show(
         R"(<Widget name="menu" with="MenuUI" openedPosX="-300" closedPosX="0" openDuration="0.2" openEase="Linear">
@@ -263,18 +292,27 @@ TEST_F(StoryMenu, TheDrawerSlidesBetweenItsPlacesAndRefusesTapsMeanwhile) {
     EXPECT_EQ(autoCount, 1);
 
     menu->Open(false);
+    EXPECT_EQ(Get<Sprite>("arrowUI")->SpriteName(), "window_frame_adv_arrow_left");
     StepSeconds(0.25f);
     EXPECT_EQ(menu->GetLocalPositionX(), 0);
     menu->CanSkip(false);
     EXPECT_FALSE(Get<UIButtonEvent>("skipButtonUI")->IsActiveSelf());
+
+    for (const auto& [isAuto, sprite] : {std::pair(true, "button_adv_auto_on"), {false, "button_adv_auto"}}) {
+        menu->SetAutoModeState(isAuto);
+        EXPECT_EQ(Get<Sprite>("autoButtonUI")->SpriteName(), sprite) << isAuto;
+    }
 }
 
 class StoryChoicePanel : public KitTest {
 protected:
     StoryChoicePanel() {
         Show(R"(<Widget name="choices" with="ChoiceUI" choiceButtonUIList="choice*">
+                  <Sprite name="filter" sprite="fade"/>
                   <Grid name="uiGrid" arrangement="Vertical" cell="0 80">
-                    <Repeat count="3"><Widget name="choice$i" with="ChoiceButtonUI"><TextButton name="buttonUI"/></Widget></Repeat>
+                    <Repeat count="3">
+                      <Widget name="choice$i" with="ChoiceButtonUI" textUI="label"><TextButton name="buttonUI"/></Widget>
+                    </Repeat>
                   </Grid>
                 </Widget>)");
         panel = Get<ChoiceUI>("choices");
@@ -326,6 +364,33 @@ TEST_F(StoryMenu, TheVoiceQuestionIsCancelledOnlyWhereItMayBe) {
             EXPECT_EQ(dialog->GetComponent<UIDialogBase>()->IsOpen(), !canCancel);
         }
     }
+}
+
+// The backlog says so when it has nothing to show, offers a voice only where a page has one, and its dimmed
+// background closes it; its title sits on a plate at least 428 wide.
+TEST_F(StoryMenu, TheBacklogShowsItsPagesOrSaysItHasNone) {
+    const Ref<SceneObject> canvas =
+        Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><Backlog/></Canvas></Layout>)");
+    const Ref<SceneObject> dialog = canvas->FindDeep("logDialogUI", true);
+    const auto backlog = dialog->GetComponent<LogDialogUI>();
+    const auto isShown = [&](string_view name) {
+        return dialog->FindDeep(name, true)->IsActiveInHierarchy();
+    };
+    backlog->Init();
+    backlog->Open("Part 1", {});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isShown("emptyLabelUI"));
+    EXPECT_EQ(dialog->FindDeep("titleLabelUI", true)->GetComponent<Label>()->Text(), "Part 1");
+    EXPECT_EQ(dialog->FindDeep("titleBaseUI", true)->GetComponent<Widget>()->Width(), 428);
+
+    backlog->Open("Part 1", {LogItemUIData{"Mio", "[333333]Hello", "", 18, "NONE"}});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(isShown("emptyLabelUI"));
+    EXPECT_TRUE(isShown("nameLabelUI"));
+    EXPECT_FALSE(isShown("voiceButtonUI")) << "no voice to play";
+    TapObject("fadeUI");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(dialog->GetComponent<UIDialogBase>()->IsOpen());
 }
 
 // The question names the story by its kind, greys the voice button of a story without voice, and its dimmed
@@ -393,12 +458,22 @@ TEST_F(StoryChoicePanel, OneReportAShowingFromTheButtonsInUse) {
     EXPECT_EQ(reports.back(), "0 NONE") << "outside the buttons, the first; without a label, NONE";
 }
 
-// A panel put away unanswered, as when the story ends under it, reports nothing to the story it served.
-TEST_F(StoryChoicePanel, AHiddenPanelDropsItsReport) {
-    Offer({"Win:top", "Smile:one"});
-    panel->Hide();
-    panel->SelectChoice(1);
-    EXPECT_EQ(reports, List<string>());
+// The dimming layer comes and goes with the choices; more settings than buttons show only the first ones,
+// and an empty setting still offers a choice.
+TEST_F(StoryChoicePanel, TheDimmingGoesWithTheChoicesAndOnlyTheButtonsThereAreShown) {
+    const Ref<Widget> filter = Get<Widget>("filter");
+    EXPECT_FALSE(filter->IsActiveSelf());
+    Offer({"", "b:2", "c:3", "d:4"});
+    EXPECT_TRUE(filter->IsActiveSelf());
+    const auto text = [this](string_view button) {
+        return Get<Widget>(button)->GetComponentInChildren<Label>(true)->Text();
+    };
+    EXPECT_TRUE(Get<Widget>("choice2")->IsActiveSelf());
+    EXPECT_EQ(text("choice0"), "Unknown");
+    EXPECT_EQ(text("choice2"), "c") << "the fourth has no button";
+    TapText("Unknown");
+    EXPECT_EQ(reports, List<string>({"0 NONE"}));
+    EXPECT_FALSE(filter->IsActiveSelf());
 }
 
 class StoryCaption : public StoryMenu {

@@ -20,6 +20,7 @@ using StoryScript = SampleTablesTest;
 TEST_F(StoryScript, OnlyTheFullSeparatorEndsACommand) {
     EXPECT_THAT(CreateCommands("#EOL\r\nA|x\r\ny#EOL\r\n#EOL\r\nB#EOL\nC#EOL\r\n\n"),
                 ElementsAre("A|x\r\ny", "B#EOL\nC", "\n"));
+    EXPECT_THAT(CreateCommands("#EOL\r\n#EOL\r\n"), testing::IsEmpty());
     EXPECT_EQ(CreatrScenarioPath(1001), "EventScript/000001001.txt");
     EXPECT_EQ(CreatrScenarioPath(1234567890), "EventScript/1234567890.txt") << "padded, never cut";
 }

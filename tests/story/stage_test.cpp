@@ -698,6 +698,7 @@ protected:
                     <Animator name="LOVE" controller="pop.controller" offset="5 0" with="EmotionPlayer">
                       <Picture name="mark"/>
                     </Animator>
+                    <emotionList type="LOVE" player="LOVE"/>
                   </Object>
                 </CharacterManager>)");
         characters = Get<CharacterManager>("characters");
@@ -965,6 +966,35 @@ TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
     StepSeconds(1.2f);
     EXPECT_EQ(endCount, 2) << "once, at its end";
     EXPECT_FALSE(love->IsPlaying());
+}
+
+// The catalogue is the layout's list, first entry first; a mark that cannot play removes itself, and its
+// depth goes to the drawn widgets of the mark only, hidden ones too.
+TEST_F(WidgetTest, AnEmotionCatalogueIsItsListAndAMarkWithoutMotionRemovesItself) {
+    AddAsset("pop.controller", R"(<State name="pop"><Track target="." x="0: 0, 1: 10"/></State>)");
+    Show(R"(<Object name="emotionManager" with="EmotionManager">
+              <Animator name="still" with="EmotionPlayer"><Picture name="heart"/></Animator>
+              <Animator name="first" controller="pop.controller" with="EmotionPlayer">
+                <Picture name="firstHeart"/><Sprite name="firstDrop" active="false"/><Label name="firstNote"/>
+              </Animator>
+              <Animator name="second" controller="pop.controller" with="EmotionPlayer"><Picture name="heart"/></Animator>
+              <emotionList type="TURN" player="still"/>
+              <emotionList type="LOVE" player="first"/>
+              <emotionList type="LOVE" player="second"/>
+            </Object>)");
+    const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
+    const Ref<EmotionPlayer> first = Get<EmotionPlayer>("first");
+    EXPECT_EQ(emotions->GetEmotion("LOVE")->Player(), first);
+    EXPECT_EQ(emotions->GetEmotion(EmotionType::LOVE)->Player(), first);
+
+    first->SetDepth(7);
+    for (const string name : {"firstHeart", "firstDrop"}) EXPECT_EQ(Get<Widget>(name)->Depth(), 7) << name;
+    EXPECT_NE(Get<Widget>("firstNote")->Depth(), 7) << "a label is no part of the mark's layering";
+
+    EXPECT_FALSE(emotions->GetEmotion(EmotionType::TURN)->Player()) << "gone at the end of its first frame";
+    int endCount = 0;
+    emotions->PlayEmotion(EmotionType::TURN, [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1) << "nothing to play";
 }
 
 TEST_F(StoryCast, ANewPictureKeepsHerOnTheStageAndResetsHerFaceAndTalkingDimsTheOthers) {

@@ -105,7 +105,6 @@ void AdventureScene::RegisterControls() {
         SetState(NORMAL);
         m_logDialogUI->Open(m_logTitle, m_messageLog);
     }));
-    m_messageUI->OnMessageShown = Weak(this, [this] { m_waitingTime = 0; });
     m_messageManager.OnChangeSetting += Weak(m_messageUI, &MessageUI::SetFontSize);
     m_messageManager.OnCreateLogData +=
         Weak(this, [this](const LogItemUIData& entry) { m_messageLog.insert(m_messageLog.begin(), entry); });

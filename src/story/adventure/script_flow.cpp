@@ -178,6 +178,8 @@ Finish AdventureScene::ShowMessage(const Cue& cue, const MessageLine& line) {
     }
     const MessageInfo info =
         m_messageManager.UpdateData(speaker, line.message, charaId, line.isClear, line.voiceName);
+    // The automatic mode counts its wait afresh for each line.
+    m_waitingTime = 0;
     m_characterManager->SetTalkCharacter(line.talkers);
     m_messageUI->SetTextInterval(line.interval);
     m_messageUI->SetName(info.m_name);

@@ -12,7 +12,7 @@ class UIButtonEvent;
 class AnimationPlayer : public CachableBehaviour {
 public:
     /// Remembers the state to play, and puts the object away. Once; also when created.
-    void Init();
+    virtual void Init();
     /// Calls back at once if the animator has no controller.
     void Play(Action<> onEnded = {});
     void Stop(bool callEvent = false);
@@ -22,6 +22,9 @@ public:
     void SetActive(bool active);
     bool IsPlaying() const { return m_isPlaying; }
     bool InNotPlaying() const { return !m_isPlaying; }
+    bool IsInitialized() const { return m_isInitialized; }
+    /// The state that `Play` starts, taken by `Init`.
+    i32 StateNameFullPathHash() const { return m_stateNameFullPathHash; }
 
 protected:
     void OnCreate() override { Init(); }

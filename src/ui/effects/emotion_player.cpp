@@ -1,23 +1,20 @@
 #include "ui/effects/emotion_player.h"
 
-#include "platform/widgets/widget.h"
+#include "platform/widgets/graphic.h"
 
 namespace kelm {
 
 KELM_COMPONENT(EmotionPlayer)
 
 void EmotionPlayer::Init() {
-    if (m_isInitialized) return;
-    m_isInitialized = true;
-    SetActive(true);
+    if (IsInitialized()) return;
+    AnimationPlayer::Init();
     if (!GetAnimator()->Controller()) return DestroySceneObject();
-    m_stateNameFullPathHash = GetAnimator()->CurrentState().fullPathHash;
-    m_spriteList = GetComponentsInChildren<Widget>(true);
-    SetActive(false);
+    m_spriteList = GetComponentsInChildren<Graphic>(true);
 }
 
 void EmotionPlayer::SetDepth(int depth) {
-    for (const Ref<Widget>& sprite : m_spriteList)
+    for (const Ref<Graphic>& sprite : m_spriteList)
         if (sprite) sprite->SetDepth(depth);
 }
 

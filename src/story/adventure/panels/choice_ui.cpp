@@ -1,6 +1,7 @@
 #include "story/adventure/panels/choice_ui.h"
 
 #include "platform/widgets/grid.h"
+#include "platform/widgets/label.h"
 
 namespace kelm::adventure {
 
@@ -12,7 +13,7 @@ void ChoiceButtonUI::OnCreate() {
 }
 
 void ChoiceButtonUI::SetData(const Choice& choice) {
-    m_buttonUI->SetText(choice.text);
+    m_textUI->SetText(choice.text);
     m_label = choice.label;
 }
 
@@ -20,14 +21,14 @@ void ChoiceUI::Init() {
     for (int i = 0; i < m_choiceButtonUIList.Count(); ++i) {
         m_choiceButtonUIList[i]->mOnClicked = Weak(this, [this, i](const string& label) {
             OnSelect(i, label);
-            Hide();
+            SetShown(false);
         });
     }
-    Hide();
+    SetShown(false);
 }
 
 void ChoiceUI::Show(const List<Choice>& choices, Action<int, string> onSelected) {
-    SetActive(true);
+    SetShown(true);
     OnSelected = std::move(onSelected);
     for (int i = 0; i < m_choiceButtonUIList.Count(); ++i) {
         m_choiceButtonUIList[i]->SetActive(choices.HasIndex(i));
@@ -47,10 +48,9 @@ void ChoiceUI::SelectChoice(int index) {
     m_choiceButtonUIList[m_choiceButtonUIList.HasIndex(index) ? index : 0]->OnClicked();
 }
 
-void ChoiceUI::Hide() {
-    m_isSelected = true;
-    OnSelected = {};
-    SetActive(false);
+void ChoiceUI::SetShown(bool isShown) {
+    SetActive(isShown);
+    m_filter->SetActive(isShown);
 }
 
 } // namespace kelm::adventure

@@ -6,7 +6,9 @@
 
 namespace kelm {
 class Grid;
-}
+class Label;
+class Widget;
+} // namespace kelm
 
 namespace kelm::adventure {
 
@@ -39,8 +41,9 @@ private:
     void OnCreate() override;
 
     Ref<UIButtonEvent> m_buttonUI;
+    Ref<Label> m_textUI;
     string m_label;
-    KELM_FIELDS(m_buttonUI)
+    KELM_FIELDS(m_buttonUI, m_textUI)
 };
 
 /// Offers as many choices as it has buttons, and reports one of them, once a showing.
@@ -54,15 +57,18 @@ public:
     void OnSelect(int index, const string& label);
     /// As a tap on that button, or on the first if there is no such choice.
     void SelectChoice(int index);
-    /// Without a report, now or later.
-    void Hide();
 
 private:
+    /// The panel and its dimming layer together.
+    void SetShown(bool isShown);
+
     Ref<Grid> m_uiGrid;
+    /// Dims the story behind the choices.
+    Ref<Widget> m_filter;
     List<Ref<ChoiceButtonUI>> m_choiceButtonUIList;
     bool m_isSelected = true;
     Action<int, string> OnSelected;
-    KELM_FIELDS(m_uiGrid, m_choiceButtonUIList)
+    KELM_FIELDS(m_uiGrid, m_filter, m_choiceButtonUIList)
 };
 
 } // namespace kelm::adventure

@@ -18,7 +18,6 @@ public:
         m_textLabelUI->SetFontSize(float(data.m_fontSize));
         m_textLabelUI->SetText(data.m_text);
         m_charaIconUI->SetSpriteNameOrEnabled(data.m_iconSpriteName);
-        m_otherIconUI->SetActive(data.m_iconSpriteName.empty());
         m_voiceButtonUI->SetActive(data.m_voice != NONE_NAME && !AdventureVoiceManager::IsInvalid());
         m_voiceButtonUI->mReleased = [voice = data.m_voice] {
             AdventureVoiceManager::PlayVoice(true, voice);
@@ -33,10 +32,8 @@ private:
     Ref<Label> m_nameLabelUI;
     Ref<Label> m_textLabelUI;
     Ref<Sprite> m_charaIconUI;
-    Ref<SceneObject> m_otherIconUI;
     Ref<UIButtonEvent> m_voiceButtonUI;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_otherIconUI,
-                     m_voiceButtonUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_nameLabelUI, m_textLabelUI, m_charaIconUI, m_voiceButtonUI)
     optional<LogItemUIData> m_data;
 };
 
@@ -49,16 +46,16 @@ KELM_COMPONENT(LogListUI)
 KELM_COMPONENT(LogDialogUI)
 
 void LogDialogUI::Open(const string& title, const List<LogItemUIData>& entries) {
+    m_titleUI->SetText(title);
+    m_titleSheetUI->SetWidth(float(std::max(m_titleUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
+    m_uiDialog->Open();
+
     const Action<> close = Weak(this, [this] {
         AdventureVoiceManager::StopVoice();
         m_uiDialog->Closer()();
     });
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
     m_uiDialog->SetBackEvent(close);
-    m_uiDialog->Open();
-
-    m_titleLabelUI->SetText(title);
-    m_titleBaseUI->SetWidth(float(std::max(m_titleLabelUI->Width() + m_sheetOffsetWidth, m_sheetMinWidth)));
     m_logListUI->ClearAndCreate(entries);
     m_emptyLabelUI->SetActive(entries.empty());
 }

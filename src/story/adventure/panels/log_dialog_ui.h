@@ -26,14 +26,15 @@ private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_fadeUI;
     Ref<UIButtonEvent> m_closeButtonUI;
-    Ref<Label> m_titleLabelUI;
-    Ref<Widget> m_titleBaseUI;
+    Ref<Label> m_titleUI;
+    /// The plate behind the title.
+    Ref<Widget> m_titleSheetUI;
     Ref<LogListUI> m_logListUI;
     Ref<SceneObject> m_emptyLabelUI;
     int m_sheetMinWidth = 428;
     int m_sheetOffsetWidth = 30;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleLabelUI, m_titleBaseUI, m_logListUI,
-                m_emptyLabelUI, m_sheetMinWidth, m_sheetOffsetWidth)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_titleUI, m_titleSheetUI, m_logListUI, m_emptyLabelUI,
+                m_sheetMinWidth, m_sheetOffsetWidth)
 };
 
 } // namespace kelm::adventure

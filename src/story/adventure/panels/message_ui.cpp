@@ -84,8 +84,6 @@ void MessageUI::Init() {
     SetName("");
     m_messageWriteEffect->Clear();
     ClearMobTesture();
-    OnNextEvent = {};
-    OnFinishEvent = {};
     m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
 
@@ -115,7 +113,6 @@ void MessageUI::SetTextInterval(float interval) {
 Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
                               const string& commonVoiceName, Action<> onEnded) {
     const bool isSkipping = Skipping();
-    OnMessageShown();
     m_autoNextMessage = autoNext;
     OnFinishEvent = autoNext ? onEnded : Action<>();
     OnNextEvent = autoNext ? Action<>() : onEnded;

@@ -50,9 +50,6 @@ private:
 /// The window in which the cast speaks.
 class MessageUI : public CachableBehaviour {
 public:
-    /// Raised for every line.
-    Action<> OnMessageShown;
-
     /// An empty window with no name, the arrow hidden and nothing waiting.
     void Init();
     void ShowWindow(bool isClear);

@@ -1,18 +1,10 @@
 #include "story/adventure/stage/emotion_manager.h"
 
-#include "platform/scene/scene_object.h"
 #include "ui/effects/emotion_player.h"
 
 namespace kelm::adventure {
 
 KELM_COMPONENT(EmotionManager)
-
-void EmotionManager::OnCreate() {
-    for (const EmotionType type : EnumValues<EmotionType>())
-        if (const Ref<SceneObject> child = FindDeep(EmotionTypeExt::ToName(type), true))
-            if (const Ref<EmotionPlayer> player = child->GetComponent<EmotionPlayer>())
-                m_emotionList.push_back({type, player});
-}
 
 const EmotionManager::EmotionData* EmotionManager::GetEmotion(string_view name) const {
     for (const EmotionData& data : m_emotionList)

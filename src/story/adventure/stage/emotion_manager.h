@@ -9,7 +9,7 @@ class EmotionPlayer;
 
 namespace kelm::adventure {
 
-/// The catalogue of emotion marks: a player template for each `EmotionType`, a child named after the type.
+/// The catalogue of emotion marks: a player template for each `EmotionType`, in the layout's order.
 /// The story copies the templates over its figures; the manager's own plays use them where they stand.
 class EmotionManager : public Component {
 public:
@@ -19,6 +19,7 @@ public:
 
         EmotionType Type() const { return m_type; }
         const Ref<EmotionPlayer>& Player() const { return m_player; }
+        KELM_FIELDS(m_type, m_player)
     };
 
     /// The first entry whose type's name is `name`, matched exactly ("love" is none); null for none.
@@ -33,12 +34,10 @@ public:
 
     const List<EmotionData>& EmotionList() const { return m_emotionList; }
 
-protected:
-    void OnCreate() override;
-
 private:
     List<EmotionData> m_emotionList;
     Ref<EmotionPlayer> m_playingData;
+    KELM_FIELDS(m_emotionList)
 };
 
 } // namespace kelm::adventure
