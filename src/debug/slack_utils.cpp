@@ -1,9 +1,9 @@
 #include "debug/slack_utils.h"
 
-#include "base/log.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/settings.h"
 #include "platform/render/graphics.h"
+#include "platform/render/image.h"
 #include "protocol/protocol.h"
 
 namespace kelm::SlackUtils {
@@ -23,13 +23,8 @@ string Address(string_view setting) {
 void SendLogImpl(const string& channel, const string& message, Action<> onCompleted, bool isError = false) {
     Slack::Attachment attachment{.text = CodeBlock(message), .mrkdwn_in = {"text"}};
     if (isError) attachment.fallback = attachment.pretext = ERROR_HEADING;
-    const string url = Address("bugReportWebhookUrl");
-    if (url.empty()) {
-        Log::Warning("no chat webhook is set (bugReportWebhookUrl)");
-        return onCompleted();
-    }
-    Slack::IncomingWebhooks::SendMessage(url, {.channel = channel, .attachments = {attachment}}, onCompleted,
-                                         [onCompleted](const string&) { onCompleted(); });
+    Slack::IncomingWebhooks::SendMessage(WEBHOOK_URL(), {.channel = channel, .attachments = {attachment}},
+                                         onCompleted, [onCompleted](const string&) { onCompleted(); });
 }
 
 std::tm LocalNow() {
@@ -39,17 +34,26 @@ std::tm LocalNow() {
     return local;
 }
 
-void DoSendCapture(Bytes png, Action<> onCompleted) {
-    const string url = Address("bugReportApiUrl");
-    if (url.empty()) {
-        Log::Warning("no chat API address is set (bugReportApiUrl)");
-        return onCompleted();
-    }
-    Slack::SendUpload(url + (url.ends_with('/') ? "" : "/") + "files.upload",
-                      CaptureUpload(std::move(png), LocalNow()), onCompleted);
+/// Hands over what the screen shows once this frame has been drawn.
+Routine DoCapture(Action<const Image&> onCompleted) {
+    co_await Wait::EndOfFrame();
+    onCompleted(Graphics::CaptureScreen());
+}
+
+void DoSendCapture(const Image& capture, Action<> onCompleted) {
+    Slack::SendUpload(Address("bugReportApiUrl") + "files.upload",
+                      CaptureUpload(capture.EncodePng(), LocalNow()), std::move(onCompleted));
 }
 
 } // namespace
+
+string WEBHOOK_URL() {
+    return Address("bugReportWebhookUrl");
+}
+
+string TOKEN() {
+    return Settings::Service("bugReportToken");
+}
 
 void SendLogToChannel(const string&, const string&, Action<>) {}
 
@@ -59,13 +63,13 @@ void SendErrorLog(const string& channel, const string& message, Action<> onCompl
     SendLogImpl(channel, message, std::move(onCompleted), true);
 }
 
+void SendCapture() {
+    SendCapture({});
+}
+
 void SendCapture(Action<> onCompleted) {
-    FrameWaitUtils::CallWaitForEndOfFrame([onCompleted] {
-        Bytes png;
-        const auto capture = [&] { png = Graphics::CaptureScreen().EncodePng(); };
-        if (!Guarded("screen capture", capture, LogLevel::Warning)) return onCompleted();
-        DoSendCapture(std::move(png), onCompleted);
-    });
+    FrameWaitUtils::StartRoutine(
+        DoCapture([onCompleted](const Image& capture) { DoSendCapture(capture, onCompleted); }));
 }
 
 string CodeBlock(const string& message) {
@@ -81,7 +85,7 @@ string CaptureFileName(const std::tm& t) {
 Slack::Upload CaptureUpload(Bytes png, const std::tm& localTime) {
     return {.channels = Settings::Service("bugReportCaptureChannel"),
             .username = NAME,
-            .token = Settings::Service("bugReportToken"),
+            .token = TOKEN(),
             .fileName = CaptureFileName(localTime),
             .contentType = "image/png",
             .file = std::move(png)};

@@ -13,6 +13,9 @@ namespace kelm::SlackUtils {
 
 /// The name that posts appear under.
 constexpr const char* NAME = "kelm-log";
+/// The workspace's incoming webhook and the user token of its web API, from the settings.
+string WEBHOOK_URL();
+string TOKEN();
 
 /// Posts nothing and never calls back: ordinary logs are not sent.
 void SendLogToChannel(const string& channel, const string& message, Action<> onCompleted);
@@ -21,7 +24,8 @@ void SendLog(const string& message, Action<> onCompleted);
 void SendErrorLog(const string& channel, const string& message, Action<> onCompleted);
 /// Captures the screen once this frame has been drawn and uploads it to the screenshot channel.
 /// `onCompleted` runs after the upload, whether or not it succeeded.
-void SendCapture(Action<> onCompleted = {});
+void SendCapture(Action<> onCompleted);
+void SendCapture();
 
 /// The message between two fences of three backquotes, with no line break added.
 string CodeBlock(const string& message);

@@ -11,12 +11,13 @@ namespace kelm::test_boot {
 
 /// What the story and the call tests need before they start: the settings, the persistent scenes, the bundle
 /// list and the built-in tables (the story test reads those first), every table, and sound.
-inline void PlayTestBoot(const char* name, bool isLocalTablesFirst, Action<> onCompleted) {
+inline void PlayTestBoot(const char* name, bool isLocalTablesFirst, LoadLocalCommonSceneTask localScenes,
+                         Action<> onCompleted) {
     const auto bundles = [](Action<> next) { LoadingManager::CallOrAdd(next); };
     const auto localTables = [](Action<> next) { MasterManager::LoadLocalAll(next); };
     SingleTask task;
     task.Add("game settings", [](Action<> next) { MngGameSettingData::Load(next); });
-    task.Add("local scenes", [](Action<> next) { LoadLocalCommonSceneTask().Play(next); });
+    task.Add("local scenes", [localScenes](Action<> next) { localScenes.Play(next); });
     if (isLocalTablesFirst) {
         task.Add("local tables", localTables);
         task.Add("bundles", bundles);
@@ -29,8 +30,8 @@ inline void PlayTestBoot(const char* name, bool isLocalTablesFirst, Action<> onC
     task.Play(name, std::move(onCompleted));
 }
 
-inline void PlayCallTestBoot(Action<> onCompleted) {
-    PlayTestBoot("CallTest", false, std::move(onCompleted));
+inline void PlayCallTestBoot(LoadLocalCommonSceneTask localScenes, Action<> onCompleted) {
+    PlayTestBoot("CallTest", false, localScenes, std::move(onCompleted));
 }
 
 /// The glow-stick test needs only the tables. Those of the bundles can be read once the bundle list is in.

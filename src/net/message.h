@@ -35,23 +35,29 @@ private:
     Action<> m_plain;
 };
 
-/// `send_x_impl(fields..., onCompleted, isSync)`, or `send_x_impl(fields..., isSync, onCompleted)` on a
-/// channel whose builder takes the flag first. The callback hears the reply whatever its result. It waits on
-/// the reply's one-shot event, so the first reply of a kind completes every request of that kind.
+/// `send_x_impl(fields..., onCompleted)`, blocking, or `send_x_impl(fields..., isSync, onCompleted)` on a
+/// channel whose builder takes the flag in public. The callback hears the reply whatever its result. It waits
+/// on the reply's one-shot event, so the first reply of a kind completes every request of that kind.
 template <class Channel, class Request, auto& once, class... Fields>
 struct SendImpl {
     using Reply = typename Request::Reply;
 
-    void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}, bool isSync = true) const
-        requires(!Channel::IMPL_TAKES_SYNC_FLAG_FIRST) {
-        Run(fields..., std::move(onCompleted), isSync);
+    void operator()(const Fields&... fields, Completion<Reply> onCompleted = {}) const
+        requires(!Channel::IMPL_TAKES_SYNC_FLAG) {
+        Run(fields..., std::move(onCompleted), true);
     }
     void operator()(const Fields&... fields, bool isSync, Completion<Reply> onCompleted = {}) const
-        requires(Channel::IMPL_TAKES_SYNC_FLAG_FIRST) {
+        requires(Channel::IMPL_TAKES_SYNC_FLAG) {
         Run(fields..., std::move(onCompleted), isSync);
     }
 
-    /// The builder's body, whichever way round the channel takes its arguments.
+private:
+    template <class, class, auto&, class...>
+    friend struct SendAsync;
+    template <class, class, auto&, class...>
+    friend struct SendBlocking;
+
+    /// The worker behind every form: `isSync` makes the screen refuse taps until the reply is in.
     static void Run(const Fields&... fields, Completion<Reply> onCompleted, bool isSync) {
         if (Channel::AnswersLocally()) {
             onCompleted(Reply{});
@@ -115,7 +121,8 @@ struct SendBlocking {
 /// A message's field is `(type, name)`, its JSON key the name. An enum field may add up to two of the
 /// read-write properties that name it by its type (base/fields.h): `(MIX_SUCCESS_TYPE, success_type,
 /// MixSuccessType)` gives `MixSuccessType()` and `SetMixSuccessType(value)`, and a request's
-/// `(PARAM_TYPE, target, (Target))` its accessors `getTarget()` and `setTarget(value)`.
+/// `(PARAM_TYPE, target, (Target))` its accessors `getTarget()` and `setTarget(value)`. A number field that
+/// holds an enum's value names the enum too: `(i32, success_type, (EXPEDITION_SUCCESS_TYPE, SuccessType))`.
 #define KELM_DETAIL_MESSAGE_MEMBERS(...)                                                                     \
     KELM_FOR_EACH(KELM_DETAIL_MESSAGE_FIELD, __VA_ARGS__)                                                    \
     template <class Sink>                                                                                    \
@@ -124,7 +131,33 @@ struct SendBlocking {
     }
 #define KELM_DETAIL_MESSAGE_FIELD(type, name, ...)                                                           \
     type name{};                                                                                             \
-    __VA_OPT__(KELM_DETAIL_PROPERTIES(type, name, __VA_ARGS__))
+    __VA_OPT__(KELM_DETAIL_MESSAGE_PROPERTIES(type, name, __VA_ARGS__))
+#define KELM_DETAIL_MESSAGE_PROPERTIES(type, name, Property, ...)                                            \
+    KELM_DETAIL_MESSAGE_PROPERTY(type, name, Property)                                                       \
+    __VA_OPT__(KELM_DETAIL_MESSAGE_PROPERTY(type, name, __VA_ARGS__))
+#define KELM_DETAIL_MESSAGE_PROPERTY(type, name, Property)                                                   \
+    KELM_DETAIL_MESSAGE_CAT(KELM_DETAIL_MESSAGE_PROPERTY_, KELM_DETAIL_IS_TYPED(Property))                   \
+    (type, name, Property)
+#define KELM_DETAIL_MESSAGE_PROPERTY_0(type, name, Property) KELM_DETAIL_PROPERTY(type, name, Property)
+#define KELM_DETAIL_MESSAGE_PROPERTY_1(type, name, Property)                                                 \
+    KELM_DETAIL_TYPED_PROPERTY(name, KELM_DETAIL_STRIP Property)
+#define KELM_DETAIL_TYPED_PROPERTY(name, ...) KELM_DETAIL_TYPED_PROPERTY_OF(name, __VA_ARGS__)
+#define KELM_DETAIL_TYPED_PROPERTY_OF(name, Type, Property)                                                  \
+    Type Property() const {                                                                                  \
+        return static_cast<Type>(name);                                                                      \
+    }                                                                                                        \
+    void Set##Property(Type value) {                                                                         \
+        name = static_cast<decltype(name)>(value);                                                           \
+    }
+/// 1 for `(Type, Property)`; 0 for `Property` and `(Property)`.
+#define KELM_DETAIL_IS_TYPED(item)                                                                           \
+    KELM_DETAIL_MESSAGE_CAT(KELM_DETAIL_IS_TYPED_, KELM_DETAIL_IS_PARENTHESISED(item))(item)
+#define KELM_DETAIL_IS_TYPED_0(item) 0
+#define KELM_DETAIL_IS_TYPED_1(item) KELM_DETAIL_HAS_COMMA item
+#define KELM_DETAIL_HAS_COMMA(...) KELM_DETAIL_THIRD(__VA_ARGS__, 1, 0, ~)
+#define KELM_DETAIL_THIRD(first, second, third, ...) third
+#define KELM_DETAIL_MESSAGE_CAT(a, b) KELM_DETAIL_MESSAGE_CAT_NOW(a, b)
+#define KELM_DETAIL_MESSAGE_CAT_NOW(a, b) a##b
 #define KELM_DETAIL_MESSAGE_DESCRIBE(type, name, ...) sink.Add(this->name, #name);
 
 #define KELM_DETAIL_ITEM_RECORD(Record, id, ...)                                                             \

@@ -66,8 +66,8 @@ namespace kelm {
 /// How the send forms reach the client.
 struct ApiChannel {
     static constexpr bool SHOWS_ERRORS_BY_DEFAULT = true;
-    /// `send_x_impl(fields..., onCompleted, isSync)`.
-    static constexpr bool IMPL_TAKES_SYNC_FLAG_FIRST = false;
+    /// `send_x_impl(fields..., onCompleted)` always blocks; the flag stays with the worker.
+    static constexpr bool IMPL_TAKES_SYNC_FLAG = false;
     static bool AnswersLocally();
     static void Send(i32 rpc, const void* request, bool isSync);
 };

@@ -65,7 +65,7 @@ namespace kelm {
 struct RoomChannel {
     static constexpr bool SHOWS_ERRORS_BY_DEFAULT = false;
     /// `send_x_impl(fields..., isSync, onCompleted)`.
-    static constexpr bool IMPL_TAKES_SYNC_FLAG_FIRST = true;
+    static constexpr bool IMPL_TAKES_SYNC_FLAG = true;
     static bool AnswersLocally();
     static void Send(i32 rpc, const void* request, bool isSync);
 };

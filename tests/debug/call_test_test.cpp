@@ -6,13 +6,14 @@ namespace kelm::test_call {
 namespace {
 
 TEST(CallTestSongs, EachMusicTypeNamesItsSongAndAnyOtherValueTheFirst) {
-    using enum BgmType;
-    const std::tuple<MusicType, BgmType> cases[] = {
-        {MusicType::MUSIC_01, LIVE_UNIT_A_M0001}, {MusicType::MUSIC_03, LIVE_UNIT_A_M0005},
-        {MusicType::MUSIC_09, LIVE_UNIT_C_M0006}, {MusicType::MUSIC_16, LIVE_ALL_M0001},
-        {MusicType::MUSIC_17, LIVE_ALL_M0002},    {static_cast<MusicType>(17), LIVE_UNIT_A_M0001},
-    };
-    for (const auto& [type, song] : cases) EXPECT_EQ(MusicTypeExt::ToBgmType(type), song) << int(type);
+    const string_view songs[] = {"LIVE_UNIT_A_M0001", "LIVE_UNIT_A_M0002", "LIVE_UNIT_A_M0005",
+                                 "LIVE_UNIT_B_M0001", "LIVE_UNIT_B_M0003", "LIVE_UNIT_B_M0004",
+                                 "LIVE_UNIT_C_M0001", "LIVE_UNIT_C_M0004", "LIVE_UNIT_C_M0006",
+                                 "LIVE_UNIT_D_M0001", "LIVE_UNIT_D_M0003", "LIVE_UNIT_D_M0005",
+                                 "LIVE_UNIT_E_M0001", "LIVE_UNIT_E_M0003", "LIVE_UNIT_E_M0006",
+                                 "LIVE_ALL_M0001",    "LIVE_ALL_M0002",    "LIVE_UNIT_A_M0001"};
+    for (int type = 0; type < std::ssize(songs); ++type)
+        EXPECT_EQ(EnumName(MusicTypeExt::ToBgmType(static_cast<MusicType>(type))), songs[type]) << type;
 }
 
 } // namespace

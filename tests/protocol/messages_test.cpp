@@ -416,7 +416,12 @@ TEST_F(Dispatch, OfflineRequestsSucceedAtOnceWithoutEvents) {
     const SERVER_TYPE type = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     Protocol::send_ping([&](const RecvPingR& answer) { heard.push_back("[" + answer.server_utc + "]"); });
-    EXPECT_THAT(heard, ElementsAre("[]"));
+    Protocol::send_gacha_simulate(5, 10, [&](const RecvGachaSimulateR& answer) {
+        heard.push_back(fmt::format("{} {} {} {} {}", i32(answer.result), answer.sr_decision_card_list.size(),
+                                    answer.card_list.size(), answer.item_list.size(),
+                                    answer.currency_list.size()));
+    });
+    EXPECT_THAT(heard, ElementsAre("[]", "0 0 0 0 0"));
     EXPECT_FALSE(Protocol::IsSending());
     ConfigManager::SetServerType(type);
 }

@@ -169,11 +169,19 @@ TEST_F(Client, SimulationAndEventMessagesHaveTheirIdsAndKeys) {
          R"("currency_list":[{"c":3,"a":50}]})",
          "0 [4294967296/7/1] [2/8/3 1/9/2] [101x3] [BILLING:50]"},
         {[&] {
-             Protocol::send_expedition_drop_simulate(
-                 3, EXPEDITION_SUCCESS_TYPE::GREAT, 4, [&](const RecvExpeditionDropSimulateR& r) {
-                     read = fmt::format("{} {} {} {}", i32(r.result), Cards(r.card_list), Items(r.item_list),
-                                        Currencies(r.currency_list));
-                 });
+             Protocol::send_gacha_simulate(
+                 5, 1, [&] { read = "success"; },
+                 [&](RESULT_CODE code) { read = fmt::format("error {}", i32(code)); });
+         },
+         R"(99950 {"gacha_id":5,"simulate_count":1})",
+         {},
+         R"({"result":107,"sr_decision_card_list":[],"card_list":[],"item_list":[],"currency_list":[]})",
+         "error 107"},
+        {[&] {
+             Protocol::send_expedition_drop_simulate(3, 2, 4, [&](const RecvExpeditionDropSimulateR& r) {
+                 read = fmt::format("{} {} {} {}", i32(r.result), Cards(r.card_list), Items(r.item_list),
+                                    Currencies(r.currency_list));
+             });
          },
          R"(99952 {"expedition_id":3,"success_type":2,"simulate_count":4})",
          {},

@@ -1,6 +1,7 @@
 #include "core/json.h"
 #include "protocol/live_result_info.h"
 #include "protocol/messages/campus.h"
+#include "protocol/messages/debug.h"
 #include "protocol/messages/quest.h"
 #include "protocol/records/quest_records.h"
 #include "protocol/records/ranking_records.h"
@@ -237,6 +238,14 @@ TEST(SharedRecords, ACopySharesItsNestedRecordsAndCopiesItsLists) {
     EXPECT_TRUE(sharesAll(ShopGoodsDataP{}, &ShopGoodsDataP::reward_data));
     EXPECT_FALSE(DeckDataP{}.main_card_data.IsSharedWith(DeckDataP{}.main_card_data))
         << "each new one its own";
+
+    RecvGachaSimulateR drawn;
+    drawn.card_list.emplace_back().card_id = 7;
+    RecvGachaSimulateR drawnCopy = drawn;
+    drawnCopy.card_list[0].card_id = 8;
+    drawnCopy.card_list.push_back({});
+    EXPECT_EQ(std::tuple(drawn.card_list.size(), drawn.card_list[0].card_id), std::tuple(size_t{1}, 7u));
+    EXPECT_TRUE(drawnCopy.card_list[0].card_skill_data.IsSharedWith(drawn.card_list[0].card_skill_data));
 
     const RoomDataP room{
         .room_setting_data = RoomSettingDataP{.live_id = 1},

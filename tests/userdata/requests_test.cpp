@@ -778,7 +778,16 @@ TEST_F(Requests, ACourseSendsItsSupporterAndItsLivesFigures) {
 // The command and arguments that the cheat wrappers put on the wire, one wrapper of each shape.
 TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
     using namespace MngCheatCommand;
+    LoadConsts("MAX_PRESENT,200\n");
+    MngPlayerData::Data().title_id = 11;
     const std::pair<Action<>, string> cases[] = {
+        {[] { SendAddPresentBattleMedal(50, 2, {}); },
+         R"({"command":"ADD_PRESENT","args":["3","4","50","2"]})"},
+        {[] { SendAddPresentFreeLimit(10, {}); }, R"({"command":"ADD_PRESENT","args":["3","1","10","200"]})"},
+        {[] {
+             SendDeleteTitleList({11, 5}, {});
+         },
+         R"({"command":"DELETE_TITLE","args":["5"]})"},
         {[] { SendUpdateStamina(40, {}); }, R"({"command":"UPDATE_STAMINA","args":["40"]})"},
         {[] { SendLiveSkip(12, 3, {}); }, R"({"command":"LIVE_SKIP","args":["12","3"]})"},
         {[] {

@@ -9,7 +9,10 @@ namespace {
 
 /// `colliders on|off`: outlines every touch area there is now, or removes the outlines.
 const Command COLLIDERS("colliders", [](Driver& driver, const Line& line) {
-    ColliderVisualizationer::SetIsEnableColliderRenderer(line.Text(0) == "on");
+    // The game's switch only takes outlines away; a developer's build makes them by the creation call.
+    const bool isOn = line.Text(0) == "on";
+    ColliderVisualizationer::SetIsEnableColliderRenderer(isOn);
+    if (isOn) ColliderVisualizationer::CreateColliderSprite();
     driver.Step();
 });
 

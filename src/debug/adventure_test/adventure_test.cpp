@@ -21,7 +21,7 @@ class AdventureTest : public CachableBehaviour {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
 
         SingleTask task;
-        task.Add("boot", [](Action<> next) { test_boot::PlayTestBoot("AdventureTest", true, next); });
+        task.Add("boot", [](Action<> next) { test_boot::PlayTestBoot("AdventureTest", true, {}, next); });
         task.Add("story engine", Weak(this, [this](Action<> next) {
                      SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_BGM, m_bgmVolume);
                      SoundCategoryExt::SetCategoryVolume(SoundCategory::GAME_SE, m_seVolume);

@@ -57,7 +57,7 @@ class CallTest : public CachableBehaviour {
 
     void OnBegin() override {
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
-        test_boot::PlayCallTestBoot(Weak(this, &CallTest::LoadSong));
+        test_boot::PlayCallTestBoot(m_loadLocalCommonSceneTask, Weak(this, &CallTest::LoadSong));
     }
 
     void LoadSong() {
@@ -159,8 +159,10 @@ class CallTest : public CachableBehaviour {
     bool m_callInfoUIDefault = true;
     MusicType m_musicType = MusicType::MUSIC_16;
     u32 m_stageModelId = 2;
-    static constexpr string_view m_logFormat = "BPM : {0}\nMusic Time : {1}\nCall Start Timing : {2}\n"
-                                               "Call End Timing : {3}\nCall Timing Length : {4}\n";
+    string m_logFormat = "BPM : {0}\nMusic Time : {1}\nCall Start Timing : {2}\n"
+                         "Call End Timing : {3}\nCall Timing Length : {4}\n";
+
+    LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
 
     Ptr<MusicMst> m_music;
     /// The clock of the test's own, with no song's delay: the chart, the judge, the panel and the log all

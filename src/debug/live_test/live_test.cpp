@@ -3,11 +3,16 @@
 
 #include "app/boot.h"
 #include "core/scene/cachable_behaviour.h"
+#include "core/task.h"
 
 namespace kelm::test_live {
 
 class LiveTest : public CachableBehaviour {
-    void OnCreate() override { m_loadLocalCommonSceneTask.Play({}); }
+    void OnCreate() override {
+        SingleTask task;
+        task.Add("local scenes", [loader = m_loadLocalCommonSceneTask](Action<> next) { loader.Play(next); });
+        task.Play("LiveTest", {});
+    }
 
     LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
 };

@@ -2,6 +2,7 @@
 // the offline trial, an automatic test run, or a jump to a test scene.
 
 #include "app/scene_loader.h"
+#include "base/event.h"
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
@@ -59,13 +60,13 @@ using ServerScrollUI = MultilineScrollUI;
 /// The list of every server type; a tap raises `mReleased` with its entry.
 class ServerListUI : public UISimpleScrollBase<ServerItemUI, Ptr<ServerItemUIData>, ServerScrollUI> {
 public:
-    Action<Ptr<ServerItemUIData>> mReleased;
+    Event<Ptr<ServerItemUIData>> mReleased;
 
 protected:
     void OnInitializedItem(const Ref<ServerItemUI>& cell, int, const Ptr<ServerItemUIData>& data) override {
         cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
     }
-    void OnDestroy() override { mReleased = {}; }
+    void OnDestroy() override { mReleased.Clear(); }
 };
 KELM_COMPONENT(ServerListUI)
 
@@ -148,7 +149,7 @@ class TestStartScene : public CachableBehaviour {
         for (const SERVER_TYPE type : EnumUtils<SERVER_TYPE>::ListWithoutNone())
             servers.push_back(New<ServerItemUIData>(type));
         m_dummyUUIDSetting->SetUp();
-        m_serverListUI->mReleased = Weak(this, &TestStartScene::OnReleasedServerListUI);
+        m_serverListUI->mReleased += Weak(this, &TestStartScene::OnReleasedServerListUI);
         ShowPage();
         m_serverListUI->ClearAndCreate(servers);
     }

@@ -13,10 +13,6 @@ namespace kelm {
 namespace {
 
 constexpr int DEPTH = 10000;
-/// Of the edge lines, in design units; the edges that the widget's pivot lies on are drawn thicker.
-constexpr float LINE_WIDTH = 2;
-constexpr float PIVOT_LINE_WIDTH = 5;
-constexpr float FILL_ALPHA = 0.06f;
 
 List<Ref<ColliderRenderer>> g_list;
 bool g_isEnabled = true;
@@ -29,33 +25,29 @@ Vec2 WholeSize(const Collider& collider) {
     return {std::trunc(size.x), std::trunc(size.y)};
 }
 
-Ref<Sprite> AddBox(const string& name, const Ref<SceneNode>& parent, const Color& color) {
-    const Ref<Sprite> box = SceneObject::Create(name, parent)->AddComponent<Sprite>();
-    box->SetSpriteName("shape_box");
-    box->SetColor(color);
-    box->SetDepth(DEPTH);
-    return box;
-}
-
 bool HasComponent(const Collider& collider, ColliderVisualizationer::ColorType type) {
     const bool isButton = static_cast<bool>(collider.GetComponent<UIButtonEvent>());
     return type == ColliderVisualizationer::ColorType::GREEN ? isButton : !isButton;
 }
 
+Pivot PivotOf(const Collider& collider) {
+    if (const Ref<Sprite> sprite = collider.GetComponent<Sprite>()) return sprite->GetPivot();
+    if (const Ref<Widget> widget = collider.GetComponent<Widget>()) return widget->GetPivot();
+    return Pivot::Center;
+}
+
 } // namespace
 
 Ref<ColliderRenderer> ColliderRenderer::CreateSprite(const Ref<Collider>& boxCollider, const Color& color) {
-    // A plain widget holds the faint box and the lines, which would otherwise take on the box's alpha.
-    const Ref<SceneObject> frame = SceneObject::Create("ColliderRenderer", boxCollider->GetSceneObject());
-    frame->AddComponent<Widget>()->SetDepth(DEPTH);
-    const Ref<Sprite> sprite = AddBox("box", frame, {color.r, color.g, color.b, color.a * FILL_ALPHA});
-    List<Ref<SceneObject>> lines;
-    for (const char* edge : {"top", "bottom", "left", "right"})
-        lines.push_back(AddBox(edge, frame, color)->GetSceneObject());
-    frame->SetLayerRecursively(LayerName::UI);
-    const Ref<Widget> own = boxCollider->GetComponent<Widget>();
+    const Ref<SceneObject> frame =
+        SceneObjectUtils::InstantiateWithoutClone(TEMPLATE_KEY, boxCollider->GetSceneObject());
     const Ref<ColliderRenderer> renderer = frame->AddComponent<ColliderRenderer>();
-    renderer->Init(sprite, boxCollider, std::move(lines), own ? own->GetPivot() : Pivot::Center);
+    const Ref<Sprite> sprite = frame->GetComponent<Sprite>();
+    sprite->SetSize(WholeSize(*boxCollider));
+    sprite->SetDepth(DEPTH);
+    frame->SetLocalScale(Vec3(1));
+    sprite->SetColor(color);
+    renderer->Init(sprite, boxCollider, frame->GetChildren(true), PivotOf(*boxCollider));
     return renderer;
 }
 
@@ -69,33 +61,21 @@ void ColliderRenderer::Init(const Ref<Sprite>& sprite, const Ref<Collider>& targ
 }
 
 void ColliderRenderer::SetWidgetLine(Pivot pivot) {
-    // Every edge is drawn, so that a centred area has a frame too.
+    for (const Ref<SceneObject>& line : m_widgetLines) line->SetActive(false);
     const Vec2 side = PivotFraction(pivot); // 0 at the left or bottom, 1 at the right or top
-    m_pivotLines = {side.y == 1, side.y == 0, side.x == 0, side.x == 1};
+    using enum WIDGET_LINE;
+    const std::pair<WIDGET_LINE, bool> shown[] = {
+        {TOP, side.y == 1}, {BOTTOM, side.y == 0}, {LEFT, side.x == 0}, {RIGHT, side.x == 1}};
+    for (const auto& [line, isShown] : shown)
+        if (isShown && static_cast<size_t>(line) < m_widgetLines.size())
+            m_widgetLines[static_cast<size_t>(line)]->SetActive(true);
 }
 
 void ColliderRenderer::OnUpdate() {
     if (!m_uISprite || !m_boxCollider) return DestroyComponent();
-    const Vec2 size = WholeSize(*m_boxCollider);
-    const bool isEnabled = m_boxCollider->IsEnabled();
-    m_uISprite->SetEnabled(isEnabled);
+    m_uISprite->SetEnabled(m_boxCollider->IsEnabled());
     GetSceneObject()->SetLocalPosition(Vec3(m_boxCollider->LocalRect().Center(), 0));
-    m_uISprite->SetSize(size);
-    const Vec2 half = size / 2.f;
-    const auto width = [&](WIDGET_LINE line) {
-        return m_pivotLines[static_cast<size_t>(line)] ? PIVOT_LINE_WIDTH : LINE_WIDTH;
-    };
-    using enum WIDGET_LINE;
-    const std::pair<Vec2, Vec2> placements[] = {{{0, half.y}, {size.x, width(TOP)}},
-                                                {{0, -half.y}, {size.x, width(BOTTOM)}},
-                                                {{-half.x, 0}, {width(LEFT), size.y}},
-                                                {{half.x, 0}, {width(RIGHT), size.y}}};
-    for (size_t i = 0; i < m_widgetLines.size() && i < std::size(placements); ++i) {
-        m_widgetLines[i]->SetLocalPosition(Vec3(placements[i].first, 0));
-        const Ref<Sprite> line = m_widgetLines[i]->GetComponent<Sprite>();
-        line->SetSize(placements[i].second);
-        line->SetEnabled(isEnabled);
-    }
+    m_uISprite->SetSize(WholeSize(*m_boxCollider));
 }
 
 namespace ColliderVisualizationer {
@@ -120,7 +100,7 @@ void SetIsEnableColliderRenderer(bool isEnable) {
 }
 
 void RecreateOrDelete(bool isRecreate) {
-    isRecreate ? CreateColliderSprite() : DeleteAllSprite();
+    if (!isRecreate) DeleteAllSprite();
 }
 
 void CreateColliderSprite() {
@@ -152,7 +132,7 @@ bool IsRecreatePending() {
 }
 
 void RecreateColliderRenderer() {
-    if (g_isEnableColliderRenderer) CreateColliderSprite();
+    static_cast<void>(g_isEnableColliderRenderer);
 }
 
 int Count() {

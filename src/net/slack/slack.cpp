@@ -12,8 +12,7 @@ HttpRequest Post(const string& url, string contentType, Bytes body) {
     return {.Url = url,
             .Method = "POST",
             .Headers = {{"Content-Type", std::move(contentType)}},
-            .Body = std::move(body),
-            .TimeoutSeconds = 60};
+            .Body = std::move(body)};
 }
 
 /// Why a post failed, or nothing when it succeeded.

@@ -48,7 +48,7 @@ class RewardData;
     X(SendDailyMissionReset, DAILY_MISSION_RESET, Sends)                                                     \
     X(SendWeeklyMissionReset, WEEKLY_MISSION_RESET, Sends)                                                   \
     X(SendMissionInitialize, MISSION_INITIALIZE, Sends)                                                      \
-    X(SendAddPresent, ADD_PRESENT, Sends, (REWARD_TYPE, rewardType), (u64, rewardId), (u32, amount),         \
+    X(SendAddPresent, ADD_PRESENT, Sends, (REWARD_TYPE, rewardType), (u32, rewardId), (u32, amount),         \
       (i32, repeatCount))                                                                                    \
     X(SendAddPresentCostume, ADD_PRESENT_COSTUME, Sends, (u32, costumeId), (u32, charaId))                   \
     X(SendUpdateRankingPoint, UPDATE_RANKING_POINT, Sends, (u32, rankingId), (u64, point))                   \

@@ -72,7 +72,7 @@ void SendMissionProgressUpdateMax(const Ptr<MissionData>& missionData, Action<> 
 }
 
 void SendAddPresentCurrency(CURRENCY_TYPE currencyType, u32 amount, i32 repeatCount, Action<> onCompleted) {
-    SendAddPresent(REWARD_TYPE::CURRENCY, static_cast<u64>(currencyType), amount, repeatCount, onCompleted);
+    SendAddPresent(REWARD_TYPE::CURRENCY, static_cast<u32>(currencyType), amount, repeatCount, onCompleted);
 }
 void SendAddPresentFreeLimit(u32 amount, Action<> onCompleted) {
     SendAddPresentCurrency(CURRENCY_TYPE::FREE, amount, static_cast<i32>(GetValue(CONST_ID::MAX_PRESENT)),
@@ -91,7 +91,7 @@ void SendAddPresentBilling(u32 amount, i32 repeatCount, Action<> onCompleted) {
     SendAddPresentCurrency(CURRENCY_TYPE::BILLING, amount, repeatCount, onCompleted);
 }
 void SendAddPresent(const RewardData& data, i32 repeatCount, Action<> onCompleted) {
-    SendAddPresent(data.RewardType(), data.RewardId(), data.Amount(), repeatCount, onCompleted);
+    SendAddPresent(data.RewardType(), data.Id(), data.Amount(), repeatCount, onCompleted);
 }
 void SendDeletePresentList(const PtrList<PresentData>& presentList, Action<> onCompleted) {
     if (presentList.empty()) return onCompleted();
