@@ -138,7 +138,7 @@ TEST_F(CampusTalkTest, APasserByWalksOffTheEndItFacesAndThenBackAndForth) {
     const struct {
         float seconds, x;
         bool isRight;
-    } legs[] = {{1.3f, -1000, false}, {0.2f, -1000, true}, {2.1f, 1000, true}, {0.2f, 1000, false}};
+    } legs[] = {{1.3f, -1000, false}, {0.2f, -1000, true}, {2.0f, 1000, true}, {0.2f, 1000, false}};
     for (const auto& leg : legs) {
         StepSeconds(leg.seconds);
         EXPECT_NEAR(walker->LocalPosition().x, leg.x, 25.f);

@@ -180,9 +180,15 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
-        const Action<> onBack = [type = m_backgroundType] { ThreeDBackgroundScene::SetType(type, false); };
-        SupportSelectDoor::LoadAdditive(ShowOrHide(),
-                                        {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
+        // Back: the list goes, the background comes back, and then this screen as it was.
+        const Action<bool> setShown = ShowOrHide();
+        const Action<> onBack = [setShown, type = m_backgroundType] {
+            SceneTypeExt::Unload(SceneType::SupportSelectScene);
+            ThreeDBackgroundScene::SetType(type, false);
+            setShown(true);
+        };
+        SupportSelectDoor::door.OpenOver(setShown,
+                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;
