@@ -991,6 +991,13 @@ TEST(QuestRecords, AnUnknownQuestShowsTheFirstRowAndOnlyAOneSetsAFlag) {
     EXPECT_EQ(quest.FirstClearRewardMstList().size(), 2u);
     EXPECT_EQ(QuestData(QuestDataP{.quest_id = 7}).FirstClearRewardMstList().size(), 0u);
 
+    // A copy holds a payload of its own and looks its row up again.
+    QuestTable::LoadFromCsv("7,,Renamed\n");
+    QuestData copy(quest);
+    copy.SetMissionClearFlagAll(1, 1, 1);
+    EXPECT_EQ(std::tuple(copy.Name(), quest.Name()), std::tuple(string("Renamed"), string()));
+    EXPECT_FALSE(quest.IsClearMission1());
+
     // Both quests' guest is row 3, and that row has one record, which keeps the row past a reload.
     const Ptr<QuestGuestCharaData> guest = quest.GuestCharaData();
     EXPECT_EQ(guest, lifeless.GuestCharaData());

@@ -44,6 +44,8 @@ public:
     explicit QuestData(const QuestDataP& data = {});
     /// Over the payload handed in, such as a login's own record.
     explicit QuestData(Ptr<QuestDataP> data);
+    /// Over a copy of the other's payload, joined with its row anew.
+    QuestData(const QuestData& other) : QuestData(other.Data()) {}
 
     u32 Id() const { return m_data->quest_id; }
     u32 QuestId() const { return m_data->quest_id; }
