@@ -186,9 +186,9 @@ KELM_SCREEN_CALL(CampusDoor::loadResourceAndLoadAdditive,
                              const Action<bool> setShown = [caller](bool shown) {
                                  if (caller) caller->SetActive(shown);
                              };
-                             CampusDoor::door.OpenOver(setShown,
-                                                       {area, std::move(resources),
-                                                        CampusDoor::door.ShowThenWayBack(setShown, onBack)});
+                             CampusDoor::LoadAddtive(caller,
+                                                     {area, std::move(resources),
+                                                      CampusDoor::door.ShowThenWayBack(setShown, onBack)});
                          });
                  });
 
