@@ -37,5 +37,11 @@ inline void LoadResourceAndLoadAdditive(const Ref<SceneNode>& caller, const Ptr<
     loadResourceAndLoadAdditive(caller, area, std::move(onBack));
 }
 
+/// Opens the area over `caller` with the record as it is, way back included, and hides the caller once the
+/// area is in.
+inline void LoadAddtive(const Ref<SceneNode>& caller, CampusSceneData data) {
+    door.OpenOver(caller, std::move(data));
+}
+
 } // namespace CampusDoor
 } // namespace kelm

@@ -114,6 +114,38 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
     EXPECT_FALSE(root->FindDeep("talk", true)->IsActiveSelf());
 }
 
+// Passer-by 2 stands at 300 facing left: on a landscape 2000 wide it walks to -1100, turns, and then walks
+// between -1100 and 1100, turning at each end. An event without passers-by makes none.
+TEST_F(CampusTalkTest, APasserByWalksOffTheEndItFacesAndThenBackAndForth) {
+    LoadEvent();
+    CampusEventTable::LoadFromCsv(
+        "1,0,1,Lunch,[1/2/3],[-100/0/100],[-100/-100/-150],[RIGHT/LEFT/RIGHT],CARD,101,1,7,[1/2],[-300/300],"
+        "[-50/-100],[RIGHT/LEFT]\n2,0,1,Quiet,[],[],[],[],NONE,0,0,0,[],[],[],[]");
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="crowd" with="campus.MobCharaUIList" mobCharaUI="walker" mobCharaParent="crowd">
+  <Widget name="walker" with="campus.MobCharaUI" rig2DUI="rig" speedPerSecond="1000"><campus.CampusRig2DUI name="rig"/></Widget>
+</Widget>)");
+    const Ref<MobCharaUIList> crowd = root->GetComponent<MobCharaUIList>();
+    List<CharaDepthData> depths;
+    crowd->SetDisp(*CampusEventTable::List()[1], depths, {}, 2000);
+    EXPECT_TRUE(crowd->Figures().empty());
+    EXPECT_FALSE(root->FindDeep("walker", true)->IsActiveSelf());
+
+    depths = CreateDepthList(*CampusEventTable::List()[0], 0, 0.1f);
+    crowd->SetDisp(*CampusEventTable::List()[0], depths, {}, 2000);
+    ASSERT_EQ(crowd->Figures().size(), 2u);
+    const Ref<MobCharaUI> walker = crowd->Figures()[1];
+    const struct {
+        float seconds, x;
+        bool isRight;
+    } legs[] = {{1.3f, -1000, false}, {0.2f, -1000, true}, {2.0f, 1000, true}, {0.2f, 1000, false}};
+    for (const auto& leg : legs) {
+        StepSeconds(leg.seconds);
+        EXPECT_NEAR(walker->LocalPosition().x, leg.x, 25.f);
+        EXPECT_EQ(walker->IsRight(), leg.isRight) << leg.x;
+    }
+}
+
 // A line that breaks hangs from the top of the text's box, and a single one sits in its middle: either way
 // the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
 TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
@@ -185,6 +217,38 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     const auto coin = std::ranges::find_if(icons, &CampusAcquireEffectItemUI::IsActive);
     ASSERT_NE(coin, icons.end());
     EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
+}
+
+// Twelve items from a pool of ten: the pool grows to twelve, and the items hop without flying anywhere.
+// Completing a flight at once runs every icon's follow-up then and there.
+TEST_F(CampusTalkTest, ItemsGrowThePoolAndACompletedFlightCallsBackAtOnce) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="root" with="campus.CampusAcquireEffectManager" acquireEffectUI="icon" freeEndTarget="target"
+        billingEndTarget="target" friendPointEndTarget="target" battleMedalEndTarget="target">
+  <Widget name="target" pos="300 200"/>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+</Widget>)");
+    const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
+    ASSERT_EQ(manager->PoolSize(), 10);
+    int itemsDone = 0;
+    manager->Play(CampusAcquireType::ITEM, 12, 0, 0, [&] { ++itemsDone; });
+    EXPECT_EQ(manager->PoolSize(), 12);
+    StepSeconds(0.9f);
+    for (const auto& icon : root->GetComponentsInChildren<CampusAcquireEffectItemUI>()) {
+        if (!icon->IsActive()) continue;
+        EXPECT_LT(icon->LocalPosition().y, 150.f) << "no item flies to a counter";
+    }
+    StepSeconds(5);
+    EXPECT_EQ(itemsDone, 1) << "once, after the last item";
+    EXPECT_EQ(manager->CanUseAcquireEffectList().size(), 12u);
+
+    int coinsDone = 0;
+    manager->Play(CampusAcquireType::FREE, 3, 0, 0, [&] { ++coinsDone; });
+    StepSeconds(0.5f);
+    ASSERT_EQ(coinsDone, 0);
+    manager->Complete(false);
+    EXPECT_EQ(coinsDone, 1);
+    EXPECT_EQ(manager->CanUseAcquireEffectList().size(), 12u) << "every icon parked";
 }
 
 // The count grows about its centre while it pulses, and stands at its right edge, where it was, after.

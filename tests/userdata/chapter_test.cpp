@@ -67,10 +67,21 @@ TEST_F(ChapterTest, AQuestTellsOfEveryNewFlagWrittenAndTakesACourseResultQuietly
                                        New<QuestData>(QuestDataP{.quest_id = 3}),
                                        New<QuestData>(QuestDataP{.quest_id = 9})};
     const auto ids = [&](bool isDesc) {
-        return Select(SortAtData(quests, QuestSortData({}, {}, isDesc)), &QuestData::QuestId);
+        return Select(QuestDataExt::SortAtData(quests, QuestSortData({}, {}, isDesc)), &QuestData::QuestId);
     };
     EXPECT_EQ(ids(false), List<u32>({9, 5, 3}));
     EXPECT_EQ(ids(true), List<u32>({3, 5, 9}));
+
+    // Chapters keep the order they come in, and are reversed whole when descending.
+    const PtrList<ChapterData> chapters = {New<ChapterData>(2, PtrList<QuestData>{}),
+                                           New<ChapterData>(1, PtrList<QuestData>{}),
+                                           New<ChapterData>(3, PtrList<QuestData>{})};
+    const auto chapterIds = [&](bool isDesc) {
+        return Select(QuestDataExt::SortAtData(chapters, QuestSortData({}, {}, isDesc)),
+                      &ChapterData::ChapterId);
+    };
+    EXPECT_EQ(chapterIds(false), List<u32>({2, 1, 3}));
+    EXPECT_EQ(chapterIds(true), List<u32>({3, 1, 2}));
 }
 
 TEST_F(ChapterTest, AnswersByDifficulty) {

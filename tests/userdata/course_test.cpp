@@ -966,5 +966,53 @@ TEST(QuestItems, EachItemOfEitherTableOnceAndNeverItemZero) {
     EXPECT_EQ(Select(QuestData({.quest_id = 3}).ItemList(), &ItemMst::ItemId), (List<u32>{101, 104}));
 }
 
+// Quest 7 has live turns 3, 6 and 9 in a course of 6 lessons and a chapter without a row; quest 8 has no
+// lives.
+TEST(QuestRecords, AnUnknownQuestShowsTheFirstRowAndOnlyAOneSetsAFlag) {
+    QuestTable::LoadFromCsv("7,,,,,55,,,,,,,,,,3,6,,,[3/6/9],[101/102/103]\n8,,,,,,,,,,,,,,,3,6\n");
+    QuestGuestCharaTable::LoadFromCsv("2,11\n3,12\n");
+    QuestChapterTable::LoadFromCsv("1,4,First\n");
+    QuestFirstClearRewardTable::LoadFromCsv("7,ITEM,101,1,0\n7,ITEM,102,2,0\n");
+
+    const QuestData unknown(QuestDataP{.quest_id = 404, .new_flag = 2, .clear_flag = 2});
+    EXPECT_EQ(std::tuple(unknown.Id(), unknown.Mst()->QuestId), std::tuple(404u, 7u));
+    EXPECT_FALSE(unknown.IsClear() || unknown.IsNew());
+    EXPECT_EQ(unknown.Status(), QuestStatus::NONE);
+    EXPECT_EQ(unknown.LiveCount(), 2) << "turn 9 lies past the course";
+    EXPECT_EQ(unknown.ChapterNumber(), 0u);
+    const QuestData lifeless(QuestDataP{.quest_id = 8, .new_flag = 1});
+    EXPECT_EQ(std::tuple(lifeless.LiveCount(), lifeless.IsExistLive()), std::tuple(0, false));
+    EXPECT_EQ(lifeless.Status(), QuestStatus::NEW);
+
+    // The first-clear rewards are looked up once: a later load leaves them as they were.
+    const QuestData quest(QuestDataP{.quest_id = 7});
+    ASSERT_EQ(quest.FirstClearRewardMstList().size(), 2u);
+    QuestFirstClearRewardTable::LoadFromCsv("8,ITEM,101,1,0\n");
+    EXPECT_EQ(quest.FirstClearRewardMstList().size(), 2u);
+    EXPECT_EQ(QuestData(QuestDataP{.quest_id = 7}).FirstClearRewardMstList().size(), 0u);
+
+    // A copy holds a payload of its own and looks its row up again.
+    QuestTable::LoadFromCsv("7,,Renamed\n");
+    QuestData copy(quest);
+    copy.SetMissionClearFlagAll(1, 1, 1);
+    EXPECT_EQ(std::tuple(copy.Name(), quest.Name()), std::tuple(string("Renamed"), string()));
+    EXPECT_FALSE(quest.IsClearMission1());
+
+    // Both quests' guest is row 3, and that row has one record, which keeps the row past a reload.
+    const Ptr<QuestGuestCharaData> guest = quest.GuestCharaData();
+    EXPECT_EQ(guest, lifeless.GuestCharaData());
+    QuestGuestCharaTable::LoadFromCsv("3,13\n");
+    EXPECT_EQ(guest->CharaId(), 12u);
+    EXPECT_NE(GuestCharaDataOf(QuestGuestCharaTable::First()), guest);
+
+    const PtrList<QuestData> quests = {New<QuestData>(QuestDataP{.quest_id = 8}),
+                                       New<QuestData>(QuestDataP{.quest_id = 7})};
+    const PtrList<QuestData> slots = QuestDataExt::ToListFromQuestIdList(quests, {7, 404, 8});
+    ASSERT_EQ(slots.size(), 3u);
+    EXPECT_EQ(slots[0], quests[1]);
+    EXPECT_EQ(slots[1], nullptr);
+    EXPECT_EQ(slots[2], quests[0]);
+}
+
 } // namespace
 } // namespace kelm

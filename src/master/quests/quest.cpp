@@ -40,6 +40,22 @@ string QuestGuestCharaMst::FullName() const {
     return chara ? chara->FullName : "";
 }
 
+u32 QuestGuestCharaData::CharaId() const {
+    const Ptr<QuestGuestCharaMst> row = Mst();
+    return row ? row->CharaId : 0;
+}
+
+string QuestGuestCharaData::Name() const {
+    const Ptr<QuestGuestCharaMst> row = Mst();
+    return row ? row->FullName() : "";
+}
+
+Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row) {
+    if (!row) return nullptr;
+    if (!row->m_guestCharaData) row->m_guestCharaData = New<QuestGuestCharaData>(row);
+    return {row, row->m_guestCharaData.Get()};
+}
+
 Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
     if (!m_questChapterMst) m_questChapterMst = QuestChapterTable::FindAtQuestChapterId(ChapterId);
     return m_questChapterMst;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ref.h"
 #include "core/enums/param_type.h"
 #include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_type.h"
@@ -11,6 +12,7 @@ namespace kelm {
 
 class QuestLiveTurnData;
 class QuestStoryTurnData;
+class QuestGuestCharaData;
 
 KELM_TABLE(QuestChapter, "quest_chapter", (u32, QuestChapterId), (u32, ChapterNumber), (string, Name));
 
@@ -24,8 +26,30 @@ struct QuestGuestCharaMst {
     string FullName() const;
 
 private:
+    friend Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row);
+
     mutable Ptr<kelm::CharaMst> m_charaMst;
+    mutable Ptr<QuestGuestCharaData> m_guestCharaData;
 };
+
+/// The idol who visits a course. Each guest row has one, made on the first request.
+class QuestGuestCharaData {
+public:
+    explicit QuestGuestCharaData(const Ptr<QuestGuestCharaMst>& mst) : m_mst(mst) {}
+    /// Null once the row is gone; a record handed out by `GuestCharaDataOf` keeps it.
+    Ptr<QuestGuestCharaMst> Mst() const { return m_mst.Lock(); }
+    /// 0 and empty once the row is gone.
+    u32 CharaId() const;
+    string Name() const;
+
+private:
+    // Weak, since the row holds this record.
+    Ref<QuestGuestCharaMst> m_mst;
+};
+
+/// The row's guest record, made on the first call and kept by the row; null for a null row. The result
+/// keeps the row in memory.
+Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row);
 using QuestGuestCharaMstListExtensions = MstListExtensions<QuestGuestCharaMst>;
 using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;
 

@@ -279,6 +279,7 @@ void MobCharaUI::Walk(float from, float to) {
     const float seconds = std::abs(to - from) / std::max(m_speedPerSecond, 1.f);
     m_tween = TweenUtils::To(
                   this, [this](float x) { SetLocalPositionX(x); }, from, to, seconds)
+                  .SetEase(Ease::Linear)
                   .OnCompleteSafe(this, [this, to] {
                       InverseDirection();
                       Walk(to, -to);

@@ -140,6 +140,7 @@ void AddRewardEffectUI::OnCreate() {
 
 void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
     // The count is anchored at its centre while it pulses, so that it grows evenly.
+    m_valueLabelUI->SetActive(true);
     m_valueLabelUI->SetText(std::to_string(count));
     AnchorAt(*m_valueLabelUI, Pivot::Center);
     const Ref<SceneNode> effect = isMax ? m_maxSpriteUI : Ref<SceneNode>(m_addCountLabelUI);

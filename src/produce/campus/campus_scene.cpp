@@ -179,14 +179,18 @@ KELM_COMPONENT(CampusScene)
 
 } // namespace campus
 
-KELM_SCREEN_CALL(CampusDoor::loadResourceAndLoadAdditive, [](const Ref<SceneNode>& caller,
-                                                             const Ptr<CampusAreaData>& area,
-                                                             Action<> onBack) {
-    campus::CampusResourceLoader::Load(area, [caller, area,
-                                              onBack](Ptr<campus::CampusResourceData> resources) {
-        CampusDoor::door.OpenOver(caller, {area, std::move(resources), onBack}, &CampusSceneData::m_onBack);
-    });
-});
+KELM_SCREEN_CALL(CampusDoor::loadResourceAndLoadAdditive,
+                 [](const Ref<SceneNode>& caller, const Ptr<CampusAreaData>& area, Action<> onBack) {
+                     campus::CampusResourceLoader::Load(
+                         area, [caller, area, onBack](Ptr<campus::CampusResourceData> resources) {
+                             const Action<bool> setShown = [caller](bool shown) {
+                                 if (caller) caller->SetActive(shown);
+                             };
+                             CampusDoor::LoadAddtive(caller,
+                                                     {area, std::move(resources),
+                                                      CampusDoor::door.ShowThenWayBack(setShown, onBack)});
+                         });
+                 });
 
 KELM_SCENE_STATE(
     CampusScene,

@@ -20,14 +20,13 @@ void AreaIconUI::SetDisp(const PtrList<CampusAreaData>& areas) {
 
 void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     m_buttonUI->mReleased = Weak(this, [this, area] { mReleased(area); });
-    // An area that lacks its row or its event's is not drawn.
-    const bool isShown = !area->IsHide() && area->AreaMst() && area->EventMst();
-    SetActive(isShown);
-    if (!isShown) return;
+    SetActive(!area->IsHide());
     m_grayOutBaseUI->SetGrayOutInChildren(area->IsClose());
     m_keyIconUI->SetActive(area->IsClose());
-    m_buttonUI->GetComponent<Sprite>()->SetSpriteName(area->AreaMst()->ButtonSpriteName);
-    m_nameLabelUI->SetText(area->AreaMst()->AreaName);
+    // An area or event without its row is bad content, and following the missing row says so.
+    const CampusAreaMst& row = *area->AreaMst();
+    m_buttonUI->GetComponent<Sprite>()->SetSpriteName(row.ButtonSpriteName);
+    m_nameLabelUI->SetText(row.AreaName);
     const CampusEventMst& event = *area->EventMst();
     m_noticeIconUI->SetActive(event.IsExistChara() && area->IsNotViewed());
 
@@ -40,11 +39,10 @@ void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     }
     m_charaIconBaseUI->SetActive(event.IsExistChara());
     m_charaIconGridUI->Reposition();
-    if (!m_charaBalloonWidthList.empty()) {
-        const size_t count = std::clamp<size_t>(idols.size(), 1, m_charaBalloonWidthList.size());
-        m_charaBalloonUI->SetSize(static_cast<float>(m_charaBalloonWidthList[count - 1]),
-                                  m_charaBalloonUI->Size().y);
-    }
+    // Entry k - 1 is the width for k idols; more idols than entries take the last.
+    const size_t count = std::min(std::max<size_t>(idols.size(), 1), m_charaBalloonWidthList.size());
+    m_charaBalloonUI->SetSize(static_cast<float>(m_charaBalloonWidthList.at(count - 1)),
+                              m_charaBalloonUI->Size().y);
 }
 
 void AreaIconUI::OnCreate() {

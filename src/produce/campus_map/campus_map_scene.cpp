@@ -61,6 +61,8 @@ class CampusMapScene : public MenuSceneBase {
         m_friendPointLabelUI->SetText(std::to_string(MngCurrencyData::Friend()));
     }
 
+    void DoUnitTest() override {}
+
     void DoPreMove(Action<> onCompleted) override { onCompleted(); }
 
     bool DoOnReleasedBackButtonUI() override {

@@ -119,8 +119,7 @@ private:
 
     /// The chapters of the quests last taken, in the shared order, from the start of the list.
     void UpdateChapterList() {
-        m_chapterList = ToChapterList(m_questList);
-        if (m_sortData->IsDesc()) std::ranges::reverse(m_chapterList);
+        m_chapterList = QuestDataExt::SortAtData(ToChapterList(m_questList), *m_sortData);
         m_chapterListUI->ClearAndCreate(m_chapterList);
         if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
         m_ascButtonUI->SetDisp(*m_sortData);

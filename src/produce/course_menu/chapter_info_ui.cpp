@@ -14,10 +14,11 @@ void ChapterInfoUI::SetDisp(const ChapterHeading& heading) {
     m_chapterNumberUI->SetValue(heading.number);
     m_nameLabelUI->SetText(heading.name);
 
+    // The base hides the rest when there is no progress; it is drawn all the same.
     m_progressBaseUI->SetActive(heading.progress.has_value());
-    if (!heading.progress) return;
-    m_progressGaugeUI->SetFillAmount(static_cast<float>(*heading.progress) / 100);
-    m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, *heading.progress);
+    const int progress = heading.progress.value_or(0);
+    m_progressGaugeUI->SetFillAmount(static_cast<float>(progress) / 100);
+    m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, progress);
     m_progressLabelUI->SetActive(!heading.isComplete);
     m_maxProgressIconUI->SetActive(heading.isComplete);
 }

@@ -46,7 +46,6 @@ class EpisodeSelectScene : public CourseMenuScene {
             Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_data = EpisodeSelectDoor::door.Take();
-        m_data.m_sortData->ResetFilter();
         const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
         m_musicImageUIList = GetComponentsInChildren<UIMusicImage>(true);
@@ -76,6 +75,8 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (m_loader) m_loader->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::MUSIC_JACKET);
     }
+
+    void DoUnitTest() override {}
 
     void RegisterEvent() {
         m_ascButtonUI->mReleased = Weak(this, [this] {
@@ -107,8 +108,9 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     /// The quests of the chosen difficulty, highest id first when the order is descending.
     PtrList<QuestData> QuestsOfTab() const {
-        PtrList<QuestData> quests = SortAtData(
-            FindAllAtDifficultType(m_data.m_questList, m_selectedTabType.Value()), *m_data.m_sortData);
+        PtrList<QuestData> quests = QuestDataExt::SortAtData(
+            QuestDataExt::FindAllAtDifficultType(m_data.m_questList, m_selectedTabType.Value()),
+            *m_data.m_sortData);
         std::ranges::reverse(quests);
         return quests;
     }
@@ -122,8 +124,8 @@ class EpisodeSelectScene : public CourseMenuScene {
             return quest->ChapterId() == selected->ChapterId();
         };
         if (!Any(m_data.m_questList, isOfChapter)) return;
-        const PtrList<QuestData> chapter =
-            FindAllAtDifficultType(FindAll(m_data.m_questList, isOfChapter), selected->DifficultType());
+        const PtrList<QuestData> chapter = QuestDataExt::FindAllAtDifficultType(
+            FindAll(m_data.m_questList, isOfChapter), selected->DifficultType());
         const int index = FindIndex(
             chapter, [&](const Ptr<QuestData>& quest) { return quest->QuestId() == selectedQuestId; });
         const int steps = chapter.Count() - 1 - index - m_focusIndexOffset;
@@ -178,9 +180,15 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (std::max(MngPlayerData::Stamina(), MngPlayerData::StaminaMax()) < quest->UseStamina())
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
-        const Action<> onBack = [type = m_backgroundType] { ThreeDBackgroundScene::SetType(type, false); };
-        SupportSelectDoor::LoadAdditive(ShowOrHide(),
-                                        {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
+        // Back: the list goes, the background comes back, and then this screen as it was.
+        const Action<bool> setShown = ShowOrHide();
+        const Action<> onBack = [setShown, type = m_backgroundType] {
+            SceneTypeExt::Unload(SceneType::SupportSelectScene);
+            ThreeDBackgroundScene::SetType(type, false);
+            setShown(true);
+        };
+        SupportSelectDoor::door.OpenOver(setShown,
+                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
 
     Ref<ChapterInfoUI> m_chapterInfoUI;

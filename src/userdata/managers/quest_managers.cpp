@@ -49,10 +49,11 @@ void Clear() {
 
 void RegisterNotify() {
     SubscribeOnce();
-    OnLoadDataShared(
-        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<QuestData>(PartsOf(data, data->quest_list)); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToList(QuestDataExt::ToWithMst(PartsOf(data, data->quest_list)));
+    });
     Protocol::recv_quest_occur_r +=
-        [](const auto& push) { AddRange(g_list, ToWithMst<QuestData>(push.quest_list)); };
+        [](const auto& push) { AddRange(g_list, ToList(QuestDataExt::ToWithMst(push.quest_list))); };
 }
 
 } // namespace MngQuestData

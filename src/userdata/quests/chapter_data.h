@@ -19,7 +19,7 @@ public:
     const PtrList<QuestData>& QuestList() const { return m_questList; }
     /// The chapter's quests of that difficulty, in the order of the list.
     PtrList<QuestData> GetQuestListAtDifficultType(QUEST_DIFFICULT_TYPE type) const {
-        return FindAllAtDifficultType(m_questList, type);
+        return QuestDataExt::FindAllAtDifficultType(m_questList, type);
     }
     int GetCountAtDifficultType(QUEST_DIFFICULT_TYPE type) const;
     bool ContainsQuestId(QUEST_DIFFICULT_TYPE type, u32 questId) const;

@@ -5,6 +5,7 @@
 #include "core/strings.h"
 #include "master/quests/lesson.h"
 #include "protocol/messages/quest.h"
+#include "userdata/quests/chapter_data.h"
 
 namespace kelm {
 
@@ -43,10 +44,6 @@ bool QuestData::IsSkipAdv() const {
     return (IsClear() || IsNotEasy()) && MngGameSettingData::Data()->IsSkipClearedProduceAdv();
 }
 
-Ptr<QuestGuestCharaData> QuestData::GuestCharaData() const {
-    return New<QuestGuestCharaData>(OrEmpty(m_mst).QuestGuestCharaMst());
-}
-
 ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)
     : Number(index + 1), LiveCount(quest.LiveCount()) {
     const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
@@ -64,8 +61,10 @@ PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
     return songs;
 }
 
-PtrList<QuestFirstClearRewardMst> QuestData::FirstClearRewardMstList() const {
-    return QuestFirstClearRewardTable::FindAllAtQuestId(QuestId());
+const PtrList<QuestFirstClearRewardMst>& QuestData::FirstClearRewardMstList() const {
+    if (!m_firstClearRewardMstList)
+        m_firstClearRewardMstList = QuestFirstClearRewardTable::FindAllAtQuestId(QuestId());
+    return *m_firstClearRewardMstList;
 }
 
 Ptr<QuestMissionCompleteRewardMst> QuestData::CompleteRewardMst() const {
@@ -81,6 +80,8 @@ PtrList<ItemMst> QuestData::ItemList() const {
     return ItemTable::FindEach(&ItemMst::ItemId, ToList(Distinct(ids)));
 }
 
+namespace QuestDataExt {
+
 Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
     return ElementAtOrDefault(FindAllAtDifficultType(quests, type), 0);
 }
@@ -92,6 +93,12 @@ PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUES
 PtrList<QuestData> SortAtData(const PtrList<QuestData>& quests, const QuestSortData& data) {
     return ReverseIfDesc(OrderByDescending(quests, &QuestData::QuestId), data);
 }
+
+PtrList<ChapterData> SortAtData(const PtrList<ChapterData>& chapters, const QuestSortData& data) {
+    return ReverseIfDesc(chapters, data);
+}
+
+} // namespace QuestDataExt
 
 EpisodeData::EpisodeData(u32 episodeId, const PtrList<QuestData>& quests)
     : m_episodeId(episodeId),

@@ -9,6 +9,7 @@
 namespace kelm {
 
 struct RecvQuestResultInfoR;
+class ChapterData;
 
 /// The icon beside a quest or a chapter.
 KELM_ENUM(QuestStatus, NONE, NEW, CLEAR, COMPLETE);
@@ -37,24 +38,14 @@ private:
     bool m_isClear;
 };
 
-/// The idol who visits a course.
-class QuestGuestCharaData {
-public:
-    explicit QuestGuestCharaData(Ptr<QuestGuestCharaMst> mst) : m_mst(std::move(mst)) {}
-    const Ptr<QuestGuestCharaMst>& Mst() const { return m_mst; }
-    KELM_FORWARD(OrEmpty(m_mst), CharaId)
-    string Name() const { return OrEmpty(m_mst).FullName(); }
-
-private:
-    Ptr<QuestGuestCharaMst> m_mst;
-};
-
 /// The player's progress on one difficulty of one episode. The lists are built anew on each call.
 class QuestData : public SharedWrapper<QuestDataP> {
 public:
     explicit QuestData(const QuestDataP& data = {});
     /// Over the payload handed in, such as a login's own record.
     explicit QuestData(Ptr<QuestDataP> data);
+    /// Over a copy of the other's payload, joined with its row anew.
+    QuestData(const QuestData& other) : QuestData(other.Data()) {}
 
     u32 Id() const { return m_data->quest_id; }
     u32 QuestId() const { return m_data->quest_id; }
@@ -62,11 +53,11 @@ public:
     bool IsNotNew() const { return !IsNew(); }
     /// Raised by every quest after its new flag is written.
     static inline Event<> mChanged;
-    void SetIsNew(bool isNew) {
-        m_data->new_flag = isNew;
+    void SetIsNew(u8 newFlag) {
+        m_data->new_flag = newFlag;
         mChanged();
     }
-    void Read() { SetIsNew(false); }
+    void Read() { SetIsNew(0); }
     bool IsClear() const { return m_data->clear_flag == 1; }
     bool IsNotClear() const { return !IsClear(); }
     bool IsClearMission1() const { return m_data->mission1_clear_flag == 1; }
@@ -100,7 +91,10 @@ public:
     /// Whether the player has seen its stories and has chosen to skip such.
     bool IsSkipAdv() const;
 
-    Ptr<QuestGuestCharaData> GuestCharaData() const;
+    /// The guest row's one record.
+    Ptr<QuestGuestCharaData> GuestCharaData() const {
+        return GuestCharaDataOf(OrEmpty(m_mst).QuestGuestCharaMst());
+    }
     PtrList<ChallengeMusicData> ChallengeMusicList() const;
     Ptr<QuestMissionData> MissionData1() const {
         return New<QuestMissionData>(MissionId1(), IsClearMission1());
@@ -112,7 +106,8 @@ public:
         return New<QuestMissionData>(MissionId3(), IsClearMission3());
     }
     PtrList<QuestMissionData> MissionList() const { return {MissionData1(), MissionData2(), MissionData3()}; }
-    PtrList<QuestFirstClearRewardMst> FirstClearRewardMstList() const;
+    /// Looked up on the first call and kept.
+    const PtrList<QuestFirstClearRewardMst>& FirstClearRewardMstList() const;
     PtrList<RewardData> FirstClearRewardList() const { return ToRewardList(FirstClearRewardMstList()); }
     /// The reward for all three missions; a quest without one shows the first of the table.
     Ptr<QuestMissionCompleteRewardMst> CompleteRewardMst() const;
@@ -122,16 +117,32 @@ public:
 
 private:
     Ptr<QuestMst> m_mst;
+    mutable optional<PtrList<QuestFirstClearRewardMst>> m_firstClearRewardMstList;
 };
 
 KELM_ENUM(QUEST_FILTER_FLAG);
 enum class QuestSortType {};
 using QuestSortData = SortData<QUEST_FILTER_FLAG, QuestSortType, QuestSortType{}, Descending, ShowsFilter>;
 
+namespace QuestDataExt {
+/// The first quest of that difficulty, or null.
 Ptr<QuestData> FindAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
 PtrList<QuestData> FindAllAtDifficultType(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type);
+/// A record for each payload, made as the walk reaches it.
+template <std::ranges::viewable_range R>
+auto ToWithMst(R&& payloads) {
+    return ToWithMstOnDemand<QuestData>(std::forward<R>(payloads));
+}
+/// For each id in order, the first quest with it, or null where the list has none.
+inline PtrList<QuestData> ToListFromQuestIdList(const PtrList<QuestData>& quests,
+                                                const List<u32>& questIdList) {
+    return ToListFromIdList(quests, questIdList);
+}
 /// The highest id first, so that the default, descending, state lists the lowest first.
 PtrList<QuestData> SortAtData(const PtrList<QuestData>& quests, const QuestSortData& data);
+/// The chapters as given, reversed whole when descending.
+PtrList<ChapterData> SortAtData(const PtrList<ChapterData>& chapters, const QuestSortData& data);
+} // namespace QuestDataExt
 
 /// The unlocked difficulties of one episode; the others are null.
 class EpisodeData {
@@ -139,7 +150,9 @@ public:
     EpisodeData(u32 episodeId, const PtrList<QuestData>& quests);
 
     u32 EpisodeId() const { return m_episodeId; }
-    Ptr<QuestData> GetData(QUEST_DIFFICULT_TYPE type) const { return FindAtDifficultType(m_quests, type); }
+    Ptr<QuestData> GetData(QUEST_DIFFICULT_TYPE type) const {
+        return QuestDataExt::FindAtDifficultType(m_quests, type);
+    }
     Ptr<QuestData> EasyData() const { return GetData(QUEST_DIFFICULT_TYPE::EASY); }
     Ptr<QuestData> NormalData() const { return GetData(QUEST_DIFFICULT_TYPE::NORMAL); }
     Ptr<QuestData> HardData() const { return GetData(QUEST_DIFFICULT_TYPE::HARD); }
