@@ -1,5 +1,4 @@
 #include "doors/expedition_scene.h"
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "doors/home_scene.h"
@@ -38,7 +37,6 @@ class ExpeditionScene : public MenuSceneBase {
                       m_slideUI->PlaySlideInIf(!MngExpeditionData::IsCompleted(), true);
                       RegisterEvents();
                       UpdateDisp();
-                      FadeManager::FadeIn();
                       SingleTask tutorial;
                       tutorial.Add("slide", Weak(this, [this](Action<> next) {
                                        m_slideUI->WaitCompleteSlideIn(next);
@@ -86,10 +84,8 @@ class ExpeditionScene : public MenuSceneBase {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
             Weak(this, &ExpeditionScene::OpenList);
-        m_runningBaseUI.m_detailButtonUI->mReleased = Weak(this, [this] {
-            if (const auto data = MngExpeditionData::Data(); data && data->Mst())
-                m_detailUI->Open(data->Mst());
-        });
+        m_runningBaseUI.m_detailButtonUI->mReleased =
+            Weak(this, [this] { m_detailUI->Open(MngExpeditionData::Data()->Mst()); });
         m_runningBaseUI.m_skipButtonUI->mReleased = Weak(this, [this] {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
@@ -134,7 +130,6 @@ class ExpeditionScene : public MenuSceneBase {
             view->SetActive(false);
         m_lockBaseUI->SetActive(false);
         m_resultUI->SetActive(false);
-        m_topLayerUI->SetActive(true);
         if (MngPlayerData::IsLockExpedition()) {
             m_lockBaseUI->SetActive(true);
             m_lockInfoLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
@@ -145,10 +140,12 @@ class ExpeditionScene : public MenuSceneBase {
         switch (MngExpeditionData::Status()) {
         case EXPEDITION_STATUS::NONE:
         case EXPEDITION_STATUS::SIZEOF:
+            m_topLayerUI->SetActive(true);
             m_defaultBaseUI.m_root->SetActive(true);
             m_defaultBaseUI.UpdateDisp();
             break;
         case EXPEDITION_STATUS::RUNNING:
+            m_topLayerUI->SetActive(true);
             m_runningBaseUI.m_root->SetActive(true);
             m_runningBaseUI.UpdateDisp(*data, SkipTask::UseBilling());
             break;

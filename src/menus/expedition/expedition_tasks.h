@@ -15,6 +15,8 @@ private:
     void Check(Action<> next);
     void Confirm(Action<> next);
     void Receive(Action<> next);
+    /// Tells the player that the rewards are in the present box.
+    void ShowCompleteMessage(Action<> next);
 
     Ptr<ExpeditionData> m_data;
     optional<SingleTaskReusable> m_task;

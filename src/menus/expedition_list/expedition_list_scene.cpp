@@ -41,7 +41,9 @@ private:
                      m_paramIconUI)
 };
 
-class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>> {
+class ExpeditionScrollUI : public MultilineScrollUI {};
+
+class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>, ExpeditionScrollUI> {
 public:
     Action<Ptr<ExpeditionMst>> mReleased;
 

@@ -27,8 +27,10 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_emptySpriteUI, m_getMarkUI, m_rewardIconUI)
 };
 
+class RewardScrollUI : public MultilineScrollUI {};
+
 /// Rewards as a row of icons. New cells take the list's two flags.
-class RewardListUI : public UISimpleScrollBase<RewardItemUI, Ptr<RewardData>> {
+class RewardListUI : public UISimpleScrollBase<RewardItemUI, Ptr<RewardData>, RewardScrollUI> {
 public:
     void SetIsDispCount(bool isDispCount);
 
