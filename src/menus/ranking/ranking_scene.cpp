@@ -27,7 +27,9 @@ class ProducerRankingItemUI : public RankingItemUIBase<ProducerRankingData> {
         return line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK);
     }
 };
-class ProducerRankingListUI : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData> {};
+class ProducerRankingScrollUI : public MultilineScrollUI {};
+class ProducerRankingListUI
+    : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData, ProducerRankingScrollUI> {};
 
 /// The player's own line of a tab.
 class SelfProducerRankingItemUI : public CachableBehaviour {
@@ -89,6 +91,7 @@ class RankingScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
+        for (const Ref<Widget>& page : m_tabPageList) page->SetAlpha(1);
         SingleTask task;
         task.Add("info", Weak(this, &RankingScene::FetchInfo));
         task.Play("RankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
@@ -128,11 +131,11 @@ class RankingScene : public SlideMenuSceneBase {
         m_emptyInfoLabelUI->SetText(ToText(EVENT_RANKING_EMPTY));
         m_calcInfoLabelUI->SetText(
             FormatWith(EVENT_RANKING_CALC, m_info->CalcEndTime().ToString(ToText(RANKING_DATE_TIME_FORMAT))));
-        RegisterEvents();
-        if (!isValid) return;
+        if (!isValid) return RegisterEvents();
         m_producerListUI->ClearAndCreate(m_info->ProducerRankingList());
         m_producerSelfUI->SetDisp(*m_info->SelfRankingData());
         OnChangedSelectedTab();
+        RegisterEvents();
         const string format = ToText(RANKING_TERM_FORMAT);
         m_termStartLabelUI->SetText(m_info->BeginTime().ToString(format));
         m_termEndLabelUI->SetText(m_info->EndTime().ToString(format));
@@ -180,11 +183,12 @@ class RankingScene : public SlideMenuSceneBase {
     void OnChangedSelectedTab() {
         const RankingTabType selected = m_selectedTab.Value();
         for (size_t i = 0; i < m_tabPageList.size(); ++i)
-            m_tabPageList[i]->SetActive(static_cast<int>(i) == static_cast<int>(selected));
+            m_tabPageList[i]->SetAlpha(static_cast<int>(i) == static_cast<int>(selected) ? 1 : 0);
         for (const Ref<RankingTabButtonUI>& button : m_tabButtonUIList) button->SetDisp(selected);
     }
 
-    Ref<SceneObject> m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI, m_charaProducerPageUI;
+    Ref<SceneObject> m_mainPageUI, m_emptyPageUI, m_calcPageUI;
+    Ref<Widget> m_producerPageUI, m_charaProducerPageUI;
     Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI, m_termEndLabelUI,
         m_charaTitleLabelUI;
     Ref<RankingTabButtonUI> m_producerTabButtonUI, m_charaProducerTabButtonUI;
@@ -194,7 +198,7 @@ class RankingScene : public SlideMenuSceneBase {
     Ref<CharaSelectUI> m_charaSelectUI;
     Selectable<RankingTabType> m_selectedTab{RankingTabType::PRODUCER};
     List<Ref<RankingTabButtonUI>> m_tabButtonUIList;
-    List<Ref<SceneObject>> m_tabPageList;
+    List<Ref<Widget>> m_tabPageList;
     Ptr<RankingGetInfoData> m_info;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI,
                      m_charaProducerPageUI, m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI,
