@@ -82,20 +82,20 @@ class ExpeditionScene : public MenuSceneBase {
 
     void RegisterEvents() {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
+        m_defaultBaseUI.mReleasedListButtonUI() = m_runningBaseUI.mReleasedListButtonUI() =
             Weak(this, &ExpeditionScene::OpenList);
-        m_runningBaseUI.m_detailButtonUI->mReleased =
+        m_runningBaseUI.mReleasedDetailButtonUI() =
             Weak(this, [this] { m_detailUI->Open(MngExpeditionData::Data()->Mst()); });
-        m_runningBaseUI.m_skipButtonUI->mReleased = Weak(this, [this] {
+        m_runningBaseUI.mReleasedSkipButtonUI() = Weak(this, [this] {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
             CardDetailUI::OpenFromCardData(card, ToList(NotNull(MngExpeditionData::CardListOrDefault())),
                                            GetRoot());
         });
-        m_runningBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;
-        m_completeBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;
-        m_completeBaseUI.m_receiveButtonUI->mReleased = Weak(this, [this] {
+        m_runningBaseUI.mReleasedOrHoldCardIconUI() = openCard;
+        m_completeBaseUI.mReleasedOrHoldCardIconUI() = openCard;
+        m_completeBaseUI.mReleasedReceiveButtonUI() = Weak(this, [this] {
             m_receiveTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
