@@ -61,13 +61,18 @@ public:
         m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
     }
 
-private:
-    void OnCreate() override {
+    /// Makes a release of the button tell its tab; once only.
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
         m_baseUI->mReleased = Weak(this, [this] { mReleased(m_type); });
     }
 
+private:
+    void OnCreate() override { Init(); }
+
     Ref<UIButtonEvent> m_baseUI;
     RankingTabType m_type = RankingTabType::PRODUCER;
+    bool m_isInit = false;
     KELM_FIELDS(m_baseUI, m_type)
 };
 
