@@ -46,7 +46,7 @@ class ExpeditionScene : public MenuSceneBase {
                           MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::EXPEDITION_DETAIL_HOME, next);
                       });
                       tutorial.Play(Weak(this, [this] {
-                          SendAndOpenIfNotNull(m_simpleTutorialUI, TUTORIAL_FLAG::EXPEDITION_DETAIL);
+                          m_simpleTutorialUI->SendAndOpen(TUTORIAL_FLAG::EXPEDITION_DETAIL);
                       }));
                       onCompleted();
                   }));

@@ -11,9 +11,7 @@ class RewardItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<RewardData>& reward);
     /// Shows the bound reward again.
-    void UpdateDisp() {
-        if (m_data) SetDisp(m_data);
-    }
+    void UpdateDisp() { SetDisp(m_data); }
     /// Without the count, the icon shows no amount.
     void SetIsDispCount(bool isDispCount);
     void SetIsGet(bool isGet) { m_isGet = isGet; }
