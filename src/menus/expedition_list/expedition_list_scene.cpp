@@ -113,7 +113,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<ExpeditionSortData>& decided) {
-                                     m_sortData = *decided;
+                                     m_sortData.Set(*decided);
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();

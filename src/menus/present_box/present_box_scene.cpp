@@ -119,7 +119,7 @@ private:
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);
         m_sortButtonUI->mReleased = Weak(this, [this] {
             m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<PresentSortData>& decided) {
-                                     m_sortData = *decided;
+                                     m_sortData.Set(*decided);
                                      Refresh();
                                  }));
         });
