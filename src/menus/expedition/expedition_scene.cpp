@@ -26,7 +26,9 @@ class ExpeditionScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::Disable();
-        const bool isChecked = ExpeditionDoor::door.Take().m_isChecked;
+        // The record stays in the door until the scene is destroyed.
+        const optional<ExpeditionSceneData>& sceneData = ExpeditionDoor::door.Pending();
+        const bool isChecked = sceneData && sceneData->m_isChecked;
         SingleTask task;
         task.Add("check", [isChecked](Action<> next) {
             if (isChecked) return next();
@@ -90,13 +92,12 @@ class ExpeditionScene : public MenuSceneBase {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(MngExpeditionData::CardListOrDefault())),
-                                           GetRoot());
+            CardDetailUI::OpenFromCardData(card, MngExpeditionData::Data()->CardList(), GetRoot());
         });
         m_runningBaseUI.mReleasedOrHoldCardIconUI() = openCard;
         m_completeBaseUI.mReleasedOrHoldCardIconUI() = openCard;
         m_completeBaseUI.mReleasedReceiveButtonUI() = Weak(this, [this] {
-            m_receiveTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
+            m_receiveTask.Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
@@ -187,7 +188,7 @@ class ExpeditionScene : public MenuSceneBase {
     Ref<SuccessEffect> m_successEffect;
     Ref<expedition_list::ExpeditionDetailUI> m_detailUI;
     Ref<SkipTask> m_skipTask;
-    Ref<ReceiveTask> m_receiveTask;
+    ReceiveTask m_receiveTask;
     Ref<SimpleTutorialUI> m_simpleTutorialUI;
     Ref<UIButtonEvent> m_presentBoxButtonUI, m_helpButtonUI;
     Ref<SlideUIBase> m_slideUI;
@@ -196,8 +197,7 @@ class ExpeditionScene : public MenuSceneBase {
     bool m_isSending = false;
     KELM_FIELDS(m_backButtonUI, m_defaultBaseUI, m_runningBaseUI, m_completeBaseUI, m_lockBaseUI,
                 m_topLayerUI, m_lockInfoLabelUI, m_resultUI, m_successEffect, m_detailUI, m_skipTask,
-                m_receiveTask, m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI, m_slideUI,
-                m_updateInterval)
+                m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI, m_slideUI, m_updateInterval)
 };
 
 KELM_COMPONENT(ExpeditionScene)

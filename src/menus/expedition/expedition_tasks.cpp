@@ -7,7 +7,6 @@
 
 namespace kelm::expedition {
 
-KELM_COMPONENT(ReceiveTask)
 KELM_COMPONENT(SkipTask)
 
 void ReceiveTask::Play(const Ptr<ExpeditionData>& data, Action<> onCompleted) {
