@@ -12,7 +12,6 @@
 namespace kelm::mission {
 
 KELM_COMPONENT(ReceiveResultUI)
-KELM_COMPONENT(ReceiveTask)
 
 PtrList<RewardData> ReceivedRewards(const PtrList<MissionData>& list, const List<u32>& unreceivedIds) {
     PtrList<RewardData> rewards;
