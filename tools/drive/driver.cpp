@@ -24,6 +24,7 @@
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/misc.h"
+#include "protocol/messages/present.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/ranking.h"
 #include "protocol/messages/system.h"
@@ -106,6 +107,7 @@ Driver::Driver(LocalServer* server, string shotFolder)
     }});
     CountReplies<Protocol::recv_set_main_deck_data_r>("main-deck-sends");
     CountReplies<Protocol::recv_update_card_lock_r>("card-lock-sends");
+    CountReplies<Protocol::recv_present_read_r>("present-reads");
     CountReplies<Protocol::recv_quest_get_banner_list_r>("quest-banner-lists");
     // One a start.
     CountReplies<Protocol::recv_get_version_r>("version-checks");

@@ -24,6 +24,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/tab_button.h"
 #include "ui/icons/costume_icon.h"
 #include "ui/icons/notice_icon.h"
 #include "userdata/managers/mng_card_data.h"
@@ -196,6 +197,19 @@ string ShownBadges() {
     return badges.empty() ? "none" : fmt::format("{}", fmt::join(badges, " "));
 }
 
+/// The caption pictures of the tabs on show, by tab: "Normal:buttontabtext_normal_on Event:..."; "none"
+/// without one.
+string TabCaptions() {
+    List<string> captions;
+    for (const Ref<UITabButton>& tab : Scenes::FindComponents<UITabButton>()) {
+        const Ref<Transform> caption = tab->Find("textUI");
+        const Ref<Sprite> sprite = caption ? caption->GetComponent<Sprite>() : nullptr;
+        if (tab->IsActiveInHierarchy() && sprite)
+            captions.push_back(fmt::format("{}:{}", tab->GetSceneObject()->Name(), sprite->SpriteName()));
+    }
+    return captions.empty() ? "none" : fmt::format("{}", fmt::join(captions, " "));
+}
+
 /// The produce top's event banner: whether it is shown, and whether its picture is there, on its way or not
 /// asked for: "shown picture", "hidden empty"; "none" off that screen.
 string EventBanner() {
@@ -265,6 +279,7 @@ const Probe PROBES[] = {
     {"setup-greyed-places", SetupGreyedPlaces},
     {"greyed-buttons", GreyedButtons},
     {"shown-badges", ShownBadges},
+    {"tab-captions", TabCaptions},
     {"vr-standing", VrStanding},
     {"looping-se", LoopingSe},
     {"time-scale", [] { return fmt::to_string(Time::TimeScale()); }},

@@ -4,9 +4,11 @@
 
 namespace kelm {
 
-void ReceiveResultUIBase::Show(const string& info, const PtrList<RewardData>& rewards, Action<> onClosed) {
+void ReceiveResultUIBase::Show(const string& info, const PtrList<RewardData>& rewards, Action<> onClosed,
+                               Action<> onClosing) {
     m_infoLabelUI->SetText(info);
-    const Action<> close = m_uiDialog->Closer(Weak(this, [this, onClosed] {
+    const Action<> close = m_uiDialog->Closer(Weak(this, [this, onClosed, onClosing] {
+        if (onClosing) onClosing();
         m_rewardListUI->ClearAndCreate({});
         onClosed();
     }));

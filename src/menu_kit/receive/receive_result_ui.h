@@ -10,8 +10,9 @@ namespace kelm {
 /// The dialog that lists what a receipt gave, over a line of information. OK and the back key close it.
 class ReceiveResultUIBase : public CachableBehaviour {
 protected:
-    /// `onClosed` runs once it has closed and its list is emptied.
-    void Show(const string& info, const PtrList<RewardData>& rewards, Action<> onClosed);
+    /// Once it has closed, `onClosing` runs, then its list is emptied, then `onClosed` runs.
+    void Show(const string& info, const PtrList<RewardData>& rewards, Action<> onClosed,
+              Action<> onClosing = {});
 
 private:
     Ref<UIDialog> m_uiDialog;

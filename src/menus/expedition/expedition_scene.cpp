@@ -1,5 +1,4 @@
 #include "doors/expedition_scene.h"
-#include "app/fade_manager.h"
 #include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "doors/home_scene.h"
@@ -27,7 +26,9 @@ class ExpeditionScene : public MenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::Disable();
-        const bool isChecked = ExpeditionDoor::door.Take().m_isChecked;
+        // The record stays in the door until the scene is destroyed.
+        const optional<ExpeditionSceneData>& sceneData = ExpeditionDoor::door.Pending();
+        const bool isChecked = sceneData && sceneData->m_isChecked;
         SingleTask task;
         task.Add("check", [isChecked](Action<> next) {
             if (isChecked) return next();
@@ -38,7 +39,6 @@ class ExpeditionScene : public MenuSceneBase {
                       m_slideUI->PlaySlideInIf(!MngExpeditionData::IsCompleted(), true);
                       RegisterEvents();
                       UpdateDisp();
-                      FadeManager::FadeIn();
                       SingleTask tutorial;
                       tutorial.Add("slide", Weak(this, [this](Action<> next) {
                                        m_slideUI->WaitCompleteSlideIn(next);
@@ -48,7 +48,7 @@ class ExpeditionScene : public MenuSceneBase {
                           MngTutorialFlag::SendTutorialSetFlag(TUTORIAL_FLAG::EXPEDITION_DETAIL_HOME, next);
                       });
                       tutorial.Play(Weak(this, [this] {
-                          SendAndOpenIfNotNull(m_simpleTutorialUI, TUTORIAL_FLAG::EXPEDITION_DETAIL);
+                          m_simpleTutorialUI->SendAndOpen(TUTORIAL_FLAG::EXPEDITION_DETAIL);
                       }));
                       onCompleted();
                   }));
@@ -84,23 +84,20 @@ class ExpeditionScene : public MenuSceneBase {
 
     void RegisterEvents() {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
-        m_defaultBaseUI.m_listButtonUI->mReleased = m_runningBaseUI.m_listButtonUI->mReleased =
+        m_defaultBaseUI.mReleasedListButtonUI() = m_runningBaseUI.mReleasedListButtonUI() =
             Weak(this, &ExpeditionScene::OpenList);
-        m_runningBaseUI.m_detailButtonUI->mReleased = Weak(this, [this] {
-            if (const auto data = MngExpeditionData::Data(); data && data->Mst())
-                m_detailUI->Open(data->Mst());
-        });
-        m_runningBaseUI.m_skipButtonUI->mReleased = Weak(this, [this] {
+        m_runningBaseUI.mReleasedDetailButtonUI() =
+            Weak(this, [this] { m_detailUI->Open(MngExpeditionData::Data()->Mst()); });
+        m_runningBaseUI.mReleasedSkipButtonUI() = Weak(this, [this] {
             m_skipTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         const auto openCard = Weak(this, [this](POSITION_TYPE, Ptr<CardData> card) {
-            CardDetailUI::OpenFromCardData(card, ToList(NotNull(MngExpeditionData::CardListOrDefault())),
-                                           GetRoot());
+            CardDetailUI::OpenFromCardData(card, MngExpeditionData::Data()->CardList(), GetRoot());
         });
-        m_runningBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;
-        m_completeBaseUI.m_cardIconUIList->mReleasedOrHold = openCard;
-        m_completeBaseUI.m_receiveButtonUI->mReleased = Weak(this, [this] {
-            m_receiveTask->Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
+        m_runningBaseUI.mReleasedOrHoldCardIconUI() = openCard;
+        m_completeBaseUI.mReleasedOrHoldCardIconUI() = openCard;
+        m_completeBaseUI.mReleasedReceiveButtonUI() = Weak(this, [this] {
+            m_receiveTask.Play(MngExpeditionData::Data(), Weak(this, &ExpeditionScene::UpdateDisp));
         });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
@@ -134,7 +131,6 @@ class ExpeditionScene : public MenuSceneBase {
             view->SetActive(false);
         m_lockBaseUI->SetActive(false);
         m_resultUI->SetActive(false);
-        m_topLayerUI->SetActive(true);
         if (MngPlayerData::IsLockExpedition()) {
             m_lockBaseUI->SetActive(true);
             m_lockInfoLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::HOME_EXPEDITION_LOCK_MESSAGE,
@@ -145,10 +141,12 @@ class ExpeditionScene : public MenuSceneBase {
         switch (MngExpeditionData::Status()) {
         case EXPEDITION_STATUS::NONE:
         case EXPEDITION_STATUS::SIZEOF:
+            m_topLayerUI->SetActive(true);
             m_defaultBaseUI.m_root->SetActive(true);
             m_defaultBaseUI.UpdateDisp();
             break;
         case EXPEDITION_STATUS::RUNNING:
+            m_topLayerUI->SetActive(true);
             m_runningBaseUI.m_root->SetActive(true);
             m_runningBaseUI.UpdateDisp(*data, SkipTask::UseBilling());
             break;
@@ -190,7 +188,7 @@ class ExpeditionScene : public MenuSceneBase {
     Ref<SuccessEffect> m_successEffect;
     Ref<expedition_list::ExpeditionDetailUI> m_detailUI;
     Ref<SkipTask> m_skipTask;
-    Ref<ReceiveTask> m_receiveTask;
+    ReceiveTask m_receiveTask;
     Ref<SimpleTutorialUI> m_simpleTutorialUI;
     Ref<UIButtonEvent> m_presentBoxButtonUI, m_helpButtonUI;
     Ref<SlideUIBase> m_slideUI;
@@ -199,8 +197,7 @@ class ExpeditionScene : public MenuSceneBase {
     bool m_isSending = false;
     KELM_FIELDS(m_backButtonUI, m_defaultBaseUI, m_runningBaseUI, m_completeBaseUI, m_lockBaseUI,
                 m_topLayerUI, m_lockInfoLabelUI, m_resultUI, m_successEffect, m_detailUI, m_skipTask,
-                m_receiveTask, m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI, m_slideUI,
-                m_updateInterval)
+                m_simpleTutorialUI, m_presentBoxButtonUI, m_helpButtonUI, m_slideUI, m_updateInterval)
 };
 
 KELM_COMPONENT(ExpeditionScene)

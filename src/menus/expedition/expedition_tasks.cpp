@@ -7,7 +7,6 @@
 
 namespace kelm::expedition {
 
-KELM_COMPONENT(ReceiveTask)
 KELM_COMPONENT(SkipTask)
 
 void ReceiveTask::Play(const Ptr<ExpeditionData>& data, Action<> onCompleted) {
@@ -18,6 +17,7 @@ void ReceiveTask::Play(const Ptr<ExpeditionData>& data, Action<> onCompleted) {
         m_task->Add("check", Weak(this, &ReceiveTask::Check));
         m_task->Add("confirm", Weak(this, &ReceiveTask::Confirm));
         m_task->Add("receive", Weak(this, &ReceiveTask::Receive));
+        m_task->Add("message", Weak(this, &ReceiveTask::ShowCompleteMessage));
     }
     m_task->Play(std::move(onCompleted));
 }
@@ -35,10 +35,12 @@ void ReceiveTask::Confirm(Action<> next) {
 }
 
 void ReceiveTask::Receive(Action<> next) {
-    MngExpeditionData::SendExpeditionRewardReceive(m_data, [next] {
-        OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_RECEIVE_COMPLETE_MESSAGE);
-        next();
-    });
+    MngExpeditionData::SendExpeditionRewardReceive(m_data, std::move(next));
+}
+
+void ReceiveTask::ShowCompleteMessage(Action<> next) {
+    OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_RECEIVE_COMPLETE_MESSAGE);
+    next();
 }
 
 u32 SkipTask::UseBilling() {

@@ -6,18 +6,24 @@
 
 namespace kelm::expedition {
 
-/// Receives a finished expedition's rewards, asking first when the present box would overflow.
-class ReceiveTask : public Component {
+/// Receives a finished expedition's rewards, asking first when the present box would overflow. The scene
+/// holds it; a cancel or a refused request ends the run, and the next `Play` starts again from the check.
+class ReceiveTask : public Object {
 public:
+    /// `onCompleted` runs once the rewards are in the present box.
     void Play(const Ptr<ExpeditionData>& data, Action<> onCompleted);
 
 private:
     void Check(Action<> next);
     void Confirm(Action<> next);
     void Receive(Action<> next);
+    /// Tells the player that the rewards are in the present box.
+    void ShowCompleteMessage(Action<> next);
 
     Ptr<ExpeditionData> m_data;
+    /// Built at the first `Play`.
     optional<SingleTaskReusable> m_task;
+    /// The server's word that the present box cannot take all the rewards.
     bool m_isOver = false;
 };
 

@@ -17,6 +17,7 @@ struct DefaultBaseUI {
                 m_lackExpeditionWarningLabelUI, m_listButtonUI)
 
     void UpdateDisp();
+    Action<>& mReleasedListButtonUI() { return m_listButtonUI->mReleased; }
 };
 
 /// The party that is away, and the time left.
@@ -30,6 +31,13 @@ struct RunningBaseUI {
 
     void UpdateDisp(const ExpeditionData& data, u32 skipPrice);
     void UpdateRemainTimeDisp(const ExpeditionData& data);
+    Action<>& mReleasedListButtonUI() { return m_listButtonUI->mReleased; }
+    Action<>& mReleasedDetailButtonUI() { return m_detailButtonUI->mReleased; }
+    Action<>& mReleasedSkipButtonUI() { return m_skipButtonUI->mReleased; }
+    /// The position and card of the icon released or held.
+    Action<POSITION_TYPE, Ptr<CardData>>& mReleasedOrHoldCardIconUI() {
+        return m_cardIconUIList->mReleasedOrHold;
+    }
 };
 
 /// The party back home, with its grade and the rewards to receive.
@@ -45,6 +53,11 @@ struct CompleteBaseUI {
                 m_cardIconUIList, m_rewardListUI, m_rewardArrowUI, m_rewardEmptyUI, m_receiveButtonUI)
 
     void UpdateDisp(const ExpeditionData& data);
+    Action<>& mReleasedReceiveButtonUI() { return m_receiveButtonUI->mReleased; }
+    /// The position and card of the icon released or held.
+    Action<POSITION_TYPE, Ptr<CardData>>& mReleasedOrHoldCardIconUI() {
+        return m_cardIconUIList->mReleasedOrHold;
+    }
 };
 
 } // namespace kelm::expedition

@@ -69,10 +69,6 @@ void ExpeditionDetailUI::Open(const Ptr<ExpeditionMst>& expedition, const PtrLis
 }
 
 void ExpeditionDetailUI::Close(Action<> onClosed) {
-    if (m_uiDialog->IsClose() || m_uiDialog->IsClosing()) {
-        if (onClosed) onClosed();
-        return;
-    }
     m_uiDialog->Close(Weak(this, [this, onClosed] {
         m_rewardListUI->ClearAndCreate({});
         if (onClosed) onClosed();

@@ -33,6 +33,7 @@ public:
     void Close(Action<> onClosed = {});
 
 private:
+    void OnDestroy() override { m_onDecided = {}; }
     void SetDisp(const Ptr<ExpeditionMst>& expedition);
     void Page(int offset);
     void OnDecide();

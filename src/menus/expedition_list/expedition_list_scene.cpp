@@ -13,11 +13,6 @@
 
 namespace kelm {
 
-namespace {
-/// The direction is kept for the whole run, the filter for one visit.
-ExpeditionSortData sortData{{}, {}, true};
-} // namespace
-
 namespace expedition_list {
 
 /// One expedition on offer: its name, difficulty, time and parameter.
@@ -41,7 +36,9 @@ private:
                      m_paramIconUI)
 };
 
-class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>> {
+class ExpeditionScrollUI : public MultilineScrollUI {};
+
+class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>, ExpeditionScrollUI> {
 public:
     Action<Ptr<ExpeditionMst>> mReleased;
 
@@ -71,10 +68,13 @@ KELM_COMPONENT(ExpeditionSortDialogUI)
 KELM_COMPONENT(ExpeditionListUI)
 
 class ExpeditionListScene : public SlideMenuSceneBase {
+    /// The direction is kept for the whole run, the filter for one visit.
+    static inline ExpeditionSortData m_sortData{{}, {}, true};
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
-        sortData.ResetFilter();
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(m_sortData);
         ThreeDBackgroundScene::Disable();
         SingleTask task;
         task.Add("list", Weak(this, &ExpeditionListScene::FetchList));
@@ -112,15 +112,15 @@ class ExpeditionListScene : public SlideMenuSceneBase {
     void RegisterEvents() {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<ExpeditionSortData>& decided) {
-                                     sortData = *decided;
+            m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<ExpeditionSortData>& decided) {
+                                     m_sortData.Set(*decided);
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
                                  }));
         });
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
+            m_sortData.Reverse();
             SortList();
             m_expeditionListUI->ResetPosition(m_sortedList);
             UpdateDisp();
@@ -132,7 +132,7 @@ class ExpeditionListScene : public SlideMenuSceneBase {
         });
     }
 
-    void SortList() { m_sortedList = SortAtData(m_list, sortData); }
+    void SortList() { m_sortedList = SortAtData(m_list, m_sortData); }
 
     void UpdateList() {
         m_expeditionListUI->ClearAndCreate(m_sortedList);
@@ -141,8 +141,8 @@ class ExpeditionListScene : public SlideMenuSceneBase {
 
     void UpdateDisp() {
         m_infoLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_LIST_INFO));
-        m_ascButtonUI->SetDisp(sortData);
-        m_sortButtonUI->SetDisp(sortData);
+        m_ascButtonUI->SetDisp(m_sortData);
+        m_sortButtonUI->SetDisp(m_sortData);
     }
 
     Ref<Label> m_infoLabelUI;

@@ -10,10 +10,10 @@ void RewardItemUI::SetDisp(const Ptr<RewardData>& reward) {
     const bool isValid = reward && reward->RewardId() != 0;
     m_emptySpriteUI->SetActive(!isValid);
     m_rewardIconUI->SetActive(isValid);
-    m_getMarkUI->SetActive(isValid && m_isGet);
     if (!isValid) return;
     m_rewardIconUI->SetDisp(reward);
     m_rewardIconUI->SetGrayOut(m_isGet);
+    m_getMarkUI->SetActive(m_isGet);
     if (!m_isDispCount) m_rewardIconUI->SetCount(0);
 }
 

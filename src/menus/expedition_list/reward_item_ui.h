@@ -11,9 +11,7 @@ class RewardItemUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<RewardData>& reward);
     /// Shows the bound reward again.
-    void UpdateDisp() {
-        if (m_data) SetDisp(m_data);
-    }
+    void UpdateDisp() { SetDisp(m_data); }
     /// Without the count, the icon shows no amount.
     void SetIsDispCount(bool isDispCount);
     void SetIsGet(bool isGet) { m_isGet = isGet; }
@@ -27,8 +25,10 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_emptySpriteUI, m_getMarkUI, m_rewardIconUI)
 };
 
+class RewardScrollUI : public MultilineScrollUI {};
+
 /// Rewards as a row of icons. New cells take the list's two flags.
-class RewardListUI : public UISimpleScrollBase<RewardItemUI, Ptr<RewardData>> {
+class RewardListUI : public UISimpleScrollBase<RewardItemUI, Ptr<RewardData>, RewardScrollUI> {
 public:
     void SetIsDispCount(bool isDispCount);
 

@@ -29,7 +29,6 @@ void MissionDetailUI::Open(const Ptr<MissionData>& mission, const PtrList<Missio
 }
 
 void MissionDetailUI::Close() {
-    if (m_uiDialog->IsClosing()) return;
     m_uiDialog->Close(Weak(this, [this] { m_rewardListUI->ClearAndCreate({}); }));
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "menus/expedition_list/reward_item_ui.h"
 #include "menus/mission/mission_item_ui.h"
 #include "ui/dialogs/dialog.h"
-#include "ui/lists/reward_list.h"
 
 namespace kelm::mission {
 
@@ -24,7 +24,7 @@ private:
     Ref<SceneObject> m_clearIconUI;
     Ref<Label> m_detailLabelUI, m_limitLabelUI, m_progressLabelUI;
     Ref<ProgressBar> m_progressBarUI;
-    Ref<RewardListUI> m_rewardListUI;
+    Ref<expedition_list::RewardListUI> m_rewardListUI;
     Ref<UIButtonEvent> m_challengeButtonUI, m_leftArrowUI, m_rightArrowUI;
     Ptr<MissionData> m_mission;
     PtrList<MissionData> m_list;

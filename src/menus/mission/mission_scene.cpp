@@ -17,7 +17,6 @@
 #include "menus/mission/mission_detail_ui.h"
 #include "menus/mission/receive_task.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "platform/widgets/sprite.h"
 #include "ui/buttons/tab_button_list.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/notice_icon.h"
@@ -103,10 +102,10 @@ private:
             m_detailUI->Open(mission, m_sortedList, Weak(this, &MissionScene::ChallengeMission));
         });
         m_missionListUI->mReleasedReceiveButtonUI = Weak(this, [this](Ptr<MissionData> mission) {
-            m_receiveTask->Play(mission, Weak(this, &MissionScene::OnReceived));
+            m_receiveTask.Play(mission, Weak(this, &MissionScene::OnReceived));
         });
         m_allReceiveButtonUI->mReleased =
-            Weak(this, [this] { m_receiveTask->Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
+            Weak(this, [this] { m_receiveTask.Play(Receivable(), Weak(this, &MissionScene::OnReceived)); });
         m_presentBoxButtonUI->mReleased = Weak(this, [this] {
             DoPreMove(Weak(this, [this] {
                 PresentBoxDoor::SendAndLoadAdditive(GetRoot(),
@@ -143,8 +142,10 @@ private:
     void UpdateAllReceiveButtonUI() { m_allReceiveButtonUI->SetGrayOut(Receivable().empty()); }
 
     void UpdateDisp() {
-        m_beginnerTabIconUI->SetSpriteName(IsBeginnerDone(m_list) ? m_beginnerTabSpriteNameClear
-                                                                  : m_beginnerTabSpriteNameDefault);
+        // The caption takes the name from the tabs' next marking, which follows every update.
+        m_tabButtonUIList.SetTextSpriteName(TabType::BEGINNER, IsBeginnerDone(m_list)
+                                                                   ? m_beginnerTabSpriteNameClear
+                                                                   : m_beginnerTabSpriteNameDefault);
         for (const TabType tab : EnumValues<TabType>())
             m_noticeIconUIList[static_cast<size_t>(tab)]->SetDisp(BadgeCount(m_list, ToMissionType(tab)));
         m_missionListUI->UpdateDisp();
@@ -179,18 +180,18 @@ private:
     List<Ref<SceneObject>> m_emptyLabelUIList;
     Ref<MissionListUI> m_missionListUI;
     Ref<MissionDetailUI> m_detailUI;
-    Ref<ReceiveTask> m_receiveTask;
+    ReceiveTask m_receiveTask;
     Ref<UIButtonEvent> m_presentBoxButtonUI, m_allReceiveButtonUI;
-    Ref<Sprite> m_beginnerTabIconUI;
-    string m_beginnerTabSpriteNameDefault = "glyph_sparkle";
-    string m_beginnerTabSpriteNameClear = "glyph_check";
+    /// The beginner tab's caption pictures, without "_on" or "_off".
+    string m_beginnerTabSpriteNameDefault = "buttontabtext_missionbeginner";
+    string m_beginnerTabSpriteNameClear = "buttontabtext_missionbeginnerclear";
     Ref<SlideUIBase> m_slideUI;
 
     PtrList<MissionData> m_list, m_sortedList;
     Selectable<TabType> m_selectedTabType{TabType::NORMAL};
 
     KELM_FIELDS(m_tabButtonUIList, m_backButtonUI, m_noticeIconUIList, m_emptyLabelUIList, m_missionListUI,
-                m_detailUI, m_receiveTask, m_presentBoxButtonUI, m_allReceiveButtonUI, m_beginnerTabIconUI,
+                m_detailUI, m_receiveTask, m_presentBoxButtonUI, m_allReceiveButtonUI,
                 m_beginnerTabSpriteNameDefault, m_beginnerTabSpriteNameClear, m_slideUI)
 };
 KELM_COMPONENT(MissionScene)

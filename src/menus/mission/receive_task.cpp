@@ -12,7 +12,6 @@
 namespace kelm::mission {
 
 KELM_COMPONENT(ReceiveResultUI)
-KELM_COMPONENT(ReceiveTask)
 
 PtrList<RewardData> ReceivedRewards(const PtrList<MissionData>& list, const List<u32>& unreceivedIds) {
     PtrList<RewardData> rewards;
@@ -31,10 +30,8 @@ void ReceiveResultUI::Open(const PtrList<RewardData>& rewards, const List<u32>& 
                            const PtrList<CostumeData>& alreadyGetCostumes, Action<> onCompleted) {
     if (rewards.empty()) return OpenOk(DIALOG_TEXT_ID::MISSION_CANNOT_RECEIVE, std::move(onCompleted));
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::MISSIONCOMPLETE, MngPlayerData::FavoriteCharaId());
-    Show(ToText(ResultTextId(unreceivedIds, alreadyGetCostumes)), rewards, [onCompleted] {
-        VoicePlayer::Stop();
-        onCompleted();
-    });
+    Show(ToText(ResultTextId(unreceivedIds, alreadyGetCostumes)), rewards, std::move(onCompleted),
+         [] { VoicePlayer::Stop(); });
 }
 
 void ReceiveTask::Play(const Ptr<MissionData>& mission, Action<PtrList<MissionData>> onUpdate) {

@@ -14,8 +14,8 @@ public:
 };
 
 /// Receives the rewards of one mission or many: asks the server, fetches the missions anew for the scene to
-/// redraw, shows the rewards and then the new costumes.
-class ReceiveTask : public Component {
+/// redraw, shows the rewards and then the new costumes. The scene holds it; a refused request ends the run.
+class ReceiveTask : public Object {
 public:
     void Play(const Ptr<MissionData>& mission, Action<PtrList<MissionData>> onUpdate);
     void Play(const PtrList<MissionData>& list, Action<PtrList<MissionData>> onUpdate);

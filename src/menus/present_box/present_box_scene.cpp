@@ -18,9 +18,6 @@
 namespace kelm {
 namespace {
 
-/// The sort key and direction are kept for the whole run, the filter for one visit.
-PresentSortData sortData{{}, PresentSortType::NEW, false};
-
 PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
     return FindAll(list, [](const Ptr<PresentData>& present) {
         return present->IsNotRemoved() && present->IsNotReceive();
@@ -29,23 +26,27 @@ PtrList<PresentData> Waiting(const PtrList<PresentData>& list) {
 
 } // namespace
 
-KELM_SCREEN_CALL(PresentBoxDoor::resetSortData, [] {
-    sortData.SetSortType(PresentSortType::NEW);
-    sortData.SetIsDesc(false);
-});
-
 namespace present_box {
 
 class PresentBoxScene : public MenuSceneBase {
 public:
     KELM_NESTED_ENUM(TabType, TOP, HISTORY);
 
+    /// The next visit sorts by the newest again, ascending; the filter is left as it is.
+    static void ResetSortData() {
+        m_sortData.SetSortType(PresentSortType::NEW);
+        m_sortData.SetIsDesc(false);
+    }
+
 private:
+    /// The sort key and direction are kept for the whole run, the filter for one visit.
+    static inline PresentSortData m_sortData{{}, PresentSortType::NEW, false};
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         ThreeDBackgroundScene::Disable();
-        sortData.ResetFilter();
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(m_sortData);
         m_selectedTab.SetValueWithoutCallback(TabType::TOP);
 
         SingleTask task;
@@ -117,13 +118,13 @@ private:
             Weak(this, [this](TabType type) { m_selectedTab.SetValueIfNotEqual(type); });
         m_selectedTab.mChanged = Weak(this, &PresentBoxScene::OnChangedSelectedTabType);
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<PresentSortData>& decided) {
-                                     sortData = *decided;
+            m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<PresentSortData>& decided) {
+                                     m_sortData.Set(*decided);
                                      Refresh();
                                  }));
         });
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
+            m_sortData.Reverse();
             SortList();
             m_presentListUI->ResetPosition(m_sortedList);
             UpdateDisp();
@@ -147,6 +148,7 @@ private:
         const Action<> refresh = Weak(this, &PresentBoxScene::Refresh);
         if (m_selectedTab.Value() == TabType::HISTORY) {
             m_historyListUI->ClearAndCreate({});
+            m_historyListUI->ResetPosition();
             m_historyEmptyLabelUI->SetActive(false);
             return FetchHistory(refresh);
         }
@@ -167,7 +169,7 @@ private:
         UpdateDisp();
     }
 
-    void SortList() { m_sortedList = SortAtData(m_presentList, sortData); }
+    void SortList() { m_sortedList = SortAtData(m_presentList, m_sortData); }
 
     void UpdateList() {
         if (m_selectedTab.Value() == TabType::TOP) {
@@ -188,8 +190,8 @@ private:
         m_allReceiveButtonUI->SetGrayOut(!Any(m_presentList, &PresentData::IsNotReceive));
         m_topEmptyLabelUI->SetActive(m_sortedList.empty());
         m_historyEmptyLabelUI->SetActive(m_historyList.empty());
-        m_sortButtonUI->SetDisp(sortData);
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortButtonUI->SetDisp(m_sortData);
+        m_ascButtonUI->SetDisp(m_sortData);
     }
 
     UITabButtonList<TabType> m_tabButtonUIList;
@@ -220,4 +222,6 @@ private:
 KELM_COMPONENT(PresentBoxScene)
 
 } // namespace present_box
+
+KELM_SCREEN_CALL(PresentBoxDoor::resetSortData, present_box::PresentBoxScene::ResetSortData);
 } // namespace kelm

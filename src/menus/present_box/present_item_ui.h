@@ -31,11 +31,11 @@ private:
                      m_receiveButtonUI)
 };
 
-/// The kit's recycling list of present cells, with nothing of its own.
-using PresentScrollUI = UISimpleScrollBase<PresentItemUI, Ptr<PresentData>>;
+/// The kit's recycling scroll, with nothing of its own.
+class PresentScrollUI : public MultilineScrollUI {};
 
 /// The box or the history. `mReleased` tells which present's receive button was tapped.
-class PresentListUI : public PresentScrollUI {
+class PresentListUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>, PresentScrollUI> {
 public:
     Action<Ptr<PresentData>> mReleased;
 

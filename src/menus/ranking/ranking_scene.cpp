@@ -27,7 +27,9 @@ class ProducerRankingItemUI : public RankingItemUIBase<ProducerRankingData> {
         return line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK);
     }
 };
-class ProducerRankingListUI : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData> {};
+class ProducerRankingScrollUI : public MultilineScrollUI {};
+class ProducerRankingListUI
+    : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData, ProducerRankingScrollUI> {};
 
 /// The player's own line of a tab.
 class SelfProducerRankingItemUI : public CachableBehaviour {
@@ -59,13 +61,18 @@ public:
         m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
     }
 
-private:
-    void OnCreate() override {
+    /// Makes a release of the button tell its tab; once only.
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
         m_baseUI->mReleased = Weak(this, [this] { mReleased(m_type); });
     }
 
+private:
+    void OnCreate() override { Init(); }
+
     Ref<UIButtonEvent> m_baseUI;
     RankingTabType m_type = RankingTabType::PRODUCER;
+    bool m_isInit = false;
     KELM_FIELDS(m_baseUI, m_type)
 };
 
@@ -89,6 +96,7 @@ class RankingScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
+        for (const Ref<Widget>& page : m_tabPageList) page->SetAlpha(1);
         SingleTask task;
         task.Add("info", Weak(this, &RankingScene::FetchInfo));
         task.Play("RankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
@@ -109,33 +117,34 @@ class RankingScene : public SlideMenuSceneBase {
         auto data = RankingDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
         if (data.m_rankingGetInfoData) {
-            m_info = std::move(data.m_rankingGetInfoData);
+            m_rankingGetInfoData = std::move(data.m_rankingGetInfoData);
             return next();
         }
         Protocol::SendRankingGetInfo(Weak(this, [this, next](Ptr<RankingGetInfoData> info) {
-            m_info = std::move(info);
+            m_rankingGetInfoData = std::move(info);
             next();
         }));
     }
 
     void OnLoaded() {
         using enum SYSTEM_TEXT_ID;
-        const bool isValid = m_info->IsValid();
-        const bool isCalc = m_info->RecvRankingGetInfo().event_status == EVENT_STATUS::CALC;
+        const bool isValid = m_rankingGetInfoData->IsValid();
+        const bool isCalc = m_rankingGetInfoData->RecvRankingGetInfo().event_status == EVENT_STATUS::CALC;
         m_mainPageUI->SetActive(isValid && !isCalc);
         m_calcPageUI->SetActive(isValid && isCalc);
         m_emptyPageUI->SetActive(!isValid);
         m_emptyInfoLabelUI->SetText(ToText(EVENT_RANKING_EMPTY));
         m_calcInfoLabelUI->SetText(
-            FormatWith(EVENT_RANKING_CALC, m_info->CalcEndTime().ToString(ToText(RANKING_DATE_TIME_FORMAT))));
-        RegisterEvents();
-        if (!isValid) return;
-        m_producerListUI->ClearAndCreate(m_info->ProducerRankingList());
-        m_producerSelfUI->SetDisp(*m_info->SelfRankingData());
+            FormatWith(EVENT_RANKING_CALC,
+                       m_rankingGetInfoData->CalcEndTime().ToString(ToText(RANKING_DATE_TIME_FORMAT))));
+        if (!isValid) return RegisterEvents();
+        m_producerListUI->ClearAndCreate(m_rankingGetInfoData->ProducerRankingList());
+        m_producerSelfUI->SetDisp(*m_rankingGetInfoData->SelfRankingData());
         OnChangedSelectedTab();
+        RegisterEvents();
         const string format = ToText(RANKING_TERM_FORMAT);
-        m_termStartLabelUI->SetText(m_info->BeginTime().ToString(format));
-        m_termEndLabelUI->SetText(m_info->EndTime().ToString(format));
+        m_termStartLabelUI->SetText(m_rankingGetInfoData->BeginTime().ToString(format));
+        m_termEndLabelUI->SetText(m_rankingGetInfoData->EndTime().ToString(format));
     }
 
     void RegisterEvents() {
@@ -146,8 +155,8 @@ class RankingScene : public SlideMenuSceneBase {
             m_charaSelectUI->Open(Weak(this, &RankingScene::FetchCharaRanking));
         });
         m_ruleButtonUI->mReleased = Weak(this, [this] {
-            if (m_info->RankingGroupMst())
-                WebViewDialogUI::OpenRanking(m_info->RankingGroupMst()->RankingHelpUrl);
+            if (m_rankingGetInfoData->RankingGroupMst())
+                WebViewDialogUI::OpenRanking(m_rankingGetInfoData->RankingGroupMst()->RankingHelpUrl);
         });
         const auto openOther = [](Ptr<ProducerRankingData> line) {
             CardDetailUI::OpenFromCardData(line->UserSummaryData()->CardData(), {}, {}, false, true);
@@ -166,7 +175,7 @@ class RankingScene : public SlideMenuSceneBase {
     void FetchCharaRanking(Ptr<CharaMst> chara) {
         const string title = FormatWith(SYSTEM_TEXT_ID::RANKING_CHARA_PRODUCE_RANKING_TITLE, chara->FullName);
         Protocol::SendRankingCharaProducerGetList(
-            m_info->RankingGroupMst()->CharaProducerRankingId, chara->CharaId,
+            m_rankingGetInfoData->RankingGroupMst()->CharaProducerRankingId, chara->CharaId,
             Weak(this, [this, title](Ptr<SelfRankingData> self, const PtrList<ProducerRankingData>& lines) {
                 m_charaSelectUI->Close(Weak(this, [this, title, self, lines] {
                     m_selectedTab.SetValueIfNotEqual(RankingTabType::CHARA_PRODUCER);
@@ -180,11 +189,12 @@ class RankingScene : public SlideMenuSceneBase {
     void OnChangedSelectedTab() {
         const RankingTabType selected = m_selectedTab.Value();
         for (size_t i = 0; i < m_tabPageList.size(); ++i)
-            m_tabPageList[i]->SetActive(static_cast<int>(i) == static_cast<int>(selected));
+            m_tabPageList[i]->SetAlpha(static_cast<int>(i) == static_cast<int>(selected) ? 1 : 0);
         for (const Ref<RankingTabButtonUI>& button : m_tabButtonUIList) button->SetDisp(selected);
     }
 
-    Ref<SceneObject> m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI, m_charaProducerPageUI;
+    Ref<SceneObject> m_mainPageUI, m_emptyPageUI, m_calcPageUI;
+    Ref<Widget> m_producerPageUI, m_charaProducerPageUI;
     Ref<Label> m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI, m_termEndLabelUI,
         m_charaTitleLabelUI;
     Ref<RankingTabButtonUI> m_producerTabButtonUI, m_charaProducerTabButtonUI;
@@ -194,8 +204,8 @@ class RankingScene : public SlideMenuSceneBase {
     Ref<CharaSelectUI> m_charaSelectUI;
     Selectable<RankingTabType> m_selectedTab{RankingTabType::PRODUCER};
     List<Ref<RankingTabButtonUI>> m_tabButtonUIList;
-    List<Ref<SceneObject>> m_tabPageList;
-    Ptr<RankingGetInfoData> m_info;
+    List<Ref<Widget>> m_tabPageList;
+    Ptr<RankingGetInfoData> m_rankingGetInfoData;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainPageUI, m_emptyPageUI, m_calcPageUI, m_producerPageUI,
                      m_charaProducerPageUI, m_emptyInfoLabelUI, m_calcInfoLabelUI, m_termStartLabelUI,
                      m_termEndLabelUI, m_charaTitleLabelUI, m_producerTabButtonUI, m_charaProducerTabButtonUI,
