@@ -84,8 +84,9 @@ private:
     }
 
     void FetchList(Action<> next) {
-        if (auto data = MissionDoor::door.TryTake()) {
-            m_list = std::move(data->m_list);
+        // The hand-over record stays in its slot until the scene is destroyed.
+        if (const auto& data = MissionDoor::door.Pending()) {
+            m_list = data->m_list;
             return next();
         }
         MissionDoor::Fetch(Weak(this, [this, next](const MissionSceneData& data) {
