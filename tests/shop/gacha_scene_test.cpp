@@ -12,6 +12,7 @@
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
@@ -880,6 +881,15 @@ TEST_F(GachaRateTest, APremiumGroupWithoutASpecialLineupShowsNoChooser) {
     EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":2})"));
     EXPECT_FALSE(IsOpen("gachaRateTopUI"));
     EXPECT_TRUE(IsOpen("gachaRateUI"));
+    // A class's header is set on the purple plate, and its empty row on the blue one.
+    const auto plateOf = [&](const string& text) -> string {
+        for (const Ref<Label>& label : scene->FindDeep("rateListUI", true)->GetComponentsInChildren<Label>())
+            if (label->Text() == text)
+                return label->GetParent()->FindDeep("baseUI", true)->GetComponent<Sprite>()->SpriteName();
+        return "not listed";
+    };
+    EXPECT_EQ(plateOf("SSR cards"), "base_text_l_purple_02");
+    EXPECT_EQ(plateOf("None"), "base_text_s_blue");
 }
 
 // A time-limited group asks the row of the player's limited draw for its special lineup. Without that draw
