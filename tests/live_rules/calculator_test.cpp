@@ -304,6 +304,26 @@ TEST_F(CalculatorTest, BuffsAreCappedAndTimedOnesRunOut) {
     EXPECT_EQ(calculator.ProduceLiveContinueBuffData().GetParam().SpecialAppealGaugeAddUpValue(), 25u);
 }
 
+// Rows of one item make one buff of the first row's kinds; a time type that is not "ALWAYS" is in seconds,
+// and 0 seconds are over at once.
+TEST(ItemBuffs, AnItemsRowsAddUpUnderItsFirstRowsTimeType) {
+    ItemBuffTable::LoadFromCsv("5,,VOCAL_PARAM_UP,10,ALWAYS,0\n5,,VOCAL_PARAM_UP,20,SECOND,5\n"
+                               "6,,DANCE_PARAM_UP,40,,0\n7,,STYLE_PARAM_UP,50,bogus,0\n");
+    const ProduceLiveItemBuffData buffs(ItemBuffTable::List());
+    using enum ITEM_BUFF_EFFECT_TIME_TYPE;
+    EXPECT_EQ(buffs.GetValue(ITEM_BUFF_TYPE::VOCAL_PARAM_UP, ALWAYS), 30u);
+    EXPECT_EQ(buffs.GetValue(ITEM_BUFF_TYPE::VOCAL_PARAM_UP, SECOND), 0u);
+    EXPECT_EQ(Select(ItemBuffTable::List(), [](const Ptr<ItemBuffMst>& row) { return row->EffectTimeType; }),
+              (List<ITEM_BUFF_EFFECT_TIME_TYPE>{ALWAYS, SECOND, SECOND, SECOND}));
+    EXPECT_EQ(buffs.GetAllValue(ITEM_BUFF_TYPE::DANCE_PARAM_UP) +
+                  buffs.GetAllValue(ITEM_BUFF_TYPE::STYLE_PARAM_UP),
+              0u);
+    ItemBuffTable::LoadFromCsv("");
+    // Only the exact name reads as lasting.
+    EXPECT_EQ(ItemBuffEffectTimeTypeUtils::FromString("always"), SECOND);
+    EXPECT_EQ(ItemBuffEffectTimeTypeUtils::FromString("ALWAYS"), ALWAYS);
+}
+
 TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
     using enum PARAM_TYPE;
     AppealPowerData powers;

@@ -70,6 +70,22 @@ TEST_F(LoginBonusTest, ATimeWindowHoldsItsBeginningButNotItsEnd) {
     EXPECT_EQ(ToTimeWindowDisp(bonus, 3600).value().m_nextTerm, "");
 }
 
+/// Of two windows open at once the first in the file gives the rewards, and each of them promises its card's
+/// place, whatever the reward row's flag says.
+TEST_F(LoginBonusTest, TheFirstOpenWindowGivesItsWholeGroupFixedInPlace) {
+    LoginBonusRewardTable::LoadFromCsv("77,CARD,10,1,0\n77,ITEM,701,2,0\n78,ITEM,702,1,1\n");
+    LoginTimeRewardTable::LoadFromCsv("9,1,0,,,0,7200,77\n9,2,0,,,3600,7200,78\n");
+    const optional<TimeWindowDisp> disp = ToTimeWindowDisp(TimeLoginBonusData({9, 0}), 3600);
+    ASSERT_EQ(Marks(disp), "TT");
+    EXPECT_THAT(Select(disp->m_list, [](const TimeItemUIData& cell) { return cell.m_count; }),
+                testing::ElementsAre(1, 2));
+    for (const TimeItemUIData& cell : disp->m_list) {
+        SCOPED_TRACE(cell.m_count);
+        EXPECT_EQ(cell.m_rewardData->Data().reward_amount, u32(cell.m_count));
+        EXPECT_TRUE(cell.m_rewardData->IsPositionFix());
+    }
+}
+
 /// The windows are held against the server clock's Unix seconds, with the game zone's shift taken off, and
 /// their terms show the wall clock that the player reads: 10:00 on the clock opens the window of 10:00.
 TEST_F(LoginBonusTest, TheServerClockMeetsTheWindowThatItsTermShows) {

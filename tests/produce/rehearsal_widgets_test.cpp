@@ -86,7 +86,7 @@ TEST_F(SetupWidgetsTest, TheItemRowMakesFiveSlotsAndFillsThemInOrder) {
         return New<ItemData>(ItemDataP{.item_uniqid = id, .item_id = id, .amount = 1});
     };
     row->SetDisp({item(1), item(2)});
-    row->SetDisp({item(3)});
+    row->SetDisp({item(3), item(0)}); // an item of id 0 leaves its slot empty
     const Ref<SceneObject> slots = m_canvas->FindDeep("slots", true);
     ASSERT_EQ(slots->ChildCount(), 5) << "made once";
     string shown;

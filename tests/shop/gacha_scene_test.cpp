@@ -12,6 +12,7 @@
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "shop/gacha/check_dialogs.h"
 #include "shop/gacha/gacha_dialogs.h"
@@ -411,7 +412,8 @@ TEST_F(GachaSceneTest, TheHistoryListsTheNewestDrawFirst) {
     ASSERT_TRUE(scene);
     const Ref<SceneNode> dialog = scene->FindDeep("gachaHistoryUI", true);
     const auto draw = [](u32 gachaId, u32 created) {
-        return New<GachaHistoryData>(GachaHistoryDataP{gachaId, {REWARD_TYPE::ITEM, 801, 1}, created});
+        return New<GachaHistoryData>(
+            GachaHistoryDataP{gachaId, RewardDataP{REWARD_TYPE::ITEM, 801, 1}, created});
     };
     const auto names = [&] {
         std::vector<std::pair<int, string>> rows;
@@ -798,9 +800,10 @@ protected:
     }
     ~GachaRateTest() override { ConfigManager::Clear(); }
 
-    /// Enters online at `groupId`, presses the rate button and, if the chooser opens, the button `choice`.
-    void PressRates(u32 groupId, const char* choice) {
-        scene = Enter(groupId);
+    /// Enters online at `groupId` (with the sample draws, or else `gachas`), presses the rate button and, if
+    /// the chooser opens, the button `choice`.
+    void PressRates(u32 groupId, const char* choice, const PtrList<GachaData>& gachas = {}) {
+        scene = gachas.empty() ? Enter(groupId) : Enter(gachas, {}, groupId);
         ASSERT_TRUE(scene);
         ConfigManager::SetServerType(SERVER_TYPE::QA);
         ConfigManager::SetVersionData({.http_url = server.Url()});
@@ -832,35 +835,40 @@ protected:
     int errors = 0;
 };
 
-// The friend group (lineup 1) has no special lineup: its rates open at once.
-TEST_F(GachaRateTest, TheLineupAskedForIsTheGroupsOrTheOneChosen) {
-    const struct {
-        const char* name;
-        u32 groupId;
-        const char* choice;
-        bool isChooserShown;
-        const char* lineup;
-    } cases[] = {
-        {"friend group", 1, nullptr, false, R"({"lineup_id":1})"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        sentLineups.clear();
-        PressRates(c.groupId, c.choice);
-        EXPECT_THAT(sentLineups, testing::ElementsAre(c.lineup));
-        EXPECT_TRUE(IsOpen("gachaRateUI"));
-        EXPECT_EQ(scene->FindDeep("ssrRateUI", true)->GetComponent<Label>()->Text(), "3%");
-        EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
-        // Closing the rates goes back to the chooser, which stays until it is closed itself.
-        Button("gachaRateUI", "closeButtonUI")->mReleased();
-        StepSeconds(0.5f);
-        EXPECT_FALSE(IsOpen("gachaRateUI"));
-        EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
-        if (c.isChooserShown) Button("gachaRateTopUI", "closeButtonUI")->mReleased();
-        StepSeconds(0.5f);
-        ConfigManager::SetServerType(Config().m_server);
-    }
+struct LineupCase {
+    const char* name;
+    u32 groupId;
+    const char* choice;
+    bool isChooserShown;
+    const char* lineup;
+};
+class GachaRateLineupTest : public GachaRateTest, public testing::WithParamInterface<LineupCase> {};
+
+// The friend group (lineup 1) has no special lineup: its rates open at once. The premium group's ten-draw
+// (lineup 2) has the special lineup 3, so the chooser asks which.
+TEST_P(GachaRateLineupTest, TheLineupAskedForIsTheGroupsOrTheOneChosen) {
+    const LineupCase& c = GetParam();
+    PressRates(c.groupId, c.choice);
+    EXPECT_THAT(sentLineups, testing::ElementsAre(c.lineup));
+    EXPECT_TRUE(IsOpen("gachaRateUI"));
+    EXPECT_EQ(scene->FindDeep("ssrRateUI", true)->GetComponent<Label>()->Text(), "3%");
+    EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
+    // Closing the rates goes back to the chooser, which stays until it is closed itself.
+    Button("gachaRateUI", "closeButtonUI")->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen("gachaRateUI"));
+    EXPECT_EQ(IsOpen("gachaRateTopUI"), c.isChooserShown);
+    if (c.isChooserShown) Button("gachaRateTopUI", "closeButtonUI")->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen("gachaRateTopUI"));
+    ConfigManager::SetServerType(Config().m_server);
 }
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GachaRateLineupTest,
+    testing::Values(LineupCase{"friend", 1, nullptr, false, R"({"lineup_id":1})"},
+                    LineupCase{"premiumNormal", 2, "normalButtonUI", true, R"({"lineup_id":2})"},
+                    LineupCase{"premiumSpecial", 2, "srDecisionButtonUI", true, R"({"lineup_id":3})"}),
+    [](const auto& info) { return string(info.param.name); });
 
 // A premium ten-draw without a special lineup opens the rates of its lineup at once.
 TEST_F(GachaRateTest, APremiumGroupWithoutASpecialLineupShowsNoChooser) {
@@ -873,6 +881,37 @@ TEST_F(GachaRateTest, APremiumGroupWithoutASpecialLineupShowsNoChooser) {
     EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":2})"));
     EXPECT_FALSE(IsOpen("gachaRateTopUI"));
     EXPECT_TRUE(IsOpen("gachaRateUI"));
+    // A class's header is set on the purple plate, and its empty row on the blue one.
+    const auto plateOf = [&](const string& text) -> string {
+        for (const Ref<Label>& label : scene->FindDeep("rateListUI", true)->GetComponentsInChildren<Label>())
+            if (label->Text() == text)
+                return label->GetParent()->FindDeep("baseUI", true)->GetComponent<Sprite>()->SpriteName();
+        return "not listed";
+    };
+    EXPECT_EQ(plateOf("SSR cards"), "base_text_l_purple_02");
+    EXPECT_EQ(plateOf("None"), "base_text_s_blue");
+}
+
+// A time-limited group asks the row of the player's limited draw for its special lineup. Without that draw
+// it shows its own lineup's rates rather than failing.
+TEST_F(GachaRateTest, ATimeLimitedGroupTakesTheSpecialLineupOfItsLimitedDraw) {
+    GachaTable::LoadFromCsv(
+        "31,3,Limited Gacha,Once per visit.,PREMIUM,5,BILLING,2500,10,1,4,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,1767279600\n"
+        "32,3,Limited Gacha,Once per visit.,PREMIUM,5,BILLING,250,1,0,0,0,0,0,[],0,1767193200,4102412399,1,"
+        "premium,premium,premium,0,0\n");
+    const auto offer = [](u32 gachaId) { return New<GachaData>(GachaDataP{.gacha_id = gachaId}); };
+    PressRates(3, "srDecisionButtonUI", {offer(31), offer(32)});
+    EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":4})"));
+    EXPECT_TRUE(IsOpen("gachaRateTopUI"));
+
+    ConfigManager::SetServerType(Config().m_server);
+    sentLineups.clear();
+    PressRates(3, "srDecisionButtonUI", {offer(32)});
+    EXPECT_THAT(sentLineups, testing::ElementsAre(R"({"lineup_id":5})"));
+    EXPECT_FALSE(IsOpen("gachaRateTopUI"));
+    EXPECT_TRUE(IsOpen("gachaRateUI"));
+    EXPECT_EQ(errors, 0);
 }
 
 // A refused rate request ends at the server's error, and no rate list opens.
@@ -925,6 +964,10 @@ TEST_F(LimitedGachaTest, ThePanelLeftWithoutAGroupDrawsNothing) {
     DrawButton()->mReleased();
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("to draw from Limited Gacha"));
+    // Nor are there rates to show.
+    scene->FindDeep("rateButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(scene->FindDeep("gachaRateUI", true)->GetComponent<UIDialog>()->IsOpen());
 }
 
 } // namespace

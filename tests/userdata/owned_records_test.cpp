@@ -175,6 +175,31 @@ TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
     }
 }
 
+// A course buff keeps the row that its id had when it was made, and an id without a row still answers.
+TEST_F(OwnedRecords, ACourseBuffKeepsTheRowOfItsIdAsItWasMade) {
+    ItemBuffQuestTable::LoadFromCsv("1\r\n2\r\n");
+    const ItemBuffQuestData buff(2), unknown(77);
+    ItemBuffQuestTable::LoadFromCsv("3\n");
+    EXPECT_FALSE(ItemBuffQuestData(2).Mst());
+    ASSERT_TRUE(buff.Mst());
+    EXPECT_EQ(buff.Mst()->QuestBuffId, 2u);
+    EXPECT_FALSE(unknown.Mst());
+    EXPECT_EQ(static_cast<const IId&>(unknown).Id(), 77u);
+    ItemBuffQuestTable::LoadFromCsv("");
+}
+
+// An item keeps its buff row once it has found one; until then it looks again.
+TEST_F(OwnedRecords, AnItemKeepsItsBuffRowOnceFound) {
+    ItemBuffTable::LoadFromCsv("");
+    const ItemData item(ItemDataP{.item_uniqid = 1, .item_id = 5, .amount = 1});
+    EXPECT_EQ(item.BuffDetail(), "");
+    ItemBuffTable::LoadFromCsv("5,Vocal<br>up,VOCAL_PARAM_UP,10,ALWAYS,0\n");
+    EXPECT_EQ(item.BuffDetail(), "Vocal\nup");
+    ItemBuffTable::LoadFromCsv("5,Dance up,DANCE_PARAM_UP,10,ALWAYS,0\n");
+    EXPECT_EQ(item.BuffDetail(), "Vocal\nup");
+    ItemBuffTable::LoadFromCsv("");
+}
+
 // A reward holds the record it was handed, not a copy: what is later written into the record shows.
 TEST_F(OwnedRecords, ARewardSharesTheRecordItWasGiven) {
     const auto record = New<RewardDataP>(RewardDataP{REWARD_TYPE::ITEM, 5, 2});

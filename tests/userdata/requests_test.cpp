@@ -212,6 +212,10 @@ TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
     const RewardData& reward = *history[0]->RewardData();
     EXPECT_EQ(std::tuple(reward.RewardType(), reward.RewardId(), reward.Amount()),
               std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
+    // A copy of the row's payload shares its reward record with the reward that the row shows.
+    const GachaHistoryDataP copy = history[0]->Data();
+    copy.reward_data->reward_amount = 3;
+    EXPECT_EQ(history[0]->RewardData()->Amount(), 3u);
 }
 
 // An expedition without a row keeps its place empty and a campus area keeps the status sent; a co-op live is

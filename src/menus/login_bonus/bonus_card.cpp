@@ -52,8 +52,12 @@ optional<TimeWindowDisp> ToTimeWindowDisp(const TimeLoginBonusData& bonus, u32 n
         return row->TimeBonusId == window->NextBonusId && row->LoginBonusId == bonus.LoginBonusId();
     });
     if (next) disp.m_nextTerm = TermOf(*next);
-    for (const auto& reward : LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId))
-        disp.m_list.emplace_back(true, false, disp.m_list.Count() + 1, New<RewardData>(*reward));
+    // A window's rewards promise a card's place, as a count or date bonus's never do.
+    for (const auto& row : LoginBonusRewardTable::FindAllAtLoginBonusRewardId(window->LoginBonusRewardId)) {
+        const auto reward = New<RewardData>(*row);
+        reward->SetIsPositionFix(true);
+        disp.m_list.emplace_back(true, false, disp.m_list.Count() + 1, reward);
+    }
     return disp;
 }
 

@@ -59,10 +59,6 @@ public:
     /// Empty for null and for item 0.
     void SetDisp(const Ptr<ItemData>& data);
 
-    /// The two buttons, for their handlers.
-    const Ref<UIButtonEvent>& EmptyBaseUI() const { return m_emptyBaseUI; }
-    const Ref<UIItemIcon>& ItemIconUI() const { return m_itemIconUI; }
-
     // Each replaces one handler: of the empty slot (whose hold is the repeating one), or of the item's icon.
     // A slot laid out without its empty frame ignores the frame's three.
 

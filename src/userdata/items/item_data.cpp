@@ -41,7 +41,8 @@ PARAM_TYPE ItemData::ParamType() const {
 }
 
 Ptr<ItemBuffMst> ItemData::ItemBuffMst() const {
-    return ItemBuffTable::FindAtItemId(ItemId());
+    if (!m_itemBuffMst) m_itemBuffMst = ItemBuffTable::FindAtItemId(ItemId());
+    return m_itemBuffMst;
 }
 
 string ItemData::BuffDetail() const {
@@ -117,8 +118,7 @@ PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData&
     return FilterAndReverse(OrderByAtType(items, data.SortType()), data);
 }
 
-Ptr<ItemBuffQuestMst> ItemBuffQuestData::Mst() const {
-    return ItemBuffQuestTable::FindAtQuestBuffId(m_questBuffId);
-}
+ItemBuffQuestData::ItemBuffQuestData(u32 questBuffId)
+    : m_questBuffId(questBuffId), m_mst(ItemBuffQuestTable::FindAtQuestBuffId(questBuffId)) {}
 
 } // namespace kelm

@@ -5,6 +5,7 @@
 #include "master/items/item_buff.h"
 #include "master/items/item_growth.h"
 #include "protocol/records/player_records.h"
+#include "userdata/cards/card_interfaces.h"
 #include "userdata/items/item_interfaces.h"
 #include "userdata/pointing_wrapper.h"
 #include "userdata/record.h"
@@ -75,6 +76,7 @@ public:
     PARAM_TYPE ParamType() const;
     u32 StarAddAmount() const { return EffectNumber(1); }
     u32 QuestBuffId() const { return EffectNumber(0); }
+    /// Kept once found; while the item has no buff row it is looked for again at each call.
     Ptr<kelm::ItemBuffMst> ItemBuffMst() const;
     string BuffDetail() const;
 
@@ -117,6 +119,7 @@ private:
     u32 EffectNumber(size_t index) const;
 
     Ptr<ItemMst> m_mst;
+    mutable Ptr<kelm::ItemBuffMst> m_itemBuffMst;
 };
 
 PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items);
@@ -130,19 +133,20 @@ u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamTyp
 PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type);
 PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData& data);
 
-/// A buff that an item has laid on the player's next course.
-class ItemBuffQuestData {
+/// A buff that an item has laid on the player's next course. Its row is the one its id had when it was made.
+class ItemBuffQuestData : public IId {
 public:
-    explicit ItemBuffQuestData(u32 questBuffId) : m_questBuffId(questBuffId) {}
+    explicit ItemBuffQuestData(u32 questBuffId);
     /// The buff of that row: its id's first row answers for it.
     explicit ItemBuffQuestData(const ItemBuffQuestMst& row) : ItemBuffQuestData(row.QuestBuffId) {}
-    u32 Id() const { return m_questBuffId; }
+    u32 Id() const override { return m_questBuffId; }
     u32 QuestBuffId() const { return m_questBuffId; }
     /// Null for an unknown buff.
-    Ptr<ItemBuffQuestMst> Mst() const;
+    const Ptr<ItemBuffQuestMst>& Mst() const { return m_mst; }
 
 private:
     u32 m_questBuffId;
+    Ptr<ItemBuffQuestMst> m_mst;
 };
 
 } // namespace kelm
