@@ -83,6 +83,26 @@ TEST(CreateCoopLiveSceneDataTest, FillsTheEmptySeatsWithTheCentresCardsInPositio
     }
 }
 
+// A card moved in the room from one place of the host's unit into an empty one leaves its old place empty.
+// The computer seat on that place plays a copy of the blank card, and none of its under cards is empty.
+TEST(CreateCoopLiveSceneDataTest, AnEmptyPlaceOfTheHostsUnitGivesAComputerSeatTheBlankCard) {
+    const Ptr<CoopRoomUserData> host = Member(CENTER);
+    host->RemoveUnderCard(0);
+    const PtrList<CoopRoomUserData> members{host, Member(RIGHT_SIDE)};
+    const CoopRoomData room(1, 0, New<RoomSettingData>(RoomSettingDataP{}), members);
+    const CoopLiveSceneData live = CoopRoomGuestScene::CreateCoopLiveSceneData(room, members, CENTER, {}, 3);
+    EXPECT_THAT(SeatsOf(live),
+                testing::ElementsAre(Seat{CENTER, -1, 11}, Seat{RIGHT_SIDE, -1, 55}, Seat{LEFT_FRONT, 1, 0},
+                                     Seat{RIGHT_FRONT, 2, 13}, Seat{LEFT_SIDE, 3, 14}));
+    EXPECT_NE(live.m_mainCardDict.At(LEFT_FRONT), CardData::DUMMY()) << "a copy, which the live may change";
+    List<u64> unders;
+    for (const Ptr<CardData>& card : live.m_underCardDict.At(LEFT_FRONT)) {
+        ASSERT_TRUE(card);
+        unders.push_back(card->UniqId());
+    }
+    EXPECT_THAT(unders, testing::ElementsAre(11, 13, 14, 15, 13, 14, 15));
+}
+
 // The computer seats are the host's, and the host is the member on the centre: a room without one cannot
 // fill its empty seats, and its live is not made.
 TEST(CreateCoopLiveSceneDataTest, ARoomWithoutACentreMemberHasNoHostForItsEmptySeats) {

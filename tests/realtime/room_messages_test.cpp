@@ -424,7 +424,7 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
          [](const auto& r) { return fmt::format("1042 {} {}", r.user_id, r.ready_flag); });
     Hear(recv_room_update_expire_notify, [](const auto& r) { return fmt::format("9910 {}", r.room_expire); });
     Hear(recv_room_main_card_change_notify, [](const auto& r) {
-        return fmt::format("1052 {} {}/{}", r.user_id, r.card_data.card_uniqid, r.card_data.card_id);
+        return fmt::format("1052 {} {}/{}", r.user_id, r.card_data->card_uniqid, r.card_data->card_id);
     });
     Hear(recv_room_main_card_costume_change_notify, [](const auto& r) {
         return fmt::format("1055 {} {}/{}/{}/{} {}{}{}", r.user_id, r.costume_bodyid, r.costume_headid,
@@ -436,8 +436,8 @@ TEST_F(RoomWire, RepliesAndNotifiesReadTheirKeys) {
                            r.ability_id4);
     });
     Hear(recv_room_under_card_change_notify, [](const auto& r) {
-        return fmt::format("1062 {} {} {}/{}", r.user_id, r.slot_num, r.card_data.card_uniqid,
-                           r.card_data.card_id);
+        return fmt::format("1062 {} {} {}/{}", r.user_id, r.slot_num, r.card_data->card_uniqid,
+                           r.card_data->card_id);
     });
     Hear(recv_room_under_card_remove_notify,
          [](const auto& r) { return fmt::format("1063 {} {}", r.user_id, r.slot_num); });
@@ -613,15 +613,46 @@ TEST(CoopLiveResultInfo, MakesACourseResultWithoutFlagsAndWithStarsOfItsOwn) {
     EXPECT_EQ(result.star_data->vocal_star, 6u);
 }
 
-// A copy of a relayed battle move shares its appeal with the source.
-TEST(BattleLiveUseAppealNotify, ACopySharesItsAppeal) {
-    auto source = JsonManager::FromJson<WebSocket::RecvBattleLiveUseAppealNotify>(
-        R"({"user_id":"5","position_type":2,"live_appeal_data":{"lai":7,"sp":4}})");
-    WebSocket::RecvBattleLiveUseAppealNotify copy = source;
-    copy.live_appeal_data->sp = 9;
-    EXPECT_EQ(source.live_appeal_data->sp, 9u);
-    EXPECT_EQ(source.live_appeal_data->live_appeal_id, 7u);
-    EXPECT_TRUE(copy.live_appeal_data.IsSharedWith(source.live_appeal_data));
+/// Reads `json` as `Notify`, copies it, changes the copy's nested record through `field` and reports what the
+/// source then reads there.
+template <class Notify, class Field, class Read>
+auto SourceAfterTheCopyChanges(const char* json, Field field, Read read, auto value) {
+    auto source = JsonManager::FromJson<Notify>(json);
+    Notify copy = source;
+    read(*(copy.*field)) = value;
+    EXPECT_TRUE((copy.*field).IsSharedWith(source.*field)) << json;
+    return read(*(source.*field));
+}
+
+// A copy of a relayed move shares its appeal with the source, in a battle and in a co-op live, for a seat and
+// for the rival.
+TEST(RelayedAppealNotifies, ACopySharesItsAppeal) {
+    const auto sp = [](LiveAppealDataP& appeal) -> u32& { return appeal.sp; };
+    EXPECT_EQ(SourceAfterTheCopyChanges<WebSocket::RecvBattleLiveUseAppealNotify>(
+                  R"({"user_id":"5","position_type":2,"live_appeal_data":{"lai":7,"sp":4}})",
+                  &WebSocket::RecvBattleLiveUseAppealNotify::live_appeal_data, sp, 9u),
+              9u);
+    EXPECT_EQ(SourceAfterTheCopyChanges<WebSocket::RecvCoopLiveUseAppealNotify>(
+                  R"({"position_type":3,"live_appeal_data":{"lai":7,"sp":4}})",
+                  &WebSocket::RecvCoopLiveUseAppealNotify::live_appeal_data, sp, 9u),
+              9u);
+    EXPECT_EQ(SourceAfterTheCopyChanges<WebSocket::RecvCoopLiveRivalUseAppealNotify>(
+                  R"({"position_type":1,"live_appeal_data":{"lai":7,"sp":4}})",
+                  &WebSocket::RecvCoopLiveRivalUseAppealNotify::live_appeal_data, sp, 9u),
+              9u);
+}
+
+// A copy of another member's main or under card change shares the card record with the source.
+TEST(RoomCardChangeNotifies, ACopySharesItsCard) {
+    const auto card = [](CardDataP& data) -> u32& { return data.card_id; };
+    EXPECT_EQ(SourceAfterTheCopyChanges<WebSocket::RecvRoomMainCardChangeNotify>(
+                  R"({"user_id":"5","card_data":{"cu":"18446744073709551615","ca":101}})",
+                  &WebSocket::RecvRoomMainCardChangeNotify::card_data, card, 102u),
+              102u);
+    EXPECT_EQ(SourceAfterTheCopyChanges<WebSocket::RecvRoomUnderCardChangeNotify>(
+                  R"({"user_id":"5","slot_num":2,"card_data":{"cu":"7","ca":101}})",
+                  &WebSocket::RecvRoomUnderCardChangeNotify::card_data, card, 102u),
+              102u);
 }
 
 // A copy of a push of the player's stars, co-op or battle record shares that record with the source.

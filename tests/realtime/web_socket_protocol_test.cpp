@@ -161,7 +161,8 @@ TEST_F(Link, CoopLiveMovesHaveTheirIdsAndKeys) {
 TEST_F(Link, ConnectsPingsAndCloses) {
     EXPECT_EQ(Catalogue().All().size(), 161u);
     Open();
-    EXPECT_EQ(server.Requests[0].Header("Authorization"), WireFormat::BasicAuthorization());
+    // "kelm-user:kelmLocal1", the sample credential of the loopback server, in Base64.
+    EXPECT_EQ(server.Requests[0].Header("Authorization"), "Basic a2VsbS11c2VyOmtlbG1Mb2NhbDE=");
     const string json =
         R"({"user_id":"9007199254740993","session_id":"","cache_music_id_list":[1,2],"cache_stage_id_list":[]})";
     EXPECT_THAT(Packer::UnpackText(server.Frames[0]),
@@ -640,7 +641,7 @@ TEST_F(Link, AMessageKeepsItsOwnDefaultsButNotThoseOfItsRecordsOrIds) {
         Weak(this, [this](const WebSocket::RecvBattleLiveEndNotify&) { heard.push_back("battle end"); });
     recv_room_main_card_change_notify +=
         Weak(this, [this](const WebSocket::RecvRoomMainCardChangeNotify& notify) {
-            heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data.card_id));
+            heard.push_back(fmt::format("card {} {}", notify.user_id, notify.card_data->card_id));
         });
     recv_coop_live_result_info_r += Weak(this, [this](const WebSocket::RecvCoopLiveResultInfoR& info) {
         heard.push_back(fmt::format("result {} {} {} {}", info.exp, info.star_data->vocal_star,

@@ -35,10 +35,10 @@ namespace {
 using namespace WebSocket;
 
 void ApplyMainCard(CoopRoomUserData& member, const RecvRoomMainCardChangeNotify& push) {
-    member.ChangeMainCard(push.card_data);
+    member.ChangeMainCard(*push.card_data);
 }
 void ApplyUnderCard(CoopRoomUserData& member, const RecvRoomUnderCardChangeNotify& push) {
-    member.ChangeUnderCard(push.card_data, push.slot_num);
+    member.ChangeUnderCard(*push.card_data, push.slot_num);
 }
 void RemoveUnderCard(CoopRoomUserData& member, const RecvRoomUnderCardRemoveNotify& push) {
     member.RemoveUnderCard(push.slot_num - 1);

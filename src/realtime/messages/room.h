@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/shared_value.h"
 #include "protocol/records/card_records.h"
 #include "protocol/records/room_records.h"
 #include "realtime/message.h"
@@ -26,7 +27,7 @@ KELM_ROOM_ITEM(room_update_expire_notify, RoomUpdateExpireNotify, 9910, "ルー�
 
 KELM_ROOM_REQUEST(room_main_card_change, RoomMainCardChange, 1050, "メインカード変更", (u64, card_uniqid));
 KELM_ROOM_ITEM(room_main_card_change_notify, RoomMainCardChangeNotify, 1052, "メインカード変更",
-               (u64, user_id), (CardDataP, card_data));
+               (u64, user_id), (SharedValue<CardDataP>, card_data));
 KELM_ROOM_REQUEST(room_main_card_costume_change, RoomMainCardCostumeChange, 1053, "メインカード衣装変更",
                   (u32, costume_bodyid), (u32, costume_headid), (u32, costume_faceid), (u32, costume_backid),
                   (u8, costume_head_disp_flag), (u8, costume_face_disp_flag), (u8, costume_back_disp_flag));
@@ -43,7 +44,7 @@ KELM_ROOM_ITEM(room_main_card_ability_change_notify, RoomMainCardAbilityChangeNo
 KELM_ROOM_REQUEST(room_under_card_change, RoomUnderCardChange, 1060, "アンダーカード変更", (u8, slot_num),
                   (u64, card_uniqid));
 KELM_ROOM_ITEM(room_under_card_change_notify, RoomUnderCardChangeNotify, 1062, "アンダーカード変更",
-               (u64, user_id), (u8, slot_num), (CardDataP, card_data));
+               (u64, user_id), (u8, slot_num), (SharedValue<CardDataP>, card_data));
 KELM_ROOM_ITEM(room_under_card_remove_notify, RoomUnderCardRemoveNotify, 1063, "アンダーカード除外",
                (u64, user_id), (u8, slot_num));
 KELM_ROOM_ITEM(player_total_param_notify, PlayerTotalParamNotify, 1100, "総能力値更新通知", (u64, user_id),

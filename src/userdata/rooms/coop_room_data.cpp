@@ -27,6 +27,11 @@ Ptr<CardData> OverSameRecord(const Ptr<CardData>& card) {
     return over;
 }
 
+/// An empty place of a unit holds the blank card.
+const Ptr<CardData>& OrBlank(const Ptr<CardData>& card) {
+    return card ? card : CardData::DUMMY();
+}
+
 } // namespace
 
 CoopRoomUserData::CoopRoomUserData(const RoomUserDataP& data)
@@ -50,7 +55,7 @@ CoopRoomUserData::CoopRoomUserData(u64 userId, string name, u16 level, u32 title
 }
 
 CoopRoomUserData::CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position)
-    : m_mainCardData(New<CardData>(*member.MainList()[ToIndex(position)])),
+    : m_mainCardData(New<CardData>(*OrBlank(member.MainList()[ToIndex(position)]))),
       m_underCardList(Snapshot(Without(ToList(NotNull(member.AllCardList())), m_mainCardData))),
       m_name(member.m_name), m_positionType(position), m_level(member.m_level), m_titleId(member.m_titleId),
       m_userId(member.m_userId), m_favoriteCardID(member.m_favoriteCardID),

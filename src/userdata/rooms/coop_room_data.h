@@ -21,7 +21,8 @@ public:
     /// deck card's record; the wire record stays empty.
     CoopRoomUserData(u64 userId, string name, u16 level, u32 titleId, u32 totalParam, POSITION_TYPE position,
                      const IDeckData& deck);
-    /// Fills an empty seat with copies of another member's cards. Throws unless that unit reaches the seat.
+    /// Fills an empty seat with copies of another member's cards; on an empty place of that unit the seat's
+    /// main card is a copy of the blank card. Throws unless that unit reaches the seat.
     CoopRoomUserData(const CoopRoomUserData& member, POSITION_TYPE position);
 
     static Ptr<CoopRoomUserData> CreateMyUserData(POSITION_TYPE position);
