@@ -13,6 +13,8 @@ class UIDialog;
 class WarningCheckBoxUI;
 class Widget;
 struct MixResultData;
+struct TalentMixResultData;
+struct TrainingResultData;
 
 namespace growth {
 
@@ -98,7 +100,7 @@ public:
     void Open(const Ptr<CardData>& before, const Ptr<CardData>& now, optional<SYSTEM_TEXT_ID> title,
               bool isChangePosition, Action<> onCompleted);
 
-private:
+protected:
     void ShowPosition(const Ref<Sprite>& base, const Ref<Sprite>& icon, const Ref<Label>& level,
                       const CardData& card);
 
@@ -133,12 +135,38 @@ private:
     RandomCharaVoicePlayer m_greatVoicePlayer{VoiceGroupType::CARD_GREAT};
 };
 
-/// The mix's and the talent mix's own names for the shared pieces.
+/// The card after a training, its chance rank with the ranks gained, greeted by its idol.
+class TrainingResultUI : public GrowthResultUI {
+public:
+    /// Plays a voice of the idol, then opens; closing stops the voice at once.
+    void OpenWithVoice(const TrainingResultData& data);
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(const TrainingResultData& data, Action<> onCompleted);
+
+private:
+    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::CHANCERANKUP};
+};
+
+/// The card after a talent mix, titled by the outcome: a voice of the idol for a success, a plain sound for a
+/// failure.
+class TalentMixResultUI : public GrowthResultUI {
+public:
+    /// Plays the outcome's voice or sound, then opens; closing stops the voice at once.
+    void OpenWithVoice(const TalentMixResultData& data);
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(const TalentMixResultData& data, Action<> onCompleted);
+
+private:
+    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::LIMITBREAK};
+};
+
+/// Each kind's own names for the shared pieces.
 using MixInfoUI = GrowthInfoUI;
 using MixCheckUI = GrowthCheckUI;
+using TrainingInfoUI = GrowthInfoUI;
+using TrainingCheckUI = GrowthCheckUI;
 using TalentMixInfoUI = GrowthInfoUI;
 using TalentMixCheckUI = GrowthCheckUI;
-using TalentMixResultUI = GrowthResultUI;
 
 } // namespace growth
 } // namespace kelm

@@ -187,22 +187,23 @@ bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
     return true;
 }
 
+bool GrowthScene::CheckAddFabric(bool isAddExpFabric) const {
+    if (FabricCount() >= m_maxFabricCount) return !Refuse(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
+    return !Refuse(RefuseMore(isAddExpFabric));
+}
+
 void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
     const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
     if (Any(m_selectedCardList, isCard)) {
         m_selectedCardList.RemoveWithoutCallback(isCard);
         return UpdateDisp();
     }
-    if (FabricCount() >= m_maxFabricCount)
-        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    if (Refuse(RefuseMore(nullptr))) return;
+    if (!CheckAddFabric(true)) return;
     SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxFabricCount);
 }
 
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
-    if (FabricCount() >= m_maxFabricCount)
-        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    if (Refuse(RefuseMore(item))) return;
+    if (!CheckAddFabric(IsAddExpFabric(*item)) || Refuse(RefuseItem(*item))) return;
     m_selectedItemList.Add(item);
 }
 
@@ -229,19 +230,6 @@ void GrowthScene::AfterRun() {
     OnChangedSelectedTabType();
     UpdateDisp();
     if (m_onChange) m_onChange();
-}
-
-void GrowthScene::AddLackCurrencyStep(SingleTask& task, DIALOG_TEXT_ID text) const {
-    AddRefusalStep(task, Preview().price > MngCurrencyData::Free(), text);
-}
-
-void GrowthScene::AddRefusalStep(SingleTask& task, bool isRefused, DIALOG_TEXT_ID text) {
-    task.Add([isRefused, text](Action<> next) { isRefused ? OpenOk(text) : next(); });
-}
-
-void GrowthScene::AddCheckStep(SingleTask& task, GrowthCheck check) const {
-    task.Add([dialog = m_checkUI, cards = m_selectedCardList.Items(), items = m_selectedItemList.Items(),
-              check](Action<> next) { dialog->Open(cards, items, check, next); });
 }
 
 } // namespace growth
