@@ -5,8 +5,11 @@
 #include "support/dispatch.h"
 #include "support/whole_json.h"
 #include "ui/cards/card_presentation.h"
+#include "ui/icons/card_icon.h"
+#include "ui/icons/item_icon.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_growth.h"
+#include "userdata/items/item_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
@@ -83,6 +86,31 @@ TEST_F(GrowthTasksTest, TrainingTellsOfTheCoinsBeforeTheTopRank) {
         Answer("OK");
         EXPECT_FALSE(IsSent(FUNCTIONS::TRAINING_CARD));
         EXPECT_FALSE(isCompleted);
+    }
+}
+
+// The confirmation shows the cards first, then each item unit, each in a slot of its own; the slots left over
+// are hidden.
+TEST_F(GrowthTasksTest, TheConfirmationShowsTheCardsThenEachUnit) {
+    GrowthDoors::LoadAdditive(GrowthKind::TRAINING, {});
+    AwaitScene("TrainingScene");
+    const Ref<SceneObject> scene = Scenes::Find("/Training");
+    ASSERT_TRUE(scene);
+    const auto item = New<ItemData>(ItemDataP{.item_uniqid = 1, .item_id = 101, .amount = 9});
+    const PtrList<CardData> cards(3, MngDeckData::CenterCardData());
+    const PtrList<ItemData> units(2, item);
+    Part<TrainingCheckUI>(scene)->Open(cards, units, {.info = SYSTEM_TEXT_ID::TRAINING_TRAINING_CHECK_INFO},
+                                       {});
+    StepSeconds(0.5f);
+    List<Ref<FabricIconUI>> slots = scene->GetComponentsInChildren<FabricIconUI>(true);
+    ASSERT_EQ(slots.size(), 11u);
+    slots.erase(slots.begin()); // the template of the slots, which stays hidden
+    for (size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(slots[i]->IsActiveSelf(), i < 5);
+        if (i >= 5) continue;
+        EXPECT_EQ(slots[i]->GetComponentInChildren<UICardIcon>(true)->IsActiveSelf(), i < 3);
+        EXPECT_EQ(slots[i]->GetComponentInChildren<UIItemIcon>(true)->IsActiveSelf(), i >= 3);
     }
 }
 
