@@ -23,17 +23,7 @@
 
 namespace kelm {
 
-namespace {
-
-std::array<CardSortData, 3> sortDatas;
-
-} // namespace
-
 namespace growth {
-
-CardSortData& GrowthScene::SortData() const {
-    return sortDatas.at(static_cast<size_t>(Kind()));
-}
 
 void GrowthScene::DoLoadContent(Action<> onCompleted) {
     CardSortData& sortData = SortData();

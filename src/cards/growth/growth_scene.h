@@ -46,8 +46,8 @@ protected:
     /// Whether each listed card shows the rate it would add.
     virtual bool ShowsRates() const { return false; }
 
-    /// The order and filters of the material cards, each kind its own, for the whole run.
-    CardSortData& SortData() const;
+    /// The order and filters of the material cards: each kind's own static, kept for the whole run.
+    virtual CardSortData& SortData() const = 0;
     int FabricCount() const { return m_selectedCardList.Count() + m_selectedItemList.Count(); }
     /// Whether one more material may be chosen: not once the choice is full, nor past the kind's own limit.
     /// A refusal shows its reason in the info bar. Only the mix tells materials that add experience from the

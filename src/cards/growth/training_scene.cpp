@@ -16,6 +16,10 @@ public:
 private:
     /// The tutorial pages that the scene opens the first time.
     static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::CARD_TRAINING_DETAIL;
+    /// Made once and kept for the whole run, so the player's order of the material cards outlives the page.
+    static inline CardSortData m_sortData;
+
+    CardSortData& SortData() const override { return m_sortData; }
 
     GrowthKind Kind() const override { return GrowthKind::TRAINING; }
     TUTORIAL_FLAG TutorialFlag() const override { return CURRENT_TUTORIAL_FLAG; }
