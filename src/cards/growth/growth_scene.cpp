@@ -161,6 +161,7 @@ void GrowthScene::UpdateDisp() {
     m_ascButtonUI->SetDisp(SortData());
     m_infoUI->SetDisp(m_baseCardData, FabricCount(), m_maxFabricCount, Preview());
     m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+    if (ShowsRates()) m_cardListUI->SetTalentMixBaseCardData(m_baseCardData);
     m_cardListUI->UpdateDisp();
     m_fabricItemListUI->UpdateDisp();
 }
