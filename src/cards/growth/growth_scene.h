@@ -3,7 +3,6 @@
 #include "app/scene_base.h"
 #include "cards/growth/growth_dialogs.h"
 #include "cards/transfer/transfer_list_ui.h"
-#include "core/enums/dialog_text_id.h"
 #include "core/enums/tutorial_flag.h"
 #include "core/selectable.h"
 #include "core/selectable_list.h"
