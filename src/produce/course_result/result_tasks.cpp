@@ -236,8 +236,10 @@ void CostumeResultTask::Complete() {
 
 void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
     if (m_costumeExpMaxList.empty()) return next();
+    // Place by place, an empty place holding no idol, so the later places keep their own.
     const List<u32> deckCharaIds =
-        Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
+        Select(MngDeckData::MainDeckData()->CardList(),
+               [](const Ptr<CardData>& card) { return card ? card->CharaId() : 0u; });
     SingleTask::Play(
         SortCostumeExpMaxList(m_costumeExpMaxList, deckCharaIds),
         [dialog = m_costumeExpMaxUI, abilities = m_oldAbilityList,
