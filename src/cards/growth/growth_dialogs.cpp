@@ -40,15 +40,15 @@ void ShowRate(const Ref<Label>& label, const optional<float>& percent) {
 
 } // namespace
 
-void GrowthInfoUI::SetReleasedClearButtonUI(Action<> onReleased) {
+void GrowthInfoUI::mReleasedClearButtonUI(Action<> onReleased) {
     m_clearButtonUI->mReleased = std::move(onReleased);
 }
 
-void GrowthInfoUI::SetReleasedGrowButtonUI(Action<> onReleased) {
+void GrowthInfoUI::mReleasedGrowButtonUI(Action<> onReleased) {
     m_growButtonUI->mReleased = std::move(onReleased);
 }
 
-void GrowthInfoUI::SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased) {
+void GrowthInfoUI::mReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased) {
     m_baseCardIconUI->mReleasedOrHold = std::move(onReleased);
 }
 

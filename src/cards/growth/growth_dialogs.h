@@ -31,9 +31,13 @@ struct GrowthPreview {
 /// The base card, the materials chosen and what they would do, and the buttons that clear or spend them.
 class GrowthInfoUI : public CachableBehaviour {
 public:
-    void SetReleasedClearButtonUI(Action<> onReleased);
-    void SetReleasedGrowButtonUI(Action<> onReleased);
-    void SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased);
+    void mReleasedClearButtonUI(Action<> onReleased);
+    /// The button that spends the materials; each kind calls it after its own growth.
+    void mReleasedGrowButtonUI(Action<> onReleased);
+    void mReleasedMixButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedTrainingButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedTalentMixButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased);
     void SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFabricCount,
                  const GrowthPreview& preview);
 
@@ -44,6 +48,10 @@ private:
         m_afterChanceRankUI, m_talentLevelCurrentUI, m_talentLevelMaxUI, m_successRateLabelUI;
     OptionalRef<Widget> m_talentLevelSlashUI;
     Ref<UIButtonEvent> m_clearButtonUI, m_growButtonUI;
+    // Each kind's own name for the button that spends the materials.
+    Ref<UIButtonEvent>& m_mixButtonUI = m_growButtonUI;
+    Ref<UIButtonEvent>& m_trainingButtonUI = m_growButtonUI;
+    Ref<UIButtonEvent>& m_talentMixButtonUI = m_growButtonUI;
     /// The slash sits this far right of the maximum, and the current level this far right of the slash.
     float m_talentLevelSlashOffsetX = -22, m_talentLevelCurrentOffsetX = -14;
     KELM_FIELDS(m_baseCardIconUI, m_nameLabelUI, m_fabricCountUI, m_fabricMaxUI, m_needPriceUI, m_expLabelUI,

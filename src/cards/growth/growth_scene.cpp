@@ -112,14 +112,14 @@ void GrowthScene::RegisterEvent() {
         ItemDetailUI::OpenFromItemData(item, Select(m_fabricItemList, &ItemData::Mst),
                                        Weak(this, &GrowthScene::UpdateDisp));
     });
-    m_infoUI->SetReleasedOrHoldCardIconUI(
+    m_infoUI->mReleasedOrHoldCardIconUI(
         Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, {}); }));
-    m_infoUI->SetReleasedClearButtonUI(Weak(this, [this] {
+    m_infoUI->mReleasedClearButtonUI(Weak(this, [this] {
         m_selectedCardList.ClearWithoutCallback();
         m_selectedItemList.ClearWithoutCallback();
         UpdateDisp();
     }));
-    m_infoUI->SetReleasedGrowButtonUI(Weak(this, [this] { Run(Weak(this, &GrowthScene::AfterRun)); }));
+    m_infoUI->mReleasedGrowButtonUI(Weak(this, [this] { Run(Weak(this, &GrowthScene::AfterRun)); }));
     if (m_helpButtonUI && m_simpleTutorialUI)
         m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
 }

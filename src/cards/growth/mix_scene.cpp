@@ -11,7 +11,8 @@ class MixScene : public GrowthScene {
 public:
     /// Opens the page over the current scenes with `data`; `onCompleted` once it has loaded.
     static void LoadAdditive(MixSceneData data, Action<> onCompleted) {
-        GrowthDoors::LoadAdditive(GrowthKind::MIX, std::move(data), std::move(onCompleted));
+        GrowthDoors::LoadAdditive(GrowthKind::MIX, ToGrowthSceneData(std::move(data), &MixSceneData::m_onMix),
+                                  std::move(onCompleted));
     }
 
 private:

@@ -11,7 +11,9 @@ class TalentMixScene : public GrowthScene {
 public:
     /// Opens the page over the current scenes with `data`; `onCompleted` once it has loaded.
     static void LoadAdditive(TalentMixSceneData data, Action<> onCompleted) {
-        GrowthDoors::LoadAdditive(GrowthKind::TALENT_MIX, std::move(data), std::move(onCompleted));
+        GrowthDoors::LoadAdditive(GrowthKind::TALENT_MIX,
+                                  ToGrowthSceneData(std::move(data), &TalentMixSceneData::m_onTalentMix),
+                                  std::move(onCompleted));
     }
 
 private:

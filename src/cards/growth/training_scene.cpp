@@ -10,7 +10,9 @@ class TrainingScene : public GrowthScene {
 public:
     /// Opens the page over the current scenes with `data`; `onCompleted` once it has loaded.
     static void LoadAdditive(TrainingSceneData data, Action<> onCompleted) {
-        GrowthDoors::LoadAdditive(GrowthKind::TRAINING, std::move(data), std::move(onCompleted));
+        GrowthDoors::LoadAdditive(GrowthKind::TRAINING,
+                                  ToGrowthSceneData(std::move(data), &TrainingSceneData::m_onTraining),
+                                  std::move(onCompleted));
     }
 
 private:
