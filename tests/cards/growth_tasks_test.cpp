@@ -3,6 +3,7 @@
 #include "cards/growth/training_task.h"
 #include "doors/growth_scenes.h"
 #include "support/dispatch.h"
+#include "support/sound_effects.h"
 #include "support/whole_json.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/icons/card_icon.h"
@@ -168,10 +169,11 @@ TEST_F(TalentMixTaskTest, TheLevelTheCoinsAndTheLimitAreAskedInThatOrder) {
     }
 }
 
-// A failed roll is a result like a success, under its own title; any other outcome ends the run with no
-// result. The same chain serves every press.
+// A failed roll is a result like a success, under its own title and with the plain decision sound in place of
+// the idol's voice; any other outcome ends the run with no result. The same chain serves every press.
 TEST_F(TalentMixTaskTest, TheOutcomeTitlesTheResult) {
     ASSERT_TRUE(scene);
+    test::SoundEffects sounds("GROWTH", {"decide"}, "DECISION_01,GROWTH,decide,\n");
     PickCards(0, 0);
     ASSERT_FALSE(materials.empty());
     MngPlayerData::Data().level = 5;
@@ -179,7 +181,8 @@ TEST_F(TalentMixTaskTest, TheOutcomeTitlesTheResult) {
     const struct {
         int successType;
         const char* title; // null: no result
-    } cases[] = {{1, "Not This Time..."}, {2, "A Talent Bloomed!"}, {0, nullptr}};
+        bool isDecisionHeard;
+    } cases[] = {{1, "Not This Time...", true}, {2, "A Talent Bloomed!", false}, {0, nullptr, false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.successType);
         Protocol::Init("");
@@ -194,12 +197,17 @@ TEST_F(TalentMixTaskTest, TheOutcomeTitlesTheResult) {
                                         base->UniqId(), base->CardId(), each.successType);
         WireFormat::AppendItem(reply, 4082, test::Whole(Protocol::Catalogue(), 4082, info));
         WireFormat::AppendItem(reply, 4081, R"({"result":0})");
+        // Forget the taps' sounds so far: only the result's own counts.
+        sounds.Listen(0);
+        sounds.Forget();
         test::Dispatch(reply, FUNCTIONS::TALENT_MIX);
         const auto isOpen = [&] { return task.m_talentMixResultUI->IsActiveInHierarchy(); };
         StepUntil([&] { return isOpen() || !each.title; }, 15);
         StepSeconds(0.5f);
         EXPECT_EQ(isOpen(), each.title != nullptr);
         EXPECT_EQ(isCompleted, each.title != nullptr);
+        sounds.Listen(1);
+        EXPECT_EQ(!sounds.StartsOf("decide").empty(), each.isDecisionHeard);
         if (!each.title) continue;
         EXPECT_TRUE(Shows(each.title));
         TapText("OK");
