@@ -19,19 +19,30 @@ KELM_ENUM(MixTabType, CARD, ITEM);
 using TrainingTabType = MixTabType;
 using TalentMixTabType = MixTabType;
 
-/// What a growth page opens with.
-struct GrowthSceneData {
-    MixTabType m_tabType = MixTabType::CARD;
-    /// Unset, the centre card of the main unit.
-    Ptr<CardData> m_baseCardData;
-    /// Unset, back leads to the idol hub.
-    Action<> m_onBack;
-    /// After every growth, and whenever a card changed in a popup over the page.
-    Action<> m_onChange;
-};
-using MixSceneData = GrowthSceneData;
-using TrainingSceneData = GrowthSceneData;
-using TalentMixSceneData = GrowthSceneData;
+/// What a growth page opens with, each kind naming the callback after its own growth: `onChange` runs after
+/// every growth, and whenever a card changed in a popup over the page.
+#define KELM_GROWTH_SCENE_DATA(Name, onChange)                                                               \
+    struct Name {                                                                                            \
+        MixTabType m_tabType = MixTabType::CARD;                                                             \
+        /** Unset, the centre card of the main unit. */                                                      \
+        Ptr<CardData> m_baseCardData;                                                                        \
+        /** Unset, back leads to the idol hub. */                                                            \
+        Action<> m_onBack;                                                                                   \
+        Action<> onChange;                                                                                   \
+    }
+
+/// What the shared page reads, whichever kind opened it.
+KELM_GROWTH_SCENE_DATA(GrowthSceneData, m_onChange);
+KELM_GROWTH_SCENE_DATA(MixSceneData, m_onMix);
+KELM_GROWTH_SCENE_DATA(TrainingSceneData, m_onTraining);
+KELM_GROWTH_SCENE_DATA(TalentMixSceneData, m_onTalentMix);
+
+/// A kind's record as the shared page reads it.
+template <class Data>
+GrowthSceneData ToGrowthSceneData(Data data, Action<> Data::*onChange) {
+    return {data.m_tabType, std::move(data.m_baseCardData), std::move(data.m_onBack),
+            std::move(data.*onChange)};
+}
 
 namespace GrowthDoors {
 

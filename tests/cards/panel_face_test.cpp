@@ -20,7 +20,7 @@ protected:
                   <Sprite name="baseSpriteUI" sprite="before"/>
                   <Sprite name="skillIconUI" sprite="before" active="false"/>
                   <Sprite name="textSpriteUI" active="false"/>
-                  <Widget name="paramBaseUI" active="false"><Label name="paramLabelUI"/></Widget>
+                  <Label name="paramLabelUI" active="false"/>
                 </Widget>)");
     }
 };
@@ -34,10 +34,13 @@ TEST_F(PanelFaceTest, ShowsTheKindOrTheSkillThatThePanelIsAbout) {
         bool isBaseEnabled;
         string caption; // empty for none shown
         string gain;    // empty for none shown
+        string icon;    // empty for none shown
     } cases[] = {
-        {PANEL_TYPE::VOCAL, 30, 0, "sphereicon_vocalup", true, "", "+30"},
-        {PANEL_TYPE::SKILL_CHANGE, 0, 0, "", false, "", ""},
-        {PANEL_TYPE::SKILL_GET, 0, 999'999, "before", true, "sphereicontext_get", ""},
+        {PANEL_TYPE::VOCAL, 30, 0, "sphereicon_vocalup", true, "", "+30", ""},
+        {PANEL_TYPE::SKILL_CHANGE, 0, 0, "", false, "", "", ""},
+        {PANEL_TYPE::SKILL_GET, 0, 999'999, "before", true, "sphereicontext_get", "", ""},
+        {PANEL_TYPE::SKILL_GET, 0, 101, "base_ability_vo", true, "sphereicontext_get", "",
+         "icon_skill_10001"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::to_string(static_cast<int>(c.type)));
@@ -55,7 +58,9 @@ TEST_F(PanelFaceTest, ShowsTheKindOrTheSkillThatThePanelIsAbout) {
         EXPECT_EQ(caption->IsActiveSelf() ? caption->SpriteName() : "", c.caption);
         const Ref<Label> gain = Get<Label>("paramLabelUI");
         EXPECT_EQ(gain->IsActiveInHierarchy() ? gain->Text() : "", c.gain);
-        EXPECT_FALSE(Get<Sprite>("skillIconUI")->IsActiveSelf());
+        const Ref<Sprite> icon = Get<Sprite>("skillIconUI");
+        EXPECT_EQ(icon->IsActiveSelf() ? icon->SpriteName() : "", c.icon);
+        icon->SetActive(false);
     }
 }
 

@@ -24,11 +24,6 @@ void FabricIconUI::SetDisp(const FabricIconUIData& data) {
     }
 }
 
-int FabricSelection::UnitsOf(u32 itemId) const {
-    return static_cast<int>(
-        std::ranges::count_if(*items, [=](const Ptr<ItemData>& unit) { return unit->ItemId() == itemId; }));
-}
-
 void FabricItemElementUI::OnCreateCell() {
     // A hold repeats, so that many units are chosen at once.
     m_minusButtonUI->mReleased = m_minusButtonUI->mHolding = Weak(this, [this] { mPressedMinusButtonUI(); });
@@ -45,29 +40,31 @@ void FabricItemElementUI::SetReleasedOrHoldItemIconUI(Action<> onTapped) {
 
 void FabricItemElementUI::SetDisp(const Ptr<ItemData>& item) {
     m_data = item;
-    UpdateDisp();
+    // A row bound before the page hands over its choice shows nothing until it does.
+    if (!m_selectedCardList || !m_selectedItemList) return;
+    const auto used = std::ranges::count(*m_selectedItemList, item->ItemId(), &ItemData::ItemId);
+    const size_t chosen = m_selectedCardList->size() + m_selectedItemList->size();
+    m_itemIconUI->SetDisp(item);
+    m_nameLabelUI->SetText(item->ItemName());
+    m_haveCountUI->SetText(item->Amount());
+    m_useCountUI->SetText(used);
+    m_minusButtonUI->SetGrayOut(used == 0);
+    m_plusButtonUI->SetGrayOut(std::cmp_greater_equal(used, item->Amount()) ||
+                               std::cmp_greater_equal(chosen, m_maxFabricCount));
 }
 
 void FabricItemElementUI::UpdateDisp() {
-    if (!m_data || !m_selection.items) return;
-    const int used = m_selection.UnitsOf(m_data->ItemId());
-    m_itemIconUI->SetDisp(m_data);
-    m_nameLabelUI->SetText(m_data->ItemName());
-    m_haveCountUI->SetText(m_data->Amount());
-    m_useCountUI->SetText(used);
-    m_minusButtonUI->SetGrayOut(used == 0);
-    m_plusButtonUI->SetGrayOut(std::cmp_greater_equal(used, m_data->Amount()) ||
-                               m_selection.Count() >= m_selection.maxFabricCount);
+    if (m_data) SetDisp(m_data);
 }
 
 void FabricItemListUI::SetSelectedList(const PtrList<CardData>& cards, const PtrList<ItemData>& items) {
-    m_selection.cards = &cards;
-    m_selection.items = &items;
+    m_selectedCardList = &cards;
+    m_selectedItemList = &items;
     ForEach([&](const Ref<FabricItemElementUI>& row) { row->SetSelectedList(cards, items); });
 }
 
 void FabricItemListUI::SetMaxFabricCount(int count) {
-    m_selection.maxFabricCount = count;
+    m_maxFabricCount = count;
     ForEach([&](const Ref<FabricItemElementUI>& row) { row->SetMaxFabricCount(count); });
 }
 
@@ -76,8 +73,9 @@ void FabricItemListUI::OnInitializedItem(const Ref<FabricItemElementUI>& cell, i
     cell->SetReleasedOrHoldItemIconUI(Weak(this, [this, item] { mReleasedOrHoldItemIconUI(item); }));
     cell->mPressedMinusButtonUI = Weak(this, [this, item] { mPressedMinusButtonUI(item); });
     cell->mPressedPlusButtonUI = Weak(this, [this, item] { mPressedPlusButtonUI(item); });
-    if (m_selection.cards) cell->SetSelectedList(*m_selection.cards, *m_selection.items);
-    cell->SetMaxFabricCount(m_selection.maxFabricCount);
+    if (m_selectedCardList && m_selectedItemList)
+        cell->SetSelectedList(*m_selectedCardList, *m_selectedItemList);
+    cell->SetMaxFabricCount(m_maxFabricCount);
 }
 
 void FabricItemListUI::OnDestroy() {

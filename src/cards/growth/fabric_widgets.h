@@ -41,17 +41,6 @@ private:
     KELM_FIELDS(m_cardIconUI, m_itemIconUI)
 };
 
-/// The selections that a growth page owns, which the material rows read and never change.
-struct FabricSelection {
-    const PtrList<CardData>* cards = nullptr;
-    /// One entry per unit.
-    const PtrList<ItemData>* items = nullptr;
-    int maxFabricCount = 0;
-
-    int Count() const { return static_cast<int>(cards->size() + items->size()); }
-    int UnitsOf(u32 itemId) const;
-};
-
 /// A material item with the units owned and chosen, and buttons to choose one more or one fewer. Holding a
 /// button repeats it, each time through the page's rules.
 class FabricItemElementUI : public ScrollItemBehaviour {
@@ -61,10 +50,10 @@ public:
     void SetReleasedOrHoldItemIconUI(Action<> onTapped);
     /// Keeps the lists themselves, which the page changes and the row reads.
     void SetSelectedList(const PtrList<CardData>& cards, const PtrList<ItemData>& items) {
-        m_selection.cards = &cards;
-        m_selection.items = &items;
+        m_selectedCardList = &cards;
+        m_selectedItemList = &items;
     }
-    void SetMaxFabricCount(int count) { m_selection.maxFabricCount = count; }
+    void SetMaxFabricCount(int count) { m_maxFabricCount = count; }
     void SetDisp(const Ptr<ItemData>& item);
     void UpdateDisp();
 
@@ -76,7 +65,10 @@ private:
     Ref<Label> m_nameLabelUI, m_haveCountUI, m_useCountUI;
     Ref<UIButtonEvent> m_minusButtonUI, m_plusButtonUI;
     Ptr<ItemData> m_data;
-    FabricSelection m_selection;
+    /// The owning page's choice, read and never changed: cards, and item units one entry each.
+    const PtrList<CardData>* m_selectedCardList = nullptr;
+    const PtrList<ItemData>* m_selectedItemList = nullptr;
+    int m_maxFabricCount = 0;
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI, m_nameLabelUI, m_haveCountUI, m_minusButtonUI,
                      m_useCountUI, m_plusButtonUI)
 };
@@ -99,7 +91,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    FabricSelection m_selection;
+    const PtrList<CardData>* m_selectedCardList = nullptr;
+    const PtrList<ItemData>* m_selectedItemList = nullptr;
+    int m_maxFabricCount = 0;
 };
 
 } // namespace growth

@@ -1,5 +1,6 @@
 #include "cards/growth/growth_dialogs.h"
 
+#include "content/sound/se_player.h"
 #include "core/kelm_utils.h"
 #include "master/texts/enum_string.h"
 #include "platform/widgets/label.h"
@@ -20,6 +21,8 @@ KELM_COMPONENT(GrowthInfoUI)
 KELM_COMPONENT(GrowthCheckUI)
 KELM_COMPONENT(GrowthResultUI)
 KELM_COMPONENT(MixResultUI)
+KELM_COMPONENT(TrainingResultUI)
+KELM_COMPONENT(TalentMixResultUI)
 
 namespace {
 
@@ -37,15 +40,15 @@ void ShowRate(const Ref<Label>& label, const optional<float>& percent) {
 
 } // namespace
 
-void GrowthInfoUI::SetReleasedClearButtonUI(Action<> onReleased) {
+void GrowthInfoUI::mReleasedClearButtonUI(Action<> onReleased) {
     m_clearButtonUI->mReleased = std::move(onReleased);
 }
 
-void GrowthInfoUI::SetReleasedGrowButtonUI(Action<> onReleased) {
+void GrowthInfoUI::mReleasedGrowButtonUI(Action<> onReleased) {
     m_growButtonUI->mReleased = std::move(onReleased);
 }
 
-void GrowthInfoUI::SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased) {
+void GrowthInfoUI::mReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased) {
     m_baseCardIconUI->mReleasedOrHold = std::move(onReleased);
 }
 
@@ -172,6 +175,35 @@ void MixResultUI::Open(bool isChangePosition, const MixResultData& data, Action<
                              ? SYSTEM_TEXT_ID::MIX_RESULT_TITLE_GREAT
                              : SYSTEM_TEXT_ID::MIX_RESULT_TITLE_SUCCESS,
                          isChangePosition, std::move(onCompleted));
+}
+
+void TrainingResultUI::OpenWithVoice(const TrainingResultData& data) {
+    m_voicePlayer.Play(data.CardData()->CharaId());
+    Open(data, [] { VoicePlayer::Stop(0); });
+}
+
+void TrainingResultUI::Open(const TrainingResultData& data, Action<> onCompleted) {
+    GrowthResultUI::Open(data.OldCardData, data.CardData(), {}, false, std::move(onCompleted));
+    // The ranks kept in the result, which no later change of the card can alter.
+    if (m_chanceRankLabelUI)
+        KelmUtils::SetCombineResultText(m_chanceRankLabelUI, data.NowParamData.ChanceRank(),
+                                        data.OldParamData.ChanceRank());
+}
+
+void TalentMixResultUI::OpenWithVoice(const TalentMixResultData& data) {
+    if (data.SuccessType == TALENT_MIX_SUCCESS_TYPE::NORMAL)
+        m_voicePlayer.Play(data.NowCardData->CharaId());
+    else
+        SeTypeExt::Play(SeType::DECISION_01);
+    Open(data, [] { VoicePlayer::Stop(0); });
+}
+
+void TalentMixResultUI::Open(const TalentMixResultData& data, Action<> onCompleted) {
+    GrowthResultUI::Open(data.OldCardData, data.NowCardData,
+                         data.SuccessType == TALENT_MIX_SUCCESS_TYPE::NORMAL
+                             ? SYSTEM_TEXT_ID::TALENT_MIX_RESULT_TITLE_SUCCESS
+                             : SYSTEM_TEXT_ID::TALENT_MIX_RESULT_TITLE_FAILURE,
+                         false, std::move(onCompleted));
 }
 
 } // namespace kelm::growth

@@ -13,6 +13,8 @@ class UIDialog;
 class WarningCheckBoxUI;
 class Widget;
 struct MixResultData;
+struct TalentMixResultData;
+struct TrainingResultData;
 
 namespace growth {
 
@@ -29,9 +31,13 @@ struct GrowthPreview {
 /// The base card, the materials chosen and what they would do, and the buttons that clear or spend them.
 class GrowthInfoUI : public CachableBehaviour {
 public:
-    void SetReleasedClearButtonUI(Action<> onReleased);
-    void SetReleasedGrowButtonUI(Action<> onReleased);
-    void SetReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased);
+    void mReleasedClearButtonUI(Action<> onReleased);
+    /// The button that spends the materials; each kind calls it after its own growth.
+    void mReleasedGrowButtonUI(Action<> onReleased);
+    void mReleasedMixButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedTrainingButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedTalentMixButtonUI(Action<> onReleased) { mReleasedGrowButtonUI(std::move(onReleased)); }
+    void mReleasedOrHoldCardIconUI(Action<Ptr<CardData>> onReleased);
     void SetDisp(const Ptr<CardData>& base, int fabricCount, int maxFabricCount,
                  const GrowthPreview& preview);
 
@@ -42,6 +48,10 @@ private:
         m_afterChanceRankUI, m_talentLevelCurrentUI, m_talentLevelMaxUI, m_successRateLabelUI;
     OptionalRef<Widget> m_talentLevelSlashUI;
     Ref<UIButtonEvent> m_clearButtonUI, m_growButtonUI;
+    // Each kind's own name for the button that spends the materials.
+    Ref<UIButtonEvent>& m_mixButtonUI = m_growButtonUI;
+    Ref<UIButtonEvent>& m_trainingButtonUI = m_growButtonUI;
+    Ref<UIButtonEvent>& m_talentMixButtonUI = m_growButtonUI;
     /// The slash sits this far right of the maximum, and the current level this far right of the slash.
     float m_talentLevelSlashOffsetX = -22, m_talentLevelCurrentOffsetX = -14;
     KELM_FIELDS(m_baseCardIconUI, m_nameLabelUI, m_fabricCountUI, m_fabricMaxUI, m_needPriceUI, m_expLabelUI,
@@ -98,7 +108,7 @@ public:
     void Open(const Ptr<CardData>& before, const Ptr<CardData>& now, optional<SYSTEM_TEXT_ID> title,
               bool isChangePosition, Action<> onCompleted);
 
-private:
+protected:
     void ShowPosition(const Ref<Sprite>& base, const Ref<Sprite>& icon, const Ref<Label>& level,
                       const CardData& card);
 
@@ -133,12 +143,38 @@ private:
     RandomCharaVoicePlayer m_greatVoicePlayer{VoiceGroupType::CARD_GREAT};
 };
 
-/// The mix's and the talent mix's own names for the shared pieces.
+/// The card after a training, its chance rank with the ranks gained, greeted by its idol.
+class TrainingResultUI : public GrowthResultUI {
+public:
+    /// Plays a voice of the idol, then opens; closing stops the voice at once.
+    void OpenWithVoice(const TrainingResultData& data);
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(const TrainingResultData& data, Action<> onCompleted);
+
+private:
+    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::CHANCERANKUP};
+};
+
+/// The card after a talent mix, titled by the outcome: a voice of the idol for a success, a plain sound for a
+/// failure.
+class TalentMixResultUI : public GrowthResultUI {
+public:
+    /// Plays the outcome's voice or sound, then opens; closing stops the voice at once.
+    void OpenWithVoice(const TalentMixResultData& data);
+    /// `onCompleted` runs once OK has closed the dialog.
+    void Open(const TalentMixResultData& data, Action<> onCompleted);
+
+private:
+    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::LIMITBREAK};
+};
+
+/// Each kind's own names for the shared pieces.
 using MixInfoUI = GrowthInfoUI;
 using MixCheckUI = GrowthCheckUI;
+using TrainingInfoUI = GrowthInfoUI;
+using TrainingCheckUI = GrowthCheckUI;
 using TalentMixInfoUI = GrowthInfoUI;
 using TalentMixCheckUI = GrowthCheckUI;
-using TalentMixResultUI = GrowthResultUI;
 
 } // namespace growth
 } // namespace kelm

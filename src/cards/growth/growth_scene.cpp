@@ -8,7 +8,6 @@
 #include "ui/cards/card_presentation.h"
 #include "ui/cards/card_sort_dialog.h"
 #include "ui/dialogs/info_bar.h"
-#include "ui/dialogs/ok_dialog.h"
 #include "ui/popups/card_detail.h"
 #include "ui/popups/item_detail.h"
 #include "ui/slides/slide_ui.h"
@@ -16,24 +15,13 @@
 #include "userdata/cards/card_list.h"
 #include "userdata/items/item_data.h"
 #include "userdata/managers/mng_card_data.h"
-#include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_item_data.h"
 #include "userdata/picked_records.h"
 
 namespace kelm {
 
-namespace {
-
-std::array<CardSortData, 3> sortDatas;
-
-} // namespace
-
 namespace growth {
-
-CardSortData& GrowthScene::SortData() const {
-    return sortDatas.at(static_cast<size_t>(Kind()));
-}
 
 void GrowthScene::DoLoadContent(Action<> onCompleted) {
     CardSortData& sortData = SortData();
@@ -124,14 +112,14 @@ void GrowthScene::RegisterEvent() {
         ItemDetailUI::OpenFromItemData(item, Select(m_fabricItemList, &ItemData::Mst),
                                        Weak(this, &GrowthScene::UpdateDisp));
     });
-    m_infoUI->SetReleasedOrHoldCardIconUI(
+    m_infoUI->mReleasedOrHoldCardIconUI(
         Weak(this, [this](const Ptr<CardData>& card) { OpenCardDetail(card, {}); }));
-    m_infoUI->SetReleasedClearButtonUI(Weak(this, [this] {
+    m_infoUI->mReleasedClearButtonUI(Weak(this, [this] {
         m_selectedCardList.ClearWithoutCallback();
         m_selectedItemList.ClearWithoutCallback();
         UpdateDisp();
     }));
-    m_infoUI->SetReleasedGrowButtonUI(Weak(this, [this] { Run(Weak(this, &GrowthScene::AfterRun)); }));
+    m_infoUI->mReleasedGrowButtonUI(Weak(this, [this] { Run(Weak(this, &GrowthScene::AfterRun)); }));
     if (m_helpButtonUI && m_simpleTutorialUI)
         m_helpButtonUI->mReleased = Weak(this, [this] { m_simpleTutorialUI->OpenIgnoreCheck(); });
 }
@@ -171,6 +159,7 @@ void GrowthScene::UpdateDisp() {
     m_ascButtonUI->SetDisp(SortData());
     m_infoUI->SetDisp(m_baseCardData, FabricCount(), m_maxFabricCount, Preview());
     m_cardListUI->SetSelectedList(m_selectedCardList.Items());
+    if (ShowsRates()) m_cardListUI->SetTalentMixBaseCardData(m_baseCardData);
     m_cardListUI->UpdateDisp();
     m_fabricItemListUI->UpdateDisp();
 }
@@ -187,22 +176,23 @@ bool GrowthScene::Refuse(optional<SYSTEM_TEXT_ID> refusal) const {
     return true;
 }
 
+bool GrowthScene::CheckAddFabric(bool isAddExpFabric) const {
+    if (FabricCount() >= m_maxFabricCount) return !Refuse(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
+    return !Refuse(RefuseMore(isAddExpFabric));
+}
+
 void GrowthScene::OnReleasedCardItemUI(const Ptr<CardData>& card) {
     const auto isCard = [&](const Ptr<CardData>& each) { return each->UniqId() == card->UniqId(); };
     if (Any(m_selectedCardList, isCard)) {
         m_selectedCardList.RemoveWithoutCallback(isCard);
         return UpdateDisp();
     }
-    if (FabricCount() >= m_maxFabricCount)
-        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    if (Refuse(RefuseMore(nullptr))) return;
+    if (!CheckAddFabric(true)) return;
     SelectableExtensions::AddOrRemove(m_selectedCardList, card, m_maxFabricCount);
 }
 
 void GrowthScene::OnPressedPlus(const Ptr<ItemData>& item) {
-    if (FabricCount() >= m_maxFabricCount)
-        return InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SELECT_LIMIT_MESSAGE);
-    if (Refuse(RefuseMore(item))) return;
+    if (!CheckAddFabric(IsAddExpFabric(*item)) || Refuse(RefuseItem(*item))) return;
     m_selectedItemList.Add(item);
 }
 
@@ -229,19 +219,6 @@ void GrowthScene::AfterRun() {
     OnChangedSelectedTabType();
     UpdateDisp();
     if (m_onChange) m_onChange();
-}
-
-void GrowthScene::AddLackCurrencyStep(SingleTask& task, DIALOG_TEXT_ID text) const {
-    AddRefusalStep(task, Preview().price > MngCurrencyData::Free(), text);
-}
-
-void GrowthScene::AddRefusalStep(SingleTask& task, bool isRefused, DIALOG_TEXT_ID text) {
-    task.Add([isRefused, text](Action<> next) { isRefused ? OpenOk(text) : next(); });
-}
-
-void GrowthScene::AddCheckStep(SingleTask& task, GrowthCheck check) const {
-    task.Add([dialog = m_checkUI, cards = m_selectedCardList.Items(), items = m_selectedItemList.Items(),
-              check](Action<> next) { dialog->Open(cards, items, check, next); });
 }
 
 } // namespace growth

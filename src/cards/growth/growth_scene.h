@@ -3,7 +3,6 @@
 #include "app/scene_base.h"
 #include "cards/growth/growth_dialogs.h"
 #include "cards/transfer/transfer_list_ui.h"
-#include "core/enums/dialog_text_id.h"
 #include "core/enums/tutorial_flag.h"
 #include "core/selectable.h"
 #include "core/selectable_list.h"
@@ -31,8 +30,13 @@ protected:
     virtual TUTORIAL_FLAG TutorialFlag() const = 0;
     virtual bool CanSelectCard(const CardData& card) const = 0;
     virtual bool CanSelectItem(const ItemData& item) const = 0;
-    /// Why one more material may not be chosen, beyond the count: `item` is null for a card.
-    virtual optional<SYSTEM_TEXT_ID> RefuseMore(const Ptr<ItemData>& item) const = 0;
+    /// The kind's own limit on one more material, once the count allows it: the mix's top level for a
+    /// material that adds experience, the training's top chance rank, the talent mix's full rate.
+    virtual optional<SYSTEM_TEXT_ID> RefuseMore(bool isAddExpFabric) const = 0;
+    /// What a material item must meet besides the common check: the mix's position rules.
+    virtual optional<SYSTEM_TEXT_ID> RefuseItem(const ItemData&) const { return std::nullopt; }
+    /// Whether the item counts as adding experience in the common check.
+    virtual bool IsAddExpFabric(const ItemData&) const { return true; }
     virtual GrowthPreview Preview() const = 0;
     /// Plays the run on the selections; `onCompleted` once the result shows, unless the run ends early.
     virtual void Run(Action<> onCompleted) = 0;
@@ -41,21 +45,13 @@ protected:
     /// Whether each listed card shows the rate it would add.
     virtual bool ShowsRates() const { return false; }
 
-    /// The order and filters of the material cards, each kind its own, for the whole run.
-    CardSortData& SortData() const;
+    /// The order and filters of the material cards: each kind's own static, kept for the whole run.
+    virtual CardSortData& SortData() const = 0;
     int FabricCount() const { return m_selectedCardList.Count() + m_selectedItemList.Count(); }
-    /// The steps every run begins with: a dialog when the price is more than the coins.
-    void AddLackCurrencyStep(SingleTask& task, DIALOG_TEXT_ID text) const;
-    /// A dialog when `isRefused` holds, and the run ends.
-    static void AddRefusalStep(SingleTask& task, bool isRefused, DIALOG_TEXT_ID text);
-    void AddCheckStep(SingleTask& task, GrowthCheck check) const;
-    /// Sends, closes the confirmation and plays the card's animation for the outcome; gives where the reply's
-    /// result will be.
-    template <class Result>
-    Ptr<Ptr<Result>> AddSendAndAnimStep(SingleTask& task,
-                                        void (*send)(const Ptr<CardData>&, const PtrList<CardData>&,
-                                                     const PtrList<ItemData>&, Action<Ptr<Result>>),
-                                        Func<Ref<CardAnimePlayer>(const Result&)> animOf);
+    /// Whether one more material may be chosen: not once the choice is full, nor past the kind's own limit.
+    /// A refusal shows its reason in the info bar. Only the mix tells materials that add experience from the
+    /// others.
+    bool CheckAddFabric(bool isAddExpFabric = true) const;
     /// Takes in what a run spent and grew: the selections empty, the lists anew.
     void AfterRun();
 
@@ -66,9 +62,6 @@ protected:
     int m_maxFabricCount = 10;
     Ref<GrowthInfoUI> m_infoUI;
     Ref<GrowthCheckUI> m_checkUI;
-    Ref<GrowthResultUI> m_resultUI;
-    Ref<CardAnimePlayer> m_successAnim;
-    OptionalRef<CardAnimePlayer> m_greatAnim, m_failureAnim;
     /// After every growth, and whenever a card changed in a popup over the page.
     Action<> m_onChange;
 
@@ -116,33 +109,9 @@ private:
 
     KELM_FIELDS(m_backButtonUI, m_tabButtonUIList, m_sortButtonUI, m_ascButtonUI, m_infoUI, m_cardBaseUI,
                 m_itemBaseUI, m_sortDialogUI, m_cardListUI, m_cardContainerUI, m_fabricCardEmptyUI,
-                m_fabricItemListUI, m_fabricItemEmptyUI, m_maxFabricCount, m_checkUI, m_resultUI,
-                m_successAnim, m_greatAnim, m_failureAnim, m_simpleTutorialUI, m_helpButtonUI, m_slideUI)
+                m_fabricItemListUI, m_fabricItemEmptyUI, m_maxFabricCount, m_checkUI, m_simpleTutorialUI,
+                m_helpButtonUI, m_slideUI)
 };
-
-template <class Result>
-Ptr<Ptr<Result>> GrowthScene::AddSendAndAnimStep(SingleTask& task,
-                                                 void (*send)(const Ptr<CardData>&, const PtrList<CardData>&,
-                                                              const PtrList<ItemData>&, Action<Ptr<Result>>),
-                                                 Func<Ref<CardAnimePlayer>(const Result&)> animOf) {
-    const auto result = New<Ptr<Result>>();
-    task.Add(Keep(this, [this, send, result](Action<> next) {
-        send(m_baseCardData, m_selectedCardList.Items(), m_selectedItemList.Items(),
-             [result, next](Ptr<Result> got) {
-                 *result = std::move(got);
-                 next();
-             });
-    }));
-    task.Add(Keep(this, [this, animOf, result](Action<> next) {
-        m_checkUI->CompleteClose();
-        // A reply that is neither kind of outcome ends the run here: no animation, no result, the completion
-        // callback is not called, and the choice of materials stays.
-        const Ref<CardAnimePlayer> anim = animOf(**result);
-        if (!anim) return;
-        anim->Play((*result)->NowCardData, next);
-    }));
-    return result;
-}
 
 } // namespace growth
 } // namespace kelm

@@ -1,21 +1,31 @@
 #include "cards/growth/growth_scene.h"
-#include "content/sound/se_player.h"
-#include "content/sound/voice_player.h"
-#include "core/task.h"
-#include "master/player/const.h"
-#include "ui/cards/card_presentation.h"
+#include "cards/growth/talent_mix_task.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/items/item_data.h"
-#include "userdata/managers/mng_card_data.h"
-#include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::growth {
 
 /// The materials add up to a chance of raising the talent level by one; the server rolls it.
 class TalentMixScene : public GrowthScene {
+public:
+    /// Opens the page over the current scenes with `data`; `onCompleted` once it has loaded.
+    static void LoadAdditive(TalentMixSceneData data, Action<> onCompleted) {
+        GrowthDoors::LoadAdditive(GrowthKind::TALENT_MIX,
+                                  ToGrowthSceneData(std::move(data), &TalentMixSceneData::m_onTalentMix),
+                                  std::move(onCompleted));
+    }
+
+private:
+    /// The tutorial pages that the scene opens the first time.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::CARD_TALENT_MIX_DETAIL;
+    /// Made once and kept for the whole run, so the player's order of the material cards outlives the page.
+    static inline CardSortData m_sortData;
+
+    CardSortData& SortData() const override { return m_sortData; }
+
     GrowthKind Kind() const override { return GrowthKind::TALENT_MIX; }
-    TUTORIAL_FLAG TutorialFlag() const override { return TUTORIAL_FLAG::CARD_TALENT_MIX_DETAIL; }
+    TUTORIAL_FLAG TutorialFlag() const override { return CURRENT_TUTORIAL_FLAG; }
     bool CanSelectCard(const CardData& card) const override {
         return card.CanSelectTalentMixFabric(*m_baseCardData);
     }
@@ -28,9 +38,9 @@ class TalentMixScene : public GrowthScene {
     }
 
     /// The rate before the material is added: one more may bring it past 100, which is then capped.
-    optional<SYSTEM_TEXT_ID> RefuseMore(const Ptr<ItemData>&) const override {
+    optional<SYSTEM_TEXT_ID> RefuseMore(bool) const override {
         if (Rate() >= 100) return SYSTEM_TEXT_ID::TALENT_MIX_MAX_SUCCESS_RATE_MESSAGE;
-        return {};
+        return std::nullopt;
     }
 
     float Rate() const {
@@ -47,43 +57,19 @@ class TalentMixScene : public GrowthScene {
     }
 
     void Run(Action<> onCompleted) override {
-        SingleTask task;
-        AddRefusalStep(task, MngPlayerData::Level() < GetValue(CONST_ID::RELEASE_LEVEL_TALENT_MIX),
-                       DIALOG_TEXT_ID::TALENT_MIX_LACK_LEVEL);
-        AddLackCurrencyStep(task, DIALOG_TEXT_ID::TALENT_MIX_LACK_CURRENCY);
-        AddRefusalStep(task, m_baseCardData->IsTalentLevelMax(),
-                       DIALOG_TEXT_ID::TALENT_MIX_TALENT_LEVEL_LIMIT);
-        AddCheckStep(task,
-                     {SYSTEM_TEXT_ID::TALENT_MIX_TALENT_MIX_CHECK_INFO,
-                      SYSTEM_TEXT_ID::TALENT_MIX_RARE_WARNING, Preview().price, Rate(), m_baseCardData});
-        const auto result = AddSendAndAnimStep<TalentMixResultData>(
-            task, &MngCardData::SendTalentMixCard,
-            [success = m_successAnim,
-             failure = m_failureAnim](const TalentMixResultData& done) -> Ref<CardAnimePlayer> {
-                switch (done.SuccessType) {
-                case TALENT_MIX_SUCCESS_TYPE::NORMAL: return success;
-                case TALENT_MIX_SUCCESS_TYPE::FAILURE: return failure;
-                default: return {};
-                }
-            });
-        task.Add(Keep(this, [this, result](Action<> next) {
-            const TalentMixResultData& done = **result;
-            const bool isSuccess = done.SuccessType == TALENT_MIX_SUCCESS_TYPE::NORMAL;
-            if (isSuccess) {
-                m_voicePlayer.Play(done.NowCardData->CharaId());
-            } else {
-                SeTypeExt::Play(SeType::DECISION_01);
-            }
-            m_resultUI->Open(done.OldCardData, done.NowCardData,
-                             isSuccess ? SYSTEM_TEXT_ID::TALENT_MIX_RESULT_TITLE_SUCCESS
-                                       : SYSTEM_TEXT_ID::TALENT_MIX_RESULT_TITLE_FAILURE,
-                             false, [] { VoicePlayer::Stop(); });
-            next();
-        }));
-        task.Play(std::move(onCompleted));
+        m_talentMixTask.Init(this);
+        m_talentMixTask.Play(m_baseCardData, m_selectedCardList.Items(), m_selectedItemList.Items(),
+                             std::move(onCompleted));
     }
 
-    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::LIMITBREAK};
+    // The talent mix's own names for the parts of the page that it shares with the mix and the training.
+    Ref<TalentMixInfoUI>& m_talentMixInfoUI = m_infoUI;
+    Ref<TalentMixCheckUI>& m_talentMixCheckUI = m_checkUI;
+    Action<>& m_onTalentMix = m_onChange;
+    TalentMixTask m_talentMixTask;
+    Ref<TalentMixResultUI> m_talentMixResultUI;
+
+    KELM_MORE_FIELDS(GrowthScene, m_talentMixTask, m_talentMixResultUI)
 };
 KELM_COMPONENT(TalentMixScene)
 

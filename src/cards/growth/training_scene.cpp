@@ -1,26 +1,40 @@
 #include "cards/growth/growth_scene.h"
-#include "content/sound/voice_player.h"
-#include "core/task.h"
-#include "ui/cards/card_presentation.h"
+#include "cards/growth/training_task.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/items/item_data.h"
-#include "userdata/managers/mng_card_data.h"
 
 namespace kelm::growth {
 
 /// Copies of the base card and training items raise its chance rank. A training always succeeds.
 class TrainingScene : public GrowthScene {
+public:
+    /// Opens the page over the current scenes with `data`; `onCompleted` once it has loaded.
+    static void LoadAdditive(TrainingSceneData data, Action<> onCompleted) {
+        GrowthDoors::LoadAdditive(GrowthKind::TRAINING,
+                                  ToGrowthSceneData(std::move(data), &TrainingSceneData::m_onTraining),
+                                  std::move(onCompleted));
+    }
+
+private:
+    /// The tutorial pages that the scene opens the first time.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::CARD_TRAINING_DETAIL;
+    /// Made once and kept for the whole run, so the player's order of the material cards outlives the page.
+    static inline CardSortData m_sortData;
+
+    CardSortData& SortData() const override { return m_sortData; }
+
     GrowthKind Kind() const override { return GrowthKind::TRAINING; }
-    TUTORIAL_FLAG TutorialFlag() const override { return TUTORIAL_FLAG::CARD_TRAINING_DETAIL; }
+    TUTORIAL_FLAG TutorialFlag() const override { return CURRENT_TUTORIAL_FLAG; }
     bool CanSelectCard(const CardData& card) const override {
         return card.CanSelectTrainingFabric(*m_baseCardData);
     }
     bool CanSelectItem(const ItemData& item) const override { return item.CanSelectTrainingFabric(); }
 
-    optional<SYSTEM_TEXT_ID> RefuseMore(const Ptr<ItemData>&) const override {
+    /// Cards and items alike: each adds at least one rank.
+    optional<SYSTEM_TEXT_ID> RefuseMore(bool) const override {
         if (AfterRank() >= m_baseCardData->ChanceRankMax())
             return SYSTEM_TEXT_ID::TRAINING_MAX_CHANCE_RANK_MESSAGE;
-        return {};
+        return std::nullopt;
     }
 
     u32 AfterRank() const {
@@ -35,25 +49,19 @@ class TrainingScene : public GrowthScene {
     }
 
     void Run(Action<> onCompleted) override {
-        SingleTask task;
-        AddLackCurrencyStep(task, DIALOG_TEXT_ID::MIX_LACK_CURRENCY);
-        AddRefusalStep(task, m_baseCardData->IsChanceRankMax(), DIALOG_TEXT_ID::TRAINING_CHANCE_RANK_LIMIT);
-        AddCheckStep(task, {.info = SYSTEM_TEXT_ID::TRAINING_TRAINING_CHECK_INFO,
-                            .rareWarning = SYSTEM_TEXT_ID::TRAINING_RARE_WARNING,
-                            .price = Preview().price});
-        const auto result = AddSendAndAnimStep<TrainingResultData>(
-            task, &MngCardData::SendTrainingCard,
-            [anim = m_successAnim](const TrainingResultData&) -> Ref<CardAnimePlayer> { return anim; });
-        task.Add(Keep(this, [this, result](Action<> next) {
-            const TrainingResultData& done = **result;
-            m_voicePlayer.Play(done.NowCardData->CharaId());
-            m_resultUI->Open(done.OldCardData, done.NowCardData, {}, false, [] { VoicePlayer::Stop(); });
-            next();
-        }));
-        task.Play(std::move(onCompleted));
+        m_trainingTask.Init(this);
+        m_trainingTask.Play(m_baseCardData, m_selectedCardList.Items(), m_selectedItemList.Items(),
+                            std::move(onCompleted));
     }
 
-    RandomCharaVoicePlayer m_voicePlayer{VoiceGroupType::CHANCERANKUP};
+    // The training's own names for the parts of the page that it shares with the mix and the talent mix.
+    Ref<TrainingInfoUI>& m_trainingInfoUI = m_infoUI;
+    Ref<TrainingCheckUI>& m_trainingCheckUI = m_checkUI;
+    Action<>& m_onTraining = m_onChange;
+    TrainingTask m_trainingTask;
+    Ref<TrainingResultUI> m_trainingResultUI;
+
+    KELM_MORE_FIELDS(GrowthScene, m_trainingTask, m_trainingResultUI)
 };
 KELM_COMPONENT(TrainingScene)
 

@@ -45,7 +45,7 @@ void PanelUI::SetDisp(const Ptr<CardData>& card, const SpherePanelMst& panel) {
 void PanelUI::ShowSkill(const CardData& card, const SpherePanelMst& panel) {
     m_textSpriteUI->SetActive(true);
     m_textSpriteUI->SetSpriteNameAndSnap(PanelTypeExt::ToTextSpriteName(panel.PanelType));
-    m_paramBaseUI->SetActive(false);
+    m_paramLabelUI->SetActive(false);
     const auto sprites = SkillSprites(card, panel);
     if (!sprites) return;
     m_baseSpriteUI->SetAtlas(m_itemAtlas);
@@ -59,7 +59,7 @@ void PanelUI::ShowKind(const SpherePanelMst& panel) {
     m_baseSpriteUI->SetSpriteNameOrEnabled(PanelTypeExt::ToBaseSpriteName(panel.PanelType));
     m_textSpriteUI->SetActive(false);
     m_skillIconUI->SetActive(false);
-    m_paramBaseUI->SetActive(panel.IsGrowParam());
+    m_paramLabelUI->SetActive(panel.IsGrowParam());
     if (panel.IsGrowParam()) m_paramLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PLUS, panel.GrowParam());
 }
 

@@ -29,14 +29,12 @@ private:
     /// On the item atlas for a skill's frame, on the produce atlas for a kind's picture.
     Ref<Sprite> m_baseSpriteUI;
     Ref<Sprite> m_skillIconUI, m_textSpriteUI;
+    /// The gain, on a plate of its own.
     Ref<Label> m_paramLabelUI;
-    /// The plate under the gain, shown with it.
-    Ref<SceneObject> m_paramBaseUI;
     /// The skills' frames, and the kinds' pictures.
     Ptr<Atlas> m_itemAtlas, m_produceAtlas;
     Ptr<CardData> m_card;
-    KELM_FIELDS(m_baseSpriteUI, m_skillIconUI, m_textSpriteUI, m_paramLabelUI, m_paramBaseUI, m_itemAtlas,
-                m_produceAtlas)
+    KELM_FIELDS(m_baseSpriteUI, m_skillIconUI, m_textSpriteUI, m_paramLabelUI, m_itemAtlas, m_produceAtlas)
 };
 
 } // namespace idol_sphere

@@ -24,9 +24,13 @@ KELM_COMPONENT(ReleaseVrCommunicationUI)
 KELM_COMPONENT(CostumeExpMaxUI)
 
 template <class Dialog>
-void NoticeDialogOf<Dialog>::Show(Action<> onClosed) {
-    if (m_sound != SeType::NONE) SeTypeExt::Play(m_sound);
+void NoticeDialogOf<Dialog>::Show(Action<> onClosed, bool isSoundAfterOpen) {
+    const auto playSound = [&] {
+        if (m_sound != SeType::NONE) SeTypeExt::Play(m_sound);
+    };
+    if (!isSoundAfterOpen) playSound();
     m_uiDialog->Open();
+    if (isSoundAfterOpen) playSound();
     m_okButtonUI->mReleased = [hasVoice = m_hasVoice, close = m_uiDialog->Closer(std::move(onClosed))] {
         if (hasVoice) VoicePlayer::Stop();
         close();
@@ -167,7 +171,7 @@ void ReleaseVrCommunicationUI::Open(const Ptr<VrCommunicationSceneMst>& scene, A
 
 void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<AbilityData>& oldAbilityList,
                            const PtrList<MasterSkillData>& oldMasterSkillList, Action<> onCompleted) {
-    Show(std::move(onCompleted));
+    Show(std::move(onCompleted), true);
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::COSTUMEMAX, costume->CharaId());
     m_costumeIconUI->SetDisp(costume);
     m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, costume->CharaMst()->FullName,

@@ -26,7 +26,8 @@ public:
     void Close(Action<> onClosed = {});
 
 protected:
-    void Show(Action<> onClosed);
+    /// Most notices sound as they begin to open; `isSoundAfterOpen` sounds once the dialog is open.
+    void Show(Action<> onClosed, bool isSoundAfterOpen = false);
 
 private:
     Ref<Dialog> m_uiDialog;

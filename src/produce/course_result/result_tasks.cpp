@@ -236,8 +236,10 @@ void CostumeResultTask::Complete() {
 
 void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
     if (m_costumeExpMaxList.empty()) return next();
+    // Place by place, an empty place holding no idol, so the later places keep their own.
     const List<u32> deckCharaIds =
-        Select(MngDeckData::MainDeckData()->CardListWithoutNull(), &CardData::CharaId);
+        Select(MngDeckData::MainDeckData()->CardList(),
+               [](const Ptr<CardData>& card) { return card ? card->CharaId() : 0u; });
     SingleTask::Play(
         SortCostumeExpMaxList(m_costumeExpMaxList, deckCharaIds),
         [dialog = m_costumeExpMaxUI, abilities = m_oldAbilityList,
@@ -249,10 +251,12 @@ void CostumeResultTask::OpenCostumeExpMaxUI(Action<> next) {
 
 PtrList<CostumeData> SortCostumeExpMaxList(const PtrList<CostumeData>& costumes,
                                            const List<u32>& deckCharaIds) {
-    // Whether the idol differs from each place in turn orders her by her first place in the unit.
+    // Whether the idol differs from each of the five places in turn, false first: the centre's costumes lead.
     const auto byPlaceAndPart = [&](const Ptr<CostumeData>& costume) {
-        return std::pair(std::ranges::find(deckCharaIds, costume->CharaId()) - deckCharaIds.begin(),
-                         costume->CostumeType());
+        std::array<bool, 5> differs{};
+        for (size_t place = 0; place < differs.size(); ++place)
+            differs[place] = place >= deckCharaIds.size() || deckCharaIds[place] != costume->CharaId();
+        return std::pair(differs, costume->CostumeType());
     };
     return OrderBy(costumes, byPlaceAndPart);
 }

@@ -54,18 +54,28 @@ CardParamData::CardParamData(Ptr<CardParamDataP> data)
 
 optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<CardData>& fabricCards,
                                          const PtrList<ItemData>& fabricItems, const Ptr<ItemData>& item) {
-    const bool isExp = !item || item->IsMixAddExp();
-    if (isExp && GetMixLevel(base, fabricCards, fabricItems) >= base.LevelMax())
+    if (auto refusal = RefuseMixLevel(base, fabricCards, fabricItems, !item || item->IsMixAddExp()))
+        return refusal;
+    return item ? RefuseMixPosition(base, fabricItems, *item) : std::nullopt;
+}
+
+optional<SYSTEM_TEXT_ID> RefuseMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
+                                        const PtrList<ItemData>& fabricItems, bool isAddExpFabric) {
+    if (isAddExpFabric && GetMixLevel(base, fabricCards, fabricItems) >= base.LevelMax())
         return SYSTEM_TEXT_ID::MIX_MAX_LEVEL_MESSAGE;
-    if (!item) return std::nullopt;
+    return std::nullopt;
+}
+
+optional<SYSTEM_TEXT_ID> RefuseMixPosition(const CardData& base, const PtrList<ItemData>& fabricItems,
+                                           const ItemData& item) {
     const auto chosen = [&](ITEM_MIX_TYPE type) {
         return static_cast<u32>(std::ranges::count(fabricItems, type, &ItemData::MixType));
     };
-    if (item->IsMixPositionUp() && base.BestPositionLevel() + chosen(ITEM_MIX_TYPE::POSITION_UP) + 1 >
-                                       GetValue(CONST_ID::MAX_POSITION_LEVEL))
+    if (item.IsMixPositionUp() && base.BestPositionLevel() + chosen(ITEM_MIX_TYPE::POSITION_UP) + 1 >
+                                      GetValue(CONST_ID::MAX_POSITION_LEVEL))
         return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_UP;
-    if (item->MixPositionType() == base.BestPositionType()) return SYSTEM_TEXT_ID::MIX_WARNING_SAME_POSITION;
-    if (item->IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
+    if (item.MixPositionType() == base.BestPositionType()) return SYSTEM_TEXT_ID::MIX_WARNING_SAME_POSITION;
+    if (item.IsMixPositionChange() && chosen(ITEM_MIX_TYPE::POSITION_CHANGE) > 0)
         return SYSTEM_TEXT_ID::MIX_WARNING_POSITION_CHANGE;
     return std::nullopt;
 }

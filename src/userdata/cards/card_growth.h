@@ -34,6 +34,13 @@ u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricC
 /// position items have rules of their own.
 optional<SYSTEM_TEXT_ID> RefuseMixFabric(const CardData& base, const PtrList<CardData>& fabricCards,
                                          const PtrList<ItemData>& fabricItems, const Ptr<ItemData>& item);
+/// The first half: whether the choice has already reached the top level, for a material that adds
+/// experience.
+optional<SYSTEM_TEXT_ID> RefuseMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
+                                        const PtrList<ItemData>& fabricItems, bool isAddExpFabric);
+/// The second half: the rules of the items that raise or change the best position.
+optional<SYSTEM_TEXT_ID> RefuseMixPosition(const CardData& base, const PtrList<ItemData>& fabricItems,
+                                           const ItemData& item);
 
 /// A snapshot from before the card grew, and the owned card.
 struct CardGrowthResult {
