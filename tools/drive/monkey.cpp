@@ -46,7 +46,7 @@ constexpr std::string_view PAUSE_BUTTON = "pauseButtonUI";
 constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
 /// The developers' tests that have no way back: a developer who has tried one closes the game, and so does
 /// random play once it has played there as long as it plays anywhere, rather than call her stuck.
-constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest"};
+constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest", "CallTest", "CyalumeTest"};
 /// Meetings in a row that find nobody, after which the others are taken to be out of reach.
 constexpr int MAX_FAILED_MEETINGS = 20;
 /// Moves at random between two meetings that found nobody.
