@@ -34,11 +34,10 @@ inline void PlayCallTestBoot(LoadLocalCommonSceneTask localScenes, Action<> onCo
     PlayTestBoot("CallTest", false, localScenes, std::move(onCompleted));
 }
 
-/// The glow-stick test needs only the tables. Those of the bundles can be read once the bundle list is in.
+/// The glow-stick test needs only the tables: the built-in ones, then all.
 inline void PlayCyalumeTestBoot(Action<> onCompleted) {
     SingleTask task;
     task.Add("local tables", [](Action<> next) { MasterManager::LoadLocalAll(next); });
-    task.Add("bundles", [](Action<> next) { LoadingManager::CallOrAdd(next); });
     task.Add("tables", [](Action<> next) { MasterManager::LoadAll(next); });
     task.Play("CyalumeTest", std::move(onCompleted));
 }

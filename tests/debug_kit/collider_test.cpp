@@ -56,6 +56,28 @@ TEST_F(Colliders, OutlinesFollowTheirAreasAndGoWithThem) {
     EXPECT_FALSE(ColliderVisualizationer::IsRecreatePending());
 }
 
+TEST_F(Colliders, OnlyInterfaceAreasAreOutlinedAndAnOutlineIsEnabledWithItsArea) {
+    Show(R"(<Widget name="world" size="40 20" with="Collider"/>
+            <Widget name="off" size="40 20" x="200" with="Collider"/>)");
+    Get<Widget>("world")->GetSceneObject()->SetLayerRecursively(0);
+    const Ref<SceneObject> off = Get<Widget>("off")->GetSceneObject();
+    off->SetLayerRecursively(5);
+    const Ref<Collider> offArea = off->GetComponent<Collider>();
+    offArea->SetEnabled(false);
+
+    ColliderVisualizationer::CreateColliderSprite();
+    EXPECT_EQ(ColliderVisualizationer::Count(), 1);
+    EXPECT_FALSE(Get<Widget>("world")->GetSceneObject()->GetComponentInChildren<ColliderRenderer>());
+    const Ref<ColliderRenderer> outline = off->GetComponentInChildren<ColliderRenderer>();
+    ASSERT_TRUE(outline);
+    const Ref<Sprite> frame = outline->GetComponent<Sprite>();
+    EXPECT_FALSE(frame->IsEnabled());
+    offArea->SetEnabled(true);
+    StepFrames();
+    EXPECT_TRUE(frame->IsEnabled());
+    ColliderVisualizationer::DeleteAllSprite();
+}
+
 TEST_F(Colliders, AnOutlineShowsTheBarsOfItsAreasPivot) {
     const std::pair<string_view, string_view> cases[] = {{"Center", ""},
                                                          {"Top", "top"},

@@ -47,7 +47,7 @@ constexpr std::string_view PAUSE_BUTTON = "pauseButtonUI";
 constexpr std::array SOLO_LIVES{"FreeLiveScene", "FreeLiveBattleScene", "TenIdolLiveScene"};
 /// The developers' tests that have no way back: a developer who has tried one closes the game, and so does
 /// random play once it has played there as long as it plays anywhere, rather than call her stuck.
-constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest"};
+constexpr std::array DEAD_ENDS{"LiveTest", "MovieTest", "CallTest", "CyalumeTest"};
 /// The servers that a drive plays against; the developers' list offers others, which are not there, and a
 /// developer who picked one closes the game at the title, whose downloads fail.
 constexpr std::array PLAYED_SERVERS{SERVER_TYPE::VELDRASK, SERVER_TYPE::OFF_LINE};

@@ -1,22 +1,21 @@
 // Plays a song and rates the calls made on its pad against the song's call chart, to check charts and the
 // gesture judge.
 
-#include "app/fade_manager.h"
 #include "app/scene_loader.h"
+#include "content/sound/bgm_player.h"
+#include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "core/enums/bgm_type.h"
 #include "core/selectable.h"
 #include "debug/call_test/music_type.h"
 #include "debug/test_boot.h"
-#include "doors/developer_scenes.h"
 #include "live_kit/call/call_controller.h"
 #include "live_kit/call/call_info_ui.h"
 #include "live_kit/song/call_info_manager.h"
-#include "live_kit/song/music_manager.h"
 #include "live_kit/stage/audience/audience_controllers.h"
-#include "live_kit/stage/live_stage_manager.h"
 #include "live_rules/call_timing.h"
 #include "live_rules/live_clock.h"
+#include "master/sound/sound.h"
 #include "master/texts/enum_string.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/time.h"
@@ -56,22 +55,14 @@ class CallTest : public CachableBehaviour {
     }
 
     void OnBegin() override {
-        m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         test_boot::PlayCallTestBoot(m_loadLocalCommonSceneTask, Weak(this, &CallTest::LoadSong));
     }
 
     void LoadSong() {
         const string song(EnumName(MusicTypeExt::ToBgmType(m_musicType)));
         m_music = FindAt(MusicTable::List(), &MusicMst::BgmType, song);
-        if (!m_music) {
-            m_logLabelUI->SetText(fmt::format("No song uses the music {}", song));
-            return FadeManager::FadeIn();
-        }
         m_bpm = m_music->Bpm;
-        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), Weak(this, [this] {
-                                  m_logLabelUI->SetText("The song has no call chart");
-                                  FadeManager::FadeIn();
-                              }));
+        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), {});
     }
 
     void Setup() {
@@ -90,15 +81,15 @@ class CallTest : public CachableBehaviour {
         m_cyalumeController->SetCallInfo(m_bpm, DummyIdolColors(), CallInfoManager::CyalumeStates(),
                                          CallInfoManager::CyalumeColors());
         RegisterGestures();
-        m_stageManager->Create(m_stageModelId, [] { FadeManager::FadeIn(); });
-        // Without its music the chart still runs, in silence.
-        const auto start = Weak(this, [this] { StartRoutine(Start()); });
-        m_musicManager->Setup(m_music->MusicId, m_stageModelId, start, start, false);
+        StartRoutine(Start());
     }
 
     Routine Start() {
         co_await Wait::Seconds(START_DELAY);
-        m_musicManager->Play(false);
+        // A song's music is downloaded, so its bank is added before it can play.
+        if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_music->BgmType))
+            MiddlewareSoundManager::SafeAddCueSheet(bgm->CueSheetName);
+        BgmPlayer::Play(m_music->BgmType, false);
         LiveTimeManager::SetInstance(m_timeData);
         LiveTimeManager::ResetTime();
     }
@@ -143,7 +134,7 @@ class CallTest : public CachableBehaviour {
     }
 
     void OnDestroy() override {
-        if (LiveTimeManager::TimeData() == m_timeData) LiveTimeManager::SetInstance(nullptr);
+        LiveTimeManager::SetInstance(nullptr);
         m_timeData->Dispose();
         m_isShowInfoUI.Dispose();
     }
@@ -152,13 +143,10 @@ class CallTest : public CachableBehaviour {
     Ref<CallTimingUI> m_callTimingUI;
     Ref<Label> m_logLabelUI;
     Ref<CallInfoUI> m_callInfoUI;
-    Ref<UIButtonEvent> m_showCallInfoButtonUI, m_returnButtonUI;
+    Ref<UIButtonEvent> m_showCallInfoButtonUI;
     Ref<CyalumeController> m_cyalumeController;
-    Ref<LiveStageManager> m_stageManager;
-    Ref<MusicManager> m_musicManager;
     bool m_callInfoUIDefault = true;
     MusicType m_musicType = MusicType::MUSIC_16;
-    u32 m_stageModelId = 2;
     string m_logFormat = "BPM : {0}\nMusic Time : {1}\nCall Start Timing : {2}\n"
                          "Call End Timing : {3}\nCall Timing Length : {4}\n";
 
@@ -174,8 +162,7 @@ class CallTest : public CachableBehaviour {
     u32 m_bpm = 0;
 
     KELM_FIELDS(m_controller, m_callTimingUI, m_logLabelUI, m_callInfoUI, m_showCallInfoButtonUI,
-                m_returnButtonUI, m_cyalumeController, m_stageManager, m_musicManager, m_callInfoUIDefault,
-                m_musicType, m_stageModelId)
+                m_cyalumeController, m_callInfoUIDefault, m_musicType)
 };
 KELM_COMPONENT(CallTest)
 

@@ -30,6 +30,14 @@ bool HasComponent(const Collider& collider, ColliderVisualizationer::ColorType t
     return type == ColliderVisualizationer::ColorType::GREEN ? isButton : !isButton;
 }
 
+Color GetColor(ColliderVisualizationer::ColorType type) {
+    switch (type) {
+    case ColliderVisualizationer::ColorType::GREEN: return {0, 1, 0, 1};
+    case ColliderVisualizationer::ColorType::RED: return {1, 0, 0, 1};
+    }
+    return {1, 1, 1, 1};
+}
+
 Pivot PivotOf(const Collider& collider) {
     if (const Ref<Sprite> sprite = collider.GetComponent<Sprite>()) return sprite->GetPivot();
     if (const Ref<Widget> widget = collider.GetComponent<Widget>()) return widget->GetPivot();
@@ -138,14 +146,6 @@ void RecreateColliderRenderer() {
 int Count() {
     return static_cast<int>(
         std::ranges::count_if(g_list, [](const auto& renderer) { return bool(renderer); }));
-}
-
-Color GetColor(ColorType type) {
-    switch (type) {
-    case ColorType::GREEN: return {0, 1, 0, 1};
-    case ColorType::RED: return {1, 0, 0, 1};
-    }
-    return {1, 1, 1, 1};
 }
 
 } // namespace ColliderVisualizationer

@@ -56,12 +56,12 @@ void CreateColliderSprite();
 void DeleteAllSprite();
 /// Marks a rebuild as asked for until the next frame; two calls in a frame leave one mark. It builds nothing.
 void Recreate();
+/// For tests: whether a rebuild is asked for.
 bool IsRecreatePending();
 /// Reads the switch and builds nothing.
 void RecreateColliderRenderer();
-/// The outlines that still exist.
+/// The outlines that still exist, for tests and the test driver.
 int Count();
-Color GetColor(ColorType type);
 
 } // namespace ColliderVisualizationer
 } // namespace kelm
