@@ -148,10 +148,13 @@ TEST_F(AdventureSceneTest, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
     StepFrames(5);
 
     int endCount = 0;
+    story->SetAlpha(0.5f);
     scene->ShowCharaProfile(4, [&] { ++endCount; });
     EXPECT_TRUE(backdrop->IsActiveSelf());
     EXPECT_EQ(backdrop->GetTexture(), room);
-    StepSeconds(1.9f);
+    StepSeconds(0.125f);
+    EXPECT_NEAR(story->Alpha(), 0.25f, 0.03f) << "the fade goes on from where the interface stood";
+    StepSeconds(1.775f);
     EXPECT_EQ(story->Alpha(), 0) << "the story's interface has made way";
     hit->mReleased();
     StepSeconds(0.2f);
