@@ -224,8 +224,9 @@ TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
         EXPECT_EQ(FramesToRunOut({line, "Wait||0|1|0"}, [] {}), 2) << line;
 }
 
-// A looping sound started while always skipping lets the story go on and plays on, until a stop line.
-TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
+// While always skipping a sound that does not loop is not played at all; a looping one lets the story go on
+// and plays on, until a stop line.
+TEST_F(AdventureSceneTest, InAlwaysSkipOnlyALoopPlaysAndItPlaysOnUntilItIsStopped) {
     test::SoundEffects sounds("ADV_SE", {"bell"}, "ADV_BELL,ADV_SE,bell,\n");
     const auto isPlaying = [] {
         return std::ranges::any_of(
@@ -235,6 +236,8 @@ TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
             });
     };
     const auto alwaysSkip = [this] { scene->SetEnableAlwaysSkipState(true); };
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|0", "Wait||1|1|5"}, alwaysSkip), 3);
+    EXPECT_FALSE(isPlaying()) << "a sound that does not loop is passed over";
     EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "Wait||1|1|5"}, alwaysSkip), 3);
     StepSeconds(0.5f);
     EXPECT_TRUE(isPlaying()) << "longer than its tone";
