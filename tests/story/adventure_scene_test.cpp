@@ -190,6 +190,28 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
     EXPECT_FALSE(root->IsActiveSelf());
 }
 
+// A jump goes to the topmost line of its label, however close to the running line a lower one stands.
+TEST_F(AdventureSceneTest, AJumpGoesToTheTopmostLineOfItsLabel) {
+    RecordSounds();
+    const List<string> lines = {
+        "JumpLabel||0|1|go", "PlaySe|A|0|1|upper|1|0", "JumpLabel||0|1|over",      "PlaySe|go|0|1|go|1|0",
+        "JumpLabel||0|1|A",  "PlaySe|A|0|1|lower|1|0", "PlaySe|over|0|1|over|1|0",
+    };
+    EXPECT_GT(FramesToRunOut(lines, [] {}), 0);
+    EXPECT_EQ(played, List<string>({"go", "upper", "over"}));
+}
+
+// A line that names no command stops the story where it stands: the error is logged, which takes the player
+// to the title, and no later line runs.
+TEST_F(AdventureSceneTest, AnUnknownCommandStopsTheStoryWithAnError) {
+    RecordSounds();
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "Dance||0|1", "PlaySe||0|1|after|1|0"}, [] {}), 0);
+    EXPECT_THAT(played, testing::IsEmpty());
+    const std::vector<string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("command 2"));
+}
+
 // Sub tasks nest and each returns to the line after the one that started it; a label that no line has moves
 // nothing. The lines are marked by sound effects.
 TEST_F(AdventureSceneTest, SubTasksNestAndAMissingLabelGoesOnWithTheNextLine) {
