@@ -3,6 +3,7 @@
 #include "master/charas/chara_clothes.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/picture.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
@@ -355,6 +356,24 @@ TEST_F(AdventureSceneTest, TheMenusButtonsEndTheAutomaticMode) {
         PressBack(); // whatever dialog opened
         StepSeconds(0.5f);
     }
+}
+
+// The log button opens the backlog under the story's title, the page left last at the top.
+TEST_F(AdventureSceneTest, TheLogButtonShowsTheLeftPagesNewestFirst) {
+    scene->PlayScenario(&m_manager,
+                        {"ShowMessage||1|1|Mio|One.|0|1||24", "ShowMessage||1|1|Rin|Two.|0|1||24",
+                         "ShowMessage||1|1|Mio|Three.[end]|0|1||24"},
+                        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+    StepSeconds(2);
+    scene->GetSceneObject()->FindDeep("logButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    std::map<string, float> heights;
+    for (const Inspection::Text& text : Inspection::Texts()) heights[text.text] = text.screenRect.Min().y;
+    EXPECT_TRUE(heights.contains(AdventureUtils::GetLogDialogTitle(0, AdventurePageTitleType::NONE)));
+    ASSERT_TRUE(heights.contains("One.") && heights.contains("Two."));
+    EXPECT_GT(heights["Two."], heights["One."]) << "the newer page above";
+    PressBack();
+    StepSeconds(0.5f);
 }
 
 // The menu offers to skip only while the running line may be skipped.
