@@ -4,6 +4,7 @@
 #include "app/ok_in_sight.h"
 #include "app/scene_loader.h"
 #include "base/log.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loader.h"
 #include "content/story/script_format.h"
 #include "content/story/story_voice.h"
@@ -291,8 +292,19 @@ void AdventureManager::SendGuestCharaEventChoice(int index, Action<bool> onCompl
     onCompleted(RandomUtils::BoolValue());
 }
 
+// A bundle that came without the script hands back none; only a failed load is the download error's.
 void AdventureUtils::LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded) {
-    Loader::LoadWithDownloadErrorDialog<TextAsset>(CreatrScenarioPath(storyId), std::move(onLoaded));
+    const string path = CreatrScenarioPath(storyId);
+    const auto failed = std::make_shared<bool>(false);
+    Loader::LoadImpl(
+        path, AssetKind::Of<TextAsset>(),
+        [failed, onLoaded](const Ptr<Object>& asset) {
+            if (!*failed) onLoaded(asset.As<TextAsset>());
+        },
+        [failed, path] {
+            *failed = true;
+            Loader::OnFailureWithDownloadErrorDialog(path);
+        });
 }
 
 void AdventureUtils::OpenErrorDialogUI(const string& message, Action<> onClosed) {
@@ -318,6 +330,7 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
     return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
+// False for a bundle that came without the script, so that a lesson without a story can pass it over.
 void AdventureUtils::IsExistScenarioTextAsset(u32 storyId, Action<bool> onAnswered) {
     LoadScenarioTextAsset(storyId, [onAnswered](const Ptr<TextAsset>& script) { onAnswered(bool(script)); });
 }

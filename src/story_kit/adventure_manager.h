@@ -173,8 +173,8 @@ private:
 
 namespace AdventureUtils {
 
-/// Loads the story's script through the loader that opens the download error dialog: a script that cannot
-/// be had, a bundle without it included, leads to the title, and the callback is not called.
+/// Loads the story's script: a script that cannot be had opens the download error dialog, which leads to the
+/// title, and the callback is not called; a bundle that holds no script at the path hands back none.
 void LoadScenarioTextAsset(u32 storyId, Action<Ptr<TextAsset>> onLoaded);
 /// The OK dialog without a title, in front of the screen fade while that covers the screen; `onClosed` runs
 /// when it is closed.

@@ -426,8 +426,8 @@ std::map<string, Bytes> StoryBundle(u32 held, u32 missing) {
              Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))}};
 }
 
-// A bundle without the story's script cannot give it: that is the loader's download error, which leads to the
-// title, and the manager waits for it with none of the caller's callbacks run.
+// The story of a bundle without its script cannot be had: the manager says so, and again as the play is
+// refused, and waits for the next request. It is no download error.
 class MissingScriptTest : public AdventureManagerTest {
 protected:
     MissingScriptTest() {
@@ -447,20 +447,25 @@ protected:
     int m_downloadErrors = 0;
 };
 
-TEST_F(MissingScriptTest, IsADownloadErrorAndThePlayGoesNoFurther) {
+TEST_F(MissingScriptTest, SaysSoTwiceAndWaitsForTheNextRequest) {
     LoadScene();
     Play(m_manager, STORY);
-    StepUntil([&] { return m_downloadErrors > 0; });
-    StepFrames(3);
-    EXPECT_EQ(m_downloadErrors, 1);
-    EXPECT_FALSE(Shows("The story asked for"));
+    EXPECT_EQ(m_downloadErrors, 0);
+    EXPECT_TRUE(Shows(fmt::format("The story asked for could not be loaded.\nStory ID  : {}", STORY)));
+    EXPECT_FALSE(AdventureManager::IsLoading());
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "the refusal waits for the first OK";
+    Answer("OK");
+    EXPECT_TRUE(Shows(fmt::format("The story asked for is not loaded.\nStory ID  : {}", STORY)));
     EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Setup);
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Wait 0"))
+        << "no start, no next; the first OK gave the wait back";
+    EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
     EXPECT_THAT(m_player.calls, IsEmpty());
 }
 
-// A script arrives only when its bundle holds it: one that the bundle lacks is a download error as much as
-// one that no bundle lists. Asking whether a script exists answers the same way.
+// A bundle that came without a story's script hands back none; a script that no bundle lists is a failed
+// download. Asking whether a script exists answers the same way.
 class ScenarioBundleTest : public test::ContentTest {
 protected:
     ScenarioBundleTest() {
@@ -468,7 +473,7 @@ protected:
     }
 };
 
-TEST_F(ScenarioBundleTest, AScriptTheBundleLacksIsADownloadError) {
+TEST_F(ScenarioBundleTest, OnlyTheExistenceCheckAnswersFalseForABundleWithoutTheScript) {
     ASSERT_TRUE(Succeeds(LoadingManager::InitVersion));
     const auto load = [&](u32 storyId) {
         optional<string> text;
@@ -486,10 +491,10 @@ TEST_F(ScenarioBundleTest, AScriptTheBundleLacksIsADownloadError) {
         return answer ? fmt::format("{}", *answer) : "download error";
     };
     EXPECT_EQ(load(1), "ShowMessage||||a|b#EOL");
-    EXPECT_EQ(load(2), "download error") << "listed, but the bundle lacks it";
+    EXPECT_EQ(load(2), "none") << "listed, but the bundle lacks it";
     EXPECT_EQ(load(3), "download error") << "listed nowhere";
     EXPECT_EQ(exists(1), "true");
-    EXPECT_EQ(exists(2), "download error") << "the bundle loaded without it";
+    EXPECT_EQ(exists(2), "false") << "the bundle loaded without it";
     EXPECT_EQ(exists(3), "download error") << "listed nowhere";
 }
 
