@@ -169,11 +169,14 @@ void AdventureManager::LoadScript(u32 storyId, Action<Ptr<TextAsset>> onLoaded) 
     const Action<Ptr<TextAsset>> onArrived = Weak(this, [=, this](const Ptr<TextAsset>& script) {
         m_state = State::Ready;
         if (script) return onLoaded(m_scenarioData[storyId] = script);
-        // The player is told, and the set-up goes on without a script, which refuses the story too.
+        // The player is told, then the set-up goes on without a script and refuses the story too. There is
+        // one OK dialog, so the refusal waits for this OK rather than overwrite its message.
         AdventureUtils::OpenErrorDialogUI(
             fmt::format("The story asked for could not be loaded.\nStory ID  : {}", storyId),
-            Weak(this, [this] { m_state = State::Wait; }));
-        onLoaded(nullptr);
+            Weak(this, [this, onLoaded] {
+                m_state = State::Wait;
+                onLoaded(nullptr);
+            }));
     });
     AdventureUtils::LoadScenarioTextAsset(storyId, [onArrived](const Ptr<TextAsset>& script) {
         onArrived(script);

@@ -451,11 +451,15 @@ TEST_F(MissingScriptTest, SaysSoTwiceAndWaitsForTheNextRequest) {
     LoadScene();
     Play(m_manager, STORY);
     EXPECT_EQ(m_downloadErrors, 0);
-    // Both are opened at once; the one OK dialog shows the last.
-    EXPECT_TRUE(Shows(fmt::format("The story asked for is not loaded.\nStory ID  : {}", STORY)));
+    EXPECT_TRUE(Shows(fmt::format("The story asked for could not be loaded.\nStory ID  : {}", STORY)));
     EXPECT_FALSE(AdventureManager::IsLoading());
+    EXPECT_THAT(TakeHeard(), IsEmpty()) << "the refusal waits for the first OK";
     Answer("OK");
-    EXPECT_THAT(TakeHeard(), ElementsAre("ended Ready 0")) << "no start, no next";
+    EXPECT_TRUE(Shows(fmt::format("The story asked for is not loaded.\nStory ID  : {}", STORY)));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Answer("OK");
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended Wait 0"))
+        << "no start, no next; the first OK gave the wait back";
     EXPECT_EQ(m_manager.ManagerState(), AdventureManager::State::Wait);
     EXPECT_THAT(m_player.calls, IsEmpty());
 }

@@ -3,6 +3,7 @@
 #include "master/charas/chara_clothes.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
+#include "platform/widgets/inspection.h"
 #include "platform/widgets/picture.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/panels/chara_profile_ui.h"
@@ -148,10 +149,13 @@ TEST_F(AdventureSceneTest, AProfileMakesWayAndTakesTapsOnceItsEntranceIsOver) {
     StepFrames(5);
 
     int endCount = 0;
+    story->SetAlpha(0.5f);
     scene->ShowCharaProfile(4, [&] { ++endCount; });
     EXPECT_TRUE(backdrop->IsActiveSelf());
     EXPECT_EQ(backdrop->GetTexture(), room);
-    StepSeconds(1.9f);
+    StepSeconds(0.125f);
+    EXPECT_NEAR(story->Alpha(), 0.25f, 0.03f) << "the fade goes on from where the interface stood";
+    StepSeconds(1.775f);
     EXPECT_EQ(story->Alpha(), 0) << "the story's interface has made way";
     hit->mReleased();
     StepSeconds(0.2f);
@@ -185,6 +189,28 @@ TEST_F(AdventureSceneTest, AProfileIsPassedOverWhileSkippingAndWithoutARow) {
     EXPECT_EQ(endCount, 3);
     StepFrames(2);
     EXPECT_FALSE(root->IsActiveSelf());
+}
+
+// A jump goes to the topmost line of its label, however close to the running line a lower one stands.
+TEST_F(AdventureSceneTest, AJumpGoesToTheTopmostLineOfItsLabel) {
+    RecordSounds();
+    const List<string> lines = {
+        "JumpLabel||0|1|go", "PlaySe|A|0|1|upper|1|0", "JumpLabel||0|1|over",      "PlaySe|go|0|1|go|1|0",
+        "JumpLabel||0|1|A",  "PlaySe|A|0|1|lower|1|0", "PlaySe|over|0|1|over|1|0",
+    };
+    EXPECT_GT(FramesToRunOut(lines, [] {}), 0);
+    EXPECT_EQ(played, List<string>({"go", "upper", "over"}));
+}
+
+// A line that names no command stops the story where it stands: the error is logged, which takes the player
+// to the title, and no later line runs.
+TEST_F(AdventureSceneTest, AnUnknownCommandStopsTheStoryWithAnError) {
+    RecordSounds();
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "Dance||0|1", "PlaySe||0|1|after|1|0"}, [] {}), 0);
+    EXPECT_THAT(played, testing::IsEmpty());
+    const std::vector<string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("command 2"));
 }
 
 // Sub tasks nest and each returns to the line after the one that started it; a label that no line has moves
@@ -221,8 +247,9 @@ TEST_F(AdventureSceneTest, AWaitingLineWithNothingToWaitOnEndsAtOnce) {
         EXPECT_EQ(FramesToRunOut({line, "Wait||0|1|0"}, [] {}), 2) << line;
 }
 
-// A looping sound started while always skipping lets the story go on and plays on, until a stop line.
-TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
+// While always skipping a sound that does not loop is not played at all; a looping one lets the story go on
+// and plays on, until a stop line.
+TEST_F(AdventureSceneTest, InAlwaysSkipOnlyALoopPlaysAndItPlaysOnUntilItIsStopped) {
     test::SoundEffects sounds("ADV_SE", {"bell"}, "ADV_BELL,ADV_SE,bell,\n");
     const auto isPlaying = [] {
         return std::ranges::any_of(
@@ -232,6 +259,8 @@ TEST_F(AdventureSceneTest, ALoopStartedInAlwaysSkipPlaysOnUntilItIsStopped) {
             });
     };
     const auto alwaysSkip = [this] { scene->SetEnableAlwaysSkipState(true); };
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|0", "Wait||1|1|5"}, alwaysSkip), 3);
+    EXPECT_FALSE(isPlaying()) << "a sound that does not loop is passed over";
     EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlaySe||1|1|ADV_BELL|1|1", "Wait||1|1|5"}, alwaysSkip), 3);
     StepSeconds(0.5f);
     EXPECT_TRUE(isPlaying()) << "longer than its tone";
@@ -327,6 +356,24 @@ TEST_F(AdventureSceneTest, TheMenusButtonsEndTheAutomaticMode) {
         PressBack(); // whatever dialog opened
         StepSeconds(0.5f);
     }
+}
+
+// The log button opens the backlog under the story's title, the page left last at the top.
+TEST_F(AdventureSceneTest, TheLogButtonShowsTheLeftPagesNewestFirst) {
+    scene->PlayScenario(&m_manager,
+                        {"ShowMessage||1|1|Mio|One.|0|1||24", "ShowMessage||1|1|Rin|Two.|0|1||24",
+                         "ShowMessage||1|1|Mio|Three.[end]|0|1||24"},
+                        true, false, false, AdventurePageTitleType::NONE, [] {}, {}, {}, {});
+    StepSeconds(2);
+    scene->GetSceneObject()->FindDeep("logButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    std::map<string, float> heights;
+    for (const Inspection::Text& text : Inspection::Texts()) heights[text.text] = text.screenRect.Min().y;
+    EXPECT_TRUE(heights.contains(AdventureUtils::GetLogDialogTitle(0, AdventurePageTitleType::NONE)));
+    ASSERT_TRUE(heights.contains("One.") && heights.contains("Two."));
+    EXPECT_GT(heights["Two."], heights["One."]) << "the newer page above";
+    PressBack();
+    StepSeconds(0.5f);
 }
 
 // The menu offers to skip only while the running line may be skipped.

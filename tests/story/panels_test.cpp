@@ -13,6 +13,7 @@
 #include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/stage/background_manager.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
@@ -203,7 +204,13 @@ constexpr const char* MESSAGE_WINDOW =
          </Widget>
        </Widget>)";
 
+// Only the tap that turns a waiting page sounds the feed, and not while skipping.
 TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
+    test::SoundEffects sounds("SE", {"feed"}, "MESSAGE_FEED,SE,feed,\n");
+    const auto feeds = [&] {
+        sounds.Listen(0);
+        return sounds.StartsOf("feed").size();
+    };
     Show(MESSAGE_WINDOW);
     const Ref<MessageUI> window = Get<MessageUI>("message");
     const Ref<Widget> arrow = Get<Widget>("arrowUI");
@@ -224,8 +231,10 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     EXPECT_EQ(endCount, 1);
     EXPECT_TRUE(arrow->IsActiveSelf());
     EXPECT_TRUE(window->IsWaiting());
+    EXPECT_EQ(feeds(), 0u);
     window->Next();
     EXPECT_EQ(endCount, 2);
+    EXPECT_EQ(feeds(), 1u);
     EXPECT_FALSE(arrow->IsActiveSelf());
     window->Next();
     EXPECT_EQ(endCount, 2) << "nothing waits";
@@ -235,6 +244,7 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     EXPECT_EQ(endCount, 3) << "whole at once, with no tap";
     EXPECT_FALSE(window->IsWriting());
     EXPECT_FALSE(arrow->IsActiveSelf());
+    EXPECT_EQ(feeds(), 1u) << "a skip turns the page without a sound";
 }
 
 // The interval between letters is kept within 0.0001 s and 1 s, and its inverse truncated: 0.018 s writes 55

@@ -357,6 +357,15 @@ TEST_F(EffectTest, AnimationsReportTheirEndOnceAndATapSkipsThem) {
     EXPECT_THAT(m_heard, ElementsAre("skipped"));
 }
 
+// A player with no motion to play would never reach its end, and the line waiting on it would hang.
+TEST_F(EffectTest, AnAnimationWithoutAControllerCallsBackAtOnce) {
+    Show(R"(<Animator name="still" with="AnimationPlayer"/>)");
+    Get<AnimationPlayer>("still")->Play(Note("ended"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("ended"));
+    StepSeconds(1);
+    EXPECT_THAT(m_heard, testing::IsEmpty());
+}
+
 TEST_F(EffectTest, AnAnimationOutsideItsRootCallsBackAtEachEnd) {
     AddAsset("pop.controller", R"(<State name="pop"><Track x="0: 0, 1: 100"/><Event value="END"/></State>)");
     Show(

@@ -137,13 +137,14 @@ void AdventureScene::ShowCharaProfile(u32 profileId, Action<> onEnded) {
     if (!profile || profileId == 0 || IsSkipping()) return onEnded();
     const Ref<CharaProfileUI> panel = m_charaProfileUI;
     panel->SetMainBG(m_backgroundManager->MainTex());
-    // The story's own figures and windows make way over the background in force, and come back after.
+    // The story's own figures and windows make way over the background in force, and come back after; each
+    // fade goes on from where the layer stands.
     const auto fade = [this](float to) -> Step {
         return Weak(this, [this, to](Action<> next) {
-            m_baseUIFade =
-                Tweens::To(Weak(m_baseUIAnimation, &Widget::SetAlpha), 1 - to, to, BASE_UI_FADE_DURATION)
-                    .SetEase(Ease::Linear)
-                    .OnComplete(next);
+            m_baseUIFade = Tweens::To(Weak(m_baseUIAnimation, &Widget::SetAlpha), m_baseUIAnimation->Alpha(),
+                                      to, BASE_UI_FADE_DURATION)
+                               .SetEase(Ease::Linear)
+                               .OnComplete(next);
         });
     };
     SingleTask task;

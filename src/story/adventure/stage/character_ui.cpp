@@ -151,13 +151,13 @@ void CharacterUI::ShowEmotion(const Ref<EmotionPlayer>& mark, FlipType flip, Vec
         onEnded();
     });
     if (!IsActiveInHierarchy()) return once(); // off the stage, the mark would never play to its end
+    HideEmotion();
     const bool isReverse = flip == FlipType::REVERSE;
     const Vec2 at = (m_facePosition + EMOTION_OFFSET + offset) * Vec2(isReverse ? -1 : 1, 1);
     mark->SetPos(at.x, at.y);
     mark->SetFlip(isReverse);
     mark->SetDepth(m_depth + EMOTION_DEPTH_OFFSET);
     mark->Play(once);
-    HideEmotion();
     m_playingEmotion = mark;
 }
 
