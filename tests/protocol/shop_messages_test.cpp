@@ -127,7 +127,8 @@ TEST_F(ShopAnswers, GachaItemsReadTheirCompactKeys) {
     });
     Protocol::recv_gacha_history_insert_r += Weak(this, [this](const RecvGachaHistoryInsertR& push) {
         for (const GachaHistoryDataP& h : push.gacha_history_list)
-            heard.push_back(fmt::format("history {} at {} {}", h.gacha_id, h.created, Reward(h.reward_data)));
+            heard.push_back(
+                fmt::format("history {} at {} {}", h.gacha_id, h.created, Reward(*h.reward_data)));
     });
     Protocol::recv_gacha_run_r += Weak(this, [this](const RecvGachaRunR& reply) {
         heard.push_back(fmt::format("run {}", i32(reply.result)));

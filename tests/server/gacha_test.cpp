@@ -95,7 +95,7 @@ TEST_F(GachaTest, ATenDrawPaysDeliversAndIsKept) {
     const auto list = client.Do(RecvGachaGetList{}).Got<RecvGachaGetListInfoR>();
     EXPECT_EQ(FindBy(list.gacha_list, &GachaDataP::gacha_id, TEN)->count, 1u);
     ASSERT_EQ(list.gacha_history_list.size(), 10u);
-    EXPECT_EQ(list.gacha_history_list[9].reward_data.reward_id, result.card_list[9].card_data->card_id);
+    EXPECT_EQ(list.gacha_history_list[9].reward_data->reward_id, result.card_list[9].card_data->card_id);
     EXPECT_EQ(client.Try(RecvGachaRun{TEN, 10}), ERROR_SHORTAGE_ITEM) << "500 gems left";
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::BILLING), 500u);
 }

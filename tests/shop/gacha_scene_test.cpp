@@ -411,7 +411,8 @@ TEST_F(GachaSceneTest, TheHistoryListsTheNewestDrawFirst) {
     ASSERT_TRUE(scene);
     const Ref<SceneNode> dialog = scene->FindDeep("gachaHistoryUI", true);
     const auto draw = [](u32 gachaId, u32 created) {
-        return New<GachaHistoryData>(GachaHistoryDataP{gachaId, {REWARD_TYPE::ITEM, 801, 1}, created});
+        return New<GachaHistoryData>(
+            GachaHistoryDataP{gachaId, RewardDataP{REWARD_TYPE::ITEM, 801, 1}, created});
     };
     const auto names = [&] {
         std::vector<std::pair<int, string>> rows;

@@ -57,7 +57,7 @@ TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
             EXPECT_EQ(event[i].rank, firstRank + i);
             EXPECT_EQ(producer[i].rank, firstRank + i);
             EXPECT_EQ(event[i].user_summary_data->player_summary_data.user_id, i + 1);
-            EXPECT_EQ(producer[i].user_summary_data.player_summary_data.name,
+            EXPECT_EQ(producer[i].user_summary_data->player_summary_data.name,
                       fmt::format("Player {}", i + 1));
             EXPECT_LT(event[i].point, 999999u);
         }
@@ -73,8 +73,8 @@ TEST_F(SamplesTest, GachaHistoryCyclesThroughTheGachas) {
     for (size_t i = 0; i < 100; ++i) {
         const GachaHistoryDataP& past = info.gacha_history_list[i];
         EXPECT_EQ(past.gacha_id, gachas[i % gachas.size()]->GachaId);
-        ASSERT_EQ(past.reward_data.reward_card_data.size(), 1u);
-        EXPECT_EQ(past.reward_data.reward_id, past.reward_data.reward_card_data[0].card_id);
+        ASSERT_EQ(past.reward_data->reward_card_data.size(), 1u);
+        EXPECT_EQ(past.reward_data->reward_id, past.reward_data->reward_card_data[0].card_id);
     }
 }
 

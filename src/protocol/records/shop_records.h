@@ -11,7 +11,9 @@ namespace kelm {
 KELM_RECORD(GachaDataP, (u32, gacha_id, "gi"), (u32, count, "c"), (u8, daily_once_flag, "f"),
             (u32, begin_time, "bt"), (u32, end_time, "et"));
 
-KELM_RECORD(GachaHistoryDataP, (u32, gacha_id, "gi"), (RewardDataP, reward_data, "rd"), (u32, created, "c"));
+/// A copy shares the reward record.
+KELM_RECORD(GachaHistoryDataP, (u32, gacha_id, "gi"), (SharedValue<RewardDataP>, reward_data, "rd"),
+            (u32, created, "c"));
 
 KELM_RECORD(GachaRateDetailDataP, (RewardDataP, reward_data, "rd"), (string, rate, "r"));
 

@@ -232,7 +232,7 @@ RecvGachaGetListInfoR Gachas() {
     const auto pastDraw = [](int i) {
         const CardDataP card = CreateDummyCardDataP(i);
         return GachaHistoryDataP{RowAt(GachaTable::List(), i).GachaId,
-                                 {REWARD_TYPE::CARD, card.card_id, 1, {card}}};
+                                 RewardDataP{REWARD_TYPE::CARD, card.card_id, 1, {card}}};
     };
     return {.gacha_list = Select(GachaTable::List(), offer),
             .gacha_history_list = Generate(LIST_LENGTH, pastDraw)};

@@ -49,7 +49,7 @@ void GachaData::RunOnce() {
 
 GachaHistoryData::GachaHistoryData(const GachaHistoryDataP& data)
     : GachaRecord(data), m_created(DateManager::DateTimeFromUnixTime(data.created)),
-      m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
+      m_rewardData(New<kelm::RewardData>(m_data.reward_data.Shared(), true)) {}
 
 GachaRateDetailData::GachaRateDetailData(const GachaRateDetailDataP& data)
     : Wrapper(data), m_rewardData(New<kelm::RewardData>(data.reward_data, true)) {}
