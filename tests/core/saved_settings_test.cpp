@@ -66,6 +66,25 @@ TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
     Preferences::DeleteAll();
 }
 
+// A slot reads as loading until the load's callback has run; clearing ends that and keeps the record.
+TEST(SavedSettings, AHolderIsLoadingUntilItsCallbackHasRunAndClearingKeepsTheRecord) {
+    Preferences::DeleteAll();
+    GameSettingData data;
+    data.m_isIgnoreMenuSlide = true;
+    MngGameSettingData::Save(data);
+    bool isLoadingInCallback = false;
+    MngGameSettingData::Load([&] { isLoadingInCallback = MngGameSettingData::IsLoading(); });
+    EXPECT_TRUE(isLoadingInCallback);
+    EXPECT_FALSE(MngGameSettingData::IsLoading());
+    MngGameSettingData::Clear();
+    EXPECT_TRUE(GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data()));
+    EXPECT_FALSE(GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(nullptr));
+    EXPECT_FALSE(SoundSettingData::DEFAULT_IS_MUTE);
+    EXPECT_EQ(SoundSettingData::VOLUME_UNIT, 0.1f);
+    Preferences::DeleteAll();
+    MngGameSettingData::Load();
+}
+
 TEST(SavedSettings, ANewLiveSettingAndItsVolumesStartAtTheirDefaults) {
     const LiveSettingData live;
     EXPECT_EQ(JsonManager::ToJson(live),

@@ -297,9 +297,9 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
          [](const auto& r) { return fmt::format("16102 {}", r.free_live_battle_point); });
     Hear(Protocol::recv_free_live_battle_get_user_info_r, [](const RecvFreeLiveBattleGetUserInfoR& r) {
         return "16105 " + Each(&RecvFreeLiveBattleGetUserInfoR::battle_user_list, r, [](const auto& u) {
-                   return fmt::format("{}:{}:{}:{}:{}", u.user_summary_data.player_summary_data.user_id,
-                                      u.user_summary_data.player_summary_data.name, u.friend_flag,
-                                      u.friend_point, u.deck_data.main_card_list.at(0).card_uniqid);
+                   return fmt::format("{}:{}:{}:{}:{}", u.user_summary_data->player_summary_data.user_id,
+                                      u.user_summary_data->player_summary_data.name, u.friend_flag,
+                                      u.friend_point, u.deck_data->main_card_list.at(0).card_uniqid);
                });
     });
     Hear(Protocol::recv_free_live_battle_start_info_r, [](const RecvFreeLiveBattleStartInfoR& r) {
@@ -344,7 +344,7 @@ TEST_F(ModesAnswers, InfoItemsPushesAndRepliesReadTheirKeys) {
             return fmt::format(
                 "{} {}/{} {}", id, r.self_ranking_data->rank, r.self_ranking_data->point,
                 Each(&std::decay_t<decltype(r)>::ranking_list, r, [](const ProducerRankingDataP& p) {
-                    return Ranked(p.rank, p.user_summary_data, p.point);
+                    return Ranked(p.rank, *p.user_summary_data, p.point);
                 }));
         };
     };

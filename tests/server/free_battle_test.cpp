@@ -35,36 +35,37 @@ TEST_F(FreeBattleTest, OpponentsAreOtherAccountsAndTheSampleProducersWithTheirUn
 
     const List<FreeLiveBattleUserDataP> opponents = Opponents(mio);
     const auto ids = Select(
-        opponents, [](const auto& user) { return user.user_summary_data.player_summary_data.user_id; });
+        opponents, [](const auto& user) { return user.user_summary_data->player_summary_data.user_id; });
     EXPECT_THAT(ids, testing::ElementsAre(sanaId, 1u, 2u, 3u, 4u, 5u)) << "not the caller herself";
 
     const LoadDataP sanaState = sana.State();
     const FreeLiveBattleUserDataP& stored = opponents[0];
     EXPECT_EQ(stored.friend_flag, 0) << "a request is not yet a friendship";
     EXPECT_EQ(stored.friend_point, GetValue(CONST_ID::FREE_LIVE_BATTLE_FRIEND_POINT));
-    const List<u64> unit = Select(stored.deck_data.main_card_list, &CardDataP::card_uniqid);
+    const List<u64> unit = Select(stored.deck_data->main_card_list, &CardDataP::card_uniqid);
     EXPECT_THAT(unit, testing::ElementsAreArray(FindAll(sanaState.main_deck_data.card_uniqid_list,
                                                         [](u64 id) { return id != 0; })));
-    EXPECT_EQ(stored.user_summary_data.card_data.card_uniqid, unit.at(0)) << "the centre stands for the unit";
-    EXPECT_EQ(stored.deck_data.under_card_list.size(),
+    EXPECT_EQ(stored.user_summary_data->card_data.card_uniqid, unit.at(0))
+        << "the centre stands for the unit";
+    EXPECT_EQ(stored.deck_data->under_card_list.size(),
               sanaState.main_deck_data.under_card_uniqid_list.size());
 
     // The unit travels as its owner holds it: a live grows each card from its record.
-    const List<CardDataP> owned = Select(stored.deck_data.main_card_list, [&](const CardDataP& card) {
+    const List<CardDataP> owned = Select(stored.deck_data->main_card_list, [&](const CardDataP& card) {
         return *FindBy(sanaState.card_list, &CardDataP::card_uniqid, card.card_uniqid);
     });
     for (const auto field : {&CardDataP::vocal, &CardDataP::dance, &CardDataP::style})
-        EXPECT_EQ(Select(stored.deck_data.main_card_list, field), Select(owned, field));
+        EXPECT_EQ(Select(stored.deck_data->main_card_list, field), Select(owned, field));
 
     for (const FreeLiveBattleUserDataP& sample : opponents | std::views::drop(1)) {
-        EXPECT_EQ(sample.deck_data.main_card_list.size(), 5u);
+        EXPECT_EQ(sample.deck_data->main_card_list.size(), 5u);
         // Her power is that of the five cards she plays, grown from their records.
         u32 power = 0;
-        for (const CardDataP& card : sample.deck_data.main_card_list) power += CardData(card).TotalParam();
-        EXPECT_EQ(sample.user_summary_data.player_summary_data.total_param, power)
-            << sample.user_summary_data.player_summary_data.name;
-        const CardDataP& leader = sample.deck_data.main_card_list[0];
-        EXPECT_EQ(sample.user_summary_data.card_data.vocal, CardData(leader).Vocal())
+        for (const CardDataP& card : sample.deck_data->main_card_list) power += CardData(card).TotalParam();
+        EXPECT_EQ(sample.user_summary_data->player_summary_data.total_param, power)
+            << sample.user_summary_data->player_summary_data.name;
+        const CardDataP& leader = sample.deck_data->main_card_list[0];
+        EXPECT_EQ(sample.user_summary_data->card_data.vocal, CardData(leader).Vocal())
             << "the summary shows the leader as others see her";
     }
 }

@@ -58,10 +58,10 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
          mio.Do(RecvRankingProducerGetList{RankingGroupTable::First()->ProducerRankingId})
              .Got<RecvRankingProducerGetListInfoR>()
              .ranking_list)
-        add("ranking", line.user_summary_data.player_summary_data, line.user_summary_data.last_play_time);
+        add("ranking", line.user_summary_data->player_summary_data, line.user_summary_data->last_play_time);
     for (const FreeLiveBattleUserDataP& line :
          mio.Do(RecvFreeLiveBattleGetUser{}).Got<RecvFreeLiveBattleGetUserInfoR>().battle_user_list)
-        add("opponents", line.user_summary_data.player_summary_data, line.user_summary_data.last_play_time);
+        add("opponents", line.user_summary_data->player_summary_data, line.user_summary_data->last_play_time);
 
     ASSERT_THAT(Select(shown, &Shown::list), ElementsAre("friends", "supporters", "ranking", "opponents"));
     for (const Shown& each : shown) {

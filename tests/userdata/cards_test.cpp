@@ -164,6 +164,14 @@ TEST_F(Cards, ARivalsCardNamesItsBestPositionsAndOnlyKnownAppeals) {
     EXPECT_EQ(skilled.CenterSkillData()->SkillId(), 3u);
     EXPECT_THAT(Select(skilled.SkillList(), [](const Ptr<SkillData>& skill) { return skill->SkillId(); }),
                 ElementsAre(5));
+    // A skill's level is set on the card's own record, and every later look at the card sees it; an id
+    // without a row keeps the payload's values.
+    skilled.CenterSkillData()->SetSkillLevel(3);
+    skilled.SkillList()[0]->SetSkillLevel(4);
+    EXPECT_EQ(skilled.CenterSkillData()->SkillLevel(), 3);
+    EXPECT_EQ(skilled.SkillList()[0]->SkillLevel(), 4);
+    EXPECT_FALSE(skilled.CenterSkillData()->Mst());
+    EXPECT_EQ(skilled.CenterSkillData()->Id(), 3u);
 }
 
 // A new card's skills come from its initial row: the first centre skill leads, the normal ones follow in

@@ -1252,7 +1252,8 @@ TEST_F(Managers, TheSettingsAreAskedOnceUntilCleared) {
 
 // Only the whole number 1 asks for TLS.
 TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
-    const std::pair<const char*, bool> cases[] = {{"1", true}, {"2", false}, {"", false}, {"x", false}};
+    const std::pair<const char*, bool> cases[] = {
+        {"1", true}, {"2", false}, {"", false}, {"x", false}, {"true", false}};
     for (const auto& [flag, isAts] : cases) {
         MngApplicationSettingData::Clear();
         MngApplicationSettingData::SendLoadApplicationSetting({});

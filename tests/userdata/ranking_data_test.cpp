@@ -24,6 +24,7 @@ TEST_F(RankingDataTest, ThePlaceGivesItsCrownAndItsTextAndZeroIsUnranked) {
 TEST_F(RankingDataTest, AnElectionResultTellsHowFarAnIdolMovedAndWhichWay) {
     const std::tuple<i8, ParamChangeType, UI_LABEL_COLOR_TYPE, const char*> cases[] = {
         {3, ParamChangeType::UP, UI_LABEL_COLOR_TYPE::PINK, "3"},
+        {5, ParamChangeType::UP, UI_LABEL_COLOR_TYPE::PINK, "5"},
         {0, ParamChangeType::EQUAL, UI_LABEL_COLOR_TYPE::GREEN, "-"},
         {-2, ParamChangeType::DOWN, UI_LABEL_COLOR_TYPE::BLACK, "2"},
     };
@@ -64,6 +65,21 @@ TEST_F(RankingDataTest, AnElectionLineFindsItsIdolWhenSet) {
     EXPECT_TRUE(ElectionRankingGetInfoData({}, EVENT_STATUS::RUNNING, nullptr, {}).m_isInvalid);
     EXPECT_FALSE(
         ElectionRankingGetInfoData({}, EVENT_STATUS::RUNNING, New<RankingElectionMst>(), {}).m_isInvalid);
+}
+
+// Points come as whole decimal text past 32 bits; a copy of a line shares its player's summary.
+TEST_F(RankingDataTest, AProducerLineReadsItsPointsWholeAndItsCopiesShareTheSummary) {
+    const auto record =
+        JsonManager::FromJson<ProducerRankingDataP>(R"({"r":2,"u":{"p":{"n":"Kit"}},"p":"5000000000"})");
+    const ProducerRankingData line(record);
+    EXPECT_EQ(line.Rank(), 2u);
+    EXPECT_EQ(line.Point(), 5'000'000'000u);
+    EXPECT_EQ(line.UserSummaryData()->Name(), "Kit");
+
+    const ProducerRankingDataP copy = record;
+    EXPECT_TRUE(copy.user_summary_data.IsSharedWith(record.user_summary_data));
+    copy.user_summary_data->player_summary_data.name = "Lea";
+    EXPECT_EQ(record.user_summary_data->player_summary_data.name, "Lea");
 }
 
 } // namespace

@@ -212,10 +212,15 @@ TEST_F(Requests, TheGachaListReadsItsShortKeysAndBooksADrawLocally) {
     const RewardData& reward = *history[0]->RewardData();
     EXPECT_EQ(std::tuple(reward.RewardType(), reward.RewardId(), reward.Amount()),
               std::tuple(REWARD_TYPE::CARD, u64{20}, 1u));
-    // A copy of the row's payload shares its reward record with the reward that the row shows.
+
+    // The dates are read once, on arrival; a copy of a past draw shares its reward.
+    gacha.Data().begin_time = 500;
+    history[0]->Data().created = 500;
+    EXPECT_EQ(gacha.BeginTime(), DateManager::DateTimeFromUnixTime(100));
+    EXPECT_EQ(history[0]->Created(), DateManager::DateTimeFromUnixTime(150));
     const GachaHistoryDataP copy = history[0]->Data();
-    copy.reward_data->reward_amount = 3;
-    EXPECT_EQ(history[0]->RewardData()->Amount(), 3u);
+    copy.reward_data->reward_amount = 4;
+    EXPECT_EQ(reward.Amount(), 4u);
 }
 
 // An expedition without a row keeps its place empty and a campus area keeps the status sent; a co-op live is
@@ -1137,7 +1142,7 @@ TEST_F(Requests, TheOpponentsComeInTheServersOrder) {
 // The opponent's id travels as its whole decimal text.
 TEST_F(Requests, ABattleStartSendsTheOpponentsWholeId) {
     FreeLiveBattleUserDataP opponent;
-    opponent.user_summary_data.player_summary_data.user_id = 18446744073709551615u;
+    opponent.user_summary_data->player_summary_data.user_id = 18446744073709551615u;
     const std::pair<Action<>, string> cases[] = {
         {[opponent] { Protocol::SendFreeLiveBattleStart(3, 4, FreeLiveBattleUserData(opponent), {}); },
          R"({"music_id":3,"stage_id":4,"battle_user_id":"18446744073709551615"})"},

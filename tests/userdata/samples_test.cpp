@@ -57,7 +57,7 @@ TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
             EXPECT_EQ(event[i].rank, firstRank + i);
             EXPECT_EQ(producer[i].rank, firstRank + i);
             EXPECT_EQ(event[i].user_summary_data->player_summary_data.user_id, i + 1);
-            EXPECT_EQ(producer[i].user_summary_data.player_summary_data.name,
+            EXPECT_EQ(producer[i].user_summary_data->player_summary_data.name,
                       fmt::format("Player {}", i + 1));
             EXPECT_LT(event[i].point, 999999u);
         }

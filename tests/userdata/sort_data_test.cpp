@@ -206,12 +206,74 @@ TEST(SortDataTest, FriendsSortStablyByLevelAndTheDescendingOrderReversesTheWhole
     const auto ids = [&](bool isDesc) {
         List<u64> order;
         for (const Ptr<FriendData>& each :
-             SortAtData(friends, FriendSortData({}, FriendSortType::PRODUCER_LEVEL, isDesc)))
+             FriendDataExt::SortAtData(friends, FriendSortData({}, FriendSortType::PRODUCER_LEVEL, isDesc)))
             order.push_back(each->UserId());
         return order;
     };
     EXPECT_EQ(ids(false), (List<u64>{2, 4, 1, 3}));
     EXPECT_EQ(ids(true), (List<u64>{3, 1, 4, 2}));
+}
+
+// The newest friend comes first by default; each is made once from its record, so a later write to the
+// record leaves its dates alone; and a status nobody has lists nobody.
+TEST(SortDataTest, FriendsListTheNewestFirstAndKeepTheirDatesFromArrival) {
+    List<FriendDataP> records;
+    for (const auto& [id, regist] : {std::pair{1u, 100u}, {2u, 200u}}) {
+        FriendDataP data;
+        data.user_summary_data.player_summary_data.user_id = id;
+        data.status = FRIEND_STATUS::FRIEND;
+        data.regist_time = regist;
+        records.push_back(data);
+    }
+    PtrList<FriendData> friends;
+    FriendDataExt::AddRange(friends, records);
+    const auto ids = [&](bool isDesc) {
+        return Select(
+            FriendDataExt::SortAtData(friends, FriendSortData({}, FriendSortType::DATE_TIME, isDesc)),
+            [](const Ptr<FriendData>& each) { return each->UserId(); });
+    };
+    EXPECT_EQ(ids(false), (List<u64>{2, 1}));
+    EXPECT_EQ(ids(true), (List<u64>{1, 2}));
+    EXPECT_TRUE(FriendDataExt::FindAllAtStatus(friends, FRIEND_STATUS::PENDING).empty());
+
+    const DateTime registered = friends[0]->RegistTime();
+    friends[0]->Data().regist_time = 999;
+    EXPECT_EQ(friends[0]->RegistTime(), registered);
+    EXPECT_EQ(registered, DateManager::DateTimeFromUnixTime(100));
+}
+
+// Opponents go by friendship by default, friends first; ties turn round in the descending order, and the
+// filter keeps friends, the others, or both.
+TEST(SortDataTest, OpponentsGoFriendsFirstAndTheFilterKeepsOneSideOrBoth) {
+    using enum FREE_LIVE_BATTLE_USER_FILTER_FLAG;
+    PtrList<FreeLiveBattleUserData> users;
+    for (const auto& [id, flag] : {std::pair{'X', 0}, {'Y', 1}, {'Z', 2}, {'W', 1}}) {
+        FreeLiveBattleUserDataP data;
+        data.user_summary_data->player_summary_data.user_id = u64(id);
+        data.friend_flag = u8(flag);
+        users.push_back(New<FreeLiveBattleUserData>(data));
+    }
+    const auto ids = [&](const FreeLiveBattleUserSortData& sort) {
+        return Select(
+            FreeLiveBattleUserDataExt::SortAtData(users, sort),
+            [](const Ptr<FreeLiveBattleUserData>& each) { return char(each->UserSummaryData()->UserId()); });
+    };
+    using Type = FreeLiveBattleUserSortType;
+    const std::tuple<List<FREE_LIVE_BATTLE_USER_FILTER_FLAG>, Type, bool, string> cases[] = {
+        {{}, Type::FRIEND, true, "WYZX"},      {{}, Type::TOTAL_PARAM, false, "XYZW"},
+        {{}, Type::TOTAL_PARAM, true, "WZYX"}, {{NOT_FRIEND}, Type::FRIEND, false, "XZ"},
+        {{FRIEND}, Type::FRIEND, false, "YW"}, {{FRIEND, NOT_FRIEND}, Type::FRIEND, false, "XZYW"},
+    };
+    for (const auto& [filter, type, isDesc, expected] : cases) {
+        const List<char> order = ids(FreeLiveBattleUserSortData(filter, type, isDesc));
+        EXPECT_EQ(string(order.begin(), order.end()), expected) << int(type) << isDesc;
+    }
+    EXPECT_EQ(ids(FreeLiveBattleUserSortData()), ids(FreeLiveBattleUserSortData({}, Type::FRIEND, true)));
+
+    PtrList<FreeLiveBattleUserData> strangers{users[0], users[2]};
+    EXPECT_TRUE(FreeLiveBattleUserDataExt::SortAtData(
+                    strangers, FreeLiveBattleUserSortData({FRIEND}, Type::FRIEND, false))
+                    .empty());
 }
 
 } // namespace

@@ -25,7 +25,10 @@ public:
     static constexpr int DEFAULT_VOLUME_VOICE = 7;
     static constexpr int DEFAULT_VOLUME_BGM = 4;
     static constexpr int DEFAULT_VOLUME_SOUND = 5;
+    static constexpr bool DEFAULT_IS_MUTE = false;
     static constexpr int MAX_VOLUME = 10;
+    /// The share of full volume that one step gives.
+    static constexpr float VOLUME_UNIT = 0.1f;
 
     SoundSettingData() : SoundSettingData(DEFAULT_VOLUME_SOUND) {}
     explicit SoundSettingData(int defaultVolume) : m_volume(defaultVolume), m_defaultVolume(defaultVolume) {}
@@ -45,7 +48,7 @@ public:
     string ToString() const;
 
 private:
-    bool m_isMute = false;
+    bool m_isMute = DEFAULT_IS_MUTE;
     int m_volume;
     int m_defaultVolume;
     KELM_FIELDS(m_isMute, m_volume, m_defaultVolume)
@@ -78,6 +81,13 @@ struct GameSettingData {
     bool IsNotSendLocalNotification() const { return m_isNotSendLocalNotification; }
     bool IsSkipClearedProduceAdv() const { return m_isSkipClearedProduceAdv; }
 };
+
+namespace GameSettingDataExt {
+/// Whether menus skip their slide; false without a record.
+inline bool IsIgnoreMenuSlideIfNotNull(const Ptr<GameSettingData>& data) {
+    return data && data->IsIgnoreMenuSlide();
+}
+} // namespace GameSettingDataExt
 
 struct LiveSettingData {
     kelm::GraphicSettingType m_graphicSettingType = kelm::GraphicSettingType::SIMPLE;

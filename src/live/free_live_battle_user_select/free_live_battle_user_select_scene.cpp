@@ -115,7 +115,7 @@ private:
         });
     }
 
-    void SortList() { m_sortedList = SortAtData(m_list, m_sortData); }
+    void SortList() { m_sortedList = FreeLiveBattleUserDataExt::SortAtData(m_list, m_sortData); }
 
     void UpdateList() {
         m_userListUI->ClearAndCreate(m_sortedList);

@@ -155,7 +155,9 @@ private:
         for (const TabType each : EnumValues<TabType>())
             m_baseUIList[static_cast<int>(each)]->SetActive(false);
         m_baseUIList[static_cast<int>(tab)]->SetActive(true);
-        const auto has = [this](FRIEND_STATUS status) { return !FindAllAtStatus(m_list, status).empty(); };
+        const auto has = [this](FRIEND_STATUS status) {
+            return !FriendDataExt::FindAllAtStatus(m_list, status).empty();
+        };
         m_emptyListUI->SetActive(tab == TabType::FRIEND && !has(FRIEND));
         m_emptyRequestUI->SetActive(tab == TabType::REQUEST && !has(REQUEST));
         m_emptyPendingUI->SetActive(tab == TabType::PENDING && !has(PENDING));
@@ -165,10 +167,10 @@ private:
         const bool isEmptyTab = tab != TabType::SEARCH && !has(TabTypeToFriendStatus(tab));
         m_sortButtonUI->SetGrayOut(isEmptyTab);
         m_ascButtonUI->SetGrayOut(isEmptyTab);
-        m_selectedList = FindAllAtStatus(m_list, TabTypeToFriendStatus(tab));
+        m_selectedList = FriendDataExt::FindAllAtStatus(m_list, TabTypeToFriendStatus(tab));
     }
 
-    void SortList() { m_sortedList = SortAtData(m_selectedList, *sortData); }
+    void SortList() { m_sortedList = FriendDataExt::SortAtData(m_selectedList, *sortData); }
 
     void UpdateList() {
         if (m_selectedTabType.Value() == TabType::SEARCH) return m_friendSearchUI->Clear();
@@ -177,10 +179,11 @@ private:
 
     void UpdateDisp() {
         m_ascButtonUI->SetDisp(*sortData);
-        m_friendCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, FindAllAtStatus(m_list, FRIEND).Count(),
+        m_friendCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH,
+                                 FriendDataExt::FindAllAtStatus(m_list, FRIEND).Count(),
                                  MngPlayerData::MaxFriend());
         m_friendSearchUI->UpdateDisp();
-        m_pendingCountUI->SetDisp(FindAllAtStatus(m_list, PENDING).Count());
+        m_pendingCountUI->SetDisp(FriendDataExt::FindAllAtStatus(m_list, PENDING).Count());
     }
 
     void OpenDetail(const Ptr<FriendData>& data, const PtrList<FriendData>& source) {
@@ -190,7 +193,7 @@ private:
         });
         SlideMenuSceneBase::DoPreMove(Weak(this, [this, data, paging] {
             m_topUI->SetActive(false);
-            const int friendCount = FindAllAtStatus(m_list, FRIEND).Count();
+            const int friendCount = FriendDataExt::FindAllAtStatus(m_list, FRIEND).Count();
             const Action<> onBack = Weak(this, [this] {
                 m_topUI->SetActive(true);
                 m_slideUI->PlaySlideIn(false);

@@ -193,7 +193,8 @@ class HomeScene : public MenuSceneBase {
         UpdateDisp();
         const bool isBuiltIn = KelmUtils::IsOffline() || m_isUseDummyData;
         m_bannerListUI->SetDisp(
-            IsTutorial(), ToWithMst<BannerData>(isBuiltIn ? m_dummyBannerList : m_visit.m_data.banner_list));
+            IsTutorial(),
+            ToList(BannerDataExt::ToWithMst(isBuiltIn ? m_dummyBannerList : m_visit.m_data.banner_list)));
         m_expeditionButtonUI->UpdateDispForce();
         m_produceNewIconUI->SetActive(KelmUtils::IsNew(MngQuestData::List()));
         m_suspendIconUI->SetActive(MngLessonData::IsSuspend());

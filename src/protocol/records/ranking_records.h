@@ -26,7 +26,8 @@ KELM_RECORD(RankingDataP, (u32, rank, "r"), (SharedValue<UserSummaryDataP>, user
 
 KELM_RECORD(SelfRankingDataP, (u32, rank, "r"), (u64, point, "p"));
 
-KELM_RECORD(ProducerRankingDataP, (u32, rank, "r"), (UserSummaryDataP, user_summary_data, "u"),
+/// A copy shares the user summary.
+KELM_RECORD(ProducerRankingDataP, (u32, rank, "r"), (SharedValue<UserSummaryDataP>, user_summary_data, "u"),
             (u64, point, "p"));
 
 KELM_RECORD(ElectionRankingDataP, (u32, rank, "r"), (u32, chara_id, "c"), (u64, votes, "v"));

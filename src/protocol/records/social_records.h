@@ -23,9 +23,10 @@ KELM_RECORD(SupportUserDataP, (SharedValue<PlayerSummaryDataP>, player_summary_d
             (SharedValue<CardDataP>, support_card_data, "c"), (u16, support_point, "s"),
             (u8, friend_flag, "f"), (u8, first_flag, "ff"), (u32, last_play_time, "t"));
 
-/// A stored opponent.
-KELM_RECORD(FreeLiveBattleUserDataP, (UserSummaryDataP, user_summary_data, "u"), (u8, friend_flag, "f"),
-            (u32, friend_point, "fp"), (BattleDeckDataP, deck_data, "d"));
+/// A stored opponent. A copy shares the summary and the deck.
+KELM_RECORD(FreeLiveBattleUserDataP, (SharedValue<UserSummaryDataP>, user_summary_data, "u"),
+            (u8, friend_flag, "f"), (u32, friend_point, "fp"),
+            (SharedValue<BattleDeckDataP>, deck_data, "d"));
 
 KELM_RECORD(LinkDataP, (string, link_name, "ln"), (string, link_url, "lu"));
 

@@ -109,11 +109,13 @@ PtrList<AbilityMst> CardDataBase::AbilityMstList() const {
 }
 
 Ptr<SkillData> CardDataBase::CenterSkillData() const {
-    return New<SkillData>(*m_data->card_skill_data->center_skill_data);
+    return New<SkillData>(m_data->card_skill_data->center_skill_data.Shared());
 }
 
 PtrList<SkillData> CardDataBase::SkillList() const {
-    return ToWithMst<SkillData>(m_data->card_skill_data->skill_data_list);
+    const SharedValue<CardSkillDataP>& skills = m_data->card_skill_data;
+    return Select(PartsOf(skills.Shared(), skills->skill_data_list),
+                  [](const Ptr<SkillDataP>& skill) { return New<SkillData>(skill); });
 }
 
 PtrList<MasterSkillData> CardDataBase::MasterSkillList() const {

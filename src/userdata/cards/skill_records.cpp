@@ -5,7 +5,10 @@
 
 namespace kelm {
 
-SkillData::SkillData(SkillDataP data) : Wrapper(data), m_mst(SkillTable::FindAtSkillId(data.skill_id)) {}
+SkillData::SkillData(SkillDataP data) : SkillData(New<SkillDataP>(std::move(data))) {}
+
+SkillData::SkillData(Ptr<SkillDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(SkillTable::FindAtSkillId(m_data->skill_id)) {}
 
 string SkillData::SkillDetail() const {
     return OrEmpty(m_mst).GetDetail(SkillLevel());

@@ -33,18 +33,12 @@ template <class Payload>
 class UserRankingData : public Wrapper<Payload>, public IRankingData {
 public:
     explicit UserRankingData(const Payload& data)
-        : Wrapper<Payload>(data), m_summary(New<kelm::UserSummaryData>(SummaryOf(data.user_summary_data))) {}
+        : Wrapper<Payload>(data), m_summary(New<kelm::UserSummaryData>(*data.user_summary_data)) {}
     u32 Rank() const override { return this->m_data.rank; }
     u64 Point() const { return this->m_data.point; }
     const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_summary; }
 
 private:
-    // An event ranking line shares its summary with its copies; a producer ranking line holds its own.
-    static const UserSummaryDataP& SummaryOf(const UserSummaryDataP& summary) { return summary; }
-    static const UserSummaryDataP& SummaryOf(const SharedValue<UserSummaryDataP>& summary) {
-        return *summary;
-    }
-
     Ptr<kelm::UserSummaryData> m_summary;
 };
 

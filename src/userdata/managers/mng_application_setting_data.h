@@ -17,6 +17,13 @@ struct ApplicationSettingData {
     u8 CrashReportLoggingType() const;
 };
 
+namespace ApplicationSettingDataExt {
+/// The resource version, or empty without a record.
+inline string GetResoutceVersionIfNotNull(const ApplicationSettingData* data) {
+    return data ? data->resource_version : string();
+}
+} // namespace ApplicationSettingDataExt
+
 namespace MngApplicationSettingData {
 
 /// All empty before the reply, and after one that cannot be read.

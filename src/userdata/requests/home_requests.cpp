@@ -27,14 +27,16 @@ void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
 
 void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
     const auto info = Collect(recv_quest_get_banner_list_info_r_once);
-    send_quest_get_banner_list(
-        [=](const RecvQuestGetBannerListR&) { onCompleted(ToWithMst<BannerData>(info->banner_list)); });
+    send_quest_get_banner_list([=](const RecvQuestGetBannerListR&) {
+        onCompleted(ToList(BannerDataExt::ToWithMst(info->banner_list)));
+    });
 }
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
     const auto links = New<PtrList<LinkData>>();
-    recv_link_get_list_info_r_once +=
-        [links](const RecvLinkGetListInfoR& info) { *links = LinkDataExt::ToWithMst(info.link_list); };
+    recv_link_get_list_info_r_once += [links](const RecvLinkGetListInfoR& info) {
+        *links = ToList(LinkDataExt::ToWithMst(info.link_list));
+    };
     send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(*links); });
 }
 

@@ -72,7 +72,7 @@ void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
 void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onCompleted) {
     const auto users = New<PtrList<FreeLiveBattleUserData>>();
     recv_free_live_battle_get_user_info_r_once += [users](const RecvFreeLiveBattleGetUserInfoR& info) {
-        *users = FreeLiveBattleUserDataExt::ToWithMst(info.battle_user_list);
+        *users = ToList(FreeLiveBattleUserDataExt::ToWithMst(info.battle_user_list));
     };
     send_free_live_battle_get_user([=] { onCompleted(*users); });
 }

@@ -24,10 +24,17 @@ public:
     const string& LinkUrl() const { return Data().link_url; }
 };
 
+namespace BannerDataExt {
+/// One banner for each record, in order, made as the walk reaches it.
+inline auto ToWithMst(const List<BannerDataP>& banners) {
+    return ToWithMstOnDemand<BannerData>(banners);
+}
+} // namespace BannerDataExt
+
 namespace LinkDataExt {
-/// One entry for each link, in order.
-inline PtrList<LinkData> ToWithMst(const List<LinkDataP>& links) {
-    return kelm::ToWithMst<LinkData>(links);
+/// One entry for each link, in order, made as the walk reaches it.
+inline auto ToWithMst(const List<LinkDataP>& links) {
+    return ToWithMstOnDemand<LinkData>(links);
 }
 } // namespace LinkDataExt
 

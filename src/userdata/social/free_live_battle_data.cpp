@@ -12,13 +12,15 @@ BattleDeckData::BattleDeckData(const BattleDeckDataP& data) : SharedWrapper(data
 }
 
 FreeLiveBattleUserData::FreeLiveBattleUserData(const FreeLiveBattleUserDataP& data)
-    : Wrapper(data), m_summary(New<kelm::UserSummaryData>(data.user_summary_data)),
-      m_deck(New<kelm::BattleDeckData>(data.deck_data)) {}
+    : Wrapper(data), m_summary(New<kelm::UserSummaryData>(*data.user_summary_data)),
+      m_deck(New<kelm::BattleDeckData>(*data.deck_data)) {}
 
 bool FreeLiveBattleUserData::IsFilter(const List<FREE_LIVE_BATTLE_USER_FILTER_FLAG>& filterList) const {
     using enum FREE_LIVE_BATTLE_USER_FILTER_FLAG;
     return Passes(filterList, IsFriend() ? FRIEND : NOT_FRIEND);
 }
+
+namespace FreeLiveBattleUserDataExt {
 
 PtrList<FreeLiveBattleUserData> OrderByAtType(PtrList<FreeLiveBattleUserData> users,
                                               FreeLiveBattleUserSortType type) {
@@ -40,5 +42,7 @@ PtrList<FreeLiveBattleUserData> SortAtData(const PtrList<FreeLiveBattleUserData>
                                            const FreeLiveBattleUserSortData& data) {
     return FilterAndReverse(OrderByAtType(users, data.SortType()), data);
 }
+
+} // namespace FreeLiveBattleUserDataExt
 
 } // namespace kelm

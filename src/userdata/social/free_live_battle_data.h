@@ -41,21 +41,21 @@ private:
 };
 
 namespace FreeLiveBattleUserDataExt {
-/// One opponent for each record, in order.
-inline PtrList<FreeLiveBattleUserData> ToWithMst(const List<FreeLiveBattleUserDataP>& users) {
-    return kelm::ToWithMst<FreeLiveBattleUserData>(users);
+/// One opponent for each record, in order, made as the walk reaches it.
+template <std::ranges::viewable_range R>
+auto ToWithMst(R&& users) {
+    return ToWithMstOnDemand<FreeLiveBattleUserData>(std::forward<R>(users));
 }
-} // namespace FreeLiveBattleUserDataExt
-
 PtrList<FreeLiveBattleUserData> OrderByAtType(PtrList<FreeLiveBattleUserData> users,
                                               FreeLiveBattleUserSortType type);
 PtrList<FreeLiveBattleUserData> SortAtData(const PtrList<FreeLiveBattleUserData>& users,
                                            const FreeLiveBattleUserSortData& data);
+} // namespace FreeLiveBattleUserDataExt
 
-/// The master skills that are active on either side of a free battle.
+/// The master skills that are active on either side of a free battle. A new one has none.
 struct FreeLiveBattleStartData {
-    PtrList<MasterSkillData> m_activeMasterSkillList;
-    PtrList<MasterSkillData> m_battleUserActiveMasterSkillLis;
+    const PtrList<MasterSkillData> m_activeMasterSkillList;
+    const PtrList<MasterSkillData> m_battleUserActiveMasterSkillLis;
 };
 
 } // namespace kelm

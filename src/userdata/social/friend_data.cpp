@@ -3,7 +3,15 @@
 namespace kelm {
 
 FriendData::FriendData(const FriendDataP& data)
-    : Wrapper(data), m_summary(New<kelm::UserSummaryData>(data.user_summary_data)) {}
+    : Wrapper(data), m_summary(New<kelm::UserSummaryData>(data.user_summary_data)),
+      m_requestTime(DateManager::DateTimeFromUnixTime(data.request_time)),
+      m_registTime(DateManager::DateTimeFromUnixTime(data.regist_time)) {}
+
+namespace FriendDataExt {
+
+void AddRange(PtrList<FriendData>& friends, const List<FriendDataP>& records) {
+    for (Ptr<FriendData> entry : ToWithMst(records)) friends.push_back(std::move(entry));
+}
 
 PtrList<FriendData> FindAllAtStatus(const PtrList<FriendData>& friends, FRIEND_STATUS status) {
     return FindAll(friends, [=](const Ptr<FriendData>& entry) { return entry->Status() == status; });
@@ -24,5 +32,7 @@ PtrList<FriendData> OrderByAtType(PtrList<FriendData> friends, FriendSortType ty
 PtrList<FriendData> SortAtData(const PtrList<FriendData>& friends, const FriendSortData& data) {
     return ReverseIfDesc(OrderByAtType(friends, data.SortType()), data);
 }
+
+} // namespace FriendDataExt
 
 } // namespace kelm

@@ -19,8 +19,8 @@ public:
     void SetStatus(FRIEND_STATUS status) { m_data.status = status; }
     u32 RequestTimeUt() const { return m_data.request_time; }
     u32 RegistTimeUt() const { return m_data.regist_time; }
-    DateTime RequestTime() const { return DateManager::DateTimeFromUnixTime(m_data.request_time); }
-    DateTime RegistTime() const { return DateManager::DateTimeFromUnixTime(m_data.regist_time); }
+    const DateTime& RequestTime() const { return m_requestTime; }
+    const DateTime& RegistTime() const { return m_registTime; }
 
     const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_summary; }
     KELM_FORWARD(*m_summary, CardData, LastPlayTimeUt, LastPlayTimeText, UserId, PlayerId, Name, PlayerLevel,
@@ -29,11 +29,25 @@ public:
 
 private:
     Ptr<kelm::UserSummaryData> m_summary;
+    DateTime m_requestTime;
+    DateTime m_registTime;
 };
 
+namespace FriendDataExt {
+/// One friend for each record, in order, made as the walk reaches it.
+template <std::ranges::viewable_range R>
+auto ToWithMst(R&& records) {
+    return ToWithMstOnDemand<FriendData>(std::forward<R>(records));
+}
+inline auto ToWithMst(const List<FriendDataP>& records) {
+    return ToWithMstOnDemand<FriendData>(records);
+}
+/// Appends one friend for each record, in order.
+void AddRange(PtrList<FriendData>& friends, const List<FriendDataP>& records);
 PtrList<FriendData> FindAllAtStatus(const PtrList<FriendData>& friends, FRIEND_STATUS status);
 /// The two times put the latest first.
 PtrList<FriendData> OrderByAtType(PtrList<FriendData> friends, FriendSortType type);
 PtrList<FriendData> SortAtData(const PtrList<FriendData>& friends, const FriendSortData& data);
+} // namespace FriendDataExt
 
 } // namespace kelm
