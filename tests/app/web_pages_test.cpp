@@ -150,6 +150,7 @@ protected:
 
     test::LoopbackListener server;
     string result;
+    DataBackupTask2 transfer;
 };
 
 TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
@@ -166,7 +167,8 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         SaveDataManager::Save("QA_UUID", "");
-        DataBackupTask2::Play(Note("cancel"), Note("completed"));
+        SaveDataManager::Save("PRODUCT_UUID", "id-of-another-server");
+        transfer.Play(Note("cancel"), Note("completed"));
         result = c.result;
         ReturnFromThePage();
         if (c.dialog.empty()) {
@@ -178,6 +180,7 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
             EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
         }
         EXPECT_THAT(TakeHeard(), ElementsAre(c.outcome));
+        EXPECT_EQ(SaveDataManager::Load("PRODUCT_UUID"), "id-of-another-server");
     }
 }
 
