@@ -12,6 +12,7 @@
 #include "platform/device/preferences.h"
 #include "protocol/protocol.h"
 #include "support/loopback_listener.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -88,6 +89,37 @@ TEST_F(PageDialogTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
     EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
     ASSERT_EQ(server.Requests.size(), 1u);
     EXPECT_EQ(server.Requests[0].Target, "/pages/news.html");
+}
+
+// The support page is posted a form of the device's tag name and its proof: the MD5 of the sample salt
+// "kelmSalt" followed by the tag, so an empty tag is proved by the salt alone.
+TEST_F(PageDialogTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
+    test::LoopbackListener server;
+    server.OnRequest = [](const test::ReceivedRequest&) {
+        return test::Reply{.Body = ToBytes("<html><body><p>Support</p></body></html>")};
+    };
+    VersionData version;
+    version.html_url = server.Url() + "pages/";
+    ConfigManager::SetVersionData(version);
+    const std::pair<string, string> cases[] = {
+        {"abc", "tagname=abc&k=98b5bd9fafc3fd33c5ad3b35568bc9b3"},
+        {"", "tagname=&k=b6c6cb570f832f5db6938d4d6db7f66d"},
+    };
+    for (const auto& [tag, form] : cases) {
+        SCOPED_TRACE(tag);
+        SaveDataManager::Save(MngNativeTagName::SAVE_DATA_TYPE, tag);
+        MngNativeTagName::Load();
+        server.Requests.clear();
+        ContactTask().Play();
+        EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Support"); }, [] { StepFrames(); }));
+        ASSERT_EQ(server.Requests.size(), 1u);
+        EXPECT_EQ(server.Requests[0].Method, "POST");
+        EXPECT_EQ(server.Requests[0].Target, "/pages/contact.html");
+        EXPECT_EQ(AsText(server.Requests[0].Body), form);
+        WebViewDialogUI::Close();
+        StepSeconds(1);
+    }
+    MngNativeTagName::Clear();
 }
 
 using OAuthViewTest = KitTest;
