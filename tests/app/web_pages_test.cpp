@@ -76,15 +76,23 @@ TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAft
     }
 }
 
-// A page is asked for at the pages' base address followed directly by its file name.
-TEST_F(PageDialogTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
+/// The pages' base address is "pages/" on a server that answers every page with "Fresh news".
+class ServedPageTest : public PageDialogTest {
+protected:
+    ServedPageTest() {
+        server.OnRequest = [](const test::ReceivedRequest&) {
+            return test::Reply{.Body = ToBytes("<html><body><p>Fresh news</p></body></html>")};
+        };
+        VersionData version;
+        version.html_url = server.Url() + "pages/";
+        ConfigManager::SetVersionData(version);
+    }
+
     test::LoopbackListener server;
-    server.OnRequest = [](const test::ReceivedRequest&) {
-        return test::Reply{.Body = ToBytes("<html><body><p>Fresh news</p></body></html>")};
-    };
-    VersionData version;
-    version.html_url = server.Url() + "pages/";
-    ConfigManager::SetVersionData(version);
+};
+
+// A page is asked for at the pages' base address followed directly by its file name.
+TEST_F(ServedPageTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
     WebViewDialogUI::OpenAtFilename(true, "News", "news.html");
     EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
     ASSERT_EQ(server.Requests.size(), 1u);
@@ -93,14 +101,7 @@ TEST_F(PageDialogTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
 
 // The support page is posted a form of the device's tag name and its proof: the MD5 of the sample salt
 // "kelmSalt" followed by the tag, so an empty tag is proved by the salt alone.
-TEST_F(PageDialogTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
-    test::LoopbackListener server;
-    server.OnRequest = [](const test::ReceivedRequest&) {
-        return test::Reply{.Body = ToBytes("<html><body><p>Support</p></body></html>")};
-    };
-    VersionData version;
-    version.html_url = server.Url() + "pages/";
-    ConfigManager::SetVersionData(version);
+TEST_F(ServedPageTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
     const std::pair<string, string> cases[] = {
         {"abc", "tagname=abc&k=98b5bd9fafc3fd33c5ad3b35568bc9b3"},
         {"", "tagname=&k=b6c6cb570f832f5db6938d4d6db7f66d"},
@@ -111,7 +112,7 @@ TEST_F(PageDialogTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
         MngNativeTagName::Load();
         server.Requests.clear();
         ContactTask().Play();
-        EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Support"); }, [] { StepFrames(); }));
+        EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
         ASSERT_EQ(server.Requests.size(), 1u);
         EXPECT_EQ(server.Requests[0].Method, "POST");
         EXPECT_EQ(server.Requests[0].Target, "/pages/contact.html");
