@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/frame_test.h"
 #include "app/web/account_pages.h"
 #include "app/web/oauth_view.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "core/codecs.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
@@ -155,9 +158,16 @@ class DataTransferTest : public FrameTest {
 protected:
     DataTransferTest() {
         ConfigManager::SetServerType(SERVER_TYPE::QA);
-        server.OnRequest = [this](const test::ReceivedRequest&) {
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            string rpc, param;
+            for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body))) {
+                if (field.Name == "rpc") rpc = field.Value;
+                if (field.Name == "param") param = Base64Encoder::Decode(field.Value);
+            }
+            sent.push_back(rpc + " " + param);
             string payload;
-            WireFormat::AppendItem(payload, 121, result);
+            // The answer's id follows the request's.
+            WireFormat::AppendItem(payload, std::stoi(rpc) + 1, result);
             return test::Reply{.Body =
                                    Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey("1")))};
         };
@@ -183,6 +193,8 @@ protected:
 
     test::LoopbackListener server;
     string result;
+    /// Each request's id and parameter.
+    List<string> sent;
     DataBackupTask2 transfer;
 };
 
@@ -197,6 +209,7 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
         {R"({"result":0,"success_flag":2})", "No saved game was transferred.", "cancel"},
         {R"({"result":107})", "The saved game could not be transferred.", "cancel"},
     };
+    std::set<string> ids;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         SaveDataManager::Save("QA_UUID", "");
@@ -204,8 +217,14 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
         transfer.Play(Note("cancel"), Note("completed"));
         result = c.result;
         ReturnFromThePage();
+        // The id of the link page, new on every play, with no device ids but the push token's (none here).
+        ASSERT_THAT(sent, testing::SizeIs(testing::Gt(0u)));
+        const string id = sent.back().substr(string_view(R"(120 {"auth":{"u":")").size(), 36);
+        EXPECT_EQ(sent.back(),
+                  fmt::format(R"(120 {{"auth":{{"u":"{}","d":2,"idt":"","ari":"","fri":"","ti":""}}}})", id));
+        EXPECT_TRUE(ids.insert(id).second) << id;
         if (c.dialog.empty()) {
-            EXPECT_EQ(SaveDataManager::Load("QA_UUID").size(), 36u);
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID"), id);
         } else {
             EXPECT_TRUE(Shows(c.dialog));
             EXPECT_THAT(TakeHeard(), IsEmpty()) << "not before the dialog is closed";
@@ -214,6 +233,28 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
         }
         EXPECT_THAT(TakeHeard(), ElementsAre(c.outcome));
         EXPECT_EQ(SaveDataManager::Load("PRODUCT_UUID"), "id-of-another-server");
+    }
+}
+
+// Declining asks nothing of the server; agreeing opens the link page and checks once the player is back.
+TEST_F(DataTransferTest, TheRegistrationChecksOnlyAfterThePlayerAgrees) {
+    Show("<OkCancelDialogUI/>");
+    BackupRegistrationTask registration;
+    result = R"({"result":0})";
+    registration.Play(Note("declined"), Note("registered"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Account Link"));
+    Answer("Cancel");
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("declined"));
+    EXPECT_THAT(sent, IsEmpty());
+    for (int play = 0; play < 2; ++play) {
+        registration.Play({}, Note("registered"));
+        Answer("OK");
+        ReturnFromThePage();
+        EXPECT_THAT(sent, ElementsAre("130 {}"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("registered"));
+        sent.clear();
     }
 }
 
