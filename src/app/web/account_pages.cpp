@@ -46,12 +46,19 @@ void ContactTask::Clear() {
     isContactSending = false;
 }
 
+string ContactTask::CONTACT_URL() {
+    return ConfigManager::HtmlURL() + "contact.html";
+}
+
+string ContactTask::CONTACT_SALT() {
+    return Settings::Service("contactSalt");
+}
+
 void ContactTask::Play(Action<> onCompleted) const {
     const string tagName = MngNativeTagName::TagName();
-    const string form = fmt::format("tagname={}&k={}", tagName,
-                                    MD5Encoder::Encode(tagName, Settings::Service("contactSalt")));
-    WebViewDialogUI::OpenAtUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE),
-                               ConfigManager::HtmlURL() + "contact.html", form, std::move(onCompleted));
+    const string form = fmt::format("tagname={}&k={}", tagName, MD5Encoder::Encode(tagName, CONTACT_SALT()));
+    WebViewDialogUI::OpenAtUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE), CONTACT_URL(), form,
+                               std::move(onCompleted));
 }
 
 void BackupRegistrationTask::Play(Action<> onCancel, Action<> onCompleted) {

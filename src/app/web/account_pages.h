@@ -13,6 +13,10 @@ class ContactTask {
 public:
     /// `onCompleted` runs once the page is closed.
     void Play(Action<> onCompleted = {}) const;
+    /// The support page: the page of that name among the publisher's pages, whose host is a setting.
+    static string CONTACT_URL();
+    /// The salt of the form's proof, 8 characters shared with the support page: the setting "contactSalt".
+    static string CONTACT_SALT();
     /// The connecting indicator reads it. The page sends its form itself, so nothing here sets it.
     static bool IsSending();
     /// For the return to the title.
