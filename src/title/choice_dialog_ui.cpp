@@ -39,9 +39,9 @@ void PolicyCheckUI::Open(Action<> onCompleted) {
 }
 
 void BackupCheckUI::Open(Action<GameStartType> onCompleted) {
-    ChoiceDialogUI::Open([onCompleted](bool isNewGame) {
-        onCompleted(isNewGame ? GameStartType::CREATE : GameStartType::BACKUP);
-    });
+    Show();
+    m_backupButtonUI->mReleased = m_uiDialog->Closer([onCompleted] { onCompleted(GameStartType::BACKUP); });
+    m_createButtonUI->mReleased = m_uiDialog->Closer([onCompleted] { onCompleted(GameStartType::CREATE); });
 }
 
 } // namespace kelm::title

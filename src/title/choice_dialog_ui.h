@@ -52,6 +52,13 @@ class BackupCheckUI : public ChoiceDialogUI {
 public:
     /// Calls back once the dialog has closed.
     void Open(Action<GameStartType> onCompleted);
+
+private:
+    /// Takes over the data of another device: the question's "no".
+    Ref<UIButtonEvent> m_backupButtonUI;
+    /// Starts a new game: the question's "yes".
+    Ref<UIButtonEvent> m_createButtonUI;
+    KELM_MORE_FIELDS(ChoiceDialogUI, m_backupButtonUI, m_createButtonUI)
 };
 
 /// Everything at once, or what play needs first. It asks only a new player.

@@ -11,7 +11,7 @@
 namespace kelm::title {
 
 void MoveToMenuTask::Play(Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("fade out", [](Action<> next) { FadeManager::FadeOut(next); });
     task.Add("tips", [](Action<> next) { TipsDialogUI::Play(next); });
     task.Add("login bonus check", Weak(this, [this](Action<> next) {

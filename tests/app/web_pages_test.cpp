@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/frame_test.h"
 #include "app/web/account_pages.h"
 #include "app/web/oauth_view.h"
 #include "app/web/web_view_dialog_ui.h"
+#include "core/codecs.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/save_data_manager.h"
@@ -12,6 +15,7 @@
 #include "platform/device/preferences.h"
 #include "protocol/protocol.h"
 #include "support/loopback_listener.h"
+#include "userdata/managers/mng_native_tag_name.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
@@ -75,19 +79,51 @@ TEST_F(PageDialogTest, ThePageShowsOnceTheDialogIsInAndEveryWayOutClosesAlikeAft
     }
 }
 
-// A page is asked for at the pages' base address followed directly by its file name.
-TEST_F(PageDialogTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
+/// The pages' base address is "pages/" on a server that answers every page with "Fresh news".
+class ServedPageTest : public PageDialogTest {
+protected:
+    ServedPageTest() {
+        server.OnRequest = [](const test::ReceivedRequest&) {
+            return test::Reply{.Body = ToBytes("<html><body><p>Fresh news</p></body></html>")};
+        };
+        VersionData version;
+        version.html_url = server.Url() + "pages/";
+        ConfigManager::SetVersionData(version);
+    }
+
     test::LoopbackListener server;
-    server.OnRequest = [](const test::ReceivedRequest&) {
-        return test::Reply{.Body = ToBytes("<html><body><p>Fresh news</p></body></html>")};
-    };
-    VersionData version;
-    version.html_url = server.Url() + "pages/";
-    ConfigManager::SetVersionData(version);
+};
+
+// A page is asked for at the pages' base address followed directly by its file name.
+TEST_F(ServedPageTest, APageIsAskedForAtTheBaseAddressAndItsFileName) {
     WebViewDialogUI::OpenAtFilename(true, "News", "news.html");
     EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
     ASSERT_EQ(server.Requests.size(), 1u);
     EXPECT_EQ(server.Requests[0].Target, "/pages/news.html");
+}
+
+// The support page is posted a form of the device's tag name and its proof: the MD5 of the sample salt
+// "kelmSalt" followed by the tag, so an empty tag is proved by the salt alone.
+TEST_F(ServedPageTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
+    const std::pair<string, string> cases[] = {
+        {"abc", "tagname=abc&k=98b5bd9fafc3fd33c5ad3b35568bc9b3"},
+        {"", "tagname=&k=b6c6cb570f832f5db6938d4d6db7f66d"},
+    };
+    for (const auto& [tag, form] : cases) {
+        SCOPED_TRACE(tag);
+        SaveDataManager::Save(MngNativeTagName::SAVE_DATA_TYPE, tag);
+        MngNativeTagName::Load();
+        server.Requests.clear();
+        ContactTask().Play();
+        EXPECT_TRUE(test::PumpNetworkUntil([] { return Shows("Fresh news"); }, [] { StepFrames(); }));
+        ASSERT_EQ(server.Requests.size(), 1u);
+        EXPECT_EQ(server.Requests[0].Method, "POST");
+        EXPECT_EQ(server.Requests[0].Target, "/pages/contact.html");
+        EXPECT_EQ(AsText(server.Requests[0].Body), form);
+        WebViewDialogUI::Close();
+        StepSeconds(1);
+    }
+    MngNativeTagName::Clear();
 }
 
 using OAuthViewTest = KitTest;
@@ -122,9 +158,16 @@ class DataTransferTest : public FrameTest {
 protected:
     DataTransferTest() {
         ConfigManager::SetServerType(SERVER_TYPE::QA);
-        server.OnRequest = [this](const test::ReceivedRequest&) {
+        server.OnRequest = [this](const test::ReceivedRequest& request) {
+            string rpc, param;
+            for (const auto& field : WireFormat::DecodeForm(Packer::UnpackText(request.Body))) {
+                if (field.Name == "rpc") rpc = field.Value;
+                if (field.Name == "param") param = Base64Encoder::Decode(field.Value);
+            }
+            sent.push_back(rpc + " " + param);
             string payload;
-            WireFormat::AppendItem(payload, 121, result);
+            // The answer's id follows the request's.
+            WireFormat::AppendItem(payload, std::stoi(rpc) + 1, result);
             return test::Reply{.Body =
                                    Packer::PackText(WireFormat::Sign(payload, WireFormat::SigningKey("1")))};
         };
@@ -150,6 +193,9 @@ protected:
 
     test::LoopbackListener server;
     string result;
+    /// Each request's id and parameter.
+    List<string> sent;
+    DataBackupTask2 transfer;
 };
 
 TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
@@ -163,14 +209,22 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
         {R"({"result":0,"success_flag":2})", "No saved game was transferred.", "cancel"},
         {R"({"result":107})", "The saved game could not be transferred.", "cancel"},
     };
+    std::set<string> ids;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result);
         SaveDataManager::Save("QA_UUID", "");
-        DataBackupTask2::Play(Note("cancel"), Note("completed"));
+        SaveDataManager::Save("PRODUCT_UUID", "id-of-another-server");
+        transfer.Play(Note("cancel"), Note("completed"));
         result = c.result;
         ReturnFromThePage();
+        // The id of the link page, new on every play, with no device ids but the push token's (none here).
+        ASSERT_THAT(sent, testing::SizeIs(testing::Gt(0u)));
+        const string id = sent.back().substr(string_view(R"(120 {"auth":{"u":")").size(), 36);
+        EXPECT_EQ(sent.back(),
+                  fmt::format(R"(120 {{"auth":{{"u":"{}","d":2,"idt":"","ari":"","fri":"","ti":""}}}})", id));
+        EXPECT_TRUE(ids.insert(id).second) << id;
         if (c.dialog.empty()) {
-            EXPECT_EQ(SaveDataManager::Load("QA_UUID").size(), 36u);
+            EXPECT_EQ(SaveDataManager::Load("QA_UUID"), id);
         } else {
             EXPECT_TRUE(Shows(c.dialog));
             EXPECT_THAT(TakeHeard(), IsEmpty()) << "not before the dialog is closed";
@@ -178,6 +232,29 @@ TEST_F(DataTransferTest, KeepsTheTakenOverIdOnlyWhenTheServerConfirmsIt) {
             EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "");
         }
         EXPECT_THAT(TakeHeard(), ElementsAre(c.outcome));
+        EXPECT_EQ(SaveDataManager::Load("PRODUCT_UUID"), "id-of-another-server");
+    }
+}
+
+// Declining asks nothing of the server; agreeing opens the link page and checks once the player is back.
+TEST_F(DataTransferTest, TheRegistrationChecksOnlyAfterThePlayerAgrees) {
+    Show("<OkCancelDialogUI/>");
+    BackupRegistrationTask registration;
+    result = R"({"result":0})";
+    registration.Play(Note("declined"), Note("registered"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Account Link"));
+    Answer("Cancel");
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("declined"));
+    EXPECT_THAT(sent, IsEmpty());
+    for (int play = 0; play < 2; ++play) {
+        registration.Play({}, Note("registered"));
+        Answer("OK");
+        ReturnFromThePage();
+        EXPECT_THAT(sent, ElementsAre("130 {}"));
+        EXPECT_THAT(TakeHeard(), ElementsAre("registered"));
+        sent.clear();
     }
 }
 

@@ -432,7 +432,8 @@ protected:
     <Label name="messageLabelUI"/><TextButton name="policyButtonUI" text="Terms"/>
     <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
   </Dialog>
-  <Dialog name="backupCheckUI" titled="true" close="false" with="title.BackupCheckUI">
+  <Dialog name="backupCheckUI" titled="true" close="false" with="title.BackupCheckUI"
+          backupButtonUI="noButtonUI" createButtonUI="yesButtonUI">
     <Label name="messageLabelUI"/>
     <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
   </Dialog>

@@ -46,35 +46,54 @@ void ContactTask::Clear() {
     isContactSending = false;
 }
 
+string ContactTask::CONTACT_URL() {
+    return ConfigManager::HtmlURL() + "contact.html";
+}
+
+string ContactTask::CONTACT_SALT() {
+    return Settings::Service("contactSalt");
+}
+
 void ContactTask::Play(Action<> onCompleted) const {
     const string tagName = MngNativeTagName::TagName();
-    const string form = fmt::format("tagname={}&k={}", tagName,
-                                    MD5Encoder::Encode(tagName, Settings::Service("contactSalt")));
-    WebViewDialogUI::OpenAtUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE),
-                               ConfigManager::HtmlURL() + "contact.html", form, std::move(onCompleted));
+    const string form = fmt::format("tagname={}&k={}", tagName, MD5Encoder::Encode(tagName, CONTACT_SALT()));
+    WebViewDialogUI::OpenAtUrl(false, ToText(Text::WEB_VIEW_CONTACT_TITLE), CONTACT_URL(), form,
+                               std::move(onCompleted));
 }
 
 void BackupRegistrationTask::Play(Action<> onCancel, Action<> onCompleted) {
-    SingleTask task;
-    task.Add([onCancel](Action<> next) { AskToLink(next, onCancel); });
-    task.Add([](Action<> next) { OAuthView::LoadUrl(MngTether::RegistUrl(), next); });
-    task.Add([](Action<> next) { Protocol::send_backup_check(next); });
-    task.Play(std::move(onCompleted));
+    m_onCancel = std::move(onCancel);
+    if (!m_task) {
+        m_task.emplace();
+        m_task->Add(Weak(this, [this](Action<> next) { AskToLink(next, m_onCancel); }));
+        m_task->Add([](Action<> next) { OAuthView::LoadUrl(MngTether::RegistUrl(), next); });
+        m_task->Add([](Action<> next) { Protocol::send_backup_check(next); });
+    }
+    m_task->Play(std::move(onCompleted));
 }
 
 void DataBackupTask2::Play(Action<> onCancel, Action<> onCompleted) {
-    AuthenticationP account = MngAuthentication::Authentication(KelmUtils::CreateNewUUID());
-    account.terminal_id.clear();
-    const auto giveUp = [onCancel](Text reason) { OkDialogUI::OpenWithoutTitle(ToText(reason), onCancel); };
-    const auto onChecked = [=](const RecvLoginCheckR& reply) {
-        if (reply.success_flag != 1) return giveUp(Text::TITLE_BACKUP_CANCEL);
-        SaveDataManager::Save(MngAuthentication::GetKey(ConfigManager::ServerType()), account.uuid);
-        onCompleted();
-    };
-    OAuthView::LoadUrl(MngTether::GetUpdateUrl(account.uuid), [=] {
-        Protocol::send_login_check(account, onChecked,
-                                   [giveUp](RESULT_CODE) { giveUp(Text::TITLE_BACKUP_ERROR); });
+    m_onCancel = std::move(onCancel);
+    const string uuid = KelmUtils::CreateNewUUID();
+    const Action<Text> giveUp =
+        Weak(this, [this](Text reason) { OkDialogUI::OpenWithoutTitle(ToText(reason), m_onCancel); });
+    SingleTaskWithLog task;
+    task.Add("WebPage", [uuid](Action<> next) { OAuthView::LoadUrl(MngTether::GetUpdateUrl(uuid), next); });
+    task.Add("LoginCheck", [uuid, giveUp](Action<> next) {
+        AuthenticationP account = MngAuthentication::Authentication(uuid);
+        account.terminal_id.clear();
+        Protocol::send_login_check(
+            account,
+            [giveUp, next](const RecvLoginCheckR& reply) {
+                reply.success_flag == 1 ? next() : giveUp(Text::TITLE_BACKUP_CANCEL);
+            },
+            [giveUp](RESULT_CODE) { giveUp(Text::TITLE_BACKUP_ERROR); });
     });
+    task.Add("Success", [uuid](Action<> next) {
+        SaveDataManager::Save(MngAuthentication::GetKey(ConfigManager::ServerType()), uuid);
+        next();
+    });
+    task.Play("DataBackupTask2.Play", std::move(onCompleted));
 }
 
 void DataBackupTask::Play(Action<> onCompleted) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "base/action.h"
+#include "core/task.h"
+
+#include <optional>
 
 // The publisher's pages about the player's account.
 namespace kelm {
@@ -10,6 +13,10 @@ class ContactTask {
 public:
     /// `onCompleted` runs once the page is closed.
     void Play(Action<> onCompleted = {}) const;
+    /// The support page: the page of that name among the publisher's pages, whose host is a setting.
+    static string CONTACT_URL();
+    /// The salt of the form's proof, 8 characters shared with the support page: the setting "contactSalt".
+    static string CONTACT_SALT();
     /// The connecting indicator reads it. The page sends its form itself, so nothing here sets it.
     static bool IsSending();
     /// For the return to the title.
@@ -17,15 +24,27 @@ public:
 };
 
 /// Asks first, then links the account to the publisher's service so that another device can take it over.
-namespace BackupRegistrationTask {
-void Play(Action<> onCancel = {}, Action<> onCompleted = {});
-}
+/// The sub menu keeps one and plays it again on every tap.
+class BackupRegistrationTask : public Object {
+public:
+    /// `onCancel` runs when the player declines; `onCompleted` once the server has answered the check.
+    void Play(Action<> onCancel = {}, Action<> onCompleted = {});
+
+private:
+    /// Built on the first `Play`, and played again by each later one.
+    std::optional<SingleTaskReusable> m_task;
+    Action<> m_onCancel;
+};
 
 /// Takes over a linked account. Its id is saved only once the server has confirmed it; otherwise a dialog
-/// explains and `onCancel` runs.
-namespace DataBackupTask2 {
-void Play(Action<> onCancel, Action<> onCompleted);
-}
+/// explains and `onCancel` runs. Each `Play` takes over to a new id.
+class DataBackupTask2 : public Object {
+public:
+    void Play(Action<> onCancel, Action<> onCompleted);
+
+private:
+    Action<> m_onCancel;
+};
 
 /// The transfer that needs no title: it saves a new id first, and links that. With an id on the device
 /// already, or once it has succeeded, it does nothing. It completes only on success, or at once offline.

@@ -86,7 +86,7 @@ class SubMenuScene : public SlideMenuSceneBase {
             button->mReleased = std::move(action);
         };
         bind(m_itemListButtonUI, over([this, back] { ItemDoor::LoadAdditive(this, back); }));
-        bind(m_dataBackupButtonUI, [] { BackupRegistrationTask::Play(); });
+        bind(m_dataBackupButtonUI, Weak(this, [this] { m_backupRegistrationTask.Play(); }));
         bind(m_optionButtonUI, Weak(this, [this] { m_gameSettingUI->Open(); }));
         bind(m_liveSettingButtonUI, Weak(this, [this] { m_liveSettingUI->Open(true, false); }));
         bind(m_rankingButtonUI, over([this, back] { RankingDoor::LoadAdditive(this, back); }));
@@ -136,6 +136,7 @@ class SubMenuScene : public SlideMenuSceneBase {
     Ref<SceneObject> m_achievementIconAndroidUI, m_achievementIconiOSUI;
     AllDownloadTask m_allDownloadTask;
     ContactTask m_contactTask;
+    BackupRegistrationTask m_backupRegistrationTask;
 
     bool m_isRunningElectionRanking = false;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_footerUI, m_scrollViewUI, m_gridUI, m_itemListButtonUI,

@@ -44,7 +44,7 @@ void AllDownloadTask::Play(Action<> onCompleted) {
     // Fresh lists, so that a walk of a run that was left adds nothing to this one's.
     m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
     m_downloadSoundList = New<SoundFileList>();
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("CreateDownloadList", Weak(this, [this](Action<> next) {
                  // The chain goes on first, and the listing ends after it, even once the menu is gone.
                  const Action<> settle = [next, listed = listing.Until()] {

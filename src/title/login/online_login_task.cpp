@@ -79,7 +79,7 @@ void OnlineLoginTask::CheckFirstStart(Action<> next) {
     if (!IsNullOrWhiteSpace(savedId)) return next();
     m_policyCheckUI->Open(Weak(this, [this, next] {
         m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
-            type == GameStartType::CREATE ? next() : DataBackupTask2::Play(mCancel, next);
+            type == GameStartType::CREATE ? next() : m_dataBackupTask2.Play(mCancel, next);
         }));
     }));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/system_initializer.h"
+#include "app/web/account_pages.h"
 #include "base/fields.h"
 #include "base/object.h"
 #include "base/ref.h"
@@ -43,6 +44,8 @@ private:
     Ref<PolicyCheckUI> m_policyCheckUI;
     Ref<BackupCheckUI> m_backupCheckUI;
     Ref<ProducerNameUI> m_producerNameUI;
+    /// The transfer of the start choice; each play takes over to a new id.
+    DataBackupTask2 m_dataBackupTask2;
     /// The answer of this run's player-exists request.
     bool m_isExistPlayer = false;
     static inline bool m_isLoadingUUID = false;
