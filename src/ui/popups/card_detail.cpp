@@ -287,7 +287,7 @@ void CardDetailUI::Forget() {
 Action<bool> CardDetailUI::ShownSetter() {
     return [caller = m_caller, self = Ref<CardDetailUI>(this)](bool isShown) {
         SetActiveIfNotNull(caller, isShown);
-        if (self && (!isShown || self->m_cardData)) self->SetActive(isShown);
+        if (self) self->SetActive(isShown);
     };
 }
 
