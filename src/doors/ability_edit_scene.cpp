@@ -6,7 +6,7 @@ void AbilityEditDoor::LoadAdditive(Action<bool> setActive, Ptr<CardData> cardDat
                                    Action<> onBack, Action<PtrList<AbilityData>> onUpdate,
                                    Action<Action<>> onSend) {
     if (!onSend) onSend = [](const Action<>& close) { close(); };
-    const Action<> close = door.WayBack(setActive, std::move(onBack));
+    const Action<> close = door.ShowThenWayBack(setActive, std::move(onBack));
     const auto decide = [onUpdate, onSend, close](const PtrList<AbilityData>& chosen) {
         if (onUpdate) onUpdate(chosen);
         onSend(close);

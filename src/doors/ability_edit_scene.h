@@ -27,9 +27,9 @@ namespace AbilityEditDoor {
 
 inline SceneDoor<AbilityEditSceneData> door{SceneType::AbilityEditScene};
 
-/// Opens over the caller, whom `setActive` hides meanwhile. Leaving shows the caller again, unloads the scene
-/// and runs `onBack`. Deciding tells `onUpdate` of the choice and then runs `onSend` with the way out, so
-/// that the caller may send first; unset, it leaves at once.
+/// Opens over the caller, whom `setActive` hides meanwhile. Leaving shows the caller again, then unloads the
+/// scene and runs `onBack`. Deciding tells `onUpdate` of the choice and then runs `onSend` with the way out,
+/// so that the caller may send first; unset, it leaves at once.
 void LoadAdditive(Action<bool> setActive, Ptr<CardData> cardData, bool canMove, Action<> onBack = {},
                   Action<PtrList<AbilityData>> onUpdate = {}, Action<Action<>> onSend = {});
 inline ScreenCall<void()> resetSortData{"AbilityEditDoor::ResetSortData"};

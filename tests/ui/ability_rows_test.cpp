@@ -39,7 +39,7 @@ protected:
     Ref<AbilityIconUIList> m_rowUI;
 };
 
-TEST_F(AbilityRowsTest, OnlyANewAbilityPopsAndOnlyWhenThereAreMore) {
+TEST_F(AbilityRowsTest, OnlyANewAbilityPopsAndOnlyWhenTheListGrows) {
     Show("<AbilityIconRow/>");
     m_rowUI = Get<AbilityIconUIList>("abilityIconUIList");
     const Ptr<AbilityData> a = Ability(1), b = Ability(2), c = Ability(3), d = Ability(4);
@@ -49,11 +49,13 @@ TEST_F(AbilityRowsTest, OnlyANewAbilityPopsAndOnlyWhenThereAreMore) {
         std::vector<bool> popped;
     };
     const Case cases[] = {
-        {"the first showing", {a, b, nullptr, nullptr}, {true, true, false, false}},
-        {"a third is set", {a, b, c, nullptr}, {false, false, true, false}},
-        {"one is taken off", {a, nullptr, c, nullptr}, {false, false, false, false}},
-        {"one is replaced", {d, nullptr, c, nullptr}, {false, false, false, false}},
-        {"one is set where one was taken off", {d, b, c, nullptr}, {false, true, false, false}},
+        {"the first showing", {a, b}, {true, true, false, false}},
+        {"a third is set", {a, b, c}, {false, false, true, false}},
+        {"one is taken off", {a, c}, {false, false, false, false}},
+        {"one is replaced", {d, c}, {false, false, false, false}},
+        {"one is set where one was taken off", {d, b, c}, {false, true, true, false}},
+        {"a card's four positions", {d, b, c, nullptr}, {false, false, false, false}},
+        {"a fourth set among the card's four positions", {d, b, c, a}, {false, false, false, false}},
     };
     for (const Case& test : cases)
         EXPECT_THAT(Popped(test.abilities), ElementsAreArray(test.popped)) << test.what;

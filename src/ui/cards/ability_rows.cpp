@@ -15,17 +15,18 @@ KELM_COMPONENT(AbilityBaseUITable)
 KELM_COMPONENT(AbilityItemUITable)
 
 void AbilityIconUIList::SetDisp(const PtrList<AbilityData>& abilities, bool isPlay) {
-    // A card's list always has its four positions, so it is the abilities in them that are counted.
-    const bool hasGrown = isPlay && ToList(NotNull(abilities)).size() > ToList(NotNull(m_prevList)).size();
+    m_list = abilities;
+    const bool hasGrown = isPlay && m_list.size() > m_prevList.size();
     Fill([&](const Ref<UIAbilityIcon>& icon, int i) {
-        const Ptr<AbilityData> ability = ElementAtOrDefault(abilities, i);
+        const Ptr<AbilityData> ability = ElementAtOrDefault(m_list, i);
         icon->SetActive(static_cast<bool>(ability));
         if (!ability) return;
-        icon->SetDisp(ability);
         icon->PlayOnceScale(hasGrown && GetIdIfNotNull(ElementAtOrDefault(m_prevList, i)) != ability->Id());
+        icon->SetDisp(ability);
+        icon->SetLevelActive(m_isLevelActive);
         Report(icon, ability);
     });
-    m_prevList = abilities;
+    m_prevList = m_list;
 }
 
 void AbilityIconUIList::SetDisp(const Ptr<CardData>& card, bool isPlay) {
@@ -44,6 +45,7 @@ void AbilityIconUIList::SetDispFromMst(const Ptr<CardData>& card) {
 }
 
 void AbilityIconUIList::SetLevelActive(bool isActive) {
+    m_isLevelActive = isActive;
     for (const Ref<UIAbilityIcon>& icon : Cells()) icon->SetLevelActive(isActive);
 }
 
@@ -67,8 +69,11 @@ void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card) {
 }
 
 void AbilityBaseUIList::SetDisp(const Ptr<CardData>& card, const PtrList<AbilityMst>& abilities) {
+    m_data = card;
+    m_abilityMstList = abilities;
     Fill([&](const Ref<UIButtonEvent>& frame, int i) {
-        frame->SetActive(card && i < card->AbilitySlot() && !IsValid(ElementAtOrDefault(abilities, i)));
+        frame->SetActive(m_data && i < m_data->AbilitySlot() &&
+                         !IsValid(ElementAtOrDefault(m_abilityMstList, i)));
         frame->mReleased = Weak(this, [this] { mReleased(); });
     });
 }
@@ -105,13 +110,22 @@ void AbilityBaseUITable::SetDisp(const Ptr<IDeckData>& deck) {
 void AbilityBaseUITable::SetDisp(const PtrList<CardData>& cards) {
     Fill([&](const Ref<AbilityBaseUIList>& row, int i) {
         const Ptr<CardData> card = ElementAtOrDefault(cards, i);
-        row->SetDisp(card);
-        row->mReleased = Weak(this, [this, card] { mReleased(card); });
+        SetRow(row, card, card ? card->AbilityMstListWithoutNull() : PtrList<AbilityMst>());
     });
 }
 
 void AbilityBaseUITable::SetDisp(const PtrList<CoopAbilityData>& members) {
-    SetDisp(Select(members, [](const Ptr<CoopAbilityData>& member) { return member->CardData(); }));
+    Fill([&](const Ref<AbilityBaseUIList>& row, int i) {
+        const Ptr<CoopAbilityData> member = ElementAtOrDefault(members, i);
+        SetRow(row, member ? member->CardData() : nullptr,
+               member ? member->MstList() : PtrList<AbilityMst>());
+    });
+}
+
+void AbilityBaseUITable::SetRow(const Ref<AbilityBaseUIList>& row, const Ptr<CardData>& card,
+                                const PtrList<AbilityMst>& abilities) {
+    row->SetDisp(card, abilities);
+    row->mReleased = Weak(this, [this, card] { mReleased(card); });
 }
 
 } // namespace kelm

@@ -14,9 +14,10 @@ class MainDeckData;
 class SaveDeckData;
 
 /// The icons of a card's abilities, by slot: the `AbilityIconRow` piece.
-class AbilityIconUIList : public IconRow<UIAbilityIcon, Ptr<AbilityData>> {
+class AbilityIconUIList : public KeptCellsRow<IconRow<UIAbilityIcon, Ptr<AbilityData>>> {
 public:
-    /// With `isPlay`, and if it holds more abilities than before, the icons that have changed pop.
+    /// With `isPlay`, and if the list is longer than the one shown before, the icons that have changed pop.
+    /// Null entries are empty positions.
     void SetDisp(const PtrList<AbilityData>& abilities, bool isPlay = false);
     void SetDisp(const Ptr<CardData>& card, bool isPlay = false);
     /// For a card that is not the player's own: its abilities at level 1.
@@ -24,7 +25,8 @@ public:
     void SetLevelActive(bool isActive);
 
 private:
-    PtrList<AbilityData> m_prevList;
+    PtrList<AbilityData> m_list, m_prevList;
+    bool m_isLevelActive = false;
 };
 
 /// One card's abilities in a table of a deck or a room: icon i shows ability i, if any, and takes taps by the
@@ -37,7 +39,7 @@ public:
 };
 
 /// The frames of a card's open ability slots: the `AbilitySlotRow` piece, which lies under the icons.
-class AbilityBaseUIList : public WidgetRow<UIButtonEvent> {
+class AbilityBaseUIList : public KeptCellsRow<WidgetRow<UIButtonEvent>> {
 public:
     Action<> mReleased;
 
@@ -45,6 +47,16 @@ public:
     void SetDisp(const Ptr<CardData>& card);
     void SetDisp(const Ptr<CardData>& card, const PtrList<AbilityMst>& abilities);
     void SetSpriteNameAll(string_view name);
+
+protected:
+    void OnDestroy() override {
+        KeptCellsRow::OnDestroy();
+        mReleased = {};
+    }
+
+private:
+    Ptr<CardData> m_data;
+    PtrList<AbilityMst> m_abilityMstList;
 };
 
 /// The abilities of each card of a deck or a room, a row of icons each. A tap reports the card's index, a
@@ -71,13 +83,25 @@ protected:
 };
 
 /// Such a row for each card of a deck or a room.
-class AbilityBaseUITable : public WidgetRow<AbilityBaseUIList> {
+class AbilityBaseUITable : public KeptCellsRow<WidgetRow<AbilityBaseUIList>> {
 public:
     Action<Ptr<CardData>> mReleased;
 
     void SetDisp(const Ptr<IDeckData>& deck);
     void SetDisp(const PtrList<CardData>& cards);
+    /// Row i shows the card of member i with the ability rows the member gives.
     void SetDisp(const PtrList<CoopAbilityData>& members);
+
+protected:
+    void OnDestroy() override {
+        KeptCellsRow::OnDestroy();
+        mReleased = {};
+    }
+
+private:
+    /// Row i shows `card` with `abilities` and reports `card` when tapped.
+    void SetRow(const Ref<AbilityBaseUIList>& row, const Ptr<CardData>& card,
+                const PtrList<AbilityMst>& abilities);
 };
 
 } // namespace kelm

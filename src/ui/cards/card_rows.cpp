@@ -15,7 +15,7 @@ void CardIconUIList::SetDisp(const PtrList<CardData>& cards) {
     Fill([&](const Ref<UICardIcon>& icon, int i) {
         const Ptr<CardData> card = ElementAtOrDefault(cards, i);
         icon->SetActive(static_cast<bool>(card));
-        icon->SetDispFromDeck(card);
+        if (card) icon->SetDispFromDeck(card);
         Report(icon, PositionTypeExt::FromIndex(i), card);
     });
 }

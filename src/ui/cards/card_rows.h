@@ -10,7 +10,7 @@ class MainDeckData;
 
 /// The icons of a deck's five positions, centre first: the `CardIconRow` piece, or any object with five
 /// `CardIcon`s below it. An empty position is hidden.
-class CardIconUIList : public IconRow<UICardIcon, POSITION_TYPE, Ptr<CardData>> {
+class CardIconUIList : public KeptCellsRow<IconRow<UICardIcon, POSITION_TYPE, Ptr<CardData>>> {
 public:
     void SetDisp(const Ptr<MainDeckData>& deck);
     void SetDisp(const PtrList<CardData>& cards);

@@ -191,8 +191,8 @@ void CardDetailUI::SetAbilityDisp(const Ptr<CardData>& card) {
     m_abilityIconUIList->SetLevelActive(isMine);
     isMine ? m_abilityIconUIList->SetDisp(card) : m_abilityIconUIList->SetDispFromMst(card);
     m_abilityIconUIList->mReleasedOrHold = [card, isMine](const Ptr<AbilityData>& ability) {
-        AbilityDetailUI::Open(ability->Mst(), ability->Level(), isMine,
-                              isMine ? card->AbilityList() : PtrList<AbilityData>());
+        AbilityDetailUI::Open(ability, ability->Level(), isMine,
+                              isMine ? ToList(NotNull(card->AbilityList())) : PtrList<AbilityData>());
     };
     m_abilityEmptyUI->SetActive(card->AbilitySlot() == 0);
 }
@@ -220,6 +220,8 @@ void CardDetailUI::OnCreate() {
 void CardDetailUI::OnDestroy() {
     PagedPopup::OnDestroy();
     m_onChanged = {};
+    for (Ref<CardDetailUI>* instance : {&m_instance1, &m_instance2})
+        if (*instance == this) *instance = {};
     m_selectedTabType.Dispose();
 }
 
@@ -285,7 +287,7 @@ void CardDetailUI::Forget() {
 Action<bool> CardDetailUI::ShownSetter() {
     return [caller = m_caller, self = Ref<CardDetailUI>(this)](bool isShown) {
         SetActiveIfNotNull(caller, isShown);
-        if (self && (!isShown || self->m_cardData)) self->SetActive(isShown);
+        if (self) self->SetActive(isShown);
     };
 }
 

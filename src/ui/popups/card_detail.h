@@ -105,7 +105,7 @@ private:
     /// from here may come back after the popup has closed and still tell the opener of a change.
     void Forget();
     /// Hides or shows the popup and its caller for a screen opened over them. The caller is the one of now,
-    /// so that it comes back even if the popup has closed meanwhile; a closed popup stays hidden.
+    /// so that it comes back even if the popup has closed meanwhile.
     Action<bool> ShownSetter();
 
     /// The popups that exist, of the two.

@@ -31,6 +31,16 @@ u32 LevelOf(const AbilityData& ability) {
 u32 LevelOf(const MasterSkillData& skill) {
     return skill.MasterSkillLevel();
 }
+// Whether two records are the same entry of a list to page through.
+bool IsSameEntry(const SkillData& a, const SkillData& b) {
+    return a.SkillId() == b.SkillId();
+}
+bool IsSameEntry(const AbilityData& a, const AbilityData& b) {
+    return a.CharaId() == b.CharaId() && a.Id() == b.Id();
+}
+bool IsSameEntry(const MasterSkillData& a, const MasterSkillData& b) {
+    return a.Mst() == b.Mst();
+}
 
 } // namespace
 
@@ -45,13 +55,19 @@ void EffectDetailPopup<Mst, Data, Icon>::DoOpen(const Ptr<Mst>& mst, u32 level, 
     m_uiDialog->Open();
     SetPageCount(m_list.size());
     SetDisp(mst, level);
-    SetDismiss(m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnDismissed)));
+    SetDismiss(Weak(this, [this, close = m_uiDialog->Closer(Weak(this, &EffectDetailPopup::OnClosed))] {
+        OnDismiss();
+        close();
+    }));
 }
 
 template <class Mst, class Data, class Icon>
 void EffectDetailPopup<Mst, Data, Icon>::Paging(int offset) {
-    const Ptr<Data> next =
-        Neighbour(m_list, offset, [&](const Ptr<Data>& data) { return data->Mst() == m_mst; });
+    // A row shown alone has no entry of its own; it counts as the entry of that row.
+    const Ptr<Data> next = Neighbour(m_list, offset, [&](const Ptr<Data>& data) {
+        return m_data ? IsSameEntry(*data, *m_data) : data->Mst() == m_mst;
+    });
+    m_data = next;
     SetDisp(next->Mst(), LevelOf(*next));
 }
 
@@ -75,7 +91,7 @@ KELM_COMPONENT(AbilityDetailUI)
 KELM_COMPONENT(MasterSkillDetailUI)
 
 void SkillDetailUI::Open(const Ptr<SkillData>& skill, PtrList<SkillData> list) {
-    Open(skill->Mst(), LevelOf(*skill), true, std::move(list));
+    Open(nullptr, skill, std::move(list));
 }
 
 void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill,
@@ -88,6 +104,7 @@ void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& 
     if (!skill) return;
     const Ref<SkillDetailUI> popup = Instance();
     popup->m_cardData = card;
+    popup->m_data = skill;
     popup->DoOpen(skill->Mst(), level, true, list);
 }
 
@@ -105,12 +122,14 @@ Ptr<kelm::CardData> SkillDetailUI::CardData() {
 }
 
 void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, PtrList<AbilityData> list) {
-    Open(ability->Mst(), LevelOf(*ability), true, std::move(list));
+    Open(ability, LevelOf(*ability), true, std::move(list));
 }
 
 void AbilityDetailUI::Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel,
                            PtrList<AbilityData> list) {
-    Open(ability->Mst(), level, isDispLevel, std::move(list));
+    const Ref<AbilityDetailUI> popup = Instance();
+    popup->m_data = ability;
+    popup->DoOpen(ability->Mst(), level, isDispLevel, list);
 }
 
 void AbilityDetailUI::Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel,
@@ -123,7 +142,9 @@ void AbilityDetailUI::Close() {
 }
 
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillData>& skill) {
-    Open(skill->Mst(), LevelOf(*skill), true);
+    const Ref<MasterSkillDetailUI> popup = Instance();
+    popup->m_data = skill;
+    popup->DoOpen(skill->Mst(), LevelOf(*skill), true, {});
 }
 
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillMst>& mst, bool isDispLevel) {

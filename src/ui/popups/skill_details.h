@@ -27,7 +27,13 @@ template <class Mst, class Data, class Icon>
 class EffectDetailPopup : public PagedPopup {
 protected:
     void DoOpen(const Ptr<Mst>& mst, u32 level, bool isDispLevel, const PtrList<Data>& list);
-    virtual void OnDismissed() {}
+    /// As the player dismisses it, before it has closed.
+    virtual void OnDismiss() {}
+    /// Once it has closed.
+    virtual void OnClosed() {}
+
+    /// The record shown, or null when a row is shown alone. Paging goes on from its entry in the list.
+    Ptr<Data> m_data;
 
 private:
     void Paging(int offset) override;
@@ -56,8 +62,17 @@ public:
     /// The card of the skill shown, or null when the popup is closed or shows a row alone.
     static Ptr<kelm::CardData> CardData();
 
+protected:
+    void OnDestroy() override {
+        EffectDetailPopup::OnDestroy();
+        UnsetInstance(this);
+    }
+
 private:
-    void OnDismissed() override { m_cardData = nullptr; }
+    void OnDismiss() override {
+        m_cardData = nullptr;
+        m_data = nullptr;
+    }
 
     Ptr<kelm::CardData> m_cardData;
 };
@@ -69,8 +84,18 @@ public:
     /// The record at another level than its own.
     static void Open(const Ptr<AbilityData>& ability, u32 level, bool isDispLevel,
                      PtrList<AbilityData> list = {});
+    /// The record shown before, if any, stays the one paging goes on from.
     static void Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLevel, PtrList<AbilityData> list = {});
     static void Close();
+
+protected:
+    void OnDestroy() override {
+        EffectDetailPopup::OnDestroy();
+        UnsetInstance(this);
+    }
+
+private:
+    void OnClosed() override { m_data = nullptr; }
 };
 
 class MasterSkillDetailUI : public EffectDetailPopup<MasterSkillMst, MasterSkillData, UIMasterSkillIcon>,
