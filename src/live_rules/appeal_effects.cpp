@@ -58,20 +58,12 @@ bool LiveAppealEffectAccessor::IsActive(APPEAL_EFFECT effectType) const {
     });
 }
 
-void LiveAppealEffectManager::Connect(const Ptr<LiveAppealEffectManager>& a,
-                                      const Ptr<LiveAppealEffectManager>& b) {
-    a->m_rival = b;
-    b->m_rival = a;
-}
-
 void LiveAppealEffectManager::AddEffct(const LiveAppealEffectData& effect) {
     m_isChanged = true;
     if (effect.EffectMst->EffectTarget != APPEAL_EFFECT_TARGET::RIVAL)
-        Start(effect.Execute());
+        m_active.push_back(effect.Execute());
     else if (SendRivalTargetEffect)
         SendRivalTargetEffect(effect.Execute());
-    else if (m_rival)
-        m_rival->RecvActiveEffct(effect.Execute());
 }
 
 void LiveAppealEffectManager::AddEffectList(const List<LiveAppealEffectData>& effects) {
@@ -79,13 +71,9 @@ void LiveAppealEffectManager::AddEffectList(const List<LiveAppealEffectData>& ef
 }
 
 void LiveAppealEffectManager::RecvActiveEffct(Playback effect) {
+    m_isChanged = true;
     effect.m_isRivalAppealEffect = true;
-    Start(std::move(effect));
-}
-
-void LiveAppealEffectManager::Start(Playback effect) {
     m_active.push_back(std::move(effect));
-    OnListChanged();
 }
 
 void LiveAppealEffectManager::Dispose() {
@@ -109,17 +97,17 @@ void LiveAppealEffectManager::Update() {
     for (int i = m_active.Count() - 1; i >= 0; --i) {
         if (!m_active[i].CheckEnd()) continue;
         m_active.RemoveAt(i);
-        OnListChanged();
+        m_isChanged = true;
     }
     if (std::exchange(m_isChanged, false)) OnChanged();
 }
 
-void LiveAppealEffectManager::OnListChanged() {
-    m_isChanged = true;
-    m_sideTotals = {};
-    for (const Playback& effect : m_active)
-        if (effect.AppliesToSide())
-            m_sideTotals.Add(effect.EffectMst->AppealEffect, effect.EffectMst->EffectValue);
+u32 LiveAppealEffectManager::GetPlayerValue(APPEAL_EFFECT kind) const {
+    return Sum(m_active, [&](const Playback& effect) {
+        return effect.EffectMst->AppealEffect == kind && effect.AppliesToSide()
+                   ? effect.EffectMst->EffectValue
+                   : 0;
+    });
 }
 
 bool LiveAppealEffectManager::IsActiveForPlayer(APPEAL_EFFECT kind) const {

@@ -2,7 +2,6 @@
 
 #include "base/event.h"
 #include "base/ref.h"
-#include "live_rules/effect_totals.h"
 #include "live_rules/live_card_data.h"
 #include "master/live/live_appeal.h"
 
@@ -91,10 +90,7 @@ public:
     /// Raised by the first update after an effect was added or ended.
     Event<> OnChanged;
 
-    /// From now on each one's effects aimed at the rival land in the other; before, they are lost.
-    static void Connect(const Ptr<LiveAppealEffectManager>& a, const Ptr<LiveAppealEffectManager>& b);
-
-    /// Where an effect aimed at the rival goes, in place of the connected manager.
+    /// Where an effect aimed at the rival goes; while none is set, such an effect is lost.
     Action<Playback> SendRivalTargetEffect;
 
     void AddEffct(const LiveAppealEffectData& effect);
@@ -122,7 +118,7 @@ public:
     /// Every effect of the kind, whoever it reaches.
     u32 GetValue(APPEAL_EFFECT kind) const;
 
-    u32 GetPlayerValue(APPEAL_EFFECT kind) const { return m_sideTotals[kind]; }
+    u32 GetPlayerValue(APPEAL_EFFECT kind) const;
     /// Whether such an effect is on the side, whatever its value.
     bool IsActiveForPlayer(APPEAL_EFFECT kind) const;
     u32 GetCardValue(const LiveCardData& card, APPEAL_EFFECT kind) const;
@@ -130,7 +126,7 @@ public:
     // The kinds come in runs of four: all params, vocal, dance, style. These give the value of `allKind` plus
     // that of the run's kind for `type`; for `NONE`, the former alone.
     u32 GetPlayerValue(APPEAL_EFFECT allKind, PARAM_TYPE type) const {
-        return m_sideTotals[allKind] + (IsParam(type) ? m_sideTotals[OfParam(allKind, type)] : 0);
+        return GetPlayerValue(allKind) + (IsParam(type) ? GetPlayerValue(OfParam(allKind, type)) : 0);
     }
     u32 GetCardValue(const LiveCardData& card, APPEAL_EFFECT allKind, PARAM_TYPE type) const {
         return GetCardValue(card, allKind) + (IsParam(type) ? GetCardValue(card, OfParam(allKind, type)) : 0);
@@ -141,12 +137,7 @@ private:
         return static_cast<APPEAL_EFFECT>(static_cast<int>(allKind) + static_cast<int>(type));
     }
 
-    void Start(Playback effect);
-    void OnListChanged();
-
     List<Playback> m_active;
-    EffectTotals<APPEAL_EFFECT> m_sideTotals;
-    Ref<LiveAppealEffectManager> m_rival;
     bool m_isChanged = false;
 };
 

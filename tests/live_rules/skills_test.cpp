@@ -441,9 +441,7 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;
     const Ptr<LiveAppealEffectManager> mine = New<LiveAppealEffectManager>(),
                                        rival = New<LiveAppealEffectManager>();
-    mine->SendRivalTargetEffect = [&](const LiveAppealEffectManager::Playback& effect) {
-        rival->RecvActiveEffct(effect);
-    };
+    mine->SendRivalTargetEffect = Weak(rival, &LiveAppealEffectManager::RecvActiveEffct);
     const auto row = [](APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range, u32 value) {
         return New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, value, target, range,
                                         APPEAL_EFFECT_END_TRIGGER::NONE, 0u);
@@ -474,9 +472,21 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     EXPECT_TRUE(rival->ActiveEffectList()[0].IsRivalAppealEffect());
     EXPECT_FALSE(mine->ActiveEffectList()[0].IsRivalAppealEffect());
 
+    // The same row played again counts twice.
+    mine->AddEffectList({{nullptr, row(OUR, PLAYER, 11), cards[2]}});
+    EXPECT_EQ(mine->GetPlayerValue(APPEAL_EFFECT::ALL_PARAM_UP), 22u);
+    EXPECT_EQ(mine->GetCardValue(*cards[0], APPEAL_EFFECT::ALL_PARAM_UP), 7u);
+
+    // Once the sender is disposed, or with nowhere to send it, an effect on the rival is lost, though the
+    // sender still tells of a change.
     mine->Dispose();
+    int changes = 0;
+    mine->OnChanged += [&] { ++changes; };
     mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]}});
+    mine->Update();
     EXPECT_EQ(rival->ActiveEffectList().Count(), 1);
+    EXPECT_EQ(mine->ActiveEffectList().Count(), 3);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace
