@@ -396,7 +396,9 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
     const auto onHerself =
         New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, 2u, APPEAL_EFFECT_TARGET::SELF);
     const LiveAppealEffectData effect{nullptr, onHerself, cards[0]};
-    EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.AppliesToCardAt(card.PositionType()); }),
+    EXPECT_EQ(Reached([&](const LiveCardData& card) {
+                  return effect.IsFilter(EffectTargetType::CARD, card.PositionType());
+              }),
               "ab");
 }
 
@@ -405,10 +407,9 @@ TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice)
     const auto appeal = New<LiveAppealMst>();
     appeal->AppealEffectIdList = {5, 9, 3, 5};
     const auto effects = LiveAppealEffectData::ListOf(appeal, cards[0]);
-    EXPECT_EQ(
-        Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectMst->EffectValue; }),
-        (List<u32>{5, 3, 5}));
-    EXPECT_EQ(effects[1].Owner, cards[0]);
+    EXPECT_EQ(Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectValue(); }),
+              (List<u32>{5, 3, 5}));
+    EXPECT_EQ(effects[1].PositionType(), cards[0]->PositionType());
     EXPECT_TRUE(LiveAppealEffectData::ListOf(nullptr, cards[0]).empty());
 }
 
@@ -469,8 +470,8 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     EXPECT_EQ(mine->GetValue(APPEAL_EFFECT::ALL_PARAM_UP), 18u);
     EXPECT_EQ(mine->GetActiveEffectList(*cards[1]).Count(), 1);
     ASSERT_EQ(rival->ActiveEffectList().Count(), 1);
-    EXPECT_TRUE(rival->ActiveEffectList()[0].IsRivalAppealEffect());
-    EXPECT_FALSE(mine->ActiveEffectList()[0].IsRivalAppealEffect());
+    EXPECT_TRUE(rival->ActiveEffectList()[0]->IsRivalAppealEffect());
+    EXPECT_FALSE(mine->ActiveEffectList()[0]->IsRivalAppealEffect());
 
     // The same row played again counts twice.
     mine->AddEffectList({{nullptr, row(OUR, PLAYER, 11), cards[2]}});
