@@ -16,76 +16,74 @@ List<LiveAppealEffectData> LiveAppealEffectData::ListOf(const Ptr<LiveAppealMst>
 }
 
 bool LiveAppealEffectData::IsFilter(EffectTargetType targetType, POSITION_TYPE position) const {
-    if (EffectMst->EffectTarget == APPEAL_EFFECT_TARGET::SELF && Owner && Owner->PositionType() == position)
-        return true;
-    if (targetType == EffectTargetType::CARD && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::DECK_CARD)
-        return true;
-    return targetType == EffectTargetType::PLAYER && EffectMst->EffectRange == APPEAL_EFFECT_RANGE::PLAYER;
+    if (EffectTarget() == APPEAL_EFFECT_TARGET::SELF && PositionType() == position) return true;
+    if (targetType == EffectTargetType::CARD && EffectRange() == APPEAL_EFFECT_RANGE::DECK_CARD) return true;
+    return targetType == EffectTargetType::PLAYER && EffectRange() == APPEAL_EFFECT_RANGE::PLAYER;
 }
 
 Ptr<ICondition> LiveAppealEffectData::CreateCondition() const {
-    switch (EffectMst->EndTrigger) {
+    switch (m_effectMst->EndTrigger) {
     case APPEAL_EFFECT_END_TRIGGER::NONE: return New<Conditions::Endless>();
     case APPEAL_EFFECT_END_TRIGGER::TIMER:
-        return New<Conditions::Timer>(static_cast<float>(EffectMst->EndTriggerParam),
+        return New<Conditions::Timer>(static_cast<float>(m_effectMst->EndTriggerParam),
                                       &LiveTimeManager::MusicTime);
     default: return New<Conditions::Prompt>();
     }
 }
 
-LiveAppealEffectData::Playback LiveAppealEffectData::Execute() const {
-    return Playback(*this, CreateCondition());
+Ptr<LiveAppealEffectData::Playback> LiveAppealEffectData::Execute() const {
+    return New<Playback>(*this, CreateCondition());
 }
-
-LiveAppealEffectData::Playback::Playback(const LiveAppealEffectData& effect, Ptr<ICondition> condition)
-    : LiveAppealEffectData(effect), m_condition(std::move(condition)) {}
 
 void LiveAppealEffectData::Playback::UpdateCondition() {
     m_isEnd = m_condition->CheckCondition();
 }
 
-u32 LiveAppealEffectAccessor::GetValue(APPEAL_EFFECT effectType) const {
+namespace {
+
+using Playback = LiveAppealEffectData::Playback;
+
+bool IsOf(const Playback& effect, APPEAL_EFFECT kind, EffectTargetType targetType, POSITION_TYPE position) {
+    return effect.EffectType() == kind && effect.IsFilter(targetType, position);
+}
+
+/// The values of the effects of the kind that reach that reader, added with wrap-around.
+u32 SumOf(const List<Ptr<Playback>>& effects, APPEAL_EFFECT kind, EffectTargetType targetType,
+          POSITION_TYPE position) {
     u32 sum = 0;
-    for (const auto& effect : m_mng->ActiveEffectList())
-        if (effect.EffectMst->AppealEffect == effectType && effect.IsFilter(m_targetType, m_position))
-            sum += effect.EffectMst->EffectValue;
+    for (const Ptr<Playback>& effect : effects)
+        if (IsOf(*effect, kind, targetType, position)) sum += effect->EffectValue();
     return sum;
 }
 
-bool LiveAppealEffectAccessor::IsActive(APPEAL_EFFECT effectType) const {
-    return Any(m_mng->ActiveEffectList(), [&](const LiveAppealEffectData::Playback& effect) {
-        return effect.EffectMst->AppealEffect == effectType && effect.IsFilter(m_targetType, m_position);
-    });
+} // namespace
+
+u32 LiveAppealEffectAccessor::GetValue(APPEAL_EFFECT effectType) const {
+    return SumOf(m_mng->ActiveEffectList(), effectType, m_targetType, m_position);
 }
 
-void LiveAppealEffectManager::Connect(const Ptr<LiveAppealEffectManager>& a,
-                                      const Ptr<LiveAppealEffectManager>& b) {
-    a->m_rival = b;
-    b->m_rival = a;
+bool LiveAppealEffectAccessor::IsActive(APPEAL_EFFECT effectType) const {
+    return Any(m_mng->ActiveEffectList(), [&](const Ptr<Playback>& effect) {
+        return IsOf(*effect, effectType, m_targetType, m_position);
+    });
 }
 
 void LiveAppealEffectManager::AddEffct(const LiveAppealEffectData& effect) {
     m_isChanged = true;
-    if (effect.EffectMst->EffectTarget != APPEAL_EFFECT_TARGET::RIVAL)
-        Start(effect.Execute());
+    if (effect.EffectTarget() != APPEAL_EFFECT_TARGET::RIVAL)
+        m_activeEffectList.push_back(effect.Execute());
     else if (SendRivalTargetEffect)
         SendRivalTargetEffect(effect.Execute());
-    else if (m_rival)
-        m_rival->RecvActiveEffct(effect.Execute());
 }
 
 void LiveAppealEffectManager::AddEffectList(const List<LiveAppealEffectData>& effects) {
     for (const LiveAppealEffectData& effect : effects) AddEffct(effect);
 }
 
-void LiveAppealEffectManager::RecvActiveEffct(Playback effect) {
-    effect.m_isRivalAppealEffect = true;
-    Start(std::move(effect));
-}
-
-void LiveAppealEffectManager::Start(Playback effect) {
-    m_active.push_back(std::move(effect));
-    OnListChanged();
+void LiveAppealEffectManager::RecvActiveEffct(Ptr<Playback> effect) {
+    m_isChanged = true;
+    effect->SetIsRivalAppealEffect(true);
+    m_activeEffectList.push_back(std::move(effect));
 }
 
 void LiveAppealEffectManager::Dispose() {
@@ -93,47 +91,35 @@ void LiveAppealEffectManager::Dispose() {
     SendRivalTargetEffect = nullptr;
 }
 
-List<LiveAppealEffectManager::Playback>
-LiveAppealEffectManager::GetActiveEffectList(const LiveCardData& card) const {
-    return FindAll(m_active, [&](const Playback& effect) { return effect.IsFilter(card); });
+List<Ptr<Playback>> LiveAppealEffectManager::GetActiveEffectList(const LiveCardData& card) const {
+    return FindAll(m_activeEffectList, [&](const Ptr<Playback>& effect) { return effect->IsFilter(card); });
 }
 
 u32 LiveAppealEffectManager::GetValue(APPEAL_EFFECT kind) const {
-    const u64 sum = Sum(m_active, [&](const Playback& effect) {
-        return effect.EffectMst->AppealEffect == kind ? u64{effect.EffectMst->EffectValue} : u64{0};
+    const u64 sum = Sum(m_activeEffectList, [&](const Ptr<Playback>& effect) {
+        return effect->EffectType() == kind ? u64{effect->EffectValue()} : u64{0};
     });
     return static_cast<u32>(sum);
 }
 
 void LiveAppealEffectManager::Update() {
-    for (int i = m_active.Count() - 1; i >= 0; --i) {
-        if (!m_active[i].CheckEnd()) continue;
-        m_active.RemoveAt(i);
-        OnListChanged();
+    for (const Ptr<Playback>& effect : m_activeEffectList) {
+        effect->UpdateCondition();
+        if (effect->IsEnd()) m_deactiveEffectList.push_back(effect);
     }
+    m_isChanged |= !m_deactiveEffectList.empty();
+    for (const Ptr<Playback>& ended : m_deactiveEffectList)
+        RemoveFirst(m_activeEffectList, [&](const Ptr<Playback>& effect) { return effect == ended; });
+    m_deactiveEffectList.clear();
     if (std::exchange(m_isChanged, false)) OnChanged();
 }
 
-void LiveAppealEffectManager::OnListChanged() {
-    m_isChanged = true;
-    m_sideTotals = {};
-    for (const Playback& effect : m_active)
-        if (effect.AppliesToSide())
-            m_sideTotals.Add(effect.EffectMst->AppealEffect, effect.EffectMst->EffectValue);
-}
-
-bool LiveAppealEffectManager::IsActiveForPlayer(APPEAL_EFFECT kind) const {
-    return Any(m_active, [&](const Playback& effect) {
-        return effect.EffectMst->AppealEffect == kind && effect.AppliesToSide();
-    });
+u32 LiveAppealEffectManager::GetPlayerValue(APPEAL_EFFECT kind) const {
+    return SumOf(m_activeEffectList, kind, EffectTargetType::PLAYER, POSITION_TYPE::NONE);
 }
 
 u32 LiveAppealEffectManager::GetCardValue(const LiveCardData& card, APPEAL_EFFECT kind) const {
-    return Sum(m_active, [&](const Playback& effect) {
-        const bool counts =
-            effect.EffectMst->AppealEffect == kind && effect.AppliesToCardAt(card.PositionType());
-        return counts ? effect.EffectMst->EffectValue : 0;
-    });
+    return SumOf(m_activeEffectList, kind, EffectTargetType::CARD, card.PositionType());
 }
 
 } // namespace kelm

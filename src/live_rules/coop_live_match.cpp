@@ -35,7 +35,9 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
       m_damageSum(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData)),
       m_playerInfo(m_mine->UserId(), m_seats[0]->UserId()) {
     const auto unitEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
-    LiveAppealEffectManager::Connect(unitEffects, rivalEffects);
+    // An effect aimed at the rival lands in the other side's manager.
+    unitEffects->SendRivalTargetEffect = Weak(rivalEffects, &LiveAppealEffectManager::RecvActiveEffct);
+    rivalEffects->SendRivalTargetEffect = Weak(unitEffects, &LiveAppealEffectManager::RecvActiveEffct);
     m_playerInfo.OnChangedForHost(Weak(this, &CoopLiveMatch::ActiveAutoPlaySystem));
     // The unit wins ties, as the host's side does in a versus live.
     const auto unitVoltage = New<VoltageData>(m_unitDamage, m_rival->DamageData(), true);

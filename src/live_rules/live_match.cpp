@@ -54,7 +54,9 @@ void StartVoltageOf(const LivePlayerData& mine, const LivePlayerData& rival, boo
 /// Makes both voltage records and sets both sides up over them.
 void SetUpSides(const LiveSetup& setup, const Ptr<LivePlayerData>& mine, const Ptr<LivePlayerData>& rival) {
     const auto myEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
-    LiveAppealEffectManager::Connect(myEffects, rivalEffects);
+    // An effect aimed at the rival lands in the other side's manager.
+    myEffects->SendRivalTargetEffect = Weak(rivalEffects, &LiveAppealEffectManager::RecvActiveEffct);
+    rivalEffects->SendRivalTargetEffect = Weak(myEffects, &LiveAppealEffectManager::RecvActiveEffct);
     const auto myVoltage = New<VoltageData>(mine->DamageData(), rival->DamageData(), setup.IsHost);
     const auto rivalVoltage = New<VoltageData>(rival->DamageData(), mine->DamageData(), !setup.IsHost);
     SetUpSide(*mine, rival, true, setup, myVoltage, myEffects);

@@ -40,7 +40,7 @@ public:
     Action<> OnStun, OnChangedForTargetType, OnChangedForAutoPlay;
     /// Raised at the end of every power update, so in every frame.
     Action<> OnChangedForAppealPower;
-    Action<List<LiveAppealEffectData::Playback>> OnUpdateLiveAppealEffectList;
+    Action<List<Ptr<LiveAppealEffectData::Playback>>> OnUpdateLiveAppealEffectList;
     /// Several may listen to these: each handler is added to the score record's or the gauge's own change.
     /// AP changes in every frame.
     Event<> OnChangedForScore, OnChangedForApValue, OnChangedForSpValue;

@@ -396,7 +396,9 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
     const auto onHerself =
         New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, 2u, APPEAL_EFFECT_TARGET::SELF);
     const LiveAppealEffectData effect{nullptr, onHerself, cards[0]};
-    EXPECT_EQ(Reached([&](const LiveCardData& card) { return effect.AppliesToCardAt(card.PositionType()); }),
+    EXPECT_EQ(Reached([&](const LiveCardData& card) {
+                  return effect.IsFilter(EffectTargetType::CARD, card.PositionType());
+              }),
               "ab");
 }
 
@@ -405,10 +407,9 @@ TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice)
     const auto appeal = New<LiveAppealMst>();
     appeal->AppealEffectIdList = {5, 9, 3, 5};
     const auto effects = LiveAppealEffectData::ListOf(appeal, cards[0]);
-    EXPECT_EQ(
-        Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectMst->EffectValue; }),
-        (List<u32>{5, 3, 5}));
-    EXPECT_EQ(effects[1].Owner, cards[0]);
+    EXPECT_EQ(Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectValue(); }),
+              (List<u32>{5, 3, 5}));
+    EXPECT_EQ(effects[1].PositionType(), cards[0]->PositionType());
     EXPECT_TRUE(LiveAppealEffectData::ListOf(nullptr, cards[0]).empty());
 }
 
@@ -441,9 +442,7 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     using APPEAL_EFFECT_RANGE::DECK_CARD, APPEAL_EFFECT_RANGE::PLAYER;
     const Ptr<LiveAppealEffectManager> mine = New<LiveAppealEffectManager>(),
                                        rival = New<LiveAppealEffectManager>();
-    mine->SendRivalTargetEffect = [&](const LiveAppealEffectManager::Playback& effect) {
-        rival->RecvActiveEffct(effect);
-    };
+    mine->SendRivalTargetEffect = Weak(rival, &LiveAppealEffectManager::RecvActiveEffct);
     const auto row = [](APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range, u32 value) {
         return New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::ALL_PARAM_UP, value, target, range,
                                         APPEAL_EFFECT_END_TRIGGER::NONE, 0u);
@@ -471,12 +470,24 @@ TEST_F(SkillsTest, AnEffectOnTheRivalTravelsAndEachReaderSeesItsOwn) {
     EXPECT_EQ(mine->GetValue(APPEAL_EFFECT::ALL_PARAM_UP), 18u);
     EXPECT_EQ(mine->GetActiveEffectList(*cards[1]).Count(), 1);
     ASSERT_EQ(rival->ActiveEffectList().Count(), 1);
-    EXPECT_TRUE(rival->ActiveEffectList()[0].IsRivalAppealEffect());
-    EXPECT_FALSE(mine->ActiveEffectList()[0].IsRivalAppealEffect());
+    EXPECT_TRUE(rival->ActiveEffectList()[0]->IsRivalAppealEffect());
+    EXPECT_FALSE(mine->ActiveEffectList()[0]->IsRivalAppealEffect());
 
+    // The same row played again counts twice.
+    mine->AddEffectList({{nullptr, row(OUR, PLAYER, 11), cards[2]}});
+    EXPECT_EQ(mine->GetPlayerValue(APPEAL_EFFECT::ALL_PARAM_UP), 22u);
+    EXPECT_EQ(mine->GetCardValue(*cards[0], APPEAL_EFFECT::ALL_PARAM_UP), 7u);
+
+    // Once the sender is disposed, or with nowhere to send it, an effect on the rival is lost, though the
+    // sender still tells of a change.
     mine->Dispose();
+    int changes = 0;
+    mine->OnChanged += [&] { ++changes; };
     mine->AddEffectList({{nullptr, row(RIVAL, DECK_CARD, 5), cards[0]}});
+    mine->Update();
     EXPECT_EQ(rival->ActiveEffectList().Count(), 1);
+    EXPECT_EQ(mine->ActiveEffectList().Count(), 3);
+    EXPECT_EQ(changes, 1);
 }
 
 } // namespace

@@ -125,6 +125,7 @@ TEST(LiveEnums, HelpersNameTheMembersAndGiveValueZeroForAnyOtherText) {
         {EffectCategoryTypeUtils::ToUpper(EffectCategoryTypeUtils::ToObject(3)), ""},
         {EffectCategoryTypeUtils::ToLower(EffectCategoryTypeUtils::ToObject(3)), "_ERROR"},
         {EffectCategoryTypeUtils::ToComment(EFFECT_CATEGORY_TYPE::DEBUFF), "デバフ効果"},
+        {EffectCategoryTypeUtils::ToComment(EffectCategoryTypeUtils::ToObject(3)), ""},
     };
     for (const auto& [text, expected] : named) EXPECT_EQ(text, expected);
 
@@ -133,6 +134,7 @@ TEST(LiveEnums, HelpersNameTheMembersAndGiveValueZeroForAnyOtherText) {
     EXPECT_EQ(AiAppealSecondPriorityTypeUtils::List().Count(), 6);
     EXPECT_EQ(EffectCategoryTypeUtils::List().Count(), 3);
     EXPECT_EQ(EffectCategoryTypeUtils::FromString("SIZEOF"), EFFECT_CATEGORY_TYPE::NONE);
+    EXPECT_EQ(EffectCategoryTypeUtils::FromString("buff"), EFFECT_CATEGORY_TYPE::NONE);
     EXPECT_EQ(StageScaleTypeUtils::ListWithoutNone().Count(), 3);
     EXPECT_EQ(StageEffectTypeUtils::ListWithoutNone(),
               (List<STAGE_EFFECT_TYPE>{STAGE_EFFECT_TYPE::CEILING, STAGE_EFFECT_TYPE::FLOOR,

@@ -273,7 +273,7 @@ TEST_F(Stages, TheBackdropAndTheStageShareOneScreenSizedPicture) {
 TEST_F(Stages, MarkersDriveTheirLightAndMaterials) {
     const auto root = Build(R"(<StageModel with="FbxMaterialAnimator">
         <MeshRenderer materials="Dim.mat" scale="30"/><StageLight/>
-        <LightRgbScalingLocator name="rgb" pos="-0.005 0.01 0.02"/>
+        <LightRgbScalingLocator name="rgb" target="." pos="-0.005 0.01 0.02"/>
         <Object name="MatAnim"><Object name="MatDim">
             <Object name="Alpha" x="-0.01"/><Object name="UvOffset" pos="-0.002 0.003"/>
         </Object></Object>

@@ -45,6 +45,7 @@ private:
     void DoOnDestroy() override {
         m_state.Dispose();
         m_isPause.Dispose();
+        TimingAdjustDoor::door.Release();
     }
 
     void RegisterEvent() {

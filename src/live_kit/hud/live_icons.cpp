@@ -81,12 +81,12 @@ bool ActiveLiveEffectListUI::IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& 
            std::ranges::find(m_activeEffectList, look(mst), look) != m_activeEffectList.end();
 }
 
-void ActiveLiveEffectListUI::SetDisp(optional<List<LiveAppealEffectData::Playback>> effects) {
+void ActiveLiveEffectListUI::SetDisp(optional<List<Ptr<LiveAppealEffectData::Playback>>> effects) {
     m_data = std::move(effects);
     if (!m_data) return;
     m_activeEffectList.clear();
-    for (const LiveAppealEffectData& effect : *m_data)
-        if (!IsRegisteredUIData(effect.EffectMst)) m_activeEffectList.push_back(effect.EffectMst);
+    for (const Ptr<LiveAppealEffectData::Playback>& effect : *m_data)
+        if (!IsRegisteredUIData(effect->Mst())) m_activeEffectList.push_back(effect->Mst());
     for (int i = 0; i < m_effectIconUIList.Count(); ++i)
         m_effectIconUIList[i]->SetDisp(ElementAtOrDefault(m_activeEffectList, i));
 }

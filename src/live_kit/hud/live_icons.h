@@ -89,7 +89,7 @@ private:
 class ActiveLiveEffectListUI : public Component {
 public:
     /// With none, the list is kept and nothing changes.
-    void SetDisp(optional<List<LiveAppealEffectData::Playback>> effects);
+    void SetDisp(optional<List<Ptr<LiveAppealEffectData::Playback>>> effects);
     void UpdateDisp() { SetDisp(m_data); }
     /// Whether the effect is shown already, by one of the same kind, target and range, or is nothing to show.
     bool IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& mst) const;
@@ -98,7 +98,7 @@ private:
     void OnCreate() override;
 
     List<Ref<EffectIconUI>> m_effectIconUIList;
-    optional<List<LiveAppealEffectData::Playback>> m_data;
+    optional<List<Ptr<LiveAppealEffectData::Playback>>> m_data;
     PtrList<LiveAppealEffectMst> m_activeEffectList;
     KELM_FIELDS(m_effectIconUIList)
 };

@@ -11,7 +11,6 @@ void Locator::OnLateUpdate() {
 }
 
 void LightLocatorBase::Setup() {
-    if (!m_target) SetTargetTrasform(GetTransform());
     m_onUpdate = Weak(this, [this](Transform& locator) { UpdateLight(locator); });
 }
 

@@ -817,10 +817,10 @@ TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
         const auto mst = New<LiveAppealEffectMst>();
         mst->AppealEffect = kind;
         mst->EffectRange = range;
-        return LiveAppealEffectData{.EffectMst = mst}.Execute();
+        return LiveAppealEffectData(nullptr, mst, nullptr).Execute();
     };
     using enum APPEAL_EFFECT_RANGE;
-    using Effects = List<LiveAppealEffectData::Playback>;
+    using Effects = List<Ptr<LiveAppealEffectData::Playback>>;
     list->SetDisp(Effects{effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER), effect(APPEAL_EFFECT::NONE, PLAYER),
                           effect(APPEAL_EFFECT::ALL_PARAM_UP, PLAYER),
                           effect(APPEAL_EFFECT::ALL_PARAM_UP, DECK_CARD)});
@@ -846,14 +846,14 @@ TEST(EffectIconUI, TheCaptionSaysWhomTheEffectReachesTheCardFirst) {
 
 TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour) {
     const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<ActiveEffectList/>");
-    List<LiveAppealEffectData::Playback> effects;
+    List<Ptr<LiveAppealEffectData::Playback>> effects;
     for (int i = 0; i < 9; ++i) {
         const auto mst = New<LiveAppealEffectMst>();
         mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
         mst->EffectTarget = static_cast<APPEAL_EFFECT_TARGET>(i % 3); // nine looks
         mst->EffectRange = static_cast<APPEAL_EFFECT_RANGE>(1 + i / 3);
         mst->EffectCategory = i == 1 ? EFFECT_CATEGORY_TYPE::DEBUFF : EFFECT_CATEGORY_TYPE::BUFF;
-        effects.push_back(LiveAppealEffectData{.EffectMst = mst}.Execute());
+        effects.push_back(LiveAppealEffectData(nullptr, mst, nullptr).Execute());
     }
     list->SetDisp(effects);
     const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
@@ -867,7 +867,7 @@ TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour)
 
     list->SetDisp(std::nullopt);
     EXPECT_TRUE(icons[7]->IsValid()) << "none keeps what is shown";
-    list->SetDisp(List<LiveAppealEffectData::Playback>{});
+    list->SetDisp(List<Ptr<LiveAppealEffectData::Playback>>{});
     EXPECT_FALSE(icons[0]->IsValid());
 }
 
@@ -877,7 +877,8 @@ TEST_F(HudTest, TappingAnEffectDescribesItInTheInfoBarAndAnEmptySlotTakesNoTap) 
     mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
     mst->EffectRange = APPEAL_EFFECT_RANGE::PLAYER;
     mst->EffectDetail = "Raises every param";
-    list->SetDisp(List<LiveAppealEffectData::Playback>{LiveAppealEffectData{.EffectMst = mst}.Execute()});
+    list->SetDisp(
+        List<Ptr<LiveAppealEffectData::Playback>>{LiveAppealEffectData(nullptr, mst, nullptr).Execute()});
     const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
     const auto detail = [&](int i) {
         return icons[i]->FindDeep("detailButtonUI", true)->GetComponent<UIButtonEvent>();

@@ -216,6 +216,7 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     const auto rig = SceneObject::Create("LightRig")->AddComponent<LiveLightAnimator>();
     const auto locatorOf = [](const auto& light) {
         const auto locator = SceneObject::Create("Rgb")->AddComponent<LightRgbScalingLocator>();
+        locator->SetTargetTrasform(locator->GetTransform());
         locator->SetLight(light);
         return locator;
     };
@@ -240,6 +241,7 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
 
     // A marker stands for a hundredth of its value, with x mirrored; a fixed scale holds whatever it says.
     const auto alpha = SceneObject::Create("Alpha")->AddComponent<LightAlphaScalingLocator>();
+    alpha->SetTargetTrasform(alpha->GetTransform());
     alpha->SetLight(lights[0]);
     alpha->SetLocalPositionX(-0.25f);
     stageLocator->SetLocalPosition(-0.25f, 0.5f, 0.75f);
