@@ -291,6 +291,7 @@ TEST_F(IdolTest, ACharacterLightTintsItsIdolByItsLocator) {
     const auto light = SceneObject::Create("CharacterLight")->AddComponent<CharacterLight>();
     const auto locator = SceneObject::Create("Rgb")->AddComponent<LightRgbScalingLocator>();
     locator->SetLocalPosition(-0.005f, 0.01f, 0.02f);
+    locator->SetTargetTrasform(locator->GetTransform());
     light->SetLightRgbScalingLocator(locator);
     const auto bare = SceneObject::Create("Marker")->AddComponent<Locator>();
     bare->SetTargetTrasform(bare->GetTransform());
