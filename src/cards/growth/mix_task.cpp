@@ -23,9 +23,7 @@ void MixTask::Init(const Object* owner) {
 
 void MixTask::Play(Ptr<CardData> baseCardData, const PtrList<CardData>& fabricCardList,
                    const PtrList<ItemData>& fabricItemList, Action<> onCompleted) {
-    m_baseCardData = std::move(baseCardData);
-    m_fabricCardList = &fabricCardList;
-    m_fabricItemList = &fabricItemList;
+    Store(std::move(baseCardData), fabricCardList, fabricItemList);
     m_isChangePosition = Any(fabricItemList, &ItemData::IsMixPositionChange);
     m_task.value().Play(std::move(onCompleted));
 }
@@ -52,11 +50,7 @@ void MixTask::OpenMixCheckUI(Action<> next) {
 }
 
 void MixTask::Send(Action<> next) {
-    MngCardData::SendMixCard(m_baseCardData, *m_fabricCardList, *m_fabricItemList,
-                             Weak(m_owner, [this, next](Ptr<MixResultData> result) {
-                                 m_resultData = std::move(result);
-                                 next();
-                             }));
+    SendAndKeep(&MngCardData::SendMixCard, std::move(next));
 }
 
 void MixTask::PlayAnim(Action<> next) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/growth/growth_dialogs.h"
+#include "cards/growth/growth_run.h"
 #include "core/task.h"
 
 namespace kelm {
@@ -13,7 +14,7 @@ namespace growth {
 /// One mix, from the press of the mix button to its result: the coins, the copies of the base card, the
 /// confirmation, the request, the card's animation and the result with its voice. The chain is built once
 /// and played again for every mix; each step reads the selection as it stands when the step runs.
-class MixTask {
+class MixTask : GrowthRun<MixResultData> {
 public:
     Ref<MixCheckUI> m_mixCheckUI;
     Ref<CardAnimePlayer> m_successAnim;
@@ -36,13 +37,7 @@ private:
     void PlayAnim(Action<> next);
     void OpenMixResultUI(Action<> next);
 
-    /// What the steps and the request's callback go with.
-    const Object* m_owner = nullptr;
-    Ptr<CardData> m_baseCardData;
-    const PtrList<CardData>* m_fabricCardList = nullptr;
-    const PtrList<ItemData>* m_fabricItemList = nullptr;
     bool m_isChangePosition = false;
-    Ptr<MixResultData> m_resultData;
     optional<SingleTaskReusable> m_task;
 
     KELM_FIELDS(m_mixCheckUI, m_successAnim, m_greatAnim, m_mixResultUI)
