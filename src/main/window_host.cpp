@@ -48,8 +48,21 @@ bool OpenBrowser(const string& url) {
     return false;
 }
 
+/// The player is back from the browser when the window has the focus again, or at a touch, a click or a key
+/// in it where the browser opened behind the window and never took the focus.
+bool IsReturnFromBrowser(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_WINDOWEVENT: return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_FINGERDOWN:
+    case SDL_KEYDOWN: return true;
+    default: return false;
+    }
+}
+
 /// A minimised window is the desktop's form of an application in the background.
 void OnEvent(const SDL_Event& event) {
+    if (Device::IsInBrowser() && IsReturnFromBrowser(event)) Device::ReturnFromBrowser();
     WindowInput::Post(event);
     if (event.type != SDL_WINDOWEVENT) return;
     if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Frame::SetApplicationPaused(true);

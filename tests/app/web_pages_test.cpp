@@ -128,8 +128,9 @@ TEST_F(ServedPageTest, TheSupportPageIsPostedTheTagNameAndItsProof) {
 
 using OAuthViewTest = KitTest;
 
-// The page opens outside; the caller goes on at the first return to the game, and only the last caller does.
-TEST_F(OAuthViewTest, OnlyTheLastCallerGoesOnAtTheFirstReturn) {
+// The page opens outside, which takes the player from the game; the caller goes on when the player comes
+// back, and only the last caller does. Where no browser opens, the caller goes on at once.
+TEST_F(OAuthViewTest, OnlyTheLastCallerGoesOnAtTheReturn) {
     List<string> opened;
     Device::SetHooks({.OpenUrl = [&opened](const string& url) {
         opened.push_back(url);
@@ -138,16 +139,22 @@ TEST_F(OAuthViewTest, OnlyTheLastCallerGoesOnAtTheFirstReturn) {
     OAuthView::LoadUrl("https://link.test/a", Note("first"));
     OAuthView::LoadUrl("https://link.test/b", Note("second"));
     EXPECT_EQ(OAuthView::Instance()->GetSceneObject()->Name(), "OAuthView");
-    Frame::SetApplicationPaused(false);
+    EXPECT_TRUE(Device::IsInBrowser());
     StepFrames();
-    EXPECT_THAT(TakeHeard(), testing::IsEmpty()) << "a resume without a pause";
-    Frame::SetApplicationPaused(true);
-    Frame::SetApplicationPaused(true);
-    Frame::SetApplicationPaused(false);
-    Frame::SetApplicationPaused(true);
-    Frame::SetApplicationPaused(false);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty()) << "gone on while the player was away";
+    Device::ReturnFromBrowser();
+    Device::ReturnFromBrowser();
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("second"));
+    // A later trip to the background and back is no page's return.
+    Frame::SetApplicationPaused(true);
+    Frame::SetApplicationPaused(false);
+    EXPECT_THAT(TakeHeard(), testing::IsEmpty());
     EXPECT_THAT(opened, testing::ElementsAre("https://link.test/a", "https://link.test/b"));
+
+    Device::SetHooks({.OpenUrl = [](const string&) { return false; }});
+    OAuthView::LoadUrl("https://link.test/c", Note("no browser"));
+    EXPECT_FALSE(Device::IsInBrowser());
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("no browser"));
     OAuthView::Destroy();
     StepFrames();
     Device::SetHooks({});
@@ -182,9 +189,8 @@ protected:
     /// Leaves the game for the link page and comes back, and lets the server answer the login check.
     void ReturnFromThePage() {
         StepSeconds(0.5f);
-        Frame::SetApplicationPaused(true);
-        StepFrames();
-        Frame::SetApplicationPaused(false);
+        EXPECT_TRUE(Device::IsInBrowser());
+        Device::ReturnFromBrowser();
         const size_t asked = server.Requests.size() + 1;
         test::PumpNetworkUntil([&] { return server.Requests.size() >= asked && !Protocol::IsSending(); },
                                [] { Protocol::Update(0); });

@@ -197,6 +197,8 @@ void Driver::Step(float seconds) {
     } else {
         Frame::Step(seconds, false);
     }
+    // No browser is started, so the player is back from it at once.
+    Device::ReturnFromBrowser();
     for (string& scene : Scenes::LoadedNames()) m_scenes.insert(std::move(scene));
     CountTitleLoads();
     ListenToSoundEffects();

@@ -61,14 +61,15 @@ void OAuthViewBase::OnApplicationPause(bool paused) {
 }
 
 void OAuthViewAndroid::LoadUrl(const string& url, Action<> onCompleted) {
+    if (!m_seamlessBrowser) return LoadUrlWithBrowser(url, std::move(onCompleted));
     mOnCompleted = std::move(onCompleted);
-    if (!m_seamlessBrowser) return Device::OpenUrl(url), void();
     m_seamlessBrowser->LoadUrl(url, {});
 }
 
 void OAuthViewAndroid::LoadUrlWithBrowser(const string& url, Action<> onCompleted) {
     mOnCompleted = std::move(onCompleted);
-    Device::OpenUrl(url);
+    // Where no browser opens the player never leaves, and would wait for a return that never comes.
+    if (!Device::OpenUrl(url)) OnResume();
 }
 
 void OAuthViewAndroid::DoOnDestroy() {

@@ -1,6 +1,7 @@
 #include "platform/device/device.h"
 
 #include "base/log.h"
+#include "platform/scene/frame.h"
 
 #include <fstream>
 #include <sys/utsname.h>
@@ -10,6 +11,7 @@ namespace {
 
 Hooks g_hooks;
 string g_clipboard;
+bool g_isInBrowser = false;
 
 utsname SystemNames() {
     utsname names{};
@@ -21,6 +23,7 @@ utsname SystemNames() {
 
 void SetHooks(Hooks hooks) {
     g_hooks = std::move(hooks);
+    g_isInBrowser = false;
 }
 
 string ClipboardText() {
@@ -41,9 +44,20 @@ bool OpenUrl(const string& url) {
         return false;
     }
     Log::Info("Opening {} in the browser", page);
-    if (!g_hooks.OpenUrl || g_hooks.OpenUrl(url)) return true;
-    Log::Warning("{} could not be opened: no browser was started", page);
-    return false;
+    if (g_hooks.OpenUrl && !g_hooks.OpenUrl(url)) {
+        Log::Warning("{} could not be opened: no browser was started", page);
+        return false;
+    }
+    if (!std::exchange(g_isInBrowser, true)) Frame::SetApplicationPaused(true);
+    return true;
+}
+
+bool IsInBrowser() {
+    return g_isInBrowser;
+}
+
+void ReturnFromBrowser() {
+    if (std::exchange(g_isInBrowser, false)) Frame::SetApplicationPaused(false);
 }
 
 string Name() {

@@ -19,8 +19,13 @@ string ClipboardText();
 void SetClipboardText(const string& text);
 
 /// Opens an http or https address in the browser. Anything else is refused with a warning, giving false, and
-/// so is an address that the desktop has no browser for.
+/// so is an address that the desktop has no browser for. The browser takes the player away from the game, as
+/// a phone's puts its application in the background: the game is paused until the player comes back.
 bool OpenUrl(const string& url);
+/// Whether the player was sent to the browser and has not come back to the game yet.
+bool IsInBrowser();
+/// The host's word that the player is back in the game's window: the game that the browser paused goes on.
+void ReturnFromBrowser();
 
 /// The machine's name, and its system's name and version, for reports.
 string Name();

@@ -62,10 +62,14 @@ TEST(Device, OpensOnlyWebAddresses) {
     for (const char* url : {"file:///etc/passwd", "--help", "", "http://a/\nb", "https://a/?q=1"})
         EXPECT_EQ(Device::OpenUrl(url), url == string_view("https://a/?q=1")) << url;
     EXPECT_EQ(opened, List<string>{"https://a/?q=1"});
+    EXPECT_TRUE(Device::IsInBrowser());
+    Device::ReturnFromBrowser();
+    EXPECT_FALSE(Device::IsInBrowser());
 
     // A desktop with no browser to start.
     Device::SetHooks({.OpenUrl = [](const string&) { return false; }});
     EXPECT_FALSE(Device::OpenUrl("https://a/"));
+    EXPECT_FALSE(Device::IsInBrowser());
     Device::SetHooks({});
 }
 
