@@ -3,7 +3,6 @@
 
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
-#include "content/sound/middleware_sound_manager.h"
 #include "content/sound/se_player.h"
 #include "core/enums/bgm_type.h"
 #include "core/selectable.h"
@@ -15,10 +14,8 @@
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_rules/call_timing.h"
 #include "live_rules/live_clock.h"
-#include "master/sound/sound.h"
 #include "master/texts/enum_string.h"
 #include "platform/scene/routine.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/widget_tweens.h"
 #include "ui/buttons/button_event.h"
@@ -45,6 +42,11 @@ private:
 KELM_COMPONENT(CallTimingUI)
 
 class CallTest : public CachableBehaviour {
+public:
+    /// The song to play; the layout chooses it.
+    MusicType m_musicType = MusicType::MUSIC_16;
+
+private:
     static constexpr float START_DELAY = 2;
 
     /// The glow sticks' stand-ins for the colours of the idols of a live: this test has none.
@@ -71,13 +73,10 @@ class CallTest : public CachableBehaviour {
         m_callInfoUI->OnGetCurrentTime = [] { return LiveTimeManager::MusicTime(); };
         m_isShowInfoUI.mChanged = Weak(this, [this] { m_callInfoUI->SetActive(m_isShowInfoUI.Value()); });
         m_isShowInfoUI.SetValue(m_callInfoUIDefault);
-        m_showCallInfoButtonUI->mReleased =
-            Weak(this, [this] { m_isShowInfoUI.SetValue(!m_isShowInfoUI.Value()); });
+        m_showCallInfoButtonUI->mReleased = Weak(this, [this] { m_isShowInfoUI.Not(); });
 
         m_creator.emplace(CallInfoManager::Chart().Touchs(), m_bpm);
         m_creator->Init();
-        m_creator->OnStartTiming(
-            Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); }));
         m_cyalumeController->SetCallInfo(m_bpm, DummyIdolColors(), CallInfoManager::CyalumeStates(),
                                          CallInfoManager::CyalumeColors());
         RegisterGestures();
@@ -86,15 +85,16 @@ class CallTest : public CachableBehaviour {
 
     Routine Start() {
         co_await Wait::Seconds(START_DELAY);
-        // A song's music is downloaded, so its bank is added before it can play.
-        if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_music->BgmType))
-            MiddlewareSoundManager::SafeAddCueSheet(bgm->CueSheetName);
         BgmPlayer::Play(m_music->BgmType, false);
         LiveTimeManager::SetInstance(m_timeData);
         LiveTimeManager::ResetTime();
     }
 
+    /// The generator's opening calls go to the judge, and each gesture is told on the info bar with its
+    /// sound.
     void RegisterGestures() {
+        m_creator->OnStartTiming(
+            Weak(this, [this](const CallTimingData& data) { m_checker.SetTimingData(data); }));
         const auto notice = [](const char* text, SeType se) {
             return [text, se] {
                 InfoBarUI::Open(TextArgument(text));
@@ -115,15 +115,18 @@ class CallTest : public CachableBehaviour {
     }
 
     void OnUpdate() override {
-        if (LiveTimeManager::TimeData() != m_timeData) return;
-        m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+        if (LiveTimeManager::IsInvalid()) return;
+        LiveTimeManager::AdvanceTheMusicTime();
         const float musicTime = LiveTimeManager::MusicTime();
         m_creator->Update(musicTime);
         m_logLabelUI->SetText(LogText(musicTime));
     }
 
+    /// The generator's timing is that of the call open or coming next; until the music reaches its start
+    /// there is no current timing.
     string LogText(float musicTime) const {
-        const optional<CallTimingData>& timing = m_creator->DebugTiming();
+        optional<CallTimingData> timing = m_creator->DebugTiming();
+        if (timing && musicTime < timing->StartTime) timing.reset();
         const auto seconds = [&](float CallTimingData::*time) {
             return timing ? fmt::format("{:.2f}", (*timing).*time) : string("null");
         };
@@ -146,7 +149,6 @@ class CallTest : public CachableBehaviour {
     Ref<UIButtonEvent> m_showCallInfoButtonUI;
     Ref<CyalumeController> m_cyalumeController;
     bool m_callInfoUIDefault = true;
-    MusicType m_musicType = MusicType::MUSIC_16;
     string m_logFormat = "BPM : {0}\nMusic Time : {1}\nCall Start Timing : {2}\n"
                          "Call End Timing : {3}\nCall Timing Length : {4}\n";
 
@@ -158,7 +160,7 @@ class CallTest : public CachableBehaviour {
     Ptr<LiveTimeData> m_timeData = New<LiveTimeData>();
     optional<CallTimingCreator> m_creator;
     CallTimingChacker m_checker;
-    Selectable<bool> m_isShowInfoUI;
+    SelectableBool m_isShowInfoUI;
     u32 m_bpm = 0;
 
     KELM_FIELDS(m_controller, m_callTimingUI, m_logLabelUI, m_callInfoUI, m_showCallInfoButtonUI,

@@ -5,7 +5,6 @@
 #include "live_kit/stage/audience/audience_controllers.h"
 #include "live_rules/live_clock.h"
 #include "platform/input/input.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 
@@ -42,8 +41,8 @@ class CyalumeTest : public CachableBehaviour {
     void OnLateUpdate() override {
         if (Input::IsKeyDown(Key::Z)) ChangeFps(-1);
         if (Input::IsKeyDown(Key::X)) ChangeFps(1);
-        if (LiveTimeManager::TimeData() != m_timeData) return;
-        m_timeData->AdvanceTheMusicTime(Time::DeltaTime());
+        if (LiveTimeManager::IsInvalid()) return;
+        LiveTimeManager::AdvanceTheMusicTime();
         m_cyalumeController->UpdateAnimation();
     }
 
