@@ -5,6 +5,15 @@
 
 namespace kelm {
 
+/// A row that gives the three parameter rates of a unit in a live, in ten-thousandths: the live setting's and
+/// the song's.
+template <class Row>
+concept IUnitCorrectionData = requires(const Row& row) {
+    { row.VocalCorrectionValue } -> std::convertible_to<u32>;
+    { row.DanceCorrectionValue } -> std::convertible_to<u32>;
+    { row.StyleCorrectionValue } -> std::convertible_to<u32>;
+};
+
 /// The tuning of one live beyond the shared constants. The three parameter rates are in ten-thousandths and
 /// replace the song's own; the last two columns replace the live constants of the same names.
 struct LiveSettingMst {
@@ -21,6 +30,7 @@ struct LiveSettingMst {
     float GetVoltageCorrectionValue(u32 voltageValue) const;
     float GetCallAddApValue(TimingResult timing) const;
 };
+static_assert(IUnitCorrectionData<LiveSettingMst>);
 using LiveSettingMstListExtensions = MstListExtensions<LiveSettingMst>;
 using LiveSettingTable = MasterTable<LiveSettingMst>;
 

@@ -65,7 +65,7 @@ u32 MusicMst::GetHoldingModelId(u32 positionId) const {
 u32 MusicMst::GetParamRate(u32 charaId, PARAM_TYPE type, const Ptr<LiveSettingMst>& setting) const {
     constexpr u32 unchanged = CommonConst::PARAM_RATE_BASE;
     if (!Contains(CorrectionTargetChara, charaId)) return unchanged;
-    auto rateOf = [&](const auto& row) {
+    auto rateOf = [&](const IUnitCorrectionData auto& row) {
         return SelectParam(type, row.VocalCorrectionValue, row.DanceCorrectionValue, row.StyleCorrectionValue,
                            unchanged);
     };

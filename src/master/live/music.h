@@ -71,6 +71,7 @@ private:
     mutable optional<List<bool>> m_isBackDancerList;
     mutable Ptr<StageMst> m_tenLiveStageMst;
 };
+static_assert(IUnitCorrectionData<MusicMst>);
 using MusicMstListExtensions = MstListExtensions<MusicMst>;
 using MusicTable = MasterTable<MusicMst>;
 

@@ -94,20 +94,14 @@ class GameIDSearchScene : public MenuSceneBase {
 
     /// The search holds every tap while it is sent.
     void OnReleaseSearch() {
-        // A link that fails to open is told in its dialog and ends the search.
-        WebSocketProtocol::mOnDisconnect = Weak(this, &GameIDSearchScene::OnSearchEnded);
         m_searchTask.Play(
             m_gameIdInputUI->Value(),
             Weak(this, [this](const Ptr<BattleUserData>& host, const Ptr<BattleRoomData>& room) {
-                WebSocketProtocol::mOnDisconnect = {};
                 BattleRoomDoor::LoadAdditive(this, room, host, false, Weak(this, &GameIDSearchScene::OnBack));
             }));
     }
 
-    void OnSearchEnded() { WebSocketProtocol::mOnDisconnect = {}; }
-
     void OnBack() {
-        OnSearchEnded();
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
         m_slideUI->PlaySlideIn(false);
         BgmTypeExt::Play(BgmType::HOME);
