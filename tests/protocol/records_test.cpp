@@ -154,9 +154,12 @@ TEST(CampusRecords, WriteTheirShortKeys) {
     EXPECT_EQ(area.chara_id_list, (List<u32>{1, 2}));
     EXPECT_EQ(area.area_status, AREA_STATUS::HIDE);
     EXPECT_EQ(std::tie(area.new_flag, area.view_flag), std::make_tuple(u8{1}, u8{2}));
-    EXPECT_EQ(JsonManager::FromJson<RecvUpdateCampusAreaR>(R"({"campus_area":{"cai":4}})")
-                  .campus_area.campus_area_id,
-              4u);
+    const auto push = JsonManager::FromJson<RecvUpdateCampusAreaR>(R"({"campus_area":{"cai":4}})");
+    EXPECT_EQ(push.campus_area->campus_area_id, 4u);
+    // A copy of the push shares its area.
+    const RecvUpdateCampusAreaR copy = push;
+    copy.campus_area->view_flag = 1;
+    EXPECT_EQ(push.campus_area->view_flag, 1);
 }
 
 // A copy of a course's state has its numbers, lists and master skills to itself and shares its five members

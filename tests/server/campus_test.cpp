@@ -44,7 +44,7 @@ TEST_F(CampusTest, AreasOpenByProgressWithTheEventOfTheDay) {
 TEST_F(CampusTest, AnEventIsPaidOnceADay) {
     const u32 coins = client.Balance(CURRENCY_TYPE::FREE);
     client.Do(RecvCampusEventEnd{1});
-    EXPECT_EQ(client.Got<RecvUpdateCampusAreaR>().campus_area.view_flag, 1);
+    EXPECT_EQ(client.Got<RecvUpdateCampusAreaR>().campus_area->view_flag, 1);
     EXPECT_EQ(client.Balance(CURRENCY_TYPE::FREE), coins + 500);
     EXPECT_EQ(Area(1).view_flag, 1);
     EXPECT_EQ(client.Try(RecvCampusEventEnd{1}), ERROR_DATA_MISMATCH);

@@ -61,7 +61,7 @@ void CostumeItemUIList::Init() {
 }
 
 void CostumeItemUIList::SetDisp(const Ptr<CardData>& card) {
-    SetDisp(IsValid(card) ? card->CostumeList() : INVALID_COSTUME_LIST);
+    SetDisp(card ? card->CostumeList() : INVALID_COSTUME_LIST);
 }
 
 /// Body, head, face and back, in cell order.

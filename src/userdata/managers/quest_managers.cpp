@@ -244,7 +244,8 @@ void Clear() {
 void RegisterNotify() {
     Protocol::recv_campus_event_list_r +=
         [](const auto& item) { Replace(ToList(CampusAreaDataExt::ToWithMst(item.campus_area_data_list))); };
-    Protocol::recv_update_campus_area_r += [](const auto& push) { OnRecvUpdateCampusArea(push.campus_area); };
+    Protocol::recv_update_campus_area_r +=
+        [](const auto& push) { OnRecvUpdateCampusArea(*push.campus_area); };
 }
 
 } // namespace MngCampusEventData
