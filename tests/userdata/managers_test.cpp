@@ -1084,6 +1084,45 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
 }
 
+// A login replaces the flags and topics; a step already done, or a favourite already chosen, asks nothing of
+// the server; a refused flag is not noted; a held topic is shown without registering it again.
+TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
+    TopicTable::LoadFromCsv("5,1,Rain,rain\n");
+    LogIn(R"("pd":{"tfil":[1,2,3]},"tol":[{"i":1},{"i":2}])");
+    LogIn(R"("pd":{"tfil":[5,7,5,9],"fci":4},"tol":[{"i":5,"f":1}])");
+    using F = TUTORIAL_FLAG;
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(5), F(7), F(5), F(9)));
+    EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5));
+    MngTutorialFlag::SetTutorialFlag(false, F::LESSON_PLAY);
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+
+    PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>& topic, const Action<>& onClosed) {
+        heard.push_back("shown " + topic->TopicName);
+        onClosed();
+    };
+    const size_t sent = Protocol::SendList().size();
+    MngTutorialFlag::SendTutorialSetFlag(F::CARD_MIX_DETAIL, Note("explained"));
+    MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("chosen"));
+    MngTopicData::Play(Note("played"));
+    PlayerHooks::PlayTopic = {};
+    EXPECT_EQ(Protocol::SendList().size(), sent);
+    EXPECT_THAT(heard, ElementsAre("explained", "chosen", "shown Rain", "played"));
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+    EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 4u);
+
+    heard.clear();
+    MngTutorialFlag::SendTutorialSetFlag(F::EXPEDITION_DETAIL, Note("explained"));
+    Refuse(23000);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+
+    // Reading a topic redraws the footer's album mark.
+    PlayerEvents::OnAlbumDataChanged += Note("album");
+    MngTopicData::List()[0]->Read();
+    EXPECT_THAT(heard, ElementsAre("album"));
+}
+
 // After a player update the other pushes change the new record, and the one before is left as it was.
 TEST_F(Managers, APushAfterAPlayerUpdateChangesTheNewRecord) {
     Ptr<LoadDataP> login;
