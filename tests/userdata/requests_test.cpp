@@ -102,6 +102,11 @@ TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
 
     const PresentData& first = *box[0];
     EXPECT_EQ(first.SortId(), UINT64_MAX - 1);
+    EXPECT_EQ(box[3]->SortId(), 18446744073709551610u);
+    // A receipt marks the record and the present's own times; the record's time stays the server's.
+    box[2]->Receive(1'780'000'000);
+    EXPECT_EQ(std::tuple(box[2]->IsReceive(), box[2]->ReceivedTimeUt(), box[2]->Data().receive_time),
+              std::tuple(true, 1'780'000'000u, 0u));
     EXPECT_FALSE(first.IsReceive());
     EXPECT_TRUE(box[1]->IsReceive());
     EXPECT_EQ(first.MessageBody(), "ab");
