@@ -617,6 +617,23 @@ TEST_F(Managers, StagesAreTakenInTheOrderOfTheIdsAndPanelsPerCard) {
     EXPECT_TRUE(MngPanelData::IsReleased(*card, 5));
     EXPECT_FALSE(MngPanelData::IsReleased(*card, 6) || MngPanelData::IsReleased(*MngCardData::Find(2), 5));
     EXPECT_EQ(MngPanelData::FindAllAtCardUniqId(*card).Count(), 1);
+    // The caller's list is its own.
+    MngPanelData::FindAllAtCardUniqId(1).clear();
+    EXPECT_TRUE(MngPanelData::IsReleased(1, 5));
+}
+
+// A second login replaces the quests, panels and stages whole; empty lists leave them empty.
+TEST_F(Managers, ASecondLoginReplacesQuestsPanelsAndStages) {
+    LogIn(string(PLAYER) +
+          R"(,"pl":[{"cu":"1","pi":5},{"cu":"1","pi":6}],"stal":[{"i":1},{"i":3}],"qd":[{"i":1},{"i":2}])");
+    LogIn(R"("pl":[{"cu":"2","pi":7}],"stal":[{"i":3}],"qd":[{"i":2}])");
+    EXPECT_TRUE(MngPanelData::FindAllAtCardUniqId(1).empty());
+    EXPECT_TRUE(MngPanelData::IsReleased(2, 7));
+    EXPECT_EQ(Select(MngStageData::List(), &StageData::StageId), List<u32>({3}));
+    EXPECT_EQ(Select(MngQuestData::List(), &QuestData::QuestId), List<u32>({2}));
+    LogIn(R"("pl":[],"stal":[],"qd":[])");
+    EXPECT_TRUE(MngPanelData::IsNotReleased(2, 7));
+    EXPECT_TRUE(MngStageData::List().empty() && MngQuestData::List().empty());
 }
 
 // A saved deck finds its idols among the owned cards, which the same login has already given.
