@@ -143,6 +143,13 @@ TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
         9010,
         {{9003, R"({"card_list":[{"c":{"ca":10}},{"c":{"ca":30}},{"c":{"ca":20}}],"currency_list":[{}]})"}});
     EXPECT_THAT(revealed, ElementsAre(RARITY::N, RARITY::R, RARITY::SR, RARITY::N));
+
+    // A reply without the draw's item still calls back, with an empty draw.
+    Ptr<GachaResultData> empty;
+    Protocol::SendGachaRun(gacha, 4, [&](const auto& result) { empty = result; }, {});
+    Reply(9010);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->CardList().empty() && empty->ItemList().empty() && empty->CurrencyList().empty());
 }
 
 TEST_F(Requests, AGachaPaysWithTheBalanceOfItsConsumeTypeAndWithItsTickets) {
