@@ -4,6 +4,7 @@
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "support/consts.h"
+#include "support/request_bodies.h"
 #include "tiny_game.h"
 #include "userdata/album/music_data.h"
 #include "userdata/album/story_data.h"
@@ -1012,6 +1013,54 @@ TEST(QuestRecords, AnUnknownQuestShowsTheFirstRowAndOnlyAOneSetsAFlag) {
     EXPECT_EQ(slots[0], quests[1]);
     EXPECT_EQ(slots[1], nullptr);
     EXPECT_EQ(slots[2], quests[0]);
+}
+
+// A supporter's player and lent card go out as the server's ids.
+TEST_F(Course, AStartSendsTheSupportersUserAndCard) {
+    const auto supporter = New<SupportUserData>(
+        SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = 9007199254740993},
+                         .support_card_data = CardDataP{.card_uniqid = 42, .card_id = 20}});
+    const std::pair<Action<>, string> cases[] = {
+        {[&] { MngLessonData::SendQuestReceive(MngQuestData::List()[0], supporter, {}); },
+         R"({"quest_id":1,"support_user_id":"9007199254740993","support_card_uniqid":"42"})"},
+        {[] { MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {}); },
+         R"({"quest_id":1,"support_user_id":"0","support_card_uniqid":"0"})"},
+    };
+    ExpectBodies(cases);
+}
+
+// A bought continue buff is appended to the course held, even when bought twice, without wrapping it anew.
+TEST_F(Course, AContinueBuffBoughtTwiceIsListedTwiceInTheSameCourse) {
+    Push({{3022, R"({"lesson_data":{"q":1,"t":2,"lcbl":[4]}})"}});
+    const Ptr<LessonData> held = MngLessonData::Data();
+    int calls = 0;
+    for (int i = 0; i < 2; ++i) {
+        MngLessonData::SendQuestContinueBuff(7, [&] { ++calls; });
+        Reply(3222);
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(MngLessonData::Data(), held);
+    EXPECT_THAT(held->Data().live_continue_buff_list, ElementsAre(4, 7, 7));
+}
+
+// Offline a lesson turn starts the next turn with its live not yet played: played, ended and won flags left
+// over from the live before would send a resumed course past the next live's versus screen.
+TEST_F(Course, OfflineALessonTurnAfterAWonLiveLeavesTheNextLiveUnplayed) {
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngLessonData::SendQuestReceive(MngQuestData::List()[0], nullptr, {});
+    MngLessonData::SendQuestLesson({});
+    MngLessonData::SendQuestLesson({});
+    MngLessonData::SendQuestLiveStart(71, 1, {}, {});
+    MngLessonData::SendQuestLiveEnd(0, {}, true, {});
+    const LessonDataP& won = MngLessonData::Data()->Data();
+    ASSERT_EQ(std::tuple(won.live_play_flag, won.live_end_flag, won.live_clear_flag),
+              std::tuple(u8{1}, u8{1}, u8{1}));
+    MngLessonData::SendQuestLesson({});
+    MngLessonData::SendQuestLesson({});
+    const LessonDataP& next = MngLessonData::Data()->Data();
+    EXPECT_EQ(std::tuple(next.turn, next.live_play_flag, next.live_end_flag, next.live_clear_flag),
+              std::tuple(u8{4}, u8{0}, u8{0}, u8{0}));
+    EXPECT_TRUE(MngLessonData::Data()->IsResumeToLiveVsScene());
 }
 
 } // namespace

@@ -617,6 +617,23 @@ TEST_F(Managers, StagesAreTakenInTheOrderOfTheIdsAndPanelsPerCard) {
     EXPECT_TRUE(MngPanelData::IsReleased(*card, 5));
     EXPECT_FALSE(MngPanelData::IsReleased(*card, 6) || MngPanelData::IsReleased(*MngCardData::Find(2), 5));
     EXPECT_EQ(MngPanelData::FindAllAtCardUniqId(*card).Count(), 1);
+    // The caller's list is its own.
+    MngPanelData::FindAllAtCardUniqId(1).clear();
+    EXPECT_TRUE(MngPanelData::IsReleased(1, 5));
+}
+
+// A second login replaces the quests, panels and stages whole; empty lists leave them empty.
+TEST_F(Managers, ASecondLoginReplacesQuestsPanelsAndStages) {
+    LogIn(string(PLAYER) +
+          R"(,"pl":[{"cu":"1","pi":5},{"cu":"1","pi":6}],"stal":[{"i":1},{"i":3}],"qd":[{"i":1},{"i":2}])");
+    LogIn(R"("pl":[{"cu":"2","pi":7}],"stal":[{"i":3}],"qd":[{"i":2}])");
+    EXPECT_TRUE(MngPanelData::FindAllAtCardUniqId(1).empty());
+    EXPECT_TRUE(MngPanelData::IsReleased(2, 7));
+    EXPECT_EQ(Select(MngStageData::List(), &StageData::StageId), List<u32>({3}));
+    EXPECT_EQ(Select(MngQuestData::List(), &QuestData::QuestId), List<u32>({2}));
+    LogIn(R"("pl":[],"stal":[],"qd":[])");
+    EXPECT_TRUE(MngPanelData::IsNotReleased(2, 7));
+    EXPECT_TRUE(MngStageData::List().empty() && MngQuestData::List().empty());
 }
 
 // A saved deck finds its idols among the owned cards, which the same login has already given.
@@ -1082,6 +1099,45 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     Push({{2011, R"({"tutorial_flag_list":[]})"}});
     EXPECT_THAT(MngTutorialFlag::List(), flags);
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
+}
+
+// A login replaces the flags and topics; a step already done, or a favourite already chosen, asks nothing of
+// the server; a refused flag is not noted; a held topic is shown without registering it again.
+TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
+    TopicTable::LoadFromCsv("5,1,Rain,rain\n");
+    LogIn(R"("pd":{"tfil":[1,2,3]},"tol":[{"i":1},{"i":2}])");
+    LogIn(R"("pd":{"tfil":[5,7,5,9],"fci":4},"tol":[{"i":5,"f":1}])");
+    using F = TUTORIAL_FLAG;
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(5), F(7), F(5), F(9)));
+    EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5));
+    MngTutorialFlag::SetTutorialFlag(false, F::LESSON_PLAY);
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+
+    PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>& topic, const Action<>& onClosed) {
+        heard.push_back("shown " + topic->TopicName);
+        onClosed();
+    };
+    const size_t sent = Protocol::SendList().size();
+    MngTutorialFlag::SendTutorialSetFlag(F::CARD_MIX_DETAIL, Note("explained"));
+    MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("chosen"));
+    MngTopicData::Play(Note("played"));
+    PlayerHooks::PlayTopic = {};
+    EXPECT_EQ(Protocol::SendList().size(), sent);
+    EXPECT_THAT(heard, ElementsAre("explained", "chosen", "shown Rain", "played"));
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+    EXPECT_EQ(MngPlayerData::FavoriteCharaId(), 4u);
+
+    heard.clear();
+    MngTutorialFlag::SendTutorialSetFlag(F::EXPEDITION_DETAIL, Note("explained"));
+    Refuse(23000);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+    EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
+
+    // Reading a topic redraws the footer's album mark.
+    PlayerEvents::OnAlbumDataChanged += Note("album");
+    MngTopicData::List()[0]->Read();
+    EXPECT_THAT(heard, ElementsAre("album"));
 }
 
 // After a player update the other pushes change the new record, and the one before is left as it was.

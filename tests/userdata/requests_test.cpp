@@ -102,6 +102,11 @@ TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
 
     const PresentData& first = *box[0];
     EXPECT_EQ(first.SortId(), UINT64_MAX - 1);
+    EXPECT_EQ(box[3]->SortId(), 18446744073709551610u);
+    // A receipt marks the record and the present's own times; the record's time stays the server's.
+    box[2]->Receive(1'780'000'000);
+    EXPECT_EQ(std::tuple(box[2]->IsReceive(), box[2]->ReceivedTimeUt(), box[2]->Data().receive_time),
+              std::tuple(true, 1'780'000'000u, 0u));
     EXPECT_FALSE(first.IsReceive());
     EXPECT_TRUE(box[1]->IsReceive());
     EXPECT_EQ(first.MessageBody(), "ab");
@@ -138,6 +143,13 @@ TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
         9010,
         {{9003, R"({"card_list":[{"c":{"ca":10}},{"c":{"ca":30}},{"c":{"ca":20}}],"currency_list":[{}]})"}});
     EXPECT_THAT(revealed, ElementsAre(RARITY::N, RARITY::R, RARITY::SR, RARITY::N));
+
+    // A reply without the draw's item still calls back, with an empty draw.
+    Ptr<GachaResultData> empty;
+    Protocol::SendGachaRun(gacha, 4, [&](const auto& result) { empty = result; }, {});
+    Reply(9010);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->CardList().empty() && empty->ItemList().empty() && empty->CurrencyList().empty());
 }
 
 TEST_F(Requests, AGachaPaysWithTheBalanceOfItsConsumeTypeAndWithItsTickets) {

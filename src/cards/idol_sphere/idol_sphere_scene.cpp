@@ -81,12 +81,11 @@ private:
         }));
         m_task->Add(Weak(owner, [this, owner](Action<> next) {
             m_oldCard = New<CardData>(*m_card);
-            MngPanelData::SendPanelRelease(m_card->UniqId(), m_panel->PanelId, Weak(owner, [this, next] {
-                                               if (const Action<Action<>> sended =
-                                                       std::exchange(m_onSended, {}))
-                                                   return sended(next);
-                                               next();
-                                           }));
+            MngPanelData::SendPanelRelease(
+                static_cast<i64>(m_card->UniqId()), m_panel->PanelId, Weak(owner, [this, next] {
+                    if (const Action<Action<>> sended = std::exchange(m_onSended, {})) return sended(next);
+                    next();
+                }));
         }));
         m_task->Add([](Action<> next) {
             MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);

@@ -1,7 +1,6 @@
 #include "userdata/album/story_data.h"
 
 #include "userdata/managers/mng_chara_data.h"
-#include "userdata/player_events.h"
 
 namespace kelm {
 
@@ -39,7 +38,7 @@ TopicData::TopicData(Ptr<TopicDataP> data)
 
 void TopicData::SetIsNew(u8 newFlag) {
     m_data->new_flag = newFlag;
-    PlayerEvents::OnAlbumDataChanged();
+    mChanged();
 }
 
 string TopicData::CharaFullName() const {

@@ -61,7 +61,9 @@ public:
     u32 TopicId() const { return m_data->topic_id; }
     bool IsNew() const { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    /// Keeps the byte as it is given; only 1 reads as new. Raises `PlayerEvents::OnAlbumDataChanged`.
+    /// Raised by every topic after its new mark is written.
+    static inline Event<> mChanged;
+    /// Keeps the byte as it is given; only 1 reads as new. Raises `mChanged`.
     void SetIsNew(u8 newFlag);
     void Read() { SetIsNew(0); }
 

@@ -43,7 +43,6 @@ void PresentData::SetReceivedTime(u32 unixTime) {
 
 void PresentData::Receive(u32 unixTime) {
     m_data->receive_flag = 1;
-    m_data->receive_time = unixTime;
     SetReceivedTime(unixTime);
 }
 

@@ -175,36 +175,49 @@ namespace MngTopicData {
 
 static PtrList<TopicData> g_list;
 
+/// Once, when the manager is first used: a topic's new mark changes the footer's album mark.
+static void SubscribeOnce() {
+    [[maybe_unused]] static const EventToken token = TopicData::mChanged +=
+        [] { PlayerEvents::OnAlbumDataChanged(); };
+}
+
 static void Append(const PtrList<TopicData>& topics) {
+    SubscribeOnce();
     AddRange(g_list, topics);
     PlayerEvents::OnAlbumDataChanged();
 }
 
 const PtrList<TopicData>& List() {
+    SubscribeOnce();
     return g_list;
 }
 
 void SendAlbumTopicRegist(const TopicMst& topic, Action<> onCompleted) {
+    SubscribeOnce();
     if (FindAtId(g_list, topic.TopicId)) return onCompleted();
     Protocol::send_album_topic_regist(topic.TopicId, onCompleted);
 }
 
 void Play(Action<> onCompleted) {
+    SubscribeOnce();
     const Ptr<TopicMst> topic = ElementAtRandom(TopicTable::List());
     if (!topic) return onCompleted();
     SendAlbumTopicRegist(*topic, [=] { PlayerHooks::Show(PlayerHooks::PlayTopic, topic, onCompleted); });
 }
 
 void Stop(Action<> onCompleted) {
+    SubscribeOnce();
     if (!PlayerHooks::StopTopic) return onCompleted();
     PlayerHooks::StopTopic(onCompleted);
 }
 
 void Clear() {
+    SubscribeOnce();
     g_list.clear();
 }
 
 void RegisterNotify() {
+    SubscribeOnce();
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         Clear();
         Append(ToWithMst<TopicData>(PartsOf(data, data->topic_list)));

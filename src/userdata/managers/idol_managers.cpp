@@ -194,9 +194,10 @@ bool IsReleased(u64 cardUniqId, u32 panelId) {
     });
 }
 
-void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted) {
-    Protocol::send_panel_release(cardUniqId, panelId, [=] {
-        AddReleasedPanel(cardUniqId, panelId);
+void SendPanelRelease(i64 cardUniqId, u32 panelId, Action<> onCompleted) {
+    const auto uniqId = static_cast<u64>(cardUniqId);
+    Protocol::send_panel_release(uniqId, panelId, [=] {
+        AddReleasedPanel(uniqId, panelId);
         onCompleted();
     });
 }

@@ -31,8 +31,9 @@ inline bool IsNotReleased(u64 cardUniqId, u32 panelId) {
     return !IsReleased(cardUniqId, panelId);
 }
 
-/// What the panel grants and costs arrives by pushes.
-void SendPanelRelease(u64 cardUniqId, u32 panelId, Action<> onCompleted);
+/// What the panel grants and costs arrives by pushes. The unique id is the card's, its bits taken as they
+/// are.
+void SendPanelRelease(i64 cardUniqId, u32 panelId, Action<> onCompleted);
 /// Does nothing online, where a push adds the panel; offline it records the panel as released, and only that.
 void AddReleasedPanel(u64 cardUniqId, u32 panelId);
 /// Without a server: gives the card what the panel grants (a center skill panel gives its changed skill at

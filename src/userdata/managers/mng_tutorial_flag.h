@@ -23,6 +23,9 @@ inline void SendTutorialSkip(Action<> next) {
 
 /// Changes only the client's copy.
 void SetTutorialFlag(bool isFinished, TUTORIAL_FLAG flag);
+/// Reports the end of the tutorial to install tracking when it was not over before and is now, so that only
+/// the first push that brings the end reports it.
+void SendTutorialEndToInstallTracking(bool wasNotEnded);
 /// Offline, finishes a step that the server would otherwise push.
 void ClearTutorialFlagIfOffline(TUTORIAL_FLAG flag);
 

@@ -160,7 +160,7 @@ bool IsEnded(TUTORIAL_FLAG flag) {
 void SendTutorialSetFlag(TUTORIAL_FLAG flag, Action<> onSuccess) {
     if (IsEnded(flag)) return onSuccess();
     Protocol::send_tutorial_set_flag(flag, [=] {
-        SetTutorialFlag(true, flag);
+        g_list.push_back(flag);
         onSuccess();
     });
 }
@@ -186,6 +186,10 @@ void SetTutorialFlag(bool isFinished, TUTORIAL_FLAG flag) {
         g_list.push_back(flag);
 }
 
+void SendTutorialEndToInstallTracking(bool wasNotEnded) {
+    if (wasNotEnded && IsEnded(TUTORIAL_FLAG::TUTORIAL_END)) PlayerEvents::OnTutorialEnded();
+}
+
 void ClearTutorialFlagIfOffline(TUTORIAL_FLAG flag) {
     if (KelmUtils::IsOffline()) SetTutorialFlag(true, flag);
 }
@@ -197,9 +201,9 @@ void Clear() {
 void RegisterNotify() {
     OnLoadData([](const LoadDataP& data) { g_list = data.player_data.tutorial_flag_list; });
     Protocol::recv_player_update_tutorial_flag_r += [](const auto& push) {
-        const bool wasEnded = IsEnded(TUTORIAL_FLAG::TUTORIAL_END);
+        const bool wasNotEnded = IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END);
         AddRange(g_list, push.tutorial_flag_list);
-        if (!wasEnded && IsEnded(TUTORIAL_FLAG::TUTORIAL_END)) PlayerEvents::OnTutorialEnded();
+        SendTutorialEndToInstallTracking(wasNotEnded);
     };
 }
 

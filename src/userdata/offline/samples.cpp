@@ -98,14 +98,6 @@ u32 BonusIdOf(const Ptr<Row>& reward) {
 
 } // namespace
 
-bool IsUsed() {
-#ifdef ENABLE_RELEASE
-    return false;
-#else
-    return KelmUtils::IsOffline();
-#endif
-}
-
 List<CostumeSetDataP> CostumeSets(u32 charaId) {
     const auto any = [](COSTUME_TYPE type) {
         return ElementAtRandom(CostumeTable::IdListAtCostumeType(type));

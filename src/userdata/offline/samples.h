@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kelm_utils.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/records/load_records.h"
 #include "protocol/records/shop_records.h"
@@ -8,8 +9,17 @@
 /// development build that is offline.
 namespace kelm::Samples {
 
-/// Whether the request wrappers should answer with them.
-bool IsUsed();
+/// Whether the request wrappers should answer with them: only in a development build that is offline. A
+/// release build knows the answer while it compiles, so the calls of the samples are left out of it.
+#ifdef ENABLE_RELEASE
+constexpr bool IsUsed() {
+    return false;
+}
+#else
+inline bool IsUsed() {
+    return KelmUtils::IsOffline();
+}
+#endif
 
 List<CostumeSetDataP> CostumeSets(u32 charaId);
 List<EventDataP> Events();
