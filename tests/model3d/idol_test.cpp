@@ -927,6 +927,24 @@ TEST(Gizmos, DrawTheBonesAndTheTrianglesBelowThem) {
     EXPECT_THAT(picked.lines[1].to, IsNear(Vec3(-0.3667f, -0.4333f, 2 - 0.011f)));
 }
 
+// An accessory that is one piece, its root named after her bone, hangs on the bone and comes off it again.
+TEST_F(IdolTest, AnAccessoryThatIsOnePieceComesOffAgain) {
+    for (const auto& row : HeadAccessoryModelTable::List())
+        AddAsset(row->ModelAssetPath, R"(<MeshRenderer name="cap__BodyHead"/>)");
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls worn, removed;
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto cap = Idol()->FindDeep("cap__BodyHead");
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->GetParent(), Idol()->GetBone(Bone::Head));
+    creator->Detach(COSTUME_TYPE::HEAD, removed);
+    ASSERT_TRUE(removed.Await());
+    EXPECT_FALSE(cap);
+}
+
 TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();

@@ -34,6 +34,7 @@ void AttachableSingleModel::Attach() {
 }
 
 void AttachableSingleModel::Detach() {
+    // A model that is one piece has its root as the piece: its loader takes the root back.
     if (m_attachable && m_target && m_attachable != m_parent) m_attachable->SetParent(m_parent, false);
     MaximizeDefaultAcc();
 }
