@@ -51,12 +51,12 @@ private:
 template <class T>
 class BoundedValue final : public ValueBase<T> {
 public:
-    BoundedValue(T init, T min, T max) : ValueBase<T>(init, min, max) { this->SetValue(init); }
+    BoundedValue(T init, T min, T max) requires std::is_signed_v<T> : BoundedValue(Bounds{init, min, max}) {}
     /// From `min` to `max`, starting at 0.
-    BoundedValue(T min, T max) requires std::is_signed_v<T> : BoundedValue(0, min, max) {}
+    BoundedValue(T min, T max) requires std::is_signed_v<T> : BoundedValue(Bounds{0, min, max}) {}
     /// From 0 to `max`, starting at `init`.
-    BoundedValue(T init, T max) requires std::is_unsigned_v<T> : BoundedValue(init, 0, max) {}
-    explicit BoundedValue(T max) requires std::is_unsigned_v<T> : BoundedValue(0, 0, max) {}
+    BoundedValue(T init, T max) requires std::is_unsigned_v<T> : BoundedValue(Bounds{init, 0, max}) {}
+    explicit BoundedValue(T max) requires std::is_unsigned_v<T> : BoundedValue(Bounds{0, 0, max}) {}
 
     T Clamp(T value) const override {
         return value < this->Min() ? this->Min() : value > this->Max() ? this->Max() : value;
@@ -66,6 +66,13 @@ public:
 
 private:
     using Wide = std::conditional_t<std::is_integral_v<T>, i64, T>;
+    struct Bounds {
+        T init, min, max;
+    };
+
+    explicit BoundedValue(Bounds bounds) : ValueBase<T>(bounds.init, bounds.min, bounds.max) {
+        this->SetValue(bounds.init);
+    }
 
     static T Narrow(Wide value) {
         if constexpr (std::is_integral_v<T>) {

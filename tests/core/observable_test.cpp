@@ -196,7 +196,7 @@ TEST(SelectableList, AWalkFailsAtItsNextStepOnceTheListChanged) {
 }
 
 TEST(BoundedValue, StopsAtItsBoundsInsteadOfWrapping) {
-    UintValue value(15, 0, 10);
+    UintValue value(15, 10);
     List<u32> seen;
     value.OnChanged += [&] { seen.push_back(value.Value()); };
     value.SubValue(17);
@@ -233,6 +233,8 @@ TEST(BoundedValue, TheShortFormsStartAtZeroOrAtTheirBottom) {
     UintValue counter(5, 10);
     counter.SubValue(7);
     EXPECT_EQ(counter.Value(), 0u);
+    counter.AddValue(20);
+    EXPECT_EQ(counter.Value(), 10u);
     EXPECT_EQ(UintValue(10).Max(), 10u);
 }
 

@@ -35,6 +35,7 @@ constexpr const char* FACE = R"(<Object>
 
 constexpr const char* ACCESSORY = R"(<Object>
     <MeshRenderer name="bow__BodyHead" pos="1 2 3"/><Object name="tail__NoSuchBone"/><Object name="a__b__BodyHead"/>
+    <Object name="Off" active="false"><Object name="hat__BodyHead"/></Object>
 </Object>)";
 
 string BasicController() {

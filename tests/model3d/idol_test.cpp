@@ -12,6 +12,7 @@
 #include "master/master_manager.h"
 #include "model3d/animation/animator_player.h"
 #include "model3d/graphics/lights.h"
+#include "model3d/idol/gizmos.h"
 #include "model3d/idol/idol_details.h"
 #include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/mesh_merge.h"
@@ -20,6 +21,7 @@
 #include "model3d/stage/appeal_info.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh.h"
 #include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
@@ -652,6 +654,8 @@ TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
     EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", bows[1]->ModelId)));
     EXPECT_EQ(Idol()->FindDeep("tail__NoSuchBone")->GetPositionY(), -100);
     EXPECT_NE(Idol()->FindDeep("a__b__BodyHead")->GetParent(), Idol()->GetBone(Bone::Head));
+    EXPECT_EQ(Idol()->FindDeep("hat__BodyHead", true)->GetParent()->Name(), "Off")
+        << "switched off, so no piece";
 
     const auto before = Idol();
     const u32 costume = CharaCostumeModelTable::List()[1]->ModelId;
@@ -775,6 +779,170 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     EXPECT_TRUE(isShown());
     IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
     EXPECT_FALSE(isShown());
+}
+
+// Her own ribbon at the head and the bones that her settings for the bow list give way while the bow shows,
+// and come back while it is hidden and once it is taken off. A name that is no bone of hers is passed over.
+TEST_F(IdolTest, AWornAccessoryShrinksTheBonesItCoversWhileItShows) {
+    const string costume = Replaced(COSTUME, R"(<Object name="BodyWaist"/>)",
+                                    R"(<Object name="BodyWaist"><Object name="RibbonBodyHead"/>
+                </Object>)");
+    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath, costume);
+    for (const auto& row : CharaModelStgTable::List()) row->DefaultAccessoryBones = {"RibbonBodyHead"};
+    const auto settings = IndividualAccessoryStgTable::FindAllAtCharaId(9);
+    ASSERT_FALSE(settings.empty());
+    settings.front()->HideBones = {"BodyWaist", "NoSuchBone"};
+    const auto parameter = Parameter(1);
+    parameter->ChangeCharacter(CharaTable::FindAtCharaId(9));
+    CreateForMenu(parameter);
+    const auto creator = manager->GetCreator();
+    Calls worn, removed;
+    creator->ChangeHeadAccessory(settings.front()->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    const auto scales = [&] {
+        return List<float>{Idol()->GetBone("RibbonBodyHead", true)->LocalScale().x,
+                           Idol()->GetBone("BodyWaist", true)->LocalScale().x};
+    };
+    EXPECT_EQ(scales(), (List<float>{0.001f, 0.001f}));
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
+    EXPECT_FALSE(bow->GetComponent<Renderer>()->IsEnabled());
+    EXPECT_EQ(scales(), (List<float>{1, 1}));
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, true);
+    EXPECT_TRUE(bow->GetComponent<Renderer>()->IsEnabled());
+    EXPECT_EQ(scales(), (List<float>{0.001f, 0.001f}));
+    creator->Detach(COSTUME_TYPE::HEAD, removed);
+    ASSERT_TRUE(removed.Await());
+    EXPECT_EQ(scales(), (List<float>{1, 1}));
+}
+
+// A bow that cannot be downloaded leaves its loader loading for good: the error dialog takes over, and a
+// later change of bow is not begun.
+TEST_F(IdolTest, AnAccessoryThatFailsToDownloadStopsItsLoader) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto& bows = HeadAccessoryModelTable::List();
+    bows[0]->ModelAssetPath = "Idol/Accessory/nowhere.xml";
+    Calls lost, later;
+    creator->ChangeHeadAccessory(bows[0]->ModelId, lost);
+    StepFrames(10);
+    const auto loader = creator->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
+    EXPECT_TRUE(loader->IsLoading());
+    creator->ChangeHeadAccessory(bows[1]->ModelId, later);
+    StepFrames(10);
+    EXPECT_EQ(lost.count + later.count, 0);
+    EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
+}
+
+// Bones that are gone from a renderer's list leave no gap in the names.
+TEST(SkinnedMeshData, TakesTheNamesOfTheBonesThatAreThere) {
+    const auto smr = SceneObject::Create("Body")->AddComponent<SkinnedMeshRenderer>();
+    List<Ref<Transform>> bones;
+    for (const string name : {"BodyRoot", "BodyPelvis", "", "BodySpine2", "BodyHead"})
+        bones.push_back(name.empty() ? Ref<Transform>() : SceneObject::Create(name)->GetTransform());
+    smr->SetBones(bones);
+    SkinnedMeshData data;
+    data.Setup(smr);
+    EXPECT_THAT(data.boneNameList(), ElementsAre("BodyRoot", "BodyPelvis", "BodySpine2", "BodyHead"));
+    EXPECT_EQ(data.smr(), smr);
+}
+
+// A card dresses her body first; only once it is on are her accessories asked for, all at once, and the one
+// completion comes after the last of them.
+TEST_F(IdolTest, ACardPutsOnHerBodyBeforeItsAccessories) {
+    struct Card : IHaveCostumeData {
+        Ptr<CostumeData> body = CreateCostumeData(*CostumeTable::BodyList().at(1));
+        Ptr<CostumeData> head = CreateCostumeData(*CostumeTable::HeadList().at(0));
+        Ptr<CostumeData> back = CreateCostumeData(*CostumeTable::BackList().at(0));
+        u32 CharaId() const override { return 1; }
+        Ptr<kelm::CharaMst> CharaMst() const override { return CharaTable::List()[0]; }
+        u32 GetCostumeId(COSTUME_TYPE type) const override {
+            const auto costume = GetCostumeData(type);
+            return costume ? costume->Id() : 0;
+        }
+        bool IsVisibleCostume(COSTUME_TYPE) const override { return true; }
+        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::BODY   ? body
+                   : type == COSTUME_TYPE::HEAD ? head
+                   : type == COSTUME_TYPE::BACK ? back
+                                                : nullptr;
+        }
+    } card;
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto loader = [&](string_view name) {
+        return creator->FindDeep(name)->GetComponent<ModelLoaderBase>();
+    };
+    Calls dressed;
+    IdolModelCreatorExt::ChangeCostumeAtCardData(*creator, card, dressed);
+    EXPECT_TRUE(loader("CostumeLoader")->IsRequest());
+    EXPECT_FALSE(loader("HeadAccLoader")->IsRequest()) << "asked for before her body is on";
+    EXPECT_FALSE(loader("BackAccLoader")->IsRequest());
+    ASSERT_TRUE(dressed.Await());
+    StepFrames(10);
+    EXPECT_EQ(dressed.count, 1);
+    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", card.body->ModelId())));
+    const std::pair<string_view, u32> worn[] = {{"HeadAccLoader", card.head->ModelId()},
+                                                {"FaceAccLoader", 0},
+                                                {"BackAccLoader", card.back->ModelId()}};
+    for (const auto& [name, id] : worn) {
+        EXPECT_EQ(loader(name)->GetCurrentId(), id) << name;
+        EXPECT_FALSE(loader(name)->IsRequest() || loader(name)->IsLoading()) << name;
+    }
+}
+
+// A rig shows a cube at each bone with a parent and a line up to it; a mesh shows its triangles a little
+// smaller and pushed out along their normals, or only the one picked, the last when the pick is past the end.
+TEST(Gizmos, DrawTheBonesAndTheTrianglesBelowThem) {
+    const auto root = SceneObject::Create("Rig");
+    const auto pelvis = SceneObject::Create("Pelvis", root);
+    pelvis->SetLocalPosition({0, 1, 0});
+    const auto bones = root->AddComponent<BoneGizmos>();
+    GizmoDrawing rig;
+    bones->DrawGizmosSelected(rig);
+    ASSERT_EQ(rig.wireCubes.size(), 1u);
+    EXPECT_EQ(rig.wireCubes[0].centre, Vec3(0, 1, 0));
+    EXPECT_EQ(rig.wireCubes[0].edge, 0.01f);
+    ASSERT_EQ(rig.lines.size(), 1u);
+    EXPECT_EQ(rig.lines[0].to, Vec3(0));
+    EXPECT_EQ(rig.lines[0].color, Color(0, 1, 0));
+
+    const auto body = SceneObject::Create("Body");
+    body->SetLocalPosition({0, 0, 2});
+    body->AddComponent<SkinnedMeshRenderer>()->SetSharedMesh(Mesh::Quad());
+    const auto mesh = body->AddComponent<SkinnedMeshGizmos>();
+    GizmoDrawing all;
+    mesh->DrawGizmos(all);
+    EXPECT_EQ(all.lines.size(), 12u) << "three edges and three normals for each of two triangles";
+    mesh->m_indexSelect = true;
+    mesh->m_index = 5;
+    GizmoDrawing picked;
+    mesh->DrawGizmos(picked);
+    ASSERT_EQ(picked.lines.size(), 6u);
+    // The second triangle, (-0.5, -0.5), (0.5, 0.5), (0.5, -0.5), facing -z: its first corner at 0.8 of
+    // the way from the centre, and that corner's normal 0.01 long.
+    EXPECT_THAT(picked.lines[0].from, IsNear(Vec3(-0.3667f, -0.4333f, 2 - 0.001f)));
+    EXPECT_THAT(picked.lines[1].to, IsNear(Vec3(-0.3667f, -0.4333f, 2 - 0.011f)));
+}
+
+// An accessory that is one piece, its root named after her bone, hangs on the bone and comes off it again.
+TEST_F(IdolTest, AnAccessoryThatIsOnePieceComesOffAgain) {
+    for (const auto& row : HeadAccessoryModelTable::List())
+        AddAsset(row->ModelAssetPath, R"(<MeshRenderer name="cap__BodyHead"/>)");
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls worn, removed;
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto cap = Idol()->FindDeep("cap__BodyHead");
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->GetParent(), Idol()->GetBone(Bone::Head));
+    creator->Detach(COSTUME_TYPE::HEAD, removed);
+    ASSERT_TRUE(removed.Await());
+    EXPECT_FALSE(cap);
 }
 
 TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {

@@ -331,7 +331,8 @@ TEST_F(Stages, StageLightsScaleTheirColourAndTheLastAppliedHolds) {
 
 TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     const auto root = Build(R"(<StageModel>
-        <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/></Object>
+        <Object name="Pole"><Object name="AxisBillboardStar" y="2"/><Object name="NoAxisBillboard" y="2"/>
+            <Object name="AxisBillboard" y="2"/></Object>
         <Object name="Hidden" active="false"><Object name="AxisBillboardOff"/><Object name="Off_static"/></Object>
         <MeshRenderer name="CyalumeMesh"/>
         <Object name="Deep"><Object name="Twin" y="1"/><Object name="Floor_static"/></Object><Object name="Twin" y="2"/>
@@ -348,6 +349,7 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     EXPECT_EQ(stage->GetTransform("default"), root->GetTransform());
     EXPECT_FALSE(stage->GetTransform("Hidden"));
     EXPECT_TRUE(stage->GetTransform("Hidden", true));
+    EXPECT_TRUE(stage->GetTransform("Hidden")) << "remembered once found";
     EXPECT_EQ(stage->GetTransform("Twin")->LocalPosition().y, 1) << "the first met, depth first";
     for (const auto& [name, isStatic] :
          {std::pair{"CyalumeMesh", true}, {"Floor_static", true}, {"Pole", false}})
@@ -356,6 +358,7 @@ TEST_F(Stages, FindTheirNodesAndTurnTheirBillboards) {
     stage->Setup(Build(R"(<Camera pos="5 9 0"/>)")->GetComponent<Camera>());
     Graphics::DrawFrame();
     EXPECT_THAT(stage->GetTransform("AxisBillboardStar")->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
+    EXPECT_THAT(stage->GetTransform("AxisBillboard")->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
     EXPECT_THAT(stage->GetTransform("NoAxisBillboard")->ForwardAxis(), IsNear(Vec3(0, 0, 1)));
     stage->AddAxisBillboard();
     EXPECT_EQ(stage->GetTransform("AxisBillboardStar")->GetComponents<AxisBillboard>().size(), 2u);
@@ -449,8 +452,46 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
     placer->Init([&](int, int done) { progress.push_back(done); }, {});
     placer->SetRaycastRange({4, 2, 4});
     EXPECT_THAT(placer->GetPositions(),
-                ElementsAre(IsNear(Vec3(1, 1.1f, -1)), IsNear(Vec3(-1, 0.1f, 1)), IsNear(Vec3(1, 1.1f, 1))));
+                testing::Optional(ElementsAre(IsNear(Vec3(1, 1.1f, -1)), IsNear(Vec3(-1, 0.1f, 1)),
+                                              IsNear(Vec3(1, 1.1f, 1)))));
     EXPECT_THAT(progress, ElementsAre(1, 2, 3, 4));
+}
+
+// The grid's jitter stays within a quarter step of each cell centre, a single cell leaves random rays no
+// room, and a second Init starts the same luck again.
+TEST_F(Stages, ACrowdsLuckIsItsSeedsAndStaysInItsCells) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase randomSeed="7" numX="4" numZ="4" minOffsetY="-0.2" maxOffsetY="0.2"/>
+        <MeshRenderer with="SurfaceCollider" layer="31" pos="0 -3 0" rot="90 0 0" scale="20"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    placer->Init({}, {});
+    placer->SetRaycastRange({8, 2, 8});
+    for (int draw = 0; draw < 100; ++draw) {
+        const Vec3 jitter = placer->GetVariability();
+        EXPECT_LE(std::abs(jitter.x), 0.5f);
+        EXPECT_EQ(jitter.y, 0);
+        EXPECT_LE(std::abs(jitter.z), 0.5f);
+    }
+    placer->Init({}, {});
+    const auto first = placer->GetPositions();
+    const auto goesOn = placer->GetPositions();
+    placer->Init({}, {});
+    EXPECT_EQ(placer->GetPositions(), first);
+    EXPECT_NE(goesOn, first);
+    ASSERT_EQ(first->size(), 16u);
+    for (size_t i = 0; i < first->size(); ++i) {
+        const Vec3 centre(-3 + 2 * int(i % 4), -3, -3 + 2 * int(i / 4));
+        EXPECT_LE(std::abs((*first)[i].x - centre.x), 0.5f) << i;
+        EXPECT_LE(std::abs((*first)[i].z - centre.z), 0.5f) << i;
+    }
+
+    placer->m_type = PlacementColliderBase::PlacementType::Random;
+    placer->m_numX = placer->m_numZ = 1;
+    placer->SetRaycastRange({8, 2, 8});
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(placer->GetRandomRange(), Vec3(0));
+    placer->m_type = PlacementColliderBase::PlacementType(2);
+    EXPECT_FALSE(placer->GetPositions());
 }
 
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {

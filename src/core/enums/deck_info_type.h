@@ -6,5 +6,6 @@ namespace kelm {
 
 /// The pages of a deck panel in a room: under cards, costumes, abilities.
 KELM_ENUM(DeckInfoType, UNDER, COSTUME, ABILITY);
+using DeckInfoTypeComparer = EnumComparer<DeckInfoType>;
 
 } // namespace kelm

@@ -34,6 +34,7 @@ void AttachableSingleModel::Attach() {
 }
 
 void AttachableSingleModel::Detach() {
+    // A model that is one piece has its root as the piece: its loader takes the root back.
     if (m_attachable && m_target && m_attachable != m_parent) m_attachable->SetParent(m_parent, false);
     MaximizeDefaultAcc();
 }
@@ -77,10 +78,10 @@ void AttachableModel::BoneData::Hide() const {
 
 List<AttachableModel::BoneData> AttachableModel::GetNodeData() const {
     List<BoneData> nodes;
-    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>(true)) {
+    for (const Ref<Transform>& node : GetComponentsInChildren<Transform>()) {
         const string_view name = node->Name();
         const size_t at = name.find(m_splitString);
-        if (at == string_view::npos || !node->IsActiveSelf()) continue;
+        if (at == string_view::npos) continue;
         const string_view bone = name.substr(at + m_splitString.size());
         if (bone.find(m_splitString) == string_view::npos) nodes.push_back({node, string(bone)});
     }

@@ -73,7 +73,7 @@ optional<Vec3> PlacementColliderBase::RayCast(const Vec3& origin, const Vec3& di
 Vec3 PlacementColliderBase::GetVariability() const {
     const float x = Random::Range(-1.0f, 1.0f);
     const float z = Random::Range(-1.0f, 1.0f);
-    return m_raycastStep * 0.5f * m_variabilityScale * Vec3(x, 0, z);
+    return m_raycastStep * 0.5f * (m_variabilityScale * Vec3(x, 0, z));
 }
 
 Vec3 PlacementColliderBase::GetRandomRange() const {
@@ -105,9 +105,13 @@ List<Vec3> PlacementColliderBase::GetRandomPositions() {
     return positions;
 }
 
-List<Vec3> PlacementColliderBase::GetPositions() {
+optional<List<Vec3>> PlacementColliderBase::GetPositions() {
     m_clearProgressBarCallback();
-    List<Vec3> positions = m_type == PlacementType::Random ? GetRandomPositions() : GetMatrixPositions();
+    optional<List<Vec3>> positions;
+    switch (m_type) {
+    case PlacementType::Matrix: positions = GetMatrixPositions(); break;
+    case PlacementType::Random: positions = GetRandomPositions(); break;
+    }
     m_clearProgressBarCallback();
     return positions;
 }

@@ -31,8 +31,9 @@ public:
     virtual void Init(Action<int, int> updateProgress, Action<> clearProgress);
     void SetRaycastRange(const Vec3& size);
 
-    /// The world positions of the hits, row by row for `Matrix`; each is lifted by a random amount.
-    List<Vec3> GetPositions();
+    /// The world positions of the hits, row by row for `Matrix`; each is lifted by a random amount. None for
+    /// a type that is neither `Matrix` nor `Random`.
+    optional<List<Vec3>> GetPositions();
     /// Straight down in the component's own frame, in which `origin` is given too.
     optional<Vec3> RayCast(const Vec3& origin) const;
     optional<Vec3> RayCast(const Vec3& origin, const Vec3& direction, float length) const;

@@ -28,7 +28,7 @@ void AudienceBoxCollider::Init(Action<int, int> updateProgress, Action<> clearPr
 }
 
 List<AudiencePlacementData> AudienceBoxCollider::GetPlacementData() {
-    return Select(GetPositions(), [](const Vec3& position) {
+    return Select(GetPositions().value_or(List<Vec3>{}), [](const Vec3& position) {
         return AudiencePlacementData(position.x, position.y, position.z, Random::Value());
     });
 }
@@ -39,7 +39,7 @@ void CyalumeBoxCollider::Init(Action<int, int> updateProgress, Action<> clearPro
 }
 
 List<CyalumePlacementData> CyalumeBoxCollider::GetPlacementData() {
-    return ApplyHoldingRate(Select(GetPositions(), [this](const Vec3& position) {
+    return ApplyHoldingRate(Select(GetPositions().value_or(List<Vec3>{}), [this](const Vec3& position) {
         return CyalumePlacementData(position.x, position.y, position.z, m_cyalumeSize.x, m_cyalumeSize.y,
                                     m_handInterval, 1);
     }));
