@@ -11,6 +11,7 @@
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
+#include "core/task.h"
 #include "core/time_scale_utils.h"
 #include "master/master_manager.h"
 #include "master/texts/enum_string.h"
@@ -168,8 +169,10 @@ string LocalErrorDialogScene::GetErrorMessage(FUNCTIONS, const string&) {
 
 void LocalErrorDialogScene::Close() {
     if (!m_instance) return;
-    if (m_instance->m_okDialogUI->IsOpen()) m_instance->m_okDialogUI->Close();
-    if (m_instance->m_okCancelDialogUI->IsOpen()) m_instance->m_okCancelDialogUI->Close();
+    const Ref<ErrorOkDialogUI> ok = m_instance->m_okDialogUI;
+    const Ref<ErrorOkCancelDialogUI> okCancel = m_instance->m_okCancelDialogUI;
+    MultiTask{[ok](Action<> next) { ok->Close(next); }, [okCancel](Action<> next) { okCancel->Close(next); }}
+        .Play();
 }
 
 void LocalErrorDialogScene::OnClosedExceptionDialog() {
