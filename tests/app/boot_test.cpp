@@ -87,6 +87,8 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     EXPECT_EQ(server.Requests.size(), 2u) << "the manifest and the list, once";
     EXPECT_TRUE(BootTask::IsCompletedLoad());
     EXPECT_FALSE(BootTask::IsPlaying());
+    BootTask::Clear(); // The return to the title keeps the completion.
+    EXPECT_TRUE(BootTask::IsCompletedLoad());
 
     BootTask::Play(Note("later"));
     EXPECT_THAT(TakeHeard(), ElementsAre("later"));

@@ -37,9 +37,16 @@ protected:
 
 TEST_F(ErrorDialogTest, EachNoticeExplainsItselfAndLeadsToTheTitle) {
     const std::tuple<RESULT_CODE, string, bool> notices[] = {
-        {ERROR_NOT_COMPLIANT, "not supported", false},    {ERROR_RESOURCE_DL, "New game data", true},
-        {ERROR_SESSION, "session has expired", true},     {ERROR_USER_BANNED, "suspended", false},
+        {ERROR_NOT_COMPLIANT, "not supported", false},
+        {ERROR_RESOURCE_DL, "New game data", true},
+        {ERROR_SESSION, "session has expired", true},
+        {ERROR_USER_BANNED, "suspended", false},
         {ERROR_ITEM_IS_MAX, "ran into a problem", false},
+        {ERROR_DATA_MISMATCH, "out of step with the server", false},
+        {ERROR_GAME_VERSION_MISMATCH, "A new version is available", false},
+        {ERROR_PROTOCOL_IRREGULARITY, "did not understand the request", false},
+        {ERROR_OAUTH_NATIVE_USER_ID_CANNOT_GET, "linked account could not be checked", false},
+        {ERROR_OAUTH_NATIVE_USER_NOT_EXISTS, "No saved game is linked", true},
     };
     // The room server's error notice is the API's.
     const std::function<void(RESULT_CODE)> senders[] = {

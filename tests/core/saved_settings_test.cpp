@@ -43,7 +43,9 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
 // Each slot has its own entry by its number's name; a cleared one stays, holding the empty text.
 TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
     Preferences::DeleteAll();
+    EXPECT_EQ(int(SaveDataType::TIMING_ADJUST), 4);
     EXPECT_EQ(int(SaveDataType::CONTACT_CODE), 6);
+    EXPECT_EQ(int(SaveDataType::HOME_VERSION), 9);
     EXPECT_EQ(int(SaveDataType::NATIVE_TAG_NAME), 10);
     EXPECT_EQ(int(SaveDataType::SOCIAL_GAME_NETWORK_AUTO_AUTH), 11);
     EXPECT_EQ(int(SaveDataType::END), 12);
@@ -63,6 +65,30 @@ TEST(SavedSettings, SlotsKeepTheirOwnEntries) {
     EXPECT_EQ(Preferences::GetString(Packer::EncodeString("CacheData_CONTACT_CODE")),
               Packer::EncodeString(""));
     EXPECT_EQ(SaveDataManager::Load(SaveDataType::CONTACT_CODE), "");
+    Preferences::DeleteAll();
+}
+
+// A slot written twice keeps the second value under the same key; clearing every slot leaves plain keys
+// alone; a blank stored text reaches the reader as it is.
+TEST(SavedSettings, ASlotKeepsItsLastValueAndClearingAllLeavesThePlainKeys) {
+    Preferences::DeleteAll();
+    const string key = Packer::EncodeString("CacheData_GAME_SETTING");
+    SaveDataManager::Save(SaveDataType::GAME_SETTING, "a");
+    SaveDataManager::Save(SaveDataType::GAME_SETTING, "b");
+    EXPECT_EQ(Preferences::GetString(key), Packer::EncodeString("b"));
+    string read;
+    SaveDataManager::Load(SaveDataType::GAME_SETTING, [&](string text) { read = std::move(text); });
+    EXPECT_EQ(read, "b");
+
+    SaveDataManager::Save("OFF_LINE_UUID", "u-1");
+    SaveDataManager::ClearAll();
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::GAME_SETTING), "");
+    EXPECT_EQ(SaveDataManager::Load("OFF_LINE_UUID"), "u-1");
+    EXPECT_TRUE(Preferences::HasKey(Packer::EncodeString("CacheData_END")));
+
+    Preferences::SetString(key, "  ");
+    SaveDataManager::Load(SaveDataType::GAME_SETTING, [&](string text) { read = std::move(text); });
+    EXPECT_EQ(read, "  ");
     Preferences::DeleteAll();
 }
 

@@ -450,24 +450,17 @@ TEST_F(DialogTest, ATitleShowsWithItsPlateUnlessItIsBlank) {
     }
 }
 
-/// The message goes through the local text's format, and shows as it stands while that table is missing,
-/// as it is when the error is that the tables could not be read.
-TEST_F(DialogTest, AMessageShowsThroughItsFormatOrAsItStandsWithoutTheTexts) {
+/// The message goes through the local text's format, whatever the text around it.
+TEST_F(DialogTest, AMessageShowsThroughItsFormat) {
     Show(R"(<OkDialogUI/>)");
-    const std::pair<const char*, const char*> cases[] = {
-        {"COMMON,DIALOG_MESSAGE,<< {0} >>", "<< The download failed >>"},
-        {"", "The download failed"},
-    };
-    for (const auto& [rows, shown] : cases) {
-        SCOPED_TRACE(rows);
-        LocalSystemTextIdExt::Clear();
-        LocalSystemTextTable::LoadFromCsv(rows);
-        OkDialogUI::Open("", "The download failed", Note("ok"));
-        StepSeconds(0.5f);
-        EXPECT_THAT(Texts(), testing::Contains(shown));
-        TapText("OK");
-        StepSeconds(0.5f);
-    }
+    LocalSystemTextIdExt::Clear();
+    LocalSystemTextTable::LoadFromCsv("COMMON,DIALOG_MESSAGE,<< {0} >>");
+    OkDialogUI::Open("", "The download failed", Note("ok"));
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Contains("<< The download failed >>"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("The download failed")));
+    TapText("OK");
+    StepSeconds(0.5f);
     LocalSystemTextIdExt::Clear();
 }
 

@@ -1,3 +1,4 @@
+#include "core/json.h"
 #include "core/settings/mng_server_info.h"
 #include "master/cards/sphere.h"
 #include "master/live/live_appeal.h"
@@ -292,6 +293,33 @@ TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {
     EXPECT_EQ(kept.m_favoriteCharaId, 3u);
     EXPECT_EQ(kept.m_costumeBodyId, 102u);
     EXPECT_TRUE(FindAtId(CharaTable::MainList(), kept.m_centerCharaId));
+}
+
+// A new asset's values, and the asset's keys as the build's configuration file writes them.
+TEST(OfflineConfig, StartsWithItsInitialValuesAndReadsTheAssetsKeys) {
+    const OfflineConfig fresh;
+    EXPECT_EQ(fresh.FavoriteCharaId() + fresh.CenterCharaId() + fresh.CostumeBodyId() +
+                  fresh.CostumeHeadId() + fresh.CostumeFaceId() + fresh.CostumeBackId(),
+              0u);
+    EXPECT_EQ(fresh.CardCount(), 100u);
+    EXPECT_EQ(fresh.CardPresentCount(), 25u);
+    EXPECT_EQ(fresh.ItemPresentCount(), 25u);
+    EXPECT_EQ(fresh.AbilityCount(), 50u);
+    EXPECT_EQ(fresh.MaxCard(), 200u);
+    for (u32 amount : {fresh.FreeCurrencyAmount(), fresh.FriendCurrencyAmount(),
+                       fresh.BillingCurrencyAmount(), fresh.BattleMedalCurrencyAmount()})
+        EXPECT_EQ(amount, 99999u);
+    EXPECT_EQ(fresh.TutorialFlagId(), TUTORIAL_FLAG::NONE);
+
+    const auto read = JsonManager::FromJson<OfflineConfig>(
+        R"({"m_costumeHeadId":201,"m_maxCard":7,"m_tutorialFlag":3,"m_billingCurrencyAmount":5})");
+    EXPECT_EQ(read.CostumeHeadId(), 201u);
+    EXPECT_EQ(read.MaxCard(), 7u);
+    EXPECT_EQ(int(read.TutorialFlagId()), 3);
+    EXPECT_EQ(read.BillingCurrencyAmount(), 5u);
+    EXPECT_EQ(read.CardCount(), 100u);
+    EXPECT_EQ(read.FreeCurrencyAmount(), 99999u);
+    EXPECT_EQ(read.CostumeBodyId(), 0u);
 }
 
 TEST_F(SampleTablesTest, ABeginnerWithTheFewestCardsStillHasAMainDeck) {

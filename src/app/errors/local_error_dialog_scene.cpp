@@ -11,6 +11,7 @@
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "core/strings.h"
+#include "core/task.h"
 #include "core/time_scale_utils.h"
 #include "master/master_manager.h"
 #include "master/texts/enum_string.h"
@@ -29,11 +30,7 @@
 
 namespace kelm {
 
-namespace LocalErrorDialogScene {
-
-Event<> mError;
-Event<> mBackToTitle;
-Event<const string&, const string&> mErrorLogged;
+KELM_COMPONENT(LocalErrorDialogScene)
 
 namespace {
 
@@ -62,7 +59,7 @@ constexpr Notice UNEXPECTED_NOTICE{RESULT_CODE::ERROR_GENERIC, Text::ERROR_SERVE
                                    false, true};
 
 void OpenAndLeave(const string& title, const string& message) {
-    OpenCommon(title, message, OnClosedExceptionDialog);
+    LocalErrorDialogScene::OpenCommon(title, message, LocalErrorDialogScene::OnClosedExceptionDialog);
 }
 
 void OpenAppErrorDialog(const string& line) {
@@ -76,12 +73,12 @@ void OpenAppErrorDialog(const string& line) {
 void OnLogged(LogLevel level, const string& line) {
     if (level != LogLevel::Error || KelmUtils::IsIgnoreError(line)) return;
     if (!KelmUtils::IsIgnoreErrorButSendLog(line)) {
-        mError();
+        LocalErrorDialogScene::mError();
         Protocol::Cancel();
         WebSocketProtocol::Disconnect();
         OpenAppErrorDialog(line);
     }
-    mErrorLogged(line, Log::StackTrace());
+    LocalErrorDialogScene::mErrorLogged(line, Log::StackTrace());
 }
 
 /// Empty for a code that has no wording of its own.
@@ -99,116 +96,90 @@ string MessageOf(const ServerError& error) {
 }
 
 } // namespace
-} // namespace LocalErrorDialogScene
 
-/// The root of the scene of the error dialogs.
-class ErrorDialogs : public Component, public OnlyOneInSceneAttribute {
-    void OnCreate() override {
-        // A second copy leaves the dialogs to the first.
-        if (instance) return DestroySceneObject();
-        instance = this;
-        m_isLive = true;
-        DontDestroyOnLoad();
-        // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle
-        // list before its start task has loaded them, and the dialog would then open without a message.
-        MasterManager::LoadLocalAll();
-        m_deactiveObjectList.Deactive();
-        m_okDialogUI->SetActive(false);
-        m_okCancelDialogUI->SetActive(false);
-        Log::Logged() += Weak(this, LocalErrorDialogScene::OnLogged);
-        Protocol::recv_error_notify += Weak(this, [](const RecvErrorNotify& notice) {
-            LocalErrorDialogScene::RecvErrorNotify(notice.result);
-        });
-        WebSocketProtocol::recv_error_notify += Weak(this, [](const WebSocket::RecvErrorNotify& notice) {
-            LocalErrorDialogScene::RecvErrorNotify(notice.result);
-        });
-    }
-
-    /// A second copy, which never took over, leaves everything as it is.
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-        if (!m_isLive) return;
-        Log::Logged().Remove(this);
-        Protocol::recv_error_notify.Remove(this);
-        WebSocketProtocol::recv_error_notify.Remove(this);
-        // Whoever stops its work on an error is dropped with the scene; those going back to the title stay.
-        LocalErrorDialogScene::mError.Clear();
-    }
-
-public:
-    static inline Ref<ErrorDialogs> instance;
-
-    /// The error OK dialog; dropped while either dialog is open. OK puts the time scale back to 1, then runs
-    /// `onOk`.
-    void Open(const string& title, const string& message, Action<> onOk) {
-        if (LocalErrorDialogScene::IsOpen()) return;
-        KelmUtils::InvisibleWebViewAll();
-        m_okDialogUI->Open(title, message, [onOk] {
-            TimeScaleUtils::SetValue(1);
-            onOk();
-        });
-    }
-
-    DeactiveObjectList m_deactiveObjectList;
-    Ref<ErrorOkDialogUI> m_okDialogUI;
-    Ref<ErrorOkCancelDialogUI> m_okCancelDialogUI;
-    bool m_isMaintenance = false;
-    KELM_FIELDS(m_deactiveObjectList, m_okDialogUI, m_okCancelDialogUI)
-
-private:
-    /// This copy took over the dialogs, and subscribed.
-    bool m_isLive = false;
-};
-KELM_COMPONENT(ErrorDialogs)
-
-namespace LocalErrorDialogScene {
-
-namespace {
-Ref<ErrorDialogs>& dialogs = ErrorDialogs::instance;
+void LocalErrorDialogScene::OnCreate() {
+    // A second copy leaves the dialogs to the first.
+    if (m_instance) return DestroySceneObject();
+    m_instance = this;
+    m_isLive = true;
+    DontDestroyOnLoad();
+    // The wording of the dialogs lives in the local tables. A direct start can fail to read the bundle list
+    // before its start task has loaded them, and the dialog would then open without a message.
+    MasterManager::LoadLocalAll();
+    m_deactiveObjectList.Deactive();
+    m_okDialogUI->SetActive(false);
+    m_okCancelDialogUI->SetActive(false);
+    Log::Logged() += Weak(this, OnLogged);
+    Protocol::recv_error_notify +=
+        Weak(this, [](const kelm::RecvErrorNotify& notice) { RecvErrorNotify(notice.result); });
+    WebSocketProtocol::recv_error_notify +=
+        Weak(this, [](const WebSocket::RecvErrorNotify& notice) { RecvErrorNotify(notice.result); });
 }
 
-bool IsOpen() {
-    return dialogs && (dialogs->m_okDialogUI->IsOpen() || dialogs->m_okCancelDialogUI->IsOpen());
+void LocalErrorDialogScene::OnDestroy() {
+    if (m_instance == this) m_instance = nullptr;
+    if (!m_isLive) return;
+    Log::Logged().Remove(this);
+    Protocol::recv_error_notify.Remove(this);
+    WebSocketProtocol::recv_error_notify.Remove(this);
+    // Whoever stops its work on an error is dropped with the scene; those going back to the title stay.
+    mError.Clear();
 }
 
-bool IsMaintenance() {
-    return dialogs && dialogs->m_isMaintenance;
+void LocalErrorDialogScene::Open(const string& title, const string& message, Action<> onOk) {
+    if (IsOpen()) return;
+    KelmUtils::InvisibleWebViewAll();
+    m_okDialogUI->Open(title, message, [onOk] {
+        TimeScaleUtils::SetValue(1);
+        onOk();
+    });
 }
 
-void OpenCommon(const string& title, const string& message, Action<> onClosed) {
-    if (dialogs) dialogs->Open(title, message, std::move(onClosed));
+bool LocalErrorDialogScene::IsOpen() {
+    return m_instance && (m_instance->m_okDialogUI->IsOpen() || m_instance->m_okCancelDialogUI->IsOpen());
 }
 
-void OpenDownloadError(Action<> onClosed) {
-    if (!dialogs) return;
+bool LocalErrorDialogScene::IsMaintenance() {
+    return m_instance && m_instance->m_isMaintenance;
+}
+
+void LocalErrorDialogScene::OpenCommon(const string& title, const string& message, Action<> onClosed) {
+    if (m_instance) m_instance->Open(title, message, std::move(onClosed));
+}
+
+void LocalErrorDialogScene::OpenDownloadError(Action<> onClosed) {
+    if (!m_instance) return;
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
+    m_instance->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
-void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel) {
-    if (!dialogs || IsOpen()) return;
+void LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
+                                                   Action<> onCancel) {
+    if (!m_instance || IsOpen()) return;
     KelmUtils::InvisibleWebViewAll();
-    dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
-                                      onRetry, onCancel);
+    m_instance->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
+                                         onRetry, onCancel);
 }
 
-string GetErrorMessage(FUNCTIONS, const string&) {
+string LocalErrorDialogScene::GetErrorMessage(FUNCTIONS, const string&) {
     return MngContactCode::GetMessage(Text::ERROR_SERVER_ERROR_RETRY_MESSAGE,
                                       Text::ERROR_SERVER_ERROR_RETRY_MESSAGE_WITH_CONTACT_CODE);
 }
 
-void Close() {
-    if (!dialogs) return;
-    if (dialogs->m_okDialogUI->IsOpen()) dialogs->m_okDialogUI->Close();
-    if (dialogs->m_okCancelDialogUI->IsOpen()) dialogs->m_okCancelDialogUI->Close();
+void LocalErrorDialogScene::Close() {
+    if (!m_instance) return;
+    const Ref<ErrorOkDialogUI> ok = m_instance->m_okDialogUI;
+    const Ref<ErrorOkCancelDialogUI> okCancel = m_instance->m_okCancelDialogUI;
+    MultiTask{[ok](Action<> next) { ok->Close(next); }, [okCancel](Action<> next) { okCancel->Close(next); }}
+        .Play();
 }
 
-void OnClosedExceptionDialog() {
+void LocalErrorDialogScene::OnClosedExceptionDialog() {
     SceneTypeExt::LoadTitle();
 }
 
-void OnError(const string& message, Action<> onCompleted) {
+void LocalErrorDialogScene::OnError(const string& message, Action<> onCompleted) {
     if (!IsNullOrWhiteSpace(message)) {
         return OpenOkInSight(ToText(Text::ERROR_LOW_LEVEL_TITLE),
                              FormatWith(Text::ERROR_LOW_LEVEL_MESSAGE, message), onCompleted);
@@ -218,7 +189,7 @@ void OnError(const string& message, Action<> onCompleted) {
                                             Text::ERROR_SERVER_ERROR_MESSAGE_WITH_CONTACT_CODE));
 }
 
-void OnServerError(const ServerError& error) {
+void LocalErrorDialogScene::OnServerError(const ServerError& error) {
     switch (error.About) {
     case ServerError::Kind::Notify: return RecvErrorNotify(error.Code);
     case ServerError::Kind::LinkFailed:
@@ -231,12 +202,12 @@ void OnServerError(const ServerError& error) {
     }
 }
 
-void RecvErrorNotify(RESULT_CODE code) {
-    if (!dialogs) return;
+void LocalErrorDialogScene::RecvErrorNotify(RESULT_CODE code) {
+    if (!m_instance) return;
     mError();
     SceneBase::ClearSceneList();
     if (code == RESULT_CODE::ERROR_MAINTENANCE) {
-        if (std::exchange(dialogs->m_isMaintenance, true)) return;
+        if (std::exchange(m_instance->m_isMaintenance, true)) return;
         WebViewDialogUI::OpenMaintenance(SceneTypeExt::LoadTitle);
         return mBackToTitle();
     }
@@ -251,11 +222,10 @@ void RecvErrorNotify(RESULT_CODE code) {
     if (notice.isBackToTitle) mBackToTitle();
 }
 
-void Clear() {
+void LocalErrorDialogScene::Clear() {
     if (const auto root = Scenes::Find(EnumName(SceneType::LocalErrorDialogScene)))
         root->DestroySceneObject();
-    dialogs = nullptr;
+    m_instance = nullptr;
 }
 
-} // namespace LocalErrorDialogScene
 } // namespace kelm

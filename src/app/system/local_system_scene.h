@@ -10,6 +10,7 @@
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
 #include "platform/tween/curve.h"
+#include "ui/effects/loop_effects.h"
 #include "ui/slides/slide_mover.h"
 
 namespace kelm {
@@ -53,6 +54,8 @@ public:
 
     /// What the sliding dialogs read: the scene's own from its creation on.
     static const SimpleMenuSlideData& DialogSlideData() { return SimpleMenuSlideData::Dialog(); }
+    /// What the slow blinks read: the scene's own from its creation on.
+    static const Curve& UILoopAlphaSlowAnimationCurve() { return UILoopAlphaSlow::AnimationCurve; }
     /// What the frame's reports read. Empty without the scene.
     static const MemoryChecker* GetMemoryChecker();
 

@@ -13,7 +13,7 @@ string WithPrefix(SaveDataType slot) {
 
 string Load(string_view key) {
     const string stored = Preferences::GetString(Packer::EncodeString(key));
-    if (IsNullOrWhiteSpace(stored)) return {};
+    if (IsNullOrWhiteSpace(stored)) return stored;
     try {
         return Packer::DecodeString(stored);
     } catch (const Error& error) {
@@ -24,6 +24,14 @@ string Load(string_view key) {
 
 string Load(SaveDataType slot) {
     return Load(WithPrefix(slot));
+}
+
+void Load(string_view key, const Action<string>& onLoaded) {
+    onLoaded(Load(key));
+}
+
+void Load(SaveDataType slot, const Action<string>& onLoaded) {
+    onLoaded(Load(slot));
 }
 
 void Save(string_view key, string_view value) {
@@ -39,7 +47,7 @@ void Clear(SaveDataType slot) {
 }
 
 void ClearAll() {
-    for (SaveDataType slot : EnumValues<SaveDataType>()) Clear(slot);
+    for (SaveDataType slot : SAVE_DATA_TYPE_LIST) Clear(slot);
 }
 
 } // namespace kelm::SaveDataManager

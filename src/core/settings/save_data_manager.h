@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/action.h"
 #include "base/enum.h"
 #include "core/json.h"
 
@@ -13,11 +14,17 @@ KELM_ENUM(SaveDataType, CREATE_SAVE_DATA, GAME_SETTING, LIVE_SETTING, LESSON_SET
 /// Small texts in the device's preferences, with key and value enciphered. Reading and writing are immediate.
 namespace SaveDataManager {
 
+/// Every slot in order, `END` included.
+inline const List<SaveDataType>& SAVE_DATA_TYPE_LIST = EnumValues<SaveDataType>();
+
 string WithPrefix(SaveDataType slot);
 
-/// Empty when nothing is stored, and when what is stored is damaged.
+/// Empty when nothing is stored, and when what is stored is damaged. A blank text comes back as it is stored.
 string Load(string_view key);
 string Load(SaveDataType slot);
+/// The same, handed to `onLoaded` before `Load` returns.
+void Load(string_view key, const Action<string>& onLoaded);
+void Load(SaveDataType slot, const Action<string>& onLoaded);
 void Save(string_view key, string_view value);
 void Save(SaveDataType slot, string_view value);
 void Clear(SaveDataType slot);

@@ -23,9 +23,7 @@ void DialogPanelUIBase::SetTitle(string_view title) {
 }
 
 void DialogPanelUIBase::SetMessage(string_view message) {
-    // When the tables could not be read, the dialog that says so would be blank: it shows the bare message.
-    const string worded = FormatWith(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, message);
-    m_messageLabelUI->SetText(worded.empty() ? message : worded);
+    m_messageLabelUI->SetText(FormatWith(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, message));
 }
 
 void MessageDialogBase::Show(const TextArgument& title, const TextArgument& message, Action<> onOk,

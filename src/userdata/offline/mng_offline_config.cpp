@@ -17,14 +17,10 @@ optional<OfflineConfig> m_config;
 Ptr<CharaMst> g_favoriteCharaMst, g_centerCharaMst;
 Ptr<CostumeMst> g_costumeBodyMst, g_costumeHeadMst, g_costumeFaceMst, g_costumeBackMst;
 
-u32 MainCharaOrRandom(u32 charaId) {
-    return FindAtId(CharaTable::MainList(), charaId)
-               ? charaId
-               : GetIdIfNotNull(ElementAtRandom(CharaTable::MainList()));
-}
-
-u32 CostumeOrNone(u32 costumeId) {
-    return GetIdIfNotNull(CostumeTable::FindAtCostumeId(costumeId));
+/// The main idol of `charaId`, or any main idol.
+Ptr<CharaMst> FindMainCharaMstOrRandom(u32 charaId) {
+    const Ptr<CharaMst> found = FindAtId(CharaTable::MainList(), charaId);
+    return found ? found : ElementAtRandom(CharaTable::MainList());
 }
 
 } // namespace
@@ -35,26 +31,43 @@ OfflineConfig OfflineConfig::Load() {
 
 OfflineConfig OfflineConfig::Resolved() const {
     OfflineConfig resolved = *this;
-    for (u32* id : {&resolved.m_favoriteCharaId, &resolved.m_centerCharaId}) *id = MainCharaOrRandom(*id);
-    for (u32* id : {&resolved.m_costumeBodyId, &resolved.m_costumeHeadId, &resolved.m_costumeFaceId,
-                    &resolved.m_costumeBackId})
-        *id = CostumeOrNone(*id);
-    if (resolved.m_costumeBodyId == 0)
-        resolved.m_costumeBodyId = ElementAtRandom(CostumeTable::IdListAtCostumeType(COSTUME_TYPE::BODY));
+    for (u32* id : {&resolved.m_favoriteCharaId, &resolved.m_centerCharaId})
+        *id = GetIdIfNotNull(FindMainCharaMstOrRandom(*id));
+    const std::pair<COSTUME_TYPE, u32*> costumes[] = {{COSTUME_TYPE::BODY, &resolved.m_costumeBodyId},
+                                                      {COSTUME_TYPE::HEAD, &resolved.m_costumeHeadId},
+                                                      {COSTUME_TYPE::FACE, &resolved.m_costumeFaceId},
+                                                      {COSTUME_TYPE::BACK, &resolved.m_costumeBackId}};
+    for (const auto& [type, id] : costumes)
+        *id = GetIdIfNotNull(MngOfflineConfig::FindCostumeMstOrRandom(type, *id));
     resolved.m_cardCount = std::max(m_cardCount, 5u);
     resolved.m_abilityCount = std::min<u32>(m_abilityCount, AbilityTable::List().size());
     return resolved;
 }
 
+Ptr<CostumeMst> MngOfflineConfig::FindCostumeMstOrRandom(COSTUME_TYPE costumeType, u32 costumeId) {
+    const Ptr<CostumeMst> found = costumeId == 0 ? nullptr : CostumeTable::FindAtCostumeId(costumeId);
+    if (found || costumeType != COSTUME_TYPE::BODY) return found;
+    return ElementAtRandom(CostumeTable::FindAllAtCostumeType(COSTUME_TYPE::BODY));
+}
+
 void MngOfflineConfig::Init(const OfflineConfig& config) {
     m_config = config;
-    g_config = config.Resolved();
-    g_favoriteCharaMst = FindAtId(CharaTable::MainList(), g_config.m_favoriteCharaId);
-    g_centerCharaMst = FindAtId(CharaTable::MainList(), g_config.m_centerCharaId);
-    g_costumeBodyMst = CostumeTable::FindAtCostumeId(g_config.m_costumeBodyId);
-    g_costumeHeadMst = CostumeTable::FindAtCostumeId(g_config.m_costumeHeadId);
-    g_costumeFaceMst = CostumeTable::FindAtCostumeId(g_config.m_costumeFaceId);
-    g_costumeBackMst = CostumeTable::FindAtCostumeId(g_config.m_costumeBackId);
+    g_favoriteCharaMst = FindMainCharaMstOrRandom(config.FavoriteCharaId());
+    g_centerCharaMst = FindMainCharaMstOrRandom(config.CenterCharaId());
+    g_costumeBodyMst = FindCostumeMstOrRandom(COSTUME_TYPE::BODY, config.CostumeBodyId());
+    g_costumeHeadMst = FindCostumeMstOrRandom(COSTUME_TYPE::HEAD, config.CostumeHeadId());
+    g_costumeFaceMst = FindCostumeMstOrRandom(COSTUME_TYPE::FACE, config.CostumeFaceId());
+    g_costumeBackMst = FindCostumeMstOrRandom(COSTUME_TYPE::BACK, config.CostumeBackId());
+    // What the dummies are built from: the records just chosen, and the counts as read below.
+    g_config = config;
+    g_config.m_favoriteCharaId = GetIdIfNotNull(g_favoriteCharaMst);
+    g_config.m_centerCharaId = GetIdIfNotNull(g_centerCharaMst);
+    g_config.m_costumeBodyId = GetIdIfNotNull(g_costumeBodyMst);
+    g_config.m_costumeHeadId = GetIdIfNotNull(g_costumeHeadMst);
+    g_config.m_costumeFaceId = GetIdIfNotNull(g_costumeFaceMst);
+    g_config.m_costumeBackId = GetIdIfNotNull(g_costumeBackMst);
+    g_config.m_cardCount = CardCount();
+    g_config.m_abilityCount = AbilityCount();
 }
 
 const OfflineConfig& MngOfflineConfig::Data() {

@@ -71,6 +71,9 @@ namespace MngOfflineConfig {
 
 /// Call it once the tables are loaded. Each call makes the random choices anew.
 void Init(const OfflineConfig& config = OfflineConfig::Load());
+/// The costume of `costumeId`, of any type. None for an accessory of id 0 or an unknown id; a body is never
+/// none while the table has one, and is then drawn at random.
+Ptr<CostumeMst> FindCostumeMstOrRandom(COSTUME_TYPE costumeType, u32 costumeId);
 /// Resolved. Before `Init` it has no idols, costumes or abilities.
 const OfflineConfig& Data();
 
