@@ -127,6 +127,9 @@ TEST(QuestTables, ReadEveryColumnInItsPlace) {
     EXPECT_THAT(Select(QuestLessonItemTable::FindAllAtItemTableId(31), [](auto& row) { return row->ItemId; }),
                 testing::ElementsAre(5u, 0u));
     EXPECT_EQ(QuestLessonItemTable::FindAtItemTableId(33), nullptr);
+    EXPECT_TRUE(QuestLessonItemTable::FindAllAtItemTableId(33).empty());
+    const QuestLessonItemMst& lone = Read<QuestLessonItemTable>("31");
+    EXPECT_EQ(std::tie(lone.ItemTableId, lone.ItemId), std::tuple(31u, 0u));
 
     const RivalCharaMst& rival =
         Read<RivalCharaTable>("5,17,vocal,icon_17,100,200,300,SSR,41,42,43,image_17,1");
@@ -181,6 +184,17 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("campus/court"), nullptr);
     EXPECT_EQ(Read<CampusAreaTable>("3,,,").AreaType, AREA_TYPE::IN_CAMPUS);
     EXPECT_EQ(Read<CampusAreaTable>("3,,GARDEN,").AreaType, AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,Gate,,btn_gate,Campus/Gate,").DefaultCampusEventId, 0u);
+
+    // The landscape's look-ups over a list that the caller gives, by either name of the column.
+    CampusAreaTable::LoadFromCsv("1,A,,a,Campus/Court,0\n2,B,,b,Campus/Gate,0\n3,C,,c,Campus/Court,0");
+    const auto& areas = CampusAreaTable::List();
+    const List<Ptr<CampusAreaMst>> later(areas.begin() + 1, areas.end());
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(later, "Campus/Court"), areas[2]);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "Campus/Court"),
+              (List<Ptr<CampusAreaMst>>{areas[0], areas[2]}));
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(areas, "Campus/Gate"), areas[1]);
+    EXPECT_TRUE(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "campus/court").empty());
 
     const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");
     EXPECT_EQ(std::tie(mob.CampusMobCharaId, mob.Name, mob.Rig2DSkeletonDataPath),
@@ -307,7 +321,7 @@ TEST(StoryTables, ReadEveryColumnInItsPlace) {
               std::tuple(6u, "sunset", "Story/sunset", 150u, 256, 128, 512, 256, 640, 0, 2u));
     EXPECT_EQ(std::tuple(picture.BaseWidth(), picture.BaseHeight(), picture.IsAutoAdjustment()),
               std::tuple(640, 256, false));
-    const Rect uv = picture.ToUvRect(Vec2(1024, 512));
+    const Rect uv = OnePictureMstExt::ToUvRect(picture, Vec2(1024, 512));
     EXPECT_EQ(std::tuple(uv.x, uv.y, uv.width, uv.height), std::tuple(0.25f, 0.25f, 0.5f, 0.5f));
     EXPECT_EQ(Read<OnePictureTable>("7,a,b,-50").Scale, 0u);
 
