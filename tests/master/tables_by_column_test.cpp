@@ -130,6 +130,12 @@ TEST(QuestTables, ReadEveryColumnInItsPlace) {
     EXPECT_TRUE(QuestLessonItemTable::FindAllAtItemTableId(33).empty());
     const QuestLessonItemMst& lone = Read<QuestLessonItemTable>("31");
     EXPECT_EQ(std::tie(lone.ItemTableId, lone.ItemId), std::tuple(31u, 0u));
+    // A row made from its cells' texts reads as the line of those cells would.
+    QuestLessonItemMst item;
+    item.ConstructFromString("31", "5");
+    EXPECT_EQ(std::tie(item.ItemTableId, item.ItemId), std::tuple(31u, 5u));
+    item.ConstructFromString("32");
+    EXPECT_EQ(std::tie(item.ItemTableId, item.ItemId), std::tuple(32u, 0u));
 
     const RivalCharaMst& rival =
         Read<RivalCharaTable>("5,17,vocal,icon_17,100,200,300,SSR,41,42,43,image_17,1");
@@ -178,6 +184,16 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
                        area.LandscapeTemplatePath, area.DefaultCampusEventId),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "btn_court", "Campus/Court", 21u));
     EXPECT_EQ(area.LandscapeObjectPath(), "Campus/Court");
+    CampusAreaMst made;
+    made.ConstructFromString("2", "Court<br>yard", "outside_campus", "btn_court", "Campus/Court", "x");
+    EXPECT_EQ(std::tie(made.CampusAreaId, made.AreaName, made.AreaType, made.LandscapeObjectPath(),
+                       made.DefaultCampusEventId),
+              std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "Campus/Court", 0u));
+    made.ConstructFromString("4", "Gate", "", "btn_gate");
+    const List<Ptr<CampusAreaMst>> gate{New<CampusAreaMst>(made)};
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, std::nullopt), gate[0])
+        << "a cell not given is absent";
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, ""), nullptr);
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeTemplatePath("Campus/Court"), CampusAreaTable::First());
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("Campus/Court"), CampusAreaTable::First());
     EXPECT_EQ(CampusAreaTable::FindAllAtLandscapeObjectPath("Campus/Court").size(), 1u);
