@@ -218,4 +218,9 @@ void ReadRow(string_view line, std::span<const FieldInfo> columns, void* row) {
     }
 }
 
+void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row) {
+    for (size_t index = 0; index < std::min(cells.size(), columns.size()); ++index)
+        ReadCell(cells[index], *columns[index].type, columns[index].In(row));
+}
+
 } // namespace kelm::MasterCsv

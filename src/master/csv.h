@@ -40,4 +40,8 @@ bool ReadCell(string_view cell, const TypeInfo& type, void* value);
 /// Fills a zeroed row. Columns beyond the line's last cell stay as they are, and extra cells are ignored.
 void ReadRow(string_view line, std::span<const FieldInfo> columns, void* row);
 
+/// Fills a zeroed row from cells already cut: cell n goes to column n. Columns beyond the last cell stay as
+/// they are, and extra cells are ignored.
+void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row);
+
 } // namespace kelm::MasterCsv

@@ -11,6 +11,7 @@
 // master/table_list.cpp. docs/master-data.md describes the files.
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -24,6 +25,12 @@
     KELM_MEMBERS(__VA_ARGS__)                                                                                \
     /** The line of the file that the row was read from, as written; empty for a row made in code. */        \
     ::kelm::string RawLine{};                                                                                \
+    /** Makes the row anew from the texts of its cells, in column order, as the table does with a line. */   \
+    template <class... Cells>                                                                                \
+    requires(std::is_convertible_v<const Cells&, ::kelm::string_view> && ...) void ConstructFromString(      \
+        const Cells&... cells) {                                                                             \
+        ::kelm::detail::ConstructFromString(*this, {::kelm::string_view(cells)...});                         \
+    }                                                                                                        \
     template <class Row>                                                                                     \
     struct Finders {                                                                                         \
         KELM_FOR_EACH(KELM_DETAIL_FINDERS, __VA_ARGS__)                                                      \
@@ -105,6 +112,19 @@ using LoadCsv = void (*)(string_view csv);
 void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
 string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index));
+} // namespace detail
+
+namespace detail {
+/// Replaces `row` by one read from `cells`, keeping the line that they make as its `RawLine`.
+template <class Row>
+void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
+    row = Row{};
+    MasterCsv::ReadCells({cells.begin(), cells.size()}, TypeOf<Row>().fields(), &row);
+    for (const string_view& cell : cells) {
+        if (&cell != cells.begin()) row.RawLine += ',';
+        row.RawLine += cell;
+    }
+}
 } // namespace detail
 
 /// The first row whose column has this value; empty when none has. Callers that expect a row say so with

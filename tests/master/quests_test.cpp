@@ -15,6 +15,7 @@
 #include "master/story/story.h"
 #include "master/texts/system_text.h"
 #include "master/vr/vr.h"
+#include "support/consts.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -33,6 +34,17 @@ TEST(QuestCondition, BandsThePercentageAndHasNoBandForAMaximumOfZero) {
         EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), condition, max),
                   band)
             << condition;
+    // The product wraps in 32 bits: a condition a hundredth past the signed range is a negative rate.
+    QuestConditionTable::LoadFromCsv("GREEN,0,4294967295");
+    EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), 21474836, 100),
+              GREEN);
+    EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), 21474837, 100),
+              NONE);
+    QuestConditionTable::LoadFromCsv("RED,0,33\nYELLOW,34,70\nGREEN,71,100");
+    // Without a maximum, the constant's: 50 of 200 is the rate 25.
+    LoadConsts("MAX_LESSON_CONDITION,200");
+    EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), 50), RED);
+    EXPECT_EQ(QuestConditionMstExtensions::GetConditionType(QuestConditionTable::List(), 70), YELLOW);
     // Both ends of a band count, a rate between two bands is in none, and of two bands that overlap the first
     // holds; any list of rows is banded, not only the table.
     QuestConditionTable::LoadFromCsv(
@@ -164,9 +176,25 @@ TEST(Story, NumbersAllButProloguesAndAfterStories) {
                 ElementsAre("C2 Bell", "Bell", "C2 "));
 }
 
-TEST(Story, ClampsAPicturesOriginAndSize) {
-    OnePictureTable::LoadFromCsv("1,,,100,-10,128,2048,256");
-    EXPECT_EQ(OnePictureTable::First()->ToUvRect({1024, 512}), (Rect{0, 0.25f, 1, 0.5f}));
+// Only the origin is held from below and only the size from above, on a texture of 1024 x 512.
+TEST(Story, ClampsAPicturesOriginFromBelowAndItsSizeFromAbove) {
+    struct Case {
+        const char* line;
+        Rect uv;
+    };
+    const Case cases[] = {
+        {"1,,,100,-10,128,2048,256", {0, 0.25f, 1, 0.5f}},
+        {"2,,,100,768,0,512,128", {0.75f, 0, 0.5f, 0.25f}},    // past the right edge, not shortened
+        {"3,,,100,0,0,-100,128", {0, 0, -0.09765625f, 0.25f}}, // a negative size is kept
+    };
+    struct Size {
+        i32 Width() const { return 1024; }
+        i32 Height() const { return 512; }
+    };
+    for (const Case& each : cases) {
+        OnePictureTable::LoadFromCsv(each.line);
+        EXPECT_EQ(OnePictureMstExt::ToUvRect(*OnePictureTable::First(), Size()), each.uv) << each.line;
+    }
 }
 
 TEST(Gacha, AffordsNothingWithoutAPrice) {

@@ -127,6 +127,15 @@ TEST(QuestTables, ReadEveryColumnInItsPlace) {
     EXPECT_THAT(Select(QuestLessonItemTable::FindAllAtItemTableId(31), [](auto& row) { return row->ItemId; }),
                 testing::ElementsAre(5u, 0u));
     EXPECT_EQ(QuestLessonItemTable::FindAtItemTableId(33), nullptr);
+    EXPECT_TRUE(QuestLessonItemTable::FindAllAtItemTableId(33).empty());
+    const QuestLessonItemMst& lone = Read<QuestLessonItemTable>("31");
+    EXPECT_EQ(std::tie(lone.ItemTableId, lone.ItemId), std::tuple(31u, 0u));
+    // A row made from its cells' texts reads as the line of those cells would.
+    QuestLessonItemMst item;
+    item.ConstructFromString("31", "5");
+    EXPECT_EQ(std::tie(item.ItemTableId, item.ItemId), std::tuple(31u, 5u));
+    item.ConstructFromString("32");
+    EXPECT_EQ(std::tie(item.ItemTableId, item.ItemId), std::tuple(32u, 0u));
 
     const RivalCharaMst& rival =
         Read<RivalCharaTable>("5,17,vocal,icon_17,100,200,300,SSR,41,42,43,image_17,1");
@@ -175,12 +184,33 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
                        area.LandscapeTemplatePath, area.DefaultCampusEventId),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "btn_court", "Campus/Court", 21u));
     EXPECT_EQ(area.LandscapeObjectPath(), "Campus/Court");
+    CampusAreaMst made;
+    made.ConstructFromString("2", "Court<br>yard", "outside_campus", "btn_court", "Campus/Court", "x");
+    EXPECT_EQ(std::tie(made.CampusAreaId, made.AreaName, made.AreaType, made.LandscapeObjectPath(),
+                       made.DefaultCampusEventId),
+              std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "Campus/Court", 0u));
+    made.ConstructFromString("4", "Gate", "", "btn_gate");
+    const List<Ptr<CampusAreaMst>> gate{New<CampusAreaMst>(made)};
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, std::nullopt), gate[0])
+        << "a cell not given is absent";
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, ""), nullptr);
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeTemplatePath("Campus/Court"), CampusAreaTable::First());
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("Campus/Court"), CampusAreaTable::First());
     EXPECT_EQ(CampusAreaTable::FindAllAtLandscapeObjectPath("Campus/Court").size(), 1u);
     EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("campus/court"), nullptr);
     EXPECT_EQ(Read<CampusAreaTable>("3,,,").AreaType, AREA_TYPE::IN_CAMPUS);
     EXPECT_EQ(Read<CampusAreaTable>("3,,GARDEN,").AreaType, AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,Gate,,btn_gate,Campus/Gate,").DefaultCampusEventId, 0u);
+
+    // The landscape's look-ups over a list that the caller gives, by either name of the column.
+    CampusAreaTable::LoadFromCsv("1,A,,a,Campus/Court,0\n2,B,,b,Campus/Gate,0\n3,C,,c,Campus/Court,0");
+    const auto& areas = CampusAreaTable::List();
+    const List<Ptr<CampusAreaMst>> later(areas.begin() + 1, areas.end());
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(later, "Campus/Court"), areas[2]);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "Campus/Court"),
+              (List<Ptr<CampusAreaMst>>{areas[0], areas[2]}));
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(areas, "Campus/Gate"), areas[1]);
+    EXPECT_TRUE(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "campus/court").empty());
 
     const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");
     EXPECT_EQ(std::tie(mob.CampusMobCharaId, mob.Name, mob.Rig2DSkeletonDataPath),
@@ -307,7 +337,7 @@ TEST(StoryTables, ReadEveryColumnInItsPlace) {
               std::tuple(6u, "sunset", "Story/sunset", 150u, 256, 128, 512, 256, 640, 0, 2u));
     EXPECT_EQ(std::tuple(picture.BaseWidth(), picture.BaseHeight(), picture.IsAutoAdjustment()),
               std::tuple(640, 256, false));
-    const Rect uv = picture.ToUvRect(Vec2(1024, 512));
+    const Rect uv = OnePictureMstExt::ToUvRect(picture, Vec2(1024, 512));
     EXPECT_EQ(std::tuple(uv.x, uv.y, uv.width, uv.height), std::tuple(0.25f, 0.25f, 0.5f, 0.5f));
     EXPECT_EQ(Read<OnePictureTable>("7,a,b,-50").Scale, 0u);
 

@@ -52,9 +52,9 @@ class MissionAnswers : public AnswersTest {};
 
 TEST_F(MissionAnswers, TheListComesAheadOfItsReply) {
     Protocol::recv_mission_get_list_info_r += Weak(this, [this](const RecvMissionGetListInfoR& info) {
-        for (const MissionDataP& m : info.mission_list)
-            heard.push_back(fmt::format("{} {}/{} {} {}", m.mission_id, m.progress, m.progress_max,
-                                        m.receive_flag, m.end_time));
+        for (const SharedValue<MissionDataP>& m : info.mission_list)
+            heard.push_back(fmt::format("{} {}/{} {} {}", m->mission_id, m->progress, m->progress_max,
+                                        m->receive_flag, m->end_time));
     });
     Protocol::recv_mission_get_list_r += Weak(this, [this](const RecvMissionGetListR& reply) {
         heard.push_back(fmt::format("result {}", i32(reply.result)));

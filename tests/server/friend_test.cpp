@@ -27,8 +27,10 @@ protected:
 
     /// The progress of "Make a friend.", mission 403 of the sample tables.
     static u32 FriendMission(TestClient& client) {
-        const auto list = client.Do(RecvMissionGetList{}).Got<RecvMissionGetListInfoR>().mission_list;
-        return FindBy(list, &MissionDataP::mission_id, 403u)->progress;
+        for (const auto& mission :
+             client.Do(RecvMissionGetList{}).Got<RecvMissionGetListInfoR>().mission_list)
+            if (mission->mission_id == 403) return mission->progress;
+        throw std::out_of_range("no mission 403");
     }
 };
 

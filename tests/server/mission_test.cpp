@@ -28,8 +28,10 @@ protected:
     }
 
     MissionDataP Mission(u32 id) {
-        const auto list = client.Do(RecvMissionGetList{}).Got<RecvMissionGetListInfoR>().mission_list;
-        return *FindBy(list, &MissionDataP::mission_id, id);
+        for (const auto& mission :
+             client.Do(RecvMissionGetList{}).Got<RecvMissionGetListInfoR>().mission_list)
+            if (mission->mission_id == id) return *mission;
+        throw std::out_of_range(fmt::format("no mission {}", id));
     }
     void ClearACourse() {
         client.Do(RecvQuestReceive{QUEST})

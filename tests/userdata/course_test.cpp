@@ -444,6 +444,23 @@ TEST_F(Course, TheResultTakesTheEventPointsAndReleasesOfItsReply) {
     }
 }
 
+TEST_F(Course, AMissionsRewardsAreItsRowsInFileOrderTheFirstOfThemItsMain) {
+    QuestMissionRewardTable::LoadFromCsv("11,ITEM,5,1,0\n12,ITEM,6,1,0\n11,GOLD,7,2,0\n");
+    const QuestMissionData mission(11, false);
+    ASSERT_EQ(mission.RewardList().size(), 2u);
+    EXPECT_EQ(std::tuple(mission.RewardList()[0]->Id(), mission.RewardList()[1]->Id()), std::tuple(5u, 7u));
+    EXPECT_EQ(mission.RewardList()[1]->RewardType(), REWARD_TYPE::NONE) << "a type that names no member";
+    EXPECT_EQ(mission.RewardData(), mission.RewardList()[0]);
+
+    QuestMissionCompleteRewardTable::LoadFromCsv("101,CARD,60,1,2\n101,CARD,61,1,1\n");
+    const auto rows = QuestMissionCompleteRewardTable::FindAllAtQuestId(101);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(RewardData(*rows[0]).IsPositionFix()) << "only a flag of 1 fixes the position";
+    EXPECT_TRUE(RewardData(*rows[1]).IsPositionFix());
+    EXPECT_EQ(QuestMissionCompleteRewardTable::FindAtQuestId(102), nullptr);
+    EXPECT_TRUE(QuestMissionCompleteRewardTable::FindAllAtQuestId(102).empty());
+}
+
 TEST_F(Course, MissionsPayOnlyWhenFirstClearedAndCompletionOnlyThen) {
     // Mission 1 pays item 5, mission 2 nothing, mission 3 ten of currency 3; completing all three pays card
     // 60.

@@ -62,6 +62,21 @@ TEST(MissionData, SharesItsPayloadWithWhoeverHandedItIn) {
               std::tuple(u8{1}, true, false));
 }
 
+// The records of a walk share the reply's entries: a reward collected through one shows in the reply and in
+// the next walk.
+TEST(MissionData, ARecordOfTheRepliesListSharesItsEntry) {
+    const List<SharedValue<MissionDataP>> reply = {
+        MissionDataP{.mission_id = 1, .progress = 5, .progress_max = 5},
+        MissionDataP{.mission_id = 2, .progress = 1, .progress_max = 5}};
+    const auto first = ToList(MissionDataExt::ToWithMst(reply));
+    ASSERT_EQ(first.size(), 2u);
+    first[0]->Receive();
+    EXPECT_EQ(reply[0]->receive_flag, 1);
+    const auto again = ToList(MissionDataExt::ToWithMst(reply));
+    EXPECT_EQ(std::tuple(again[0]->IsReceived(), again[0]->CanReceive(), again[1]->IsReceived()),
+              std::tuple(true, false, false));
+}
+
 // A listed id without a row is left out; a piece that is no number reads as id 0, which may have one. The
 // rewards are made once: a later load of the reward rows leaves them as they were.
 TEST(MissionData, PaysTheRewardRowsOfItsListKeptFromTheFirstRead) {

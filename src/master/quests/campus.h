@@ -18,17 +18,28 @@ struct CampusAreaMst {
     /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
     const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
 };
-using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
 
-struct CampusAreaTable : MasterTable<CampusAreaMst> {
-    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const string& path) {
-        return FindAtLandscapeTemplatePath(path);
+/// The look-ups over a list of areas, the landscape's under both of its names.
+struct CampusAreaMstListExtensions : MstListExtensions<CampusAreaMst> {
+    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
+                                                        const detail::TextKey& value,
+                                                        bool isWarning = false) {
+        return FindAtLandscapeTemplatePath(self, value, isWarning);
     }
-    static Rows FindAllAtLandscapeObjectPath(const string& path) {
-        return FindAllAtLandscapeTemplatePath(path);
+    static List<Ptr<CampusAreaMst>> FindAllAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
+                                                                 const detail::TextKey& value) {
+        return FindAllAtLandscapeTemplatePath(self, value);
     }
 };
-using CampusAreaMstListExtensions = MstListExtensions<CampusAreaMst>;
+
+struct CampusAreaTable : MasterTable<CampusAreaMst> {
+    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const detail::TextKey& path) {
+        return CampusAreaMstListExtensions::FindAtLandscapeObjectPath(List(), path);
+    }
+    static Rows FindAllAtLandscapeObjectPath(const detail::TextKey& path) {
+        return CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(List(), path);
+    }
+};
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
@@ -97,7 +108,6 @@ private:
     mutable optional<Vec2> m_minPos;
     mutable optional<Vec2> m_maxPos;
 };
-using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 using CampusEventTable = MasterTable<CampusEventMst>;
 using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 

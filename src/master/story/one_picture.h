@@ -19,11 +19,20 @@ struct OnePictureMst {
     i32 BaseHeight() const { return IsOverwriteHeight() ? ImageHeight : UvH; }
     /// Whether the size follows the shape of the screen.
     bool IsAutoAdjustment() const { return AutoAdjustmentFlag == 1; }
-    /// The rectangle in the coordinates of a texture of that many pixels.
-    Rect ToUvRect(Vec2 textureSize) const;
 };
-using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;
 using OnePictureTable = MasterTable<OnePictureMst>;
 using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;
+
+namespace OnePictureMstExt {
+/// The picture's rectangle in the coordinates of a texture of that many pixels, for the texture widget as it
+/// stands (no flip). Only the origin is held at 0 or more and only the size at 1 or less: a rectangle may
+/// reach past the right or top edge, and a negative size stays negative.
+Rect ToUvRect(const OnePictureMst& mst, Vec2 textureSize);
+/// The same for the loaded texture `tex`, anything with a `Width()` and a `Height()` in pixels.
+template <class Texture>
+Rect ToUvRect(const OnePictureMst& mst, const Texture& tex) {
+    return ToUvRect(mst, Vec2(tex.Width(), tex.Height()));
+}
+} // namespace OnePictureMstExt
 
 } // namespace kelm

@@ -41,9 +41,9 @@ string StoryMst::StoryDispName() const {
     return FormatWith(SYSTEM_TEXT_ID::MAIN_STORY_STORY_FORMAT, StoryNumber, StoryName);
 }
 
-Rect OnePictureMst::ToUvRect(Vec2 textureSize) const {
-    Vec2 origin = glm::max(Vec2(UvX, UvY) / textureSize, 0.0f);
-    Vec2 size = glm::min(Vec2(UvW, UvH) / textureSize, 1.0f);
+Rect OnePictureMstExt::ToUvRect(const OnePictureMst& mst, Vec2 textureSize) {
+    const Vec2 origin = glm::max(Vec2(mst.UvX, mst.UvY) / textureSize, 0.0f);
+    const Vec2 size = glm::min(Vec2(mst.UvW, mst.UvH) / textureSize, 1.0f);
     return {origin.x, origin.y, size.x, size.y};
 }
 

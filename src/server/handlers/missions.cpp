@@ -12,7 +12,8 @@ namespace kelm::server {
 namespace {
 
 void MissionGetList(Call& call, const RecvMissionGetList&) {
-    call.Send(RecvMissionGetListInfoR{Missions(call)});
+    const List<MissionDataP> missions = Missions(call);
+    call.Send(RecvMissionGetListInfoR{{missions.begin(), missions.end()}});
 }
 
 RewardDataP RewardOf(Call& call, const MissionRewardMst& row) {

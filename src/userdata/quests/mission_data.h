@@ -18,6 +18,7 @@ inline const PtrList<RewardData>& RewardList(const MissionMst& mission) {
 class MissionData {
 public:
     explicit MissionData(Ptr<MissionDataP> data);
+    explicit MissionData(const SharedValue<MissionDataP>& data) : MissionData(data.Shared()) {}
     /// Holds a payload of its own.
     explicit MissionData(const MissionDataP& data) : MissionData(New<MissionDataP>(data)) {}
 
@@ -60,8 +61,9 @@ private:
 
 namespace MissionDataExt {
 /// One record for each entry of a reply, in order, made as the walk reaches it: every walk makes new ones, so
-/// a caller copies the records into a list once. The list must outlive the walk.
-inline auto ToWithMst(const List<MissionDataP>& list) {
+/// a caller copies the records into a list once. Each shares its entry: a `Receive` shows in the reply's list
+/// and in every later walk. The list must outlive the walk.
+inline auto ToWithMst(const List<SharedValue<MissionDataP>>& list) {
     return ToWithMstOnDemand<MissionData>(list);
 }
 } // namespace MissionDataExt

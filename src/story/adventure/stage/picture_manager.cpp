@@ -44,7 +44,7 @@ void OnePictureUI::SetData(const Ptr<Texture>& tex, const Ptr<OnePictureMst>& ms
 void OnePictureUI::SetTexture(const Ptr<Texture>& texture, const OnePictureMst& mst, Action<> onCompleted) {
     const float scale = float(mst.Scale);
     m_imageUI->SetTexture(texture);
-    m_imageUI->SetUvRect(mst.ToUvRect(Vec2(texture->Width(), texture->Height())));
+    m_imageUI->SetUvRect(OnePictureMstExt::ToUvRect(mst, *texture));
     const Vec2 size = glm::trunc(scale / 100 * Vec2(mst.BaseWidth(), mst.BaseHeight()));
     m_imageUI->SetSize(mst.IsAutoAdjustment() ? glm::roundEven(size * ScreenSize::InverseAspectOffset())
                                               : size);
