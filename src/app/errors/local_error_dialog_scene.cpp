@@ -142,7 +142,6 @@ public:
     /// `onOk`.
     void Open(const string& title, const string& message, Action<> onOk) {
         if (LocalErrorDialogScene::IsOpen()) return;
-        KelmUtils::InvisibleWebViewAll();
         m_okDialogUI->Open(title, message, [onOk] {
             TimeScaleUtils::SetValue(1);
             onOk();
@@ -182,13 +181,11 @@ void OpenCommon(const string& title, const string& message, Action<> onClosed) {
 void OpenDownloadError(Action<> onClosed) {
     if (!dialogs) return;
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
-    KelmUtils::InvisibleWebViewAll();
     dialogs->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
 void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel) {
     if (!dialogs || IsOpen()) return;
-    KelmUtils::InvisibleWebViewAll();
     dialogs->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
                                       onRetry, onCancel);
 }
