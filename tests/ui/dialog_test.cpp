@@ -1,5 +1,6 @@
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "master/master_manager.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -564,6 +565,21 @@ TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
     EXPECT_THAT(Texts(), ElementsAre("1,234,567 fans"));
     StepSeconds(1);
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// A text id's wording takes its arguments as plain texts, so a number format inside it does nothing; a text
+// format applies it. Six arguments are taken.
+TEST_F(DialogTest, ANoticeFormatsATextIdPlainlyAndATextByItsPlaceholders) {
+    Show("<InfoBarUI/>");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
+    SystemTextTable::LoadFromCsv("COMMON,SLASH,{0:N0}/{1}{2}{3}{4}{5}");
+    SystemTextIdExt::Clear();
+    InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SLASH, 1234567, 5, "", "", "", "!");
+    EXPECT_THAT(Texts(), ElementsAre("1234567/5!"));
+    InfoBarUI::Open("{0:N0}/{1}{2}{3}{4}{5}", 1234567, 5, "", "", "", "!");
+    EXPECT_THAT(Texts(), ElementsAre("1,234,567/5!"));
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    SystemTextIdExt::Clear();
 }
 
 // Only the registered bar shows the static calls' notices: a bar that a screen holds never stands in.
