@@ -1,5 +1,7 @@
 #include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "master/cards/costume.h"
+#include "master/charas/chara.h"
 #include "master/master_manager.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
@@ -13,6 +15,7 @@
 #include "ui/kit_test.h"
 #include "ui/layout/screen_size.h"
 #include "ui/popups/dear_max.h"
+#include "ui/popups/new_item_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_mover.h"
 #include "userdata/cards/card_data.h"
@@ -565,6 +568,24 @@ TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
     EXPECT_THAT(Texts(), ElementsAre("1,234,567 fans"));
     StepSeconds(1);
     EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// The new costume popup numbers its page only among several, and a chain of no titles completes at once.
+TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewCostume name="costume"/><NewTitle name="title"/></Canvas></Layout>)");
+    NewCostumeUI::SetInstance(canvas->FindDeep("costume", true));
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    NewTitleUI::Open(true, List<u32>{}, Note("no titles"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("no titles"));
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    const Ref<Label> page = canvas->FindDeep("pageNumber", true)->GetComponent<Label>();
+    NewCostumeUI::Open(CharaTable::First(), CostumeTable::First(), 0, 1, Note("closed"));
+    EXPECT_FALSE(page->IsActiveSelf());
+    NewCostumeUI::Open(CharaTable::First(), CostumeTable::First(), 2, 5, Note("closed"));
+    EXPECT_TRUE(page->IsActiveSelf());
+    EXPECT_EQ(page->Text(), "3/5");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 // A text id's wording takes its arguments as plain texts, so a number format inside it does nothing; a text
