@@ -1,5 +1,6 @@
 #include "app/frame_test.h"
 #include "app/system/local_system_scene.h"
+#include "app/system/system_scene.h"
 #include "app/system/timeout_checker.h"
 #include "content/sound/middleware_sound_manager.h"
 #include "core/kelm_utils.h"
@@ -10,6 +11,7 @@
 #include "support/sound_system.h"
 #include "ui/buttons/button_event.h"
 #include "ui/effects/loop_effects.h"
+#include "ui/popups/card_detail.h"
 #include "ui/slides/slide_mover.h"
 #include "ui/tutorial/tutorial_skip.h"
 
@@ -251,6 +253,31 @@ TEST(MemoryCheckerTest, SamplesTheHeapOnlyWhenUpdated) {
     EXPECT_GT(checker.UsedMem(), 0);
     EXPECT_EQ(checker.MaxUsedMem(), checker.UsedMem());
     EXPECT_EQ(checker.UsedMemText(), fmt::format("{:.2f} MB", checker.UsedMem()));
+}
+
+// The system scene makes its second card detail as a copy of the first; a second system scene goes at once
+// and leaves the first registered, and a clear takes the scene away so that the next load registers again.
+TEST_F(FrameTest, TheSystemSceneCopiesItsCardDetailAndStaysOne) {
+    Scenes::Load("SystemScene", SceneLoadMode::Additive);
+    StepFrames(3);
+    const Ref<SceneObject> root = Scenes::Find("SystemScene");
+    ASSERT_TRUE(root);
+    const Ref<SceneObject> second = root->FindDeep("CardDetailUI2", true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetParent(), root->GetTransform());
+    EXPECT_EQ(Scenes::FindComponents<CardDetailUI>(true).size(), 2u);
+    Scenes::Load("SystemScene", SceneLoadMode::Additive);
+    StepFrames(3);
+    EXPECT_EQ(Scenes::FindComponents<CardDetailUI>(true).size(), 2u) << "the second scene is gone";
+    EXPECT_TRUE(root);
+    SystemScene::Clear();
+    StepFrames(2);
+    EXPECT_FALSE(root);
+    Scenes::Load("SystemScene", SceneLoadMode::Additive);
+    StepFrames(3);
+    EXPECT_EQ(Scenes::FindComponents<CardDetailUI>(true).size(), 2u) << "registered again";
+    SystemScene::Clear();
+    StepFrames(2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
+#include "ui/dialogs/info_bar.h"
 
 namespace kelm {
 
@@ -13,6 +14,7 @@ class AnsweringServerTest : public OfflineFrameTest {
 protected:
     AnsweringServerTest() {
         Show("<OkCancelDialogUI/><InfoBarUI/>");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         ConfigManager::SetServerType(SERVER_TYPE::QA);
         Protocol::Init("");
     }

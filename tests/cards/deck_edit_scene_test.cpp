@@ -14,6 +14,7 @@
 #include "platform/widgets/pointer.h"
 #include "support/api_server.h"
 #include "ui/buttons/button_event.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/tutorial/tutorial_message.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_lesson_data.h"
@@ -28,6 +29,7 @@ class DeckEditSceneTest : public OfflineFrameTest {
 protected:
     DeckEditSceneTest() {
         Show(R"(<InfoBarUI/><Widget name="caller"/>)");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         caller = Get<Transform>("caller")->GetSceneObject();
         DeckEditDoor::LoadAdditive(caller, ThreeDBackgroundType::IDOL, [this] { ++backs; });
         scene = AwaitScene("DeckEditScene");
@@ -107,6 +109,7 @@ TEST_F(OfflineFrameTest, AUnitWhoseCentreIsGoneOpensWithoutACentreSkill) {
     const Ptr<MainDeckData> unit = MngDeckData::MainDeckData();
     unit->EditMainCard(0, unit->Data().card_uniqid_list.at(0), 987654321);
     Show(R"(<InfoBarUI/><Widget name="caller"/>)");
+    InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
     DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL, [] {});
     const Ref<SceneObject> scene = AwaitScene("DeckEditScene");
     ASSERT_TRUE(scene);
@@ -189,6 +192,7 @@ protected:
     DeckEditSendTest() {
         MngDeckData::MainDeckData()->SetDeckName("Mine");
         Show(R"(<InfoBarUI/><OkCancelDialogUI/><Widget name="caller"/>)");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
                                    [] {});
         scene = AwaitScene("DeckEditScene");
@@ -230,6 +234,7 @@ protected:
                   <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
                 </Panel>)");
         TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         DeckEditDoor::LoadAdditive(Get<Transform>("caller")->GetSceneObject(), ThreeDBackgroundType::IDOL,
                                    [this] { ++backs; });
     }

@@ -1,5 +1,6 @@
 #include "cards/name_dialog.h"
 #include "platform/widgets/text_input.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/kit_test.h"
 
 namespace kelm::cards {
@@ -17,6 +18,7 @@ protected:
                   <TextButton slot="footer" name="decideButtonUI" text="Decide"/>
                 </Dialog>)");
         m_dialogUI = Get<NameDialogUI>("dialog");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         OpenOn("Stars");
     }
 

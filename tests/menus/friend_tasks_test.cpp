@@ -4,6 +4,7 @@
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
 #include "support/whole_json.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/kit_test.h"
 #include "userdata/player_state.h"
 
@@ -23,6 +24,7 @@ protected:
             R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas><OkCancelDialogUI/><OkDialogUI/><InfoBarUI/>
                  </Canvas></Layout>)");
         StepFrames();
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
         string payload;
         WireFormat::AppendItem(payload, 1002,
                                test::Whole(Protocol::Catalogue(), 1002, R"({"load_data":{"pd":{"l":1}}})"));

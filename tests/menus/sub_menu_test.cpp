@@ -7,6 +7,7 @@
 #include "platform/device/outside_services.h"
 #include "platform/scene/scenes.h"
 #include "support/temp_folder.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/kit_test.h"
 
 namespace kelm::sub_menu {
@@ -18,7 +19,10 @@ using testing::UnorderedElementsAre;
 
 class AchievementTaskTest : public KitTest {
 protected:
-    AchievementTaskTest() { Show("<OkDialogUI/><InfoBarUI/>"); }
+    AchievementTaskTest() {
+        Show("<OkDialogUI/><InfoBarUI/>");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
+    }
     ~AchievementTaskTest() override { GamesService::SetCanSignIn(true); }
 };
 
@@ -76,6 +80,7 @@ TEST_F(CacheClearTaskTest, AsksThenEmptiesTheCachesOnlyAtTheTitle) {
 // nothing.
 TEST_F(FrameTest, DeletingTheStoryVoicesEmptiesTheirFolderAlone) {
     Show("<OkCancelDialogUI/><InfoBarUI/>");
+    InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
     const test::TempFolder device;
     Folders::SetData(device.Path());
     const std::filesystem::path sounds = MiddlewareSoundManager::InstallUrl();

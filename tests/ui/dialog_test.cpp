@@ -1,4 +1,8 @@
+#include "core/kelm_utils.h"
 #include "core/settings/saved_settings.h"
+#include "master/cards/costume.h"
+#include "master/charas/chara.h"
+#include "master/master_manager.h"
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -11,6 +15,7 @@
 #include "ui/kit_test.h"
 #include "ui/layout/screen_size.h"
 #include "ui/popups/dear_max.h"
+#include "ui/popups/new_item_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_mover.h"
 #include "userdata/cards/card_data.h"
@@ -179,16 +184,77 @@ TEST_F(DialogTest, ASlideOutLocksTapsUntilItEndsInAnyWay) {
     EXPECT_THAT(m_heard, ElementsAre("closed"));
 }
 
-// A screen that opens a window waits for it to have slid in, and a tutorial then points into it.
-TEST_F(DialogTest, WhoWaitsForADialogToOpenIsCalledOnceItHasSlidIn) {
+// A dialog tells of its slide-in only through the callback of `Open`: a wait on its slide is never answered.
+TEST_F(DialogTest, ADialogTellsItHasSlidInOnlyThroughTheCallbackOfOpen) {
     Show(R"(<Dialog name="dialog"/>)");
     const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open(Note("opened"));
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("waited"));
+    StepSeconds(1);
+    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("waited"));
+    EXPECT_THAT(m_heard, ElementsAre("opened"));
+}
+
+// On a 4:3 screen the panel starts 800 units above its rest; with the out-reverse flag cleared it leaves
+// upwards, by the same distance.
+TEST_F(DialogTest, OnANarrowScreenThePanelFallsFurtherAndWithoutReverseLeavesUpwards) {
+    Screen::SetSize(1024, 768);
+    ScreenSize::MeasureAgain();
+    SimpleMenuSlideData& data = SimpleMenuSlideData::Dialog();
+    const SimpleMenuSlideData kept = data;
+    data.m_isOutReverse = false;
+    Show(R"(<Dialog name="dialog"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    const Ref<SceneObject> base = dialog->FindDeep("Base", true);
+    const float rest = base->GetLocalPositionY();
     dialog->Open();
-    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("during"));
-    EXPECT_THAT(m_heard, IsEmpty());
-    StepSeconds(0.5f);
-    dialog->GetComponent<SlideUIBase>()->WaitCompleteSlideIn(Note("after"));
-    EXPECT_THAT(m_heard, ElementsAre("during", "after"));
+    EXPECT_NEAR(base->GetLocalPositionY(), rest + 800, 0.01f);
+    StepSeconds(1);
+    dialog->Close();
+    StepSeconds(data.m_outDelay + data.m_outDuration - 0.01f);
+    EXPECT_GT(base->GetLocalPositionY(), rest + 700);
+    data = kept;
+    Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
+}
+
+// A dialog laid out active is hidden and listed once it is created; its first `Open` shows it.
+TEST_F(DialogTest, ADialogLaidOutActiveStartsHiddenAndItsFirstOpenShowsIt) {
+    Show(R"(<Dialog name="dialog" active="true"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    dialog->Open();
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+}
+
+// An alpha dialog is open only at an alpha of exactly 1.
+TEST_F(DialogTest, AnAlphaDialogIsOpenOnlyAtFullAlpha) {
+    Show(R"(<Dialog name="alpha" base="UIDialogAlpha"/>)");
+    const Ref<UIDialogAlpha> alpha = Get<UIDialogAlpha>("alpha");
+    EXPECT_FALSE(alpha->IsOpen());
+    alpha->Open();
+    EXPECT_TRUE(alpha->IsOpen());
+    EXPECT_TRUE(UIDialogAlpha::IsOpenAny());
+    alpha->GetComponent<Widget>()->SetAlpha(0.999f);
+    EXPECT_FALSE(alpha->IsOpen());
+    EXPECT_FALSE(UIDialogAlpha::IsOpenAny());
+}
+
+// With slides off, opening and closing finish inside the calls, the shared event last.
+TEST_F(DialogTest, WithSlidesOffOpenAndCloseFinishInsideTheCalls) {
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Show(R"(<Dialog name="dialog"/>)");
+    const auto token = UIDialog::mClosed.Add(Note("any closed"));
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    dialog->Open(Note("opened"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("opened"));
+    dialog->Close(Note("closed"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed", "any closed"));
+    EXPECT_FALSE(dialog->IsOpen());
+    UIDialog::mClosed.Remove(token);
+    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
 }
 
 // An open dialog without a back action takes the back key and does nothing with it, so the screen under it
@@ -486,8 +552,8 @@ TEST_F(DialogTest, DialogTextsOpenTheirDialogsAndCallOnlyWhatTheyWereGiven) {
 }
 
 TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
-    InfoBarUI::Open("Nobody shows this");
     Show("<InfoBarUI/>");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
     InfoBarUI::Open("First");
     StepSeconds(2);
     InfoBarUI::Open("{0:N0} fans", 1234567);
@@ -497,81 +563,82 @@ TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
     EXPECT_THAT(Texts(), IsEmpty());
 }
 
-TEST_F(DialogTest, ANoticeKeepsClearOfTheTopOfTheNewestDialog) {
-    const auto rectOf = [this](string_view name) {
-        const Ref<Widget> widget = Get<Widget>(name);
-        return TransformRect(widget->LocalToWorld(), widget->LocalRect());
-    };
-    const auto check = [&](int screenHeight, int height, bool titled) {
-        SCOPED_TRACE(
-            fmt::format("a dialog {} high on a screen {} high, titled {}", height, screenHeight, titled));
-        Screen::SetSize(1024, screenHeight);
-        ScreenSize::MeasureAgain();
-        const Ref<SceneObject> canvas =
-            Show(fmt::format(R"(<InfoBarUI/><Dialog name="dialog" title="{}" close="{}" height="{}"/>)",
-                             titled ? "Title" : "", titled, height));
-        InfoBarUI::Open("Before");
-        StepFrames(2);
-        const Rect alone = rectOf("baseUI");
-        Get<UIDialog>("dialog")->Open();
-        InfoBarUI::Open("Notice");
-        StepFrames(2);
-        const Rect sliding = rectOf("baseUI");
-        StepSeconds(1);
-        const Rect bar = rectOf("baseUI");
-        const Rect window = rectOf("window");
-        EXPECT_NEAR(bar.y, sliding.y, 1e-4f);
-        EXPECT_FALSE(Overlap(bar, RectBetween({window.x, window.Max().y - 0.01f}, window.Max())));
-        if (titled) {
-            EXPECT_FALSE(Overlap(bar, rectOf("titleBaseUI")));
-            EXPECT_FALSE(Overlap(bar, rectOf("closeButtonUI")));
-        }
-        EXPECT_EQ(Intersection(bar, rectOf("infoBarUI")), bar);
-        Get<UIDialog>("dialog")->CompleteClose();
-        InfoBarUI::Open("After");
-        StepFrames(2);
-        EXPECT_EQ(rectOf("baseUI"), alone);
-        canvas->DestroyImmediate();
-    };
-    // Dialogs low enough to leave room above them, and too tall for that, on a wide and a taller screen.
-    for (const int screenHeight : {576, 768}) {
-        for (const int height : {300, 440, 560}) {
-            check(screenHeight, height, true);
-            check(screenHeight, height, false);
-        }
-    }
-    Screen::SetSize(1024, 576);
-    ScreenSize::MeasureAgain();
+// The new costume popup numbers its page only among several, and a chain of no titles completes at once.
+TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewCostume name="costume"/><NewTitle name="title"/></Canvas></Layout>)");
+    NewCostumeUI::SetInstance(canvas->FindDeep("costume", true));
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    NewTitleUI::Open(true, List<u32>{}, Note("no titles"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("no titles"));
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    const Ref<Label> page = canvas->FindDeep("pageNumber", true)->GetComponent<Label>();
+    NewCostumeUI::Open(CharaTable::First(), CostumeTable::First(), 0, 1, Note("closed"));
+    EXPECT_FALSE(page->IsActiveSelf());
+    NewCostumeUI::Open(CharaTable::First(), CostumeTable::First(), 2, 5, Note("closed"));
+    EXPECT_TRUE(page->IsActiveSelf());
+    EXPECT_EQ(page->Text(), "3/5");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
-TEST_F(DialogTest, TheSharedNoticeTakesThePlaceThatTheScreenBelowGivesIt) {
-    const auto rectOf = [](const Ref<Widget>& widget) {
-        return TransformRect(widget->LocalToWorld(), widget->LocalRect());
-    };
-    const auto expectAt = [&](const Ref<Widget>& bar, const Rect& expected) {
-        StepFrames(2);
-        EXPECT_THAT(Vec3(rectOf(bar).Min(), 0), IsNear(Vec3(expected.Min(), 0)));
-        EXPECT_THAT(Vec3(rectOf(bar).Max(), 0), IsNear(Vec3(expected.Max(), 0)));
-    };
-    Show(R"(<InfoBarUI name="shared"/><InfoBarUI name="own"/>)");
-    InfoBarUI::SetInstance(Get<InfoBarUI>("shared"));
-    const Ref<Widget> bar = Get<InfoBarUI>("shared")->FindDeep("baseUI", true)->GetComponent<Widget>();
-    const Ref<Widget> ownBar = Get<InfoBarUI>("own")->FindDeep("baseUI", true)->GetComponent<Widget>();
-    InfoBarUI::Open("Alone");
-    Get<InfoBarUI>("own")->DoOpen("Its own");
-    StepFrames(2);
-    const Rect home = rectOf(bar);
+// A text id's wording takes its arguments as plain texts, so a number format inside it does nothing; a text
+// format applies it. Six arguments are taken.
+TEST_F(DialogTest, ANoticeFormatsATextIdPlainlyAndATextByItsPlaceholders) {
+    Show("<InfoBarUI/>");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
+    SystemTextTable::LoadFromCsv("COMMON,SLASH,{0:N0}/{1}{2}{3}{4}{5}");
+    SystemTextIdExt::Clear();
+    InfoBarUI::Open(SYSTEM_TEXT_ID::COMMON_SLASH, 1234567, 5, "", "", "", "!");
+    EXPECT_THAT(Texts(), ElementsAre("1234567/5!"));
+    InfoBarUI::Open("{0:N0}/{1}{2}{3}{4}{5}", 1234567, 5, "", "", "", "!");
+    EXPECT_THAT(Texts(), ElementsAre("1,234,567/5!"));
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    SystemTextIdExt::Clear();
+}
 
-    const Ref<SceneObject> screen =
-        Show(R"(<Widget name="first" anchor="Bottom" y="80" size="300 30" with="InfoBarPlace"/>
-                                            <Widget name="second" anchor="Top" y="-180" size="500 28" with="InfoBarPlace"/>)");
-    InfoBarUI::Open("Placed");
-    expectAt(bar, rectOf(Get<Widget>("second")));
-    expectAt(ownBar, home);
-    Get<Widget>("second")->SetActive(false);
-    expectAt(bar, rectOf(Get<Widget>("first")));
-    screen->DestroyImmediate();
-    expectAt(bar, home);
+// Only the registered bar shows the static calls' notices: a bar that a screen holds never stands in.
+TEST_F(DialogTest, TheStaticNoticesShowOnlyOnTheRegisteredBar) {
+    Show("<InfoBarUI/>");
+    InfoBarUI::Open("Nobody shows this");
+    InfoBarUI::Close();
+    StepFrames(2);
+    EXPECT_THAT(Texts(), IsEmpty());
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
+    InfoBarUI::Close();
+    EXPECT_THAT(Texts(), IsEmpty()) << "a close with nothing showing";
+    InfoBarUI::Open("Shown");
+    EXPECT_THAT(Texts(), ElementsAre("Shown"));
+    InfoBarUI::Close();
+    EXPECT_THAT(Texts(), IsEmpty());
+}
+
+// A debug notice is yellow and shows only while the debug menu is visible; a formatted one shows nothing.
+// A plain notice turns the label white again, and a notice straight on the bar keeps the last colour.
+TEST_F(DialogTest, ADebugNoticeIsYellowAndAPlainNoticeTurnsTheBarWhiteAgain) {
+    Show("<InfoBarUI/>");
+    const Ref<InfoBarUI> bar = Get<InfoBarUI>("infoBarUI");
+    InfoBarUI::SetInstance(bar);
+    const Ref<Label> label = Get<Label>("labelUI");
+    const Color yellow(1, 235 / 255.f, 4 / 255.f, 1);
+    KelmUtils::SetIsDebugMenuInvisible(false);
+    InfoBarUI::OpenDebug("Debug");
+    EXPECT_EQ(label->GetColor(), yellow);
+    bar->DoOpen("Direct");
+    EXPECT_THAT(Texts(), ElementsAre("Direct"));
+    EXPECT_EQ(label->GetColor(), yellow);
+    InfoBarUI::Open("Plain");
+    EXPECT_EQ(label->GetColor(), Color::White());
+    InfoBarUI::OpenDebug("{0}", 1);
+    InfoBarUI::OpenDebug(SYSTEM_TEXT_ID::COMMON_SLASH, 1, 2);
+    EXPECT_THAT(Texts(), ElementsAre("Plain"));
+    EXPECT_EQ(label->GetColor(), Color::White());
+    KelmUtils::SetIsDebugMenuInvisible(true);
+    StepSeconds(1);
+    InfoBarUI::OpenDebug("Hidden");
+    EXPECT_THAT(Texts(), ElementsAre("Plain"));
+    StepSeconds(1.7f);
+    EXPECT_THAT(Texts(), IsEmpty()) << "the showing ran on untouched";
+    KelmUtils::SetIsDebugMenuInvisible(false);
 }
 
 TEST_F(DialogTest, AMenuSlidesInStaggeredToWhereItsAnchorsAre) {

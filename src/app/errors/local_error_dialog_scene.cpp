@@ -128,7 +128,6 @@ void LocalErrorDialogScene::OnDestroy() {
 
 void LocalErrorDialogScene::Open(const string& title, const string& message, Action<> onOk) {
     if (IsOpen()) return;
-    KelmUtils::InvisibleWebViewAll();
     m_okDialogUI->Open(title, message, [onOk] {
         TimeScaleUtils::SetValue(1);
         onOk();
@@ -150,14 +149,12 @@ void LocalErrorDialogScene::OpenCommon(const string& title, const string& messag
 void LocalErrorDialogScene::OpenDownloadError(Action<> onClosed) {
     if (!m_instance) return;
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
-    KelmUtils::InvisibleWebViewAll();
     m_instance->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
 void LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
                                                    Action<> onCancel) {
     if (!m_instance || IsOpen()) return;
-    KelmUtils::InvisibleWebViewAll();
     m_instance->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
                                          onRetry, onCancel);
 }

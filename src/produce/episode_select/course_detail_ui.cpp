@@ -35,8 +35,7 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
     m_isTutorial = isTutorial;
     m_episodeData = std::move(episode);
     m_episodeList = std::move(episodes);
-    Show(Weak(this, [this] { Close(); }));
-    GetComponent<SlideUIBase>()->WaitCompleteSlideIn(mOpened);
+    Show(Weak(this, [this] { Close(); }), Weak(this, [this] { mOpened(); }));
     SetPageCount(m_episodeList.size());
     RegisterEvent();
     UpdateDisp(type);

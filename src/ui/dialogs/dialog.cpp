@@ -9,8 +9,6 @@ namespace kelm {
 namespace {
 
 constexpr float SLIDE_DISTANCE = 600;
-/// What a window keeps at its top for the title, which also heads a window without one.
-constexpr float TITLE_BAND = 30;
 
 List<Ref<UIDialogBase>> opened;
 List<Ref<UIDialogBase>> m_list;
@@ -68,11 +66,6 @@ void UIDialogSlide::DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) {
     m_slideMover->PlaySlideIn(isDelay, onCompleted);
 }
 
-void UIDialogSlide::DoWaitCompleteSlideIn(const Action<>& onCompleted) {
-    UpdateParam();
-    if (m_slideMover) m_slideMover->WaitCompleteSlideIn(onCompleted);
-}
-
 void UIDialogSlide::DoCompleteSlideIn() {
     UpdateParam();
     if (m_slideMover) m_slideMover->CompleteSlideIn();
@@ -87,42 +80,6 @@ void UIDialogSlide::DoPlaySlideOut(const Action<>& onCompleted) {
     UpdateParam();
     if (!m_slideMover) return onCompleted();
     m_slideMover->PlaySlideOut(onCompleted);
-}
-
-Vec3 UIDialogSlide::RestShift() const {
-    const Ref<Transform> parent = m_base ? m_base->GetParent() : nullptr;
-    if (!parent) return Vec3(0);
-    return parent->TransformPoint(Vec3(m_base->Pos(), m_base->PosZ())) -
-           parent->TransformPoint(m_base->GetLocalPosition());
-}
-
-List<Ref<UIDialogBase>> UIDialogBase::Opened() {
-    std::erase_if(opened, [](const Ref<UIDialogBase>& dialog) { return !dialog; });
-    return opened;
-}
-
-Ref<UIDialogBase> UIDialogBase::Newest() {
-    const List<Ref<UIDialogBase>> all = Opened();
-    const auto newest = std::ranges::find_if(all.rbegin(), all.rend(), [](const Ref<UIDialogBase>& dialog) {
-        return dialog->IsActiveInHierarchy() && dialog->IsOpen();
-    });
-    return newest == all.rend() ? nullptr : *newest;
-}
-
-optional<Rect> UIDialogBase::HeaderRect(const SceneNode& node) const {
-    const Ref<UIDialogSlide> slide = GetComponent<UIDialogSlide>();
-    const Mat4 shift = glm::translate(Mat4(1), slide ? slide->RestShift() : Vec3(0));
-    optional<Rect> header;
-    for (const string_view name : {"window", "titleBaseUI", "closeButtonUI"}) {
-        const Ref<SceneObject> part = FindDeep(name);
-        const Ref<Widget> widget = part ? part->GetComponent<Widget>() : nullptr;
-        if (!widget) continue;
-        Rect local = widget->LocalRect();
-        if (name == "window") local = RectBetween({local.x, local.Max().y - TITLE_BAND}, local.Max());
-        const Rect rect = TransformRect(node.WorldToLocal() * shift * widget->LocalToWorld(), local);
-        header = header ? Union(*header, rect) : rect;
-    }
-    return header;
 }
 
 List<Ref<UIDialogBase>> UIDialogBase::All() {

@@ -10,17 +10,11 @@ class Widget;
 /// Drops the child "Base" in from above and lets it fall out below, with the tweening library's own easing
 /// unless the dialog slide data gives curves.
 class UIDialogSlide : public SlideUIBase {
-public:
-    /// How far, in world space, "Base" still has to go to where it rests.
-    Vec3 RestShift() const;
-
 protected:
     void DoInit() override;
     void DoOnDestroy() override;
     void DoReadySlideIn() override;
     void DoPlaySlideIn(bool isDelay, const Action<>& onCompleted) override;
-    /// Those who wait for a window to open, as a tutorial does, are called when it has slid in.
-    void DoWaitCompleteSlideIn(const Action<>& onCompleted) override;
     void DoCompleteSlideIn() override;
     void DoReadySlideOut() override;
     void DoPlaySlideOut(const Action<>& onCompleted) override;
@@ -65,20 +59,12 @@ public:
     void SetBackEvent(Func<bool()> onBack) { m_onBack = std::move(onBack); }
     bool OnBack() const { return m_onBack(); }
 
-    /// The newest dialog that is open, if any.
-    static Ref<UIDialogBase> Newest();
-    /// Around the top of the window, its title and its close button, where they are once the dialog has slid
-    /// in, in the space of `node`; empty when it has none of them.
-    optional<Rect> HeaderRect(const SceneNode& node) const;
-
 protected:
     void OnCreate() override;
     void OnDestroy() override;
     virtual void SetShown(bool shown) = 0;
     virtual void AnnounceClosed() {}
 
-    /// The dialogs that have been opened and not closed since.
-    static List<Ref<UIDialogBase>> Opened();
     /// Every living dialog, in the order they were created.
     static List<Ref<UIDialogBase>> All();
 

@@ -13,62 +13,63 @@ class Label;
 class Widget;
 
 /// The strip that shows a short notice over any screen and hides by itself. A new notice replaces the one
-/// shown. Its place is that of the parent of "baseUI"; the shared bar's is an `InfoBarPlace` of the screen
-/// below where there is one, which also gives its size. The static functions do nothing without a bar.
+/// shown. The static functions act on the registered bar, and do nothing until one is registered.
 class InfoBarUI : public CachableBehaviour, public SharedInstance<InfoBarUI> {
 public:
     static void Open(const TextArgument& message);
-    /// `format` is a text or a text id.
+    /// `format` is a text or a text id, with one to six arguments.
     template <class Text, class First, class... Rest>
-    static void Open(const Text& format, const First& first, const Rest&... rest) {
+    requires(sizeof...(Rest) <= 5) static void Open(const Text& format, const First& first,
+                                                    const Rest&... rest) {
         Open(Formatted(format, first, rest...));
     }
     /// In yellow, and only while the debug menu is visible.
     static void OpenDebug(const TextArgument& message);
     /// Shows nothing: a debug notice is worded by its caller.
     template <class Text, class First, class... Rest>
-    static void OpenDebug(const Text& /*format*/, const First& /*first*/, const Rest&... /*rest*/) {}
+    requires(sizeof...(Rest) <= 5) static void OpenDebug(const Text& /*format*/, const First& /*first*/,
+                                                         const Rest&... /*rest*/) {}
     static void Close();
 
     /// Keeps the colour of the last notice.
     void DoOpen(const TextArgument& message);
     template <class Text, class First, class... Rest>
-    void DoOpen(const Text& format, const First& first, const Rest&... rest) {
+    requires(sizeof...(Rest) <= 5) void DoOpen(const Text& format, const First& first, const Rest&... rest) {
         DoOpen(Formatted(format, first, rest...));
     }
     void DoClose() { m_tweener.Complete(); }
     void DoSetLabelColor(const Color& color);
+    /// What the showing does at each step: the bar's alpha.
+    void OnUpdate(float value);
+    /// What the showing does at its end: the bar hides.
+    void OnComplete();
+    /// Hides the bar, the first time only.
+    void Init();
 
 protected:
-    void OnCreate() override;
-    void OnLateUpdate() override;
+    void OnCreate() override { Init(); }
+    void OnDestroy() override;
 
 private:
-    /// A text id's wording is filled with its arguments turned into texts; a plain text format applies the
-    /// number formats of its placeholders.
+    /// A text id's wording is filled with its arguments turned into texts, as its `FormatWith` does but for
+    /// up to six; a plain text format applies the number formats of its placeholders.
     template <class Text, class... Args>
     static string Formatted(const Text& format, const Args&... args) {
         if constexpr (std::is_enum_v<Text>) {
-            return FormatWith(format, args...);
+            return Format(ToText(format), args...);
         } else {
             return FormatWith(format, args...);
         }
     }
     static void OpenInColor(const TextArgument& message, const Color& color);
-    /// Where the bar lies in the space of the parent of "baseUI", before it keeps clear of a dialog.
-    Rect Place() const;
-    /// How far the bar moves up from there to keep clear of the newest dialog's title and close button: above
-    /// them while the screen has room, else below them.
-    float ClearOfDialog(const Rect& place) const;
 
     Ref<Widget> m_baseUI;
     Ref<Label> m_labelUI;
     float m_duration = 2.6f;
     /// The bar's alpha over the showing.
     Curve m_curve;
+    bool m_isInit = false;
     Tween m_tweener;
-    /// The size of "baseUI" in its own place.
-    Vec2 m_ownSize;
 
     KELM_FIELDS(m_baseUI, m_labelUI, m_duration, m_curve)
 };

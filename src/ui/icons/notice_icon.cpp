@@ -10,9 +10,17 @@ namespace kelm {
 KELM_COMPONENT(NoticeIconUI)
 KELM_COMPONENT(UINewIcon)
 
+void NoticeIconUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_uiLabel = GetComponentInChildren<Label>(true);
+    SetActive(false);
+}
+
 void NoticeIconUI::SetDisp(i32 count) {
-    SetActive(count > 0);
-    m_label->SetText(std::min(count, 99));
+    Init();
+    const i32 shown = std::min(count, 99);
+    SetActive(shown > 0);
+    m_uiLabel->SetText(shown);
 }
 
 void UINewIcon::OnReset() {

@@ -15,15 +15,26 @@ public:
     void SetDisp(i32 count);
     /// As its signed 32-bit value: a count past the largest of those is below 1.
     void SetDisp(u32 count) { SetDisp(static_cast<i32>(count)); }
+    /// The first time only: takes the first label below and hides the badge.
+    void Init();
+
+protected:
+    void OnCreate() override { Init(); }
 
 private:
-    Ref<Label> m_label;
-    KELM_FIELDS(m_label)
+    Ref<Label> m_uiLabel;
+    bool m_isInit = false;
 };
+
+namespace NoticeIconUIExt {
 
 inline void SetDispIfNotNull(const Ref<NoticeIconUI>& icon, i32 count) {
     if (icon) icon->SetDisp(count);
 }
+
+} // namespace NoticeIconUIExt
+
+using NoticeIconUIExt::SetDispIfNotNull;
 
 /// A "new" marker made from a template in place of a placeholder widget, which it takes the depth of and
 /// then leaves switched off. Without a template the placeholder stays as it is.

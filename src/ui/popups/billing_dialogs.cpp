@@ -6,6 +6,7 @@
 #include "platform/widgets/sprite.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/shared_instance.h"
+#include "ui/text/set_text_ext.h"
 #include "userdata/managers/mng_currency_data.h"
 #include "userdata/managers/mng_player_data.h"
 
@@ -96,7 +97,7 @@ void BillingLackUI::Open(const TextArgument& format, u32 needBilling, const Acti
     const u32 owned = MngCurrencyData::Billing();
     if (i64{needBilling} - owned < 1) return onCompleted();
     Show();
-    m_infoLabelUI->SetText(Format(format.text, needBilling - owned));
+    SetText(*m_infoLabelUI, format.text, needBilling - owned);
     m_haveBillingUI->SetText(owned);
     m_needBillingUI->SetText(needBilling);
 }

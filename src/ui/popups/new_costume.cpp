@@ -15,45 +15,52 @@
 
 namespace kelm {
 
-/// A popup whose OK button is the only way out.
+/// A popup whose OK button is the only way out. In an automatic tutorial run the flow goes on as soon as it
+/// has opened, without waiting for the tap.
 class NewCostumeDialog : public CachableBehaviour {
 protected:
-    void Show(Action<> onCompleted) {
-        const Action<> close = m_uiDialog->Closer(std::move(onCompleted));
-        m_okButtonUI->mReleased = close;
-        m_uiDialog->Open(KelmTester::IsTutorial() ? close : nullptr);
+    void Show(const Action<>& onCompleted, Action<> onClosed) {
+        m_uiDialog->Open(KelmTester::IsTutorial() ? onCompleted : nullptr);
+        m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onClosed));
     }
-
-    Ref<Label> m_infoLabelUI;
 
 private:
     Ref<UIDialog> m_uiDialog;
     Ref<UIButtonEvent> m_okButtonUI;
-    KELM_FIELDS(m_uiDialog, m_okButtonUI, m_infoLabelUI)
+    KELM_FIELDS(m_uiDialog, m_okButtonUI)
 };
 
 class NewCostumePopup : public NewCostumeDialog, public SharedInstance<NewCostumePopup> {
 public:
     void Open(const CharaMst& chara, const Ptr<CostumeMst>& costume, int index, int count,
               Action<> onCompleted) {
-        Show(std::move(onCompleted));
+        m_onCompleted = std::move(onCompleted);
+        Show(m_onCompleted, Weak(this, [this] { std::exchange(m_onCompleted, {})(); }));
         m_costumeIconUI->SetDisp(costume);
         m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
         m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
+        m_charaNameUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
         m_pageNumber->SetActive(count > 1);
         m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
     }
 
+protected:
+    void OnDestroy() override {
+        m_onCompleted = {};
+        UnsetInstance(this);
+    }
+
 private:
     Ref<UICostumeIcon> m_costumeIconUI;
+    Ref<Label> m_costumeNameUI;
     Ref<Sprite> m_charaIconUI;
-    Ref<Label> m_costumeNameUI, m_pageNumber;
+    Ref<Label> m_charaNameUI, m_pageNumber;
+    Action<> m_onCompleted;
     /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
     /// layer, so it is held by its base; nothing here reads it.
     OptionalRef<CachableBehaviour> m_debugPanelUI;
-    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_charaIconUI, m_costumeNameUI, m_pageNumber,
-                     m_debugPanelUI)
+    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_costumeNameUI, m_charaIconUI, m_charaNameUI,
+                     m_pageNumber, m_debugPanelUI)
 };
 
 namespace new_costume_multi {
@@ -100,7 +107,7 @@ KELM_COMPONENT(NewCostumeListUI)
 class NewCostumeMultiPopup : public NewCostumeDialog, public SharedInstance<NewCostumeMultiPopup> {
 public:
     void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
-        Show(Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
+        Show(onCompleted, Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MULTI_MESSAGE);
         m_costumeListUI->mReleasedOrHold = [costumes](const Ptr<CostumeData>& costume) {
             CostumeDetailUI::Open(costume, costumes);
@@ -109,12 +116,21 @@ public:
     }
 
 private:
+    Ref<Label> m_infoLabelUI;
     Ref<new_costume_multi::NewCostumeListUI> m_costumeListUI;
-    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeListUI)
+    KELM_MORE_FIELDS(NewCostumeDialog, m_infoLabelUI, m_costumeListUI)
 };
 
 KELM_COMPONENT(NewCostumePopup)
 KELM_COMPONENT(NewCostumeMultiPopup)
+
+void NewCostumeUI::SetInstance(const Ref<SceneObject>& popup) {
+    NewCostumePopup::SetInstance(popup->GetComponent<NewCostumePopup>());
+}
+
+void NewCostumeMultiUI::SetInstance(const Ref<SceneObject>& popup) {
+    NewCostumeMultiPopup::SetInstance(popup->GetComponent<NewCostumeMultiPopup>());
+}
 
 void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, Action<> onCompleted) {
     Open(costume->CharaMst(), costume->Mst(), index, count, std::move(onCompleted));

@@ -44,6 +44,10 @@ private:
 };
 KELM_COMPONENT(NewTitlePopup)
 
+void NewTitleUI::SetInstance(const Ref<SceneObject>& popup) {
+    NewTitlePopup::SetInstance(popup->GetComponent<NewTitlePopup>());
+}
+
 void NewTitleUI::Open(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompleted) {
     title ? NewTitlePopup::Instance()->Open(isAdd, title, std::move(onCompleted)) : onCompleted();
 }

@@ -8,8 +8,8 @@ void Popup::Close(Action<> onClosed) {
     if (m_uiDialog->IsOpen()) m_uiDialog->Closer(std::move(onClosed))();
 }
 
-void Popup::Show(const Action<>& onDismiss) {
-    m_uiDialog->Open();
+void Popup::Show(const Action<>& onDismiss, Action<> onOpened) {
+    m_uiDialog->Open(std::move(onOpened));
     SetDismiss(onDismiss);
 }
 

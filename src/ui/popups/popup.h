@@ -14,8 +14,8 @@ public:
 
 protected:
     /// Opens it so that the back key, the backdrop and the close button all run `onDismiss`. Without one,
-    /// nothing closes it, and the close button shows greyed out.
-    void Show(const Action<>& onDismiss);
+    /// nothing closes it, and the close button shows greyed out. `onOpened` runs once it has slid in.
+    void Show(const Action<>& onDismiss, Action<> onOpened = {});
     void Show() { Show(m_uiDialog->Closer()); }
     /// Only the part of `Show` after the opening: for a popup that fills itself once its body is open.
     void SetDismiss(const Action<>& onDismiss);
