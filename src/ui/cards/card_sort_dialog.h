@@ -9,6 +9,8 @@ namespace kelm {
 /// Sorts and filters a list of cards: the `CardSortDialog` piece. The unit is chosen on a page of its own.
 class CardSortDialogUI : public SortDialogFrame {
 public:
+    class ParamFilterButtonUIList : public SimpleCheckBoxUIList<CARD_PARAM_FILTER_FLAG> {};
+    class PositionFilterButtonUIList : public SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG> {};
     class SortButtonUIList : public SimpleToggleButtonUIList<CardSortType> {};
 
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a
@@ -27,8 +29,8 @@ private:
 
     Ref<SceneObject> m_positionFilters, m_unitListUI, m_unitButtonUIParent;
     Ref<UIButtonEvent> m_changeUnitButtonUI, m_unitBlockUI;
-    SimpleCheckBoxUIList<CARD_PARAM_FILTER_FLAG> m_paramFilterButtonUIList;
-    SimpleCheckBoxUIList<CARD_POSITION_FILTER_FLAG> m_positionFilterButtonUIList;
+    ParamFilterButtonUIList m_paramFilterButtonUIList;
+    PositionFilterButtonUIList m_positionFilterButtonUIList;
     SortButtonUIList m_sortButtonUIList;
     /// True while the main page shows, false while the unit page does.
     SelectableBool m_isTop{false};
