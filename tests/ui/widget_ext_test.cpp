@@ -69,6 +69,8 @@ TEST_F(WidgetExtTest, AGlobalPositionIsTheSumOfTheLocalOnesUpToTheRoot) {
     EXPECT_EQ(GetParentGlobalPosition(child) - base, Vec3(100, 200, 0));
     SetGlobalPosition(child, Vec2(base));
     EXPECT_EQ(child->LocalPosition(), Vec3(-100, -200, 0));
+    SetGlobalPosition(child, base.x + 5, base.y - 5);
+    EXPECT_EQ(child->LocalPosition(), Vec3(-95, -205, 0));
     EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
 }
 
