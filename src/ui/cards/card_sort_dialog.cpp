@@ -26,11 +26,8 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     m_isTop.SetValueWithoutCallback(true);
     m_selectedUnitFlag.SetValueWithoutCallback(data.UnitFilterFlag);
     m_isChangedUnitFlag = false;
-    m_paramFilterButtonUIList.SetSceneObject(m_filters);
     m_paramFilterButtonUIList.InitSelectedList(*data.ParamFilterList);
-    m_positionFilterButtonUIList.SetSceneObject(m_positionFilters);
     m_positionFilterButtonUIList.InitSelectedList(*data.PositionFilterList);
-    m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
     WireFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }));
     m_changeUnitButtonUI->mReleased = Weak(this, [this] { m_isTop.Not(); });

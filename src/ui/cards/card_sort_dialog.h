@@ -27,19 +27,22 @@ private:
     void OnChangedSelectedUnitFlag();
     void Decide(CardSortData data, const Action<CardSortData>& onCompleted);
 
-    Ref<SceneObject> m_positionFilters, m_unitListUI, m_unitButtonUIParent;
-    Ref<UIButtonEvent> m_changeUnitButtonUI, m_unitBlockUI;
     ParamFilterButtonUIList m_paramFilterButtonUIList;
     PositionFilterButtonUIList m_positionFilterButtonUIList;
+    Ref<UIButtonEvent> m_changeUnitButtonUI;
     SortButtonUIList m_sortButtonUIList;
+    Ref<SceneObject> m_unitListUI;
+    Ref<SceneObject> m_unitButtonUIParent;
+    Ref<UIButtonEvent> m_unitBlockUI;
     /// True while the main page shows, false while the unit page does.
     SelectableBool m_isTop{false};
     Selectable<CARD_UNIT_FILTER_FLAG> m_selectedUnitFlag{CARD_UNIT_FILTER_FLAG::NONE};
     bool m_isInit = false;
     /// A unit button has been tapped since the dialog opened, even the one already chosen.
     bool m_isChangedUnitFlag = false;
-    KELM_MORE_FIELDS(SortDialogFrame, m_positionFilters, m_unitListUI, m_unitButtonUIParent,
-                     m_changeUnitButtonUI, m_unitBlockUI)
+    KELM_MORE_FIELDS(SortDialogFrame, m_paramFilterButtonUIList, m_positionFilterButtonUIList,
+                     m_changeUnitButtonUI, m_sortButtonUIList, m_unitListUI, m_unitButtonUIParent,
+                     m_unitBlockUI)
 };
 
 } // namespace kelm
