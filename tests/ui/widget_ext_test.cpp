@@ -2,6 +2,8 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/text/set_text.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/kit_test.h"
 #include "ui/layout/default_position.h"
 #include "ui/layout/layout_helpers.h"
@@ -84,6 +86,18 @@ TEST_F(WidgetExtTest, AutoResizedCollidersAddUpAndFollowTheWidget) {
     const auto colliders = widget->GetComponents<Collider>();
     ASSERT_EQ(colliders.size(), 2u);
     for (const Ref<Collider>& collider : colliders) EXPECT_EQ(collider->Size(), Vec2(64, 48));
+}
+
+// Greying out through an object needs its grey-out there; a button without one is left as it is.
+TEST_F(WidgetExtTest, GreyingOutNeedsTheGreyOutOfTheObjectButAButtonGoesWithout) {
+    Show(
+        R"(<Sprite name="bare" size="40 40"/><Sprite name="button" size="40 40" with="Collider UIButtonEvent"/>)");
+    const Ref<SceneObject> bare = Get<Transform>("bare")->GetSceneObject();
+    EXPECT_THROW(SetGrayOut(bare, true), Error);
+    EXPECT_THROW(SetGrayOutWithoutChildren(bare, true), Error);
+    SetGrayOutIfNotNull(nullptr, true);
+    Get<UIButtonEvent>("button")->SetGrayOut(true);
+    EXPECT_FALSE(Get<UIButtonEvent>("button")->IsGrayOut());
 }
 
 // The rest position is the one first recorded; an object laid out without the component is an error.
