@@ -527,15 +527,15 @@ TEST_F(ButtonTest, CheckBoxesKeepTheOrderOfTicking) {
     TapText("LeftFront");
     EXPECT_FALSE(Get<Transform>("markUI")->IsActiveSelf());
     TapText("LeftFront");
-    EXPECT_THAT(boxes.SelectedList(), ElementsAre(Seat::CENTER, Seat::LEFT_FRONT));
+    EXPECT_THAT(boxes.SelectedList().Items(), ElementsAre(Seat::CENTER, Seat::LEFT_FRONT));
     EXPECT_TRUE(boxes.IsChanged());
 
     boxes.InitSelectedList({});
     boxes.SetIsAllClear(true);
-    EXPECT_THAT(boxes.SelectedList(), IsEmpty());
+    EXPECT_THAT(boxes.SelectedList().Items(), IsEmpty());
     boxes.SetIsAllClear(false);
     // "All" is every declared value, NONE too though it has no box.
-    EXPECT_THAT(boxes.SelectedList(),
+    EXPECT_THAT(boxes.SelectedList().Items(),
                 ElementsAre(Seat::NONE, Seat::LEFT_FRONT, Seat::CENTER, Seat::RIGHT_FRONT));
     EXPECT_FALSE(boxes.IsChanged());
 
@@ -554,7 +554,7 @@ TEST_F(ButtonTest, ABoxIsTheButtonNamedButtonOfTheValuesChild) {
         R"(<CheckBox name="RightSide" text="RS"><Set target="Button" name="Box"/></CheckBox></Grid>)"));
     boxes.InitSelectedList({CARD_POSITION_FILTER_FLAG::CENTER});
     for (const char* text : {"LF", "LS", "RS"}) TapText(text);
-    EXPECT_THAT(boxes.SelectedList(),
+    EXPECT_THAT(boxes.SelectedList().Items(),
                 ElementsAre(CARD_POSITION_FILTER_FLAG::CENTER, CARD_POSITION_FILTER_FLAG::LEFT_FRONT,
                             CARD_POSITION_FILTER_FLAG::LEFT_SIDE));
 }
@@ -569,7 +569,7 @@ TEST_F(ButtonTest, RetickingTheLastBoxIsNoChangeAndRetickingTheFirstIs) {
         TapText(name);
         EXPECT_EQ(boxes.IsChanged(), isChanged);
     }
-    EXPECT_THAT(boxes.SelectedList(), ElementsAre(Seat::CENTER, Seat::RIGHT_FRONT, Seat::LEFT_FRONT));
+    EXPECT_THAT(boxes.SelectedList().Items(), ElementsAre(Seat::CENTER, Seat::RIGHT_FRONT, Seat::LEFT_FRONT));
 }
 
 // An empty starting list ticks every box at once, with no pop; a tap while the game is busy changes nothing.
@@ -607,6 +607,49 @@ TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
     CheckBoxAnimData::Shared() = saved;
 }
 
+/// The check mark of the box of the value named `name` on that canvas.
+Ref<SceneObject> MarkOf(const Ref<SceneObject>& canvas, string_view name) {
+    return canvas->FindDeep(name, true)->FindDeep("markUI", true);
+}
+
+// Ticking all pops exactly the boxes that were unticked; a change made through the live selection ticks the
+// boxes as a tap does.
+TEST_F(ButtonTest, TickingAllPopsOnlyTheUntickedBoxesAndTheLiveSelectionTicksToo) {
+    const CheckBoxAnimData saved = CheckBoxAnimData::Shared();
+    CheckBoxAnimData::Shared() = {.Curve = Curve(Ease::Linear), .Duration = 0.5f};
+    const Ref<SceneObject> canvas = Show(RowOf("CheckBox"));
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(canvas);
+    boxes.InitSelectedList({Seat::CENTER});
+    boxes.SetIsAllClear(false);
+    StepSeconds(0.1f);
+    for (const auto& [name, isPopping] :
+         {std::pair{"LeftFront", true}, {"Center", false}, {"RightFront", true}}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(MarkOf(canvas, name)->IsActiveSelf());
+        EXPECT_EQ(MarkOf(canvas, name)->LocalScale().x < 1, isPopping);
+    }
+    StepSeconds(0.5f);
+
+    boxes.SelectedList().Remove(Seat::RIGHT_FRONT);
+    EXPECT_FALSE(MarkOf(canvas, "RightFront")->IsActiveSelf());
+    EXPECT_THAT(boxes.SelectedList().Items(), ElementsAre(Seat::NONE, Seat::LEFT_FRONT, Seat::CENTER));
+    CheckBoxAnimData::Shared() = saved;
+}
+
+// A starting value that the enum does not declare stays selected, with no box to show it.
+TEST_F(ButtonTest, AnUndeclaredStartingValueStaysSelectedWithoutABox) {
+    const Ref<SceneObject> canvas = Show(RowOf("CheckBox"));
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<Seat>>(canvas);
+    const Seat undeclared = static_cast<Seat>(99);
+    boxes.InitSelectedList({undeclared, Seat::CENTER});
+    EXPECT_THAT(boxes.SelectedList().Items(), ElementsAre(undeclared, Seat::CENTER));
+    EXPECT_TRUE(MarkOf(canvas, "Center")->IsActiveSelf());
+    EXPECT_FALSE(MarkOf(canvas, "LeftFront")->IsActiveSelf());
+    EXPECT_FALSE(MarkOf(canvas, "RightFront")->IsActiveSelf());
+    TapText("LeftFront");
+    EXPECT_THAT(boxes.SelectedList().Items(), ElementsAre(undeclared, Seat::CENTER, Seat::LEFT_FRONT));
+}
+
 // A value without a button is kept as the choice, and every button shows unselected and takes taps.
 TEST_F(ButtonTest, AToggleValueWithoutAButtonIsKeptAndSelectsNone) {
     auto toggles = ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle")));
@@ -627,6 +670,11 @@ TEST_F(ButtonTest, TheSelectedToggleTakesNoTaps) {
     TapText("Center");
     EXPECT_EQ(toggles.SelectedType(), Seat::CENTER);
     TapText("LeftFront");
+    EXPECT_FALSE(toggles.IsChanged());
+    // Opening again on another value starts over from it.
+    TapText("Center");
+    toggles.InitSelectedType(Seat::RIGHT_FRONT);
+    EXPECT_EQ(toggles.SelectedType(), Seat::RIGHT_FRONT);
     EXPECT_FALSE(toggles.IsChanged());
 }
 
@@ -807,7 +855,7 @@ TEST_F(ButtonTest, OnlyARowThatIsNotOfTabsLogsAValueWithoutAChild) {
     ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW)).SetType(Seat::CENTER);
     EXPECT_THAT(gaps, IsEmpty());
     ChoicesOn<SimpleToggleButtonUIList<Seat>>(Show(RowOf("Toggle"))).InitSelectedType(Seat::CENTER);
-    EXPECT_THAT(gaps, ElementsAre("no widget None in the group: NONE is left out"));
+    EXPECT_THAT(gaps, ElementsAre("no widget None in the list: NONE is left out"));
     Log::Logged().Remove(listening);
 }
 

@@ -157,5 +157,31 @@ TEST_F(CardSortDialogTest, AChangedSortOrAnAddedPositionIsReportedWithTheRestAsO
     EXPECT_EQ(m_decided[1].SortType(), CardSortType::LEVEL);
 }
 
+// Every way out but the decide button hands on nothing, however much was changed: the back key, a tap on the
+// dimmed background and the close button.
+TEST_F(CardSortDialogTest, LeavingOtherwiseThanByDecidingHandsOnNothing) {
+    const struct {
+        const char* way;
+        void (*leave)();
+    } ways[] = {
+        {"back key", [] { PressBack(); }},
+        {"background",
+         [] {
+             Tap(Vec2{-490, 270});
+         }},
+        {"close button", [] { TapObject("closeButtonUI"); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+        Choose("UnitB");
+        TapText("Clear All");
+        leave();
+        StepSeconds(0.5f);
+        EXPECT_FALSE(Get<UIButtonEvent>("decideButtonUI")->IsActiveAndEnabled()) << "the dialog has closed";
+        EXPECT_TRUE(m_decided.empty());
+    }
+}
+
 } // namespace
 } // namespace kelm

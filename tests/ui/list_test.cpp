@@ -1,3 +1,4 @@
+#include "base/type_info.h"
 #include "core/scene/object_lists.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
@@ -445,6 +446,33 @@ TEST_F(ListTest, TheScrollViewPresetsStartADragWithoutAJumpAndSpringBack) {
     view->Scroll(-1);
     StepSeconds(2);
     EXPECT_NEAR(std::abs(view->GetLocalPositionY() - start), 90, 0.5f);
+}
+
+// The list's preset sets every setting it names, and only once it has found its view.
+TEST_F(ListTest, TheListsPresetSetsItsViewOnlyAfterFindingIt) {
+    Show(R"(<Panel name="view" size="300 200" with="ScrollView UIApplyScrollView"/>)");
+    const Ref<ScrollView> view = Get<ScrollView>("view");
+    const auto field = [&]<class T>(std::type_identity<T>, string_view name) -> T& {
+        return *static_cast<T*>(TypeOf<ScrollView>().FindField(name)->In(view.Get()));
+    };
+    const auto settings = [&] {
+        return std::tuple(field(std::type_identity<ScrollView::DragEffect>(), "dragEffect"),
+                          field(std::type_identity<float>(), "scrollWheelFactor"),
+                          field(std::type_identity<float>(), "momentumAmount"),
+                          field(std::type_identity<bool>(), "restrictWithinPanel"),
+                          field(std::type_identity<bool>(), "smoothDragStart"));
+    };
+    view->SetDragEffect(ScrollView::DragEffect::None);
+    view->SetScrollWheelFactor(1);
+    view->SetMomentumAmount(0);
+    view->SetRestrictWithinPanel(false);
+    view->SetSmoothDragStart(false);
+    const Ref<UIApplyScrollView> preset = Get<UIApplyScrollView>("view");
+    preset->Apply();
+    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::None, 1.f, 0.f, false, false));
+    preset->FindBase();
+    preset->Apply();
+    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true));
 }
 
 // The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The

@@ -2,6 +2,8 @@
 #include "master/texts/system_text.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/text/set_text.h"
+#include "ui/buttons/button_event.h"
+#include "ui/buttons/gray_out.h"
 #include "ui/kit_test.h"
 #include "ui/layout/default_position.h"
 #include "ui/layout/layout_helpers.h"
@@ -69,6 +71,8 @@ TEST_F(WidgetExtTest, AGlobalPositionIsTheSumOfTheLocalOnesUpToTheRoot) {
     EXPECT_EQ(GetParentGlobalPosition(child) - base, Vec3(100, 200, 0));
     SetGlobalPosition(child, Vec2(base));
     EXPECT_EQ(child->LocalPosition(), Vec3(-100, -200, 0));
+    SetGlobalPosition(child, base.x + 5, base.y - 5);
+    EXPECT_EQ(child->LocalPosition(), Vec3(-95, -205, 0));
     EXPECT_EQ(GetGlobalPosition(nullptr), Vec3(0));
 }
 
@@ -82,6 +86,18 @@ TEST_F(WidgetExtTest, AutoResizedCollidersAddUpAndFollowTheWidget) {
     const auto colliders = widget->GetComponents<Collider>();
     ASSERT_EQ(colliders.size(), 2u);
     for (const Ref<Collider>& collider : colliders) EXPECT_EQ(collider->Size(), Vec2(64, 48));
+}
+
+// Greying out through an object needs its grey-out there; a button without one is left as it is.
+TEST_F(WidgetExtTest, GreyingOutNeedsTheGreyOutOfTheObjectButAButtonGoesWithout) {
+    Show(
+        R"(<Sprite name="bare" size="40 40"/><Sprite name="button" size="40 40" with="Collider UIButtonEvent"/>)");
+    const Ref<SceneObject> bare = Get<Transform>("bare")->GetSceneObject();
+    EXPECT_THROW(SetGrayOut(bare, true), Error);
+    EXPECT_THROW(SetGrayOutWithoutChildren(bare, true), Error);
+    SetGrayOutIfNotNull(nullptr, true);
+    Get<UIButtonEvent>("button")->SetGrayOut(true);
+    EXPECT_FALSE(Get<UIButtonEvent>("button")->IsGrayOut());
 }
 
 // The rest position is the one first recorded; an object laid out without the component is an error.

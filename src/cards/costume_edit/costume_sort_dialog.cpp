@@ -8,8 +8,8 @@ void CostumeSortDialogUI::Open(const CostumeSortData& data, Action<CostumeSortDa
     OpenFilters(data.ParamFilterList, data.ExpFilterList, Weak(this, [this, data, onCompleted] {
                     if (!IsFilterChanged()) return m_uiDialog->Close();
                     CostumeSortData decided;
-                    decided.ParamFilterList = m_filterButtonUIList.SelectedList();
-                    decided.ExpFilterList = m_moreFilterButtonUIList.SelectedList();
+                    decided.ParamFilterList = m_filterButtonUIList.SelectedList().ToList();
+                    decided.ExpFilterList = m_moreFilterButtonUIList.SelectedList().ToList();
                     decided.SetIsDesc(data.IsDesc());
                     m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
                 }));

@@ -53,8 +53,9 @@ void MusicSortDialogUI::Open(const MusicSortData& data, Action<MusicSortData> on
 void MusicSortDialogUI::Decide(MusicSortData data, const Action<MusicSortData>& onCompleted) {
     if (!m_unitFilterButtonUIList.IsChanged() && !m_downloadFilterButtonUIList.IsChanged())
         return m_uiDialog->Close();
-    const MusicSortData decided(m_unitFilterButtonUIList.SelectedList(),
-                                m_downloadFilterButtonUIList.SelectedList(), MusicSortType{}, data.IsDesc());
+    const MusicSortData decided(m_unitFilterButtonUIList.SelectedList().ToList(),
+                                m_downloadFilterButtonUIList.SelectedList().ToList(), MusicSortType{},
+                                data.IsDesc());
     m_uiDialog->Close([decided, onCompleted] { onCompleted(decided); });
 }
 

@@ -174,8 +174,8 @@ private:
     void Decide(const TopicSortData& given, const Action<TopicSortData>& onCompleted) {
         if (!m_units.IsChanged() && !m_news.IsChanged()) return m_uiDialog->Close();
         TopicSortData data;
-        data.UnitFilterList = m_units.SelectedList();
-        data.NewFilterList = m_news.SelectedList();
+        data.UnitFilterList = m_units.SelectedList().ToList();
+        data.NewFilterList = m_news.SelectedList().ToList();
         data.SetSortType({});
         data.SetIsDesc(given.IsDesc());
         m_uiDialog->Close([data, onCompleted] { onCompleted(data); });

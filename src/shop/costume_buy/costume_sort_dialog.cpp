@@ -15,8 +15,8 @@ void ShopCostumeSortDialogUI::Open(const ShopCostumeSortData& data, Action<ShopC
 void ShopCostumeSortDialogUI::Decide(ShopCostumeSortData data,
                                      const Action<ShopCostumeSortData>& onCompleted) {
     if (!IsFilterChanged() && !m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-    data.ParamFilterList = m_filterButtonUIList.SelectedList();
-    data.PartFilterList = m_moreFilterButtonUIList.SelectedList();
+    data.ParamFilterList = m_filterButtonUIList.SelectedList().ToList();
+    data.PartFilterList = m_moreFilterButtonUIList.SelectedList().ToList();
     data.SetSortType(m_sortButtonUIList.SelectedType());
     m_uiDialog->Close([onCompleted, data] { onCompleted(data); });
 }

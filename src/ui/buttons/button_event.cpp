@@ -199,11 +199,12 @@ void UIButtonEvent::SetColliderEnabled(bool enabled) {
 bool UIButtonEvent::IsGrayOut() const {
     return IsGrayOutIfNotNull(GetComponent<UIGrayOut>());
 }
+// A button may have no grey-out; it then stays as it is.
 void UIButtonEvent::SetGrayOut(bool isGrayOut) {
-    kelm::SetGrayOut(this, isGrayOut);
+    if (GetComponent<UIGrayOut>()) kelm::SetGrayOut(this, isGrayOut);
 }
 void UIButtonEvent::SetGrayOutWithoutChildren(bool isGrayOut) {
-    kelm::SetGrayOutWithoutChildren(this, isGrayOut);
+    if (GetComponent<UIGrayOut>()) kelm::SetGrayOutWithoutChildren(this, isGrayOut);
 }
 
 void UIButtonEvent::SetReleaseSeType(BUTTON_SE_TYPE type) {

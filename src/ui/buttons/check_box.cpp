@@ -5,7 +5,6 @@
 namespace kelm {
 
 KELM_COMPONENT(UICheckMark)
-KELM_COMPONENT(CheckBoxGroup)
 KELM_COMPONENT(WarningCheckBoxUI)
 
 CheckBoxAnimData& CheckBoxAnimData::Shared() {
@@ -45,34 +44,6 @@ void SimpleCheckBoxUI::SetIsSelected(bool isSelected) {
 void SimpleCheckBoxUI::SetIsSelectedWithoutTween(bool isSelected) {
     m_isSelected = isSelected;
     m_markUI->SetActive(isSelected);
-}
-
-void CheckBoxGroup::Bind(int value, const Ref<SceneObject>& child) {
-    m_boxes.emplace_back(value, SimpleCheckBoxUI(child));
-    m_boxes.back().second.SetReleased(Weak(this, [this, value] { Toggle(value); }));
-}
-
-void CheckBoxGroup::InitSelected(const List<int>& values) {
-    m_selected = m_initial = values.empty() ? Values() : values;
-    for (auto& [value, box] : m_boxes) box.SetIsSelectedWithoutTween(IndexOf(m_selected, value) >= 0);
-}
-
-void CheckBoxGroup::SetSelected(List<int> values) {
-    m_selected = std::move(values);
-    UpdateSelected(m_selected);
-}
-
-void CheckBoxGroup::UpdateSelected(const List<int>& values) {
-    for (auto& [value, box] : m_boxes) box.SetIsSelected(IndexOf(values, value) >= 0);
-}
-
-void CheckBoxGroup::Toggle(int value) {
-    List<int> values = m_selected;
-    if (const auto found = std::ranges::find(values, value); found != values.end())
-        values.erase(found);
-    else
-        values.push_back(value);
-    SetSelected(std::move(values));
 }
 
 void WarningCheckBoxUI::Show(bool hasRare) {

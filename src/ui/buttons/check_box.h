@@ -1,12 +1,15 @@
 #pragma once
 
 #include "core/selectable.h"
+#include "core/selectable_list.h"
 #include "core/sequence.h"
 #include "platform/tween/curve.h"
 #include "platform/tween/tween.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/choice_group.h"
 #include "ui/buttons/serializable_ui_base.h"
+
+#include <map>
 
 namespace kelm {
 
@@ -54,53 +57,64 @@ private:
     bool m_isSelected = false;
 };
 
-class CheckBoxGroup : public ChoiceGroup {
-public:
-    void InitSelected(const List<int>& values);
-    void SetSelected(List<int> values);
-    /// Ticks exactly these boxes, and leaves the selection as it is.
-    void UpdateSelected(const List<int>& values);
-    void SetIsAllClear(bool isAllClear) { SetSelected(isAllClear ? List<int>() : Values()); }
-    const List<int>& Selected() const { return m_selected; }
-    bool IsChanged() const { return m_selected != m_initial; }
-
-protected:
-    void Bind(int value, const Ref<SceneObject>& child) override;
-    /// The box's button, below the child named after its value.
-    string PathOf(const string& childName) const override { return childName + "/Button"; }
-
-private:
-    void Toggle(int value);
-
-    List<std::pair<int, SimpleCheckBoxUI>> m_boxes;
-    List<int> m_selected;
-    List<int> m_initial;
-};
-
-/// A check box for each value of an enum, of which the player ticks any number.
+/// A check box for each value of an enum, of which the player ticks any number. It lives in a field of the
+/// screen that holds it, whose layout sets its root: `paramFilters.sceneObject="Param"`. The boxes are found
+/// on the first use of any operation.
 template <class E>
-class SimpleCheckBoxUIList : public ChoiceList<CheckBoxGroup, E>, public SerializableUIBase {
+class SimpleCheckBoxUIList : public SerializableUIBase {
 public:
+    /// Where below the root the box of a value is: its child's button.
+    static constexpr string_view PATH_FORMAT = "{0}/Button";
+
+    void SetSceneObject(const Ref<SceneObject>& root) { m_sceneObject = root; }
+
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_values = EnumValues<E>();
+        ChoiceChildren::Build(m_sceneObject, PATH_FORMAT, m_list, [this](E value) {
+            return Weak(this, [this, value] { m_selectedList.AddOrRemove(value); });
+        });
+        m_selectedList.mChanged = Weak(this, [this] { UpdateSelectedList(m_selectedList.Items()); });
+    }
     /// Starts over, without animation. An empty list ticks everything.
-    void InitSelectedList(const List<E>& values) { this->GetGroup().InitSelected(Cast<int>(values)); }
-    /// Also ticks the boxes. This is how a caller changes the selection: `SelectedList` is a copy, since the
-    /// group keeps its values as numbers, and a list that ticked boxes as it was edited would be easy to
-    /// change by mistake.
-    void SetSelectedList(const List<E>& values) { this->GetGroup().SetSelected(Cast<int>(values)); }
+    void InitSelectedList(const List<E>& list) {
+        Init();
+        const List<E>& source = list.empty() ? m_values : list;
+        m_initList = source;
+        m_selectedList.SetWithoutCallback(source);
+        for (auto& [value, box] : m_list) box.SetIsSelectedWithoutTween(m_selectedList.Contains(value));
+    }
     /// Ticks exactly the boxes of these values, with their pop, without changing the selection.
-    void UpdateSelectedList(const List<E>& values) { this->GetGroup().UpdateSelected(Cast<int>(values)); }
-    /// Unticks everything, or ticks everything.
-    void SetIsAllClear(bool isAllClear) { this->GetGroup().SetIsAllClear(isAllClear); }
-    /// In the order in which they were ticked.
-    List<E> SelectedList() const { return Cast<E>(this->GetGroup().Selected()); }
+    void UpdateSelectedList(const List<E>& list) {
+        Init();
+        for (auto& [value, box] : m_list) box.SetIsSelected(IndexOf(list, value) >= 0);
+    }
+    /// True unticks everything, false ticks every value: the dialogs pass their all-clear switch.
+    void SetIsAllClear(bool isAllSelect) {
+        Init();
+        if (isAllSelect)
+            m_selectedList.Clear();
+        else
+            m_selectedList.Set(m_values);
+    }
+    /// The live selection, in the order in which the values were ticked. A change made through it ticks the
+    /// boxes too.
+    SelectableList<E>& SelectedList() {
+        Init();
+        return m_selectedList;
+    }
     /// Since `InitSelectedList`. The same values in another order count as a change.
-    bool IsChanged() const { return this->GetGroup().IsChanged(); }
+    bool IsChanged() const { return m_initList != m_selectedList.Items(); }
 
 private:
-    template <class To, class From>
-    static List<To> Cast(const List<From>& values) {
-        return Select(values, [](From value) { return static_cast<To>(value); });
-    }
+    Ref<SceneObject> m_sceneObject;
+    std::map<E, SimpleCheckBoxUI> m_list;
+    SelectableList<E> m_selectedList;
+    List<E> m_initList;
+    List<E> m_values;
+    bool m_isInit = false;
+
+    KELM_FIELDS(m_sceneObject)
 };
 
 /// The box that must be ticked before rare cards are used up.

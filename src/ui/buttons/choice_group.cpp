@@ -1,19 +1,17 @@
 #include "ui/buttons/choice_group.h"
 
 #include "core/debug_utils.h"
-#include "core/strings.h"
 
-namespace kelm {
+namespace kelm::ChoiceChildren {
 
-string ChoiceGroup::ChildNameOf(string_view name) {
-    return SnakeToUpperCamel(ToLower(name));
+string PathOf(string_view format, string_view name) {
+    return fmt::format(fmt::runtime(format), SnakeToUpperCamel(ToLower(name)));
 }
 
-void ChoiceGroup::BindValue(int value, string_view name) {
-    m_values.push_back(value);
-    const string childName = ChildNameOf(name);
-    if (const Ref<SceneObject> child = FindSceneObject(PathOf(childName))) return Bind(value, child);
-    if (!IsGapExpected()) DebugUtils::Log("no widget {0} in the group: {1} is left out", childName, name);
+Ref<SceneObject> Find(const Ref<SceneObject>& root, const string& path, string_view name) {
+    const Ref<SceneObject> widget = root->FindSceneObject(path);
+    if (!widget) DebugUtils::Log("no widget {0} in the list: {1} is left out", path, name);
+    return widget;
 }
 
-} // namespace kelm
+} // namespace kelm::ChoiceChildren

@@ -4,6 +4,8 @@
 #include "ui/buttons/choice_group.h"
 #include "ui/buttons/serializable_ui_base.h"
 
+#include <map>
+
 namespace kelm {
 
 /// The direction of a sort, for a pair of toggles.
@@ -22,32 +24,51 @@ private:
     Ref<UIButtonEvent> m_baseUI;
 };
 
-class ToggleGroup : public ChoiceGroup {
+/// A toggle for each value of an enum, of which a tap selects exactly one. It lives in a field of the screen
+/// that holds it, whose layout sets its root; the toggles are found on the first use of any operation. The
+/// owner reads the choice when it needs it.
+template <class E>
+class SimpleToggleButtonUIList : public SerializableUIBase {
 public:
-    void InitSelected(int value) { SetSelected(m_initial = value); }
-    void SetSelected(int value);
-    int Selected() const { return m_selected; }
-    bool IsChanged() const { return m_selected != m_initial; }
+    /// Where below the root the toggle of a value is: the child named after it.
+    static constexpr string_view PATH_FORMAT = "{0}";
 
-protected:
-    void Bind(int value, const Ref<SceneObject>& child) override;
+    void SetSceneObject(const Ref<SceneObject>& root) { m_sceneObject = root; }
+    /// The widget of `value`, or none where the layout leaves the value out.
+    Ref<SceneObject> WidgetOf(E value) const {
+        return m_sceneObject->FindSceneObject(ChoiceChildren::PathOf(PATH_FORMAT, EnumName(value)));
+    }
+
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_values = EnumValues<E>();
+        ChoiceChildren::Build(m_sceneObject, PATH_FORMAT, m_list, [this](E value) {
+            return Weak(this, [this, value] { SetSelectedType(value); });
+        });
+    }
+    /// Also makes it the value that `IsChanged` compares with.
+    void InitSelectedType(E type) {
+        Init();
+        m_initType = type;
+        SetSelectedType(type);
+    }
+    void SetSelectedType(E type) {
+        Init();
+        m_selectedType = type;
+        for (auto& [value, toggle] : m_list) toggle.SetIsSelected(value == type);
+    }
+    E SelectedType() const { return m_selectedType; }
+    bool IsChanged() const { return m_initType != m_selectedType; }
 
 private:
-    List<std::pair<int, SimpleToggleButtonUI>> m_toggles;
-    int m_selected = 0;
-    int m_initial = 0;
-};
+    Ref<SceneObject> m_sceneObject;
+    std::map<E, SimpleToggleButtonUI> m_list;
+    E m_selectedType{};
+    E m_initType{};
+    List<E> m_values;
+    bool m_isInit = false;
 
-/// A toggle for each value of an enum, of which a tap selects exactly one. The owner reads the choice when it
-/// needs it.
-template <class E>
-class SimpleToggleButtonUIList : public ChoiceList<ToggleGroup, E>, public SerializableUIBase {
-public:
-    /// Also makes it the value that `IsChanged` compares with.
-    void InitSelectedType(E type) { this->GetGroup().InitSelected(static_cast<int>(type)); }
-    void SetSelectedType(E type) { this->GetGroup().SetSelected(static_cast<int>(type)); }
-    E SelectedType() const { return static_cast<E>(this->GetGroup().Selected()); }
-    bool IsChanged() const { return this->GetGroup().IsChanged(); }
+    KELM_FIELDS(m_sceneObject)
 };
 
 /// A pair of direction toggles read as a flag: false is ascending, true descending.

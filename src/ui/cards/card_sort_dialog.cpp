@@ -26,18 +26,10 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     m_isTop.SetValueWithoutCallback(true);
     m_selectedUnitFlag.SetValueWithoutCallback(data.UnitFilterFlag);
     m_isChangedUnitFlag = false;
-    m_paramFilterButtonUIList.SetSceneObject(m_filters);
     m_paramFilterButtonUIList.InitSelectedList(*data.ParamFilterList);
-    m_positionFilterButtonUIList.SetSceneObject(m_positionFilters);
     m_positionFilterButtonUIList.InitSelectedList(*data.PositionFilterList);
-    m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
-    OpenFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }),
-              Weak(this, [this](bool isAllClear) {
-                  m_paramFilterButtonUIList.SetIsAllClear(isAllClear);
-                  m_positionFilterButtonUIList.SetIsAllClear(isAllClear);
-              }));
-
+    WireFrame(Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }));
     m_changeUnitButtonUI->mReleased = Weak(this, [this] { m_isTop.Not(); });
     m_unitBlockUI->mReleased = Weak(this, [this] { m_isTop.SetValueIfNotEqual(true); });
     m_isTop.mChanged = Weak(this, &CardSortDialogUI::OnChangeState);
@@ -47,6 +39,10 @@ void CardSortDialogUI::Open(const CardSortData& data, Action<CardSortData> onCom
     });
     OnChangeState();
     OnChangedSelectedUnitFlag();
+    WatchAllClear(Weak(this, [this](bool isAllClear) {
+        m_paramFilterButtonUIList.SetIsAllClear(isAllClear);
+        m_positionFilterButtonUIList.SetIsAllClear(isAllClear);
+    }));
 }
 
 void CardSortDialogUI::Init() {
@@ -72,8 +68,8 @@ void CardSortDialogUI::Decide(CardSortData data, const Action<CardSortData>& onC
     const bool isChanged = m_isChangedUnitFlag || m_paramFilterButtonUIList.IsChanged() ||
                            m_positionFilterButtonUIList.IsChanged() || m_sortButtonUIList.IsChanged();
     if (!isChanged) return m_uiDialog->Close();
-    data.ParamFilterList = m_paramFilterButtonUIList.SelectedList();
-    data.PositionFilterList = m_positionFilterButtonUIList.SelectedList();
+    data.ParamFilterList = m_paramFilterButtonUIList.SelectedList().ToList();
+    data.PositionFilterList = m_positionFilterButtonUIList.SelectedList().ToList();
     data.UnitFilterFlag = m_selectedUnitFlag.Value();
     data.SetSortType(m_sortButtonUIList.SelectedType());
     m_uiDialog->Close([onCompleted, data] { onCompleted(data); });

@@ -14,7 +14,15 @@ class SortDialogFrame : public CachableBehaviour {
 protected:
     /// Wires the frame of a dialog opened already. `onAllClear` is given true to untick every filter and
     /// false to tick them all.
-    void OpenFrame(Action<> onDecide, Action<bool> onAllClear);
+    void OpenFrame(Action<> onDecide, Action<bool> onAllClear) {
+        WireFrame(std::move(onDecide));
+        WatchAllClear(std::move(onAllClear));
+    }
+    /// The first half of `OpenFrame`, for a dialog that wires its own buttons in between: the all-clear
+    /// state set back to false, the ways out, the decide and all buttons.
+    void WireFrame(Action<> onDecide);
+    /// The second half: each change of the all-clear state calls `onAllClear`, then the label follows.
+    void WatchAllClear(Action<bool> onAllClear);
     /// The all button's label follows the clear-all state.
     void UpdateDisp();
 
@@ -71,7 +79,7 @@ protected:
 private:
     void Decide(const Action<Ptr<Data>>& onCompleted) {
         if (!m_filterButtonUIList.IsChanged() && !m_sortButtonUIList.IsChanged()) return m_uiDialog->Close();
-        Ptr<Data> decided = OnDecided(List<Filter>(m_filterButtonUIList.SelectedList()),
+        Ptr<Data> decided = OnDecided(m_filterButtonUIList.SelectedList().ToList(),
                                       m_sortButtonUIList.SelectedType(), m_data.IsDesc());
         m_uiDialog->Close([onCompleted, decided] { onCompleted(decided); });
     }

@@ -21,6 +21,9 @@ class Texture;
 
 Vec3 GetParentGlobalPosition(const Ref<SceneNode>& node);
 void SetGlobalPosition(const Ref<SceneNode>& node, Vec2 position);
+inline void SetGlobalPosition(const Ref<SceneNode>& node, float x, float y) {
+    SetGlobalPosition(node, Vec2(x, y));
+}
 float GetGlobalPositionX(const Ref<SceneNode>& node);
 float GetGlobalPositionY(const Ref<SceneNode>& node);
 
