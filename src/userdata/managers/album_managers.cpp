@@ -175,12 +175,20 @@ namespace MngTopicData {
 
 static PtrList<TopicData> g_list;
 
+/// Once, when the manager is first used: a topic's new mark changes the footer's album mark.
+static void SubscribeOnce() {
+    [[maybe_unused]] static const EventToken token = TopicData::mChanged +=
+        [] { PlayerEvents::OnAlbumDataChanged(); };
+}
+
 static void Append(const PtrList<TopicData>& topics) {
+    SubscribeOnce();
     AddRange(g_list, topics);
     PlayerEvents::OnAlbumDataChanged();
 }
 
 const PtrList<TopicData>& List() {
+    SubscribeOnce();
     return g_list;
 }
 
@@ -201,10 +209,12 @@ void Stop(Action<> onCompleted) {
 }
 
 void Clear() {
+    SubscribeOnce();
     g_list.clear();
 }
 
 void RegisterNotify() {
+    SubscribeOnce();
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
         Clear();
         Append(ToWithMst<TopicData>(PartsOf(data, data->topic_list)));
