@@ -1,16 +1,18 @@
 #pragma once
 
 #include "base/event.h"
+#include "core/new_mark.h"
 #include "master/charas/chara.h"
 #include "master/player/topic.h"
 #include "master/story/story.h"
 #include "protocol/records/album_records.h"
+#include "userdata/cards/card_interfaces.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
 /// A story episode.
-class StoryData : public SharedWrapper<StoryDataP> {
+class StoryData : public SharedWrapper<StoryDataP>, public INewFlag, public INew, public IId {
 public:
     explicit StoryData(const StoryDataP& data);
     /// Over the payload handed in, such as a login's own record.
@@ -18,16 +20,16 @@ public:
     /// One that the player has not unlocked.
     explicit StoryData(const StoryMst& mst);
 
-    u32 Id() const { return m_data->story_id; }
+    u32 Id() const override { return m_data->story_id; }
     u32 StoryId() const { return m_data->story_id; }
     bool IsHave() const { return !m_isInvalid; }
     bool IsNotHave() const { return m_isInvalid; }
-    bool IsNew() const { return m_data->new_flag == 1; }
+    bool IsNew() const override { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     /// Raised by every story after its new mark is written.
     static inline Event<> mChanged;
     /// Keeps the byte as it is given; only 1 reads as new. Raises `mChanged`.
-    void SetIsNew(u8 newFlag);
+    void SetIsNew(u8 newFlag) override;
     void Read() { SetIsNew(0); }
 
     /// An unknown id shows the first story of the table.
@@ -62,20 +64,20 @@ PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const 
 } // namespace StoryDataExt
 
 /// An album picture, collected by seeing it on the loading screen.
-class TopicData : public SharedWrapper<TopicDataP> {
+class TopicData : public SharedWrapper<TopicDataP>, public INew, public IId {
 public:
     explicit TopicData(const TopicDataP& data);
     /// Over the payload handed in, such as a login's own record.
     explicit TopicData(Ptr<TopicDataP> data);
 
-    u32 Id() const { return m_data->topic_id; }
+    u32 Id() const override { return m_data->topic_id; }
     u32 TopicId() const { return m_data->topic_id; }
-    bool IsNew() const { return m_data->new_flag == 1; }
+    bool IsNew() const override { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
     /// Raised by every topic after its new mark is written.
     static inline Event<> mChanged;
     /// Keeps the byte as it is given; only 1 reads as new. Raises `mChanged`.
-    void SetIsNew(u8 newFlag);
+    void SetIsNew(u8 newFlag) override;
     void Read() { SetIsNew(0); }
 
     /// Null for an unknown topic, whose idol is then unknown too.

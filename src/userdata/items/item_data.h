@@ -22,16 +22,16 @@ using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, ItemSortType::TYPE
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty. It points at the
 /// record it was made of, so whoever else holds that record sees its amount change; a copy holds its own.
-class ItemData : public PointingWrapper<ItemDataP>, public IItemData {
+class ItemData : public PointingWrapper<ItemDataP>, public IItemData, public IUniqId, public IId {
 public:
     explicit ItemData(const ItemDataP& data);
     explicit ItemData(Ptr<ItemDataP> data);
     ItemData(const ItemData& other) : ItemData(other.Data()) {}
     ItemData& operator=(const ItemData&) = delete;
 
-    u64 UniqId() const { return m_data->item_uniqid; }
+    u64 UniqId() const override { return m_data->item_uniqid; }
     u64 ItemUniqId() const { return m_data->item_uniqid; }
-    u32 Id() const { return m_data->item_id; }
+    u32 Id() const override { return m_data->item_id; }
     u32 ItemId() const { return m_data->item_id; }
     u32 Created() const { return m_data->created; }
 
