@@ -6,6 +6,7 @@
 #include "master/cards/ability.h"
 #include "master/cards/card.h"
 #include "master/cards/card_level.h"
+#include "master/cards/card_memorial.h"
 #include "master/cards/costume.h"
 #include "master/cards/deck_rank.h"
 #include "master/cards/master_skill.h"
@@ -102,22 +103,126 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     EXPECT_EQ(UnitTypeUtils::ListWithoutNone().Count(), 5);
 }
 
-TEST(Cards, PicksThePlainOrTheAwakenedColumns) {
+TEST(Cards, ReadsEveryColumnInOrderAndPicksThePlainOrTheAwakenedOne) {
+    CharaTable::LoadFromCsv("7,1,3");
     CardTable::LoadFromCsv(
-        "1,1,Blue Sky,,,bluesky,1,VOCAL,R,1,1,ic,im,0,0,0,25,50,1,2,150,3,4,200,-5,6,-7,8,[12/13],9,SR");
+        "1,2,Blue Sky,Blue,Sky,bluesky,7,VOCAL,R,4,5,ic,im,1,0,0,25,50,11,12,150,13,14,200,"
+        "-5,6,-7,8,[12/13],9,SR");
     const CardMst& card = *CardTable::First();
+    EXPECT_EQ(std::tie(card.CardId, card.SameCardId, card.CardName, card.CardNameFirst, card.CardNameSecond,
+                       card.HuriganaName, card.CharaId, card.ParamType, card.Rarity),
+              std::tuple(1u, 2u, "Blue Sky", "Blue", "Sky", "bluesky", 7u, PARAM_TYPE::VOCAL, RARITY::R));
+    EXPECT_EQ(std::tie(card.GrowthTableId, card.SphereId, card.CardIconId, card.CardImageId,
+                       card.FirstDischargeFlag, card.TutorialOnlyFlag, card.RivalFlag),
+              std::tuple(4u, 5u, "ic", "im", 1u, 0u, 0u));
+    EXPECT_EQ(std::tie(card.LessonUvOffsetX, card.LessonUvOffsetXAwake, card.HomeUvOffsetX,
+                       card.HomeUvOffsetY, card.HomeScale, card.HomeUvOffsetXAwake, card.HomeUvOffsetYAwake,
+                       card.HomeScaleAwake),
+              std::tuple(25u, 50u, 11u, 12u, 150u, 13u, 14u, 200u));
+    EXPECT_EQ(std::tie(card.CutinPosX, card.CutinPosY, card.AwakeCutinPosX, card.AwakeCutinPosY),
+              std::tuple(-5, 6, -7, 8));
+    EXPECT_THAT(card.SpecialLiveIdList, ElementsAre(12, 13));
+    EXPECT_EQ(std::tie(card.SpecialEffectCrrctionVal, card.MemorialRarity), std::tuple(9u, RARITY::SR));
+    EXPECT_EQ(card.Id(), 1u);
+    EXPECT_EQ(card.UnitId(), 3u);
+
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
+    EXPECT_EQ(card.GetSpriteName(false), "ic");
     EXPECT_EQ(card.GetCardImagePath(false), "Textures/Card/card_im.png");
+    EXPECT_EQ(card.GetCardImagePath(true), "Textures/Card/awake_card_im.png");
     EXPECT_EQ(card.GetCardImageRimlessPath(true), "Textures/Card/awake_card_im_rimless.png");
-    EXPECT_EQ(card.GetImageOffsetFloat(false), 0.25f);
-    EXPECT_EQ(card.GetHomeScale(true), 2.0f);
-    EXPECT_EQ(card.GetLiveCutinImagePositionX(true), -7);
+    EXPECT_EQ(card.GetCardImageRimlessPath(false), "Textures/Card/card_im_rimless.png");
+    EXPECT_EQ(std::tuple(card.GetImageOffsetFloat(false), card.GetImageOffsetFloat(true)),
+              std::tuple(0.25f, 0.5f));
+    EXPECT_EQ(std::tuple(card.GetHomeScale(false), card.GetHomeScale(true)), std::tuple(1.5f, 2.0f));
+    EXPECT_EQ(std::tuple(card.GetHomeOffsetX(false), card.GetHomeOffsetY(false), card.GetHomeOffsetX(true),
+                         card.GetHomeOffsetY(true)),
+              std::tuple(11u, 12u, 13u, 14u));
+    EXPECT_EQ(std::tuple(card.GetLiveCutinImagePositionX(false), card.GetLiveCutinImagePositionY(false),
+                         card.GetLiveCutinImagePositionX(true), card.GetLiveCutinImagePositionY(true)),
+              std::tuple(-5, 6, -7, 8));
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
-    EXPECT_EQ(card.MemorialRarity, RARITY::SR);
-    EXPECT_EQ(CardMstExt::GetCardNameIfNotNull(CardTable::First()), "Blue Sky");
-    EXPECT_EQ(CardMstExt::GetHuriganaNameIfNotNull(CardTable::First()), "bluesky");
-    EXPECT_EQ(CardMstExt::GetCardNameIfNotNull(nullptr), "");
-    EXPECT_EQ(CardMstExt::GetHuriganaNameIfNotNull(nullptr), "");
+    EXPECT_FALSE(card.IsEnableSpecialEffect(14));
+    EXPECT_EQ(CardMstExtensions::GetCardNameIfNotNull(CardTable::First()), "Blue Sky");
+    EXPECT_EQ(CardMstExtensions::GetHuriganaNameIfNotNull(CardTable::First()), "bluesky");
+    EXPECT_EQ(CardMstExtensions::GetCardNameIfNotNull(nullptr), "");
+    EXPECT_EQ(CardMstExtensions::GetHuriganaNameIfNotNull(nullptr), "");
+}
+
+// A short line leaves its last cells absent; the special list drops brackets and empty parts, and a part that
+// is no number counts as live 0.
+TEST(Cards, ReadsShortLinesAndSpecialListsLeniently) {
+    CardTable::LoadFromCsv("1,2,,,,,7\n"
+                           "2,,,,,,,,,,,,,,,,,,,,,,,,,,,,[]\n"
+                           "3,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
+                           "4,,,,,,,,,,,,,,,,,,,,,,,,,,,,[x/3]");
+    const CardMst& shortLine = *CardTable::FindAtCardId(1);
+    EXPECT_THAT(shortLine.SpecialLiveIdList, ElementsAre());
+    EXPECT_EQ(shortLine.MemorialRarity, RARITY::NONE);
+    EXPECT_EQ(shortLine.GetHomeScale(false), 0.0f);
+    EXPECT_EQ(shortLine.AwakedCardIconId(), "awake_");
+    EXPECT_EQ(CardTable::FindAtCardIconId(std::nullopt), CardTable::FindAtCardId(1))
+        << "the icon cell that the line stops before is absent";
+    EXPECT_THAT(CardTable::FindAtCardId(2)->SpecialLiveIdList, ElementsAre());
+    EXPECT_THAT(CardTable::FindAtCardId(3)->SpecialLiveIdList, ElementsAre());
+    EXPECT_THAT(CardTable::FindAtCardId(4)->SpecialLiveIdList, ElementsAre(0, 3));
+    EXPECT_TRUE(CardTable::FindAtCardId(4)->IsEnableSpecialEffect(0));
+    EXPECT_FALSE(CardTable::FindAtCardId(2)->IsEnableSpecialEffect(0));
+    EXPECT_EQ(CardMst().AwakedCardIconId(), "awake_") << "a row that was never filled";
+}
+
+TEST(Cards, FindsTheEarlierOfEqualRowsAndNamesWithTheirLineBreaks) {
+    CharaTable::LoadFromCsv("7,1,3");
+    CardTable::LoadFromCsv("5,1,A<br>B,,,,7\n6,2,,,,,9\n5,3,,,,,7");
+    EXPECT_EQ(CardTable::FindAtCardId(5)->SameCardId, 1u);
+    EXPECT_THAT(Select(CardTable::FindAllAtCardId(5), &CardMst::SameCardId), ElementsAre(1, 3));
+    EXPECT_EQ(CardTable::FindAtCardId(5)->CardName, "A\nB");
+    EXPECT_EQ(CardTable::FindAtCardName("A\nB"), CardTable::FindAtCardId(5));
+    EXPECT_EQ(CardTable::FindAtCardName("A<br>B"), nullptr);
+    EXPECT_EQ(CardMstListExtensions::FindAtCardId(CardTable::List(), 8, true), nullptr);
+
+    // An idol without a row has no unit, so the unit-0 look-up finds her card.
+    EXPECT_EQ(CardTable::FindAtCardId(6)->UnitId(), 0u);
+    EXPECT_EQ(CardTable::FindAtCardId(6)->CharaMst(), nullptr);
+    EXPECT_THAT(CardMstExtensions::FindAllAtUnitId(CardTable::List(), 0), ElementsAre(CardTable::List()[1]));
+    EXPECT_THAT(CardMstExtensions::FindAllAtUnitId(CardTable::List(), 3),
+                ElementsAre(CardTable::List()[0], CardTable::List()[2]));
+}
+
+// The idol's row is kept once found, so a reload of the idols leaves a held card with the row it had; a card
+// that found none looks again.
+TEST(Cards, KeepTheIdolRowOnceFound) {
+    CharaTable::LoadFromCsv("7,1,3");
+    CardTable::LoadFromCsv("1,,,,,,7\n2,,,,,,8");
+    const CardMst& held = *CardTable::FindAtCardId(1);
+    const CardMst& orphan = *CardTable::FindAtCardId(2);
+    EXPECT_EQ(held.UnitId(), 3u);
+    EXPECT_EQ(orphan.UnitId(), 0u);
+    CharaTable::LoadFromCsv("7,1,4\n8,1,5");
+    EXPECT_EQ(held.UnitId(), 3u);
+    EXPECT_EQ(orphan.UnitId(), 5u);
+}
+
+// The name table is case-sensitive, unlike the master cells.
+TEST(Cards, NameMemorialTermsStrictly) {
+    EXPECT_EQ(CardMemorialTermsUtils::FromString("dear"), CARD_MEMORIAL_TERMS::NONE);
+    EXPECT_EQ(CardMemorialTermsUtils::FromString("DEAR"), CARD_MEMORIAL_TERMS::DEAR);
+    CardMemorialTable::LoadFromCsv("10,1,100,dear,5");
+    EXPECT_EQ(CardMemorialTable::First()->CardMemorialTerms, CARD_MEMORIAL_TERMS::DEAR);
+    const struct {
+        CARD_MEMORIAL_TERMS value;
+        const char *upper, *lower, *comment;
+    } texts[] = {{CARD_MEMORIAL_TERMS::NONE, "NONE", "none", "なし"},
+                 {CARD_MEMORIAL_TERMS::DEAR, "DEAR", "dear", "親愛度"},
+                 {CARD_MEMORIAL_TERMS::AWAKE, "AWAKE", "awake", "覚醒"},
+                 {CARD_MEMORIAL_TERMS::SIZEOF, "", "_ERROR", ""}};
+    for (const auto& t : texts) {
+        EXPECT_EQ(CardMemorialTermsUtils::ToUpper(t.value), t.upper);
+        EXPECT_EQ(CardMemorialTermsUtils::ToLower(t.value), t.lower);
+        EXPECT_EQ(CardMemorialTermsUtils::ToComment(t.value), t.comment);
+    }
+    EXPECT_THAT(CardMemorialTermsUtils::ListWithoutNone(),
+                ElementsAre(CARD_MEMORIAL_TERMS::DEAR, CARD_MEMORIAL_TERMS::AWAKE));
 }
 
 TEST(Cards, FindsLevelsRanksAndFrames) {
@@ -125,7 +230,17 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
     const std::pair<u32, u32> levels[] = {{9, 0}, {99, 1}, {100, 2}, {1000000, 3}};
     for (const auto& [exp, level] : levels) EXPECT_EQ(CardLevelTable::GetLevel(5, exp), level) << exp;
     EXPECT_EQ(CardLevelTable::GetExp(5, 2), 100u);
+    EXPECT_EQ(CardLevelTable::GetExp(5, 9), 0u) << "no such level";
+    EXPECT_EQ(CardLevelTable::GetLevel(7, 100), 0u) << "no such growth table";
+    struct Growing {
+        u32 GrowthTableId() const { return 5; }
+    };
+    EXPECT_EQ(CardLevelTable::GetExp(Growing{}, 2), 100u);
+    EXPECT_EQ(CardLevelTable::GetLevel(Growing{}, 100), 2u);
 
+    // A given list of ranks, not the table's.
+    DeckRankTable::LoadFromCsv("E,0,999");
+    const DeckRankTable::Rows others = DeckRankTable::List();
     // Both ends count, the earlier of two overlapping rows wins, a rank is read in either case, and a row
     // whose range is upside down never matches.
     DeckRankTable::LoadFromCsv("E,0,1000\nD,1000,1999\nB,2500,2100\ns,2000,2999");
@@ -134,6 +249,8 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
                                           {2999, RANK::S}, {3000, RANK::NONE}};
     for (const auto& [total, rank] : ranks) EXPECT_EQ(DeckRankTable::GetRank(total), rank) << total;
     EXPECT_FALSE(DeckRankTable::FindAtTotalParam(3000));
+    EXPECT_EQ(DeckRankMstExtensions::GetRank(others, 1000), RANK::NONE);
+    EXPECT_EQ(DeckRankMstExtensions::FindAtTotalParam(others, 999), others[0]);
 
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::SSR), "character_frame_rare_ssr");
     EXPECT_EQ(GetFrontFrameSpriteName(RARITY::RP), "");
@@ -142,6 +259,31 @@ TEST(Cards, FindsLevelsRanksAndFrames) {
     EXPECT_EQ(GetBackFrameSpriteName(static_cast<RARITY>(99), PARAM_TYPE::STYLE), "character_frame_st_r")
         << "a grade that is no rarity is named all the same";
     EXPECT_EQ(GetBackFrameSpriteName(RARITY::N, PARAM_TYPE::NONE), "");
+}
+
+// A carriage return stays at the end of its line's last cell, which still reads as a number; a short line
+// leaves its rates 0.
+TEST(Cards, ReadLevelRatesPastCarriageReturnsAndShortLines) {
+    CardLevelTable::LoadFromCsv("5,1,0,10000,9000,8000\r\n5,2,100,1,2,3\r\n5,3,250\n\r\n");
+    ASSERT_EQ(CardLevelTable::List().size(), 4u);
+    const CardLevelMst& first = *CardLevelTable::List()[0];
+    EXPECT_EQ(std::tie(first.GrowthTableId, first.Level, first.Exp, first.VocalRate, first.DanceRate,
+                       first.StyleRate),
+              std::tuple(5u, 1u, 0u, 10000u, 9000u, 8000u));
+    EXPECT_EQ(CardLevelTable::List()[1]->StyleRate, 3u);
+    const CardLevelMst& shortLine = *CardLevelTable::List()[2];
+    EXPECT_EQ(std::tuple(shortLine.VocalRate, shortLine.DanceRate, shortLine.StyleRate),
+              std::tuple(0u, 0u, 0u));
+    EXPECT_EQ(CardLevelTable::List()[3]->GrowthTableId, 0u) << "a line of a carriage return alone";
+    const std::pair<PARAM_TYPE, u32> rates[] = {{PARAM_TYPE::VOCAL, 10000},
+                                                {PARAM_TYPE::DANCE, 9000},
+                                                {PARAM_TYPE::STYLE, 8000},
+                                                {PARAM_TYPE::NONE, 0},
+                                                {PARAM_TYPE::SIZEOF, 0}};
+    for (const auto& [type, rate] : rates) EXPECT_EQ(first.GetParamRate(type), rate);
+    CardLevelTable::LoadFromCsv(" \n ");
+    EXPECT_TRUE(CardLevelTable::List().empty());
+    EXPECT_EQ(CardLevelTable::GetLevel(5, 100), 0u);
 }
 
 TEST(Cards, ReadsRaritiesLenientlyInTheTableButStrictlyByName) {

@@ -4,6 +4,7 @@
 #include "story/adventure/voice/adventure_voice.h"
 #include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
+#include "userdata/album/story_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +50,7 @@ TEST_F(StoryRowVoice, TheRowKeepsItsOwnVoiceAndAStoryWithoutRowHasNone) {
     EXPECT_EQ(voice->CueSheetName(), "ADV_MAIN_000101");
     EXPECT_EQ(StoryVoiceData::Of(*row), voice);
     EXPECT_EQ(StoryVoiceData::Of(1), voice);
+    EXPECT_EQ(StoryData(StoryDataP{1}).StoryVoiceData(), voice) << "a player's story gives its row's voice";
 
     EXPECT_TRUE(StoryVoiceData::Of(2)->IsInvalid());
     EXPECT_EQ(StoryVoiceData::Of(2), StoryVoiceData::Of(2));

@@ -943,10 +943,11 @@ TEST_F(Managers, ATrainingKeepsTheRanksBeforeAndAfterAndShowsTheCardAfter) {
     MngCardData::SendTrainingCard(bea, {dot}, {}, [&](const auto& answer) { result = answer; });
     Reply(4050, {{4052, R"({"card_data":{"cu":"2","ca":20,"l":1,"cr":5}})"}});
     ASSERT_TRUE(result);
-    EXPECT_EQ(std::tuple(result->OldChanceRank(), result->NowChanceRank()), std::tuple(2u, 5u));
+    EXPECT_EQ(std::tuple(result->OldParamData().ChanceRank(), result->NowParamData().ChanceRank()),
+              std::tuple(2u, 5u));
     EXPECT_EQ(result->CardData(), bea);
     bea->Data().chance_rank = 6;
-    EXPECT_EQ(result->NowParamData.ChanceRank(), 5u);
+    EXPECT_EQ(result->NowParamData().ChanceRank(), 5u);
     EXPECT_EQ(TrainingResultParamData().ChanceRank(), 0u);
 }
 

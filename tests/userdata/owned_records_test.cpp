@@ -4,8 +4,10 @@
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/album/story_data.h"
+#include "userdata/cards/card_list.h"
 #include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
+#include "userdata/managers/mng_chara_data.h"
 #include "userdata/picked_records.h"
 #include "userdata/shop/gacha_data.h"
 
@@ -13,6 +15,7 @@ namespace kelm {
 namespace {
 
 using OwnedRecords = TinyGameTest;
+using testing::ElementsAreArray;
 
 TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCondition) {
     CardMemorialTable::LoadFromCsv("10,1,100,DEAR,5\n10,2,101,awake,0\n11,1,102,DEAR,3\n10,1,999,AWAKE,0");
@@ -36,6 +39,12 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
     ASSERT_TRUE(owned[2]->StoryMst());
     EXPECT_EQ(owned[2]->StoryMst()->StoryId, 100u);
     EXPECT_FALSE(owned[0]->StoryMst());
+    // The card's row is kept once found, across a reload of the cards.
+    CardTable::LoadFromCsv("10,,,,,,7");
+    EXPECT_EQ(owned[1]->CharaId(), 7u);
+    CardTable::LoadFromCsv("");
+    EXPECT_EQ(owned[1]->CharaId(), 7u);
+    EXPECT_FALSE(owned[0]->CardMst());
 
     using namespace CardMemorialDataExt;
     EXPECT_EQ(FindAtCardId(owned, 10), owned[1]);
@@ -44,6 +53,73 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
     EXPECT_EQ(FindAtTerms(owned, CARD_MEMORIAL_TERMS::DEAR), owned[0]);
     EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::DEAR), ElementsAre(owned[0], owned[2]));
     EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::NONE), IsEmpty());
+
+    // Each walk of the records builds new memorials.
+    const List<CardMemorialDataP> records = {{10, 2, 0}};
+    const auto walked = CardMemorialDataExt::ToWithMst(records);
+    EXPECT_EQ((*walked.begin())->CardMemorialTerms(), CARD_MEMORIAL_TERMS::AWAKE);
+    EXPECT_NE(*walked.begin(), *walked.begin());
+}
+
+TEST_F(OwnedRecords, ItemStacksCountTheirLimitInU32AndSortFilterAndReadTheirEffects) {
+    LoadConsts("MAX_STACK,999\nVR_TICKET_ITEM_ID,41\n");
+    ItemTable::LoadFromCsv(
+        "1,Live,a10,,,,LIVE,LIVE,[],N,1,NONE,[],5\n"
+        "2,Drink,a9,,,,STAMINA_RECOVERY,STAMINA_RECOVERY,[],N,1,STAMINA_RECOVERY,[rate/50],0\n"
+        "3,Star,b,,,,NONE,OTHER,[],N,0,ADD_STAR,[vocal/3],0\n"
+        "4,Buff,c,,,,NONE,OTHER,[],N,0,QUEST_BUFF,[7],0\n");
+    const auto stack = [](u64 uniqId, u32 itemId, u32 amount, u32 created = 0) {
+        return New<ItemData>(ItemDataP{uniqId, itemId, amount, created});
+    };
+    const PtrList<ItemData> held = {stack(1, 1, 990, 10), stack(2, 2, 5, 30), stack(3, 1, 0, 20)};
+    EXPECT_FALSE(held[0]->IsOver(9));
+    EXPECT_TRUE(held[0]->IsOver(10));
+    EXPECT_EQ(stack(4, 1, 1000)->FreeSpace(), -1);
+    held[1]->Use();
+    EXPECT_EQ(held[1]->Amount(), 4u);
+
+    // (sort, descending, filter, unique ids in order)
+    using enum ItemSortType;
+    const std::tuple<ItemSortType, bool, List<ITEM_FILTER_FLAG>, List<u64>> sorts[] = {
+        {DATE_TIME, false, {}, {2, 3, 1}}, {DATE_TIME, true, {}, {1, 3, 2}},
+        {TYPE, false, {}, {1, 3, 2}},      {TYPE, true, {}, {2, 3, 1}},
+        {NAME, false, {}, {2, 1, 3}},      {TYPE, false, {ITEM_FILTER_FLAG::LIVE}, {1, 3}}};
+    for (const auto& [type, isDesc, filter, ids] : sorts)
+        EXPECT_THAT(ToItemUniqIdList(SortAtData(held, {filter, type, isDesc})), ElementsAreArray(ids))
+            << static_cast<int>(type) << isDesc;
+
+    EXPECT_TRUE(held[1]->IsStaminaRecoveryRate());
+    EXPECT_EQ(held[1]->StaminaRecoveryRate(), 50u);
+    const auto star = stack(5, 3, 1), buff = stack(6, 4, 1), ticket = stack(7, 41, 1);
+    EXPECT_EQ(star->ParamType(), PARAM_TYPE::NONE) << "a star's kind is read in upper case only";
+    EXPECT_EQ(star->StarAddAmount(), 3u);
+    EXPECT_EQ(buff->QuestBuffId(), 7u);
+    EXPECT_EQ(buff->StarAddAmount(), 0u);
+    EXPECT_EQ(held[0]->PrioritySortId(), -5);
+    EXPECT_TRUE(ticket->IsVrTicket());
+    EXPECT_TRUE(ticket->IsFabric());
+    EXPECT_FALSE(ticket->Mst());
+    EXPECT_THAT(ToMstList({held[0], ticket}), ElementsAre(ItemTable::First(), nullptr));
+
+    // The growth rows are kept once found, across a reload of their tables.
+    ItemMixTable::LoadFromCsv("3,100,40,VOCAL");
+    ItemTrainingTable::LoadFromCsv("3,200,2");
+    ItemTalentTable::LoadFromCsv("3,300,1,2,3,4");
+    EXPECT_EQ(std::tuple(star->MixFabricExp(), star->TrainingFabricRank(), star->AddRateSsr()),
+              std::tuple(40u, 2u, 4u));
+    ItemMixTable::LoadFromCsv("");
+    ItemTrainingTable::LoadFromCsv("");
+    ItemTalentTable::LoadFromCsv("");
+    EXPECT_EQ(std::tuple(star->MixFabricPrice(), star->TrainingFabricPrice(), star->TalentMixFabricPrice()),
+              std::tuple(100u, 200u, 300u));
+}
+
+// An empty deck totals 0 and takes the rank whose range holds it.
+TEST_F(OwnedRecords, AnEmptyListOfCardsTakesTheRankOfNoParameters) {
+    EXPECT_EQ(DeckRankTable::GetRank(PtrList<CardData>{}), RANK::E);
+    EXPECT_EQ(DeckRankTable::FindAtTotalParam(PtrList<CardData>{}), DeckRankTable::First());
+    DeckRankTable::LoadFromCsv("D,1,99");
+    EXPECT_EQ(DeckRankMstExtensions::GetRank(DeckRankTable::List(), PtrList<CardData>{}), RANK::NONE);
 }
 
 TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
@@ -270,6 +346,38 @@ TEST_F(OwnedRecords, StoriesAndTopicsAreNewByTheFlagOneAlone) {
     const PtrList<TopicData> found = ToListFromTopicIdList(topics, {0, 4});
     EXPECT_EQ(found[0], nullptr);
     EXPECT_EQ(found[1], topics[0]);
+}
+
+TEST_F(OwnedRecords, TopicsCountAsNewOnlyForIdolsThePlayerHasAndTellTheirListenersWhenRead) {
+    TopicTable::LoadFromCsv("4,3,Sea");
+    CharaTable::LoadFromCsv("3,1,1,Mio Aoi");
+    const PtrList<TopicData> topics = {New<TopicData>(TopicDataP{4, 1}), New<TopicData>(TopicDataP{5, 1})};
+    CharaTable::LoadFromCsv("");
+    EXPECT_EQ(topics[0]->CharaFullName(), "Mio Aoi") << "the idol's row is taken when the topic is built";
+    EXPECT_EQ(std::tuple(topics[1]->CharaId(), topics[1]->CharaFullName()), std::tuple(0u, ""));
+    MngCharaData::Clear();
+    EXPECT_FALSE(IsNew(topics));
+    MngCharaData::OnRecvCharaInsertR({{.chara_id = 3}});
+    EXPECT_TRUE(IsNew(topics));
+
+    int heard = 0;
+    const EventToken token = TopicData::mChanged += [&] { ++heard; };
+    topics[0]->Read();
+    TopicData::mChanged.Remove(token);
+    EXPECT_EQ(std::tuple(topics[0]->Data().new_flag, heard), std::tuple(u8{0}, 1));
+    EXPECT_FALSE(IsNew(topics));
+    MngCharaData::Clear();
+}
+
+// A story of the table alone is neither had nor new; an id without a row shows the table's first story.
+TEST_F(OwnedRecords, StoriesOfTheTableAloneAreNotHadAndUnknownOnesShowTheFirstRow) {
+    StoryTable::LoadFromCsv("100,MAIN,2,3,9,0,0,a\n101,CHARA,1,1,9,0,0,b");
+    const StoryData locked(*StoryTable::List()[1]);
+    EXPECT_EQ(std::tuple(locked.StoryId(), locked.IsHave(), locked.IsNotHave(), locked.IsNew()),
+              std::tuple(101u, false, true, false));
+    const StoryData unknown(StoryDataP{7, 1});
+    EXPECT_EQ(unknown.Mst(), StoryTable::First());
+    EXPECT_EQ(std::tuple(unknown.StoryId(), unknown.IsHave()), std::tuple(7u, true));
 }
 
 } // namespace

@@ -183,11 +183,12 @@ void TrainingResultUI::OpenWithVoice(const TrainingResultData& data) {
 }
 
 void TrainingResultUI::Open(const TrainingResultData& data, Action<> onCompleted) {
-    GrowthResultUI::Open(data.OldCardData, data.CardData(), {}, false, std::move(onCompleted));
-    // The ranks kept in the result, which no later change of the card can alter.
+    // The result keeps only the ranks, which no later change of the card can alter; the dialog shows the
+    // card and them.
+    GrowthResultUI::Open(data.CardData(), data.CardData(), {}, false, std::move(onCompleted));
     if (m_chanceRankLabelUI)
-        KelmUtils::SetCombineResultText(m_chanceRankLabelUI, data.NowParamData.ChanceRank(),
-                                        data.OldParamData.ChanceRank());
+        KelmUtils::SetCombineResultText(m_chanceRankLabelUI, data.NowParamData().ChanceRank(),
+                                        data.OldParamData().ChanceRank());
 }
 
 void TalentMixResultUI::OpenWithVoice(const TalentMixResultData& data) {

@@ -13,12 +13,18 @@
 namespace kelm {
 
 Ptr<CharaMst> CardMst::CharaMst() const {
-    return CharaTable::FindAtCharaId(CharaId);
+    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId);
+    return m_charaMst;
 }
 
 u32 CardMst::UnitId() const {
     auto chara = CharaMst();
     return chara ? chara->UnitId : 0;
+}
+
+const string& CardMst::AwakedCardIconId() const {
+    if (!m_awakeSpriteName) m_awakeSpriteName = "awake_" + CardIconId;
+    return *m_awakeSpriteName;
 }
 
 bool CardMst::IsEnableSpecialEffect(u32 liveId) const {
@@ -41,12 +47,16 @@ float CardMst::GetHomeScale(bool isAwaked) const {
     return static_cast<float>(isAwaked ? HomeScaleAwake : HomeScale) / 100.0f;
 }
 
-string CardMstExt::GetCardNameIfNotNull(const Ptr<CardMst>& mst) {
+string CardMstExtensions::GetCardNameIfNotNull(const Ptr<CardMst>& mst) {
     return mst ? mst->CardName : "";
 }
 
-string CardMstExt::GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst) {
+string CardMstExtensions::GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst) {
     return mst ? mst->HuriganaName : "";
+}
+
+List<Ptr<CardMst>> CardMstExtensions::FindAllAtUnitId(const List<Ptr<CardMst>>& list, u32 unitId) {
+    return FindAll(list, [=](const Ptr<CardMst>& row) { return row->UnitId() == unitId; });
 }
 
 const CardTable::Rows& CardTable::ListWithoutTutorial() {
@@ -68,9 +78,7 @@ CardTable::Rows CardTable::ListAtParamType(PARAM_TYPE type) {
 }
 
 CardTable::Rows CardTable::ListAtUnitId(u32 unitId) {
-    Rows rows = ListWithoutTutorial();
-    std::erase_if(rows, [&](const auto& row) { return row->UnitId() != unitId; });
-    return rows;
+    return CardMstExtensions::FindAllAtUnitId(ListWithoutTutorial(), unitId);
 }
 
 Ptr<CardLevelMst> CardLevelTable::Find(u32 growthTableId, u32 level) {
@@ -127,18 +135,20 @@ string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
     return type >= 0 && grade >= 0 ? names[type][grade] : MakeBackFrameSpriteName(rarity, paramType);
 }
 
-Ptr<DeckRankMst> DeckRankTable::FindAtTotalParam(u32 totalParam) {
-    return FindIf(
-        [&](const DeckRankMst& row) { return row.ParamMin <= totalParam && totalParam <= row.ParamMax; });
+Ptr<DeckRankMst> DeckRankMstExtensions::FindAtTotalParam(const List<Ptr<DeckRankMst>>& list, u32 totalParam) {
+    return Find(list, [&](const Ptr<DeckRankMst>& row) {
+        return row->ParamMin <= totalParam && totalParam <= row->ParamMax;
+    });
 }
 
-RANK DeckRankTable::GetRank(u32 totalParam) {
-    auto row = FindAtTotalParam(totalParam);
+RANK DeckRankMstExtensions::GetRank(const List<Ptr<DeckRankMst>>& list, u32 totalParam) {
+    const auto row = FindAtTotalParam(list, totalParam);
     return row ? row->DeckRank : RANK::NONE;
 }
 
 Ptr<CardMst> CardMemorialMst::CardMst() const {
-    return CardTable::FindAtCardId(CardId);
+    if (!m_cardMst) m_cardMst = CardTable::FindAtCardId(CardId);
+    return m_cardMst;
 }
 
 Ptr<CardMemorialMst> CardMemorialTable::Find(u32 cardId, u32 memorialId) {

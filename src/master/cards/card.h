@@ -23,6 +23,7 @@ struct CardMst {
                  (RARITY, MemorialRarity));       // decides which memorials it offers
 
     u32 Id() const { return CardId; }
+    /// The idol's row, kept once found; while there is none, each read looks again.
     Ptr<kelm::CharaMst> CharaMst() const;
     /// 0 without a character row.
     u32 UnitId() const;
@@ -30,7 +31,8 @@ struct CardMst {
     bool IsNotTutorialOnly() const { return !IsTutorialOnly(); }
     bool IsEnableSpecialEffect(u32 liveId) const;
 
-    string AwakedCardIconId() const { return "awake_" + CardIconId; }
+    /// Made on first use and kept.
+    const string& AwakedCardIconId() const;
     string GetSpriteName(bool isAwaked) const { return isAwaked ? AwakedCardIconId() : CardIconId; }
     string GetCardImagePath(bool isAwaked) const;
     string GetCardImageRimlessPath(bool isAwaked) const;
@@ -42,6 +44,10 @@ struct CardMst {
     float GetHomeScale(bool isAwaked) const;
     i32 GetLiveCutinImagePositionX(bool isAwaked) const { return isAwaked ? AwakeCutinPosX : CutinPosX; }
     i32 GetLiveCutinImagePositionY(bool isAwaked) const { return isAwaked ? AwakeCutinPosY : CutinPosY; }
+
+private:
+    mutable Ptr<kelm::CharaMst> m_charaMst;
+    mutable optional<string> m_awakeSpriteName;
 };
 using CardMstListExtensions = MstListExtensions<CardMst>;
 
@@ -73,10 +79,12 @@ private:
     static Ids CardIds(const Rows& rows);
 };
 
-namespace CardMstExt {
+namespace CardMstExtensions {
 /// The empty text where there is no row.
 string GetCardNameIfNotNull(const Ptr<CardMst>& mst);
 string GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst);
-} // namespace CardMstExt
+/// The rows of the unit's idols, in list order; a card whose idol has no row counts as unit 0.
+List<Ptr<CardMst>> FindAllAtUnitId(const List<Ptr<CardMst>>& list, u32 unitId);
+} // namespace CardMstExtensions
 
 } // namespace kelm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "core/enums/param_type.h"
 #include "master/table.h"
 
@@ -15,14 +17,27 @@ struct CardLevelMst {
 };
 using CardLevelMstListExtensions = MstListExtensions<CardLevelMst>;
 
-/// Owned cards sit above the master tables, so there are no overloads taking a card here: a card asks with
-/// its own growth table (`CardData::GrowthTableId`), as its experience and level getters do.
+/// Anything that belongs to a growth table, such as an owned card.
+template <class Card>
+concept HasGrowthTable = requires(const Card& card) {
+    { card.GrowthTableId() } -> std::convertible_to<u32>;
+};
+
 struct CardLevelTable : MasterTable<CardLevelMst> {
     static Ptr<CardLevelMst> Find(u32 growthTableId, u32 level);
     /// 0 for a level that the growth table lacks.
     static u32 GetExp(u32 growthTableId, u32 level);
+    /// The same in the card's own growth table.
+    template <HasGrowthTable Card>
+    static u32 GetExp(const Card& cardData, u32 level) {
+        return GetExp(cardData.GrowthTableId(), level);
+    }
     /// The level that this much experience reaches, whatever a card's own cap; 0 below the first row.
     static u32 GetLevel(u32 growthTableId, u32 exp);
+    template <HasGrowthTable Card>
+    static u32 GetLevel(const Card& cardData, u32 exp) {
+        return GetLevel(cardData.GrowthTableId(), exp);
+    }
 };
 
 } // namespace kelm

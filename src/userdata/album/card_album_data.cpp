@@ -17,7 +17,8 @@ CardMemorialData::CardMemorialData(Ptr<CardMemorialDataP> data)
       m_storyMst(StoryTable::FindAtStoryId(StoryId())) {}
 
 Ptr<CardMst> CardMemorialData::CardMst() const {
-    return CardTable::FindAtCardId(CardId());
+    if (!m_cardMst) m_cardMst = CardTable::FindAtCardId(CardId());
+    return m_cardMst;
 }
 
 namespace {

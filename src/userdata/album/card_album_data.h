@@ -49,15 +49,21 @@ public:
     const Ptr<CardMemorialMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), StoryId, CardMemorialTerms, TermsValue)
     const Ptr<kelm::StoryMst>& StoryMst() const { return m_storyMst; }
+    /// The card's row, looked up on first use and kept once found.
     Ptr<kelm::CardMst> CardMst() const;
     KELM_FORWARD(OrEmpty(CardMst()), CharaId)
 
 private:
     Ptr<CardMemorialMst> m_mst;
     Ptr<kelm::StoryMst> m_storyMst;
+    mutable Ptr<kelm::CardMst> m_cardMst;
 };
 
 namespace CardMemorialDataExt {
+/// One memorial for each record, in order, made anew by every walk.
+inline auto ToWithMst(const List<CardMemorialDataP>& records) {
+    return ToWithMstOnDemand<CardMemorialData>(records);
+}
 /// The first memorial of the card, or none.
 Ptr<CardMemorialData> FindAtCardId(const PtrList<CardMemorialData>& list, u32 cardId);
 PtrList<CardMemorialData> FindAllAtCardId(const PtrList<CardMemorialData>& list, u32 cardId);

@@ -10,7 +10,7 @@ StoryData::StoryData(Ptr<StoryDataP> data)
     : SharedWrapper(std::move(data)), m_mst(StoryTable::FindOrFirst(&StoryMst::StoryId, Data().story_id)) {}
 
 StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst.StoryId}) {
-    m_isHave = false;
+    m_isInvalid = true;
 }
 
 void StoryData::SetIsNew(u8 newFlag) {
@@ -23,6 +23,8 @@ Ptr<CharaMst> StoryData::CharaMst() const {
     return row ? row->CharaMst() : nullptr;
 }
 
+inline namespace StoryDataExt {
+
 PtrList<StoryData> WhereAtStoryType(const PtrList<StoryData>& stories, STORY_TYPE type) {
     return FindAll(stories, [=](const Ptr<StoryData>& story) { return story->StoryType() == type; });
 }
@@ -31,19 +33,20 @@ PtrList<StoryData> ToListFromAdvIdList(const PtrList<StoryData>& stories, const 
     return Select(storyIds, [&](u32 id) { return FindAtId(stories, id); });
 }
 
+} // namespace StoryDataExt
+
 TopicData::TopicData(const TopicDataP& data) : TopicData(New<TopicDataP>(data)) {}
 
 TopicData::TopicData(Ptr<TopicDataP> data)
-    : SharedWrapper(std::move(data)), m_mst(TopicTable::FindAtTopicId(Data().topic_id)) {}
+    : SharedWrapper(std::move(data)), m_mst(TopicTable::FindAtTopicId(Data().topic_id)),
+      m_charaMst(m_mst ? CharaTable::FindAtCharaId(m_mst->CharaId) : nullptr) {}
 
 void TopicData::SetIsNew(u8 newFlag) {
     m_data->new_flag = newFlag;
     mChanged();
 }
 
-string TopicData::CharaFullName() const {
-    return OrEmpty(CharaTable::FindAtCharaId(CharaId())).FullName;
-}
+inline namespace TopicDataExt {
 
 bool IsNew(const PtrList<TopicData>& topics) {
     return Any(topics, [](const Ptr<TopicData>& topic) {
@@ -54,5 +57,7 @@ bool IsNew(const PtrList<TopicData>& topics) {
 PtrList<TopicData> ToListFromTopicIdList(const PtrList<TopicData>& topics, const List<u32>& topicIds) {
     return Select(topicIds, [&](u32 id) { return FindAtId(topics, id); });
 }
+
+} // namespace TopicDataExt
 
 } // namespace kelm

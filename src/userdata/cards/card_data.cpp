@@ -61,15 +61,15 @@ bool CardData::IsBestPositionLevelMax() const {
 }
 
 u32 CardData::ExpMaxPrev() const {
-    return CardLevelTable::GetExp(GrowthTableId(), Level());
+    return CardLevelTable::GetExp(*this, Level());
 }
 
 u32 CardData::ExpMaxNext() const {
-    return CardLevelTable::GetExp(GrowthTableId(), Level() + 1);
+    return CardLevelTable::GetExp(*this, Level() + 1);
 }
 
 u32 CardData::ExpMax() const {
-    return CardLevelTable::GetExp(GrowthTableId(), LevelMax());
+    return CardLevelTable::GetExp(*this, LevelMax());
 }
 
 float CardData::ExpAmount() const {

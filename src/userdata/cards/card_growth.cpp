@@ -35,8 +35,7 @@ u32 GetMixFabricExp(const CardData& base, const PtrList<CardData>& fabricCards,
 
 u32 GetMixLevel(const CardData& base, const PtrList<CardData>& fabricCards,
                 const PtrList<ItemData>& fabricItems) {
-    return CardLevelTable::GetLevel(base.GrowthTableId(),
-                                    base.Exp() + GetMixFabricExp(base, fabricCards, fabricItems));
+    return CardLevelTable::GetLevel(base, base.Exp() + GetMixFabricExp(base, fabricCards, fabricItems));
 }
 
 u32 GetTrainingChanceRank(const CardData& base, const PtrList<CardData>& fabricCards,

@@ -83,19 +83,22 @@ private:
     u32 m_chanceRank = 0;
 };
 
-struct TrainingResultData : CardGrowthResult {
-    TrainingResultData() = default;
+/// The chance ranks before and after a training, and the trained card.
+class TrainingResultData {
+public:
     /// Takes both ranks now, once the reply has set the card after.
-    TrainingResultData(const Ptr<kelm::CardData>& before, const Ptr<kelm::CardData>& after)
-        : CardGrowthResult{before, after}, OldParamData(*before), NowParamData(*after) {}
+    TrainingResultData(const kelm::CardData& before, Ptr<kelm::CardData> after)
+        : m_oldParamData(before), m_nowParamData(*after), m_cardData(std::move(after)) {}
 
+    const TrainingResultParamData& OldParamData() const { return m_oldParamData; }
+    const TrainingResultParamData& NowParamData() const { return m_nowParamData; }
     /// The card after the training.
-    const Ptr<kelm::CardData>& CardData() const { return NowCardData; }
-    u32 OldChanceRank() const { return OldParamData.ChanceRank(); }
-    u32 NowChanceRank() const { return NowParamData.ChanceRank(); }
+    const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
 
-    TrainingResultParamData OldParamData;
-    TrainingResultParamData NowParamData;
+private:
+    TrainingResultParamData m_oldParamData;
+    TrainingResultParamData m_nowParamData;
+    Ptr<kelm::CardData> m_cardData;
 };
 
 /// A card's values after a course.

@@ -97,7 +97,7 @@ void SendUpdateCardExp(u64 cardUniqId, u32 exp, Action<> onCompleted) {
     const auto setExp = [=] {
         ChangeCard(cardUniqId, [&](CardDataP& data, const CardData& card) {
             data.exp = exp;
-            data.level = static_cast<u16>(CardLevelTable::GetLevel(card.GrowthTableId(), exp));
+            data.level = static_cast<u16>(CardLevelTable::GetLevel(card, exp));
         });
     };
     SendOr(setExp, CHEAT_COMMAND::UPDATE_CARD_EXP, {cardUniqId, exp}, onCompleted);

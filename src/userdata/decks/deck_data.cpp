@@ -47,7 +47,7 @@ u32 IDeckData::TotalParam() const {
 }
 
 RANK IDeckData::Rank() const {
-    return DeckRankTable::GetRank(TotalParam());
+    return DeckRankTable::GetRank(AllCardList());
 }
 
 void MainDeckData::Edit(List<u64>& list, int index, u64 before, u64 after) {

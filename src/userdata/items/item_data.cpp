@@ -58,7 +58,8 @@ bool ItemData::IsFabric() const {
 }
 
 Ptr<ItemMixMst> ItemData::ItemMixMst() const {
-    return ItemMixTable::FindAtItemId(ItemId());
+    if (!m_itemMixMst) m_itemMixMst = ItemMixTable::FindAtItemId(ItemId());
+    return m_itemMixMst;
 }
 
 u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
@@ -68,16 +69,20 @@ u32 ItemData::GetMixFabricExp(PARAM_TYPE cardParamType) const {
 }
 
 Ptr<ItemTrainingMst> ItemData::ItemTrainingMst() const {
-    return ItemTrainingTable::FindAtItemId(ItemId());
+    if (!m_itemTrainingMst) m_itemTrainingMst = ItemTrainingTable::FindAtItemId(ItemId());
+    return m_itemTrainingMst;
 }
 
 Ptr<ItemTalentMst> ItemData::ItemTalentMst() const {
-    return ItemTalentTable::FindAtItemId(ItemId());
+    if (!m_itemTalentMst) m_itemTalentMst = ItemTalentTable::FindAtItemId(ItemId());
+    return m_itemTalentMst;
 }
 
 u32 ItemData::GetTalentRate(RARITY cardRarity) const {
     return SelectRarity(cardRarity, AddRateN(), AddRateR(), AddRateSr(), AddRateSsr());
 }
+
+inline namespace ItemDataExt {
 
 PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items) {
     return Select(items, &ItemData::Mst);
@@ -117,6 +122,8 @@ PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type) {
 PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData& data) {
     return FilterAndReverse(OrderByAtType(items, data.SortType()), data);
 }
+
+} // namespace ItemDataExt
 
 ItemBuffQuestData::ItemBuffQuestData(u32 questBuffId)
     : m_questBuffId(questBuffId), m_mst(ItemBuffQuestTable::FindAtQuestBuffId(questBuffId)) {}

@@ -22,22 +22,23 @@ using ItemSortData = SortData<ITEM_FILTER_FLAG, ItemSortType, ItemSortType::TYPE
 
 /// An owned stack of items. Values of a row that the item does not have read as 0 or empty. It points at the
 /// record it was made of, so whoever else holds that record sees its amount change; a copy holds its own.
-class ItemData : public PointingWrapper<ItemDataP>, public IItemData {
+class ItemData : public PointingWrapper<ItemDataP>, public IItemData, public IUniqId, public IId {
 public:
     explicit ItemData(const ItemDataP& data);
     explicit ItemData(Ptr<ItemDataP> data);
     ItemData(const ItemData& other) : ItemData(other.Data()) {}
     ItemData& operator=(const ItemData&) = delete;
 
-    u64 UniqId() const { return m_data->item_uniqid; }
+    u64 UniqId() const override { return m_data->item_uniqid; }
     u64 ItemUniqId() const { return m_data->item_uniqid; }
-    u32 Id() const { return m_data->item_id; }
+    u32 Id() const override { return m_data->item_id; }
     u32 ItemId() const { return m_data->item_id; }
     u32 Created() const { return m_data->created; }
 
     u32 Amount() const { return m_data->amount; }
     void SetAmount(u32 amount) { m_data->amount = amount; }
-    void Use() { m_data->amount -= IsEmpty() ? 0 : 1; }
+    /// One fewer; the callers spend from a stack that is not empty.
+    void Use() { --m_data->amount; }
     void Remove() { m_data->amount = 0; }
     bool IsEmpty() const { return m_data->amount == 0; }
     bool IsNotEmpty() const { return !IsEmpty(); }
@@ -46,8 +47,8 @@ public:
     static u32 AmountMax();
     /// Negative when the stack is over its limit.
     int FreeSpace() const { return static_cast<int>(AmountMax() - Amount()); }
-    /// Counted in 64 bits, so that a huge amount cannot wrap round to a small one.
-    bool IsOver(u32 added) const { return AmountMax() < u64{Amount()} + added; }
+    /// Whether the stack would pass its limit with `added` more, summed in u32.
+    bool IsOver(u32 added) const { return AmountMax() < Amount() + added; }
 
     /// Null for an unknown item.
     const Ptr<ItemMst>& Mst() const override { return m_mst; }
@@ -76,7 +77,6 @@ public:
     PARAM_TYPE ParamType() const;
     u32 StarAddAmount() const { return EffectNumber(1); }
     u32 QuestBuffId() const { return EffectNumber(0); }
-    /// Kept once found; while the item has no buff row it is looked for again at each call.
     Ptr<kelm::ItemBuffMst> ItemBuffMst() const;
     string BuffDetail() const;
 
@@ -101,7 +101,7 @@ public:
     bool IsMixAddExp() const { return MixType() == ITEM_MIX_TYPE::ADD_EXP; }
     bool IsMixPositionUp() const { return MixType() == ITEM_MIX_TYPE::POSITION_UP; }
     bool IsMixPositionChange() const { return MixType() == ITEM_MIX_TYPE::POSITION_CHANGE; }
-    /// Half as much again for a card of the item's own type, held at the largest u32 rather than wrapping.
+    /// Half as much again for a card of the item's own type, the product in u32.
     u32 GetMixFabricExp(PARAM_TYPE cardParamType) const;
 
     Ptr<kelm::ItemTrainingMst> ItemTrainingMst() const;
@@ -119,8 +119,14 @@ private:
     u32 EffectNumber(size_t index) const;
 
     Ptr<ItemMst> m_mst;
+    // Each kept once found; while the item has none, each read looks again.
     mutable Ptr<kelm::ItemBuffMst> m_itemBuffMst;
+    mutable Ptr<kelm::ItemMixMst> m_itemMixMst;
+    mutable Ptr<kelm::ItemTrainingMst> m_itemTrainingMst;
+    mutable Ptr<kelm::ItemTalentMst> m_itemTalentMst;
 };
+
+inline namespace ItemDataExt {
 
 PtrList<ItemMst> ToMstList(const PtrList<ItemData>& items);
 PtrList<ItemData> FindAllAtItemType(const PtrList<ItemData>& items, ITEM_TYPE type);
@@ -132,6 +138,15 @@ void SetAmountIfNotNull(const Ptr<ItemData>& item, u32 amount);
 u32 GetTotalMixFabricExp(const PtrList<ItemData>& items, PARAM_TYPE cardParamType);
 PtrList<ItemData> OrderByAtType(PtrList<ItemData> items, ItemSortType type);
 PtrList<ItemData> SortAtData(const PtrList<ItemData>& items, const ItemSortData& data);
+/// A stack for each record, in order.
+inline PtrList<ItemData> ToWithMst(const List<ItemDataP>& records) {
+    return kelm::ToWithMst<ItemData>(records);
+}
+/// What the growth requests send of their materials.
+inline List<u64> ToItemUniqIdList(const PtrList<ItemData>& items) {
+    return SelectUniqId(items);
+}
+} // namespace ItemDataExt
 
 /// A buff that an item has laid on the player's next course. Its row is the one its id had when it was made.
 class ItemBuffQuestData : public IId {

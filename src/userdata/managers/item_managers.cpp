@@ -77,12 +77,12 @@ namespace MngItemData {
 static PtrList<ItemData> g_list;
 
 void OnRecvItemInsertR(const kelm::List<ItemDataP>& items) {
-    AddRange(g_list, ToWithMst<ItemData>(items));
+    AddRange(g_list, ItemDataExt::ToWithMst(items));
 }
 
 void OnRecvItemUpdateR(const kelm::List<ItemUpdateDataP>& updates) {
     for (const ItemUpdateDataP& update : updates)
-        if (const auto stack = FindAtUniqId(g_list, update.item_uniqid)) stack->SetAmount(update.amount);
+        SetAmountIfNotNull(FindAtUniqId(g_list, update.item_uniqid), update.amount);
 }
 
 static void OnRemove(const RecvItemRemoveR& push) {

@@ -77,18 +77,17 @@ void SendMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards
                                                             : MIX_SUCCESS_TYPE::NORMAL);
         onCompleted(result);
     };
-    Protocol::send_mix_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
-                            ServerErrors::OnCardError);
+    Protocol::send_mix_card(base->UniqId(), SelectUniqId(fabricCards), ToItemUniqIdList(fabricItems),
+                            onSuccess, ServerErrors::OnCardError);
 }
 
 void SendTrainingCard(const Ptr<CardData>& base, const PtrList<CardData>& fabricCards,
                       const PtrList<ItemData>& fabricItems, Action<Ptr<TrainingResultData>> onCompleted) {
-    const auto onSuccess = [=, result = BeginGrowth<TrainingResultData>(base)] {
+    const auto onSuccess = [=, old = New<CardData>(*base)] {
         Remove(fabricCards);
-        *result = TrainingResultData(result->OldCardData, base);
-        onCompleted(result);
+        onCompleted(New<TrainingResultData>(*old, base));
     };
-    Protocol::send_training_card(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems),
+    Protocol::send_training_card(base->UniqId(), SelectUniqId(fabricCards), ToItemUniqIdList(fabricItems),
                                  onSuccess, ServerErrors::OnCardError);
 }
 
@@ -102,8 +101,8 @@ void SendTalentMixCard(const Ptr<CardData>& base, const PtrList<CardData>& fabri
         Remove(fabricCards);
         onCompleted(New<TalentMixResultData>(old, base, info->success_type));
     };
-    Protocol::send_talent_mix(base->UniqId(), SelectUniqId(fabricCards), SelectUniqId(fabricItems), onSuccess,
-                              ServerErrors::OnCardError);
+    Protocol::send_talent_mix(base->UniqId(), SelectUniqId(fabricCards), ToItemUniqIdList(fabricItems),
+                              onSuccess, ServerErrors::OnCardError);
 }
 
 void SendSellCard(const PtrList<CardData>& cards, Action<> onCompleted) {
