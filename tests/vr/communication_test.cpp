@@ -1,4 +1,6 @@
 #include "doors/vr_lesson_scenes.h"
+#include "master/vr/vr.h"
+#include "support/tones.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "vr/communication/vr_communication_scene.h"
 #include "vr/rig/gazer.h"
@@ -34,6 +36,51 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
     SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);
     scene->GetSceneObject()->DestroyImmediate();
+}
+
+// Opened by itself, the scene takes the first line of idol 1: voice cue sheet, cue, delay, holding model.
+class VrCommunicationLineTest : public VrCommunicationTest {
+protected:
+    void OpenWithDelay(string_view delay) {
+        VrCommunicationSceneTable::LoadFromCsv(
+            fmt::format("2,902,[0/0/-1],VOICE_COMMON_002,COMMENT_GP_001,0,0,0\n"
+                        "1,902,[1/2/3],VOICE_COMMON_001,COMMENT_GP_001,{},0,0",
+                        delay));
+        AddSheet("VOICE_COMMON_001", test::ToneBank({"COMMENT_GP_001"}, "GAME_VOICE", List<float>(4, 0.1f)));
+        scene = Open<CountedCommunication>("VrCommunicationScene", "CountedCommunication");
+        scene->OnStart();
+    }
+    ~VrCommunicationLineTest() override {
+        if (scene) scene->GetSceneObject()->DestroyImmediate();
+    }
+
+    Ref<CountedCommunication> scene;
+};
+
+TEST_F(VrCommunicationLineTest,
+       HerLineStartsAtOnceWithoutDelayFromHerHeadAndTheShowLastsHerMotionLessASecond) {
+    OpenWithDelay("0");
+    const Ref<VrCameraManager> rig =
+        scene->GetSceneObject()->FindDeep("rig", true)->GetComponent<VrCameraManager>();
+    EXPECT_EQ(rig->CameraRoot()->GetPosition(), Vec3(1, 2, 3));
+    const Ref<SoundSource>& voice = scene->VrIdolModel()->VoiceObject();
+    EXPECT_EQ(std::tuple(voice->CueSheet, voice->CueName, voice->Use3dPositioning),
+              std::tuple("VOICE_COMMON_001", "COMMENT_GP_001", true))
+        << "played as the delayed-sound player starts";
+    EXPECT_NEAR(scene->EndingTime() - float(Time::Now()), scene->VrIdolModel()->GetAnimationLength() - 1,
+                0.001f);
+    scene->OnEnd(false);
+    EXPECT_NEAR(SecondsUntil([&] { return scene->returned > 0; }), 0.75f + 2, 0.05f);
+    EXPECT_EQ(scene->returned, 1);
+}
+
+TEST_F(VrCommunicationLineTest, SayingGoodbyeBeforeHerDelayEndsTheSceneWithoutAWord) {
+    OpenWithDelay("2");
+    StepSeconds(0.5f);
+    scene->OnEnd(true);
+    SecondsUntil([&] { return scene->returned > 0; });
+    EXPECT_EQ(scene->returned, 1);
+    EXPECT_EQ(scene->VrIdolModel()->VoiceObject()->CueName, "") << "never given her line";
 }
 
 } // namespace

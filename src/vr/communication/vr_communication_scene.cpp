@@ -15,6 +15,11 @@ namespace kelm::vr {
 
 KELM_COMPONENT(VrCommunicationScene)
 
+namespace {
+/// Where the viewer stands before her when there is no row to say: a line's usual place.
+const List<float> lineCameraPosition{0, 0, -1};
+} // namespace
+
 void VrCommunicationScene::OnInit(Action<> onCompleted) {
     const optional<VrCommunicationSceneData> data = VrCommunicationDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
@@ -27,7 +32,7 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
     }
     m_onBack = data ? data->m_onBack : VrCommunicationSceneData().m_onBack;
-    SetCameraPosition(m_mst ? m_mst->CameraPosition : m_cameraPosition);
+    SetCameraPosition(m_mst ? m_mst->CameraPosition : lineCameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
