@@ -1,5 +1,9 @@
+#include "core/kelm_utils.h"
+#include "core/time_scale_utils.h"
 #include "doors/vr_lesson_scenes.h"
 #include "master/vr/vr.h"
+#include "model3d/graphics/graphics_settings.h"
+#include "platform/scene/frame.h"
 #include "support/tones.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "vr/communication/vr_communication_scene.h"
@@ -41,14 +45,20 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
 // Opened by itself, the scene takes the first line of idol 1: voice cue sheet, cue, delay, holding model.
 class VrCommunicationLineTest : public VrCommunicationTest {
 protected:
-    void OpenWithDelay(string_view delay) {
+    void OpenWithDelay(string_view delay, bool isStarted = true) {
         VrCommunicationSceneTable::LoadFromCsv(
             fmt::format("2,902,[0/0/-1],VOICE_COMMON_002,COMMENT_GP_001,0,0,0\n"
                         "1,902,[1/2/3],VOICE_COMMON_001,COMMENT_GP_001,{},0,0",
                         delay));
         AddSheet("VOICE_COMMON_001", test::ToneBank({"COMMENT_GP_001"}, "GAME_VOICE", List<float>(4, 0.1f)));
         scene = Open<CountedCommunication>("VrCommunicationScene", "CountedCommunication");
-        scene->OnStart();
+        if (isStarted) scene->OnStart();
+    }
+    static void Interrupt() {
+        Frame::SetApplicationPaused(true);
+        StepFrames();
+        Frame::SetApplicationPaused(false);
+        StepFrames();
     }
     ~VrCommunicationLineTest() override {
         if (scene) scene->GetSceneObject()->DestroyImmediate();
@@ -81,6 +91,33 @@ TEST_F(VrCommunicationLineTest, SayingGoodbyeBeforeHerDelayEndsTheSceneWithoutAW
     SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);
     EXPECT_EQ(scene->VrIdolModel()->VoiceObject()->CueName, "") << "never given her line";
+}
+
+// An interruption outside the show, while loading or once ended, opens no dialog and stops no clock.
+TEST_F(VrCommunicationLineTest, AnInterruptionOutsideTheShowPausesNothing) {
+    OpenWithDelay("0", false);
+    Interrupt();
+    EXPECT_EQ(TimeScaleUtils::Value(), 1) << "loading";
+    scene->OnStart();
+    scene->OnEnd(true);
+    Interrupt();
+    EXPECT_EQ(TimeScaleUtils::Value(), 1) << "ended";
+}
+
+// Whatever the VR scene set, its end gives the menus back their own conditions.
+TEST_F(VrCommunicationLineTest, TheMenusConditionsComeBackWithTheScenesEnd) {
+    KelmUtils::FpsToMenu();
+    const int menuRate = KelmUtils::TargetFrameRate();
+    OpenWithDelay("0");
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60);
+    EXPECT_FALSE(KelmUtils::IsScreenSleepAllowed());
+    EXPECT_NE(KelmUtils::RequestedOrientation(), KelmUtils::ScreenOrientation::AutoRotation);
+    EXPECT_EQ(GraphicsSettings::GetQuality(), GraphicsSettings::QualityTypes::High);
+    std::exchange(scene, nullptr)->GetSceneObject()->DestroyImmediate();
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), menuRate);
+    EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
+    EXPECT_EQ(KelmUtils::RequestedOrientation(), KelmUtils::ScreenOrientation::AutoRotation);
+    EXPECT_EQ(GraphicsSettings::GetQuality(), GraphicsSettings::QualityTypes::Medium);
 }
 
 } // namespace
