@@ -156,6 +156,15 @@ TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
     }
 }
 
+// Music that is due after the show has ended is not started.
+TEST_F(VrLiveShowTest, MusicDueAfterTheEndNeverStarts) {
+    OpenLive([](MusicMst& music) { music.DelayTime = 1; });
+    live->OnStart();
+    live->OnEnd(true);
+    SecondsUntil([] { return false; }, 2);
+    EXPECT_FALSE(live->IsPlayingBgm());
+}
+
 // The way back that the record carries is taken once, after the end fade and two seconds.
 TEST_F(VrLiveShowTest, ALiveLeavesByItsRecordsOwnWayBack) {
     const Ptr<MusicMst> music = MusicTable::First();

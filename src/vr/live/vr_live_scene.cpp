@@ -106,8 +106,7 @@ void VrLiveScene::OnStart() {
         model->PlayAnimation(0);
     });
     SetupButtons(m_ctrlMode);
-    const Ptr<kelm::vr::VrIdolModel> first = VrIdolModel();
-    SetEndingTime(first ? first->GetAnimationLength() - 1 : m_musicMst->Length);
+    SetEndingTime(VrIdolModel()->GetAnimationLength() - 1);
     StartDistanceFade(m_distanceFade);
     LiveTimeManager::SetInstance(m_timeData);
     LiveTimeManager::ResetTime();
@@ -170,8 +169,6 @@ void VrLiveScene::StartEndTask(bool) {
 void VrLiveScene::DoOnDestroy() {
     VrSceneBase::DoOnDestroy();
     LocalSystemScene::SetTouchGestureActive(false);
-    LiveTimeManager::Pause(false);
-    LiveTimeManager::SetInstance(nullptr);
 }
 
 } // namespace kelm::vr
