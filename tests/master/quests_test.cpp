@@ -291,6 +291,21 @@ TEST(Vr, ModeHelpersTakeExactNamesAndNameNoMemberPastTheCount) {
               (List<VR_CONTROL_MODE>{VR_CONTROL_MODE::NORMAL, VR_CONTROL_MODE::GYRO_AND_SWIPE}));
 }
 
+TEST(Vr, CommunicationRowsAreFoundByExactDelayAndByACueWithALineBreak) {
+    VrCommunicationSceneTable::LoadFromCsv("1,1,,S,a<br>b,1.5,,\n1,2,,S,c,1.50001,,");
+    EXPECT_EQ(
+        VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(), 1.5f)
+            ->CharaMotionId,
+        1u);
+    EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(),
+                                                                          1.50001f)
+                  ->CharaMotionId,
+              2u);
+    EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceCue(VrCommunicationSceneTable::List(), "a\nb")
+                  ->CharaMotionId,
+              1u);
+}
+
 TEST(Vr, LessonModesReadByNameInAnyCaseOrByNumberAndCameraPositionsWithOrWithoutBrackets) {
     VrLessonTable::LoadFromCsv("dance_lesson,2\n\n2,3\nSKATING,4\n");
     ASSERT_EQ(VrLessonTable::List().size(), 3u);
