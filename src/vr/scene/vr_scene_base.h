@@ -85,7 +85,6 @@ protected:
     const Ref<SoundDelayManager>& SoundPlayer() const { return m_soundPlayer; }
 
     VR_CONTROL_MODE m_dummyCtrlMode = VR_CONTROL_MODE::NORMAL;
-    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
 
 private:
     void OnApplicationPause(bool paused) override { paused ? OnSuspend() : OnResume(); }
@@ -102,6 +101,12 @@ private:
 
     State m_state = State::Initialize;
     float m_endingTime = 30;
+
+protected:
+    /// Set by the scene as it begins.
+    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
+
+private:
     List<Ptr<kelm::vr::VrIdolModel>> m_vrIdolModels;
     Ref<SoundSource> m_bgmHandle;
     string m_bgmCueSheetName;
