@@ -42,6 +42,38 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
     scene->GetSceneObject()->DestroyImmediate();
 }
 
+// Opened by itself, the scene shows the idol that its layout names, whoever leads the deck, in the line that
+// it counts to among hers in file order. An idol without a character row or a line stands at the stand-in
+// place, as the first character.
+TEST_F(VrCommunicationTest, OpenedByItselfItTakesTheCountedLineOfItsIdol) {
+    VrCommunicationSceneTable::LoadFromCsv("1,902,[1/1/1],VOICE_A,CUE_A,0,0,0\n"
+                                           "2,902,[9/9/9],VOICE_B,CUE_B,0,0,0\n"
+                                           "1,902,[2/2/2],VOICE_C,CUE_C,0,0,0\n");
+    const struct {
+        string charaId, commId;
+        Vec3 camera;
+        u32 idol;
+    } cases[] = {{"1", "2", {2, 2, 2}, 1},
+                 {"1", "1", {1, 1, 1}, 1},
+                 {"2", "1", {9, 9, 9}, 2},
+                 {"999", "1", {0, 0, -1}, 1}};
+    for (const auto& [charaId, commId, camera, idol] : cases) {
+        SCOPED_TRACE(charaId + " " + commId);
+        const Ref<CountedCommunication> scene =
+            Open<CountedCommunication>("VrCommunicationScene", "CountedCommunication", [&](string& layout) {
+                for (const auto& [key, value] :
+                     {std::pair(string("charaId=\"1\""), "charaId=\"" + charaId + "\""),
+                      std::pair(string("commId=\"1\""), "commId=\"" + commId + "\"")})
+                    layout.replace(layout.find(key), key.size(), value);
+            });
+        const Ref<VrCameraManager> rig =
+            scene->GetSceneObject()->FindDeep("rig", true)->GetComponent<VrCameraManager>();
+        EXPECT_EQ(rig->CameraRoot()->GetPosition(), camera);
+        EXPECT_EQ(scene->VrIdolModel()->IdolModel()->CreateParam()->CharaId, idol);
+        scene->GetSceneObject()->DestroyImmediate();
+    }
+}
+
 // Opened by itself, the scene takes the first line of idol 1: voice cue sheet, cue, delay, holding model.
 class VrCommunicationLineTest : public VrCommunicationTest {
 protected:
@@ -53,12 +85,6 @@ protected:
         AddSheet("VOICE_COMMON_001", test::ToneBank({"COMMENT_GP_001"}, "GAME_VOICE", List<float>(4, 0.1f)));
         scene = Open<CountedCommunication>("VrCommunicationScene", "CountedCommunication");
         if (isStarted) scene->OnStart();
-    }
-    static void Interrupt() {
-        Frame::SetApplicationPaused(true);
-        StepFrames();
-        Frame::SetApplicationPaused(false);
-        StepFrames();
     }
     ~VrCommunicationLineTest() override {
         if (scene) scene->GetSceneObject()->DestroyImmediate();
@@ -91,6 +117,36 @@ TEST_F(VrCommunicationLineTest, SayingGoodbyeBeforeHerDelayEndsTheSceneWithoutAW
     SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);
     EXPECT_EQ(scene->VrIdolModel()->VoiceObject()->CueName, "") << "never given her line";
+}
+
+// The exit button acts once: a second press while the show ends starts no second end.
+TEST_F(VrCommunicationLineTest, TheExitButtonPressedTwiceEndsTheShowOnce) {
+    OpenWithDelay("0");
+    const Action<> exit = scene->Buttons()->ExitButtonEvent();
+    exit();
+    StepFrames();
+    exit();
+    SecondsUntil([] { return false; }, 0.75f + 2 + 1);
+    EXPECT_EQ(scene->returned, 1);
+}
+
+// Paused a second into her line, she goes on from that second once the player carries on, and the show
+// keeps the time it had left.
+TEST_F(VrCommunicationLineTest, AfterAnInterruptionHerLineGoesOnWhereHerMotionIs) {
+    OpenWithDelay("0");
+    SecondsUntil([&] { return scene->IsRunning(); });
+    SecondsUntil([] { return false; }, 1);
+    const Ref<SoundSource> voice = scene->VrIdolModel()->VoiceObject();
+    const float left = scene->EndingTime() - float(Time::Now());
+    Interrupt();
+    EXPECT_EQ(TimeScaleUtils::Value(), 0);
+    EXPECT_NE(voice->Status(), SoundStatus::Playing);
+    SecondsUntil([] { return false; }, 3);
+    Resume();
+    EXPECT_EQ(TimeScaleUtils::Value(), 1);
+    EXPECT_NEAR(scene->EndingTime() - float(Time::Now()), left, 3 * TEST_FRAME_SECONDS);
+    EXPECT_EQ(voice->CueName, "COMMENT_GP_001");
+    EXPECT_NEAR(voice->TimeMs(), 1000, 150) << "not from the start";
 }
 
 // An interruption outside the show, while loading or once ended, opens no dialog and stops no clock.

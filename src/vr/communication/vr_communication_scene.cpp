@@ -47,29 +47,29 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
     }
     idol->SetInitialMotion(motion);
-    IdolModels()->CreateLoadListForVrScene({idol}, motion);
+    m_idolModelMngr->CreateLoadListForVrScene({idol}, motion);
     if (!m_mst) return onCompleted();
     SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
 }
 
 void VrCommunicationScene::OnStart() {
     SetupButtons(m_ctrlMode);
-    Buttons()->GetExitButton()->EnableCommuLabel();
+    m_buttonRoot->GetExitButton()->EnableCommuLabel();
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     if (model) model->SetRotation(180);
     if (m_mst) {
-        SoundPlayer()->Init(m_mst->VoiceDelayTime);
-        SoundPlayer()->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
+        m_soundPlayer->Init(m_mst->VoiceDelayTime);
+        m_soundPlayer->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
         // A resume reports the delay again, and the voice starts where the motion has got to.
-        SoundPlayer()->m_onPause = Weak(this, [this](bool pause) {
+        m_soundPlayer->m_onPause = Weak(this, [this](bool pause) {
             if (pause) StopVoice(0, [] {});
         });
-        SoundPlayer()->Play();
+        m_soundPlayer->Play();
     }
     if (model) model->PlayAnimation(0);
     // Her line lasts as long as its motion; without one she stands there for the scene's own time.
     if (m_mst && model) SetEndingTime(model->GetAnimationLength() - 1);
-    CameraManager()->StartingInit();
+    m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }
 

@@ -67,15 +67,6 @@ void VrSceneBase::SetupIdolModel() {
     for (const Ref<IdolModel>& model : models) m_vrIdolModels.push_back(New<kelm::vr::VrIdolModel>(model));
 }
 
-void VrSceneBase::StartDistanceFade(const Ref<DistanceFade>& fade) const {
-    fade->SetBaseTransform(m_cameraMngr->CameraRoot());
-    List<Ref<SceneNode>> faces;
-    for (const Ref<Transform>& face : m_idolModelMngr->GetBoneTransforms(IdolBone::Type::FaceCollider))
-        faces.push_back(face);
-    fade->SetTargets(std::move(faces));
-    fade->SetActive(true);
-}
-
 void VrSceneBase::DoUpdate() {
     if (IsRunning() && Time::Now() >= m_endingTime) OnEnd(false);
 }
