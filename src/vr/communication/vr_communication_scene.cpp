@@ -54,7 +54,6 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
 
 void VrCommunicationScene::OnStart() {
     SetupButtons(m_ctrlMode);
-    m_buttonRoot->GetExitButton()->EnableCommuLabel();
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     if (model) model->SetRotation(180);
     if (m_mst) {
