@@ -1,9 +1,12 @@
+#include "app/system/local_system_scene.h"
 #include "core/kelm_utils.h"
 #include "core/time_scale_utils.h"
 #include "doors/vr_lesson_scenes.h"
 #include "master/vr/vr.h"
 #include "model3d/graphics/graphics_settings.h"
 #include "platform/scene/frame.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/touch_gesture.h"
 #include "support/tones.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "vr/communication/vr_communication_scene.h"
@@ -40,6 +43,30 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
     SecondsUntil([&] { return scene->returned > 0; });
     EXPECT_EQ(scene->returned, 1);
     scene->GetSceneObject()->DestroyImmediate();
+}
+
+// Loaded as a scene is, it starts its show on its own. Its buttons are drawn by the camera that every
+// screen's widgets share, so its end must leave that camera's taps to the widgets: a tap on a menu's button
+// afterwards is no gesture.
+TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWidgets) {
+    const Ref<TouchGesture> gesture = LocalSystemScene::GetTouchGesture();
+    Build(R"(<Canvas><Widget name="menuButton" size="200 200" with="Collider"/></Canvas>)");
+    StepFrames();
+    const Vec2 onTheButton = Canvas::DesignToScreen(Vec2(0));
+    ASSERT_TRUE(gesture->IsUITouch(onTheButton));
+    VrCommunicationDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
+                                   .m_cardData = MngDeckData::CenterCardData(),
+                                   .m_vrMst = {}});
+    const Ref<CountedCommunication> scene =
+        Build(CountedLayout("VrCommunicationScene", "CountedCommunication"))
+            ->GetComponent<CountedCommunication>();
+    bool isLoaded = false;
+    scene->DoLoadContent([&] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
+    EXPECT_TRUE(scene->IsRunning());
+    ASSERT_EQ(scene->VrIdolModels().size(), 1u);
+    scene->GetSceneObject()->DestroyImmediate();
+    EXPECT_TRUE(gesture->IsUITouch(onTheButton));
 }
 
 // Opened by itself, the scene shows the idol that its layout names, whoever leads the deck, in the line that

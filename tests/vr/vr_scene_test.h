@@ -21,6 +21,7 @@ namespace kelm::vr {
 template <class Scene>
 class CountedReturn : public Scene {
 public:
+    using Scene::DoLoadContent;
     using Scene::m_bgmHandle;
     using Scene::m_idolModelMngr;
     const Ref<ButtonRoot>& Buttons() const { return this->m_buttonRoot; }

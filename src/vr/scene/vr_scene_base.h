@@ -76,7 +76,9 @@ protected:
     VR_CONTROL_MODE m_dummyCtrlMode = VR_CONTROL_MODE::NORMAL;
     Ref<ButtonRoot> m_buttonRoot;
     Ref<VrCameraManager> m_cameraMngr;
-    /// Without one, the camera of the scene's canvas.
+    /// None while the buttons are drawn by the camera that every screen's widgets share: the local system
+    /// scene registers that one for good, and a scene that unregistered it would hand the menus' taps to the
+    /// gestures.
     OptionalRef<Camera> m_uiCamera;
     Ref<IdolModelManager> m_idolModelMngr;
     float m_musicVolume = 0.5f, m_voiceVolume = 0.5f;
