@@ -6,6 +6,8 @@
 #include "master/live/music.h"
 #include "master/live/stage.h"
 #include "master/sound/sound.h"
+#include "model3d/stage/axis_billboard.h"
+#include "model3d/stage/stage_model.h"
 #include "platform/scene/rotation.h"
 #include "support/player_test.h"
 #include "support/tones.h"
@@ -36,6 +38,12 @@ public:
 KELM_COMPONENT(LeavingLive)
 
 namespace {
+
+string Repeat(string_view text, size_t times) {
+    string repeated;
+    for (size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
 
 using VrLiveTest = OfflinePlayerTest;
 
@@ -195,6 +203,35 @@ TEST_F(VrLiveShowTest, TheSkipButtonStopsTheFirstIdolsVoiceAndHidesItself) {
     skip->GetComponent<UIButtonEvent>()->mReleased();
     EXPECT_TRUE(first->IsVoiceEnd());
     EXPECT_FALSE(skip->IsActiveSelf());
+}
+
+// The stage's billboards turn to the two eyes in the headset and to the single view in hand.
+TEST_F(VrLiveShowTest, TheStagesBillboardsFaceTheViewThatDraws) {
+    OpenLive([](MusicMst&) {});
+    live->OnStart();
+    const Ref<StageModel> stage =
+        live->GetSceneObject()->GetComponentInChildren<LiveStageManager>()->GetMainStageModel();
+    const List<Ref<AxisBillboard>> billboards = stage->GetComponentsInChildren<AxisBillboard>();
+    ASSERT_FALSE(billboards.empty());
+    const Ref<VrCameraManager> rig =
+        live->GetSceneObject()->FindDeep("rig", true)->GetComponent<VrCameraManager>();
+    const auto [left, right] = rig->GetVrEngineCamera();
+    const Ref<Camera> mono = rig->GetNoVrEngineCamera();
+    const auto faced = [&] {
+        string seen;
+        for (const Ref<AxisBillboard>& billboard : billboards)
+            for (const auto& [name, camera] :
+                 {std::pair("L", left), std::pair("R", right), std::pair("M", mono)})
+                if (billboard->FindCamera(*camera)) seen += name;
+        return seen;
+    };
+    live->EnableVrMode();
+    EXPECT_EQ(faced(), Repeat("LR", billboards.size()));
+    live->EnableSwipeMode();
+    EXPECT_EQ(faced(), Repeat("M", billboards.size()));
+    live->EnableVrMode();
+    live->EnableGyroMode();
+    EXPECT_EQ(faced(), Repeat("M", billboards.size()));
 }
 
 // Music that is due after the show has ended is not started.
