@@ -1,3 +1,4 @@
+#include "core/enums/vr_control_mode.h"
 #include "core/sequence.h"
 #include "master/charas/chara.h"
 #include "master/events/login_bonus.h"
@@ -294,10 +295,43 @@ TEST(LoginBonus, ShowsItsTermInServerTime) {
     EXPECT_EQ(LoginBonusTable::First()->TermStr(), "2017/3/31 - 2017/4/1");
 }
 
-TEST(Vr, ReleasesASceneAtItsFanNumber) {
-    VrCommunicationSceneTable::LoadFromCsv("2,1,,,,,,0\n1,7,,,,,,500");
-    EXPECT_FALSE(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 499));
-    EXPECT_EQ(VrCommunicationSceneTable::FindReleasedVrMstAtRandom(1, 500)->CharaMotionId, 7u);
+TEST(Vr, ModeHelpersTakeExactNamesAndNameNoMemberPastTheCount) {
+    using enum VR_MODE;
+    const std::pair<string_view, VR_MODE> modes[] = {{"DANCE_LESSON", DANCE_LESSON},
+                                                     {"COMMUNICATION", COMMUNICATION},
+                                                     {"dance_lesson", NONE},
+                                                     {"SIZEOF", NONE},
+                                                     {"", NONE}};
+    for (const auto& [text, mode] : modes) EXPECT_EQ(VrModeUtils::FromString(text), mode) << text;
+    EXPECT_EQ(VrModeUtils::ToLower(KARAOKE_LESSON), "karaoke_lesson");
+    EXPECT_EQ(std::tuple(VrModeUtils::ToLower(SIZEOF), VrModeUtils::ToUpper(SIZEOF),
+                         VrModeUtils::ToComment(SIZEOF)),
+              std::tuple("_ERROR", "", ""));
+    EXPECT_EQ(VrModeUtils::List(), (List<VR_MODE>{NONE, DANCE_LESSON, KARAOKE_LESSON, COMMUNICATION}));
+    EXPECT_EQ(VrModeUtils::ListWithoutNone(), (List<VR_MODE>{DANCE_LESSON, KARAOKE_LESSON, COMMUNICATION}));
+
+    const std::pair<string_view, VR_CONTROL_MODE> controls[] = {
+        {"GYRO_AND_SWIPE", VR_CONTROL_MODE::GYRO_AND_SWIPE},
+        {"gyro_and_swipe", VR_CONTROL_MODE::NORMAL},
+        {"SIZEOF", VR_CONTROL_MODE::NORMAL}};
+    for (const auto& [text, mode] : controls) EXPECT_EQ(VrControlModeUtils::FromString(text), mode) << text;
+    EXPECT_EQ(VrControlModeUtils::ListWithoutNone(),
+              (List<VR_CONTROL_MODE>{VR_CONTROL_MODE::NORMAL, VR_CONTROL_MODE::GYRO_AND_SWIPE}));
+}
+
+TEST(Vr, CommunicationRowsAreFoundByExactDelayAndByACueWithALineBreak) {
+    VrCommunicationSceneTable::LoadFromCsv("1,1,,S,a<br>b,1.5,,\n1,2,,S,c,1.50001,,");
+    EXPECT_EQ(
+        VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(), 1.5f)
+            ->CharaMotionId,
+        1u);
+    EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(),
+                                                                          1.50001f)
+                  ->CharaMotionId,
+              2u);
+    EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceCue(VrCommunicationSceneTable::List(), "a\nb")
+                  ->CharaMotionId,
+              1u);
 }
 
 TEST(Vr, LessonModesReadByNameInAnyCaseOrByNumberAndCameraPositionsWithOrWithoutBrackets) {

@@ -2,6 +2,7 @@
 #include "protocol/messages/load.h"
 #include "support/player_test.h"
 #include "userdata/cards/chara_data.h"
+#include "userdata/cards/vr_communication_release.h"
 #include "userdata/managers/mng_ability_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/managers/mng_costume_data.h"
@@ -132,6 +133,34 @@ TEST_F(CharaDataTest, WithNoIdolListedTheFavouriteIsABlankRecordShowingTheFirstR
     ASSERT_TRUE(favourite);
     EXPECT_EQ(favourite->CharaId(), 0u);
     EXPECT_EQ(favourite->FullName(), "Mio Hill");
+}
+
+TEST_F(CharaDataTest, AnIdolsCommunicationScenesAreReleasedByHerOwnFansInFileOrder) {
+    // Idol, motion, camera, cue sheet, cue, delay, holding model, release fans.
+    VrCommunicationSceneTable::LoadFromCsv("1,5,,,,,,0\n2,6,,,,,,0\n1,7,,,,,,500\n1,8,,,,,,501");
+    const auto motions = [](const VrCommunicationSceneTable::Rows& rows) {
+        List<u32> ids;
+        for (const auto& row : rows) ids.push_back(row->CharaMotionId);
+        return ids;
+    };
+    const auto released = [&](u32 fans) {
+        return motions(FindAllReleasedVrMst(VrCommunicationSceneTable::List(),
+                                            CharaData(CharaDataP{.chara_id = 1, .sum_fan_number = fans})));
+    };
+    EXPECT_EQ(released(499), List<u32>{5});
+    EXPECT_EQ(released(500), (List<u32>{5, 7}));
+
+    MngCharaData::Clear();
+    MngCharaData::OnRecvCharaInsertR(
+        {{.chara_id = 2, .sum_fan_number = 0}, {.chara_id = 1, .sum_fan_number = 600}});
+    for (int draw = 0; draw < 20; ++draw) {
+        const auto row = FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->CharaId, 1u);
+    }
+    EXPECT_EQ(FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 2)->CharaMotionId, 6u);
+    EXPECT_FALSE(FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 3));
+    MngCharaData::Clear();
 }
 
 } // namespace

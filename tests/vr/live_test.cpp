@@ -6,6 +6,8 @@
 #include "master/live/music.h"
 #include "master/live/stage.h"
 #include "master/sound/sound.h"
+#include "model3d/stage/axis_billboard.h"
+#include "model3d/stage/stage_model.h"
 #include "platform/scene/rotation.h"
 #include "support/player_test.h"
 #include "support/tones.h"
@@ -29,13 +31,19 @@ KELM_COMPONENT(CountedLive)
 /// Leaves as the live itself does.
 class LeavingLive : public VrLiveScene {
 public:
-    using VrLiveScene::IdolModels;
+    using VrLiveScene::m_idolModelMngr;
     using VrLiveScene::OnInit;
     using VrLiveScene::OnStart;
 };
 KELM_COMPONENT(LeavingLive)
 
 namespace {
+
+string Repeat(string_view text, size_t times) {
+    string repeated;
+    for (size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
 
 using VrLiveTest = OfflinePlayerTest;
 
@@ -88,8 +96,7 @@ protected:
 
     void OpenLive(const std::function<void(MusicMst&)>& change) {
         const Ptr<MusicMst> music = New<MusicMst>(*MusicTable::First());
-        BgmTable::LoadFromCsv(music->VrBgmType + ",VR_LIVE,song,\n");
-        AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
+        AddSongMusic(*music);
         change(*music);
         VrLiveDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
                               .m_cardData = MngDeckData::MainDeckData()->CardListWithoutNull(),
@@ -99,6 +106,12 @@ protected:
         live = Open<CountedLive>("VrLiveScene", "CountedLive");
         ASSERT_TRUE(StepUntil([this] { return isLoaded; })) << "its points, stage and calls";
         ASSERT_FALSE(live->VrIdolModels().empty());
+    }
+
+    /// The song's VR music, the tone; the song's own music is not to be downloaded.
+    void AddSongMusic(const MusicMst& music) {
+        BgmTable::LoadFromCsv(music.VrBgmType + ",VR_LIVE,song,\n");
+        AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
     }
 
     Ref<CountedLive> live;
@@ -156,11 +169,84 @@ TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
     }
 }
 
+// Paused a second into the music, the song goes on from that second once the player carries on, with the
+// dance, and the show keeps the time it had left.
+TEST_F(VrLiveShowTest, AfterAnInterruptionTheMusicGoesOnWhereTheDanceIs) {
+    OpenLive([](MusicMst& music) { music.DelayTime = 0; });
+    live->OnStart();
+    SecondsUntil([] { return false; }, 1);
+    ASSERT_TRUE(live->m_bgmHandle);
+    const float left = live->EndingTime() - float(Time::Now());
+    const float danced = live->VrIdolModel()->GetAnimationElapsed();
+    Interrupt();
+    EXPECT_NE(live->m_bgmHandle->Status(), SoundStatus::Playing) << "stopped while the game is away";
+    SecondsUntil([] { return false; }, 3);
+    Resume();
+    EXPECT_NEAR(live->EndingTime() - float(Time::Now()), left, 3 * TEST_FRAME_SECONDS);
+    EXPECT_NEAR(live->VrIdolModel()->GetAnimationElapsed(), danced, 3 * TEST_FRAME_SECONDS);
+    ASSERT_TRUE(live->m_bgmHandle);
+    EXPECT_NEAR(live->m_bgmHandle->TimeMs(), 1000, 150) << "not from the start";
+}
+
+// The skip button silences the first idol at once and goes.
+TEST_F(VrLiveShowTest, TheSkipButtonStopsTheFirstIdolsVoiceAndHidesItself) {
+    OpenLive([](MusicMst&) {});
+    live->OnStart();
+    AddSheet("VOICE_LIVE", test::ToneBank({"line"}, "GAME_VOICE", List<float>(4, 0.5f)));
+    const Ptr<VrIdolModel> first = live->VrIdolModel();
+    first->SetQueSheetName("VOICE_LIVE");
+    ASSERT_TRUE(first->PlayVoice("line", 0, true));
+    StepFrames();
+    ASSERT_FALSE(first->IsVoiceEnd());
+    const Ref<SceneObject> skip = live->GetSceneObject()->FindDeep("skipButton", true);
+    skip->SetActive(true);
+    skip->GetComponent<UIButtonEvent>()->mReleased();
+    EXPECT_TRUE(first->IsVoiceEnd());
+    EXPECT_FALSE(skip->IsActiveSelf());
+}
+
+// The stage's billboards turn to the two eyes in the headset and to the single view in hand.
+TEST_F(VrLiveShowTest, TheStagesBillboardsFaceTheViewThatDraws) {
+    OpenLive([](MusicMst&) {});
+    live->OnStart();
+    const Ref<StageModel> stage =
+        live->GetSceneObject()->GetComponentInChildren<LiveStageManager>()->GetMainStageModel();
+    const List<Ref<AxisBillboard>> billboards = stage->GetComponentsInChildren<AxisBillboard>();
+    ASSERT_FALSE(billboards.empty());
+    const Ref<VrCameraManager> rig =
+        live->GetSceneObject()->FindDeep("rig", true)->GetComponent<VrCameraManager>();
+    const auto [left, right] = rig->GetVrEngineCamera();
+    const Ref<Camera> mono = rig->GetNoVrEngineCamera();
+    const auto faced = [&] {
+        string seen;
+        for (const Ref<AxisBillboard>& billboard : billboards)
+            for (const auto& [name, camera] :
+                 {std::pair("L", left), std::pair("R", right), std::pair("M", mono)})
+                if (billboard->FindCamera(*camera)) seen += name;
+        return seen;
+    };
+    live->EnableVrMode();
+    EXPECT_EQ(faced(), Repeat("LR", billboards.size()));
+    live->EnableSwipeMode();
+    EXPECT_EQ(faced(), Repeat("M", billboards.size()));
+    live->EnableVrMode();
+    live->EnableGyroMode();
+    EXPECT_EQ(faced(), Repeat("M", billboards.size()));
+}
+
+// Music that is due after the show has ended is not started.
+TEST_F(VrLiveShowTest, MusicDueAfterTheEndNeverStarts) {
+    OpenLive([](MusicMst& music) { music.DelayTime = 1; });
+    live->OnStart();
+    live->OnEnd(true);
+    SecondsUntil([] { return false; }, 2);
+    EXPECT_FALSE(live->IsPlayingBgm());
+}
+
 // The way back that the record carries is taken once, after the end fade and two seconds.
 TEST_F(VrLiveShowTest, ALiveLeavesByItsRecordsOwnWayBack) {
     const Ptr<MusicMst> music = MusicTable::First();
-    BgmTable::LoadFromCsv(music->VrBgmType + ",VR_LIVE,song,\n");
-    AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
+    AddSongMusic(*music);
     const auto left = std::make_shared<int>(0);
     VrLiveDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::NORMAL,
                           .m_cardData = MngDeckData::MainDeckData()->CardListWithoutNull(),

@@ -51,6 +51,19 @@ TEST_F(VrReadyTest, ATapMovesOnOneCountAndATapAtZeroCompletes) {
     EXPECT_EQ(completed, 0) << "which would complete at eight";
     Tap({0, 0});
     EXPECT_EQ(completed, 1);
+    StepSeconds(1);
+    EXPECT_EQ(completed, 2) << "the last second's end reports again, which a chain's step takes once";
+}
+
+TEST_F(VrReadyTest, TurningThePhoneAwayDuringTheCountNeitherStopsNorRestartsIt) {
+    StepSeconds(2.5f);
+    ASSERT_EQ(ready->Count(), 8);
+    KelmUtils::SetOrientation(KelmUtils::ScreenOrientation::Portrait);
+    StepSeconds(1);
+    EXPECT_EQ(ready->Count(), 7);
+    KelmUtils::SetOrientation(KelmUtils::ScreenOrientation::LandscapeLeft);
+    StepSeconds(1);
+    EXPECT_EQ(ready->Count(), 6);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/widget_test.h"
 #include "vr/rig/gazer.h"
 #include "vr/rig/sensor_manager.h"
+#include "vr/rig/stereo_camera_mngr.h"
 #include "vr/rig/vr_buttons.h"
 #include "vr/rig/vr_camera_manager.h"
 #include "vr/rig/vr_gyro_controller.h"
@@ -37,6 +38,10 @@ TEST(VrLensDistortionMesh, BendsEachHalfTowardsItsCentreAndDarkensTheBorder) {
     EXPECT_EQ((List<i32>(mesh.m_indices.begin(), mesh.m_indices.begin() + 12)),
               (List<i32>{0, 1, 50, 0, 50, 49, 1, 2, 50, 2, 51, 50}));
     EXPECT_EQ(mesh.m_indices[27648 / 2], 2401); // the right half's own vertices
+    // So is the left half's last cell: t = 47 * 49 + 47, o = t + 49.
+    const int t = 47 * 49 + 47, o = t + 49;
+    EXPECT_EQ((List<i32>(mesh.m_indices.begin() + 27648 / 2 - 12, mesh.m_indices.begin() + 27648 / 2)),
+              (List<i32>{t - 1, t, o - 1, t, o, o - 1, t, t + 1, o + 1, t, o + 1, o}));
 }
 
 TEST(SoundDelayManager, StartsEarlyByTheLatencyAndLateOnesPartWay) {
@@ -143,16 +148,18 @@ TEST_F(GazerTest, TheMarkerGrowsWhileGazedAtAndShrinksFasterWhenLeft) {
         << "towards 0.4 at 6 a second";
 }
 
-// After a teleport the view turns to the centre of the stage: only the gaze while swiping, the rig's root
-// under the head tracking, so that the sensor's own turn is kept.
-TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
-    const Ref<SceneObject> rig = Build(R"(<Layout namespace="vr"><Object>
+// The VR rig as the scenes have it, without their cameras' looks.
+class VrRigTest : public WidgetTest {
+protected:
+    VrRigTest() {
+        rig = Build(R"(<Layout namespace="vr"><Object>
         <VrCameraManager name="rig" cameraRoot="root" gyroCtrl="root/rotator" swipeCtrl="root/rotator"
                          gazer="root/rotator/head" noVrCamera="root/rotator/head/mono"
                          leftVrCamera="root/rotator/head/left" rightVrCamera="root/rotator/head/right"
                          stereoCamera="stereo"/>
         <Camera name="stereo" active="false" orthographic="true" with="StereoCameraMngr" divX="2" divY="2"
-                leftCamera="root/rotator/head/left" rightCamera="root/rotator/head/right"/>
+                leftCamera="root/rotator/head/left" rightCamera="root/rotator/head/right"
+                srcMaterial="VR/lens.mat"/>
         <Object name="root">
           <Object name="rotator" y="1.45" with="VrGyroController VrSwipeController" VrGyroController.rotator="."
                   VrSwipeController.rotator=".">
@@ -163,7 +170,66 @@ TEST_F(SceneTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
             </Gazer>
           </Object>
         </Object></Object></Layout>)");
-    const Ref<VrCameraManager> manager = rig->FindComponent<VrCameraManager>("rig");
+        manager = rig->FindComponent<VrCameraManager>("rig");
+    }
+
+    Ref<SceneObject> rig;
+    Ref<VrCameraManager> manager;
+};
+
+// Goggles show the stereo cameras and follow the sensor; in the hand one camera shows, turned by the gyro or
+// by swipes. The two eyes draw side by side into one target of the screen's size.
+TEST_F(VrRigTest, EachModeShowsItsCamerasAndSteersByItsController) {
+    const auto isActive = [&](const char* path) { return rig->FindSceneObject(path)->IsActiveSelf(); };
+    const Ref<VrGyroController> gyro = rig->FindComponent<VrGyroController>("root/rotator");
+    const Ref<VrSwipeController> swipe = rig->FindComponent<VrSwipeController>("root/rotator");
+    struct Case {
+        void (VrCameraManager::*enable)();
+        VrCameraManager::Mode mode;
+        bool isStereo, isGyro;
+    };
+    const Case cases[] = {{&VrCameraManager::EnableVrMode, VrCameraManager::Mode::Vr, true, true},
+                          {&VrCameraManager::EnableGyroMode, VrCameraManager::Mode::Gyro, false, true},
+                          {&VrCameraManager::EnableSwipeMode, VrCameraManager::Mode::Swipe, false, false}};
+    for (const Case& c : cases) {
+        ((*manager).*c.enable)();
+        EXPECT_EQ(manager->CurrentMode(), c.mode);
+        for (const char* path : {"stereo", "root/rotator/head/left", "root/rotator/head/right"})
+            EXPECT_EQ(isActive(path), c.isStereo) << path;
+        EXPECT_EQ(isActive("root/rotator/head/mono"), !c.isStereo);
+        EXPECT_EQ(std::pair(gyro->IsEnabled(), swipe->IsEnabled()), std::pair(c.isGyro, !c.isGyro));
+    }
+
+    manager->EnableVrMode();
+    StepFrames();
+    const Ref<StereoCameraMngr> stereo = rig->FindComponent<StereoCameraMngr>("stereo");
+    const Ref<Camera> left = rig->FindComponent<Camera>("root/rotator/head/left");
+    const Ref<Camera> right = rig->FindComponent<Camera>("root/rotator/head/right");
+    EXPECT_EQ(left->Viewport(), (Rect{0, 0, 0.5f, 1}));
+    EXPECT_EQ(right->Viewport(), (Rect{0.5f, 0, 0.5f, 1}));
+    EXPECT_EQ(left->Target(), stereo->RenderTexture());
+    EXPECT_EQ(right->Target(), stereo->RenderTexture());
+    EXPECT_EQ(std::pair(stereo->RenderTexture()->Width(), stereo->RenderTexture()->Height()),
+              std::pair(Screen::Width(), Screen::Height()));
+}
+
+// At the start of the show the view is turned to look along the world's forward axis, whatever the head's
+// yaw, and the root alone takes the turn.
+TEST_F(VrRigTest, TheShowStartsLookingForward) {
+    manager->EnableSwipeMode();
+    const Ref<Gazer> head = rig->FindComponent<Gazer>("root/rotator/head");
+    head->SetLocalRotation(Rotations::FromEuler({0, 70, 0}));
+    manager->StartingInit();
+    Vec3 forward = head->ForwardAxis();
+    forward.y = 0;
+    EXPECT_THAT(glm::normalize(forward), IsNear(Vec3(0, 0, 1)));
+    EXPECT_THAT(head->LocalRotation() * Vec3(0, 0, 1),
+                IsNear(Rotations::FromEuler({0, 70, 0}) * Vec3(0, 0, 1)));
+}
+
+// After a teleport the view turns to the centre of the stage: only the gaze while swiping, the rig's root
+// under the head tracking, so that the sensor's own turn is kept.
+TEST_F(VrRigTest, ResettingTheAngleTurnsTheGazeWhenSwipingAndTheRootOtherwise) {
     const Ref<SceneNode> root = rig->FindSceneObject("root");
     const Ref<Gazer> head = rig->FindComponent<Gazer>("root/rotator/head");
     const auto gaze = [&] {

@@ -7,10 +7,13 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "model3d/idol_fixture.h"
 #include "platform/audio/audio.h"
+#include "platform/scene/frame.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
 #include "support/temp_folder.h"
 #include "support/widget_test.h"
+#include "ui/dialogs/ok_dialog.h"
+#include "vr/rig/vr_buttons.h"
 
 namespace kelm::vr {
 
@@ -18,8 +21,12 @@ namespace kelm::vr {
 template <class Scene>
 class CountedReturn : public Scene {
 public:
-    using Scene::Buttons;
-    using Scene::IdolModels;
+    using Scene::DoLoadContent;
+    using Scene::m_bgmHandle;
+    using Scene::m_idolModelMngr;
+    const Ref<ButtonRoot>& Buttons() const { return this->m_buttonRoot; }
+    /// The game time at which the running show ends.
+    float EndingTime() const { return this->m_endingTime; }
     using Scene::OnInit;
     using Scene::OnStart;
     using Scene::StartEndTask;
@@ -52,6 +59,9 @@ protected:
         Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
         StepUntil([] { return !Scenes::IsLoading(); });
         FadeManager::CompleteFadeOut();
+        // The resume dialog, which the local system scene would load with the other dialogs.
+        Build(
+            R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas><OkDialogFrontFadeUI/></Canvas></Layout>)");
     }
     ~VrSceneTest() override {
         MiddlewareSoundManager::Clear();
@@ -70,14 +80,30 @@ protected:
     /// Builds the scene from its layout as `Counted`, starts its own loading, which sets `isLoaded` when it
     /// is done, and builds its idols.
     template <class Counted>
-    Ref<Counted> Open(const string& scene, const string& counted) {
-        const Ref<Counted> opened = Build(CountedLayout(scene, counted))->template GetComponent<Counted>();
+    Ref<Counted> Open(const string& scene, const string& counted,
+                      const std::function<void(string& layout)>& change = {}) {
+        string layout = CountedLayout(scene, counted);
+        if (change) change(layout);
+        const Ref<Counted> opened = Build(layout)->template GetComponent<Counted>();
         opened->OnInit([this] { isLoaded = true; });
         Calls built;
-        opened->IdolModels()->CreateForLiveScene(built);
+        opened->m_idolModelMngr->CreateForLiveScene(built);
         EXPECT_TRUE(built.Await());
         opened->SetupIdolModel();
         return opened;
+    }
+
+    /// The application goes to the background and comes back.
+    static void Interrupt() {
+        Frame::SetApplicationPaused(true);
+        StepFrames();
+        Frame::SetApplicationPaused(false);
+        StepFrames();
+    }
+    /// The player answers the resume dialog that an interruption opened.
+    static void Resume() {
+        std::exchange(OkDialogFrontFadeUI::Instance()->mReleasedOkButtonUI, {})();
+        StepFrames();
     }
 
     /// Plays frames, with their sound, until `isDone` holds or `limit` seconds have passed; gives the time.

@@ -14,13 +14,7 @@ struct VrCommunicationSceneMst {
 };
 using VrCommunicationSceneMstListExtensions = MstListExtensions<VrCommunicationSceneMst>;
 
-struct VrCommunicationSceneTable : MasterTable<VrCommunicationSceneMst> {
-    /// The scenes of an idol that so many fans have released, in file order, and one of them at random, if
-    /// any. The caller gives the idol's fan total from the player's record of her, which the tables, below
-    /// the player's state, cannot read.
-    static Rows FindAllReleasedVrMst(u32 charaId, u32 fanNumber);
-    static Ptr<VrCommunicationSceneMst> FindReleasedVrMstAtRandom(u32 charaId, u32 fanNumber);
-};
+using VrCommunicationSceneTable = MasterTable<VrCommunicationSceneMst>;
 
 KELM_TABLE(VrDanceLessonScene, "vr_dance_lesson_scene", (u32, CharaId), (string, CueSheet),
            (string, StartVoiceCue), (string, EndVoiceCue));

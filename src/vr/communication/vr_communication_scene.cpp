@@ -15,6 +15,11 @@ namespace kelm::vr {
 
 KELM_COMPONENT(VrCommunicationScene)
 
+namespace {
+/// Where the viewer stands before her when there is no row to say: a line's usual place.
+const List<float> lineCameraPosition{0, 0, -1};
+} // namespace
+
 void VrCommunicationScene::OnInit(Action<> onCompleted) {
     const optional<VrCommunicationSceneData> data = VrCommunicationDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
@@ -27,7 +32,7 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
     }
     m_onBack = data ? data->m_onBack : VrCommunicationSceneData().m_onBack;
-    SetCameraPosition(m_mst ? m_mst->CameraPosition : m_cameraPosition);
+    SetCameraPosition(m_mst ? m_mst->CameraPosition : lineCameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
@@ -42,29 +47,28 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
     }
     idol->SetInitialMotion(motion);
-    IdolModels()->CreateLoadListForVrScene({idol}, motion);
+    m_idolModelMngr->CreateLoadListForVrScene({idol}, motion);
     if (!m_mst) return onCompleted();
     SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
 }
 
 void VrCommunicationScene::OnStart() {
     SetupButtons(m_ctrlMode);
-    Buttons()->GetExitButton()->EnableCommuLabel();
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     if (model) model->SetRotation(180);
     if (m_mst) {
-        SoundPlayer()->Init(m_mst->VoiceDelayTime);
-        SoundPlayer()->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
+        m_soundPlayer->Init(m_mst->VoiceDelayTime);
+        m_soundPlayer->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
         // A resume reports the delay again, and the voice starts where the motion has got to.
-        SoundPlayer()->m_onPause = Weak(this, [this](bool pause) {
+        m_soundPlayer->m_onPause = Weak(this, [this](bool pause) {
             if (pause) StopVoice(0, [] {});
         });
-        SoundPlayer()->Play();
+        m_soundPlayer->Play();
     }
     if (model) model->PlayAnimation(0);
     // Her line lasts as long as its motion; without one she stands there for the scene's own time.
     if (m_mst && model) SetEndingTime(model->GetAnimationLength() - 1);
-    CameraManager()->StartingInit();
+    m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }
 

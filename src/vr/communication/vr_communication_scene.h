@@ -20,9 +20,7 @@ private:
     /// Who speaks, and which of her rows (from 1), when the scene is opened by itself.
     u32 m_charaId = 1;
     u32 m_commId = 1;
-    /// Where the viewer stands before her when there is no row to say: a line's usual place.
-    List<float> m_cameraPosition{0, 0, -1};
-    KELM_MORE_FIELDS(VrSceneBase, m_charaId, m_commId, m_cameraPosition)
+    KELM_MORE_FIELDS(VrSceneBase, m_charaId, m_commId)
 
     Action<> m_onBack;
     Ptr<VrCommunicationSceneMst> m_mst;

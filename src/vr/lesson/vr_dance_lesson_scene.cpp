@@ -50,7 +50,7 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const Ptr<CharaMotionMst> motion =
         CharaMotionTable::FindAtMotionId(ElementAtOrDefault(m_musicMst->IdolMotionIdList, index));
     idol->SetInitialMotion(motion);
-    IdolModels()->CreateLoadListForVrScene({idol}, motion, m_musicMst);
+    m_idolModelMngr->CreateLoadListForVrScene({idol}, motion, m_musicMst);
 
     SingleTask task;
     if (m_mst)
@@ -103,9 +103,9 @@ void VrDanceLessonScene::OnStart() {
         const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
         SetEndingTime(model->GetAnimationLength() - 1);
         model->PlayAnimation(0);
-        StartDistanceFade(m_distanceFade);
+        StartDistanceFade(m_distanceFade, m_cameraMngr->CameraRoot(), *m_idolModelMngr);
         PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime);
-        CameraManager()->StartingInit();
+        m_cameraMngr->StartingInit();
         FadeIn(0.5f, next);
     }));
     task.Play("VrDanceLessonScene.Start", {});

@@ -45,7 +45,7 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     idol->SetHoldingModel(m_mst->HoldingModelId);
     const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
     idol->SetInitialMotion(motion);
-    IdolModels()->CreateLoadListForVrScene({idol}, motion);
+    m_idolModelMngr->CreateLoadListForVrScene({idol}, motion);
 
     const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
     if (!bgm) return onCompleted();
@@ -58,7 +58,7 @@ void VrKaraokeLessonScene::OnStart() {
     SetEndingTime(model->GetAnimationLength() - 1);
     model->PlayAnimation(0);
     PlayBgm(m_musicMst->VrBgmType, m_mst->MusicDelayTime);
-    CameraManager()->StartingInit();
+    m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }
 

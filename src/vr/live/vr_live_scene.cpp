@@ -79,7 +79,7 @@ VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst
 
 void VrLiveScene::CreateCharaLoadList(const List<Ptr<CardData>>& cards, bool disableBackDancer) {
     const VrLiveLineUp lineUp = CreateVrLiveLineUp(cards, *m_musicMst, disableBackDancer);
-    IdolModels()->CreateLoadListForVrLiveScene(lineUp.parameters, lineUp.motions, m_musicMst);
+    m_idolModelMngr->CreateLoadListForVrLiveScene(lineUp.parameters, lineUp.motions, m_musicMst);
 }
 
 void VrLiveScene::CreateStageModelLoadList() {
@@ -106,20 +106,19 @@ void VrLiveScene::OnStart() {
         model->PlayAnimation(0);
     });
     SetupButtons(m_ctrlMode);
-    const Ptr<kelm::vr::VrIdolModel> first = VrIdolModel();
-    SetEndingTime(first ? first->GetAnimationLength() - 1 : m_musicMst->Length);
-    StartDistanceFade(m_distanceFade);
+    SetEndingTime(VrIdolModel()->GetAnimationLength() - 1);
+    StartDistanceFade(m_distanceFade, m_cameraMngr->CameraRoot(), *m_idolModelMngr);
     LiveTimeManager::SetInstance(m_timeData);
     LiveTimeManager::ResetTime();
     PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime, Weak(this, [this] { m_playingBgm = true; }));
     SetupCyalumeAndAudience();
-    CameraManager()->StartingInit();
+    m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }
 
 void VrLiveScene::SetupCyalumeAndAudience() {
     m_cyalumeController->SetCallInfo(m_musicMst->Bpm,
-                                     CyalumeController::IdolColors(IdolModels()->GetIdolModels().value()),
+                                     CyalumeController::IdolColors(m_idolModelMngr->GetIdolModels().value()),
                                      CallInfoManager::CyalumeStates(), CallInfoManager::CyalumeColors());
     m_audienceController->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
 }
@@ -148,13 +147,13 @@ void VrLiveScene::EnableSwipeMode() {
 }
 
 void VrLiveScene::ChangeVrCamera() {
-    const auto eyes = CameraManager()->GetVrEngineCamera();
-    m_stageMngr->GetMainStageModel()->SetAxisBillboardCameraList(
-        {eyes.begin(), eyes.end()}, CameraManager()->CameraRoot()->GetTransform());
+    const auto eyes = m_cameraMngr->GetVrEngineCamera();
+    m_stageMngr->GetMainStageModel()->SetAxisBillboardCameraList({eyes.begin(), eyes.end()},
+                                                                 m_cameraMngr->CameraRoot()->GetTransform());
 }
 
 void VrLiveScene::ChangeNoVrCamera() {
-    m_stageMngr->GetMainStageModel()->SetAxisBillboardCamera(CameraManager()->GetNoVrEngineCamera());
+    m_stageMngr->GetMainStageModel()->SetAxisBillboardCamera(m_cameraMngr->GetNoVrEngineCamera());
 }
 
 void VrLiveScene::StartEndTask(bool) {
@@ -170,8 +169,6 @@ void VrLiveScene::StartEndTask(bool) {
 void VrLiveScene::DoOnDestroy() {
     VrSceneBase::DoOnDestroy();
     LocalSystemScene::SetTouchGestureActive(false);
-    LiveTimeManager::Pause(false);
-    LiveTimeManager::SetInstance(nullptr);
 }
 
 } // namespace kelm::vr

@@ -25,13 +25,10 @@ protected:
     void OnDestroy() override;
 
 private:
-    /// Before the first eye of a frame draws: the eyes share one clear of the whole target.
-    void ClearForEyes(Camera& camera);
     void DrawDistortion();
 
     Ref<PostEffectCamera> m_leftCamera, m_rightCamera;
-    /// What draws the mesh: it samples `_MainTex` and multiplies by the vertex colour. Without one, the
-    /// built-in unlit shader does.
+    /// What draws the mesh: it samples `_MainTex` and multiplies by the vertex colour.
     Ptr<Material> m_srcMaterial;
     int m_divX = 48, m_divY = 48;
     Vec2 m_size{1, 1};
@@ -43,10 +40,6 @@ private:
     Ptr<RenderTarget> m_renderTex;
     Ptr<Mesh> m_mesh;
     Ptr<Material> m_mat;
-    /// The eyes' background, once they leave their clearing to this.
-    optional<Color> m_clearColor;
-    /// Drawn through the lens since its last clear.
-    bool m_isTargetUsed = true;
 };
 
 } // namespace kelm::vr

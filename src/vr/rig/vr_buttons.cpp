@@ -1,6 +1,7 @@
 #include "vr/rig/vr_buttons.h"
 
 #include "core/names/common_atlas.h"
+#include "model3d/idol/idol_model_manager.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -119,6 +120,16 @@ void DistanceFade::OnLateUpdate() {
         nearest = std::min(nearest, glm::length(Vec2(position.x - base.x, position.z - base.z)));
     }
     m_widget->SetAlpha(AlphaAt(nearest, m_fadeDistMin, m_fadeDistMax));
+}
+
+void StartDistanceFade(const Ref<DistanceFade>& fade, const Ref<SceneNode>& viewer,
+                       const IdolModelManager& idols) {
+    fade->SetBaseTransform(viewer);
+    List<Ref<SceneNode>> faces;
+    for (const Ref<Transform>& face : idols.GetBoneTransforms(IdolBone::Type::FaceCollider))
+        faces.push_back(face);
+    fade->SetTargets(std::move(faces));
+    fade->SetActive(true);
 }
 
 } // namespace kelm::vr

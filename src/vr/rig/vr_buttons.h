@@ -4,7 +4,9 @@
 #include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
+class IdolModelManager;
 class Label;
+class SceneNode;
 class Sprite;
 class UIButtonEvent;
 class Widget;
@@ -80,5 +82,9 @@ private:
     Ref<SceneNode> m_base;
     List<Ref<SceneNode>> m_targets;
 };
+
+/// Shows `fade` as the viewer standing at `viewer` comes near the face of any idol that `idols` built.
+void StartDistanceFade(const Ref<DistanceFade>& fade, const Ref<SceneNode>& viewer,
+                       const IdolModelManager& idols);
 
 } // namespace kelm::vr

@@ -38,7 +38,7 @@ void VrCameraManager::SetStereo(bool isStereo) {
     m_noVrCamera->GetSceneObject()->SetActive(!isStereo);
     for (const Ref<SceneNode>& camera :
          {Ref<SceneNode>(m_stereoCamera), Ref<SceneNode>(m_leftVrCamera), Ref<SceneNode>(m_rightVrCamera)})
-        if (camera) camera->GetSceneObject()->SetActive(isStereo);
+        camera->GetSceneObject()->SetActive(isStereo);
 }
 
 void VrCameraManager::SetGyro(bool isGyro) {

@@ -13,7 +13,6 @@
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/scene/time.h"
-#include "platform/widgets/canvas.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/tap_effect.h"
 #include "vr/rig/vr_buttons.h"
@@ -51,9 +50,6 @@ void VrSceneBase::DoLoadContent(Action<> onCompleted) {
     task.Add("idols", Weak(this, [this](Action<> next) { m_idolModelMngr->CreateForLiveScene(next); }));
     task.Play("VrSceneBase.Load", Weak(this, [this, onCompleted] {
                   LocalSystemScene::SetTouchGestureActive(true);
-                  if (!m_uiCamera)
-                      if (const Ref<Canvas> canvas = GetComponentInChildren<Canvas>())
-                          m_uiCamera = canvas->GetCamera();
                   LocalSystemScene::AddUICamera(m_uiCamera);
                   SetupIdolModel();
                   OnStart();
@@ -65,15 +61,6 @@ void VrSceneBase::SetupIdolModel() {
     m_vrIdolModels.clear();
     const List<Ref<IdolModel>> models = m_idolModelMngr->GetIdolModels().value();
     for (const Ref<IdolModel>& model : models) m_vrIdolModels.push_back(New<kelm::vr::VrIdolModel>(model));
-}
-
-void VrSceneBase::StartDistanceFade(const Ref<DistanceFade>& fade) const {
-    fade->SetBaseTransform(m_cameraMngr->CameraRoot());
-    List<Ref<SceneNode>> faces;
-    for (const Ref<Transform>& face : m_idolModelMngr->GetBoneTransforms(IdolBone::Type::FaceCollider))
-        faces.push_back(face);
-    fade->SetTargets(std::move(faces));
-    fade->SetActive(true);
 }
 
 void VrSceneBase::DoUpdate() {

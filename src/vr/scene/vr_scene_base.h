@@ -13,7 +13,6 @@ class IdolModelManager;
 namespace kelm::vr {
 
 class ButtonRoot;
-class DistanceFade;
 class SoundDelayManager;
 class VrCameraManager;
 class VrIdolModel;
@@ -35,8 +34,6 @@ public:
     bool IsLoopDebug() const { return false; }
     const List<Ptr<kelm::vr::VrIdolModel>>& VrIdolModels() const { return m_vrIdolModels; }
     Ptr<kelm::vr::VrIdolModel> VrIdolModel() const;
-    float EndingTime() const { return m_endingTime; }
-    VR_CONTROL_MODE CtrlMode() const { return m_ctrlMode; }
 
     /// The show starts: its end is `m_endingTime` seconds from now.
     void FadeIn(float time, Action<> onEnded = {});
@@ -76,23 +73,12 @@ protected:
     void DoOnDestroy() override;
     void DoUpdate() override;
 
-    /// Shows `fade` as the viewer comes near any idol's face.
-    void StartDistanceFade(const Ref<DistanceFade>& fade) const;
-
-    const Ref<VrCameraManager>& CameraManager() const { return m_cameraMngr; }
-    const Ref<ButtonRoot>& Buttons() const { return m_buttonRoot; }
-    const Ref<IdolModelManager>& IdolModels() const { return m_idolModelMngr; }
-    const Ref<SoundDelayManager>& SoundPlayer() const { return m_soundPlayer; }
-
     VR_CONTROL_MODE m_dummyCtrlMode = VR_CONTROL_MODE::NORMAL;
-    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
-
-private:
-    void OnApplicationPause(bool paused) override { paused ? OnSuspend() : OnResume(); }
-
     Ref<ButtonRoot> m_buttonRoot;
     Ref<VrCameraManager> m_cameraMngr;
-    /// Without one, the camera of the scene's canvas.
+    /// None while the buttons are drawn by the camera that every screen's widgets share: the local system
+    /// scene registers that one for good, and a scene that unregistered it would hand the menus' taps to the
+    /// gestures.
     OptionalRef<Camera> m_uiCamera;
     Ref<IdolModelManager> m_idolModelMngr;
     float m_musicVolume = 0.5f, m_voiceVolume = 0.5f;
@@ -101,11 +87,17 @@ private:
                 m_voiceVolume, m_loopDebug)
 
     State m_state = State::Initialize;
+    /// A length in seconds until `FadeIn`, then the game time at which the show ends.
     float m_endingTime = 30;
+    /// Set by the scene as it begins.
+    VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
     List<Ptr<kelm::vr::VrIdolModel>> m_vrIdolModels;
     Ref<SoundSource> m_bgmHandle;
     string m_bgmCueSheetName;
     Ref<SoundDelayManager> m_soundPlayer;
+
+private:
+    void OnApplicationPause(bool paused) override { paused ? OnSuspend() : OnResume(); }
 };
 
 } // namespace kelm::vr

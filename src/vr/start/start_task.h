@@ -1,11 +1,10 @@
 #pragma once
 
+#include "base/object.h"
 #include "base/ref.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/enums/vr_mode.h"
 #include "core/task.h"
-
-#include <memory>
 
 namespace kelm::vr {
 
@@ -15,8 +14,9 @@ class VrReadyUI;
 
 /// From OK in a lesson's setting scene to the lesson: the ticket check, the ticket confirmation, the choice
 /// of control, the ready screen and the start request, which spends the tickets on the server. A step that
-/// stops at a dialog ends the run, and the next `Play` starts again from the ticket check.
-class StartTask {
+/// stops at a dialog ends the run, and the next `Play` starts again from the ticket check. A run left
+/// pending when the task goes is dropped.
+class StartTask : public Object {
 public:
     StartTask(Ref<LastConfirmUI> lastConfirmUI, Ref<VrModeSelectUI> vrModeSelectUI, Ref<VrReadyUI> vrReadyUI);
 
@@ -26,20 +26,15 @@ public:
     /// Offline only: takes the mode's tickets from the first stack of them, since no server does.
     void Use() const;
 
-    /// What the steps work on. They share it, so that a run never reaches into a task that has gone.
-    struct State {
-        Ref<LastConfirmUI> m_lastConfirmUI;
-        Ref<VrModeSelectUI> m_vrModeSelectUI;
-        Ref<VrReadyUI> m_vrReadyUI;
-        u32 m_charaId = 0;
-        VR_MODE m_vrMode = VR_MODE::NONE;
-        VR_CONTROL_MODE m_vrCtrlMode = VR_CONTROL_MODE::NORMAL;
-    };
-
 private:
     void Init();
 
-    std::shared_ptr<State> m_state;
+    Ref<LastConfirmUI> m_lastConfirmUI;
+    Ref<VrModeSelectUI> m_vrModeSelectUI;
+    Ref<VrReadyUI> m_vrReadyUI;
+    u32 m_charaId = 0;
+    VR_MODE m_vrMode = VR_MODE::NONE;
+    VR_CONTROL_MODE m_vrCtrlMode = VR_CONTROL_MODE::NORMAL;
     /// Built on the first `Play`, and kept.
     optional<SingleTaskReusable> m_task;
 };

@@ -7,7 +7,7 @@
 #include "master/vr/vr.h"
 #include "protocol/messages/misc.h"
 #include "userdata/cards/card_data.h"
-#include "userdata/cards/chara_data.h"
+#include "userdata/cards/vr_communication_release.h"
 #include "userdata/managers/mng_mission_data.h"
 #include "vr/start/start_dialogs.h"
 #include "vr/start/vr_ready_ui.h"
@@ -22,11 +22,7 @@ VrCommunicationStartTask::VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSel
 void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
                                     Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive,
                                     Action<> onBack, Action<> onCompleted) {
-    if (!vrMst) {
-        const Ptr<kelm::CharaData> chara = cardData->CharaData();
-        vrMst = VrCommunicationSceneTable::FindReleasedVrMstAtRandom(cardData->CharaId(),
-                                                                     chara ? chara->SumFanNumber() : 0);
-    }
+    if (!vrMst) vrMst = FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), cardData->CharaId());
     State& state = *m_state;
     state.m_sceneObject = sceneObject;
     state.m_cardData = std::move(cardData);
