@@ -1273,6 +1273,12 @@ TEST_F(Cards, CostumePushesAndSetAnswers) {
     Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
     Reply(5030, {{5032, R"({"costume_list":[]})"}});
     EXPECT_EQ(sets, 0u);
+    PtrList<CostumeSetData> twoSets;
+    Protocol::SendGetCostumeSetList(4, [&](const auto& list) { twoSets = list; });
+    Reply(5030, {{5032, R"({"costume_list":[{"ci":4,"nu":2,"cb":7},{"ci":4,"nu":1,"cb":8}]})"}});
+    EXPECT_EQ(Select(twoSets, [](const auto& set) { return std::pair(set->SetNum(), set->CostumeBodyId()); }),
+              (List<std::pair<u8, u32>>{{2, 7}, {1, 8}}))
+        << "as many sets as the reply lists, in its order";
     sets.reset();
     Protocol::SendGetCostumeSetList(1, [&](const auto& list) { sets = list.size(); });
     Reply(5030, {{5032, R"({"costume_list":[{"ci":1,"nu":1}]})"}}, R"({"result":58})");

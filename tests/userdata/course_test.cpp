@@ -394,6 +394,7 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
          {2500, R"({"currency_type":1,"amount":900})"},
          {4903, R"({"card_list":[{"cu":"1","l":3}]})"},
          {4911, R"({"chara_list":[{"ci":1,"sfn":1400}]})"},
+         {4921, R"({"ability_list":[{"ai":9,"ci":1,"al":4}]})"},
          {5901, R"({"costume_list":[{"ci":7,"chi":1,"ce":200},{"ci":8,"chi":2,"ce":5}]})"},
          {3002, R"({"quest_list":[{"i":2}]})"},
          {3202,
@@ -408,9 +409,11 @@ TEST_F(Course, TheResultComparesBeforeAndAfter) {
     EXPECT_EQ(result->CardParamList()[0]->CardData()->Level(), 3);
     EXPECT_EQ(result->OldCharaList()[0]->SumFanNumber(), 900u);
     EXPECT_EQ(result->OldCostumeList()[0][0]->CostumeExp(), 199u);
+    // The ability that the result raised stands at its level before, so the mastered costume shows its rise.
     ASSERT_EQ(result->OldAbilityList().size(), 1u);
     EXPECT_EQ(std::tuple(result->OldAbilityList()[0]->CharaId(), result->OldAbilityList()[0]->Level()),
               std::tuple(1u, u16{3}));
+    EXPECT_EQ(MngAbilityData::List()[1]->Level(), 4);
     EXPECT_THAT(SelectId(result->CostumeExpMaxList()), ElementsAre(7));
     EXPECT_THAT(SelectId(result->ReleaseQuestList()), ElementsAre(2));
     // The third mission's gems, then the card for all three; the first mission had paid out before.
@@ -711,12 +714,21 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
     }
 }
 
-// Giving up or discarding a course that the server refuses keeps it, and calls nobody back.
+// Setting the policy, ending, giving up or discarding a course that the server refuses keeps it, with its
+// quest as it was, and calls nobody back.
 TEST_F(Course, ARefusedEndOfACourseKeepsIt) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":1}})"}});
     const Ptr<LessonData> course = MngLessonData::Data();
+    const Ptr<QuestData> quest = MngQuestData::List()[0];
+    const bool wasClear = quest->IsClear();
     bool called = false;
     const std::pair<i32, Action<>> cases[] = {
+        {3012,
+         [&] {
+             MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::VOCAL_EMPHASIS, true,
+                                                     [&] { called = true; });
+         }},
+        {3200, [&] { MngLessonData::SendQuestResultClear([&](const auto&) { called = true; }); }},
         {3200, [&] { MngLessonData::SendQuestResultFailure([&] { called = true; }); }},
         {3210, [&] { MngLessonData::SendQuestSuspendDelete([&] { called = true; }); }},
     };
@@ -727,6 +739,9 @@ TEST_F(Course, ARefusedEndOfACourseKeepsIt) {
         EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General)) << request;
         EXPECT_FALSE(called) << request;
         EXPECT_EQ(MngLessonData::Data(), course) << request;
+        EXPECT_TRUE(MngLessonData::IsSuspend()) << request;
+        EXPECT_EQ(course->Data().policy_type, LESSON_POLICY_TYPE::NONE) << request;
+        EXPECT_EQ(quest->IsClear(), wasClear) << request;
     }
 }
 

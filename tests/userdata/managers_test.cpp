@@ -817,6 +817,10 @@ TEST_F(Managers, TheEndingOpensOnceItsEpisodeIsClearedOnTheEasyQuest) {
 // Online the release comes back with its push, offline the manager adds it: once either way.
 TEST_F(Managers, AReleasedPanelIsHeldOnceOnlineAndOffline) {
     LogIn(PLAYER);
+    // A refused release shows the general error and neither holds the panel nor calls back.
+    MngPanelData::SendPanelRelease(1, 4, Note("refused"));
+    Refuse(17000);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
     MngPanelData::SendPanelRelease(1, 5, Note("online"));
     Reply(17000, {{17002, R"({"panel_data":{"cu":"1","pi":5}})"}});
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -1102,6 +1106,30 @@ TEST_F(Managers, TheTutorialGoesOnWithoutACentreCardAndEndsOnce) {
     EXPECT_THAT(heard, ElementsAre("chosen", "ended"));
 }
 
+// The first favourite makes the main deck's centre card her favourite and the one lent to others, and the
+// costumes got before it are no longer announced as new. A flag noted only offline leaves the server's alone.
+TEST_F(Managers, TheFirstFavouriteLendsTheCentreCardAndForgetsTheNewCostumes) {
+    LogIn(
+        R"("pd":{"sc":"5"},"cad":[{"cu":"12","ca":10,"l":1}],"mdd":{"dn":"Main","ui":["12","0","0","0","0"]})");
+    Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"}});
+    MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("chosen"));
+    Reply(23010);
+    const PlayerDataP& player = MngPlayerData::Data();
+    EXPECT_EQ(std::tuple(player.favorite_chara_id, player.favorite_card_uniqid, player.support_card_uniqid),
+              std::tuple(3u, u64{12}, u64{12}));
+    EXPECT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::FAVORITE_CHARA_SELECT));
+    PlayerHooks::OpenNewCostumes = Weak(this, [](const auto&, const auto&) { ADD_FAILURE(); });
+    MngCostumeData::OpenNewCostumeUI(Note("nothing new"));
+    EXPECT_THAT(heard, ElementsAre("chosen", "nothing new"));
+
+    MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    EXPECT_TRUE(MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::DECK_EDIT_PLAY)) << "online";
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    MngTutorialFlag::ClearTutorialFlagIfOffline(TUTORIAL_FLAG::DECK_EDIT_PLAY);
+    EXPECT_EQ(std::ranges::count(MngTutorialFlag::List(), TUTORIAL_FLAG::DECK_EDIT_PLAY), 1) << "offline";
+}
+
 // A login replaces the flags and topics; a step already done, or a favourite already chosen, asks nothing of
 // the server; a refused flag is not noted; a held topic is shown without registering it again.
 TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
@@ -1139,6 +1167,15 @@ TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
     PlayerEvents::OnAlbumDataChanged += Note("album");
     MngTopicData::List()[0]->Read();
     EXPECT_THAT(heard, ElementsAre("album"));
+
+    // A topic not held is registered; it is held only once its push comes.
+    heard.clear();
+    TopicTable::LoadFromCsv("5,1,Rain,rain\n6,1,Snow,snow\n");
+    MngTopicData::SendAlbumTopicRegist(*TopicTable::FindAtTopicId(6), Note("registered"));
+    EXPECT_EQ(Protocol::SendList().back(), 15200);
+    Reply(15200);
+    EXPECT_THAT(heard, ElementsAre("registered"));
+    EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5));
 }
 
 // After a player update the other pushes change the new record, and the one before is left as it was.

@@ -72,8 +72,9 @@ TEST_F(Requests, PresentsSortFilterAndPack) {
 }
 
 // By name, readings go in natural order and equal ones put the higher unique id first, all reversed when
-// descending; each currency flag keeps its own id, and OTHER keeps rewards of no type. A present reads its
-// record once: only 1 is received, "<br>" joins, and the name shows its amount.
+// descending; each currency flag keeps its own id, costumes and cards their own kind, and OTHER keeps rewards
+// of no type. A present reads its record once: only 1 is received, "<br>" joins, and the name shows its
+// amount.
 TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
     ItemTable::LoadFromCsv("101,Notes,b10\n102,Book,b9\n103,Pen,a\n104,Cap,c\n");
     PtrList<PresentData> box;
@@ -84,7 +85,9 @@ TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
         {"pu":"3","rd":{"rt":2,"ri":"103","ra":1}},
         {"pu":"5","rd":{"rt":2,"ri":"104","ra":1}}, {"pu":"7","rd":{"rt":2,"ri":"104","ra":1}},
         {"pu":"8","rd":{"rt":3,"ri":"1","ra":10}}, {"pu":"9","rd":{"rt":3,"ri":"3","ra":10}},
-        {"pu":"4","rd":{"rt":0}}]})"}});
+        {"pu":"4","rd":{"rt":0}}, {"pu":"10","rd":{"rt":3,"ri":"2","ra":5}},
+        {"pu":"11","rd":{"rt":3,"ri":"4","ra":5}}, {"pu":"12","rd":{"rt":4,"ri":"1","ra":1}},
+        {"pu":"13","rd":{"rt":1,"ri":"1","ra":1}}]})"}});
     using enum PRESENT_FILTER_FLAG;
     const struct {
         PresentSortData sort;
@@ -95,6 +98,10 @@ TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
         {{{FREE}, PresentSortType::NEW, false}, {8}},
         {{{BILLING}, PresentSortType::NEW, false}, {9}},
         {{{OTHER}, PresentSortType::NEW, false}, {4}},
+        {{{FRIEND_POINT}, PresentSortType::NEW, false}, {10}},
+        {{{BATTLE_MEDAL}, PresentSortType::NEW, false}, {11}},
+        {{{COSTUME}, PresentSortType::NEW, false}, {12}},
+        {{{CARD}, PresentSortType::NEW, false}, {13}},
     };
     for (const auto& c : cases)
         EXPECT_THAT(SelectUniqId(SortAtData(box, c.sort)), testing::ElementsAreArray(c.shown))
@@ -559,6 +566,13 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     Reply(10010);
     EXPECT_EQ(calls, 2);
     EXPECT_THAT(names, ElementsAre());
+    // The list of the call before is still waiting for an item; the next caller gets the item all the same.
+    List<string> found;
+    Protocol::SendFriendSearchId(
+        "123", [&](const PtrList<FriendData>& friends) { found = Select(friends, &FriendData::Name); });
+    Reply(10100, {{10000, three}});
+    EXPECT_THAT(found, ElementsAre("Cy", "Al", "Bo"));
+    EXPECT_EQ(calls, 2);
     optional<u32> friendPoint;
     Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
     Reply(16120);
@@ -881,6 +895,9 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
         {[&] { Protocol::send_room_search(7, ROOM_GUIDANCE_TYPE::ENJOY, string(257, 'n'), {}); },
          R"({"live_id":7,"room_guidance_type":1,"owner_name":")" + string(257, 'n') + R"("})"},
         {[] { Protocol::send_room_search_player_id("12345678901", {}); }, R"({"player_id":"12345678901"})"},
+        {[] { Protocol::SendFriendSearchTerms(FRIEND_SEARCH_TYPE::SAME_DECK_RANK, {}); },
+         R"({"search_type":3})"},
+        {[] { Protocol::SendGetCostumeSetList(4, {}); }, R"({"chara_id":4})"},
     };
     ExpectBodies(cases);
 }

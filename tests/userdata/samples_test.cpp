@@ -4,6 +4,7 @@
 #include "master/events/event.h"
 #include "master/events/login_bonus.h"
 #include "master/items/gacha.h"
+#include "master/live/coop_live.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
 #include "support/player_test.h"
@@ -68,7 +69,12 @@ TEST_F(SamplesTest, GachaHistoryCyclesThroughTheGachas) {
     const auto& gachas = GachaTable::List();
     ASSERT_FALSE(gachas.empty());
     const RecvGachaGetListInfoR info = Samples::Gachas();
-    EXPECT_EQ(info.gacha_list.size(), gachas.size());
+    ASSERT_EQ(info.gacha_list.size(), gachas.size());
+    for (size_t i = 0; i < gachas.size(); ++i) {
+        const GachaDataP& gacha = info.gacha_list[i];
+        EXPECT_EQ(std::tuple(gacha.gacha_id, gacha.count, gacha.daily_once_flag),
+                  std::tuple(gachas[i]->GachaId, 0u, u8{1}));
+    }
     ASSERT_EQ(info.gacha_history_list.size(), 100u);
     for (size_t i = 0; i < 100; ++i) {
         const GachaHistoryDataP& past = info.gacha_history_list[i];
@@ -190,6 +196,9 @@ TEST_F(SamplesTest, ShopLineUps) {
     for (size_t i = 0; i < costumes.size(); ++i) {
         EXPECT_EQ(costumes[i].goods_id, i + 1);
         EXPECT_EQ(costumes[i].chara_id, CharaTable::MainList()[i / costumeRows]->CharaId);
+        EXPECT_TRUE(costumes[i].consume_type == CONSUME_TYPE::FREE ||
+                    costumes[i].consume_type == CONSUME_TYPE::BILLING)
+            << static_cast<int>(costumes[i].consume_type);
     }
 
     const List<ShopGoodsDataP> goods = Samples::ShopGoods();
@@ -202,7 +211,9 @@ TEST_F(SamplesTest, ShopLineUps) {
         const bool isCard = reward.reward_type == REWARD_TYPE::CARD;
         EXPECT_TRUE(isCard ? reward.reward_amount == 1
                            : reward.reward_type == REWARD_TYPE::ITEM && reward.reward_amount >= 1);
-        EXPECT_NE(line.consume_type, CONSUME_TYPE::NONE);
+        EXPECT_TRUE(line.consume_type == CONSUME_TYPE::FREE || line.consume_type == CONSUME_TYPE::BILLING ||
+                    line.consume_type == CONSUME_TYPE::BATTLE_MEDAL)
+            << static_cast<int>(line.consume_type);
     }
 }
 
@@ -277,6 +288,16 @@ TEST_F(SamplesTest, GeneratorsAppendOrReplaceAndLeaveTheirListAloneOnline) {
         EXPECT_EQ(c.generate(), c.online);
         ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     }
+
+    // The co-op lives are the table's, in its order; online the list stays as it was.
+    CoopLiveTable::LoadFromCsv("3\n7\n");
+    PtrList<CoopLiveData> lives;
+    Protocol::CreateDummyData(*one(lives));
+    EXPECT_EQ(Select(lives, &CoopLiveData::LiveId), List<u32>({3, 7}));
+    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    Protocol::CreateDummyData(*one(lives));
+    ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    EXPECT_EQ(lives, PtrList<CoopLiveData>(1));
 
     // Two calls of the costume sets give twenty, numbered 1 to 10 twice.
     sets.clear();

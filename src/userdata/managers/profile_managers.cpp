@@ -170,10 +170,11 @@ void SendTutorialSelectFavoriteChara(u32 charaId, Action<> onCompleted) {
         return onCompleted();
     Protocol::send_tutorial_select_favorite_chara(charaId, [=] {
         SetTutorialFlag(true, TUTORIAL_FLAG::FAVORITE_CHARA_SELECT);
-        PlayerDataP& player = MngPlayerData::Data();
-        player.favorite_chara_id = charaId;
-        if (const Ptr<CardData> center = MngDeckData::CenterCardData())
-            player.favorite_card_uniqid = player.support_card_uniqid = center->UniqId();
+        MngPlayerData::SetFavoriteCharaId(charaId);
+        if (const Ptr<CardData> center = MngDeckData::CenterCardData()) {
+            MngPlayerData::SetFavoriteCardUniqId(center->UniqId());
+            MngPlayerData::SetSupportCardUniqId(center->UniqId());
+        }
         MngCostumeData::ClearNewList();
         onCompleted();
     });

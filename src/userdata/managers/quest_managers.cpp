@@ -35,6 +35,7 @@ const PtrList<QuestData>& List() {
 }
 
 bool CanPlayEnding() {
+    SubscribeOnce();
     const Ptr<EndingStgMst> ending = EndingStgTable::First();
     return ending && Any(g_list, [&](const Ptr<QuestData>& quest) {
                return quest->IsClear() && quest->IsEasyDifficulty() &&

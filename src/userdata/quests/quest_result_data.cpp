@@ -81,6 +81,8 @@ QuestResultBefore QuestResultBefore::Take(const Ptr<QuestData>& quest, const Ptr
         for (const Ptr<MasterSkillData>& skill : NotNull(card->MasterSkillList()))
             masterSkills.push_back(skill);
     }
+    // Copies too: the result's pushes raise the held abilities and master skills in place, and a mastered
+    // costume shows a rise against the level before.
     before.m_abilityList = Snapshot(abilities);
     before.m_masterSkillList = Snapshot(masterSkills);
     return before;

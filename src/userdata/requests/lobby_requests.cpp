@@ -33,9 +33,13 @@ void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& 
 }
 
 void SendPlayerIdRoomSearch(const string& playerId, Action<u32, string> onCompleted) {
+    // Made on the first search and kept for the whole run.
+    static const Action<RESULT_CODE> onError = [](RESULT_CODE code) {
+        ServerErrors::OnBattleMatchingError(code);
+    };
     send_room_search_player_id(
         playerId, [=](const RecvRoomSearchPlayerIdR& reply) { onCompleted(reply.room_id, reply.server_url); },
-        [](RESULT_CODE code) { ServerErrors::OnBattleMatchingError(code); });
+        onError);
 }
 
 } // namespace kelm::Protocol
