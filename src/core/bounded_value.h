@@ -3,7 +3,6 @@
 #include "base/event.h"
 #include "base/types.h"
 
-#include <limits>
 #include <type_traits>
 
 namespace kelm {
@@ -46,8 +45,9 @@ private:
     T m_value{}, m_init{}, m_min{}, m_max{};
 };
 
-/// A gauge of the live. Integer sums and differences stop at the type's limits instead of wrapping, so an
-/// amount larger than the room left fills the gauge rather than emptying it.
+/// A gauge of the live. Float and signed sums and differences are plain; `SetValue` then clamps them. An
+/// unsigned one stops at the gauge's own bounds, since it cannot go below 0: an amount larger than the room
+/// left fills the gauge, and taking more than it holds empties it.
 template <class T>
 class BoundedValue final : public ValueBase<T> {
 public:
@@ -61,11 +61,25 @@ public:
     T Clamp(T value) const override {
         return value < this->Min() ? this->Min() : value > this->Max() ? this->Max() : value;
     }
-    T Add(T value, T amount) const override { return Narrow(Wide(value) + Wide(amount)); }
-    T Sub(T value, T amount) const override { return Narrow(Wide(value) - Wide(amount)); }
+    T Add(T value, T amount) const override {
+        if constexpr (std::is_unsigned_v<T>)
+            return amount > this->Max() || value > this->Max() - amount ? this->Max() : value + amount;
+        else if constexpr (std::is_integral_v<T>)
+            return Wrapped(Unsigned(value) + Unsigned(amount)); // wraps, as two's complement does
+        else
+            return value + amount;
+    }
+    T Sub(T value, T amount) const override {
+        if constexpr (std::is_unsigned_v<T>)
+            return amount > value ? this->Min() : value - amount;
+        else if constexpr (std::is_integral_v<T>)
+            return Wrapped(Unsigned(value) - Unsigned(amount));
+        else
+            return value - amount;
+    }
 
 private:
-    using Wide = std::conditional_t<std::is_integral_v<T>, i64, T>;
+    using Unsigned = std::make_unsigned_t<std::conditional_t<std::is_integral_v<T>, T, int>>;
     struct Bounds {
         T init, min, max;
     };
@@ -74,14 +88,8 @@ private:
         this->SetValue(bounds.init);
     }
 
-    static T Narrow(Wide value) {
-        if constexpr (std::is_integral_v<T>) {
-            constexpr Wide LOW = std::numeric_limits<T>::min(), HIGH = std::numeric_limits<T>::max();
-            return static_cast<T>(value < LOW ? LOW : value > HIGH ? HIGH : value);
-        } else {
-            return value;
-        }
-    }
+    /// Back to the signed type, modulo 2^32 (well defined since C++20).
+    static T Wrapped(Unsigned value) { return static_cast<T>(value); }
 };
 
 using FloatValue = BoundedValue<float>;

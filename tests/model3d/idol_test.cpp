@@ -716,6 +716,19 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     EXPECT_FALSE(IdolModelExt::FindAtPositionType(idols, POSITION_TYPE(-1)));
 }
 
+// A screen left while her new glasses load never hears back.
+TEST_F(IdolTest, AFaceChangeWhoseCreatorGoesNeverCallsBack) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls never;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(
+        *creator, COSTUME_TYPE::FACE, CreateCostumeData(*CostumeTable::FaceList().at(0)), never);
+    creator->GetSceneObject()->DestroyImmediate();
+    StepFrames(30);
+    EXPECT_FALSE(creator);
+    EXPECT_EQ(never.count, 0);
+}
+
 // A menu idol is one idol at the centre, dressed for the costume screen. With the display flags asked for, an
 // accessory that her holder hides stays off; without them she wears it. A manager that goes before she is
 // built never calls back.
@@ -968,6 +981,70 @@ TEST_F(IdolTest, CostumeZeroIsTheBodyOfRowZeroWhereTheTableHasOne) {
     CreateForMenu(Parameter(1));
     ASSERT_TRUE(Idol());
     EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", rowZero, "Hair"));
+}
+
+// The body as loaded waits switched off beside its loader, and a new costume takes its place; a costume id
+// without a row of its own is the table's first.
+TEST_F(IdolTest, TheLoadedBodyWaitsSwitchedOffInTheCreatorUntilANewOneReplacesIt) {
+    const auto& rows = CharaCostumeModelTable::List();
+    ASSERT_GE(rows.size(), 2u);
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto costume = creator->FindDeep("CostumeLoader")->GetComponent<Costume>();
+    const Ref<SceneObject> first = costume->GetModel();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->GetParent(), costume->GetParent());
+    EXPECT_FALSE(first->IsActiveSelf());
+
+    Calls dressed, unknown;
+    creator->ChangeCostume(rows[1]->ModelId, dressed);
+    ASSERT_TRUE(dressed.Await());
+    StepFrames();
+    EXPECT_FALSE(first) << "the previous body is destroyed";
+    const Ref<SceneObject> second = costume->GetModel();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->GetParent(), costume->GetParent());
+    EXPECT_FALSE(second->IsActiveSelf());
+
+    creator->ChangeCostume(987654, unknown);
+    ASSERT_TRUE(unknown.Await());
+    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", rows[0]->ModelId)));
+    EXPECT_EQ(costume->GetCharaCostumeModelMst(), rows[0]);
+}
+
+// Loaded, then hung on the idol given: by the time the caller hears back, she wears it.
+TEST_F(IdolTest, AnAccessoryLoadedThenAttachedIsOnHerWhenTheCallerHearsBack) {
+    CreateForMenu(Parameter(1));
+    const auto loader = manager->GetCreator()->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
+    Calls ended;
+    bool worn = false;
+    loader->Request(HeadAccessoryModelTable::First()->ModelId, ended);
+    loader->SrartLoadThenAttach(Idol(), [&] {
+        const auto bow = Idol()->FindDeep("bow__BodyHead");
+        worn = bow && bow->GetParent() == Idol()->GetBone(Bone::Head) && ended.count == 0;
+    });
+    ASSERT_TRUE(ended.Await());
+    EXPECT_TRUE(worn) << "on her head before the request's own callback";
+}
+
+// An accessory that arrives after its loader has gone, with the idol's creator, is dropped: nothing is
+// reported, made or called back.
+TEST_F(IdolTest, AnAccessoryArrivingAfterItsLoaderIsGoneIsDropped) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto loader = creator->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
+    List<string> reported;
+    loader->SetOnLoaded([&](const string& key) { reported.push_back(key); });
+    Calls ended, completed;
+    loader->Request(HeadAccessoryModelTable::List()[1]->ModelId, ended);
+    loader->StartLoad(completed);
+    ASSERT_TRUE(reported.empty()) << "still on its way";
+    creator->GetSceneObject()->DestroyImmediate();
+    StepFrames(30);
+    EXPECT_FALSE(loader);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(std::tuple(ended.count, completed.count), std::tuple(0, 0));
+    EXPECT_TRUE(Scenes::FindComponents<AccessoryModel>().empty());
 }
 
 TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {

@@ -440,12 +440,16 @@ TEST_F(Stages, ARotatorTurnsAboutItsOwnAxesInGameTime) {
     EXPECT_THAT(spinner->ForwardAxis(), IsNear(Vec3(1, 0, 0)));
 }
 
+// Rays start at the box's bottom face, 4 here, so the surface above it is never met, and only the placement
+// layer is hit: the full floor at 1.5 lies on another.
 TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
     const auto root = Build(R"(<Object>
         <PlacementColliderBase y="5" numX="2" numZ="2" variabilityScale="0 0 0" minOffsetY="0.1" maxOffsetY="0.1"/>
-        <MeshRenderer with="SurfaceCollider" layer="31" pos="1 1 0" rot="90 0 0" scale="1 9"/>
-        <MeshRenderer with="SurfaceCollider" layer="31" pos="0 0 1" rot="90 0 0" scale="9 1"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="1 1 0" rot="90 0 0" scale="1 9"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 0 1" rot="90 0 0" scale="9 1"/>
         <MeshRenderer with="SurfaceCollider" pos="0 2 0" rot="90 0 0" scale="9"/>
+        <MeshRenderer with="SurfaceCollider" layer="DebugUICamera" pos="0 1.5 0" rot="90 0 0" scale="9"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 4.5 0" rot="90 0 0" scale="9"/>
     </Object>)");
     const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
     List<int> progress;
@@ -462,7 +466,7 @@ TEST_F(Stages, PlaceACrowdOnTheSurfacesOfThePlacementLayer) {
 TEST_F(Stages, ACrowdsLuckIsItsSeedsAndStaysInItsCells) {
     const auto root = Build(R"(<Object>
         <PlacementColliderBase randomSeed="7" numX="4" numZ="4" minOffsetY="-0.2" maxOffsetY="0.2"/>
-        <MeshRenderer with="SurfaceCollider" layer="31" pos="0 -3 0" rot="90 0 0" scale="20"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 -3 0" rot="90 0 0" scale="20"/>
     </Object>)");
     const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
     placer->Init({}, {});

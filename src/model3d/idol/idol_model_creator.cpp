@@ -108,7 +108,6 @@ template <class T>
 Ref<T> IdolModelCreator::AddLoader(string name, u32 id) {
     const Ref<T> loader = SceneObject::Create(std::move(name), this)->template AddComponent<T>();
     loader->Init(id);
-    loader->SetOnLoaded(Weak(this, [this](const string& key) { m_removableAssets.Add(key); }));
     return loader;
 }
 
@@ -131,6 +130,10 @@ void IdolModelCreator::InitModelLoader() {
     m_backAccLoader =
         AddAccessoryLoader("BackAccLoader", m_param->BackAccId, GetBackAccModelPath, GetBackAccMaterialPath);
     m_holdingObjectLoader = AddLoader<HoldingObjectLoader>("HoldingObjectLoader", m_param->HoldingModelId);
+    // Every key a loader reports is released with the creator.
+    const Action<string> onLoaded = Weak(this, [this](const string& key) { m_removableAssets.Add(key); });
+    m_costume->SetOnLoaded(onLoaded);
+    for (const Ref<ModelLoaderBase>& loader : Attachables()) loader->SetOnLoaded(onLoaded);
     m_changerInitialized = true;
 }
 
@@ -158,7 +161,7 @@ void IdolModelCreator::LoadParts(Action<> onLoaded) {
     task.Add(LoadFixedPart(m_param->GetHairModelPath(), &IdolModelCreator::m_hairModel));
     task.Add(LoadFixedPart(m_param->GetFaceModelPath(), &IdolModelCreator::m_faceModel));
     for (const Ref<ModelLoaderBase>& loader : Attachables())
-        if (loader->GetCurrentId() != 0) task.Add(Weak(loader, &ModelLoaderBase::StartLoad));
+        task.Add(Weak(loader, &ModelLoaderBase::StartLoad));
     task.Play(std::move(onLoaded));
 }
 

@@ -82,8 +82,7 @@ Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
 
 void Costume::Load(Action<> onCompleted) {
     const Ptr<CharaCostumeModelMst> row = GetCharaCostumeModelMst();
-    MultiTask({Fetch<Layout>(row->ModelAssetPath,
-                             [this](const Ptr<Layout>& body) { m_costume = body->BuildDetached().front(); }),
+    MultiTask({Fetch<Layout>(row->ModelAssetPath, [this](const Ptr<Layout>& body) { Replace(*body); }),
                Fetch<Material>(row->MaterialAssetPath,
                                [this](const Ptr<Material>& loaded) {
                                    m_cosMat = MaterialExtensions::SafeCreate(loaded);
@@ -93,6 +92,14 @@ void Costume::Load(Action<> onCompleted) {
                                    m_skinMat = MaterialExtensions::SafeCreate(loaded);
                                })})
         .Play(std::move(onCompleted));
+}
+
+void Costume::Replace(const Layout& body) {
+    if (m_costume) std::exchange(m_costume, nullptr)->DestroySceneObject();
+    // Switched off before it enters the scene, so that none of its hooks runs: the idol is built from copies.
+    const Ptr<SceneObject> detached = body.BuildDetached().front();
+    detached->SetActive(false);
+    m_costume = SceneObject::Attach(detached, GetParent());
 }
 
 void Costume::Clear(Action<> onCompleted) {

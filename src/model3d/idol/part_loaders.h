@@ -5,6 +5,8 @@
 
 namespace kelm {
 
+class Layout;
+
 /// Loads one exchangeable part of an idol. It knows the id that it shows and the id that is wanted; its
 /// owner starts a load when they differ. Id 0 is no part. A load that fails never calls back.
 class ModelLoaderBase : public Component {
@@ -54,8 +56,8 @@ public:
     void Clear(Action<> onCompleted) override;
     void Load(Action<> onCompleted) override;
 
-    /// A template outside the scene.
-    const Ptr<SceneObject>& GetModel() const { return m_costume; }
+    /// The body as loaded, switched off beside the loader, under the creator.
+    const Ref<SceneObject>& GetModel() const { return m_costume; }
     const Ptr<Material>& GetCostumeMaterial() const { return m_cosMat; }
     const Ptr<Material>& GetSkinMaterial() const { return m_skinMat; }
     Ptr<CharaCostumeModelMst> GetCharaCostumeModelMst() const;
@@ -71,8 +73,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// Puts `body` where the previous one was.
+    void Replace(const Layout& body);
+
     u32 m_charaId = 0;
-    Ptr<SceneObject> m_costume;
+    Ref<SceneObject> m_costume;
     Ptr<Material> m_cosMat;
     Ptr<Material> m_skinMat;
 };

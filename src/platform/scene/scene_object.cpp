@@ -41,6 +41,7 @@ int Layers::FromName(string_view name) {
                                                             {"TransparentEffect", 9},
                                                             {"VrTeleporter", 10},
                                                             {"VrGazerBlocker", 11},
+                                                            {"PlacementCollider", 13},
                                                             {"DebugUICamera", 31}};
     for (const auto& [known, layer] : NAMED)
         if (known == name) return layer;
