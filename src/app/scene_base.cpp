@@ -15,17 +15,15 @@ namespace {
 
 constexpr float SETTLE_SECONDS = 0.1f;
 
-List<Ref<SceneBase>> scenes;
-
 } // namespace
 
 bool SceneBase::IsLoadedAll() {
-    return std::ranges::all_of(scenes,
+    return std::ranges::all_of(m_list,
                                [](const Ref<SceneBase>& scene) { return !scene || scene->m_isLoaded; });
 }
 
 void SceneBase::ClearSceneList() {
-    scenes.clear();
+    m_list.clear();
 }
 
 bool SceneBase::OnReleasedBackButtonUI() {
@@ -34,7 +32,7 @@ bool SceneBase::OnReleasedBackButtonUI() {
 
 void SceneBase::OnCreate() {
     DoPreAwake();
-    scenes.push_back(this);
+    m_list.push_back(this);
     if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { LocalSystemScene::Load(); });
     DoAwake();
 }
@@ -67,7 +65,7 @@ void SceneBase::OnDestroy() {
     DoPreOnDestroy();
     DoOnDestroy();
     Assets::UnloadUnused();
-    std::erase(scenes, this);
+    std::erase(m_list, this);
 }
 
 void MenuSceneBase::DoPreAwake() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.h"
+#include "base/list.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/scene/object_lists.h"
 #include "core/scene/only_one_in_scene.h"
@@ -48,6 +49,8 @@ private:
     void LoadContent(Action<> next);
 
     bool m_isLoaded = false;
+    /// The scenes alive, oldest first; a cleared list forgets those that are still there.
+    static inline List<Ref<SceneBase>> m_list;
 };
 
 /// A screen with the common header and footer.

@@ -93,6 +93,11 @@ TEST_F(ErrorDialogTest, ASecondCopyOfTheSceneLeavesTheFirstInCharge) {
         return root->Name() == "LocalErrorDialogScene";
     };
     EXPECT_EQ(std::ranges::count_if(Scenes::Roots(), isDialogScene), 1);
+    // The copy's end drops nobody who stops on an error.
+    LocalErrorDialogScene::RecvErrorNotify(ERROR_NOT_COMPLIANT);
+    EXPECT_THAT(TakeHeard(), ElementsAre("error"));
+    Answer("OK");
+    EXPECT_TRUE(TakeTitle());
 
     LocalErrorDialogScene::OpenCommon("", "Only", Note("closed"));
     Answer("OK");
@@ -263,11 +268,24 @@ TEST_F(ErrorDialogTest, DestroyingTheSceneDropsWhoeverStopsOnAnErrorButNotTheWay
 TEST_F(ErrorDialogTest, OnlyALoggedErrorStopsTheGame) {
     Log::Warning("a missing sprite");
     EXPECT_THAT(m_heard, IsEmpty());
-    Log::Error("a broken table");
-    EXPECT_THAT(TakeErrors(), ElementsAre("a broken table"));
-    EXPECT_THAT(m_heard, ElementsAre("error"));
-    Answer("OK");
-    EXPECT_TRUE(TakeTitle());
+    // A failed sound install and a folder that cannot be used have words of their own.
+    const std::pair<string, string> errors[] = {
+        {"a broken table", "Something went wrong."},
+        {"[Audio] Error:E2016012722:Not handled exception in connecting progress",
+         "The sound data could not be installed."},
+        {"Lock violation on path /saves", "could not write to its data folder"},
+    };
+    for (const auto& [line, words] : errors) {
+        SCOPED_TRACE(line);
+        Log::Error("{}", line);
+        EXPECT_THAT(TakeErrors(), ElementsAre(line));
+        EXPECT_THAT(TakeHeard(), ElementsAre("error"));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Error"));
+        EXPECT_TRUE(Shows(words));
+        Answer("OK");
+        EXPECT_TRUE(TakeTitle());
+    }
 }
 
 } // namespace

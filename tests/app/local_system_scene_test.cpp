@@ -124,6 +124,23 @@ TEST_F(LocalSystemSceneTest, EveryoneWaitingForTheLoginIsCalledOnceAndLaterOnesA
     EXPECT_FALSE(LocalSystemScene::IsLoaded());
 }
 
+// A screen started directly asks before the boot has loaded the scene that answers.
+TEST_F(LocalSystemSceneTest, AWaitAskedBeforeTheSceneExistsEndsOnceItsLoginHas) {
+    test::StartSoundSystem();
+    Scenes::Find("LocalSystemScene")->DestroySceneObject();
+    StepFrames();
+    LocalSystemScene::WaitForLoad(Note("waited"));
+    StepFrames(3);
+    Scenes::Load("LocalSystemScene", SceneLoadMode::Additive);
+    StepUntil([] { return !Scenes::IsLoading(); });
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    Load("online", "offline", Note("loaded"));
+    m_finishLogin();
+    StepFrames(3);
+    EXPECT_THAT(TakeHeard(), ElementsAre(KelmUtils::IsOffline() ? "offline" : "online", "loaded", "waited"));
+}
+
 // Nothing notes a login under way: a second call before the first completes plays the task again.
 TEST_F(LocalSystemSceneTest, ALoginAskedWhileOneIsUnderWayPlaysTheTaskAgain) {
     test::StartSoundSystem();

@@ -62,25 +62,6 @@ void OpenAndLeave(const string& title, const string& message) {
     LocalErrorDialogScene::OpenCommon(title, message, LocalErrorDialogScene::OnClosedExceptionDialog);
 }
 
-void OpenAppErrorDialog(const string& line) {
-    if (const auto known = MiddlewareErrorMessageManager::GetErrorLogData(line))
-        return OpenAndLeave(known->m_title, known->m_message);
-    OpenAndLeave(ToText(Text::ERROR_APP_ERROR_TITLE),
-                 MngContactCode::GetMessage(Text::ERROR_APP_ERROR_MESSAGE,
-                                            Text::ERROR_APP_ERROR_MESSAGE_WITH_CONTACT_CODE));
-}
-
-void OnLogged(LogLevel level, const string& line) {
-    if (level != LogLevel::Error || KelmUtils::IsIgnoreError(line)) return;
-    if (!KelmUtils::IsIgnoreErrorButSendLog(line)) {
-        LocalErrorDialogScene::mError();
-        Protocol::Cancel();
-        WebSocketProtocol::Disconnect();
-        OpenAppErrorDialog(line);
-    }
-    LocalErrorDialogScene::mErrorLogged(line, Log::StackTrace());
-}
-
 /// Empty for a code that has no wording of its own.
 string MessageOf(const ServerError& error) {
     switch (error.About) {
@@ -109,11 +90,36 @@ void LocalErrorDialogScene::OnCreate() {
     m_deactiveObjectList.Deactive();
     m_okDialogUI->SetActive(false);
     m_okCancelDialogUI->SetActive(false);
-    Log::Logged() += Weak(this, OnLogged);
-    Protocol::recv_error_notify +=
-        Weak(this, [](const kelm::RecvErrorNotify& notice) { RecvErrorNotify(notice.result); });
-    WebSocketProtocol::recv_error_notify +=
-        Weak(this, [](const WebSocket::RecvErrorNotify& notice) { RecvErrorNotify(notice.result); });
+    Log::Logged() += Weak(this, OnReceived);
+    Protocol::recv_error_notify += Weak(this, OnRecvErrorNotifyFromHttp);
+    WebSocketProtocol::recv_error_notify += Weak(this, OnRecvErrorNotifyFromWebSocket);
+}
+
+void LocalErrorDialogScene::OnReceived(LogLevel level, const string& condition) {
+    if (level != LogLevel::Error || KelmUtils::IsIgnoreError(condition)) return;
+    if (!KelmUtils::IsIgnoreErrorButSendLog(condition)) {
+        mError();
+        Protocol::Cancel();
+        WebSocketProtocol::Disconnect();
+        OpenAppErrorDialog(condition);
+    }
+    mErrorLogged(condition, Log::StackTrace());
+}
+
+void LocalErrorDialogScene::OnRecvErrorNotifyFromHttp(const kelm::RecvErrorNotify& notice) {
+    RecvErrorNotify(notice.result);
+}
+
+void LocalErrorDialogScene::OnRecvErrorNotifyFromWebSocket(const WebSocket::RecvErrorNotify& notice) {
+    RecvErrorNotify(notice.result);
+}
+
+void LocalErrorDialogScene::OpenAppErrorDialog(const string& condition) {
+    if (const auto known = MiddlewareErrorMessageManager::GetErrorLogData(condition))
+        return OpenAndLeave(known->m_title, known->m_message);
+    OpenAndLeave(ToText(Text::ERROR_APP_ERROR_TITLE),
+                 MngContactCode::GetMessage(Text::ERROR_APP_ERROR_MESSAGE,
+                                            Text::ERROR_APP_ERROR_MESSAGE_WITH_CONTACT_CODE));
 }
 
 void LocalErrorDialogScene::OnDestroy() {
@@ -147,9 +153,12 @@ void LocalErrorDialogScene::OpenCommon(const string& title, const string& messag
 }
 
 void LocalErrorDialogScene::OpenDownloadError(Action<> onClosed) {
-    if (!m_instance) return;
+    if (m_instance) m_instance->OpenDownloadErrorDialog(std::move(onClosed));
+}
+
+void LocalErrorDialogScene::OpenDownloadErrorDialog(Action<> onClosed) {
     const Text message = Network::IsReachable() ? Text::ERROR_DOWNLOAD : Text::ERROR_DOWNLOAD_NOT_REACHABLE;
-    m_instance->m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
+    m_okDialogUI->Open("", ToText(message), onClosed ? onClosed : OnClosedExceptionDialog);
 }
 
 void LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,

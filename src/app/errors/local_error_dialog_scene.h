@@ -11,6 +11,11 @@ namespace kelm {
 
 class ErrorOkDialogUI;
 class ErrorOkCancelDialogUI;
+struct RecvErrorNotify;
+enum class LogLevel;
+namespace WebSocket {
+struct RecvErrorNotify;
+}
 
 /// The last stop of every failure. An error that arrives while another is shown is dropped, and so is one
 /// that arrives before the persistent scenes have loaded. Unless a caller says otherwise, OK leads to the
@@ -64,6 +69,13 @@ private:
     void OnCreate() override;
     /// A second copy, which never took over, leaves everything as it is.
     void OnDestroy() override;
+
+    /// An error entry of the log stops the traffic and explains itself, unless it is one to overlook.
+    static void OnReceived(LogLevel level, const string& condition);
+    static void OnRecvErrorNotifyFromHttp(const kelm::RecvErrorNotify& notice);
+    static void OnRecvErrorNotifyFromWebSocket(const WebSocket::RecvErrorNotify& notice);
+    static void OpenAppErrorDialog(const string& condition);
+    void OpenDownloadErrorDialog(Action<> onClosed);
 
     DeactiveObjectList m_deactiveObjectList;
     Ref<ErrorOkDialogUI> m_okDialogUI;

@@ -10,7 +10,6 @@
 #include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "platform/scene/time.h"
-#include "platform/widgets/canvas.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/touch_gesture.h"
 #include "protocol/protocol.h"
@@ -54,14 +53,14 @@ void SuspendResumeChecker::Resume(CachableBehaviour& owner) {
     LocalNotificationManager::CancelAll();
     if (!m_isReservedFps) return;
     const i64 resumedAt = Time::FrameCount();
-    // The wait is the owner's, and so is this checker: it goes with the owner.
-    owner.CallWaitForCondition([resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
-                               Weak(&owner, [this] {
-                                   m_isReservedFps = false;
-                                   // A rate that someone set meanwhile stays.
-                                   if (KelmUtils::TargetFrameRate() == SUSPEND_FPS)
-                                       KelmUtils::SetTargetFrameRate(m_previousFps);
-                               }));
+    // The wait is the owner's scene object's; this checker is the owner's, and goes with it.
+    SceneObjectExt::CallWaitForCondition(
+        owner.GetSceneObject(), [resumedAt] { return Time::FrameCount() - resumedAt >= WAIT_FRAME_COUNT; },
+        Weak(&owner, [this] {
+            m_isReservedFps = false;
+            // A rate that someone set meanwhile stays.
+            if (KelmUtils::TargetFrameRate() == SUSPEND_FPS) KelmUtils::SetTargetFrameRate(m_previousFps);
+        }));
 }
 
 bool LocalSystemScene::IsLoaded() {
@@ -130,8 +129,6 @@ void LocalSystemScene::OnCreate() {
     m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
     HandOverInstances();
     SystemInitializer::RegisterNotify();
-    // The camera that every canvas shares is made at run time, so the layout cannot list it.
-    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) AddUICamera(canvas->GetCamera());
 }
 
 void LocalSystemScene::HandOverInstances() const {

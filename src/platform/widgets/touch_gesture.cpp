@@ -10,6 +10,10 @@ namespace kelm {
 
 KELM_COMPONENT(TouchGesture)
 
+void TouchGesture::OnCreate() {
+    if (const Ref<Canvas> canvas = GetComponent<Canvas>()) AddUICamera(canvas->GetCamera());
+}
+
 void TouchGesture::AddUICamera(const Ref<Camera>& camera) {
     if (camera && std::ranges::find(m_uiCameras, camera) == m_uiCameras.end()) m_uiCameras.push_back(camera);
 }

@@ -9,7 +9,9 @@ class Camera;
 
 /// Turns the touches that do not begin on a widget of its UI cameras into gestures: a tap, a double tap, a
 /// drag with one finger, a pinch and a pan with two; a drag with the mouse's second button off those widgets
-/// pans too. Positions and distances are pixels. A disabled one forgets its fingers.
+/// pans too. Positions and distances are pixels. A disabled one forgets its fingers. One that sits on a
+/// canvas starts with that canvas's camera among its UI cameras: canvases share cameras made at run time,
+/// which a layout cannot name.
 class TouchGesture : public Component {
 public:
     /// Where a finger came down.
@@ -42,6 +44,7 @@ private:
         bool hasMoved = false;
     };
 
+    void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override { m_fingers.clear(); }
     void Recognize();
