@@ -3,6 +3,7 @@
 #include "menu_kit/gems/gem_actions.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "protocol/protocol.h"
 #include "support/consts.h"
@@ -10,6 +11,7 @@
 #include "support/whole_json.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/kit_test.h"
 #include "ui/popups/billing_dialogs.h"
 #include "userdata/player_state.h"
@@ -47,6 +49,7 @@ protected:
                 <BillingLack/><OkDialogUI/><InfoBarUI/>
                 <GemAction name="addMaxCardUI" title="Box" what="Card box" with="AddMaxCardUI" kind="MaxCard"
                            cancel="noButtonUI" decide="yesButtonUI"/></Canvas></Layout>)");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).front());
         StepFrames();
     }
     ~AddMaxCardTest() override {

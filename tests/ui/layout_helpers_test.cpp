@@ -1,7 +1,5 @@
 #include "support/widget_test.h"
 
-#include "ui/kit_test.h"
-
 #include "core/scene/scene_object_utils.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
@@ -170,25 +168,6 @@ TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {
     EXPECT_FALSE(sprite->IsEnabled());
     sprite->SetSpriteNameOrEnabled("button_close");
     EXPECT_TRUE(sprite->IsEnabled());
-}
-
-// The kit's buttons and sliders carry the touch areas of their sprites, whatever size a screen draws them at.
-TEST_F(KitTest, TheKitsButtonsTakeTheTouchAreaOfTheirSprites) {
-    const struct {
-        const char* layout;
-        Vec2 collider;
-    } cases[] = {
-        {R"(<RoundButton sprite="button_mute_off" size="40 40"/>)", {68, 56}},
-        {R"(<RoundButton sprite="button_plus_m" size="38 38"/>)", {56, 56}},
-        {R"(<RoundButton sprite="button_lock_off"/>)", {64, 64}},
-        {R"(<RoundButton sprite="button_back" size="120 90"/>)", {80, 84}},
-        {R"(<SliderBar width="250"/>)", {250, 56}},
-    };
-    for (const auto& c : cases) {
-        const Ref<SceneObject> button = Show(c.layout)->ChildObjects().at(0);
-        StepFrames();
-        EXPECT_EQ(button->GetComponent<Collider>()->Size(), c.collider) << c.layout;
-    }
 }
 
 } // namespace

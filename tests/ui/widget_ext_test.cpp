@@ -88,13 +88,13 @@ TEST_F(WidgetExtTest, AutoResizedCollidersAddUpAndFollowTheWidget) {
     for (const Ref<Collider>& collider : colliders) EXPECT_EQ(collider->Size(), Vec2(64, 48));
 }
 
-// Greying out through an object needs its grey-out there; a button without one is left as it is.
-TEST_F(WidgetExtTest, GreyingOutNeedsTheGreyOutOfTheObjectButAButtonGoesWithout) {
+// Greying out an object or a button without its grey-out leaves it as it is, and fails nothing.
+TEST_F(WidgetExtTest, GreyingOutAnObjectWithoutItsGreyOutLeavesItAsItIs) {
     Show(
         R"(<Sprite name="bare" size="40 40"/><Sprite name="button" size="40 40" with="Collider UIButtonEvent"/>)");
     const Ref<SceneObject> bare = Get<Transform>("bare")->GetSceneObject();
-    EXPECT_THROW(SetGrayOut(bare, true), Error);
-    EXPECT_THROW(SetGrayOutWithoutChildren(bare, true), Error);
+    EXPECT_NO_THROW(SetGrayOut(bare, true));
+    EXPECT_NO_THROW(SetGrayOutWithoutChildren(bare, true));
     SetGrayOutIfNotNull(nullptr, true);
     Get<UIButtonEvent>("button")->SetGrayOut(true);
     EXPECT_FALSE(Get<UIButtonEvent>("button")->IsGrayOut());

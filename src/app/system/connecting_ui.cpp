@@ -1,7 +1,5 @@
 #include "app/system/connecting_ui.h"
 
-#include "app/errors/local_error_dialog_scene.h"
-
 namespace kelm {
 
 KELM_COMPONENT(ConnectingUI)
@@ -22,8 +20,7 @@ void ConnectingUI::SetChecks(std::span<const Check> loading, std::span<const Che
 }
 
 bool ConnectingUI::IsLoading() {
-    // Maintenance leaves the interrupted work pending for good, and its page has to take taps.
-    return AnyHolds(loadingChecks) && !LocalErrorDialogScene::IsMaintenance();
+    return AnyHolds(loadingChecks);
 }
 
 bool ConnectingUI::IsDownloading() {

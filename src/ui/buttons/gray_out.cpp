@@ -40,13 +40,12 @@ void UIGrayOut::SetGrayOutInChildren(bool isGrayOut) {
         if (grayOut) grayOut->SetGrayOut(isGrayOut);
 }
 
-// The object is expected to carry its grey-out: one without it is a layout fault, which fails here.
 void SetGrayOut(const Ref<SceneNode>& node, bool isGrayOut) {
-    node->GetComponent<UIGrayOut>()->SetGrayOutInChildren(isGrayOut);
+    if (const auto grayOut = node->GetComponent<UIGrayOut>()) grayOut->SetGrayOutInChildren(isGrayOut);
 }
 
 void SetGrayOutWithoutChildren(const Ref<SceneNode>& node, bool isGrayOut) {
-    node->GetComponent<UIGrayOut>()->SetGrayOut(isGrayOut);
+    if (const auto grayOut = node->GetComponent<UIGrayOut>()) grayOut->SetGrayOut(isGrayOut);
 }
 
 void SetGrayOutIfNotNull(const Ref<SceneNode>& node, bool isGrayOut) {

@@ -40,8 +40,8 @@ private:
     List<Ref<UIGrayOut>> m_children;
 };
 
-/// Through the `UIGrayOut` on the object, which must have one: the IfNotNull form is for an object that may
-/// be missing.
+/// Through the `UIGrayOut` on the object; each does nothing without one (an object without it would otherwise
+/// end the game), and the IfNotNull form also takes a missing object.
 void SetGrayOut(const Ref<SceneNode>& node, bool isGrayOut);
 void SetGrayOutWithoutChildren(const Ref<SceneNode>& node, bool isGrayOut);
 void SetGrayOutIfNotNull(const Ref<SceneNode>& node, bool isGrayOut);

@@ -75,6 +75,8 @@ protected:
 
     void OnBegin() override {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        // Without the system scenes, the gallery's own notice bar is the one notices go to.
+        InfoBarUI::SetInstance(GetComponentInChildren<InfoBarUI>(true));
         UIButtonEvent::BusyChecks().push_back(Weak(this, [this] { return m_isBusy; }));
         m_tabList.mReleased() = Weak(this, &WidgetGallery::ShowTab);
         BindSongs();

@@ -29,6 +29,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
 #include "platform/widgets/pointer.h"
@@ -39,6 +40,7 @@
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/motion_effects.h"
 #include "userdata/cards/card_data.h"
@@ -873,6 +875,7 @@ TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour)
 
 TEST_F(HudTest, TappingAnEffectDescribesItInTheInfoBarAndAnEmptySlotTakesNoTap) {
     const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<InfoBarUI/><ActiveEffectList/>");
+    InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).front());
     const auto mst = New<LiveAppealEffectMst>();
     mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
     mst->EffectRange = APPEAL_EFFECT_RANGE::PLAYER;

@@ -25,6 +25,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/layers.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
 #include "userdata/cards/card_data.h"
@@ -474,7 +475,7 @@ TEST_F(LiveStageTest, AnAudienceBoxSeatsOneFigureAPlaceInTheSameOrderAndLuckEach
     const auto floor = SceneObject::Create("Floor");
     floor->AddComponent<MeshRenderer>();
     floor->AddComponent<SurfaceCollider>();
-    floor->SetLayer(31); // where the placement layer falls while no layer names are loaded
+    floor->SetLayer(Layers::FromName("PlacementCollider"));
     floor->SetLocalEulerAngles({90, 0, 0});
     floor->SetLocalScale(Vec3(9));
     const auto seats = SceneObject::Create("Seats");
