@@ -714,8 +714,8 @@ TEST_F(Course, OfflineALessonTurnGivesEachMemberUpToTwentyNineOfEachStar) {
     }
 }
 
-// Setting the policy, ending, giving up or discarding a course that the server refuses keeps it, with its
-// quest as it was, and calls nobody back.
+// Setting the policy, playing a lesson turn, ending, giving up or discarding a course that the server refuses
+// keeps it, with its quest as it was, and calls nobody back.
 TEST_F(Course, ARefusedEndOfACourseKeepsIt) {
     Push({{3022, R"({"lesson_data":{"q":1,"t":1}})"}});
     const Ptr<LessonData> course = MngLessonData::Data();
@@ -728,6 +728,7 @@ TEST_F(Course, ARefusedEndOfACourseKeepsIt) {
              MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::VOCAL_EMPHASIS, true,
                                                      [&] { called = true; });
          }},
+        {3020, [&] { MngLessonData::SendQuestLesson([&](const auto&) { called = true; }); }},
         {3200, [&] { MngLessonData::SendQuestResultClear([&](const auto&) { called = true; }); }},
         {3200, [&] { MngLessonData::SendQuestResultFailure([&] { called = true; }); }},
         {3210, [&] { MngLessonData::SendQuestSuspendDelete([&] { called = true; }); }},

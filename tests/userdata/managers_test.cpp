@@ -611,6 +611,9 @@ TEST_F(Managers, StagesAreTakenInTheOrderOfTheIdsAndPanelsPerCard) {
     } cases[] = {{{3, 99, 1}, {3, 1}}, {{99}, {}}, {{1, 1}, {1, 1}}};
     for (const auto& c : cases)
         EXPECT_EQ(Select(ToListFromStageIdList(MngStageData::List(), c.ids), &StageData::StageId), c.stages);
+    // A stage pushed later comes after the login's, in the push's order.
+    Push({{16002, R"({"stage_list":[{"i":5},{"i":2}]})"}});
+    EXPECT_EQ(Select(MngStageData::List(), &StageData::StageId), List<u32>({1, 3, 5, 2}));
 
     Push({{17002, R"({"panel_data":{"cu":"1","pi":5}})"}});
     const auto card = MngCardData::Find(1);
@@ -823,10 +826,13 @@ TEST_F(Managers, AReleasedPanelIsHeldOnceOnlineAndOffline) {
     EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
     MngPanelData::SendPanelRelease(1, 5, Note("online"));
     Reply(17000, {{17002, R"({"panel_data":{"cu":"1","pi":5}})"}});
+    // Online only the push adds a panel: a reply without it calls back and holds nothing new.
+    MngPanelData::SendPanelRelease(1, 7, Note("no push"));
+    Reply(17000);
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     MngPanelData::SendPanelRelease(1, 6, Note("offline"));
     EXPECT_EQ(Select(MngPanelData::FindAllAtCardUniqId(1), &PanelData::PanelId), List<u32>({5, 6}));
-    EXPECT_THAT(heard, ElementsAre("online", "offline"));
+    EXPECT_THAT(heard, ElementsAre("online", "no push", "offline"));
     EXPECT_EQ(GetStageNameOrDefault(nullptr, "None"), "None");
 }
 
@@ -1112,6 +1118,13 @@ TEST_F(Managers, TheFirstFavouriteLendsTheCentreCardAndForgetsTheNewCostumes) {
     LogIn(
         R"("pd":{"sc":"5"},"cad":[{"cu":"12","ca":10,"l":1}],"mdd":{"dn":"Main","ui":["12","0","0","0","0"]})");
     Push({{5900, R"({"costume_list":[{"ci":8,"chi":1}]})"}});
+    // A refused choice shows the general error, notes nothing and does not go on.
+    MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("refused"));
+    Refuse(23010);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+    EXPECT_EQ(std::tuple(MngPlayerData::FavoriteCharaId(), MngPlayerData::Data().favorite_card_uniqid),
+              std::tuple(0u, u64{0}));
+    EXPECT_TRUE(MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::FAVORITE_CHARA_SELECT));
     MngTutorialFlag::SendTutorialSelectFavoriteChara(3, Note("chosen"));
     Reply(23010);
     const PlayerDataP& player = MngPlayerData::Data();
@@ -1176,6 +1189,9 @@ TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
     Reply(15200);
     EXPECT_THAT(heard, ElementsAre("registered"));
     EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5));
+    Push({{15013, R"({"topic_list":[{"i":6},{"i":2}]})"}});
+    EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5, 6, 2));
+    EXPECT_THAT(heard, ElementsAre("registered", "album"));
 }
 
 // After a player update the other pushes change the new record, and the one before is left as it was.

@@ -124,6 +124,30 @@ TEST_F(Requests, PresentsOrderByNameFilterByKindAndReadTheirRecordOnce) {
     EXPECT_EQ(first.NameText(), "Notes ×3") << "made once";
 }
 
+// No flag and every flag both show the whole box, so neither marks the sort button; a reset puts the order
+// back to newest first, ascending, and keeps the chosen flags.
+TEST_F(Requests, PresentSortStateFiltersOnlyWithSomeFlagsAndResetKeepsThem) {
+    using enum PRESENT_FILTER_FLAG;
+    const struct {
+        List<PRESENT_FILTER_FLAG> flags;
+        bool isFilter;
+    } cases[] = {
+        {{}, false},
+        {{ITEM, CARD, FREE, BILLING, FRIEND_POINT, BATTLE_MEDAL, COSTUME, OTHER}, false},
+        {{COSTUME}, true},
+        {{ITEM, CARD, FREE, BILLING, FRIEND_POINT, BATTLE_MEDAL, COSTUME}, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PresentSortData(c.flags, PresentSortType::NEW, false).IsFilter(), c.isFilter)
+            << c.flags.size();
+    EXPECT_EQ(PresentSortData::NUM_FILTER_FLAG, 8u);
+
+    PresentSortData data({CARD, OTHER}, PresentSortType::NAME, true);
+    data.Reset();
+    EXPECT_EQ(std::tuple(data.SortType(), data.IsDesc(), data.FilterList()),
+              std::tuple(PresentSortType::NEW, false, List<PRESENT_FILTER_FLAG>{CARD, OTHER}));
+}
+
 TEST_F(Requests, ADrawIsRevealedRarestLastAndARefusalReachesTheCallerFirst) {
     LogIn(R"("cud":[{"c":2,"a":250}],"id":[{"iu":"1","ii":901,"a":3}])");
     GachaTable::LoadFromCsv(

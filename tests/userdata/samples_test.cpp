@@ -48,7 +48,14 @@ TEST_F(SamplesTest, AnEventInTwoTablesKeepsTheTypeOfTheFirst) {
     EXPECT_EQ(events, expected);
 }
 
+// Every ranking player is numbered in id, name and comment; the event ranking's favourites are released
+// idols, the producer ranking's any main idol.
 TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
+    // Of two main idols only Bea is released.
+    CharaTable::LoadFromCsv("1,1,1,Ann\n2,1,1,Bea" + string(28, ',') + "1\n");
+    CharaTable::Clear();
+    ASSERT_EQ(CharaTable::SelectableList().Count(), 1);
+    std::set<u32> favourites;
     for (const u32 firstRank : {1u, 51u}) {
         const List<RankingDataP> event = Samples::EventRanking(firstRank);
         const List<ProducerRankingDataP> producer = Samples::ProducerRanking(firstRank);
@@ -61,8 +68,14 @@ TEST_F(SamplesTest, RankingsStartAtTheGivenRank) {
             EXPECT_EQ(producer[i].user_summary_data->player_summary_data.name,
                       fmt::format("Player {}", i + 1));
             EXPECT_LT(event[i].point, 999999u);
+            const PlayerSummaryDataP& player = event[i].user_summary_data->player_summary_data;
+            EXPECT_EQ(std::tuple(player.player_id, player.free_comment),
+                      std::tuple(std::to_string(i + 1), fmt::format("I am Player {}.", i + 1)));
+            EXPECT_EQ(player.favorite_chara_id, 2u);
+            favourites.insert(producer[i].user_summary_data->player_summary_data.favorite_chara_id);
         }
     }
+    EXPECT_EQ(favourites, std::set<u32>({1, 2}));
 }
 
 TEST_F(SamplesTest, GachaHistoryCyclesThroughTheGachas) {
