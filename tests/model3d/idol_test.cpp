@@ -706,6 +706,21 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     ASSERT_TRUE(kept.Await());
     EXPECT_EQ(Idol(), dressed);
 
+    // A back and a face record each reach their own loader.
+    const auto back = CreateCostumeData(*CostumeTable::BackList().at(0));
+    const auto face = CreateCostumeData(*CostumeTable::FaceList().at(0));
+    ASSERT_NE(back->ModelId(), face->ModelId());
+    Calls backed, faced;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::BACK, back, backed);
+    ASSERT_TRUE(backed.Await());
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::FACE, face, faced);
+    ASSERT_TRUE(faced.Await());
+    const auto currentId = [&](const char* loader) {
+        return creator->FindDeep(loader)->GetComponent<AccessoryLoader>()->GetCurrentId();
+    };
+    EXPECT_EQ(currentId("BackAccLoader"), back->ModelId());
+    EXPECT_EQ(currentId("FaceAccLoader"), face->ModelId());
+
     List<Ref<IdolModel>> idols;
     for (int i = 0; i < 6; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
     const List<Ref<IdolModel>> five(idols.begin(), idols.begin() + 5);
@@ -792,6 +807,10 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     EXPECT_TRUE(isShown());
     IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
     EXPECT_FALSE(isShown());
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, true);
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::BODY, false);
+    EXPECT_TRUE(isShown()) << "her body is no accessory";
+    EXPECT_TRUE(Idol()->GetComponent<Renderer>()->IsEnabled());
 }
 
 // Her own ribbon at the head and the bones that her settings for the bow list give way while the bow shows,
@@ -971,6 +990,28 @@ TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
     ASSERT_TRUE(none.Await());
     StepFrames(10);
     EXPECT_EQ(MaterialNames(Idol()), clothes) << "no body is taken off";
+}
+
+// Asked straight for no body while she wears one, the costume loader only calls back: nothing is loaded and
+// her body stays.
+TEST_F(IdolTest, TheCostumeLoaderAskedForNoBodyWhileSheWearsOneOnlyCallsBack) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls dressed, none;
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
+    ASSERT_TRUE(dressed.Await());
+    const auto costume = creator->FindDeep("CostumeLoader")->GetComponent<Costume>();
+    const Ref<SceneObject> body = costume->GetModel();
+    ASSERT_TRUE(body);
+    const auto clothes = MaterialNames(Idol());
+    costume->Request(0, none);
+    ASSERT_TRUE(none.Await());
+    StepFrames(10);
+    EXPECT_EQ(none.count, 1);
+    EXPECT_FALSE(costume->IsLoading());
+    EXPECT_TRUE(body);
+    EXPECT_EQ(costume->GetModel(), body);
+    EXPECT_EQ(MaterialNames(Idol()), clothes);
 }
 
 TEST_F(IdolTest, CostumeZeroIsTheBodyOfRowZeroWhereTheTableHasOne) {

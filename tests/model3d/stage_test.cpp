@@ -498,6 +498,32 @@ TEST_F(Stages, ACrowdsLuckIsItsSeedsAndStaysInItsCells) {
     EXPECT_FALSE(placer->GetPositions());
 }
 
+// Random placement tries once per cell, reports each try against the whole, and clears the progress bar
+// before the first report and after the last.
+TEST_F(Stages, RandomPlacementReportsEveryTryBetweenTwoClears) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase numX="2" numZ="3"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 -3 0" rot="90 0 0" scale="20"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    placer->m_type = PlacementColliderBase::PlacementType::Random;
+    List<string> trace;
+    placer->Init(
+        [&](int total, int done) { trace.push_back(std::to_string(done) + "/" + std::to_string(total)); },
+        [&] { trace.push_back("clear"); });
+    placer->SetRaycastRange({4, 2, 6});
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec3 origin = placer->GetRandomRange();
+        EXPECT_EQ(origin.y, 0);
+        EXPECT_LE(std::abs(origin.x), 1);
+        EXPECT_LE(std::abs(origin.z), 2);
+    }
+    const auto positions = placer->GetPositions();
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(positions->size(), 6u);
+    EXPECT_THAT(trace, ElementsAre("clear", "1/6", "2/6", "3/6", "4/6", "5/6", "6/6", "clear"));
+}
+
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
     using enum ShaderProperty::Type;
