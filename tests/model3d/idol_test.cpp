@@ -481,6 +481,13 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     EXPECT_EQ(idol.GetBodyMaterialPath(), "Idol/Costume/costume_101.mat");
     EXPECT_EQ(idol.GetCostumeMaterialIndex(), 0u);
     EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
+    // Her skin is the row of her settings' skin (chara 8 WHITE, 10 BLACK) and the costume's skirt shadow.
+    for (const auto& [charaId, skin] :
+         {std::pair{8u, "Idol/Skin/skin_white.mat"}, {10u, "Idol/Skin/skin_black.mat"}}) {
+        const IdolModelCreateParameter other(1, IdolModelMode::Live, CharaTable::FindAtCharaId(charaId),
+                                             Vec3(0), 102, 0, 0, 0, 2);
+        EXPECT_EQ(other.GetSkinMaterialPath(), skin) << charaId;
+    }
     EXPECT_EQ(idol.GetHairModelPath(), "Idol/Hair/hair_001.xml");
     EXPECT_EQ(idol.GetFaceModelPath(), "Idol/Face/face_001.xml");
     EXPECT_EQ(idol.GetHeadAccessoryModelPath(), "Idol/Accessory/accessory_201.xml");
@@ -848,6 +855,30 @@ TEST_F(IdolTest, AWornAccessoryShrinksTheBonesItCoversWhileItShows) {
     creator->Detach(COSTUME_TYPE::HEAD, removed);
     ASSERT_TRUE(removed.Await());
     EXPECT_EQ(scales(), (List<float>{1, 1}));
+}
+
+// A bow without settings for her is worn all the same, and no bone gives way for it, not even one that the
+// settings of another idol list.
+TEST_F(IdolTest, AnAccessoryWithoutSettingsForHerHidesNoBone) {
+    const auto settings = IndividualAccessoryStgTable::FindAllAtCharaId(9);
+    ASSERT_FALSE(settings.empty());
+    const u32 bowId = settings.front()->ModelId;
+    for (const auto& row : IndividualAccessoryStgTable::List()) {
+        if (row->ModelId != bowId) continue;
+        row->CharaId = 99;
+        row->HideBones = {"BodyWaist"};
+    }
+    const auto parameter = Parameter(1);
+    parameter->ChangeCharacter(CharaTable::FindAtCharaId(9));
+    CreateForMenu(parameter);
+    Calls worn;
+    manager->GetCreator()->ChangeHeadAccessory(bowId, worn);
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
+    EXPECT_EQ(Idol()->GetBone("BodyWaist", true)->LocalScale().x, 1);
 }
 
 // A bow that cannot be downloaded leaves its loader loading for good: the error dialog takes over, and a
