@@ -498,6 +498,29 @@ TEST_F(Stages, ACrowdsLuckIsItsSeedsAndStaysInItsCells) {
     EXPECT_FALSE(placer->GetPositions());
 }
 
+// A box laid on its side casts along its own down, which is level now: its rays meet the wall that lies that
+// way, not the floor below it, and its cells are laid out in its own frame.
+TEST_F(Stages, ATiltedCrowdBoxCastsAlongItsOwnDown) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase rot="90 0 0" numX="2" numZ="2" variabilityScale="0 0 0" minOffsetY="0.1" maxOffsetY="0.1"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 -5 0" rot="90 0 0" scale="20"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 0 3" rot="180 0 0" scale="20"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 0 -3" rot="180 0 0" scale="20"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    placer->Init({}, {});
+    placer->SetRaycastRange({2, 2, 2});
+    const auto positions = placer->GetPositions();
+    ASSERT_TRUE(positions);
+    ASSERT_EQ(positions->size(), 4u);
+    const float side = (*positions)[0].z > 0 ? 1.0f : -1.0f;
+    List<Vec3> cells;
+    for (const Vec3& at : *positions) cells.push_back({at.x, std::abs(at.y), at.z * side});
+    EXPECT_THAT(cells, ElementsAre(IsNear(Vec3(-0.5f, 0.5f, 2.9f)), IsNear(Vec3(0.5f, 0.5f, 2.9f)),
+                                   IsNear(Vec3(-0.5f, 0.5f, 2.9f)), IsNear(Vec3(0.5f, 0.5f, 2.9f))));
+    EXPECT_NE((*positions)[0].y, (*positions)[2].y) << "the rows go along the box's own z";
+}
+
 // Random placement tries once per cell, reports each try against the whole, and clears the progress bar
 // before the first report and after the last.
 TEST_F(Stages, RandomPlacementReportsEveryTryBetweenTwoClears) {
