@@ -238,6 +238,17 @@ TEST(BoundedValue, TheShortFormsStartAtZeroOrAtTheirBottom) {
     EXPECT_EQ(UintValue(10).Max(), 10u);
 }
 
+// The holder raises for its first value while no one can listen yet; Init goes back to it and raises once.
+TEST(BoundedValue, InitGoesBackToTheFirstValueAndIsHeardOnce) {
+    FloatValue value(5, 0, 10);
+    value.SetValue(8);
+    int changes = 0;
+    value.OnChanged += [&] { ++changes; };
+    value.Init();
+    EXPECT_EQ(value.Value(), 5);
+    EXPECT_EQ(changes, 1);
+}
+
 TEST(AutoAdder, RefillsBySecondsTimesTheMagnificationUntilCleared) {
     FloatValue ap(0, 0, 9);
     AutoAdder adder;

@@ -117,6 +117,7 @@ IdolTest::IdolTest() {
     };
     accessories(HeadAccessoryModelTable::List());
     accessories(BackAccessoryModelTable::List());
+    accessories(FaceAccessoryModelTable::List());
     for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, HAIR);
     for (const auto& row : CharaFaceModelTable::List()) AddAsset(row->AssetPath, FACE);
     AddAsset(HoldingModelTable::First()->AssetPath,

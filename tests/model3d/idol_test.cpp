@@ -481,6 +481,13 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     EXPECT_EQ(idol.GetBodyMaterialPath(), "Idol/Costume/costume_101.mat");
     EXPECT_EQ(idol.GetCostumeMaterialIndex(), 0u);
     EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat");
+    // Her skin is the row of her settings' skin (chara 8 WHITE, 10 BLACK) and the costume's skirt shadow.
+    for (const auto& [charaId, skin] :
+         {std::pair{8u, "Idol/Skin/skin_white.mat"}, {10u, "Idol/Skin/skin_black.mat"}}) {
+        const IdolModelCreateParameter other(1, IdolModelMode::Live, CharaTable::FindAtCharaId(charaId),
+                                             Vec3(0), 102, 0, 0, 0, 2);
+        EXPECT_EQ(other.GetSkinMaterialPath(), skin) << charaId;
+    }
     EXPECT_EQ(idol.GetHairModelPath(), "Idol/Hair/hair_001.xml");
     EXPECT_EQ(idol.GetFaceModelPath(), "Idol/Face/face_001.xml");
     EXPECT_EQ(idol.GetHeadAccessoryModelPath(), "Idol/Accessory/accessory_201.xml");
@@ -706,6 +713,21 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     ASSERT_TRUE(kept.Await());
     EXPECT_EQ(Idol(), dressed);
 
+    // A back and a face record each reach their own loader.
+    const auto back = CreateCostumeData(*CostumeTable::BackList().at(0));
+    const auto face = CreateCostumeData(*CostumeTable::FaceList().at(0));
+    ASSERT_NE(back->ModelId(), face->ModelId());
+    Calls backed, faced;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::BACK, back, backed);
+    ASSERT_TRUE(backed.Await());
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::FACE, face, faced);
+    ASSERT_TRUE(faced.Await());
+    const auto currentId = [&](const char* loader) {
+        return creator->FindDeep(loader)->GetComponent<AccessoryLoader>()->GetCurrentId();
+    };
+    EXPECT_EQ(currentId("BackAccLoader"), back->ModelId());
+    EXPECT_EQ(currentId("FaceAccLoader"), face->ModelId());
+
     List<Ref<IdolModel>> idols;
     for (int i = 0; i < 6; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
     const List<Ref<IdolModel>> five(idols.begin(), idols.begin() + 5);
@@ -792,6 +814,10 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     EXPECT_TRUE(isShown());
     IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
     EXPECT_FALSE(isShown());
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, true);
+    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::BODY, false);
+    EXPECT_TRUE(isShown()) << "her body is no accessory";
+    EXPECT_TRUE(Idol()->GetComponent<Renderer>()->IsEnabled());
 }
 
 // Her own ribbon at the head and the bones that her settings for the bow list give way while the bow shows,
@@ -829,6 +855,30 @@ TEST_F(IdolTest, AWornAccessoryShrinksTheBonesItCoversWhileItShows) {
     creator->Detach(COSTUME_TYPE::HEAD, removed);
     ASSERT_TRUE(removed.Await());
     EXPECT_EQ(scales(), (List<float>{1, 1}));
+}
+
+// A bow without settings for her is worn all the same, and no bone gives way for it, not even one that the
+// settings of another idol list.
+TEST_F(IdolTest, AnAccessoryWithoutSettingsForHerHidesNoBone) {
+    const auto settings = IndividualAccessoryStgTable::FindAllAtCharaId(9);
+    ASSERT_FALSE(settings.empty());
+    const u32 bowId = settings.front()->ModelId;
+    for (const auto& row : IndividualAccessoryStgTable::List()) {
+        if (row->ModelId != bowId) continue;
+        row->CharaId = 99;
+        row->HideBones = {"BodyWaist"};
+    }
+    const auto parameter = Parameter(1);
+    parameter->ChangeCharacter(CharaTable::FindAtCharaId(9));
+    CreateForMenu(parameter);
+    Calls worn;
+    manager->GetCreator()->ChangeHeadAccessory(bowId, worn);
+    ASSERT_TRUE(worn.Await());
+    StepFrames(10);
+    const auto bow = Idol()->FindDeep("bow__BodyHead");
+    ASSERT_TRUE(bow);
+    EXPECT_EQ(bow->GetParent(), Idol()->GetBone(Bone::Head));
+    EXPECT_EQ(Idol()->GetBone("BodyWaist", true)->LocalScale().x, 1);
 }
 
 // A bow that cannot be downloaded leaves its loader loading for good: the error dialog takes over, and a
@@ -971,6 +1021,28 @@ TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
     ASSERT_TRUE(none.Await());
     StepFrames(10);
     EXPECT_EQ(MaterialNames(Idol()), clothes) << "no body is taken off";
+}
+
+// Asked straight for no body while she wears one, the costume loader only calls back: nothing is loaded and
+// her body stays.
+TEST_F(IdolTest, TheCostumeLoaderAskedForNoBodyWhileSheWearsOneOnlyCallsBack) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    Calls dressed, none;
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
+    ASSERT_TRUE(dressed.Await());
+    const auto costume = creator->FindDeep("CostumeLoader")->GetComponent<Costume>();
+    const Ref<SceneObject> body = costume->GetModel();
+    ASSERT_TRUE(body);
+    const auto clothes = MaterialNames(Idol());
+    costume->Request(0, none);
+    ASSERT_TRUE(none.Await());
+    StepFrames(10);
+    EXPECT_EQ(none.count, 1);
+    EXPECT_FALSE(costume->IsLoading());
+    EXPECT_TRUE(body);
+    EXPECT_EQ(costume->GetModel(), body);
+    EXPECT_EQ(MaterialNames(Idol()), clothes);
 }
 
 TEST_F(IdolTest, CostumeZeroIsTheBodyOfRowZeroWhereTheTableHasOne) {

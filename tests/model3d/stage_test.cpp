@@ -498,6 +498,55 @@ TEST_F(Stages, ACrowdsLuckIsItsSeedsAndStaysInItsCells) {
     EXPECT_FALSE(placer->GetPositions());
 }
 
+// A box laid on its side casts along its own down, which is level now: its rays meet the wall that lies that
+// way, not the floor below it, and its cells are laid out in its own frame.
+TEST_F(Stages, ATiltedCrowdBoxCastsAlongItsOwnDown) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase rot="90 0 0" numX="2" numZ="2" variabilityScale="0 0 0" minOffsetY="0.1" maxOffsetY="0.1"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 -5 0" rot="90 0 0" scale="20"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 0 3" rot="180 0 0" scale="20"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 0 -3" rot="180 0 0" scale="20"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    placer->Init({}, {});
+    placer->SetRaycastRange({2, 2, 2});
+    const auto positions = placer->GetPositions();
+    ASSERT_TRUE(positions);
+    ASSERT_EQ(positions->size(), 4u);
+    const float side = (*positions)[0].z > 0 ? 1.0f : -1.0f;
+    List<Vec3> cells;
+    for (const Vec3& at : *positions) cells.push_back({at.x, std::abs(at.y), at.z * side});
+    EXPECT_THAT(cells, ElementsAre(IsNear(Vec3(-0.5f, 0.5f, 2.9f)), IsNear(Vec3(0.5f, 0.5f, 2.9f)),
+                                   IsNear(Vec3(-0.5f, 0.5f, 2.9f)), IsNear(Vec3(0.5f, 0.5f, 2.9f))));
+    EXPECT_NE((*positions)[0].y, (*positions)[2].y) << "the rows go along the box's own z";
+}
+
+// Random placement tries once per cell, reports each try against the whole, and clears the progress bar
+// before the first report and after the last.
+TEST_F(Stages, RandomPlacementReportsEveryTryBetweenTwoClears) {
+    const auto root = Build(R"(<Object>
+        <PlacementColliderBase numX="2" numZ="3"/>
+        <MeshRenderer with="SurfaceCollider" layer="PlacementCollider" pos="0 -3 0" rot="90 0 0" scale="20"/>
+    </Object>)");
+    const auto placer = root->GetComponentInChildren<PlacementColliderBase>();
+    placer->m_type = PlacementColliderBase::PlacementType::Random;
+    List<string> trace;
+    placer->Init(
+        [&](int total, int done) { trace.push_back(std::to_string(done) + "/" + std::to_string(total)); },
+        [&] { trace.push_back("clear"); });
+    placer->SetRaycastRange({4, 2, 6});
+    for (int draw = 0; draw < 20; ++draw) {
+        const Vec3 origin = placer->GetRandomRange();
+        EXPECT_EQ(origin.y, 0);
+        EXPECT_LE(std::abs(origin.x), 1);
+        EXPECT_LE(std::abs(origin.z), 2);
+    }
+    const auto positions = placer->GetPositions();
+    ASSERT_TRUE(positions);
+    EXPECT_EQ(positions->size(), 6u);
+    EXPECT_THAT(trace, ElementsAre("clear", "1/6", "2/6", "3/6", "4/6", "5/6", "6/6", "clear"));
+}
+
 TEST(ShaderPropertyTest, NamesEachPropertyOnce) {
     EXPECT_EQ(ShaderProperty::NumberOfTypes, 31);
     using enum ShaderProperty::Type;

@@ -60,17 +60,15 @@ void Adopt(Component& loader, Ref<M>& model, const Ref<M>& loaded) {
     model->SetVisiblity(false);
 }
 
+/// Takes the model off her; it stays where it hangs until it is attached again or destroyed.
 template <class M>
-void DetachFrom(Component& loader, const Ref<M>& model) {
-    if (!model) return;
-    model->Detach();
-    // The model hangs under her bones until now.
-    model->SetParent(&loader, false);
+void DetachFrom(const Ref<M>& model) {
+    if (model) model->Detach();
 }
 
 template <class M>
-void Destroy(Component& loader, Ref<M>& model) {
-    DetachFrom(loader, model);
+void Destroy(Ref<M>& model) {
+    DetachFrom(model);
     if (model) std::exchange(model, nullptr)->DestroySceneObject();
 }
 
@@ -149,7 +147,7 @@ void AccessoryLoader::Attach(const Ref<IdolModel>& idolModel) {
 }
 
 void AccessoryLoader::Detach() {
-    DetachFrom(*this, m_acc);
+    DetachFrom(m_acc);
 }
 
 void AccessoryLoader::SetVisiblity(bool visible) {
@@ -157,7 +155,7 @@ void AccessoryLoader::SetVisiblity(bool visible) {
 }
 
 void AccessoryLoader::DestroyModel() {
-    Destroy(*this, m_acc);
+    Destroy(m_acc);
 }
 
 void AccessoryLoader::OnDestroy() {
@@ -181,7 +179,7 @@ void HoldingObjectLoader::Attach(const Ref<IdolModel>& idolModel) {
 }
 
 void HoldingObjectLoader::Detach() {
-    DetachFrom(*this, m_model);
+    DetachFrom(m_model);
 }
 
 void HoldingObjectLoader::SetVisiblity(bool visible) {
@@ -189,7 +187,7 @@ void HoldingObjectLoader::SetVisiblity(bool visible) {
 }
 
 void HoldingObjectLoader::DestroyModel() {
-    Destroy(*this, m_model);
+    Destroy(m_model);
 }
 
 } // namespace kelm
