@@ -18,6 +18,7 @@
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/cards/card_sort_data.h"
+#include "userdata/quests/expedition_data.h"
 #include "userdata/social/friend_data.h"
 #include <fmt/format.h>
 #include <tuple>
@@ -605,6 +606,41 @@ TEST_F(ButtonTest, ACheckMarkPopsInUnscaledTimeAsTheSharedTimingSays) {
     EXPECT_FLOAT_EQ(mark->LocalScale().x, 1);
     Time::SetTimeScale(1);
     CheckBoxAnimData::Shared() = saved;
+}
+
+// A second tick during a pop starts the pop over from nothing, and it still ends at full size.
+TEST_F(ButtonTest, ASecondPopStartsOverAndEndsAtFullSize) {
+    const CheckBoxAnimData saved = CheckBoxAnimData::Shared();
+    CheckBoxAnimData::Shared() = {.Curve = Curve(Ease::Linear), .Duration = 0.2f};
+    Show(R"(<Sprite name="tick" sprite="button_checkbox_on" with="UICheckMark"/>)");
+    const Ref<UICheckMark> mark = Get<UICheckMark>("tick");
+    mark->Play(true);
+    StepSeconds(0.1f);
+    EXPECT_GT(mark->LocalScale().x, 0.3f);
+    mark->Play(true);
+    StepSeconds(0.02f);
+    EXPECT_LT(mark->LocalScale().x, 0.3f);
+    StepSeconds(0.1f);
+    EXPECT_LT(mark->LocalScale().x, 1);
+    StepSeconds(0.2f);
+    EXPECT_EQ(mark->LocalScale(), Vec3(1));
+    CheckBoxAnimData::Shared() = saved;
+}
+
+// Over an enum that declares no values there is nothing to tick or choose, and no harm in asking.
+TEST_F(ButtonTest, ListsOverAnEnumWithoutValuesHoldNothing) {
+    auto boxes = ChoicesOn<SimpleCheckBoxUIList<FRIEND_FILTER_FLAG>>(Show(RowOf("CheckBox")));
+    boxes.InitSelectedList({});
+    EXPECT_THAT(boxes.SelectedList().Items(), IsEmpty());
+    boxes.SetIsAllClear(false);
+    EXPECT_THAT(boxes.SelectedList().Items(), IsEmpty());
+    EXPECT_FALSE(boxes.IsChanged());
+
+    auto toggles = ChoicesOn<SimpleToggleButtonUIList<ExpeditionSortType>>(Show(RowOf("Toggle")));
+    toggles.InitSelectedType(static_cast<ExpeditionSortType>(1));
+    toggles.SetSelectedType(static_cast<ExpeditionSortType>(2));
+    EXPECT_EQ(toggles.SelectedType(), static_cast<ExpeditionSortType>(2));
+    EXPECT_TRUE(toggles.IsChanged());
 }
 
 /// The check mark of the box of the value named `name` on that canvas.

@@ -68,12 +68,7 @@ TEST_F(CardSortDialogTest, EachUnitButtonNamesItsUnitAndReturnsToTheMainPage) {
         TapObject("changeUnitButtonUI");
         StepSeconds(0.3f);
         EXPECT_TRUE(IsUnitPageShown());
-        if (c.flag == CARD_UNIT_FILTER_FLAG::NONE) {
-            // Offered to no player, but wired as the others are.
-            Get<UIButtonEvent>(c.button)->mReleased();
-        } else {
-            TapObject(c.button);
-        }
+        TapObject(c.button);
         StepSeconds(0.3f);
         EXPECT_FALSE(IsUnitPageShown()) << c.button;
         EXPECT_EQ(UnitLabel(), c.label);
@@ -155,6 +150,34 @@ TEST_F(CardSortDialogTest, AChangedSortOrAnAddedPositionIsReportedWithTheRestAsO
     ASSERT_EQ(m_decided.size(), 2u);
     EXPECT_THAT(*m_decided[1].PositionFilterList, testing::ElementsAre(Q::CENTER, Q::LEFT_SIDE));
     EXPECT_EQ(m_decided[1].SortType(), CardSortType::LEVEL);
+}
+
+// Empty filter lists open with every box ticked, so unticking one hands on the others, and every position.
+TEST_F(CardSortDialogTest, UntickingOneBoxOfAnEmptyStartHandsOnTheRest) {
+    using P = CARD_PARAM_FILTER_FLAG;
+    using Q = CARD_POSITION_FILTER_FLAG;
+    Open(CARD_UNIT_FILTER_FLAG::ALL);
+    const Ref<SceneObject> vocal =
+        Get<Transform>("filters")->GetSceneObject()->FindSceneObject("Vocal/Button");
+    ASSERT_TRUE(vocal);
+    TapWhereReached(vocal->GetComponent<UIButtonEvent>());
+    Decide();
+    ASSERT_EQ(m_decided.size(), 1u);
+    EXPECT_THAT(*m_decided[0].ParamFilterList, testing::ElementsAre(P::DANCE, P::STYLE));
+    EXPECT_THAT(*m_decided[0].PositionFilterList,
+                testing::ElementsAre(Q::CENTER, Q::LEFT_FRONT, Q::RIGHT_FRONT, Q::LEFT_SIDE, Q::RIGHT_SIDE));
+}
+
+// A unit chosen and then left by the close button is forgotten: opening again starts from the given unit.
+TEST_F(CardSortDialogTest, OpeningAgainForgetsAUnitChosenBeforeLeaving) {
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+    Choose("UnitB");
+    TapObject("closeButtonUI");
+    StepSeconds(0.5f);
+    Open(CARD_UNIT_FILTER_FLAG::UNIT_A);
+    EXPECT_EQ(UnitLabel(), "Prism Bell");
+    Decide();
+    EXPECT_TRUE(m_decided.empty());
 }
 
 // Every way out but the decide button hands on nothing, however much was changed: the back key, a tap on the

@@ -39,6 +39,21 @@ TEST_F(WidgetExtTest, TheEdgesFollowThePivot) {
     EXPECT_EQ(GetLocalRightIfNotNull(nullptr), 0);
 }
 
+// A colour set by its channels keeps the alpha, and one channel keeps the others, even before any colour was
+// set.
+TEST_F(WidgetExtTest, AColourChangeKeepsWhatItDoesNotName) {
+    Show(R"(<Widget name="w" alpha="0.5"/><Widget name="v" alpha="0.5"/>)");
+    const Ref<Widget> widget = Get<Widget>("w");
+    widget->SetColor(0.2f, 0.4f, 0.6f);
+    EXPECT_EQ(widget->GetColor(), Color(0.2f, 0.4f, 0.6f, 0.5f));
+    SetColorB(widget, 0.9f);
+    EXPECT_EQ(widget->GetColor(), Color(0.2f, 0.4f, 0.9f, 0.5f));
+
+    const Ref<Widget> plain = Get<Widget>("v");
+    SetColorG(plain, 0.3f);
+    EXPECT_EQ(plain->GetColor(), Color(1, 0.3f, 1, 0.5f));
+}
+
 TEST_F(WidgetExtTest, SizesAreCutToWholeUnitsAndDepthsShiftWithTheirParent) {
     Show(R"(<Widget name="w" size="30 30" depth="3"><Widget name="a" depth="4"/>
               <Object><Widget name="b" depth="7" active="false"/></Object></Widget>)");

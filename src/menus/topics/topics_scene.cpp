@@ -159,6 +159,9 @@ KELM_COMPONENT(TopicListUI)
 /// The filter by unit and by whether a topic is new.
 class TopicSortDialogUI : public SortDialogFrame {
 public:
+    class UnitFilterButtonUIList : public SimpleCheckBoxUIList<TOPIC_UNIT_FILTER_FLAG> {};
+    class NewFilterButtonUIList : public SimpleCheckBoxUIList<TOPIC_NEW_FILTER_FLAG> {};
+
     /// Calls back once the dialog has closed, and only if the player has changed the filter.
     void Open(const TopicSortData& data, Action<TopicSortData> onCompleted) {
         m_uiDialog->Open();
@@ -181,8 +184,8 @@ private:
         m_uiDialog->Close([data, onCompleted] { onCompleted(data); });
     }
 
-    SimpleCheckBoxUIList<TOPIC_UNIT_FILTER_FLAG> m_units;
-    SimpleCheckBoxUIList<TOPIC_NEW_FILTER_FLAG> m_news;
+    UnitFilterButtonUIList m_units;
+    NewFilterButtonUIList m_news;
     KELM_MORE_FIELDS(SortDialogFrame, m_units, m_news)
 };
 KELM_COMPONENT(TopicSortDialogUI)

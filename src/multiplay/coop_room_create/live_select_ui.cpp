@@ -157,7 +157,8 @@ void LiveSelectUI::UpdateDisp() {
 void GuidanceSelectUI::Open(ROOM_GUIDANCE_TYPE type, Action<ROOM_GUIDANCE_TYPE> onSubmit) {
     // Each toggle says its value as the text table words it.
     for (const ROOM_GUIDANCE_TYPE each : EnumValues<ROOM_GUIDANCE_TYPE>())
-        if (const Ref<SceneObject> toggle = m_checkListUI.WidgetOf(each))
+        if (const Ref<SceneObject> toggle = m_styles->FindSceneObject(
+                ChoiceChildren::PathOf(RoomGuidanceUIList::PATH_FORMAT, EnumName(each))))
             toggle->GetComponentInChildren<Label>(true)->SetText(ToText(each));
     m_checkListUI.InitSelectedType(type);
     Show();

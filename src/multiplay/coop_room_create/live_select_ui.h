@@ -55,9 +55,11 @@ public:
     void Open(ROOM_GUIDANCE_TYPE type, Action<ROOM_GUIDANCE_TYPE> onSubmit);
 
 private:
+    /// The root of the toggles, which the dialog words itself.
+    Ref<SceneObject> m_styles;
     RoomGuidanceUIList m_checkListUI;
     Ref<UIButtonEvent> m_submitButtonUI;
-    KELM_MORE_FIELDS(Popup, m_checkListUI, m_submitButtonUI)
+    KELM_MORE_FIELDS(Popup, m_styles, m_checkListUI, m_submitButtonUI)
 };
 
 /// Selects, without its callback, the live of that id, else the first on offer, else none.

@@ -10,6 +10,8 @@ namespace kelm::costume_buy {
 class ShopCostumeSortDialogUI
     : public FilterPairDialogFrame<SHOP_COSTUME_PARAM_FILTER_FLAG, SHOP_COSTUME_PART_FILTER_FLAG> {
 public:
+    using ParamFilterButtonUIList = SimpleCheckBoxUIList<SHOP_COSTUME_PARAM_FILTER_FLAG>;
+    using PartFilterButtonUIList = SimpleCheckBoxUIList<SHOP_COSTUME_PART_FILTER_FLAG>;
     class SortButtonUIList : public SimpleToggleButtonUIList<ShopCostumeSortType> {};
 
     /// `onCompleted` gets new data once the dialog has closed, and only if the player has decided on a

@@ -15,11 +15,10 @@ CheckBoxAnimData& CheckBoxAnimData::Shared() {
 void UICheckMark::Play(bool isSelected) {
     if (!isSelected) return;
     const CheckBoxAnimData& anim = CheckBoxAnimData::Shared();
-    m_tween.Kill();
-    m_tween = TweenUtils::To(
-                  this, [this](float scale) { SetLocalScale(scale, scale); }, 0, 1, anim.Duration)
-                  .SetEase(anim.Curve)
-                  .SetUnscaled();
+    TweenUtils::To(
+        this, [this](float scale) { SetLocalScale(scale, scale); }, 0, 1, anim.Duration)
+        .SetEase(anim.Curve)
+        .SetUnscaled();
 }
 
 SimpleCheckBoxUI::SimpleCheckBoxUI(const Ref<SceneNode>& node)

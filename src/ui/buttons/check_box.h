@@ -32,9 +32,6 @@ class UICheckMark : public CachableBehaviour {
 public:
     /// Nothing plays for an untick.
     void Play(bool isSelected);
-
-private:
-    Tween m_tween;
 };
 
 /// One check box: a button with a `UICheckMark` below it. Its owner decides what a tap does.

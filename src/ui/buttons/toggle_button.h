@@ -34,10 +34,6 @@ public:
     static constexpr string_view PATH_FORMAT = "{0}";
 
     void SetSceneObject(const Ref<SceneObject>& root) { m_sceneObject = root; }
-    /// The widget of `value`, or none where the layout leaves the value out.
-    Ref<SceneObject> WidgetOf(E value) const {
-        return m_sceneObject->FindSceneObject(ChoiceChildren::PathOf(PATH_FORMAT, EnumName(value)));
-    }
 
     void Init() {
         if (std::exchange(m_isInit, true)) return;
