@@ -145,6 +145,13 @@ class UnitAppearAfterState : public GachaStateBase {
     void DoOnEnter() override { SeTypeExt::Play(SeType::UNIT_APPEAR_AFTER_CARD); }
 };
 
+/// The sound of a card coming on, a set time into its state.
+class CardAppearState : public GachaStateBase {
+    void DoOnEnter() override { SeTypeExt::PlayDelay(SeType::UNIT_APPEAR_AFTER_CARD, m_delay); }
+    float m_delay = 0;
+    KELM_FIELDS(m_delay)
+};
+
 class SSRAppearState : public GachaStateBase {
     void DoOnEnter() override { PlayDelayIfAlive(SeType::GACHA_SSR_CARD, m_delay); }
     float m_delay = 0;
@@ -159,6 +166,7 @@ KELM_STATE_BEHAVIOUR(ShotSeState)
 KELM_STATE_BEHAVIOUR(NariagariState)
 KELM_STATE_BEHAVIOUR(UnitConfirmState)
 KELM_STATE_BEHAVIOUR(UnitAppearAfterState)
+KELM_STATE_BEHAVIOUR(CardAppearState)
 KELM_STATE_BEHAVIOUR(SSRAppearState)
 
 } // namespace
