@@ -76,6 +76,13 @@ class TitleScene : public LocalSceneBase {
         m_contactCodeLabelUI->SetActive(MngContactCode::IsExist());
         m_contactCodeLabelUI->SetText(
             FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
+        // A given-up start waits for the next tap (a test run, which takes no taps, starts again at once),
+        // and the next start asks for the settings again.
+        m_startTask.mCancel(Weak(this, [this] {
+            m_isStarting = false;
+            KelmTester::IsAny() ? Start() : WaitForTouch();
+            MngApplicationSettingData::Clear();
+        }));
         if (KelmTester::IsAny()) return Start();
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
@@ -86,12 +93,6 @@ class TitleScene : public LocalSceneBase {
         m_menuDialogUI->mReleasedRecommendButtonUI(Weak(this, [this] { m_recommendTask.Play(); }));
         m_menuDialogUI->mReleasedQuestionButtonUI([] { WebViewDialogUI::OpenQuestion(); });
         m_startButtonUI->mReleased = Weak(this, &TitleScene::Start);
-        // The next start asks for the settings again.
-        m_startTask.mCancel(Weak(this, [this] {
-            m_isStarting = false;
-            WaitForTouch();
-            MngApplicationSettingData::Clear();
-        }));
         WaitForTouch();
     }
 
