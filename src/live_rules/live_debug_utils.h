@@ -6,13 +6,13 @@ namespace kelm {
 
 struct AppealRequestData;
 
-/// The live rules' developer log of appeal requests, switched off until a developer turns it on.
+/// The live rules' developer switch for a log of appeal requests, off from the start.
 namespace LiveDebugUtils {
 
 bool IsLogEnabled();
 void SetIsLogEnabled(bool isEnabled);
-/// Called with each appeal request as it is made, and the name of the player who made it; writes a line
-/// while the log is on.
+/// Called with each appeal request as it is made, and the name of the player who made it. Writes nothing,
+/// with the switch on or off.
 void OutputRequestAppealLog(const string& userName, const AppealRequestData& requestData);
 
 } // namespace LiveDebugUtils
