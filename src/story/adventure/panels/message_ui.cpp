@@ -90,9 +90,9 @@ void MessageUI::Init() {
 void MessageUI::ShowWindow(bool isClear) {
     m_window->SetActive(true);
     if (!isClear) return;
-    m_messageWriteEffect->Finish();
-    m_messageWriteEffect->Clear();
+    // A write still under way is dropped with its end: the line it belonged to did not hold the story.
     ClearName();
+    ClearMessage();
     ClearMobTesture();
 }
 
