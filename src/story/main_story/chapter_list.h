@@ -34,11 +34,10 @@ private:
     void OnCreateCell() override;
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_newIconUI;
     Ptr<ChapterItemUIData> m_data;
     u32 m_selectedChapterNumber = 0;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_newIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI)
 };
 
 class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {

@@ -31,8 +31,8 @@ void StoryItemUI::UpdateDisp() {
     if (!m_data) return;
     const StoryItemUIData& data = *m_data;
     m_baseUI->SetGrayOut(data.m_isLock);
-    m_nameLabelUI->SetText(data.m_name);
-    m_nameLabelUI->SetActive(!data.m_isLock);
+    m_baseUI->SetText(data.m_name);
+    m_baseUI->SetTextActive(!data.m_isLock);
     m_newIconUI->SetActive(data.m_isNew());
     m_lockBaseUI->SetActive(data.m_isLock);
     if (data.m_isLock && m_lockMessageUI)

@@ -37,11 +37,10 @@ private:
     void OnCreateCell() override;
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_newIconUI, m_lockBaseUI;
     OptionalRef<Label> m_lockMessageUI;
     Ptr<StoryItemUIData> m_data;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_newIconUI, m_lockBaseUI, m_lockMessageUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI, m_lockBaseUI, m_lockMessageUI)
 };
 
 class StoryListUI : public UIReleasedScrollBase<StoryItemUI, Ptr<StoryItemUIData>> {};
