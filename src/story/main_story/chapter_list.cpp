@@ -44,14 +44,14 @@ PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories) 
 }
 
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         bool withEnding) {
+                                         const Ptr<EndingStgMst>& ending) {
     PtrList<StoryData> chapter = FindAll(
         stories, [chapterNumber](const auto& story) { return story->ChapterNumber() == chapterNumber; });
     SortBy(chapter, [](const Ptr<StoryData>& story) {
         return std::tuple(story->IsPrologue(), -i64(story->StoryNumber()), -i64(story->StoryId()));
     });
     PtrList<StoryItemUIData> items;
-    if (withEnding) items.push_back(New<StoryItemUIData>());
+    if (ending) items.push_back(New<StoryItemUIData>(*ending));
     for (const Ptr<StoryData>& story : chapter) items.push_back(New<StoryItemUIData>(story));
     return items;
 }

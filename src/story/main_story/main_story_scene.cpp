@@ -86,7 +86,7 @@ private:
         const u32 number = chapter ? chapter->m_chapterNumber : 0;
         const bool withEnding =
             m_endingStgMst && m_endingStgMst->ChapterId == number && MngQuestData::CanPlayEnding();
-        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding));
+        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding ? m_endingStgMst : nullptr));
     }
 
     void RegisterEvent() {

@@ -14,9 +14,13 @@ StoryItemUIData::StoryItemUIData(Ptr<StoryData> story)
       m_isLock(m_storyData->IsNotHave()), m_fanNumber(OrEmpty(m_storyData->StoryCharaMst()).FanNumber),
       m_name(m_storyData->StoryDispName()) {}
 
-StoryItemUIData::StoryItemUIData()
-    : m_isEnding(true), m_isNew([] { return false; }),
-      m_name(ToText(SYSTEM_TEXT_ID::MAIN_STORY_ENDING_NAME)) {}
+namespace {
+/// The one answer of every ending entry.
+const Func<bool()> NEVER_NEW = [] { return false; };
+} // namespace
+
+StoryItemUIData::StoryItemUIData(const EndingStgMst& /*ending*/)
+    : m_isEnding(true), m_isNew(NEVER_NEW), m_name(ToText(SYSTEM_TEXT_ID::MAIN_STORY_ENDING_NAME)) {}
 
 void StoryItemUI::OnCreateCell() {
     m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
