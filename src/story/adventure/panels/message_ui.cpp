@@ -87,15 +87,6 @@ void MessageUI::Init() {
     m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
 
-void MessageUI::ShowWindow(bool isClear) {
-    m_window->SetActive(true);
-    if (!isClear) return;
-    // A write still under way is dropped with its end: the line it belonged to did not hold the story.
-    ClearName();
-    ClearMessage();
-    ClearMobTesture();
-}
-
 void MessageUI::SetName(const string& name) {
     m_nameUI->SetText(name);
     m_nameSheetUI->SetActive(IsNotNullOrWhiteSpace(name));
