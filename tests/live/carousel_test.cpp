@@ -41,9 +41,10 @@ KELM_COMPONENT(ProbeItemUI)
 using CarouselItemTest = SceneTest;
 
 TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
-    const Ref<SceneObject> object =
-        Build(R"(<Widget with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>)");
+    const Ref<SceneObject> object = Build(
+        R"(<Widget with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"><Widget depth="3"/></Widget>)");
     const Ref<ProbeItemUI> item = object->GetComponent<ProbeItemUI>();
+    const Ref<Widget> inner = object->GetChildren().at(0)->GetComponent<Widget>();
     const struct {
         float distance, scale;
         int depth;
@@ -54,6 +55,7 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
         EXPECT_FLOAT_EQ(object->LocalScale().x, each.scale) << each.distance;
         EXPECT_FLOAT_EQ(object->LocalScale().y, each.scale) << each.distance;
         EXPECT_EQ(object->GetComponent<Widget>()->Depth(), each.depth) << each.distance;
+        EXPECT_EQ(inner->Depth(), each.depth + 3) << each.distance << ": the inside keeps its order";
         EXPECT_FLOAT_EQ(item->color.r, each.brightness) << each.distance;
         EXPECT_FLOAT_EQ(item->color.a, 1) << each.distance;
     }

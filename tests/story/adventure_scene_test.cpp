@@ -11,6 +11,8 @@
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/background_manager.h"
+#include "story/adventure/stage/character_manager.h"
+#include "story/adventure/stage/character_ui.h"
 #include "story_kit/adventure_manager.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
@@ -238,6 +240,38 @@ TEST_F(AdventureSceneTest, ABackgroundChangeWhileSkippingIsOverInItsStep) {
               2);
     EXPECT_EQ(backgrounds->GetBackgroundUI(LayerType::BACK)->GetComponent<Picture>()->GetTexture(), room);
     EXPECT_FALSE(backgrounds->GetBackgroundUI(LayerType::FRONT)->GetComponent<Picture>()->GetTexture());
+}
+
+// A screen effect while always skipping is passed over: its line ends in its own step and nothing plays.
+TEST_F(AdventureSceneTest, AScreenEffectWhileSkippingEndsAtOnceAndShowsNothing) {
+    const Ref<SceneObject> ripple = scene->GetSceneObject()->FindDeep("ripple", true);
+    EXPECT_EQ(FramesToRunOut({"Wait||0|1|0", "PlayScreenEffect||1|1|RIPPLE", "Wait||0|1|0"},
+                             [this] { scene->SetEnableAlwaysSkipState(true); }),
+              3);
+    EXPECT_FALSE(ripple->IsActiveInHierarchy());
+}
+
+// A figure takes her line's brightness before her show begins, and a message lights its talkers and dims
+// the others on the stage.
+TEST_F(AdventureSceneTest, AShowTakesItsBrightnessFirstAndAMessageLightsItsTalkers) {
+    const Ref<CharacterManager> characters = scene->GetComponentInChildren<CharacterManager>(true);
+    const auto brightness = [&](const string& id) {
+        return characters->GetCharacter(id)->GetComponentInChildren<Picture>(true)->GetColor().r;
+    };
+    for (const string id : {"a", "b"}) {
+        Event::DoSetCharacter(id, 1, "uniform", "Mio", [] {});
+        Event::DoShowCharacter(id, 0, 0, ShowType::NONE, 0, 1, [] {});
+    }
+    Event::DoHideCharacter("a", ShowType::NONE, 0, [] {});
+    StepFrames(2);
+    Event::DoShowCharacter("a", 0, 0, ShowType::FADE_IN, 1, 0.5f, [] {});
+    StepFrames();
+    EXPECT_FLOAT_EQ(brightness("a"), 0.5f);
+    StepSeconds(1.2f);
+
+    Event::DoShowMessage("Mio", "Hi.[end]", 0, true, "a", 24, "", "", "", [] {});
+    EXPECT_FLOAT_EQ(brightness("a"), 1);
+    EXPECT_FLOAT_EQ(brightness("b"), 0.7f);
 }
 
 // A waiting line with nothing to wait on ends at once: choices without a text, which would show a panel
@@ -575,6 +609,26 @@ TEST_F(AdventureSceneTest, TheMessageWindowIsEmptiedWhenItIsShownOrHiddenClearin
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(name->Text(), shown);
     }
+
+    // A clearing show while a line that waits for its tap is still being written drops that write: no arrow
+    // comes over the empty window.
+    const Ref<Label> message = window->GetSceneObject()
+                                   ->FindDeep("window", true)
+                                   ->FindDeep("messageUI", true)
+                                   ->GetComponent<Label>();
+    const Ref<SceneObject> arrow = window->GetSceneObject()->FindDeep("arrowUI", true);
+    bool isStarted = false;
+    scene->PlayScenario(&m_manager,
+                        {"ShowMessage||0|1|Mio|A line written slowly.[end]|0.1|1||24", "Wait||1|1|0.3",
+                         "ShowMessageWindow||1|1|1|0|1", "WaitForTap||1|1"},
+                        true, false, false, AdventurePageTitleType::NONE, [&] { isStarted = true; }, {}, {},
+                        {});
+    ASSERT_TRUE(StepUntil([&] { return isStarted; }, 2));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(window->IsWriting());
+    StepSeconds(3);
+    EXPECT_EQ(message->Text(), "");
+    EXPECT_FALSE(arrow->IsActiveSelf());
 }
 
 // A story that ends while a profile holds its interface out of the way leaves it shown for the next story.

@@ -46,13 +46,13 @@ TEST(MainStoryLists, AChapterListsItsLatestStoryFirstAndTheEndingOnTop) {
         for (const auto& item : items) found.push_back(item->m_isEnding ? 0 : item->m_storyData->StoryId());
         return found;
     };
-    EXPECT_EQ(ids(CreateStoryList(owned, 2, false)), (List<u32>{20105, 20102}));
-    EXPECT_EQ(ids(CreateStoryList(owned, 1, true)), (List<u32>{0, 10101}));
-    EXPECT_TRUE(CreateStoryList(owned, 3, false).empty());
+    EXPECT_EQ(ids(CreateStoryList(owned, 2, nullptr)), (List<u32>{20105, 20102}));
+    EXPECT_EQ(ids(CreateStoryList(owned, 1, New<EndingStgMst>())), (List<u32>{0, 10101}));
+    EXPECT_TRUE(CreateStoryList(owned, 3, nullptr).empty());
 
     // The prologue too lists its latest story first.
     const PtrList<StoryData> prologue = Owned({{101, 0}, {102, 0}});
-    EXPECT_EQ(ids(CreateStoryList(prologue, 0, false)), (List<u32>{102, 101}));
+    EXPECT_EQ(ids(CreateStoryList(prologue, 0, nullptr)), (List<u32>{102, 101}));
 }
 
 } // namespace

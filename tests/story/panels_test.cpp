@@ -13,6 +13,7 @@
 #include "story/adventure/panels/play_adventure_check_ui.h"
 #include "story/adventure/panels/telop_ui.h"
 #include "story/adventure/stage/background_manager.h"
+#include "story/message_window.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
@@ -193,17 +194,6 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
 
 // A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
 // tap, with the arrow, and a tap while it writes only completes it. While skipping a line ends at once.
-// A message window with a name plate, an arrow and a writer of its own.
-constexpr const char* MESSAGE_WINDOW =
-    R"(<Widget name="message" with="MessageUI" messageWriteEffect="window/text" MessageUI.messageUI="window/text">
-         <Widget name="window">
-           <Widget name="nameSheetUI"><Label name="nameUI"/></Widget>
-           <Label name="text" size="400 100" with="MessageWriteEffect"/>
-           <Widget name="arrowUI"/>
-           <Sprite name="mobCharacterUI"/>
-         </Widget>
-       </Widget>)";
-
 // Only the tap that turns a waiting page sounds the feed, and not while skipping.
 TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     test::SoundEffects sounds("SE", {"feed"}, "MESSAGE_FEED,SE,feed,\n");

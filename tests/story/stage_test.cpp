@@ -946,6 +946,21 @@ TEST_F(StoryCast, AMarkEndsItsLineOnlyByPlayingToItsEnd) {
         characters->GetCharacter("b")->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
 }
 
+// A copy made of a mark without motion removes itself at the end of its frame; the line it was to end ends
+// there and then, once, instead of waiting on a mark that is gone.
+TEST_F(StoryCast, AMarkWithoutMotionEndsItsLineAtOnce) {
+    int endCount = 0;
+    characters->ShowCharacter({true, [] {}}, Ids{{"a"}}, Vec2(0), ShowType::NONE, 0);
+    const Ref<CharacterUI> a = characters->GetCharacter("a");
+    const Ref<SceneObject> still =
+        Build(R"(<Animator with="EmotionPlayer"><Picture/></Animator>)", a->CharacterRoot());
+    a->ShowEmotion(still->GetComponent<EmotionPlayer>(), FlipType::NORMAL, Vec2(0), [&] { ++endCount; });
+    EXPECT_EQ(endCount, 1);
+    StepSeconds(1.2f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_TRUE(a->CharacterRoot()->GetComponentsInChildren<EmotionPlayer>(true).empty());
+}
+
 TEST_F(StoryCast, TheCataloguePlaysItsOwnMarkAndAQuietStopDoesNotCallBack) {
     const Ref<EmotionManager> emotions = Get<EmotionManager>("emotionManager");
     const Ref<EmotionPlayer> love = emotions->GetEmotion(EmotionType::LOVE)->Player();

@@ -1,7 +1,9 @@
 #include "content/sound/voice_handle.h"
 #include "content/voice_content_test.h"
 #include "master/story/story.h"
+#include "story/adventure/panels/message_ui.h"
 #include "story/adventure/voice/adventure_voice.h"
+#include "story/message_window.h"
 #include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
 #include "userdata/album/story_data.h"
@@ -121,6 +123,29 @@ TEST_F(StoryVoiceChannels, ASilentPlayOrLineEndsAtOnce) {
 
     AdventureVoiceManager::Cleanup();
     EXPECT_TRUE(AdventureVoiceManager::IsInvalid());
+}
+
+// The voice of a new page holds the window's wait until it has spoken; while skipping it does not speak.
+TEST_F(StoryVoiceChannels, APageVoiceHoldsTheWaitAndASkipLeavesItSilent) {
+    const Ptr<AssetSource> fonts = MakeFolderSource(CheckoutPath("build/content/files"));
+    Assets::Mount(fonts);
+    AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), true));
+    const Ref<MessageUI> window = Build(MESSAGE_WINDOW)->GetComponent<MessageUI>();
+    window->Init();
+    window->SetCharaPerSecond(10000);
+    window->ShowMessage("Hi.", true, false, "v1", "NONE", [] {});
+    EXPECT_GT(Hear(), 0);
+    EXPECT_FALSE(window->IsWriting());
+    EXPECT_FALSE(window->IsWaiting()) << "v1 speaks";
+    for (int i = 0; i < 5; ++i) Hear();
+    EXPECT_FALSE(window->IsWriting());
+    EXPECT_TRUE(window->IsWaiting());
+
+    window->IsSkipping([] { return true; });
+    window->ShowMessage("Hi.", true, false, "v1", "NONE", [] {});
+    EXPECT_EQ(Hear(), 0);
+    EXPECT_TRUE(window->IsWaiting());
+    Assets::Unmount(fonts);
 }
 
 TEST_F(StoryVoiceChannels, TheTutorialFetchesEachPrologueBankOnce) {

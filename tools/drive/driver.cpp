@@ -17,6 +17,7 @@
 #include "platform/render/window.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
+#include "protocol/messages/album.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/card.h"
 #include "protocol/messages/deck.h"
@@ -109,6 +110,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     CountReplies<Protocol::recv_update_card_lock_r>("card-lock-sends");
     CountReplies<Protocol::recv_present_read_r>("present-reads");
     CountReplies<Protocol::recv_quest_get_banner_list_r>("quest-banner-lists");
+    // One for each story read again from a list while it still had its new mark.
+    CountReplies<Protocol::recv_album_story_play_r>("album-story-plays");
     // One a start.
     CountReplies<Protocol::recv_get_version_r>("version-checks");
     // One a start, unless the title kept them from the last.

@@ -18,7 +18,7 @@ void CarouselItemUI::FallOff(float distance) {
     const float along = std::clamp((distance - m_distanceMin) / (m_distanceMax - m_distanceMin), 0.f, 1.f);
     const float amount = m_animationCurve.Evaluate01(along);
     SetLocalScale(Vec2(MathfUtils::Lerp(m_scaleMax, m_scaleMin, amount)));
-    m_baseUI->SetDepth(ToInt(MathfUtils::Lerp(float(m_depthMax), float(m_depthMix), amount)));
+    m_baseUI->SetDepthRecursively(ToInt(MathfUtils::Lerp(float(m_depthMax), float(m_depthMix), amount)));
     const float gray = MathfUtils::Lerp(m_colorMax, m_colorMin, amount);
     SetColor({gray, gray, gray, 1});
 }
@@ -70,6 +70,8 @@ void CarouselUI::PlayScrollSe() {
 
 void CarouselUI::OnLateUpdate() {
     if (m_items.empty()) return;
+    // Along the row, in design units, wherever the row stands: measured on the screen, a row sliding out
+    // would bring a neighbour to the middle and choose it.
     const auto distanceOf = [this](const Ref<CarouselItemUI>& item) {
         return std::abs(InverseTransformPoint(item->Position()).x);
     };

@@ -122,10 +122,13 @@ void AdventureScene::ShowTelop(const string& text, float waitTime, int fontSize,
 }
 
 void AdventureScene::ShowMessageWindow(bool show, float /*time*/, bool isClear, Action<> onEnded) {
-    // Showing with `isClear` empties the name, the message and the mob picture; a window being hidden is
-    // emptied the same way first.
-    if (show || isClear) m_messageUI->ShowWindow(isClear);
-    if (!show) m_messageUI->HideWindow();
+    if (isClear) {
+        // A write still under way is dropped with its end: the line it belonged to did not hold the story.
+        m_messageUI->ClearName();
+        m_messageUI->ClearMessage();
+        m_messageUI->ClearMobTesture();
+    }
+    m_messageUI->SetShowWindow(show);
     onEnded();
     AddExitCommandEvent(onEnded);
 }

@@ -44,14 +44,14 @@ PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories) 
 }
 
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         bool withEnding) {
+                                         const Ptr<EndingStgMst>& ending) {
     PtrList<StoryData> chapter = FindAll(
         stories, [chapterNumber](const auto& story) { return story->ChapterNumber() == chapterNumber; });
     SortBy(chapter, [](const Ptr<StoryData>& story) {
         return std::tuple(story->IsPrologue(), -i64(story->StoryNumber()), -i64(story->StoryId()));
     });
     PtrList<StoryItemUIData> items;
-    if (withEnding) items.push_back(New<StoryItemUIData>());
+    if (ending) items.push_back(New<StoryItemUIData>(*ending));
     for (const Ptr<StoryData>& story : chapter) items.push_back(New<StoryItemUIData>(story));
     return items;
 }
@@ -67,11 +67,11 @@ void ChapterItemUI::SetDisp(const Ptr<ChapterItemUIData>& data) {
 
 void ChapterItemUI::UpdateDisp() {
     if (!m_data) return;
-    m_nameLabelUI->SetText(m_data->m_multilineName);
+    m_baseUI->SetText(m_data->m_multilineName);
     m_newIconUI->SetActive(m_data->m_isNew());
     const bool isSelected = m_data->m_chapterNumber == m_selectedChapterNumber;
     m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09 : CommonAtlas::button_default_s_05);
-    SetColorType(m_nameLabelUI, isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
+    m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
 }
 
 void ChapterListUI::SetSelectedChapterNumber(u32 number) {

@@ -18,9 +18,10 @@ struct ChapterItemUIData {
 
 /// The chapters of `stories`, the newest first, then the prologue.
 PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
-/// The stories of one chapter, the latest first and the prologue's last; `withEnding` puts the ending on top.
+/// The stories of one chapter, the latest first and the prologue's last; an `ending` row puts its entry on
+/// top.
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         bool withEnding);
+                                         const Ptr<EndingStgMst>& ending);
 
 class ChapterItemUI : public ScrollItemBehaviour {
 public:
@@ -34,11 +35,10 @@ private:
     void OnCreateCell() override;
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_newIconUI;
     Ptr<ChapterItemUIData> m_data;
     u32 m_selectedChapterNumber = 0;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_newIconUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI)
 };
 
 class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {

@@ -23,8 +23,7 @@ namespace kelm::main_story {
 /// Asks, then plays the ending over the scene that called it, which is hidden meanwhile.
 class PlayEndingTask : public Object {
 public:
-    void Play(Ref<SceneObject> calledSceneObject, Action<> onBack, Action<> onCompleted = {}) {
-        m_calledSceneObject = std::move(calledSceneObject);
+    void Play(Action<> onBack, Action<> onCompleted = {}) {
         m_onBack = std::move(onBack);
         SingleTask task;
         task.Add("OpenCheckDialog", Weak(this, &PlayEndingTask::OpenCheckDialog));
@@ -50,8 +49,12 @@ public:
     }
 
 private:
+    /// Hidden while the ending plays: the scene's own root.
     Ref<SceneObject> m_calledSceneObject;
     Action<> m_onBack;
+
+public:
+    KELM_FIELDS(m_calledSceneObject)
 };
 
 class MainStoryScene : public SlideMenuSceneBase {
@@ -83,7 +86,7 @@ private:
         const u32 number = chapter ? chapter->m_chapterNumber : 0;
         const bool withEnding =
             m_endingStgMst && m_endingStgMst->ChapterId == number && MngQuestData::CanPlayEnding();
-        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding));
+        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding ? m_endingStgMst : nullptr));
     }
 
     void RegisterEvent() {
@@ -105,12 +108,11 @@ private:
         m_chapterListUI->SetSelectedChapterNumber(selected ? selected->m_chapterNumber : 0);
         m_chapterListUI->UpdateDisp();
         m_storyListUI->UpdateDisp();
-        FooterUI::OnChangedAlbumDataAll();
+        FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
     void OnReleasedStoryItemUI(const Ptr<StoryItemUIData>& data) {
-        if (data->m_isEnding)
-            return m_playEndingTask.Play(GetSceneObject(), Weak(this, [this] { PlayBgm(); }));
+        if (data->m_isEnding) return m_playEndingTask.Play(Weak(this, [this] { PlayBgm(); }));
         m_playTask.Play(data->m_storyData, Weak(this, [this] { SetActive(false); }),
                         Weak(this,
                              [this] {
@@ -128,6 +130,7 @@ private:
         m_selectedChapterData.Dispose();
     }
 
+    Ref<FooterUI> m_footerUI;
     Ref<ChapterListUI> m_chapterListUI;
     Ref<Label> m_titleLabelUI;
     Ref<StoryListUI> m_storyListUI;
@@ -139,7 +142,8 @@ private:
     Ptr<EndingStgMst> m_endingStgMst;
     PlayTask m_playTask;
     PlayEndingTask m_playEndingTask;
-    KELM_MORE_FIELDS(SlideMenuSceneBase, m_chapterListUI, m_titleLabelUI, m_storyListUI, m_emptyLabelUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_footerUI, m_chapterListUI, m_titleLabelUI, m_storyListUI,
+                     m_emptyLabelUI, m_playEndingTask)
 };
 KELM_COMPONENT(MainStoryScene)
 

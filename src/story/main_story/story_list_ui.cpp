@@ -14,9 +14,13 @@ StoryItemUIData::StoryItemUIData(Ptr<StoryData> story)
       m_isLock(m_storyData->IsNotHave()), m_fanNumber(OrEmpty(m_storyData->StoryCharaMst()).FanNumber),
       m_name(m_storyData->StoryDispName()) {}
 
-StoryItemUIData::StoryItemUIData()
-    : m_isEnding(true), m_isNew([] { return false; }),
-      m_name(ToText(SYSTEM_TEXT_ID::MAIN_STORY_ENDING_NAME)) {}
+namespace {
+/// The one answer of every ending entry.
+const Func<bool()> NEVER_NEW = [] { return false; };
+} // namespace
+
+StoryItemUIData::StoryItemUIData(const EndingStgMst& /*ending*/)
+    : m_isEnding(true), m_isNew(NEVER_NEW), m_name(ToText(SYSTEM_TEXT_ID::MAIN_STORY_ENDING_NAME)) {}
 
 void StoryItemUI::OnCreateCell() {
     m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
@@ -31,8 +35,8 @@ void StoryItemUI::UpdateDisp() {
     if (!m_data) return;
     const StoryItemUIData& data = *m_data;
     m_baseUI->SetGrayOut(data.m_isLock);
-    m_nameLabelUI->SetText(data.m_name);
-    m_nameLabelUI->SetActive(!data.m_isLock);
+    m_baseUI->SetText(data.m_name);
+    m_baseUI->SetTextActive(!data.m_isLock);
     m_newIconUI->SetActive(data.m_isNew());
     m_lockBaseUI->SetActive(data.m_isLock);
     if (data.m_isLock && m_lockMessageUI)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "master/story/ending.h"
 #include "ui/lists/simple_scroll.h"
 #include "userdata/album/story_data.h"
 
@@ -14,8 +15,8 @@ namespace kelm::main_story {
 struct StoryItemUIData {
     /// A story; one that the player has not unlocked is locked, with the fans that it takes.
     explicit StoryItemUIData(Ptr<StoryData> story);
-    /// The ending.
-    StoryItemUIData();
+    /// The ending of that row, never new.
+    explicit StoryItemUIData(const EndingStgMst& ending);
 
     bool m_isEnding = false;
     Ptr<StoryData> m_storyData;
@@ -37,11 +38,10 @@ private:
     void OnCreateCell() override;
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<Label> m_nameLabelUI;
     Ref<SceneObject> m_newIconUI, m_lockBaseUI;
     OptionalRef<Label> m_lockMessageUI;
     Ptr<StoryItemUIData> m_data;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_nameLabelUI, m_newIconUI, m_lockBaseUI, m_lockMessageUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI, m_lockBaseUI, m_lockMessageUI)
 };
 
 class StoryListUI : public UIReleasedScrollBase<StoryItemUI, Ptr<StoryItemUIData>> {};

@@ -17,7 +17,7 @@ public:
         m_nameLabelUI->SetText(data.m_name);
         m_textLabelUI->SetFontSize(float(data.m_fontSize));
         m_textLabelUI->SetText(data.m_text);
-        m_charaIconUI->SetSpriteNameOrEnabled(data.m_iconSpriteName);
+        m_charaIconUI->SetSpriteName(data.m_iconSpriteName);
         m_voiceButtonUI->SetActive(data.m_voice != NONE_NAME && !AdventureVoiceManager::IsInvalid());
         m_voiceButtonUI->mReleased = [voice = data.m_voice] {
             AdventureVoiceManager::PlayVoice(true, voice);

@@ -87,15 +87,6 @@ void MessageUI::Init() {
     m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
 
-void MessageUI::ShowWindow(bool isClear) {
-    m_window->SetActive(true);
-    if (!isClear) return;
-    m_messageWriteEffect->Finish();
-    m_messageWriteEffect->Clear();
-    ClearName();
-    ClearMobTesture();
-}
-
 void MessageUI::SetName(const string& name) {
     m_nameUI->SetText(name);
     m_nameSheetUI->SetActive(IsNotNullOrWhiteSpace(name));

@@ -52,8 +52,7 @@ class MessageUI : public CachableBehaviour {
 public:
     /// An empty window with no name, the arrow hidden and nothing waiting.
     void Init();
-    void ShowWindow(bool isClear);
-    void HideWindow() { m_window->SetActive(false); }
+    void SetShowWindow(bool isShow) { m_window->SetActive(isShow); }
 
     /// Writes `message`, the whole page so far. A line that ends automatically ends when it is written; any
     /// other waits for `Next`. A line that starts a page starts the page's voice.
