@@ -278,6 +278,12 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_TRUE(result.IsWin() && !result.IsLose());
     EXPECT_EQ(result.m_myVoltageData, (VoltageRates{51, 80, 51}));
     EXPECT_EQ(result.m_rivalVoltageData, (VoltageRates{49, 20, 49}));
+    // A tie at 50 is mine, as the host's: it stays.
+    LiveResultData tied = made({50, 10, 30}, {50, 90, 70});
+    ASSERT_TRUE(tied.IsLose());
+    tied.ForceWin();
+    EXPECT_EQ(tied.m_myVoltageData, (VoltageRates{50, 51, 51}));
+    EXPECT_EQ(tied.m_rivalVoltageData, (VoltageRates{50, 49, 49}));
     // A live that was won anyway keeps its rates, the lost style too.
     LiveResultData won = made({60, 50, 30}, {40, 50, 70});
     won.ForceWin();

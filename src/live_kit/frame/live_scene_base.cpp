@@ -59,7 +59,15 @@ Ptr<MusicMst> LiveSceneBase::FindMusic(u32 musicId) {
 }
 
 void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {
+    SetLiveClock(music);
+    ApplyLiveVolumes();
+}
+
+void LiveSceneBase::SetLiveClock(const Ptr<MusicMst>& music) {
     LiveTimeManager::SetInstance(New<LiveTimeData>(music));
+}
+
+void LiveSceneBase::ApplyLiveVolumes() {
     SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
 }
 

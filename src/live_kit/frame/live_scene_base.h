@@ -152,6 +152,9 @@ protected:
     static Ptr<MusicMst> FindMusic(u32 musicId);
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);
+    /// The two halves of `InstallClock`, for a kind that builds what the clock times in between.
+    static void SetLiveClock(const Ptr<MusicMst>& music);
+    static void ApplyLiveVolumes();
     /// Caches the rimless pictures of the cards; empty entries are passed over. `then` follows in the same
     /// chain, step by step.
     void LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> onLoaded,

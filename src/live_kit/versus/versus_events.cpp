@@ -57,18 +57,20 @@ void VersusUISceneBase::WireSide(bool isMine) {
             ShowNormalAppeal(isMine, result.TargetType, result.Score);
         });
     }
-    // The rules restart the normal-appeal timer on a new target (the match has set that already); the screen
-    // shows the target after them.
+    // The rules restart the normal-appeal timer on a new target (the match has set that already): mine before
+    // the screen shows it, the rival's after.
     side.OnChangedForTargetType = [rules = side.OnChangedForTargetType, self = Ref<VersusUISceneBase>(this),
                                    panel, isMine] {
-        rules();
+        if (isMine) rules();
         if (panel) panel->UpdateDispForTargetType();
         if (isMine && self) self->ShowMyTarget();
+        if (!isMine) rules();
     };
     side.OnChangedForSpValue += Weak(panel, &NewPlayerUI::UpdateDispForSpGauge);
     side.VoltageData()->OnChanged +=
         Weak(this, [this, isMine](PARAM_TYPE type) { ShowDamage(isMine, type); });
-    side.VoltageData()->OnUpdate += Weak(panel, &NewPlayerUI::UpdateDispForIdolFace);
+    // My face follows the break cut-in and the bar.
+    if (!isMine) side.VoltageData()->OnUpdate += Weak(panel, &NewPlayerUI::UpdateDispForIdolFace);
 
     StunSystem& stun = m_match->Stun;
     (isMine ? stun.OnChangedForMyState : stun.OnChangedForRivalState) +=
@@ -102,6 +104,7 @@ void VersusUISceneBase::WireMyVoltage() {
     });
     voltage.OnUpdate += Weak(this, &VersusUISceneBase::PlayBreakCutIn);
     voltage.OnUpdate += Weak(m_voltageRateUI, &VoltageRateUI::UpdateDisp);
+    voltage.OnUpdate += Weak(m_myPlayerUI, &NewPlayerUI::UpdateDispForIdolFace);
     m_voltageIconUIList->OnBreaked = Weak(this, [this](const List<Ptr<VoltageIconUIData>>&) {
         m_myPlayerUI->UpdateDispForBreakedVoltageIcon();
         m_rivalPlayerUI->UpdateDispForBreakedVoltageIcon();

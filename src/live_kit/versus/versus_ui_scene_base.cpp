@@ -190,11 +190,11 @@ void VersusUISceneBase::WireBattleEnd() {
                                          m_match->Rival()->VoltageData()->IsWinningConfirmed());
     });
     m_isBattleEnd.mChangedTrue = Weak(this, [this] {
-        SeTypeExt::Play(SeType::LIVE_KO);
         m_liveBattleKoUI->Play(Weak(this, [this] {
             m_extraLiveTextUI->Show();
             if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
         }));
+        SeTypeExt::Play(SeType::LIVE_KO);
     });
 }
 

@@ -74,7 +74,16 @@ void LoadMemberImages(Action<> next) {
 namespace kelm::lesson {
 
 /// A turn is a lesson, its presentation and its follow-up. It runs by itself, and a tap hurries it along.
-class LessonScene : public MenuSceneBase {
+class LessonScene : public MenuSceneBase, public AnimationEventReceiver {
+public:
+    /// For the layout's animations: an animator beside the scene plays it by the event "PlayLessonDecideSe".
+    void PlayLessonDecideSe() { SeTypeExt::Play(SeType::MIX_DECIDE); }
+
+    void OnAnimationEvent(const AnimationEvent& event) override {
+        if (event.name == "PlayLessonDecideSe") PlayLessonDecideSe();
+    }
+
+private:
     void DoAwake() override {
         m_onErrorToken = LocalErrorDialogScene::mError += Weak(this, &LessonScene::OnError);
         if (m_debugPanelUI) m_debugPanelUI->SetActive(false);
@@ -118,10 +127,10 @@ class LessonScene : public MenuSceneBase {
 
     void DoOnDestroy() override {
         LocalErrorDialogScene::mError.Remove(m_onErrorToken);
-        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
-        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
         m_isAuto.Dispose();
         m_selectedTimeScaleType.Dispose();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::RIG2D);
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::ENGINE_ANIMATION_LESSON);
         MngLessonSettingData::Save({m_selectedTimeScaleType.Value()});
         TimeScaleUtils::SetValue(1);
     }
@@ -216,7 +225,6 @@ class LessonScene : public MenuSceneBase {
         m_acquireAddUI->SetDisp();
         m_remainCountUI->SetDisp(MngLessonData::Data()->RemainLessonCount());
         m_nextLiveCountUI->SetDisp(MngLessonData::Data()->UntilNextLiveTurn());
-        m_timeSpriteUI->SetSpriteName(ToTextSpriteName(m_selectedTimeScaleType.Value()));
         UpdateDisp();
         next();
     }
@@ -245,9 +253,6 @@ class LessonScene : public MenuSceneBase {
         m_acquireUI->SetDisp(*course);
         m_acquireAddUI->SetDisp();
     }
-
-    /// For the layout's animations.
-    void PlayLessonDecideSe() { SeTypeExt::Play(SeType::MIX_DECIDE); }
 
     void PlayBgm() {
         CallWaitForEndOfFrame([] { BgmTypeExt::Play(BgmType::LESSON); });

@@ -2,10 +2,10 @@
 
 #include "content/sound/se_player.h"
 #include "core/names/lesson_atlas.h"
+#include "platform/widgets/sprite.h"
 #include "produce/lesson/hot_check_ui.h"
 #include "produce/lesson/member_rig_2d_ui_list.h"
 #include "ui/buttons/button_event.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/images/card_image.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/lesson_data.h"
@@ -84,10 +84,11 @@ KELM_COMPONENT(MemberUI)
 KELM_COMPONENT(PolicySelectUI)
 
 void PolicySelectUI::Prepare() {
-    if (m_uiList.empty()) m_uiList = InstantiateByPosition<MemberUI>(m_memberUIContainer);
+    if (!m_uiList.empty()) return;
+    m_uiList = InstantiateByPosition<MemberUI>(m_memberUIContainer);
+    SetActive(false);
 }
 
-// The layout holds the window hidden until the first `Open`.
 void PolicySelectUI::OnCreate() {
     Prepare();
     m_selectedFooterButtonType.mChanged = Weak(this, [this] {
@@ -95,8 +96,8 @@ void PolicySelectUI::OnCreate() {
             button->SetIsSelected(m_selectedFooterButtonType.Value());
     });
     m_isHot.mChanged = Weak(this, [this] {
-        m_hotButtonUI->SetSpriteName(m_isHot.Value() ? LessonAtlas::button_hotmode_on
-                                                     : LessonAtlas::button_hotmode_off);
+        m_hotButtonSpriteUI->SetSpriteName(m_isHot.Value() ? LessonAtlas::button_hotmode_on
+                                                           : LessonAtlas::button_hotmode_off);
         m_hotCheckBox.SetIsSelected(m_isHot.Value());
     });
 }
@@ -122,12 +123,10 @@ void PolicySelectUI::Open(const Ptr<LessonData>& lessonData, bool isTutorial,
     m_hotCheckBox.SetReleased(Weak(this, [this] { m_isHot.Not(); }));
     m_hotCheckBox.SetIsSelectedWithoutTween(false);
     m_hotStaminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, lessonData->HotStamina());
-    if (isTutorial) SetLocked(m_hotButtonUI, true);
+    if (isTutorial) m_hotCheckBox.SetColliderEnabled(false);
 }
 
 void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
-    // Once decided, the window waits for its next `Open`: a second decision would send the turn twice.
-    if (!m_onCompleted) return;
     if (type != m_selectedFooterButtonType.Value()) {
         SeTypeExt::Play(SeType::MIX_SELECT);
         m_selectedFooterButtonType.SetValue(type);
@@ -139,7 +138,7 @@ void PolicySelectUI::OnReleased(LESSON_POLICY_TYPE type) {
 }
 
 void PolicySelectUI::OnDecide(LESSON_POLICY_TYPE type) {
-    if (m_onCompleted) m_onCompleted.Take()({type, m_isHot.Value()});
+    if (m_onCompleted) m_onCompleted({type, m_isHot.Value()});
 }
 
 } // namespace kelm::lesson

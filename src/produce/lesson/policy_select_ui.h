@@ -8,6 +8,7 @@
 
 namespace kelm {
 class Label;
+class Sprite;
 class LessonData;
 } // namespace kelm
 
@@ -26,14 +27,15 @@ struct PolicyData {
 /// Asks what a course's lessons should stress. One tap selects a policy and a second decides it.
 class PolicySelectUI : public Component {
 public:
-    /// Calls back with the choice, and stays open.
+    /// Calls back with each decision, and stays open.
     void Open(const Ptr<LessonData>& lessonData, bool isTutorial, Action<PolicyData> onCompleted);
     void Close() { SetActive(false); }
 
 private:
     void OnCreate() override;
     void OnDestroy() override;
-    /// Once: the five members made from the container's template, in the order of the course's positions.
+    /// Once: the five members made from the container's template, in the order of the course's positions, and
+    /// the window hidden.
     void Prepare();
     void OnReleased(LESSON_POLICY_TYPE type);
     void OnDecide(LESSON_POLICY_TYPE type);
@@ -41,6 +43,7 @@ private:
     ContainerUI m_memberUIContainer;
     List<Ref<FooterButtonUI>> m_footerButtonUIList; ///< Vocal, dance, style.
     Ref<UIButtonEvent> m_hotButtonUI;
+    Ref<Sprite> m_hotButtonSpriteUI; ///< "button_hotmode_on" while hot mode is chosen.
     Ref<Label> m_hotStaminaLabelUI;
     Ref<HotCheckUI> m_hotCheckUI;
 
@@ -50,7 +53,8 @@ private:
     Ptr<LessonData> m_lessonData;
     Action<PolicyData> m_onCompleted;
     List<Ref<MemberUI>> m_uiList;
-    KELM_FIELDS(m_memberUIContainer, m_footerButtonUIList, m_hotButtonUI, m_hotStaminaLabelUI, m_hotCheckUI)
+    KELM_FIELDS(m_memberUIContainer, m_footerButtonUIList, m_hotButtonUI, m_hotButtonSpriteUI,
+                m_hotStaminaLabelUI, m_hotCheckUI)
 };
 
 } // namespace kelm::lesson

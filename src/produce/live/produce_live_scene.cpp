@@ -32,21 +32,31 @@ Ptr<CardData> SupportCard(const ProduceLiveSceneData& data) {
     return IsValid(data.m_supportUserData) ? data.m_supportUserData->CardData() : nullptr;
 }
 
-/// The live clock must be installed: timed item buffs count on it.
-LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck) {
-    const ProduceLiveItemBuffData itemBuffs(ProduceLiveUtils::GetItemBuffMst(data.m_itemList),
-                                            LiveTimeManager::TimeData());
+/// The buffs of my side: those carried over from the course, and the items', timed by the live clock, which
+/// must be set.
+struct MyBuffs {
+    ProduceLiveContinueBuffData continueBuffs;
+    ProduceLiveItemBuffData itemBuffs;
+};
+
+MyBuffs MakeMyBuffs(const ProduceLiveSceneData& data) {
+    return {ProduceLiveContinueBuffData(data.m_buffMstList),
+            ProduceLiveItemBuffData(ProduceLiveUtils::GetItemBuffMst(data.m_itemList),
+                                    LiveTimeManager::TimeData())};
+}
+
+LiveSideSetup MySide(const ProduceLiveSceneData& data, const MainDeckData& deck, MyBuffs buffs) {
     const Ptr<CardData> supporter = SupportCard(data);
     const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(deck.CardList(), deck.UnderCardList(),
                                                                supporter, data.m_condition, data.m_liveId);
-    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(itemBuffs));
+    unit->Setup(ProduceLiveUtils::AplayBaseParamRate(buffs.itemBuffs));
     return {.Unit = unit,
             .UserId = MY_USER_ID,
             .UserName = "自分",
             .InitialAp = LiveConstIdExt::InitApValue(),
             .MasterSkills = data.m_activeMasterSkillList,
-            .ContinueBuffs = ProduceLiveContinueBuffData(data.m_buffMstList),
-            .ItemBuffs = itemBuffs,
+            .ContinueBuffs = std::move(buffs.continueBuffs),
+            .ItemBuffs = std::move(buffs.itemBuffs),
             .IsSupporterFriend = supporter && data.m_supportUserData->IsFriend()};
 }
 
@@ -85,8 +95,10 @@ class ProduceLiveScene : public LiveSceneBase {
         const Ptr<LiveSettingMst> setting =
             LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data->m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
-        m_music = MusicTable::FindAtMusicId(m_data->m_musicId);
-        InstallClock(m_music);
+        m_music = FindMusic(m_data->m_musicId);
+        SetLiveClock(m_music);
+        MyBuffs buffs = MakeMyBuffs(*m_data);
+        ApplyLiveVolumes();
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         m_deckCardList = deck.AllCardList();
@@ -94,7 +106,7 @@ class ProduceLiveScene : public LiveSceneBase {
                                            .Setting = setting,
                                            .Seed = NewLiveSeed(),
                                            .IsFixedMusic = m_data->m_isFixedMusic,
-                                           .Mine = MySide(*m_data, deck),
+                                           .Mine = MySide(*m_data, deck, std::move(buffs)),
                                            .Rival = RivalSide(*m_data)});
         return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }

@@ -13,7 +13,10 @@ namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
 class ProduceLiveUIScene : public VersusUISceneBase {
     /// The produce live takes no calls.
-    void OnAwake() override { m_callTimingUI->SetActive(false); }
+    void OnAwake() override {
+        VersusUISceneBase::OnAwake();
+        m_callTimingUI->SetActive(false);
+    }
 
     Song Init() override {
         const ProduceLiveUISceneData data =
@@ -27,10 +30,6 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         if (!data.m_match) return song;
 
         Bind(data.m_match, data.m_isUseCardEffect);
-        // A card is asked for whenever AP and the stage allow it: the hand is grey before the song and
-        // locked after it.
-        m_appealButtonUIList->CanRequest =
-            Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);

@@ -37,24 +37,6 @@ namespace kelm::produce_top {
 
 namespace {
 
-// The parts of the tutorial that lead away from here, in the order they are played.
-constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_DECK_EDIT = TUTORIAL_FLAG::DECK_EDIT_PLAY;
-constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT = TUTORIAL_FLAG::LESSON_PLAY;
-constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE = TUTORIAL_FLAG::IDOL_SPHERE_PLAY;
-
-bool IsTutorialMoveToDeckEdit() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_DECK_EDIT);
-}
-bool IsTutorialMoveToCourseSelect() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT);
-}
-bool IsTutorialMoveToIdolSphere() {
-    return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE);
-}
-bool IsTutorial() {
-    return IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect() || IsTutorialMoveToIdolSphere();
-}
-
 /// One part of the tutorial: what the guide says, then the button to tap, marked and pointed at.
 struct TutorialStep {
     bool isPending;
@@ -70,6 +52,28 @@ struct TutorialStep {
 } // namespace
 
 class ProduceScene : public MenuSceneBase {
+    // The parts of the tutorial that lead away from here, in the order they are played.
+    static constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_DECK_EDIT = TUTORIAL_FLAG::DECK_EDIT_PLAY;
+    static constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT = TUTORIAL_FLAG::LESSON_PLAY;
+    static constexpr TUTORIAL_FLAG TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE = TUTORIAL_FLAG::IDOL_SPHERE_PLAY;
+    static_assert(int(TUTORIAL_FLAG_MOVE_TO_DECK_EDIT) == 4 &&
+                  int(TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT) == 5 &&
+                  int(TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE) == 6);
+
+    static bool IsTutorialMoveToDeckEdit() {
+        return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_DECK_EDIT);
+    }
+    static bool IsTutorialMoveToCourseSelect() {
+        return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_COURSE_SELECT);
+    }
+    static bool IsTutorialMoveToIdolSphere() {
+        return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG_MOVE_TO_IDOL_SPHERE);
+    }
+    /// Whether a part of the tutorial is due.
+    static bool IsTutorial() {
+        return IsTutorialMoveToDeckEdit() || IsTutorialMoveToCourseSelect() || IsTutorialMoveToIdolSphere();
+    }
+
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
@@ -86,10 +90,11 @@ class ProduceScene : public MenuSceneBase {
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetIdolModelVisible(true, next); });
-        if (m_data.m_bannerList)
+        task.Add(Weak(this, [this](Action<> next) {
+            if (!m_data.m_bannerList) return SendQuestGetBannerList(next);
             m_bannerList = *m_data.m_bannerList;
-        else
-            task.Add(Weak(this, &ProduceScene::SendQuestGetBannerList));
+            next();
+        }));
         task.Play(Weak(this, [this, onCompleted] {
             Slide().PlaySlideInIf(m_data.m_isSlideIn, true);
             FadeManager::FadeIn();

@@ -133,6 +133,7 @@ const Probe PROBES[] = {
     {"course-policy", [] { return string(EnumName(MngLessonData::Data()->PolicyType())); }},
     {"lesson-speed-sprite",
      [] { return Scenes::Find("timeSpriteUI")->GetComponent<Sprite>()->SpriteName(); }},
+    {"hot-mode-sprite", [] { return Scenes::Find("hotButtonUI")->GetComponent<Sprite>()->SpriteName(); }},
 };
 const Command COMMANDS[] = {{"drain-stamina", DrainStamina},
                             {"spend-gems", SpendGems},
