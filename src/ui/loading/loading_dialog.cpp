@@ -56,31 +56,29 @@ void LoadingDialogUI::Clear() {
 
 void TopicDialogUI::OnCreate() {
     SetInstance(Ref<TopicDialogUI>(this));
-    if (!std::exchange(m_isInit, true)) SetActive(false);
+    if (!std::exchange(m_isInit, true)) m_baseUI->SetActive(false);
 }
 
 void TopicDialogUI::Show(const TopicMst& topic) {
-    // Made inactive, it is created only now, and must not hide itself then.
-    m_isInit = true;
-    SetActive(true);
+    m_baseUI->SetActive(true);
     m_titleLabelUI->SetText(topic.TopicName);
     m_path = topic.TexturePath();
     m_imageUI->Show(m_path, Weak(this, [this, path = m_path] { return m_path == path; }));
 }
 
 void TopicDialogUI::Hide() {
-    SetActive(false);
+    m_baseUI->SetActive(false);
     m_imageUI->Dispose();
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
 }
 
 void TopicDialogUI::Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted) {
-    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Show(*topic);
+    if (const Ref<TopicDialogUI>& dialog = RegisteredInstance()) dialog->Show(*topic);
     onCompleted();
 }
 
 void TopicDialogUI::Stop(const Action<>& onCompleted) {
-    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Hide();
+    if (const Ref<TopicDialogUI>& dialog = RegisteredInstance()) dialog->Hide();
     onCompleted();
 }
 

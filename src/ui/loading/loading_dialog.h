@@ -28,19 +28,21 @@ public:
     static void Stop(const Action<>& onCompleted = {});
 
 protected:
-    /// Hides itself, the first time.
+    /// Hides its base, the first time.
     void OnCreate() override;
 
 private:
     void Show(const TopicMst& topic);
     void Hide();
 
+    /// The overlay, shown only while a topic is up; this object itself stays active.
+    Ref<SceneObject> m_baseUI;
     Ref<Label> m_titleLabelUI;
     Ref<UILoadedImage> m_imageUI;
     bool m_isInit = false;
     /// Of the picture wanted last; one that arrives after the overlay has moved on is dropped.
     string m_path;
-    KELM_FIELDS(m_titleLabelUI, m_imageUI)
+    KELM_FIELDS(m_baseUI, m_titleLabelUI, m_imageUI)
 };
 
 } // namespace kelm
