@@ -15,6 +15,7 @@
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/title_icon.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/title_condition.h"
 #include "ui/slides/slide_ui.h"
@@ -82,8 +83,11 @@ private:
 };
 KELM_COMPONENT(TitleItemUI)
 
+/// The multi-line scroll that both title lists run on.
+class TitleScrollUI : public MultilineScrollUI {};
+
 /// Raises its events with the title id of the cell.
-class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData> {
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData, TitleScrollUI> {
 public:
     Action<u32> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
 
@@ -113,6 +117,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_simpleTitleListUI->SetActive(true);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
+        m_titleContainerUI.Instantiate(m_simpleTitleListUI->Lines());
         sortData->ResetFilter();
         m_ascButtonUI->SetDisp(*sortData);
         const TitleEditSceneData data = TitleEditDoor::door.Take();
@@ -157,8 +162,7 @@ class TitleEditScene : public SlideMenuSceneBase {
             title_edit::CreateList(TitleTable::List(), Select(MngTitleData::List(), &TitleData::TitleId));
     }
 
-    /// Both lists show one padded list: whole rows of the compact grid, at least one. The compact list lays
-    /// out its rows itself, from its count of columns, which is the count here.
+    /// Both lists show one padded list: whole rows of the compact grid, at least one.
     void SortList() {
         m_sortedList = TitleItemUIDataExt::SortAtData(m_list, *sortData);
         m_isEmpty = m_sortedList.empty();
@@ -247,9 +251,8 @@ class TitleEditScene : public SlideMenuSceneBase {
                                                  OpenInfoBarUI(
                                                      SYSTEM_TEXT_ID::TITLE_EDIT_EDIT_COMPLETE_MESSAGE);
                                                  SlideMenuSceneBase::DoPreMove(Weak(this, [this] {
-                                                     if (!m_onBack && !m_onDecide) return OnBackByDefault();
+                                                     if (!m_onDecide) return OnBackByDefault();
                                                      const Action<> onDecide = m_onDecide;
-                                                     m_onBack();
                                                      onDecide();
                                                  }));
                                              }));
@@ -264,6 +267,8 @@ class TitleEditScene : public SlideMenuSceneBase {
     Ref<UITitleIcon> m_beforeTitleIconUI, m_afterTitleIconUI;
     Ref<TitleSortDialogUI> m_sortDialogUI;
     Ref<TitleConditionUI> m_titleConditionUI;
+    /// The compact grid's row: one copy of its cell for each column.
+    ContainerUI m_titleContainerUI;
 
     List<TitleItemUIData> m_list;
     List<TitleItemUIData> m_sortedList;
@@ -274,7 +279,8 @@ class TitleEditScene : public SlideMenuSceneBase {
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_haveCountLabelUI, m_emptyLabelUI, m_sortButtonUI, m_ascButtonUI,
                      m_changeDispButtonUI, m_beforeTitleButtonUI, m_afterTitleButtonUI, m_decideButtonUI,
                      m_titleListBaseUI, m_simpleTitleListBaseUI, m_titleListUI, m_simpleTitleListUI,
-                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI)
+                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI,
+                     m_titleContainerUI)
 };
 KELM_COMPONENT(TitleEditScene)
 
