@@ -165,16 +165,18 @@ class TitleEditScene : public SlideMenuSceneBase {
     /// Both lists show one padded list: whole rows of the compact grid, at least one.
     void SortList() {
         m_sortedList = TitleItemUIDataExt::SortAtData(m_list, *sortData);
-        m_isEmpty = m_sortedList.empty();
         PadToRows(m_sortedList, m_simpleTitleListUI->Lines());
+        m_sortedSimpleList = m_sortedList;
     }
 
     void UpdateList() {
-        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI}) {
+        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI})
             list->SetSelectedTitleId(m_selectedTitleId.Value());
-            list->ClearAndCreate(m_sortedList);
-        }
-        m_emptyLabelUI->SetActive(m_isEmpty);
+        m_titleListUI->ClearAndCreate(m_sortedList);
+        m_simpleTitleListUI->ClearAndCreate(m_sortedSimpleList);
+        // Nothing passed the filter: the list is its row of empty entries alone.
+        m_emptyLabelUI->SetActive(
+            std::ranges::all_of(m_sortedList, [](const TitleItemUIData& item) { return item.IsEmpty(); }));
         m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::TITLE_EDIT_EMPTY);
     }
 
@@ -212,7 +214,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_isSimple.mChanged = Weak(this, [this] {
             OnChangeIsSimple();
             m_titleListUI->ResetPosition(m_sortedList);
-            m_simpleTitleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedSimpleList);
         });
         m_changeDispButtonUI->mReleased = Weak(this, [this] { m_isSimple.Not(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
@@ -227,7 +229,7 @@ class TitleEditScene : public SlideMenuSceneBase {
             sortData->SetIsDesc(!sortData->IsDesc());
             SortList();
             m_titleListUI->ResetPosition(m_sortedList);
-            m_simpleTitleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedSimpleList);
             UpdateDisp();
         });
         const Action<u32> choose = Weak(this, [this](u32 id) { m_selectedTitleId.SetValueIfNotEqual(id); });
@@ -271,8 +273,8 @@ class TitleEditScene : public SlideMenuSceneBase {
     ContainerUI m_titleContainerUI;
 
     List<TitleItemUIData> m_list;
-    List<TitleItemUIData> m_sortedList;
-    bool m_isEmpty = false;
+    /// The detailed list's and the compact grid's: the same padded list.
+    List<TitleItemUIData> m_sortedList, m_sortedSimpleList;
     Selectable<u32> m_selectedTitleId;
     SelectableBool m_isSimple{true};
     Action<> m_onDecide;
