@@ -26,9 +26,17 @@ void TitleEditDoor::SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> o
     door.SendAndOpenOver(
         SendGetTitles,
         [=] {
-            return TitleEditSceneData{onBack, onUpdate};
+            const Action<> back = door.ShowThenWayBack(
+                [caller](bool shown) {
+                    if (caller) caller->SetActive(shown);
+                },
+                onBack);
+            return TitleEditSceneData{back, [back, onUpdate] {
+                                          back();
+                                          if (onUpdate) onUpdate();
+                                      }};
         },
-        caller, &TitleEditSceneData::m_onBack);
+        caller);
 }
 
 } // namespace kelm

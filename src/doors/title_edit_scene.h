@@ -11,7 +11,7 @@ class SceneNode;
 
 struct TitleEditSceneData {
     Action<> m_onBack;
-    /// After a new title has been sent, once `m_onBack` has run.
+    /// After a new title has been sent: the way back, and then what the caller does with the new title.
     Action<> m_onDecide;
 };
 
@@ -20,8 +20,8 @@ namespace TitleEditDoor {
 
 inline SceneDoor<TitleEditSceneData> door{SceneType::TitleEditScene};
 
-/// Asks for the titles held, then opens over `caller`, which is inactive meanwhile. Going back runs `onBack`
-/// once the caller is back, and a decided title `onBack` and then `onUpdate`.
+/// Asks for the titles held, then opens over `caller`, which is inactive meanwhile. Going back shows the
+/// caller, unloads the list and runs `onBack`; a decided title does the same and then runs `onUpdate`.
 void SendAndLoadAdditive(const Ref<SceneNode>& caller, Action<> onBack, Action<> onUpdate);
 inline ScreenCall<void()> resetSortData{"TitleEditDoor::ResetSortData"};
 /// Puts the list's order, which outlasts a visit, back to ascending.

@@ -1,6 +1,9 @@
 #include "menus/title_edit/title_item_data.h"
 
+#include "app/frame_test.h"
+#include "doors/title_edit_scene.h"
 #include "support/player_test.h"
+#include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
@@ -71,6 +74,23 @@ TEST(TitleEditTest, TheListIsPaddedToWholeRows) {
         PadToRows(list, columns);
         EXPECT_EQ(list.Count(), padded) << count << " in rows of " << columns;
     }
+}
+
+using TitleEditSceneTest = OfflineFrameTest;
+
+// A producer who wears no title has a plate that tells nothing: tapping it opens no panel, and the game goes
+// on.
+TEST_F(TitleEditSceneTest, ThePlateOfNoTitleOpensNothing) {
+    MngPlayerData::Data().title_id = 0;
+    Show(R"(<Widget name="caller"/>)");
+    TitleEditDoor::door.OpenOver(Get<Transform>("caller")->GetSceneObject(), {},
+                                 &TitleEditSceneData::m_onBack);
+    const Ref<SceneObject> scene = AwaitScene("TitleEditScene");
+    ASSERT_TRUE(scene);
+    TapObject("beforeTitleButtonUI");
+    StepSeconds(1);
+    EXPECT_TRUE(Scenes::IsLoaded("TitleEditScene"));
+    EXPECT_FALSE(Shows("Clear chapter"));
 }
 
 } // namespace

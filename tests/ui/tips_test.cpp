@@ -4,6 +4,7 @@
 #include "master/texts/tips.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "protocol/messages/album.h"
 #include "support/consts.h"
 #include "ui/kit_test.h"
@@ -94,6 +95,40 @@ TEST_F(TipsTest, WithoutAnOverlayTheCallbacksStillRun) {
     TipsDialogUI::Play(Note("played"));
     TipsDialogUI::Stop(Note("stopped"));
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("played", "stopped"));
+}
+
+// The loading-time topic: with no overlay only the callbacks run. The overlay's object stays active and shows
+// its base while a topic is up, the latest topic's name at once and its picture later.
+TEST_F(TipsTest, TheTopicOverlayShowsTheLatestTopicWhileItIsUp) {
+    Show("<Widget/>");
+    TopicDialogUI::Play(TopicTable::FindAtTopicId(1), Note("played alone"));
+    TopicDialogUI::Stop(Note("stopped alone"));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("played alone", "stopped alone"));
+
+    const Ref<SceneObject> overlay = Show(R"(
+        <Object with="TopicDialogUI" baseUI="baseUI">
+          <Widget name="baseUI" size="600 400">
+            <Label name="titleLabelUI" y="150"/>
+            <Widget size="320 180"><Picture name="imageUI" stretch="Both"/><LoadingIcon/></Widget>
+          </Widget>
+        </Object>)");
+    const Ref<SceneObject> base = overlay->FindDeep("baseUI", true);
+    const Ref<Picture> picture = overlay->FindDeep("imageUI", true)->GetComponent<Picture>();
+    EXPECT_FALSE(base->IsActiveSelf());
+    TopicDialogUI::Play(TopicTable::FindAtTopicId(1), Note("shown"));
+    TopicDialogUI::Play(TopicTable::FindAtTopicId(10), Note("shown again"));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("shown", "shown again"));
+    EXPECT_TRUE(base->IsActiveSelf());
+    EXPECT_FALSE(picture->GetTexture());
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), testing::Contains("Window Display"));
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Before the Curtain Rises")));
+    EXPECT_TRUE(picture->GetTexture());
+
+    TopicDialogUI::Stop(Note("stopped"));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("stopped"));
+    EXPECT_FALSE(base->IsActiveSelf());
+    EXPECT_FALSE(picture->GetTexture());
 }
 
 /// The loading overlay over the tips overlay above. Every topic is in the album already, so none is sent to

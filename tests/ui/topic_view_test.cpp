@@ -3,6 +3,7 @@
 #include "protocol/messages/album.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
+#include "support/request_bodies.h"
 #include "ui/kit_test.h"
 #include "ui/popups/topic_view.h"
 #include "userdata/managers/mng_topic_data.h"
@@ -62,6 +63,35 @@ TEST_F(TopicViewTest, OnlyTheNewTopicsThatWereShownAreSentAndThenRead) {
     AnswerTopicView();
     EXPECT_THAT(TakeHeard(), ElementsAre("second"));
     EXPECT_FALSE(IsNew(1));
+}
+
+TEST_F(TopicViewTest, PagingWrapsRoundTheStartAndEachShownNewTopicIsSentOnce) {
+    // Topic 2 is Nagisa's, new as well.
+    Protocol::recv_album_topic_insert_r(
+        RecvAlbumTopicInsertR{.topic_list = {{.topic_id = 2, .new_flag = 1}}});
+    test::LoopbackListener server;
+    string sent;
+    CaptureParam(server, sent);
+    Protocol::Init(server.Url());
+    const PtrList<TopicMst> list = {TopicTable::FindAtTopicId(1), TopicTable::FindAtTopicId(6),
+                                    TopicTable::FindAtTopicId(2)};
+    m_viewTask->Play(list[0], list, Note("viewed"));
+    StepSeconds(0.5f);
+    Tap({-404, 0}); // from the first to the last
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Contains("Practice by the Sea"));
+    Tap({404, 0}); // back to the first, shown twice
+    StepSeconds(0.2f);
+    Tap({404, 0});
+    StepSeconds(0.2f);
+    EXPECT_THAT(Texts(), testing::Contains("After School Crepes"));
+    PressBack();
+    ASSERT_TRUE(test::PumpNetworkUntil([&] { return !sent.empty(); }, [] { Protocol::Update(0); }));
+    EXPECT_EQ(sent, R"({"topic_id_list":[1,2]})") << "topic 1 was shown twice, topic 6 was seen before";
+    // The server refuses it: the error dialog has the player, and the topics stay new.
+    StepFrames(3);
+    EXPECT_THAT(m_heard, IsEmpty());
+    EXPECT_TRUE(IsNew(1) && IsNew(2));
 }
 
 } // namespace

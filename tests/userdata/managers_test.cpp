@@ -1192,6 +1192,20 @@ TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
     Push({{15013, R"({"topic_list":[{"i":6},{"i":2}]})"}});
     EXPECT_THAT(Select(MngTopicData::List(), &TopicData::TopicId), ElementsAre(5, 6, 2));
     EXPECT_THAT(heard, ElementsAre("registered", "album"));
+
+    // Drawn for the loading dialog, a topic not held is registered first and shown once the server agrees.
+    heard.clear();
+    TopicTable::LoadFromCsv("7,1,Hail,hail\n");
+    PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>& topic, const Action<>& onShown) {
+        heard.push_back("shown " + topic->TopicName);
+        onShown();
+    };
+    MngTopicData::Play(Note("played"));
+    EXPECT_EQ(Protocol::SendList().back(), 15200);
+    EXPECT_THAT(heard, IsEmpty());
+    Reply(15200);
+    PlayerHooks::PlayTopic = {};
+    EXPECT_THAT(heard, ElementsAre("shown Hail", "played"));
 }
 
 // After a player update the other pushes change the new record, and the one before is left as it was.

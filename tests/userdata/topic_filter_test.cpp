@@ -21,13 +21,12 @@ TEST_F(TopicFilterTest, AnIdolPassesByHerUnitAndByWhetherHerTopicsAreNew) {
         {{}, {}, false, {1, 6, 2}},
         {{UNIT_A, UNIT_B, UNIT_C, UNIT_D, UNIT_E}, {}, false, {1, 6, 2}},
         {{UNIT_B}, {}, false, {6}},
-        // "All" is as many entries as the flag has values, whichever they are: repeats count.
-        {{UNIT_B, UNIT_B, UNIT_B, UNIT_B, UNIT_B}, {}, false, {1, 6, 2}},
-        {{UNIT_B, UNIT_B, UNIT_B, UNIT_B}, {}, false, {6}},
+        // "All" is every value held, however often: repeats of one value filter by that value.
+        {{UNIT_B, UNIT_B, UNIT_B, UNIT_B, UNIT_B}, {}, false, {6}},
         {{UNIT_B, UNIT_B, UNIT_B, UNIT_B, UNIT_B, UNIT_B}, {}, false, {6}},
         {{UNIT_E, UNIT_D, UNIT_C, UNIT_B, UNIT_A, UNIT_A}, {}, false, {1, 6, 2}},
-        {{}, {NEW, NEW}, false, {1, 6, 2}},
-        {{}, {NEW, NEW, NEW}, false, {1}},
+        {{}, {NEW, NEW}, false, {1}},
+        {{}, {NOT_NEW, NEW, NEW}, false, {1, 6, 2}},
         {{UNIT_A, UNIT_C}, {}, false, {1, 2}},
         {{}, {NEW}, false, {1}},
         {{}, {NOT_NEW}, false, {6}},

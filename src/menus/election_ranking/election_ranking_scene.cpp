@@ -63,7 +63,11 @@ private:
                      m_rankChangeIconUI, m_rankChangeLabelUI, m_rankIconUI, m_rankLabelUI, m_voteLabelUI)
 };
 
-class ElectionRankingListUI : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<IElectionRankingData>> {};
+/// The multi-line scroll that the ranking runs on.
+class ElectionRankingScrollUI : public MultilineScrollUI {};
+
+class ElectionRankingListUI
+    : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<IElectionRankingData>, ElectionRankingScrollUI> {};
 
 KELM_COMPONENT(ElectionRankingItemUI)
 KELM_COMPONENT(ElectionRankingListUI)
@@ -75,7 +79,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         ThreeDBackgroundScene::Disable();
-        m_election = RankingElectionTable::First();
+        m_rankingElectionMst = RankingElectionTable::First();
         SingleTask task;
         task.Add("info", Weak(this, &ElectionRankingScene::FetchInfo));
         task.Play("ElectionRankingScene.DoLoadContent", Weak(this, [this, onCompleted] {
@@ -93,7 +97,8 @@ class ElectionRankingScene : public SlideMenuSceneBase {
 
     void OnBackByDefault() override { SubMenuDoor::SendAndLoad(); }
 
-    void DoOnDestroy() override {
+    void DoPreOnDestroy() override {
+        SlideMenuSceneBase::DoPreOnDestroy();
         ElectionRankingDoor::door.Release();
         m_onBack = {};
     }
@@ -101,9 +106,11 @@ class ElectionRankingScene : public SlideMenuSceneBase {
     void FetchInfo(Action<> next) {
         const Action<Ptr<ElectionRankingGetInfoData>> take =
             Weak(this, [this, next](Ptr<ElectionRankingGetInfoData> info) {
-                m_info = info;
-                m_election = info->m_rankingElectionMst;
-                m_list = info->m_electionRankingList;
+                m_isInvalid = info->m_isInvalid;
+                m_param = info->m_param;
+                m_eventStatus = info->m_eventStatus;
+                m_rankingElectionMst = info->m_rankingElectionMst;
+                m_electionRankingList = info->m_electionRankingList;
                 next();
             });
         auto data = ElectionRankingDoor::door.Take();
@@ -112,24 +119,21 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         Protocol::SendElectionGetInfo(take);
     }
 
-    bool IsInvalid() const { return m_info->m_isInvalid; }
-    EVENT_STATUS Status() const { return m_info->m_eventStatus; }
-
     void RegisterEvents() {
         BindBackButton();
         m_voteButtonUI->mReleased = Weak(this, [this] {
-            if (!m_election) return;
-            if (MngItemData::HasAmount(m_election->ItemId, 1)) return m_voteSelectUI->Open();
-            const Ptr<ItemMst> ticket = m_election->ItemMst();
+            if (!m_rankingElectionMst) return;
+            if (MngItemData::HasAmount(m_rankingElectionMst->ItemId, 1)) return m_voteSelectUI->Open();
+            const Ptr<ItemMst> ticket = m_rankingElectionMst->ItemMst();
             const string name = ticket ? ticket->ItemName : "";
             OpenOk(FormatTitle(DIALOG_TEXT_ID::ELECTION_RANKING_VOTE_LACK_TICKET, name).FormatMessage(name));
         });
         m_voteSelectUI->mReleased = Weak(this, [this](Ptr<CharaMst> chara) {
-            m_voteTask->Play(m_election, chara, Weak(this, [this] {
+            m_voteTask->Play(m_rankingElectionMst, chara, Weak(this, [this] {
                                  Protocol::SendRankingElectionGetList(
-                                     m_election->RankingId,
+                                     m_rankingElectionMst->RankingId,
                                      Weak(this, [this](PtrList<IElectionRankingData> list) {
-                                         m_list = std::move(list);
+                                         m_electionRankingList = std::move(list);
                                          UpdateList();
                                          UpdateDisp();
                                          m_voteSelectUI->Close();
@@ -137,31 +141,33 @@ class ElectionRankingScene : public SlideMenuSceneBase {
                              }));
         });
         m_ruleButtonUI->mReleased = Weak(this, [this] {
-            if (m_election) WebViewDialogUI::OpenElectionRanking(m_election->RankingHelpUrl);
+            if (m_rankingElectionMst)
+                WebViewDialogUI::OpenElectionRanking(m_rankingElectionMst->RankingHelpUrl);
         });
     }
 
     void UpdateList() {
-        if (!IsInvalid()) m_rankingListUI->ClearAndCreate(m_list);
+        if (!m_isInvalid) m_rankingListUI->ClearAndCreate(m_electionRankingList);
     }
 
     void UpdateDisp() {
         using enum SYSTEM_TEXT_ID;
-        const bool isCalc = Status() == EVENT_STATUS::CALC;
-        m_mainBaseUI->SetActive(!IsInvalid() && !isCalc);
-        m_calcBaseUI->SetActive(!IsInvalid() && isCalc);
-        m_emptyBaseUI->SetActive(IsInvalid());
+        const bool isCalc = m_eventStatus == EVENT_STATUS::CALC;
+        m_mainBaseUI->SetActive(!m_isInvalid && !isCalc);
+        m_calcBaseUI->SetActive(!m_isInvalid && isCalc);
+        m_emptyBaseUI->SetActive(m_isInvalid);
         m_emptyInfoLabelUI->SetText(ToText(ELECTION_RANKING_INVALID));
-        m_calcInfoLabelUI->SetText(
-            FormatWith(ELECTION_RANKING_CALC,
-                       DateText(DateManager::DateTimeFromUnixTime(m_info->m_param.calc_end_time))));
-        if (IsInvalid()) return;
-        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT, DateText(m_election->BeginDate()),
-                                          DateText(m_election->EndDate())));
-        const Ptr<ItemMst> ticket = m_election->ItemMst();
+        m_calcInfoLabelUI->SetText(FormatWith(
+            ELECTION_RANKING_CALC, DateText(DateManager::DateTimeFromUnixTime(m_param.calc_end_time))));
+        if (m_isInvalid) return;
+        m_termLabelUI->SetText(FormatWith(ELECTION_RANKING_TERM_FORMAT,
+                                          DateText(m_rankingElectionMst->BeginDate()),
+                                          DateText(m_rankingElectionMst->EndDate())));
+        const Ptr<ItemMst> ticket = m_rankingElectionMst->ItemMst();
         m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
-        m_ticketCountLabelUI->SetText(FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_election->ItemId)));
-        m_voteButtonUI->SetGrayOut(Status() != EVENT_STATUS::RUNNING);
+        m_ticketCountLabelUI->SetText(
+            FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_rankingElectionMst->ItemId)));
+        m_voteButtonUI->SetGrayOut(m_eventStatus != EVENT_STATUS::RUNNING);
         m_rankingListUI->UpdateDisp();
     }
 
@@ -172,9 +178,12 @@ class ElectionRankingScene : public SlideMenuSceneBase {
     Ref<UIButtonEvent> m_voteButtonUI, m_ruleButtonUI;
     Ref<VoteSelectUI> m_voteSelectUI;
     Ref<VoteTask> m_voteTask;
-    Ptr<ElectionRankingGetInfoData> m_info;
-    Ptr<RankingElectionMst> m_election;
-    PtrList<IElectionRankingData> m_list;
+    bool m_isInvalid = true;
+    RecvElectionGetInfoR m_param;
+    EVENT_STATUS m_eventStatus{};
+    /// The first of the table until the information is in; none when it is invalid.
+    Ptr<RankingElectionMst> m_rankingElectionMst;
+    PtrList<IElectionRankingData> m_electionRankingList;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_mainBaseUI, m_emptyBaseUI, m_calcBaseUI, m_emptyInfoLabelUI,
                      m_calcInfoLabelUI, m_termLabelUI, m_ticketNameLabelUI, m_ticketCountLabelUI,
                      m_rankingListUI, m_voteButtonUI, m_ruleButtonUI, m_voteSelectUI, m_voteTask)

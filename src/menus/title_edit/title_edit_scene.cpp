@@ -15,6 +15,7 @@
 #include "ui/dialogs/list_sort_dialogs.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/icons/title_icon.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/popups/title_condition.h"
 #include "ui/slides/slide_ui.h"
@@ -82,8 +83,11 @@ private:
 };
 KELM_COMPONENT(TitleItemUI)
 
+/// The multi-line scroll that both title lists run on.
+class TitleScrollUI : public MultilineScrollUI {};
+
 /// Raises its events with the title id of the cell.
-class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData> {
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData, TitleScrollUI> {
 public:
     Action<u32> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
 
@@ -113,6 +117,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_simpleTitleListUI->SetActive(true);
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
+        m_titleContainerUI.Instantiate(m_simpleTitleListUI->Lines());
         sortData->ResetFilter();
         m_ascButtonUI->SetDisp(*sortData);
         const TitleEditSceneData data = TitleEditDoor::door.Take();
@@ -157,20 +162,21 @@ class TitleEditScene : public SlideMenuSceneBase {
             title_edit::CreateList(TitleTable::List(), Select(MngTitleData::List(), &TitleData::TitleId));
     }
 
-    /// Both lists show one padded list: whole rows of the compact grid, at least one. The compact list lays
-    /// out its rows itself, from its count of columns, which is the count here.
+    /// Both lists show one padded list: whole rows of the compact grid, at least one.
     void SortList() {
         m_sortedList = TitleItemUIDataExt::SortAtData(m_list, *sortData);
-        m_isEmpty = m_sortedList.empty();
         PadToRows(m_sortedList, m_simpleTitleListUI->Lines());
+        m_sortedSimpleList = m_sortedList;
     }
 
     void UpdateList() {
-        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI}) {
+        for (const Ref<TitleListUI>& list : {m_titleListUI, m_simpleTitleListUI})
             list->SetSelectedTitleId(m_selectedTitleId.Value());
-            list->ClearAndCreate(m_sortedList);
-        }
-        m_emptyLabelUI->SetActive(m_isEmpty);
+        m_titleListUI->ClearAndCreate(m_sortedList);
+        m_simpleTitleListUI->ClearAndCreate(m_sortedSimpleList);
+        // Nothing passed the filter: the list is its row of empty entries alone.
+        m_emptyLabelUI->SetActive(
+            std::ranges::all_of(m_sortedList, [](const TitleItemUIData& item) { return item.IsEmpty(); }));
         m_emptyLabelUI->SetText(SYSTEM_TEXT_ID::TITLE_EDIT_EMPTY);
     }
 
@@ -208,7 +214,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         m_isSimple.mChanged = Weak(this, [this] {
             OnChangeIsSimple();
             m_titleListUI->ResetPosition(m_sortedList);
-            m_simpleTitleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedSimpleList);
         });
         m_changeDispButtonUI->mReleased = Weak(this, [this] { m_isSimple.Not(); });
         m_sortButtonUI->mReleased = Weak(this, [this] {
@@ -223,7 +229,7 @@ class TitleEditScene : public SlideMenuSceneBase {
             sortData->SetIsDesc(!sortData->IsDesc());
             SortList();
             m_titleListUI->ResetPosition(m_sortedList);
-            m_simpleTitleListUI->ResetPosition(m_sortedList);
+            m_simpleTitleListUI->ResetPosition(m_sortedSimpleList);
             UpdateDisp();
         });
         const Action<u32> choose = Weak(this, [this](u32 id) { m_selectedTitleId.SetValueIfNotEqual(id); });
@@ -247,9 +253,8 @@ class TitleEditScene : public SlideMenuSceneBase {
                                                  OpenInfoBarUI(
                                                      SYSTEM_TEXT_ID::TITLE_EDIT_EDIT_COMPLETE_MESSAGE);
                                                  SlideMenuSceneBase::DoPreMove(Weak(this, [this] {
-                                                     if (!m_onBack && !m_onDecide) return OnBackByDefault();
+                                                     if (!m_onDecide) return OnBackByDefault();
                                                      const Action<> onDecide = m_onDecide;
-                                                     m_onBack();
                                                      onDecide();
                                                  }));
                                              }));
@@ -264,17 +269,20 @@ class TitleEditScene : public SlideMenuSceneBase {
     Ref<UITitleIcon> m_beforeTitleIconUI, m_afterTitleIconUI;
     Ref<TitleSortDialogUI> m_sortDialogUI;
     Ref<TitleConditionUI> m_titleConditionUI;
+    /// The compact grid's row: one copy of its cell for each column.
+    ContainerUI m_titleContainerUI;
 
     List<TitleItemUIData> m_list;
-    List<TitleItemUIData> m_sortedList;
-    bool m_isEmpty = false;
+    /// The detailed list's and the compact grid's: the same padded list.
+    List<TitleItemUIData> m_sortedList, m_sortedSimpleList;
     Selectable<u32> m_selectedTitleId;
     SelectableBool m_isSimple{true};
     Action<> m_onDecide;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_haveCountLabelUI, m_emptyLabelUI, m_sortButtonUI, m_ascButtonUI,
                      m_changeDispButtonUI, m_beforeTitleButtonUI, m_afterTitleButtonUI, m_decideButtonUI,
                      m_titleListBaseUI, m_simpleTitleListBaseUI, m_titleListUI, m_simpleTitleListUI,
-                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI)
+                     m_beforeTitleIconUI, m_afterTitleIconUI, m_sortDialogUI, m_titleConditionUI,
+                     m_titleContainerUI)
 };
 KELM_COMPONENT(TitleEditScene)
 

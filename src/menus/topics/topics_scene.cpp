@@ -191,8 +191,6 @@ private:
 KELM_COMPONENT(TopicSortDialogUI)
 
 class TopicsScene : public SlideMenuSceneBase {
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = TopicsDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();

@@ -11,6 +11,7 @@
 #include "platform/widgets/text_input.h"
 #include "realtime/web_socket_protocol.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/input_custom.h"
 #include "ui/text/label_ext.h"
@@ -74,7 +75,7 @@ class GameIDSearchScene : public MenuSceneBase {
         m_slideUI->PlaySlideIn(true);
         m_onBack = GameIDSearchDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::SetTypeOr(m_backgroundType, false);
-        m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+        m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_gameIdInputCustomUI->mChanged = Weak(this, [this](int /*limit*/) { UpdateDisp(); });
         m_searchButtonUI->mReleased = Weak(this, &GameIDSearchScene::OnReleaseSearch);
         UpdateDisp();
@@ -118,7 +119,8 @@ class GameIDSearchScene : public MenuSceneBase {
 
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
-    Ref<UIButtonEvent> m_backButtonUI, m_searchButtonUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_searchButtonUI;
     Ref<TextInput> m_gameIdInputUI;
     /// On the same input: tells of every change.
     Ref<UIInputCustom> m_gameIdInputCustomUI;

@@ -3,6 +3,7 @@
 #include "ui/loading/tips_dialog.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/loader.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "core/task.h"
@@ -10,7 +11,9 @@
 #include "master/player/topic.h"
 #include "master/texts/system_text.h"
 #include "master/texts/tips.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
 #include "ui/images/loaded_image.h"
 #include "ui/shared_instance.h"
@@ -56,31 +59,35 @@ void LoadingDialogUI::Clear() {
 
 void TopicDialogUI::OnCreate() {
     SetInstance(Ref<TopicDialogUI>(this));
-    if (!std::exchange(m_isInit, true)) SetActive(false);
+    if (!std::exchange(m_isInit, true)) m_baseUI->SetActive(false);
 }
 
 void TopicDialogUI::Show(const TopicMst& topic) {
-    // Made inactive, it is created only now, and must not hide itself then.
-    m_isInit = true;
-    SetActive(true);
+    m_baseUI->SetActive(true);
     m_titleLabelUI->SetText(topic.TopicName);
     m_path = topic.TexturePath();
-    m_imageUI->Show(m_path, Weak(this, [this, path = m_path] { return m_path == path; }));
+    m_imageUI->SetTexture(nullptr);
+    m_loadingIconUI->SetIsLoading(true);
+    Loader::Load<Texture>(this, m_path, Weak(this, [this, path = m_path](const Ptr<Texture>& texture) {
+                              if (m_path != path || UILoadingIcon::IsSkipLoad) return;
+                              m_loadingIconUI->SetIsLoading(false);
+                              m_imageUI->SetTexture(texture);
+                          }));
 }
 
 void TopicDialogUI::Hide() {
-    SetActive(false);
-    m_imageUI->Dispose();
+    m_baseUI->SetActive(false);
+    m_imageUI->SetTexture(nullptr);
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TOPIC);
 }
 
 void TopicDialogUI::Play(const Ptr<TopicMst>& topic, const Action<>& onCompleted) {
-    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Show(*topic);
+    if (const Ref<TopicDialogUI>& dialog = RegisteredInstance()) dialog->Show(*topic);
     onCompleted();
 }
 
 void TopicDialogUI::Stop(const Action<>& onCompleted) {
-    if (const Ref<TopicDialogUI> dialog = Instance()) dialog->Hide();
+    if (const Ref<TopicDialogUI>& dialog = RegisteredInstance()) dialog->Hide();
     onCompleted();
 }
 

@@ -6,7 +6,9 @@
 namespace kelm {
 
 class Label;
+class Picture;
 class UILoadedImage;
+class UILoadingIcon;
 struct TopicMst;
 
 /// What the player has to read while a long load is hidden by the fade: a tip or a topic, drawn by chance.
@@ -28,19 +30,22 @@ public:
     static void Stop(const Action<>& onCompleted = {});
 
 protected:
-    /// Hides itself, the first time.
+    /// Hides its base, the first time.
     void OnCreate() override;
 
 private:
     void Show(const TopicMst& topic);
     void Hide();
 
+    /// The overlay, shown only while a topic is up; this object itself stays active.
+    Ref<SceneObject> m_baseUI;
     Ref<Label> m_titleLabelUI;
-    Ref<UILoadedImage> m_imageUI;
+    Ref<Picture> m_imageUI;
+    Ref<UILoadingIcon> m_loadingIconUI;
     bool m_isInit = false;
     /// Of the picture wanted last; one that arrives after the overlay has moved on is dropped.
     string m_path;
-    KELM_FIELDS(m_titleLabelUI, m_imageUI)
+    KELM_FIELDS(m_baseUI, m_titleLabelUI, m_imageUI, m_loadingIconUI)
 };
 
 } // namespace kelm

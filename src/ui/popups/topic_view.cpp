@@ -14,19 +14,20 @@ void TopicViewUI::Open(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Actio
     m_viewedTopicIdList.clear();
     Show(m_uiDialog->Closer(Weak(this, [this, onClosed] { onClosed(m_viewedTopicIdList); })));
     SetPageCount(m_topicMstList.size());
-    SetDisp(*topic);
+    SetDisp(topic);
 }
 
 void TopicViewUI::Paging(int offset) {
-    SetDisp(*Neighbour(m_topicMstList, offset,
-                       [&](const Ptr<TopicMst>& topic) { return topic->TopicId == m_topicId; }));
+    SetDisp(Neighbour(m_topicMstList, offset, [id = m_topicMst->TopicId](const Ptr<TopicMst>& topic) {
+        return topic->TopicId == id;
+    }));
 }
 
-void TopicViewUI::SetDisp(const TopicMst& topic) {
-    m_topicId = topic.TopicId;
-    if (!Contains(m_viewedTopicIdList, m_topicId)) m_viewedTopicIdList.push_back(m_topicId);
-    m_titleLabelUI->SetText(topic.TopicName);
-    m_imageUI->Show(topic.TexturePath());
+void TopicViewUI::SetDisp(const Ptr<TopicMst>& topic) {
+    m_topicMst = topic;
+    if (!Contains(m_viewedTopicIdList, topic->TopicId)) m_viewedTopicIdList.push_back(topic->TopicId);
+    m_titleLabelUI->SetText(topic->TopicName);
+    m_imageUI->Show(topic->TexturePath());
 }
 
 void ViewTask::Play(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Action<> onCompleted) {

@@ -19,13 +19,14 @@ public:
 
 private:
     void Paging(int offset) override;
-    void SetDisp(const TopicMst& topic);
+    void SetDisp(const Ptr<TopicMst>& topic);
 
     Ref<Label> m_titleLabelUI;
     Ref<UILoadedImage> m_imageUI;
     PtrList<TopicMst> m_topicMstList;
     List<u32> m_viewedTopicIdList;
-    u32 m_topicId = 0;
+    /// The one shown now.
+    Ptr<TopicMst> m_topicMst;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_imageUI)
 };
 

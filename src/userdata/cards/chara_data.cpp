@@ -48,11 +48,12 @@ bool CharaData::IsFilter(const List<TOPIC_UNIT_FILTER_FLAG>& unitFilterList,
         return Any(FindAllAtCharaId(MngTopicData::List(), CharaId()),
                    flag == TOPIC_NEW_FILTER_FLAG::NEW ? &TopicData::IsNew : &TopicData::IsNotNew);
     };
-    // A list passes everyone when it is empty or holds as many entries as its flag has values: the dialog
-    // offers each value once, so a full list is every choice ticked.
+    // A list passes everyone when it is empty or holds every value of its flag.
     const auto passesAll = [](const auto& flags) {
         using Flag = std::ranges::range_value_t<decltype(flags)>;
-        return flags.empty() || flags.size() == EnumValues<Flag>().size();
+        return flags.empty() || std::ranges::all_of(EnumValues<Flag>(), [&](Flag flag) {
+                   return std::ranges::find(flags, flag) != flags.end();
+               });
     };
     return (passesAll(unitFilterList) || Any(unitFilterList, isInUnit)) &&
            (passesAll(newFilterList) || Any(newFilterList, hasTopic));
