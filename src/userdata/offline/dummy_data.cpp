@@ -97,9 +97,11 @@ void CreateDummyData(PtrList<PresentData>& list) {
     Replace(list, Samples::Presents());
 }
 
-void CreateDummyData(PtrList<ElectionRankingData>& list) {
+void CreateDummyData(PtrList<IElectionRankingData>& list) {
     if (KelmUtils::IsOnline()) return;
-    Replace(list, Samples::ElectionRanking());
+    list.clear();
+    for (const Ptr<ElectionRankingData>& line : ToWithMst<ElectionRankingData>(Samples::ElectionRanking()))
+        list.push_back(line);
 }
 
 void CreateDummyData(PtrList<ProducerRankingData>& list, u32 rankBase) {

@@ -47,7 +47,7 @@ void CreateDummyData(LoginBonusDataP& data);
 /// Replaces the list with costumes, currencies, then the configured items and cards.
 void CreateDummyData(PtrList<PresentData>& list);
 /// Replaces the list with one line for each main idol, most votes first.
-void CreateDummyData(PtrList<ElectionRankingData>& list);
+void CreateDummyData(PtrList<IElectionRankingData>& list);
 /// Appends 100 lines ranked from `rankBase`.
 void CreateDummyData(PtrList<ProducerRankingData>& list, u32 rankBase);
 /// Replaces the list with every co-op live of the table.
