@@ -404,6 +404,9 @@ TEST_F(HudTest, TheSpButtonAnswersOnlyWhileEnabledAndItsTutorialPulseGoesOnInAPa
 TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMeanwhile) {
     const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
     const Ref<UIButtonEvent> face = button->GetComponentInChildren<UIButtonEvent>();
+    const Ref<Widget> faceBase = button->FindDeep("baseUI")->GetComponent<Widget>();
+    const Ref<Widget> flash = button->FindDeep("frameAdditiveUI")->GetComponent<Widget>();
+    EXPECT_EQ(flash->Alpha(), 0) << "the flash starts dark";
     bool accept = false;
     int asked = 0;
     button->OnReleased = [&] { return ++asked, accept; };
@@ -420,6 +423,8 @@ TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMe
     StepSeconds(0.6f);
     EXPECT_FALSE(button->IsPlaying());
     EXPECT_FALSE(button->IsActiveSelf()) << "used once per live";
+    EXPECT_EQ(fmt::format("{} {} {}", faceBase->Alpha(), flash->Alpha(), faceBase->GetLocalScaleX()), "1 0 1")
+        << "the face is put back at rest";
     EXPECT_EQ(asked, 2);
 }
 
@@ -467,10 +472,13 @@ TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNever
         }
         return text;
     };
+    // An edge moves along its own axis only.
+    tweener->FindDeep("topUI", true)->SetLocalPositionX(30);
+    tweener->FindDeep("leftUI", true)->SetLocalPositionY(-20);
     int answered = 0;
     tweener->Play(true, 0, [&] { ++answered; });
     StepFrames();
-    EXPECT_EQ(edges(), "0 410 0; 0 -410 0; -650 0 0; 650 0 0; ");
+    EXPECT_EQ(edges(), "30 410 0; 0 -410 0; -650 -20 0; 650 0 0; ");
     EXPECT_EQ(answered, 1);
 
     Time::SetTimeScale(0);
@@ -478,9 +486,22 @@ TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNever
     tweener->Play(false, [&] { answered += 100; });
     EXPECT_FALSE(tweener->IsIdle());
     StepSeconds(0.6f);
-    EXPECT_EQ(edges(), "0 250 1; 0 -250 1; -450 0 1; 450 0 1; ");
+    EXPECT_EQ(edges(), "30 250 1; 0 -250 1; -450 -20 1; 450 0 1; ");
     EXPECT_EQ(answered, 101) << "the slide cut short never answers";
     EXPECT_TRUE(tweener->IsIdle());
+}
+
+TEST_F(HudTest, AScrollingTextureWrapsKeepingTheSignOfItsOffset) {
+    const auto scroll = ShowPiece<UVScrollUI>(
+        "panels", R"(<Picture size="10 10" with="UVScrollUI" textureUI="." scrollUV="-1.4 0.3"/>)");
+    const Ref<Picture> picture = scroll->GetComponent<Picture>();
+    Rect uv = picture->UvRect();
+    uv.x = uv.y = 0;
+    picture->SetUvRect(uv);
+    StepSeconds(1);
+    uv = picture->UvRect();
+    EXPECT_NEAR(uv.x, -0.4f, 1e-3f);
+    EXPECT_NEAR(uv.y, 0.3f, 1e-3f);
 }
 
 TEST_F(HudTest, AnAppealScorePopUpShowsItsScoreOnAllThreeNumbersAndEndsTheOneBefore) {
