@@ -132,6 +132,8 @@ private:
     void DoOnDestroy() override {
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+        m_data.m_onEnd = {};
+        m_centre = nullptr;
         m_sequence.Kill();
         m_currentBuffMstList.clear();
     }
