@@ -217,6 +217,24 @@ TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) 
     EXPECT_TRUE(hand->ClickButton(HAND_01));
 }
 
+TEST_F(HandTest, ASlotLeftEmptyByASmallDeckIsHiddenAndReadAgainAtTheNextRedraw) {
+    const Ref<AppealButtonUI> last = hand->ButtonList()[3];
+    const Ref<Widget> base = last->FindDeep("baseUI")->GetComponent<Widget>();
+    hand->SetAppealDeck(
+        New<AppealDeckData>(List<Ptr<AppealCardData>>{cards[0], cards[1], cards[2]}, nullptr, false));
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) button->PlayChangeAnimation([] {});
+    ASSERT_TRUE(StepUntil([&] { return last->IsNotPlayingChangeEffect(); }, 1));
+    EXPECT_EQ(base->Alpha(), 0);
+    EXPECT_FALSE(last->AppealData());
+    EXPECT_TRUE(last->IsChangeing()) << "the empty slot stays to be read again";
+
+    hand->SetAppealDeck(deck);
+    hand->UpdateDisp();
+    EXPECT_EQ(base->Alpha(), 1);
+    EXPECT_EQ(last->AppealData(), cards[3]);
+    EXPECT_FALSE(last->IsChangeing());
+}
+
 TEST_F(HandTest, TheShadeIsDrawnAgainWhenACardChangeEndsThoughTheApStaysAtItsTop) {
     const auto shade = [&](int i) {
         return hand->ButtonList()[i]->FindDeep("filterUI")->GetComponent<Sprite>()->FillAmount();
