@@ -139,7 +139,7 @@ private:
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, *m_centre, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
