@@ -44,9 +44,10 @@ string AppealInfoUI::AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE sele
     return IsParam(selectedType) ? FOLLOWING[selectedType] : LiveAtlas::icon_type_none;
 }
 
-void AppealInfoUI::OnCreate() {
-    // A button's override redraws it whole, cost and power with the card.
-    if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = Weak(this, &AppealInfoUI::UpdateDisp);
+void AppealInfoUI::OnBegin() {
+    if (m_cardChangeEffectUI)
+        m_cardChangeEffectUI->mOnCommon =
+            Weak(this, [this] { AppealInfoUI::SetDisp(m_deckCardType, false); });
     if (m_counteValidEffectUI) {
         m_isCounterValid.mChangedTrue = Weak(this, [this] { m_counteValidEffectUI->Play(); });
         m_isCounterValid.mChangedFalse = Weak(this, &AppealInfoUI::StopCounterValidEffect);
@@ -123,8 +124,13 @@ void AppealInfoUI::StopCounterValidEffect() {
     if (m_counteValidEffectUI) m_counteValidEffectUI->Stop();
 }
 
+void AppealButtonUI::OnBegin() {
+    AppealInfoUI::OnBegin();
+    // The whole button is drawn again with the new card: its cost and power too.
+    if (CardChangeEffect()) CardChangeEffect()->mOnCommon = Weak(this, [this] { SetDisp(m_apData); });
+}
+
 void AppealButtonUI::OnCreate() {
-    AppealInfoUI::OnCreate();
     m_selectButton->mCanRelease = Weak(this, [this] { return CanReleased(); });
     m_selectButton->mReleased = Weak(this, [this] { Click(); });
     m_isValid.mChangedTrue = Weak(this, &AppealButtonUI::PlayCounterValidEffect);

@@ -74,8 +74,11 @@ public:
     static string AbilityIconSpriteName(ABILITY_TYPE ability, PARAM_TYPE selectedType);
 
 protected:
-    void OnCreate() override;
+    /// Binds the change effect's common event to the redraw of its slot, and the highlight to the counter
+    /// flag.
+    void OnBegin() override;
     void OnDestroy() override;
+    const OptionalRef<AnimeEventHandler>& CardChangeEffect() const { return m_cardChangeEffectUI; }
 
     SelectableBool m_isCounterValid;
 
@@ -128,6 +131,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnBegin() override;
     void OnDestroy() override;
     void SetDispForAp();
 

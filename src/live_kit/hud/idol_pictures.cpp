@@ -1,7 +1,5 @@
 #include "live_kit/hud/idol_pictures.h"
 
-#include "live_kit/hud/voltage_break_cut_in_ui.h"
-
 #include "core/task.h"
 #include "live_kit/live_assets.h"
 #include "live_rules/live_card_data.h"
@@ -21,13 +19,6 @@ string FacePath(u32 charaImageId, LiveIdolFaceType type) {
     const auto index = static_cast<size_t>(type);
     if (index >= LiveIdolFaceUI::TEXTURE_NAME_FORMAT.size()) return {};
     return fmt::format(fmt::runtime(LiveIdolFaceUI::TEXTURE_NAME_FORMAT[index]), charaImageId);
-}
-
-void LoadAll(u32 charaImageId, Action<> onCompleted) {
-    MultiTask task;
-    task.Add([=](Action<> next) { LiveIdolFaceUI::LoadAll(charaImageId, next); });
-    task.Add([=](Action<> next) { VoltageBreakCutInUI::LoadAll(charaImageId, next); });
-    task.Play(std::move(onCompleted));
 }
 
 } // namespace LiveIdolPictures

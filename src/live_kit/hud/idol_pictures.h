@@ -24,9 +24,6 @@ optional<u32> MainIdolOf(const LivePlayerData& side);
 /// The picture's key: the id in decimal, of three digits at least.
 string FacePath(u32 charaImageId, LiveIdolFaceType type);
 
-/// Her three faces and both cut-ins of a break, won and lost.
-void LoadAll(u32 charaImageId, Action<> onCompleted);
-
 } // namespace LiveIdolPictures
 
 /// The face of a side's main idol. The faces of both main idols are loaded while a live loads, and kept for

@@ -68,8 +68,7 @@ void ScoreUI::OnUpdate() {
     m_elapsedTime += Time::DeltaTime();
     const float progress = m_animationTime > 0 ? std::clamp(m_elapsedTime / m_animationTime, 0.f, 1.f) : 1;
     if (progress >= 1) return Complete();
-    // In doubles, since a float cannot hold all eight digits.
-    m_numberUI->SetValue(static_cast<i64>(std::lerp(double(m_currentScore), double(m_targetScore), progress)),
+    m_numberUI->SetValue(static_cast<i64>(std::lerp(float(m_currentScore), float(m_targetScore), progress)),
                          m_textFormat);
 }
 

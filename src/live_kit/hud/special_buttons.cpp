@@ -55,7 +55,7 @@ void SupportAppealButtonUI::OnCreate() {
     m_appealButtonUI->mCanRelease = Weak(this, [this] { return CanRelease() && IsNotPlaying(); });
     m_appealButtonUI->mReleased = Weak(this, &SupportAppealButtonUI::Click);
     m_buttonEffectUI->SetActive(false);
-    ShowClickEffect(0, m_maxButtonScale);
+    m_frameAdditiveUI->SetAlpha(0);
 }
 
 void SupportAppealButtonUI::SetDisp(const Ptr<LiveCardData>& supporter) {

@@ -70,14 +70,15 @@ private:
     /// 0 is at rest, 1 gone.
     void ShowClickEffect(float progress, float maxScale);
 
-    Ref<Widget> m_baseUI, m_frameAdditiveUI, m_buttonEffectUI;
+    Ref<Widget> m_baseUI, m_frameAdditiveUI;
     Ref<UIButtonEvent> m_appealButtonUI;
     Ref<LiveCardIconUI> m_cardIconUI;
+    Ref<Widget> m_buttonEffectUI;
     float m_animeDuration = 0.5f;
     float m_maxButtonScale = 1.3f;
     bool m_isPlaying = false;
     Tween m_tweener;
-    KELM_FIELDS(m_baseUI, m_frameAdditiveUI, m_buttonEffectUI, m_appealButtonUI, m_cardIconUI,
+    KELM_FIELDS(m_baseUI, m_frameAdditiveUI, m_appealButtonUI, m_cardIconUI, m_buttonEffectUI,
                 m_animeDuration, m_maxButtonScale)
 };
 

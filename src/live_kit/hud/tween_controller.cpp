@@ -20,14 +20,15 @@ void TweenController::Play(bool isOut, float duration, Action<> onCompleted) {
 }
 
 void TweenController::Apply(float out) {
-    const auto place = [out](const Ref<Widget>& edge, Vec2 offset) {
-        edge->SetLocalPosition(edge->SafeGetComponent<UIDefaultPosition>()->Pos() + out * offset);
+    // Each edge moves along its own axis only; the other coordinate stays where it is.
+    const auto fade = [out](const Ref<Widget>& edge) {
         edge->SetAlpha(1 - out);
+        return edge->SafeGetComponent<UIDefaultPosition>();
     };
-    place(m_topUI, {0, m_verticalOffset});
-    place(m_bottomUI, {0, -m_verticalOffset});
-    place(m_leftUI, {-m_horizontalOffset, 0});
-    place(m_rightUI, {m_horizontalOffset, 0});
+    m_topUI->SetLocalPositionY(fade(m_topUI)->PosY() + out * m_verticalOffset);
+    m_bottomUI->SetLocalPositionY(fade(m_bottomUI)->PosY() - out * m_verticalOffset);
+    m_leftUI->SetLocalPositionX(fade(m_leftUI)->PosX() - out * m_horizontalOffset);
+    m_rightUI->SetLocalPositionX(fade(m_rightUI)->PosX() + out * m_horizontalOffset);
 }
 
 } // namespace kelm

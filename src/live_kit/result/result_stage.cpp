@@ -10,14 +10,18 @@
 
 namespace kelm {
 
-void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin,
-                           Action<> next) {
-    if (!centre) return next();
-    IdolModelManagerExt::CreateForMenuScene(manager, *centre, true, std::move(next),
+void CreateResultIdolModel(IdolModelManager& manager, const CardData& centre, bool isWin, Action<> next) {
+    IdolModelManagerExt::CreateForMenuScene(manager, centre, true, std::move(next),
                                             [isWin](const Ref<IdolModel>& idol) {
                                                 idol->SetIsIgnoreTimeScale(true);
                                                 idol->PlayLiveResultMotion(isWin);
                                             });
+}
+
+void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin,
+                           Action<> next) {
+    if (!centre) return next();
+    CreateResultIdolModel(manager, *centre, isWin, std::move(next));
 }
 
 void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next) {

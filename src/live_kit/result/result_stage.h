@@ -8,8 +8,9 @@ class CardData;
 class IdolModelManager;
 class LiveStageManager;
 
-/// The player's centre idol, who dances her win or her loss whatever the time scale. Without a centre card,
-/// nobody.
+/// The player's centre idol, who dances her win or her loss whatever the time scale.
+void CreateResultIdolModel(IdolModelManager& manager, const CardData& centre, bool isWin, Action<> next);
+/// As above; without a centre card, nobody.
 void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centre, bool isWin, Action<> next);
 /// The model of the live's stage; an id without a row shows the first stage.
 void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next);

@@ -110,14 +110,19 @@ private:
         m_unitResultUIList->Ready();
         UpdateDisp();
         m_paramInfoUI->SetDisp(*m_data.m_questLiveResultData);
+        const LiveResultData& result = m_data.m_liveResultData;
+        const VoiceGroupType voiceGroup = GetVoiceGroupType(result.IsWin(), result.m_myVoltageData.Total());
 
         SingleTask task;
         task.Add("CreateIdolModel", Weak(this, &LiveResultScene::CreateIdolModel));
         task.Add("CreateLiveStageModel", Weak(this, &LiveResultScene::CreateLiveStageModel));
         AddResultStageSteps(task,
                             Weak(this, [this](Action<> next) { CallWaitForSeconds(m_waitDuration, next); }));
-        task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, onCompleted] {
+        task.Play("LiveResultScene.DoLoadContent", Weak(this, [this, voiceGroup, onCompleted] {
+                      m_voiceController = VoiceGroupTypeExt::PlayAtRandom(voiceGroup, m_centre->CharaId());
+                      ThreeDBackgroundScene::SetEnableBloomEffect(true);
                       Play();
+                      ConnectButtons();
                       onCompleted();
                   }));
         if (m_data.m_liveResultData.IsWin())
@@ -125,26 +130,26 @@ private:
     }
 
     void DoOnDestroy() override {
-        m_sequence.Kill();
-        m_currentBuffMstList.clear();
         ThreeDBackgroundScene::SetEnableBloomEffect(false);
         ThreeDBackgroundScene::BreakIdolModelLoopingMotion();
+        m_data.m_onEnd = {};
+        m_centre = nullptr;
+        m_sequence.Kill();
+        m_currentBuffMstList.clear();
     }
 
     void CreateIdolModel(Action<> next) {
-        CreateResultIdolModel(*m_idolModelMng, m_centre, m_data.m_liveResultData.IsWin(), next);
+        CreateResultIdolModel(*m_idolModelMng, *m_centre, m_data.m_liveResultData.IsWin(), next);
     }
 
     void CreateLiveStageModel(Action<> next) {
         const auto& live = m_data.m_liveSceneData;
-        CreateResultStageModel(*m_liveStageManager, live ? live->m_stageId : 0, next);
+        const u32 stageId = live ? live->m_stageId : StageTable::First()->StageId;
+        m_liveStageManager->Create(StageTable::FindAtStageId(stageId)->ModelId, next);
     }
 
     void Play() {
         const LiveResultData& result = m_data.m_liveResultData;
-        m_voiceController = VoiceGroupTypeExt::PlayAtRandom(
-            GetVoiceGroupType(result.IsWin(), result.m_myVoltageData.Total()), m_centre->CharaId());
-        ThreeDBackgroundScene::SetEnableBloomEffect(true);
         m_skipButtonUI->SetActive(true);
         // Only the player's rank has its effect.
         m_unitResultUIList->Play(result.IsWin(), true, false, Weak(this, [this] {
@@ -156,10 +161,12 @@ private:
                                                       .OnComplete(Weak(this, &LiveResultScene::OnComplete));
                                      m_windowAnimSound.Play();
                                  }));
+    }
+
+    void ConnectButtons() {
         m_skipButtonUI->mReleased = Weak(this, &LiveResultScene::OnComplete);
         // OK does not wait for the show: it may end it.
         m_okButtonUI->mReleased = Weak(this, &LiveResultScene::OnReleasedOkButton);
-        m_okButtonUI->SetActive(true);
     }
 
     void OnReleasedOkButton() {

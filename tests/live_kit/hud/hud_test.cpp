@@ -217,6 +217,24 @@ TEST_F(HandTest, APlayedCardIsSwappedUnderItsEffectAndBlocksTheOthersMeanwhile) 
     EXPECT_TRUE(hand->ClickButton(HAND_01));
 }
 
+TEST_F(HandTest, ASlotLeftEmptyByASmallDeckIsHiddenAndReadAgainAtTheNextRedraw) {
+    const Ref<AppealButtonUI> last = hand->ButtonList()[3];
+    const Ref<Widget> base = last->FindDeep("baseUI")->GetComponent<Widget>();
+    hand->SetAppealDeck(
+        New<AppealDeckData>(List<Ptr<AppealCardData>>{cards[0], cards[1], cards[2]}, nullptr, false));
+    for (const Ref<AppealButtonUI>& button : hand->ButtonList()) button->PlayChangeAnimation([] {});
+    ASSERT_TRUE(StepUntil([&] { return last->IsNotPlayingChangeEffect(); }, 1));
+    EXPECT_EQ(base->Alpha(), 0);
+    EXPECT_FALSE(last->AppealData());
+    EXPECT_TRUE(last->IsChangeing()) << "the empty slot stays to be read again";
+
+    hand->SetAppealDeck(deck);
+    hand->UpdateDisp();
+    EXPECT_EQ(base->Alpha(), 1);
+    EXPECT_EQ(last->AppealData(), cards[3]);
+    EXPECT_FALSE(last->IsChangeing());
+}
+
 TEST_F(HandTest, TheShadeIsDrawnAgainWhenACardChangeEndsThoughTheApStaysAtItsTop) {
     const auto shade = [&](int i) {
         return hand->ButtonList()[i]->FindDeep("filterUI")->GetComponent<Sprite>()->FillAmount();
@@ -404,6 +422,9 @@ TEST_F(HudTest, TheSpButtonAnswersOnlyWhileEnabledAndItsTutorialPulseGoesOnInAPa
 TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMeanwhile) {
     const auto button = ShowPiece<SupportAppealButtonUI>("hand", "<SupportAppealButton/>");
     const Ref<UIButtonEvent> face = button->GetComponentInChildren<UIButtonEvent>();
+    const Ref<Widget> faceBase = button->FindDeep("baseUI")->GetComponent<Widget>();
+    const Ref<Widget> flash = button->FindDeep("frameAdditiveUI")->GetComponent<Widget>();
+    EXPECT_EQ(flash->Alpha(), 0) << "the flash starts dark";
     bool accept = false;
     int asked = 0;
     button->OnReleased = [&] { return ++asked, accept; };
@@ -420,6 +441,8 @@ TEST_F(HudTest, TheSupportButtonPlaysOnceForAnAcceptedRequestAndCannotBeGreyedMe
     StepSeconds(0.6f);
     EXPECT_FALSE(button->IsPlaying());
     EXPECT_FALSE(button->IsActiveSelf()) << "used once per live";
+    EXPECT_EQ(fmt::format("{} {} {}", faceBase->Alpha(), flash->Alpha(), faceBase->GetLocalScaleX()), "1 0 1")
+        << "the face is put back at rest";
     EXPECT_EQ(asked, 2);
 }
 
@@ -467,10 +490,13 @@ TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNever
         }
         return text;
     };
+    // An edge moves along its own axis only.
+    tweener->FindDeep("topUI", true)->SetLocalPositionX(30);
+    tweener->FindDeep("leftUI", true)->SetLocalPositionY(-20);
     int answered = 0;
     tweener->Play(true, 0, [&] { ++answered; });
     StepFrames();
-    EXPECT_EQ(edges(), "0 410 0; 0 -410 0; -650 0 0; 650 0 0; ");
+    EXPECT_EQ(edges(), "30 410 0; 0 -410 0; -650 -20 0; 650 0 0; ");
     EXPECT_EQ(answered, 1);
 
     Time::SetTimeScale(0);
@@ -478,9 +504,22 @@ TEST_F(HudTest, TheHudEdgesSlideOutOfSightAndBackInUnscaledTimeAndACutSlideNever
     tweener->Play(false, [&] { answered += 100; });
     EXPECT_FALSE(tweener->IsIdle());
     StepSeconds(0.6f);
-    EXPECT_EQ(edges(), "0 250 1; 0 -250 1; -450 0 1; 450 0 1; ");
+    EXPECT_EQ(edges(), "30 250 1; 0 -250 1; -450 -20 1; 450 0 1; ");
     EXPECT_EQ(answered, 101) << "the slide cut short never answers";
     EXPECT_TRUE(tweener->IsIdle());
+}
+
+TEST_F(HudTest, AScrollingTextureWrapsKeepingTheSignOfItsOffset) {
+    const auto scroll = ShowPiece<UVScrollUI>(
+        "panels", R"(<Picture size="10 10" with="UVScrollUI" textureUI="." scrollUV="-1.4 0.3"/>)");
+    const Ref<Picture> picture = scroll->GetComponent<Picture>();
+    Rect uv = picture->UvRect();
+    uv.x = uv.y = 0;
+    picture->SetUvRect(uv);
+    StepSeconds(1);
+    uv = picture->UvRect();
+    EXPECT_NEAR(uv.x, -0.4f, 1e-3f);
+    EXPECT_NEAR(uv.y, 0.3f, 1e-3f);
 }
 
 TEST_F(HudTest, AnAppealScorePopUpShowsItsScoreOnAllThreeNumbersAndEndsTheOneBefore) {
