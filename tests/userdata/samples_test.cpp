@@ -270,7 +270,7 @@ TEST_F(SamplesTest, GeneratorsAppendOrReplaceAndLeaveTheirListAloneOnline) {
     PtrList<ShopGoodsData> goods;
     PtrList<SupportUserData> supporters;
     PtrList<PresentData> presents;
-    PtrList<ElectionRankingData> election;
+    PtrList<IElectionRankingData> election;
     PtrList<ExpeditionMst> expeditions;
     const size_t presentCount =
         50 + MngOfflineConfig::Data().m_itemPresentCount + MngOfflineConfig::Data().m_cardPresentCount;

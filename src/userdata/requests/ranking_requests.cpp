@@ -99,15 +99,15 @@ void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
 void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
     const auto info = Collect(recv_ranking_election_get_list_info_r_once);
     send_ranking_election_get_list(rankingId, [=] {
-        PtrList<ElectionRankingData> lines = ToList(ElectionRankingDataExt::ToWithMst(info->ranking_list));
+        PtrList<IElectionRankingData> lines =
+            AsBaseList<IElectionRankingData>(ToList(ElectionRankingDataExt::ToWithMst(info->ranking_list)));
         if (Samples::IsUsed()) CreateDummyData(lines);
-        onCompleted(AsBaseList<IElectionRankingData>(lines));
+        onCompleted(lines);
     });
 }
 
 void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
-    if (Samples::IsUsed())
-        return onCompleted(AsBaseList<IElectionRankingData>(DummyList<ElectionRankingData>()));
+    if (Samples::IsUsed()) return onCompleted(DummyList<IElectionRankingData>());
     const auto info = Collect(recv_ranking_election_get_result_info_r_once);
     send_ranking_election_get_result(rankingId, [=] {
         onCompleted(AsBaseList<IElectionRankingData>(
