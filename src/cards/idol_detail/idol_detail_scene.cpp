@@ -42,7 +42,7 @@ private:
         const u32 charaId = data ? data->m_charaId : 0;
         m_charaList = RotateToChara(source, charaId);
         m_currentCharaInfoUIList = m_isSelectFavorite ? m_selectCharaInfoUIList : m_detailCharaInfoUIList;
-        m_charaData = m_charaList.empty() ? nullptr : m_charaList[0];
+        m_charaData = m_charaList[0];
         m_onBack = data && data->m_onBack ? data->m_onBack : [] { IdolListDoor::door.LoadByType(); };
 
         RegisterEvent();
@@ -58,7 +58,7 @@ private:
         if (m_isSelectFavorite)
             CallWaitForEndOfFrame(Weak(this, [this] {
                 m_isCreated = true;
-                if (m_charaData) VoicePlayer::PlayCharaIntroduce(m_charaData->Id());
+                VoicePlayer::PlayCharaIntroduce(m_charaData->Id());
             }));
     }
 
@@ -116,7 +116,7 @@ private:
     }
 
     void OnCentered(const Ptr<CharaData>& chara) {
-        const u32 previous = m_charaData ? m_charaData->Id() : 0;
+        const u32 previous = m_charaData->Id();
         m_charaData = chara;
         VoicePlayer::StopCharaIntroduce();
         if (!m_isCreated || chara->Id() == previous || !m_isSelectFavorite) return;

@@ -166,8 +166,7 @@ private:
         onCompleted();
         BgmTypeExt::Play(BgmType::HOME);
 
-        if (KelmTester::IsTutorial() && !CharaTable::List().empty())
-            OpenDetail(CharaTable::List()[0]->CharaId);
+        if (KelmTester::IsTutorial()) OpenDetail(CharaTable::List()[0]->CharaId);
         if (m_isSelectFavorite) {
             TutorialMessageTask task;
             for (const TUTORIAL_TEXT_ID id :
