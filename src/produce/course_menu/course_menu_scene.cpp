@@ -71,7 +71,6 @@ Action<bool> CourseMenuScene::ShowOrHide() {
 }
 
 void CourseMenuScene::DoPreMove(Action<> onCompleted) {
-    if (!IsActiveSelf()) return onCompleted();
     EndGuide();
     m_slideUI->PlaySlideOut(std::move(onCompleted));
 }
