@@ -7,7 +7,8 @@ namespace kelm {
 CardListSceneData CardListDoor::PickOwnedCard(const Ref<SceneNode>& caller, bool isTutorialIdolSphere,
                                               CardListPageTitleType pageTitleType, string emptyText,
                                               CardListSceneData::CardTest condition,
-                                              CardListSceneData::OnReleased onReleased, Action<> onBack) {
+                                              CardListSceneData::OnReleased onReleased, Action<> onBack,
+                                              bool isSkipMemberChangeUI) {
     return {false,
             isTutorialIdolSphere,
             pageTitleType,
@@ -17,7 +18,7 @@ CardListSceneData CardListDoor::PickOwnedCard(const Ref<SceneNode>& caller, bool
             true,
             true,
             false,
-            false,
+            isSkipMemberChangeUI,
             CardListSceneData::None,
             std::move(onReleased),
             WayBack(caller, std::move(onBack))};

@@ -113,7 +113,8 @@ inline CardListSceneData::OnBack WayBack(const Ref<SceneNode>& caller, Action<> 
 CardListSceneData PickOwnedCard(const Ref<SceneNode>& caller, bool isTutorialIdolSphere,
                                 CardListPageTitleType pageTitleType, string emptyText,
                                 CardListSceneData::CardTest condition,
-                                CardListSceneData::OnReleased onReleased, Action<> onBack);
+                                CardListSceneData::OnReleased onReleased, Action<> onBack,
+                                bool isSkipMemberChangeUI = false);
 /// The same over `caller`, which is hidden once the list is in (after `onCompleted`); the record's ways out
 /// are made by `WayBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, CardListSceneData data, Action<> onCompleted = {}) {

@@ -13,6 +13,8 @@ struct BasePick {
     CardListPageTitleType title;
     SYSTEM_TEXT_ID emptyText;
     CardListSceneData::CardTest condition;
+    /// The training's pick is never a member change, so it has no comparison panel to skip to.
+    bool isSkipMemberChangeUI = false;
 };
 
 BasePick BasePickOf(GrowthKind kind) {
@@ -21,7 +23,7 @@ BasePick BasePickOf(GrowthKind kind) {
         return {CardListPageTitleType::MIX, SYSTEM_TEXT_ID::MIX_EMPTY_BASE_WARNING, CardListSceneData::All};
     case GrowthKind::TRAINING:
         return {CardListPageTitleType::TRAINING, SYSTEM_TEXT_ID::TRAINING_EMPTY_BASE_WARNING,
-                [](const Ptr<CardData>& card) { return card->IsNotChanceRankMax(); }};
+                [](const Ptr<CardData>& card) { return card->IsNotChanceRankMax(); }, true};
     case GrowthKind::TALENT_MIX:
         return {CardListPageTitleType::TALENT_MIX, SYSTEM_TEXT_ID::TALENT_MIX_EMPTY_BASE_WARNING,
                 [](const Ptr<CardData>& card) { return card->IsNotTalentLevelMax(); }};
@@ -58,9 +60,9 @@ void GrowthDoors::MoveTo(GrowthKind kind, const Ref<SceneNode>& caller, MixTabTy
         };
         DoorOf(kind).OpenOver(list, std::move(page), &GrowthSceneData::m_onBack);
     };
-    CardListSceneData data =
-        CardListDoor::PickOwnedCard(caller, false, pick.title, ToText(pick.emptyText),
-                                    std::move(pick.condition), onReleased, std::move(onBack));
+    CardListSceneData data = CardListDoor::PickOwnedCard(caller, false, pick.title, ToText(pick.emptyText),
+                                                         std::move(pick.condition), onReleased,
+                                                         std::move(onBack), pick.isSkipMemberChangeUI);
     CardListDoor::LoadAdditive(caller, std::move(data), std::move(onCompleted));
 }
 

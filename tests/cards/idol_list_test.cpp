@@ -48,8 +48,8 @@ protected:
 };
 
 TEST_F(IdolListTest, UnitPagesHoldTheirIdolsAndTheFavouriteChoiceOnlyThoseThatMayBeChosen) {
-    EXPECT_EQ(Pages(idol_list::CreateUnitList(false)), (List<List<u32>>{{1, 2, 3}, {4}, {6}}));
-    EXPECT_EQ(Pages(idol_list::CreateUnitList(true)), (List<List<u32>>{{1, 2}, {6}}));
+    EXPECT_EQ(Pages(idol_list::CreateUnitList(false)), (List<List<u32>>{{1, 2, 3}, {4}, {}, {6}}));
+    EXPECT_EQ(Pages(idol_list::CreateUnitList(true)), (List<List<u32>>{{1, 2}, {}, {6}}));
 
     // The favourite's pages through the listed idols by their order; the profile otherwise through every
     // released idol, with the player's own record of those she has met.

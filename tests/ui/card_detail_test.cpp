@@ -190,6 +190,35 @@ TEST_F(CardDetailTest, PagingThroughUnownedCardsStepsFromTheShownOne) {
     StepSeconds(0.5f);
 }
 
+// A lock is the server's before the next card shows; the arrows go round, and a card alone has none.
+TEST_F(CardDetailTest, PagingSendsTheLockFirstAndGoesRound) {
+    PtrList<CardData> cards;
+    for (const u32 id : {101u, 102u, 103u})
+        cards.push_back(New<CardData>(CardDataP{.card_uniqid = id, .card_id = id, .level = 1}));
+    const auto title = [this] { return Get<Label>("titleLabelUI")->Text(); };
+    CardDetailUI::OpenFromCardData(cards[0], cards, {}, {});
+    StepSeconds(0.5f);
+    TapNamed("lockButtonUI");
+    TapNamed("rightArrowUI");
+    StepSeconds(0.5f);
+    EXPECT_EQ(title(), cards[0]->CardName()) << "paged before the server knew of the lock";
+    AgreeToLock();
+    EXPECT_EQ(title(), cards[1]->CardName());
+    TapNamed("rightArrowUI");
+    TapNamed("rightArrowUI");
+    StepSeconds(0.5f);
+    EXPECT_EQ(title(), cards[0]->CardName()) << "from the last card to the first";
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
+
+    CardDetailUI::OpenFromCardData(cards[1], {cards[1]}, {}, {});
+    StepSeconds(0.5f);
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        EXPECT_FALSE(target.point && target.object->Name().ends_with("ArrowUI")) << target.object->Name();
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
+}
+
 // Another player's card and a reward show none of the ways to change a card, whatever the opener allows.
 TEST_F(CardDetailTest, OnlyAnOwnCardOffersChanges) {
     const auto tappable = [] {

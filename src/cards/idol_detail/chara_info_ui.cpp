@@ -1,12 +1,15 @@
 #include "cards/idol_detail/chara_info_ui.h"
 
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/list_helpers.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
 #include "core/sequence.h"
 #include "master/texts/enum_string.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/wrap_content.h"
@@ -26,9 +29,8 @@ void CharaInfoUI::SetDisp(const Ptr<kelm::CharaData>& chara) {
 void CharaInfoUI::UpdateDisp() {
     if (!m_charaData) return;
     const kelm::CharaData& chara = *m_charaData;
-    // The loaded image shows only its latest request, so a page recycled for another idol never shows the
-    // older picture.
-    m_charaImageUI->Show(chara.PreloadTexturePath());
+    LoadImage(m_charaImageUI, m_charaImageLoadingIconUI, &CharaInfoUI::m_charaImagePath,
+              chara.PreloadTexturePath());
     m_unitLogoUI->SetLargeSize(chara.UnitId());
     if (m_totalFanLabelUI) m_totalFanLabelUI->SetText(chara.SumFanNumberWithUnit());
     if (m_nameLabelUI) m_nameLabelUI->SetText(chara.FullName());
@@ -42,7 +44,22 @@ void CharaInfoUI::UpdateDisp() {
     m_cvLabelUI->SetText(chara.CharacterVoice());
     if (m_paramIconUI) m_paramIconUI->SetSpriteNameAndSnap(ToMiddleIconSpriteName(chara.InitParamType()));
     if (m_charaNameImageUI)
-        m_charaNameImageUI->Show(fmt::format("Textures/CharacterName/charaname_text_{:03}.png", chara.Id()));
+        LoadImage(m_charaNameImageUI, m_charaNameImageLoadingIconUI, &CharaInfoUI::m_charaNameImagePath,
+                  fmt::format("Textures/CharacterName/charaname_text_{:03}.png", chara.Id()));
+}
+
+// A page recycled for another idol never shows the picture of the one before, however late it comes.
+void CharaInfoUI::LoadImage(const Ref<Picture>& image, const OptionalRef<UILoadingIcon>& loadingIcon,
+                            string CharaInfoUI::*requested, const string& path) {
+    image->SetTexture(nullptr);
+    UILoadingIconExt::SetIsLoadingIfNotNull(loadingIcon, true);
+    this->*requested = path;
+    m_loader->Load(this, path, Weak(this, [this, requested, path] { return this->*requested == path; }),
+                   Weak(this, [image, loadingIcon](const Ptr<Texture>& texture) {
+                       if (UILoadingIcon::IsSkipLoad) return;
+                       UILoadingIconExt::SetIsLoadingIfNotNull(loadingIcon, false);
+                       image->SetTextureAndSnap(texture);
+                   }));
 }
 
 void CharaInfoUI::SetButtons(const CharaInfoButtons& buttons) {

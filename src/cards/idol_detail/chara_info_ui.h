@@ -4,12 +4,14 @@
 #include "userdata/cards/chara_data.h"
 
 namespace kelm {
+class CachableTextureLoader;
 class CenterOnChild;
 class Label;
+class Picture;
 class ScrollView;
 class Sprite;
 class UIButtonEvent;
-class UILoadedImage;
+class UILoadingIcon;
 class UnitLogoUI;
 class WrapContent;
 } // namespace kelm
@@ -36,8 +38,15 @@ public:
     const Ptr<kelm::CharaData>& CharaData() const { return m_charaData; }
 
 private:
-    Ref<UILoadedImage> m_charaImageUI;
-    OptionalRef<UILoadedImage> m_charaNameImageUI;
+    /// Empties `image` and has it wait, under its spinner, for the picture at `path`, which it takes at its
+    /// own size if it is still the one that the page last asked there for.
+    void LoadImage(const Ref<Picture>& image, const OptionalRef<UILoadingIcon>& loadingIcon,
+                   string CharaInfoUI::*requested, const string& path);
+
+    Ref<Picture> m_charaImageUI;
+    OptionalRef<UILoadingIcon> m_charaImageLoadingIconUI;
+    OptionalRef<Picture> m_charaNameImageUI;
+    OptionalRef<UILoadingIcon> m_charaNameImageLoadingIconUI;
     Ref<UnitLogoUI> m_unitLogoUI;
     OptionalRef<Label> m_totalFanLabelUI, m_nameLabelUI;
     Ref<Label> m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI,
@@ -47,12 +56,17 @@ private:
     OptionalRef<Sprite> m_paramIconUI;
     OptionalRef<UIButtonEvent> m_charaStoryButtonUI, m_voiceButtonUI, m_costumeButtonUI, m_abilityButtonUI,
         m_masterSkillButtonUI, m_cardDetailButtonUI, m_selectFavoriteButtonUI;
+    /// The pictures of the idols that the page has shown.
+    Ref<CachableTextureLoader> m_loader;
     Ptr<kelm::CharaData> m_charaData;
-    KELM_FIELDS(m_charaImageUI, m_charaNameImageUI, m_unitLogoUI, m_totalFanLabelUI, m_nameLabelUI,
-                m_birthDayLabelUI, m_bloodTypeLabelUI, m_heightLabelUI, m_threeSizeLabelUI,
-                m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI, m_cvLabelUI, m_paramIconUI,
-                m_charaStoryButtonUI, m_voiceButtonUI, m_costumeButtonUI, m_abilityButtonUI,
-                m_masterSkillButtonUI, m_cardDetailButtonUI, m_selectFavoriteButtonUI)
+    /// What the page asked for last, and so the only pictures that it takes.
+    string m_charaImagePath, m_charaNameImagePath;
+    KELM_FIELDS(m_charaImageUI, m_charaImageLoadingIconUI, m_charaNameImageUI, m_charaNameImageLoadingIconUI,
+                m_unitLogoUI, m_totalFanLabelUI, m_nameLabelUI, m_birthDayLabelUI, m_bloodTypeLabelUI,
+                m_heightLabelUI, m_threeSizeLabelUI, m_schoolYearLabelUI, m_idolRankLabelUI, m_detailLabelUI,
+                m_cvLabelUI, m_paramIconUI, m_charaStoryButtonUI, m_voiceButtonUI, m_costumeButtonUI,
+                m_abilityButtonUI, m_masterSkillButtonUI, m_cardDetailButtonUI, m_selectFavoriteButtonUI,
+                m_loader)
 };
 
 /// The list in page order: by `SortId`, from the idol `charaId` on and round again; in plain order without

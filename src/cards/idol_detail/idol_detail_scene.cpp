@@ -39,10 +39,10 @@ private:
         // Started on its own: the player's idols, and an empty record in the door until the scene goes.
         if (!data) IdolDetailDoor::door.Put({});
         const PtrList<CharaData> source = data ? data->m_charaList : MngCharaData::List();
-        m_charaId = data ? data->m_charaId : 0;
-        m_charaList = RotateToChara(source, m_charaId);
+        const u32 charaId = data ? data->m_charaId : 0;
+        m_charaList = RotateToChara(source, charaId);
         m_currentCharaInfoUIList = m_isSelectFavorite ? m_selectCharaInfoUIList : m_detailCharaInfoUIList;
-        m_charaData = m_charaList.empty() ? nullptr : m_charaList[0];
+        m_charaData = m_charaList[0];
         m_onBack = data && data->m_onBack ? data->m_onBack : [] { IdolListDoor::door.LoadByType(); };
 
         RegisterEvent();
@@ -51,15 +51,14 @@ private:
         onCompleted();
 
         if (KelmTester::IsTutorial()) {
-            const u32 id = m_charaId;
-            const Ptr<CharaData> chara =
-                FirstOrDefault(source, [id](const Ptr<CharaData>& each) { return each->Id() == id; });
+            const Ptr<CharaData> chara = FirstOrDefault(
+                source, [id = charaId](const Ptr<CharaData>& each) { return each->Id() == id; });
             m_selectTask.Play(chara ? chara : MngPlayerData::FavoriteCharaData());
         }
         if (m_isSelectFavorite)
             CallWaitForEndOfFrame(Weak(this, [this] {
                 m_isCreated = true;
-                if (m_charaData) VoicePlayer::PlayCharaIntroduce(m_charaData->Id());
+                VoicePlayer::PlayCharaIntroduce(m_charaData->Id());
             }));
     }
 
@@ -117,7 +116,7 @@ private:
     }
 
     void OnCentered(const Ptr<CharaData>& chara) {
-        const u32 previous = m_charaData ? m_charaData->Id() : 0;
+        const u32 previous = m_charaData->Id();
         m_charaData = chara;
         VoicePlayer::StopCharaIntroduce();
         if (!m_isCreated || chara->Id() == previous || !m_isSelectFavorite) return;
@@ -176,15 +175,17 @@ private:
     PtrList<CharaData> m_charaList;
     Ref<CharaInfoUIList> m_currentCharaInfoUIList;
     bool m_isSelectFavorite = false;
-    u32 m_charaId = 0;
     Action<> m_onBack;
     /// The first frame after the load has passed.
     bool m_isCreated = false;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
+    /// The same presentation and first-cards dialog as `m_selectTask`'s, which plays them.
+    SelectEffectTask m_selectEffectTask;
+    Ref<InitCardUI> m_initCardUI;
     KELM_FIELDS(m_detailBaseUIList, m_selectBaseUIList, m_backButtonUIList, m_titleLabelUI,
                 m_detailCharaInfoUIList, m_selectCharaInfoUIList, m_randomSelectButtonUI, m_leftArrowUI,
                 m_rightArrowUI, m_abilityDialogUI, m_masterSkillDialogUI, m_selectTask, m_loader,
-                m_voiceDelay, m_dummyIsSelectFavorite, m_debugPanelUI)
+                m_voiceDelay, m_dummyIsSelectFavorite, m_debugPanelUI, m_selectEffectTask, m_initCardUI)
 };
 KELM_COMPONENT(IdolDetailScene)
 

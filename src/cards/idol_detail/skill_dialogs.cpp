@@ -48,7 +48,7 @@ void MasterSkillDialogUI::Open(u32 charaId) {
 
 void MasterSkillDialogUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(Weak(this, [this, onCompleted] {
-        m_masterSkillListUI->ClearAndCreate({});
+        m_masterSkillListUI->Clear();
         if (onCompleted) onCompleted();
     }));
 }
@@ -98,7 +98,7 @@ void AbilityDialogUI::UpdateDisp() {
 
 void AbilityDialogUI::Close(Action<> onCompleted) {
     m_uiDialog->Close(Weak(this, [this, onCompleted] {
-        m_abilityListUI->ClearAndCreate({});
+        m_abilityListUI->Clear();
         if (onCompleted) onCompleted();
     }));
 }

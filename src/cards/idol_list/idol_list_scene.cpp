@@ -65,7 +65,8 @@ public:
     Action<u32> mReleased;
 
     void SetDisp(const UnitItemData& data) {
-        if (!data.m_list.empty()) m_unitLogoUI->SetLargeSize(data.m_list[0].m_charaMst->UnitId);
+        // Every listed unit has an idol in the pool: the logo is that of her unit.
+        m_unitLogoUI->SetLargeSize(data.m_list[0].m_charaMst->UnitId);
         for (int k = 0; k < m_imageButtonUIList.Count(); ++k) {
             const Ref<CharaImageButtonUI>& slot = m_imageButtonUIList[k];
             slot->SetActive(k < data.m_list.Count());
@@ -116,13 +117,11 @@ public:
     void CenterOn() { m_centerOnChildUI->CenterOnImmediateWithoutCallback(0); }
 
     void AddItemCenterOn(int step) {
-        const int count = std::min(m_list.Count(), m_charaItemUIList.Count());
-        if (count == 0) return;
         const Ref<SceneObject> centered = m_centerOnChildUI->CenteredObject();
         const int current = FindIndex(m_charaItemUIList, [&](const Ref<CharaItemUI>& page) {
             return centered && page->GetSceneObject() == centered;
         });
-        const int index = MathfUtils::Wrap(current + step, 0, count);
+        const int index = MathfUtils::Wrap(current + step, 0, m_list.Count());
         m_centerOnChildUI->CenterOn(m_charaItemUIList[index]->GetSceneObject());
     }
 
@@ -167,8 +166,7 @@ private:
         onCompleted();
         BgmTypeExt::Play(BgmType::HOME);
 
-        if (KelmTester::IsTutorial() && !CharaTable::List().empty())
-            OpenDetail(CharaTable::List()[0]->CharaId);
+        if (KelmTester::IsTutorial()) OpenDetail(CharaTable::List()[0]->CharaId);
         if (m_isSelectFavorite) {
             TutorialMessageTask task;
             for (const TUTORIAL_TEXT_ID id :

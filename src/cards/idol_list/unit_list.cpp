@@ -25,8 +25,7 @@ List<UnitItemData> CreateUnitList(bool isSelectFavorite) {
         CharaTable::Rows charas;
         for (const Ptr<CharaMst>& chara : pool)
             if (chara->UnitId == unit->UnitId) charas.push_back(chara);
-        // A unit without an idol has no page: its logo is taken from its first idol.
-        if (!charas.empty()) units.emplace_back(charas, isSelectFavorite);
+        units.emplace_back(charas, isSelectFavorite);
     }
     return units;
 }

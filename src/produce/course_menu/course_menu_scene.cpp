@@ -49,7 +49,7 @@ void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
     m_tapIconUI->SetActive(true);
 }
 
-void CourseMenuScene::Highlight(const Ref<SceneNode>& target, int depth) {
+void CourseMenuScene::Highlight(const Ref<SceneNode>& target, optional<int> depth) {
     EndGuide();
     if (IsTutorial()) m_highlightUI = TutorialHighlightUI::Play(target, depth);
 }
@@ -71,7 +71,6 @@ Action<bool> CourseMenuScene::ShowOrHide() {
 }
 
 void CourseMenuScene::DoPreMove(Action<> onCompleted) {
-    if (!IsActiveSelf()) return onCompleted();
     EndGuide();
     m_slideUI->PlaySlideOut(std::move(onCompleted));
 }

@@ -31,8 +31,9 @@ protected:
     void UpdateFrameDisp(PRODUCE_TYPE type);
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
     void Guide(const Ref<SceneNode>& target);
-    /// The same dimming at that depth, without the pointer, for a screen whose rows point for themselves.
-    void Highlight(const Ref<SceneNode>& target, int depth);
+    /// The same dimming (at that depth, if one is given) without the pointer, for a screen that points for
+    /// itself.
+    void Highlight(const Ref<SceneNode>& target, optional<int> depth = {});
     void EndGuide();
     /// Takes the dimming away and leaves the pointer where it is.
     void StopHighlight();

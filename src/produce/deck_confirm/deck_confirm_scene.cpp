@@ -20,6 +20,7 @@
 #include "ui/layout/layout_helpers.h"
 #include "ui/popups/card_detail.h"
 #include "ui/text/label_ext.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -162,7 +163,8 @@ private:
     }
 
     void OnSlidIn() {
-        Guide(m_startButtonUI);
+        Highlight(m_startButtonObj);
+        m_startButtonTapIconUI->SetActive(IsTutorial());
         if (KelmTester::IsProduce() || KelmTester::IsTutorial()) OnReleasedStartButton();
     }
 
@@ -194,6 +196,9 @@ private:
     Ref<UIButtonEvent> m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI, m_callDeckButtonUI;
     Ref<Label> m_dispTypeLabelUI;
     Ref<StartTask> m_startTask;
+    /// In the tutorial, the one way on: lit, and pointed at.
+    Ref<TutorialTapIconUI> m_startButtonTapIconUI;
+    Ref<SceneObject> m_startButtonObj;
 
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::NONE;
     Ptr<QuestData> m_questData;
@@ -203,7 +208,8 @@ private:
                      m_cardInfoUIContainer, m_deckRankUI, m_cardParamUI, m_skillLabelUI, m_supportValidBaseUI,
                      m_supportSkillWarningUI, m_supportInvalidBaseUI, m_supportCardIconUI, m_supportParamUI,
                      m_supportSkillLabelUI, m_changeDispButtonUI, m_startButtonUI, m_editDeckButtonUI,
-                     m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI)
+                     m_startTask, m_callDeckButtonUI, m_dispTypeLabelUI, m_startButtonTapIconUI,
+                     m_startButtonObj)
 };
 KELM_COMPONENT(DeckConfirmScene)
 

@@ -115,18 +115,21 @@ void CardDetailUI::DoOpen(const Ptr<CardData>& card, const PtrList<CardData>& li
     SetPageCount(m_cardList.size());
     ApplyTab();
     PreUpdateDisp();
-    SetDisp();
+    SetDisp(card);
 }
 
-void CardDetailUI::SetDisp() {
-    if (!m_cardData) return;
-    const Ptr<CardData> card = m_cardData;
+void CardDetailUI::UpdateDisp() {
+    SetDisp(m_cardData);
+}
+
+void CardDetailUI::SetDisp(const Ptr<CardData>& card) {
+    if (!card) return;
     const bool canChange = m_canChange && card->IsMine();
     for (const Ref<SceneObject>& control : m_changeUIList) control->SetActive(canChange);
     m_titleLabelUI->SetText(card->CardName());
     m_cardImageUI->SetDisp(card);
     m_lockButtonUI->SetSpriteName(ToButtonLock(card->IsLock()));
-    SetGrowthDisp(*card);
+    SetGrowthDisp(card);
     for (int i = 0; i < m_bestPositionUIList.Count(); ++i)
         m_bestPositionUIList[i]->SetDisp(PositionTypeExt::FromIndex(i), card);
     m_positionFixUI->SetActive(m_isPositionFix);
@@ -157,13 +160,13 @@ void CardDetailUI::PreUpdateDisp() {
         !Any(card->SkillList(), [](const Ptr<SkillData>& skill) { return IsValid(skill); }));
 }
 
-void CardDetailUI::SetGrowthDisp(const CardData& card) {
-    m_levelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.Level(), card.LevelMax());
-    m_expUI->SetText(card.NeedExp());
-    m_expBarUI->SetFillAmount(card.ExpAmount());
-    m_chanceRankUI->SetText(card.ChanceRank());
-    m_dearUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card.Dear(), card.DearMax());
-    m_paramUI->SetDisp(m_cardData);
+void CardDetailUI::SetGrowthDisp(const Ptr<CardData>& card) {
+    m_levelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card->Level(), card->LevelMax());
+    m_expUI->SetText(card->NeedExp());
+    m_expBarUI->SetFillAmount(card->ExpAmount());
+    m_chanceRankUI->SetText(card->ChanceRank());
+    m_dearUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, card->Dear(), card->DearMax());
+    m_paramUI->SetDisp(card);
 }
 
 void CardDetailUI::SetAppealDisp(const Ptr<CardData>& card) {
@@ -240,7 +243,7 @@ void CardDetailUI::OpenIdolSphereScene() {
 
 Action<> CardDetailUI::Changed() {
     return Weak(this, [this] {
-        SetDisp();
+        UpdateDisp();
         m_onChanged();
     });
 }
@@ -259,7 +262,7 @@ void CardDetailUI::TurnTo(const Ptr<CardData>& card) {
     m_cardData = card;
     m_isLock = card->IsLock();
     PreUpdateDisp();
-    SetDisp();
+    SetDisp(card);
 }
 
 void CardDetailUI::ToggleLock() {
@@ -267,7 +270,7 @@ void CardDetailUI::ToggleLock() {
     m_cardData->SetIsLock(isLock);
     InfoBarUI::Open(ToChangeLockMessage(isLock));
     m_onChanged();
-    SetDisp();
+    UpdateDisp();
 }
 
 void CardDetailUI::PlayLockTask(const Action<>& next) {
@@ -332,10 +335,6 @@ void CardDetailUI::OpenFromRewardCard(const Ptr<CardData>& card, bool isPosition
 void CardDetailUI::Close() {
     for (const Ref<CardDetailUI>& popup : Popups())
         popup->Popup::Close(Weak(popup.Get(), &CardDetailUI::Forget));
-}
-
-void CardDetailUI::UpdateDisp() {
-    for (const Ref<CardDetailUI>& popup : Popups()) popup->SetDisp();
 }
 
 } // namespace kelm

@@ -52,8 +52,6 @@ public:
                                    const Ref<SceneNode>& caller = {});
     /// Both of them, without sending the lock.
     static void Close();
-    /// Shows the card of each open popup again, as it is now.
-    static void UpdateDisp();
 
     // The screens that the popup opens over itself and its caller, each given a way to hide and show the two
     // meanwhile. `onUpdate` runs after each change that the screen has made to the card. The main wiring
@@ -73,14 +71,16 @@ private:
     /// left out.
     void DoOpen(const Ptr<CardData>& card, const PtrList<CardData>& list, bool isPositionFix,
                 const Ref<SceneNode>& caller, bool canChange, Action<> onChanged);
-    /// Shows the card again, as it is now; nothing once the popup has closed (a screen opened over it may
-    /// come back after that).
-    void SetDisp();
+    /// Shows `card`, as it is now; nothing for none.
+    void SetDisp(const Ptr<CardData>& card);
+    /// Shows the card again; nothing once the popup has closed (a screen opened over it may come back after
+    /// that).
+    void UpdateDisp();
     /// Fills the skill list anew from the card; nothing once the popup has closed.
     void PreUpdateDisp();
     /// The tab buttons show the selected tab, and only its base is opaque.
     void ApplyTab();
-    void SetGrowthDisp(const CardData& card);
+    void SetGrowthDisp(const Ptr<CardData>& card);
     void SetAppealDisp(const Ptr<CardData>& card);
     void SetCenterSkillDisp(const Ptr<CardData>& card);
     void SetAbilityDisp(const Ptr<CardData>& card);
