@@ -34,10 +34,10 @@ TEST(CampusDepth, FiguresLowerOnTheScreenComeFirstAndEqualHeightsKeepTheirOrder)
         EXPECT_FLOAT_EQ(depths[k].PositionZ, 0.5f + 0.1f * static_cast<float>(k)) << k;
     }
     // Three figures at one height claim its places in turn; a fourth is put behind everyone.
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 1);
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 2);
-    EXPECT_EQ(ClaimDepth(depths, -100.0004f).Order, 3);
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 5);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 1);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 2);
+    EXPECT_EQ(ClaimDepth(depths, -100.0004f).Rank, 3);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 5);
 }
 
 // Without a server an area runs the first event of its own, open or closed, with no idols of its own.
