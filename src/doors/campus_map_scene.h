@@ -21,6 +21,12 @@ void Fetch(Action<const CampusMapSceneData&> onFetched);
 void SendAndLoad();
 inline const DefaultWayIn wayIn{door, [](const ByType&) { SendAndLoad(); }};
 
+/// Loads the map with no record waiting: the map then asks the server itself.
+inline void LoadAndFetch() {
+    door.Clear();
+    SceneDoors::LoadInForm(door.Scene(), {});
+}
+
 /// The footer's button.
 inline void LoadFromFooter() {
     SendAndLoad();

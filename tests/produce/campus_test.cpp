@@ -6,6 +6,7 @@
 #include "produce/campus/campus_effects.h"
 #include "produce/campus/talk_balloon.h"
 #include "support/scene_test.h"
+#include "support/sound_effects.h"
 #include "userdata/quests/campus_area_data.h"
 
 namespace kelm::campus {
@@ -34,10 +35,10 @@ TEST(CampusDepth, FiguresLowerOnTheScreenComeFirstAndEqualHeightsKeepTheirOrder)
         EXPECT_FLOAT_EQ(depths[k].PositionZ, 0.5f + 0.1f * static_cast<float>(k)) << k;
     }
     // Three figures at one height claim its places in turn; a fourth is put behind everyone.
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 1);
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 2);
-    EXPECT_EQ(ClaimDepth(depths, -100.0004f).Order, 3);
-    EXPECT_EQ(ClaimDepth(depths, -100).Order, 5);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 1);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 2);
+    EXPECT_EQ(ClaimDepth(depths, -100.0004f).Rank, 3);
+    EXPECT_EQ(ClaimDepth(depths, -100).Rank, 5);
 }
 
 // Without a server an area runs the first event of its own, open or closed, with no idols of its own.
@@ -249,6 +250,39 @@ TEST_F(CampusTalkTest, ItemsGrowThePoolAndACompletedFlightCallsBackAtOnce) {
     manager->Complete(false);
     EXPECT_EQ(coinsDone, 1);
     EXPECT_EQ(manager->CanUseAcquireEffectList().size(), 12u) << "every icon parked";
+}
+
+// Coins that land together sound the counter's cue once; a flight completed as the area is left sounds
+// nothing, and still calls back.
+TEST_F(CampusTalkTest, CoinsLandingTogetherSoundOnceAndALeftFlightIsSilent) {
+    test::SoundEffects sounds("SE", {"get"}, "COMMON_GET,SE,get,\n");
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="root" with="campus.CampusAcquireEffectManager" acquireEffectUI="icon" playIntervalRange="0 0"
+        freeEndTarget="target" billingEndTarget="target" friendPointEndTarget="target"
+        battleMedalEndTarget="target">
+  <Widget name="target" pos="300 200"/>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+</Widget>)");
+    const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
+    int frame = 0;
+    const auto play = [&](float seconds) {
+        for (const int end = frame + static_cast<int>(seconds * 60); frame < end;) {
+            StepFrames();
+            sounds.Listen(static_cast<float>(++frame) / 60.f);
+        }
+    };
+    int done = 0;
+    manager->Play(CampusAcquireType::FREE, 3, 0, 0, [&] { ++done; });
+    play(2);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sounds.StartsOf("get").Count(), 1) << "three coins within 0.1 s";
+
+    manager->Play(CampusAcquireType::FREE, 3, 0, 0, [&] { ++done; });
+    play(0.5f);
+    manager->Complete(true);
+    play(2);
+    EXPECT_EQ(done, 2);
+    EXPECT_EQ(sounds.StartsOf("get").Count(), 1) << "no cue for a flight cut short";
 }
 
 // The count grows about its centre while it pulses, and stands at its right edge, where it was, after.

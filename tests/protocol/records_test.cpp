@@ -149,7 +149,7 @@ TEST(CampusRecords, WriteTheirShortKeys) {
     const auto list = JsonManager::FromJson<RecvCampusEventListR>(
         R"({"campus_area_data_list":[{"cai":3,"cei":9,"cil":[1,2],"cas":3,"nf":1,"vf":2}]})");
     ASSERT_EQ(list.campus_area_data_list.size(), 1u);
-    const CampusAreaDataP& area = list.campus_area_data_list[0];
+    const CampusAreaDataP& area = *list.campus_area_data_list[0];
     EXPECT_EQ(std::tie(area.campus_area_id, area.campus_event_id), std::make_tuple(3u, 9u));
     EXPECT_EQ(area.chara_id_list, (List<u32>{1, 2}));
     EXPECT_EQ(area.area_status, AREA_STATUS::HIDE);

@@ -1,3 +1,4 @@
+#include "core/list_helpers.h"
 #include "protocol/messages/campus.h"
 #include "server/test_client.h"
 
@@ -15,7 +16,7 @@ protected:
 
     CampusAreaDataP Area(u32 id) {
         const auto list = client.Do(RecvCampusEventCheck{}).Got<RecvCampusEventListR>().campus_area_data_list;
-        return *FindBy(list, &CampusAreaDataP::campus_area_id, id);
+        return *First(list, [id](const auto& area) { return area->campus_area_id == id; });
     }
 
     TestClient client = Device("tester");

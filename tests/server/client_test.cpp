@@ -49,7 +49,7 @@ protected:
     }
 
     void Clear(const Ptr<QuestData>& quest) {
-        quest->Read(); // The "new" mark has no push.
+        quest->SetIsNew(0); // The "new" mark has no push.
         MngLessonData::SendQuestReceive(quest, nullptr, Done()), Wait();
         MngLessonData::SendQuestSetLessonPolicy(LESSON_POLICY_TYPE::BALANCE_EMPHASIS, true, Done()), Wait();
         while (MngLessonData::Data()->IsNotEnded()) {

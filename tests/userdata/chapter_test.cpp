@@ -1,5 +1,6 @@
 #include "userdata/quests/chapter_data.h"
 
+#include "core/json.h"
 #include "protocol/messages/quest.h"
 
 #include "support/player_test.h"
@@ -46,11 +47,31 @@ TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {
     }
 }
 
+// Only a flag byte of 1 counts; an unknown quest shows the first row of the table under its own id; a copy
+// has a payload of its own; the chapter number is the chapter row's.
+TEST_F(ChapterTest, AQuestReadsItsFlagsRowAndChapterAsSent) {
+    const auto quest = JsonManager::FromJson<QuestDataP>(R"({"i":999999,"n":2,"c":2})");
+    const QuestData unknown(quest);
+    EXPECT_EQ(unknown.Id(), 999999u);
+    EXPECT_EQ(unknown.Name(), QuestTable::List()[0]->Name);
+    EXPECT_FALSE(unknown.IsNew() || unknown.IsClear());
+    EXPECT_EQ(unknown.Status(), QuestStatus::NONE);
+
+    const Ptr<QuestMst> row = QuestTable::FindAllAtChapterId(1).at(0);
+    const QuestData original(QuestDataP{.quest_id = row->QuestId});
+    QuestData copy(original);
+    copy.SetIsNew(1);
+    EXPECT_FALSE(original.IsNew()) << "a copy writes its own payload";
+    ASSERT_TRUE(original.QuestChapterMst());
+    EXPECT_EQ(original.QuestChapterMst()->QuestChapterId, 1u);
+    EXPECT_EQ(original.ChapterNumber(), original.QuestChapterMst()->ChapterNumber);
+}
+
 TEST_F(ChapterTest, AQuestTellsOfEveryNewFlagWrittenAndTakesACourseResultQuietly) {
     QuestData quest(QuestDataP{.quest_id = QuestTable::List()[0]->QuestId, .new_flag = 1});
     int changeCount = 0;
     const EventToken token = QuestData::mChanged.Add([&] { ++changeCount; });
-    quest.Read();
+    quest.SetIsNew(0);
     quest.SetIsNew(false);
     EXPECT_EQ(changeCount, 2) << "also when the flag stays as it was";
     EXPECT_EQ(quest.Status(), QuestStatus::NONE);

@@ -4,6 +4,7 @@
 #include "core/settings/config_manager.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
+#include "protocol/messages/campus.h"
 #include "protocol/messages/item.h"
 #include "protocol/messages/lobby.h"
 #include "protocol/messages/present.h"
@@ -410,17 +411,33 @@ TEST_F(Requests, AnAreaRecordKeepsWhatWasSentAndTakesPushesInPlace) {
     EXPECT_EQ(std::tuple(kept->IsOpen(), kept->IsClose(), kept->IsHide()), std::tuple(false, false, false));
 }
 
+// An area record holds the very area of the reply or the push, not a copy of it.
+TEST_F(Requests, AnAreaRecordHoldsTheAreaItWasGiven) {
+    CampusAreaTable::LoadFromCsv("1,Yard,IN_CAMPUS,,,5\n");
+    const auto list = JsonManager::FromJson<RecvCampusEventListR>(R"({"campus_area_data_list":[{"cai":1}]})");
+    const PtrList<CampusAreaData> areas = ToList(CampusAreaDataExt::ToWithMst(list.campus_area_data_list));
+    EXPECT_EQ(&areas.at(0)->Data(), &*list.campus_area_data_list[0]);
+    const auto push = JsonManager::FromJson<RecvUpdateCampusAreaR>(R"({"campus_area":{"cai":1,"vf":1}})");
+    areas[0]->Set(push.campus_area);
+    EXPECT_EQ(&areas[0]->Data(), &*push.campus_area);
+    EXPECT_TRUE(areas[0]->IsViewed());
+}
+
 // A made-up area runs the first event of the table that stands in it, open or closed, with no idols sent.
 TEST_F(Requests, AMadeUpAreaRunsTheFirstEventStandingInIt) {
     CampusEventTable::LoadFromCsv("7,0,2,Pool,[1]\n8,0,1,Lunch,[1]\n9,0,1,Rain,[1]\n");
     std::set<AREA_STATUS> statuses;
-    for (int draw = 0; draw < 40; ++draw) {
+    std::set<std::pair<u8, u8>> flags;
+    for (int draw = 0; draw < 80; ++draw) {
         const Ptr<CampusAreaData> area = CampusAreaDataExt::CreateDummyData(1);
         EXPECT_EQ(area->CampusEventId(), 8u);
         EXPECT_TRUE(area->Data().chara_id_list.empty());
         statuses.insert(area->AreaStatus());
+        flags.emplace(area->Data().new_flag, area->Data().view_flag);
     }
     EXPECT_EQ(statuses, (std::set{AREA_STATUS::OPEN, AREA_STATUS::CLOSE}));
+    EXPECT_EQ(flags, (std::set<std::pair<u8, u8>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}))
+        << "drawn each on its own";
     EXPECT_EQ(CampusAreaDataExt::CreateDummyData(3)->CampusEventId(), 0u) << "no event stands in area 3";
 }
 

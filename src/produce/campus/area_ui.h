@@ -33,7 +33,8 @@ public:
 namespace CampusResourceLoader {
 bool IsLoading();
 void Clear();
-/// Hands over the area's figures and landscape; no area (an empty area list) hands over nothing.
+/// Hands over the area's figures and landscape. A missing area, or one without its area or event row, throws:
+/// the error dialog then leads to the title.
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted);
 } // namespace CampusResourceLoader
 

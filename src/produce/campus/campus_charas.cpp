@@ -62,25 +62,24 @@ List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float mostFron
     std::ranges::stable_sort(heights);
     List<CharaDepthData> depths;
     for (int k = 0; k < static_cast<int>(heights.size()); ++k)
-        depths.emplace_back(heights[k], mostFront + static_cast<float>(k) * interval, k);
+        depths.emplace_back(heights[k], mostFront + static_cast<float>(k) * interval);
     return depths;
 }
 
-CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y) {
-    for (CharaDepthData& depth : depths)
-        if (depth.UseIfMatch(y)) return depth;
-    const int order = static_cast<int>(depths.size());
-    return {y, depths.empty() ? 0 : depths.back().PositionZ, order};
+ClaimedDepth ClaimDepth(List<CharaDepthData>& depths, float y) {
+    for (size_t k = 0; k < depths.size(); ++k)
+        if (depths[k].UseIfMatch(y)) return {depths[k].PositionZ, static_cast<int>(k)};
+    return {depths.empty() ? 0 : depths.back().PositionZ, static_cast<int>(depths.size())};
 }
 
 void ApplyDirection(SceneNode& figure, DIRECTION_TYPE direction) {
     figure.SetLocalEulerAngleY(direction == DIRECTION_TYPE::LEFT ? 180.f : 0.f);
 }
 
-void PlaceFigure(SceneNode& figure, Vec2 position, const CharaDepthData& depth) {
+void PlaceFigure(SceneNode& figure, Vec2 position, const ClaimedDepth& depth) {
     figure.SetLocalPosition({position.x, position.y, depth.PositionZ});
     // The nearer a figure, the later it is drawn.
-    if (const Ref<Widget> widget = figure.GetComponent<Widget>()) widget->SetDepth(1000 - depth.Order);
+    if (const Ref<Widget> widget = figure.GetComponent<Widget>()) widget->SetDepth(1000 - depth.Rank);
 }
 
 // The marks.
@@ -178,7 +177,7 @@ void MainCharaGroupUI::SetDisp(const CampusAreaData& area, List<CharaDepthData>&
         figure->SetActive(i < idols.size());
         if (i >= idols.size()) continue;
         const CampusEventMstCharaData& idol = idols[i];
-        const CharaDepthData depth = ClaimDepth(depths, idol.PosY);
+        const ClaimedDepth depth = ClaimDepth(depths, idol.PosY);
         figure->SetDisp(idol.CharaId, resources.GetRig2DDataFromMainCharaId(idol.CharaId),
                         {idol.PosX, idol.PosY, depth.PositionZ}, idol.DirectionType);
         PlaceFigure(*figure, idol.Pos(), depth);
@@ -300,7 +299,7 @@ void MobCharaUIList::SetDisp(const CampusEventMst& event, List<CharaDepthData>& 
         figure->SetActive(i < extras.size());
         if (i >= extras.size()) continue;
         const CampusEventMstMobCharaData& extra = extras[i];
-        const CharaDepthData depth = ClaimDepth(depths, extra.PosY);
+        const ClaimedDepth depth = ClaimDepth(depths, extra.PosY);
         PlaceFigure(*figure, extra.Pos(), depth);
         figure->SetDisp(resources.GetRig2DDataFromMobCharaId(extra.MobCharaId),
                         {extra.PosX, extra.PosY, depth.PositionZ}, extra.DirectionType, landscapeWidth);

@@ -43,22 +43,26 @@ public:
 /// A place in the depth order: the figure standing at `m_positionY` that claims it first is drawn at
 /// `PositionZ`, the lower on the screen the nearer.
 struct CharaDepthData {
-    CharaDepthData(float y, float z, int order) : m_positionY(y), PositionZ(z), Order(order) {}
+    CharaDepthData(float y, float z) : m_positionY(y), PositionZ(z) {}
 
     bool UseIfMatch(float y);
 
     float m_positionY;
     bool m_isUsed = false;
     float PositionZ;
-    /// 0 for the front-most figure.
-    int Order;
 };
 
 /// The idols of the event, then its passers-by, from the lowest on the screen up, equal heights in that
 /// order.
 List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float mostFront, float interval);
-/// The depth of the first unclaimed place at `y`; a figure at a height that is not listed stays behind all.
-CharaDepthData ClaimDepth(List<CharaDepthData>& depths, float y);
+/// A place a figure has claimed: its depth, and its rank in the list, 0 for the front-most, by which the
+/// widget kit draws it.
+struct ClaimedDepth {
+    float PositionZ;
+    int Rank;
+};
+/// The first unclaimed place at `y`; a figure at a height that is not listed stays behind all.
+ClaimedDepth ClaimDepth(List<CharaDepthData>& depths, float y);
 
 /// A figure that moves at its own speed whatever the game's time scale.
 class CampusRig2DUI : public UIRig2DObject {};
@@ -192,7 +196,7 @@ private:
 };
 
 /// Places a figure at its spot and depth: facing left is the drawing mirrored.
-void PlaceFigure(SceneNode& figure, Vec2 position, const CharaDepthData& depth);
+void PlaceFigure(SceneNode& figure, Vec2 position, const ClaimedDepth& depth);
 void ApplyDirection(SceneNode& figure, DIRECTION_TYPE direction);
 
 } // namespace kelm::campus

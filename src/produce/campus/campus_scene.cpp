@@ -35,8 +35,6 @@ void LoadRig2DDataList(string_view name, const List<Entry>& entries, Func<u32(co
         const u32 key = id(entry);
         const string file = path(entry);
         task.Add(label(entry), [list, key, file](Action<> next) {
-            // Without a row there is no figure to load; the figure keeps the one it had.
-            if (file.empty()) return next();
             Loader::LoadWithDownloadErrorDialog<Layout>(file, [list, key, next](const Ptr<Layout>& asset) {
                 list->emplace(key, New<Rig2DData>(Rig2DData{asset}));
                 next();
@@ -154,7 +152,7 @@ class CampusScene : public MenuSceneBase {
 
     bool DoOnReleasedBackButtonUI() override {
         if (m_backButtonUI->CannotTapSelf()) return false;
-        m_onBack ? m_onBack() : CampusMapDoor::door.LoadByType();
+        m_onBack ? m_onBack() : CampusMapDoor::LoadAndFetch();
         return true;
     }
 

@@ -54,10 +54,8 @@ class EpisodeSelectScene : public CourseMenuScene {
             if (m_data.m_onBack) return m_data.m_onBack();
             ChapterSelectDoor::door.LoadByType();
         }));
-        PlaySlideIn(Weak(this, [this] {
-            FadeManager::FadeIn();
-            OnSlidIn();
-        }));
+        PlaySlideIn([] { FadeManager::FadeIn(); });
+        m_slideUI->WaitCompleteSlideIn(Weak(this, &EpisodeSelectScene::OnSlidIn));
         OnChangedSelectedTabType(true);
         CreateStoryList();
         UpdateDisp();

@@ -48,8 +48,9 @@ CampusAreaDataP AreaRecord(const Call& call, const CampusAreaMst& area) {
 }
 
 void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
-    call.Send(RecvCampusEventListR{Select(
-        CampusAreaTable::List(), [&](const Ptr<CampusAreaMst>& area) { return AreaRecord(call, *area); })});
+    call.Send(RecvCampusEventListR{Select(CampusAreaTable::List(), [&](const Ptr<CampusAreaMst>& area) {
+        return SharedValue(AreaRecord(call, *area));
+    })});
 }
 
 /// The player has watched the event of an open area: its reward is paid, once a day for each event.

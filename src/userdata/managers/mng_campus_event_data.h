@@ -11,7 +11,7 @@ const PtrList<CampusAreaData>& List();
 int NoticeCount();
 void UpdateNoticeCount();
 /// The held area of the record takes it; an unknown area is ignored.
-void OnRecvUpdateCampusArea(const CampusAreaDataP& data);
+void OnRecvUpdateCampusArea(const SharedValue<CampusAreaDataP>& data);
 
 void SendCampusEventCheck(Action<> onCompleted);
 void SendCampusEventEnd(const Ptr<CampusAreaData>& area, Action<> onCompleted);

@@ -191,9 +191,9 @@ static void Replace(PtrList<CampusAreaData> areas) {
     UpdateNoticeCount();
 }
 
-void OnRecvUpdateCampusArea(const CampusAreaDataP& data) {
+void OnRecvUpdateCampusArea(const SharedValue<CampusAreaDataP>& data) {
     const auto area =
-        Find(g_list, [&](const auto& held) { return held->CampusAreaId() == data.campus_area_id; });
+        Find(g_list, [&](const auto& held) { return held->CampusAreaId() == data->campus_area_id; });
     if (!area) return;
     area->Set(data);
     UpdateNoticeCount();
@@ -245,8 +245,7 @@ void Clear() {
 void RegisterNotify() {
     Protocol::recv_campus_event_list_r +=
         [](const auto& item) { Replace(ToList(CampusAreaDataExt::ToWithMst(item.campus_area_data_list))); };
-    Protocol::recv_update_campus_area_r +=
-        [](const auto& push) { OnRecvUpdateCampusArea(*push.campus_area); };
+    Protocol::recv_update_campus_area_r += [](const auto& push) { OnRecvUpdateCampusArea(push.campus_area); };
 }
 
 } // namespace MngCampusEventData

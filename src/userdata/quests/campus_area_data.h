@@ -13,10 +13,11 @@ namespace kelm {
 class CampusAreaData : public SharedWrapper<CampusAreaDataP> {
 public:
     explicit CampusAreaData(Ptr<CampusAreaDataP> data) { Set(std::move(data)); }
-    explicit CampusAreaData(const CampusAreaDataP& data) : CampusAreaData(New<CampusAreaDataP>(data)) {}
+    /// Over the reply's own area: a change made through the record shows in the reply.
+    explicit CampusAreaData(const SharedValue<CampusAreaDataP>& data) : CampusAreaData(data.Shared()) {}
     /// Holds the payload handed in, not a copy, and joins it with its rows anew.
     void Set(Ptr<CampusAreaDataP> data);
-    void Set(const CampusAreaDataP& data) { Set(New<CampusAreaDataP>(data)); }
+    void Set(const SharedValue<CampusAreaDataP>& data) { Set(data.Shared()); }
 
     u32 CampusAreaId() const { return Data().campus_area_id; }
     /// As the server sent it, even when the area's default event stands in.
@@ -45,10 +46,10 @@ struct CampusEventEndData {
 };
 
 namespace CampusAreaDataExt {
-/// A record for each area, in order, made as the walk reaches it.
-inline auto ToWithMst(const List<CampusAreaDataP>& areas) {
-    return areas |
-           std::views::transform([](const CampusAreaDataP& area) { return New<CampusAreaData>(area); });
+/// A record for each area, in order, made as the walk reaches it; each holds its entry of the list, which
+/// must outlive the walk.
+inline auto ToWithMst(const List<SharedValue<CampusAreaDataP>>& areas) {
+    return ToWithMstOnDemand<CampusAreaData>(areas);
 }
 /// A made-up area, for playing without a server: the first event of the area, open or closed, new or not,
 /// watched or not, each at random.

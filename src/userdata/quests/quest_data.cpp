@@ -19,6 +19,15 @@ QuestData::QuestData(const QuestDataP& data) : QuestData(New<QuestDataP>(data)) 
 QuestData::QuestData(Ptr<QuestDataP> data)
     : SharedWrapper(std::move(data)), m_mst(QuestTable::FindOrFirst(&QuestMst::QuestId, Data().quest_id)) {}
 
+const Ptr<QuestChapterMst>& QuestData::QuestChapterMst() const {
+    if (!m_questChapterMst) m_questChapterMst = QuestChapterTable::FindAtQuestChapterId(ChapterId());
+    return m_questChapterMst;
+}
+
+u32 QuestData::ChapterNumber() const {
+    return OrEmpty(QuestChapterMst()).ChapterNumber;
+}
+
 void QuestData::SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3) {
     m_data->mission1_clear_flag = flag1;
     m_data->mission2_clear_flag = flag2;

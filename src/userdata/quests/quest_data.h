@@ -57,7 +57,6 @@ public:
         m_data->new_flag = newFlag;
         mChanged();
     }
-    void Read() { SetIsNew(0); }
     bool IsClear() const { return m_data->clear_flag == 1; }
     bool IsNotClear() const { return !IsClear(); }
     bool IsClearMission1() const { return m_data->mission1_clear_flag == 1; }
@@ -75,9 +74,13 @@ public:
 
     /// An unknown id shows the first quest of the table.
     const Ptr<QuestMst>& Mst() const { return m_mst; }
-    KELM_FORWARD(OrEmpty(m_mst), QuestType, Name, ParamType, ChapterId, ChapterNumber, QuestChapterMst,
-                 EpisodeId, EpisodeNumber, DifficultType, UseStamina, MissionId1, MissionId2, MissionId3,
-                 LessonCount, LiveTurnList, LiveIdList)
+    KELM_FORWARD(OrEmpty(m_mst), QuestType, Name, ParamType, ChapterId, EpisodeId, EpisodeNumber,
+                 DifficultType, UseStamina, MissionId1, MissionId2, MissionId3, LessonCount, LiveTurnList,
+                 LiveIdList)
+    /// The chapter row, looked up until one is found and then kept.
+    const Ptr<kelm::QuestChapterMst>& QuestChapterMst() const;
+    /// 0 for a quest of no chapter row.
+    u32 ChapterNumber() const;
     bool IsEasyDifficulty() const { return DifficultType() == QUEST_DIFFICULT_TYPE::EASY; }
     bool IsNotEasy() const { return !IsEasyDifficulty(); }
     bool IsNormalQuest() const { return QuestType() == QUEST_TYPE::NORMAL; }
@@ -117,6 +120,7 @@ public:
 
 private:
     Ptr<QuestMst> m_mst;
+    mutable Ptr<kelm::QuestChapterMst> m_questChapterMst;
     mutable optional<PtrList<QuestFirstClearRewardMst>> m_firstClearRewardMstList;
 };
 

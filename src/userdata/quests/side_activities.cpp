@@ -20,13 +20,13 @@ void CampusAreaData::Set(Ptr<CampusAreaDataP> data) {
 }
 
 Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyData(u32 campusAreaId) {
-    return New<CampusAreaData>(CampusAreaDataP{
+    return New<CampusAreaData>(New<CampusAreaDataP>(CampusAreaDataP{
         .campus_area_id = campusAreaId,
         .campus_event_id = OrEmpty(CampusEventTable::FindAtCampusAreaId(campusAreaId)).CampusEventId,
         .area_status = ElementAtRandom({AREA_STATUS::OPEN, AREA_STATUS::CLOSE}),
         .new_flag = RandomUtils::Flag(),
         .view_flag = RandomUtils::Flag(),
-    });
+    }));
 }
 
 Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyDataAtRandom() {
