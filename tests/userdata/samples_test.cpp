@@ -359,7 +359,7 @@ TEST_F(SamplesTest, RecordGeneratorsFillOnlyTheirFields) {
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
 }
 
-#ifndef ENABLE_RELEASE
+#ifdef DISABLE_RELEASE
 TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
     Ptr<RankingData> own;
     PtrList<RankingData> lines;

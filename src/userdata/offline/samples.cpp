@@ -264,7 +264,8 @@ List<ShopCostumeDataP> ShopCostumes() {
     for (const Ptr<CharaMst>& chara : CharaTable::MainList())
         for (const Ptr<CostumeMst>& costume : CostumeTable::List())
             offers.push_back({offers.Count() + 1u, costume->CostumeName, chara->CharaId, costume->CostumeId,
-                              ElementAtRandom({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING}), Range(100u)});
+                              EnumUtils<CONSUME_TYPE>::RandomAt({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING}),
+                              Range(100u)});
     return offers;
 }
 

@@ -9,15 +9,19 @@
 /// development build that is offline.
 namespace kelm::Samples {
 
-/// Whether the request wrappers should answer with them: only in a development build that is offline. A
-/// release build knows the answer while it compiles, so the calls of the samples are left out of it.
-#ifdef ENABLE_RELEASE
-constexpr bool IsUsed() {
-    return false;
-}
-#else
+/// Whether the request wrappers should answer with them: only in a development build that is offline. Every
+/// build but the release one is a development build and defines `DISABLE_RELEASE`; a release build knows the
+/// answer while it compiles, so the calls of the samples are left out of it.
+#ifndef ENABLE_RELEASE
+#define DISABLE_RELEASE
+#endif
+#ifdef DISABLE_RELEASE
 inline bool IsUsed() {
     return KelmUtils::IsOffline();
+}
+#else
+constexpr bool IsUsed() {
+    return false;
 }
 #endif
 
