@@ -112,7 +112,7 @@ Finish AdventureScene::WaitForTap(const Cue& cue, bool showIcon) {
         onTapped();
         return {};
     }
-    m_tapWaitIconUI->SetActive(showIcon);
+    if (showIcon) m_tapWaitIconUI->SetActive(true);
     OnTapEvent += onTapped;
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {
