@@ -52,7 +52,7 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
 }
 
 int AdventureScene::FindAtLabel(const string& label) const {
-    return m_commandController.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
+    return m_commandController.Commands().FindIndexOfTag(0, label, int(ArgsType::LABEL));
 }
 
 bool AdventureScene::JumpCommand(int index) {
