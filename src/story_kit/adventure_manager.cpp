@@ -237,10 +237,11 @@ List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
     };
     for (const string& line : lines) {
         const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
-        const string name = arguments.ToStr(ArgsType::PARAM_01);
+        const string name = CommandArugmentsExt::ToStr(arguments, ArgsType::PARAM_01, "");
         if (line.starts_with("SetCharacter|")) {
             const u32 charaId = CommandArugmentsExt::ToUint(arguments, ArgsType::PARAM_02, "0");
-            if (const auto clothes = CharaClothesTable::Find(charaId, arguments.ToStr(ArgsType::PARAM_03)))
+            if (const auto clothes = CharaClothesTable::Find(
+                    charaId, CommandArugmentsExt::ToStr(arguments, ArgsType::PARAM_03, "")))
                 add(characters, fmt::format("CHARA:{}.png", clothes->FileName));
         } else if (line.starts_with("SetBackground|") || line.starts_with("ChangeBackground|")) {
             add(backgrounds, fmt::format("BG:{}.png", name));

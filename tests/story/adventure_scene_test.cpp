@@ -122,6 +122,49 @@ TEST_F(AdventureSceneTest, ASkipEndsTheWaitingLineOnceThroughItsExitAction) {
     }
 }
 
+// A tap wait without its icon leaves the icon as an earlier line set it: up after a line that showed it and
+// did not wait, until the tap.
+TEST_F(AdventureSceneTest, ATapWaitWithoutItsIconLeavesTheIconAlone) {
+    const Ref<SceneObject> icon = scene->FindDeep("tapWaitIconUI", true);
+    Event::DoWaitForTap(true, [] {});
+    int ended = 0;
+    Event::DoWaitForTap(false, [&] { ++ended; });
+    EXPECT_TRUE(icon->IsActiveSelf());
+    scene->OnTapEvent.Take()();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(icon->IsActiveSelf());
+}
+
+// A skip in the middle of a shake of two figures ends the line, and then both are at rest where the shake
+// found them; nothing of the shake runs later. (The shakes' own finishes report the end again, which a line
+// takes as already ended.)
+TEST_F(AdventureSceneTest, ASkipEndsAShakeOfTwoFiguresAndPutsBothAtRest) {
+    const Ref<CharacterManager> characters = scene->GetComponentInChildren<CharacterManager>(true);
+    for (const string id : {"a", "b"}) {
+        Event::DoSetCharacter(id, 1, "uniform", "Mio", [] {});
+        Event::DoShowCharacter(id, 0, 0, ShowType::NONE, 0, 1, [] {});
+    }
+    StepFrames(2);
+    const auto rootOf = [&](const string& id) { return characters->GetCharacter(id)->ShakeRoot(); };
+    const Vec3 restA = rootOf("a")->LocalPosition(), restB = rootOf("b")->LocalPosition();
+    int ended = 0;
+    Event::DoShakeCharacter("a/b", ShakeType::HORAIZONTAL, 2, 30, [&] { ++ended; });
+    StepSeconds(0.3f);
+    ASSERT_EQ(ended, 0);
+    scene->SkipStart();
+    StepSeconds(0.5f); // the fade to the end
+    EXPECT_GE(ended, 1);
+    const int endedAtSkip = ended;
+    EXPECT_EQ(rootOf("a")->LocalPosition(), restA);
+    EXPECT_EQ(rootOf("b")->LocalPosition(), restB);
+    scene->SkipEnd([] {});
+    StepSeconds(0.5f);
+    scene->SkipStart();
+    StepSeconds(2);
+    EXPECT_EQ(ended, endedAtSkip) << "nothing runs after the skip";
+    EXPECT_EQ(rootOf("a")->LocalPosition(), restA);
+}
+
 TEST_F(AdventureSceneTest, TheSceneHoldsTheEventsWhileItExists) {
     int ended = 0;
     Event::DoJumpLabel("none", [&] { ++ended; });

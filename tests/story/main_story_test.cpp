@@ -6,14 +6,15 @@
 namespace kelm::main_story {
 namespace {
 
-// Chapters 1, 3 and 2, and two prologue stories.
+// Chapters 1, 3 and 2, two prologue stories under chapter number 0 and one under 1.
 constexpr const char* STORIES = "101,MAIN,0,1,100,1,0,Opening,NONE\n"
                                 "102,MAIN,0,2,100,1,0,Opening Two,NONE\n"
                                 "10101,MAIN,1,1,1,0,0,One,NONE\n"
                                 "10102,MAIN,1,2,1,0,0,Two,NONE\n"
                                 "30101,MAIN,3,1,3,0,0,Three,NONE\n"
                                 "20105,MAIN,2,5,2,0,0,Five,NONE\n"
-                                "20102,MAIN,2,2,2,0,0,Two Again,NONE";
+                                "20102,MAIN,2,2,2,0,0,Two Again,NONE\n"
+                                "1101,MAIN,1,1,100,1,0,Opening Again,NONE";
 
 PtrList<StoryData> Owned(std::initializer_list<std::pair<u32, u8>> stories) {
     StoryTable::LoadFromCsv(STORIES);
@@ -37,6 +38,18 @@ TEST(MainStoryLists, ChaptersComeNewestFirstThenThePrologueWithTheirMarks) {
     owned[5]->Read();
     EXPECT_FALSE(chapters[1]->m_isNew());
     EXPECT_TRUE(CreateChapterList({}).empty());
+}
+
+// Prologue stories under two chapter numbers make two prologue entries, each numbered 0, after chapter 1.
+TEST(MainStoryLists, EachPrologueChapterNumberMakesAnEntryNumberedZero) {
+    const PtrList<StoryData> owned = Owned({{101, 0}, {1101, 1}, {10101, 0}});
+    const PtrList<ChapterItemUIData> chapters = CreateChapterList(owned);
+    ASSERT_EQ(chapters.size(), 3u);
+    EXPECT_EQ(chapters[0]->m_chapterNumber, 1u);
+    for (const size_t i : {1u, 2u}) {
+        EXPECT_EQ(chapters[i]->m_chapterNumber, 0u) << i;
+        EXPECT_TRUE(chapters[i]->m_isNew()) << "any prologue story new";
+    }
 }
 
 TEST(MainStoryLists, AChapterListsItsLatestStoryFirstAndTheEndingOnTop) {

@@ -192,6 +192,21 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
     EXPECT_EQ(endCount, 3);
 }
 
+// A carriage return kept inside a line draws nothing but takes its own step: in "a\r\nb" the b comes after
+// a, the return at .1 and the line feed at .2, with its 0.3 s more.
+TEST_F(StoryMenu, TheWriterGivesACarriageReturnItsOwnStep) {
+    Show(
+        R"(<Label name="text" size="400 100" with="MessageWriteEffect" charsPerSecond="10" delayOnNewLine="0.3"/>)");
+    const Ref<MessageWriteEffect> writer = Get<MessageWriteEffect>("text");
+    int endCount = 0;
+    writer->Play("a\r\nb", false, [&] { ++endCount; });
+    StepSeconds(0.55f);
+    EXPECT_EQ(writer->CurrentOffset(), 3u);
+    EXPECT_EQ(endCount, 0) << "b is not written yet";
+    StepSeconds(0.1f);
+    EXPECT_EQ(endCount, 1);
+}
+
 // A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
 // tap, with the arrow, and a tap while it writes only completes it. While skipping a line ends at once.
 // Only the tap that turns a waiting page sounds the feed, and not while skipping.

@@ -154,11 +154,11 @@ CommandArugments LineOf(string_view line) {
 
 TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     const CommandArugments wait = LineOf("Wait||1|1|0.5");
-    EXPECT_EQ(wait.ToStr(ArgsType::LABEL), "");
-    EXPECT_TRUE(wait.ToBool(ArgsType::WAIT));
-    EXPECT_TRUE(wait.ToBool(ArgsType::CAN_SKIP));
-    EXPECT_EQ(wait.ToFloat(ArgsType::PARAM_01), 0.5f);
-    EXPECT_EQ(ArgsType::PARAM_10, 13);
+    EXPECT_EQ(wait.ToStr(int(ArgsType::LABEL)), "");
+    EXPECT_TRUE(wait.ToBool(int(ArgsType::WAIT)));
+    EXPECT_TRUE(wait.ToBool(int(ArgsType::CAN_SKIP)));
+    EXPECT_EQ(wait.ToFloat(int(ArgsType::PARAM_01)), 0.5f);
+    EXPECT_EQ(int(ArgsType::PARAM_10), 13);
 
     const CommandArugments flags = LineOf("X|0|1|-1");
     EXPECT_FALSE(flags.ToBool(1));
@@ -170,24 +170,25 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     using CommandArugmentsExt::ToEnum;
     const CommandArugments shows =
         LineOf("X|SLIDE_IN_LEFT|5|slide_in_left|FADE_IN|1|19|-1| FADE_IN||FADE_IN,SLIDE_IN_TOP|NONE,FADE_IN");
-    EXPECT_EQ(ToEnum<ShowType>(shows, 1, "0"), ShowType::SLIDE_IN_LEFT);
-    EXPECT_EQ(ToEnum<ShowType>(shows, 2, "0"), ShowType::SLIDE_IN_LEFT);
-    EXPECT_EQ(ToEnum<ShowType>(shows, 4, "0"), ToEnum<ShowType>(shows, 5, "0"));
-    EXPECT_EQ(ToEnum<ShowType>(shows, 20, "0"), ShowType::NONE) << "missing, with the default 0";
-    EXPECT_THROW(ToEnum<ShowType>(shows, 9, "0"), Error) << "present but empty";
+    EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(1), "0"), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(2), "0"), ShowType::SLIDE_IN_LEFT);
+    EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(4), "0"), ToEnum<ShowType>(shows, ArgsType(5), "0"));
+    EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(20), "0"), ShowType::NONE) << "missing, with the default 0";
+    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(9), "0"), Error) << "present but empty";
     for (const int joined : {10, 11})
-        EXPECT_THROW(ToEnum<ShowType>(shows, joined, "0"), Error) << "one member, not names joined as flags";
-    EXPECT_THROW(ToEnum<ShowType>(shows, 8, "0"), Error) << "spelled exactly, no spaces";
-    EXPECT_THROW(ToEnum<ShowType>(shows, 3, "0"), Error) << "case matters";
+        EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(joined), "0"), Error)
+            << "one member, not names joined as flags";
+    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(8), "0"), Error) << "spelled exactly, no spaces";
+    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(3), "0"), Error) << "case matters";
     for (const int outside : {6, 7})
-        EXPECT_THROW(ToEnum<ShowType>(shows, outside, "0"), Error) << "no member";
-    EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), 1, "0"), 4294967295u);
-    EXPECT_THROW(CommandArugmentsExt::ToUint(LineOf("X|-1"), 1, "0"), Error) << "no sign";
+        EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(outside), "0"), Error) << "no member";
+    EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), ArgsType(1), "0"), 4294967295u);
+    EXPECT_THROW(CommandArugmentsExt::ToUint(LineOf("X|-1"), ArgsType(1), "0"), Error) << "no sign";
 
     const CommandList lines({"JumpPoint|A|0|0", "End", "JumpPoint|A|0|0", "JumpPoint|B|0|0"});
-    EXPECT_EQ(lines.FindIndexOfTag(0, "A", ArgsType::LABEL), 0) << "from the top, the upper one";
-    EXPECT_EQ(lines.FindIndexOfTag(0, "a", ArgsType::LABEL), -1);
-    EXPECT_EQ(lines.FindIndexOfTag(0, "C", ArgsType::LABEL), -1);
+    EXPECT_EQ(lines.FindIndexOfTag(0, "A", int(ArgsType::LABEL)), 0) << "from the top, the upper one";
+    EXPECT_EQ(lines.FindIndexOfTag(0, "a", int(ArgsType::LABEL)), -1);
+    EXPECT_EQ(lines.FindIndexOfTag(0, "C", int(ArgsType::LABEL)), -1);
 }
 
 TEST(StoryLine, ACommandReadsItsParametersInFieldOrder) {

@@ -41,8 +41,7 @@ namespace kelm::adventure {
 using namespace ::kelm::AdventureUtils;
 
 /// The positions of a line's fields.
-namespace ArgsType {
-enum : int {
+enum class ArgsType : int {
     COMMAND_NAME,
     LABEL,
     WAIT,
@@ -58,30 +57,29 @@ enum : int {
     PARAM_09,
     PARAM_10,
 };
-}
 
 /// A line's fields read by their position, each with the text read in its place when the line is shorter.
 namespace CommandArugmentsExt {
-inline string ToStr(const CommandArugments& args, int type, string_view fallback) {
-    return args.ToStr(type, fallback);
+inline string ToStr(const CommandArugments& args, ArgsType type, string_view fallback) {
+    return args.ToStr(int(type), fallback);
 }
-inline int ToInt(const CommandArugments& args, int type, string_view fallback) {
-    return args.ToInt(type, fallback);
+inline int ToInt(const CommandArugments& args, ArgsType type, string_view fallback) {
+    return args.ToInt(int(type), fallback);
 }
 /// Read as text, then parsed as an unsigned decimal.
-inline u32 ToUint(const CommandArugments& args, int type, string_view fallback) {
+inline u32 ToUint(const CommandArugments& args, ArgsType type, string_view fallback) {
     return Parse<u32>(ToStr(args, type, fallback));
 }
-inline float ToFloat(const CommandArugments& args, int type, string_view fallback) {
-    return args.ToFloat(type, fallback);
+inline float ToFloat(const CommandArugments& args, ArgsType type, string_view fallback) {
+    return args.ToFloat(int(type), fallback);
 }
-inline bool ToBool(const CommandArugments& args, int type, string_view fallback) {
-    return args.ToBool(type, fallback);
+inline bool ToBool(const CommandArugments& args, ArgsType type, string_view fallback) {
+    return args.ToBool(int(type), fallback);
 }
 /// A member's exact name, or the decimal value of a member; any other text is a script error.
 template <DescribedEnum E>
-E ToEnum(const CommandArugments& args, int type, string_view fallback) {
-    return args.template ToEnum<E>(type, fallback);
+E ToEnum(const CommandArugments& args, ArgsType type, string_view fallback) {
+    return args.template ToEnum<E>(int(type), fallback);
 }
 } // namespace CommandArugmentsExt
 

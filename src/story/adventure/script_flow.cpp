@@ -52,7 +52,7 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
 }
 
 int AdventureScene::FindAtLabel(const string& label) const {
-    return m_commandController.Commands().FindIndexOfTag(0, label, ArgsType::LABEL);
+    return m_commandController.Commands().FindIndexOfTag(0, label, int(ArgsType::LABEL));
 }
 
 bool AdventureScene::JumpCommand(int index) {
@@ -112,7 +112,7 @@ Finish AdventureScene::WaitForTap(const Cue& cue, bool showIcon) {
         onTapped();
         return {};
     }
-    m_tapWaitIconUI->SetActive(showIcon);
+    if (showIcon) m_tapWaitIconUI->SetActive(true);
     OnTapEvent += onTapped;
     // As the player's tap would: a caption's stay is cut short too.
     return Weak(this, [this] {

@@ -63,8 +63,6 @@ public:
     void UpdateList() { m_list = MngStoryData::MainStoryList(); }
 
 private:
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = MainStoryDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();

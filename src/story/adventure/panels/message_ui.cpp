@@ -25,14 +25,13 @@ void MessageWriteEffect::Play(const string& text, bool isContinued, Action<> onE
     m_fullText = text;
     m_messageLabel->SetText(text);
     m_characters.clear();
-    for (const char32_t c : ToUtf32(m_messageLabel->VisibleText()))
-        if (c >= U' ' || c == U'\n') m_characters += c;
+    m_characters = ToUtf32(m_messageLabel->VisibleText());
     m_isActive = true;
     m_nextChara = 0;
     // Resuming at the last character written keeps the page in view and spaces the new part by one step.
     m_currentOffset = isContinued ? std::min(m_currentOffset, m_characters.size()) : 0;
     if (isContinued && m_currentOffset > 0) --m_currentOffset;
-    m_messageLabel->SetRevealed(m_currentOffset);
+    Reveal();
     OnFinish = std::move(onEnded);
     OnUpdate();
 }
@@ -53,7 +52,7 @@ void MessageWriteEffect::OnUpdate() {
             if (examined == U'!' || examined == U'?' || examined == U'.') delay += m_delayOnPeriod;
         }
         m_nextChara = (m_nextChara == 0 ? now : m_nextChara) + delay;
-        m_messageLabel->SetRevealed(m_currentOffset);
+        Reveal();
     }
     if (m_currentOffset >= length) Finish();
 }
@@ -61,9 +60,16 @@ void MessageWriteEffect::OnUpdate() {
 void MessageWriteEffect::Finish() {
     if (!m_isActive) return;
     m_currentOffset = m_characters.size();
-    m_messageLabel->SetRevealed(m_currentOffset);
+    Reveal();
     m_isActive = false;
     if (auto onFinish = std::exchange(OnFinish, {})) onFinish();
+}
+
+void MessageWriteEffect::Reveal() {
+    // The label draws no control character but the line feed; a carriage return still takes its step here.
+    const auto drawn = std::count_if(m_characters.begin(), m_characters.begin() + ptrdiff_t(m_currentOffset),
+                                     [](char32_t c) { return c >= U' ' || c == U'\n'; });
+    m_messageLabel->SetRevealed(size_t(drawn));
 }
 
 void MessageWriteEffect::Clear() {

@@ -22,7 +22,7 @@ public:
     /// Shows the rest at once.
     void Finish();
     bool IsWriting() const { return m_isActive; }
-    /// The characters shown, mark-up not counted.
+    /// The characters written so far, mark-up not counted and control characters counted.
     size_t CurrentOffset() const { return m_currentOffset; }
     /// Empties the label, without a callback.
     void Clear();
@@ -38,7 +38,10 @@ private:
     KELM_FIELDS(m_messageLabel, m_charsPerSecond, m_delayOnPeriod, m_delayOnNewLine)
 
     string m_fullText;
-    /// The characters of `m_fullText` that the label shows; the label keeps a colour tag whole.
+    /// Shows the label's drawn characters among the first `m_currentOffset` written.
+    void Reveal();
+
+    /// The characters of `m_fullText` outside its mark-up; the label keeps a colour tag whole.
     std::u32string m_characters;
     /// Game time at which the next character may appear; 0 before the first.
     double m_nextChara = 0;

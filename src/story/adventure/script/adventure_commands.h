@@ -12,8 +12,8 @@ namespace kelm::adventure {
 class AdventureCommandBase : public CommandBase {
 public:
     explicit AdventureCommandBase(const CommandArugments& arguments)
-        : m_canSkip(arguments.ToBool(ArgsType::CAN_SKIP, "0")),
-          m_isWait(arguments.ToBool(ArgsType::WAIT, "0")) {}
+        : m_canSkip(CommandArugmentsExt::ToBool(arguments, ArgsType::CAN_SKIP, "0")),
+          m_isWait(CommandArugmentsExt::ToBool(arguments, ArgsType::WAIT, "0")) {}
 
     bool IsEnd() const override { return m_isEnd; }
     void IsEnd(bool isEnd) override { m_isEnd = isEnd; }

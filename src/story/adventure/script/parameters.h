@@ -29,19 +29,19 @@ public:
 private:
     static constexpr int MAX_CHOICES = 5;
 
-    string Field(string_view fallback) {
-        return CommandArugmentsExt::ToStr(m_arguments, m_position++, fallback);
-    }
+    ArgsType Next() { return ArgsType(m_position++); }
+
+    string Field(string_view fallback) { return CommandArugmentsExt::ToStr(m_arguments, Next(), fallback); }
 
     template <DescribedEnum E>
     void Read(E& value) {
-        value = CommandArugmentsExt::ToEnum<E>(m_arguments, m_position++, "0");
+        value = CommandArugmentsExt::ToEnum<E>(m_arguments, Next(), "0");
     }
-    void Read(int& value) { value = CommandArugmentsExt::ToInt(m_arguments, m_position++, "0"); }
-    void Read(u32& value) { value = CommandArugmentsExt::ToUint(m_arguments, m_position++, "0"); }
-    void Read(float& value) { value = CommandArugmentsExt::ToFloat(m_arguments, m_position++, "0"); }
+    void Read(int& value) { value = CommandArugmentsExt::ToInt(m_arguments, Next(), "0"); }
+    void Read(u32& value) { value = CommandArugmentsExt::ToUint(m_arguments, Next(), "0"); }
+    void Read(float& value) { value = CommandArugmentsExt::ToFloat(m_arguments, Next(), "0"); }
     void Read(string& text) { text = Field(text); }
-    void Read(bool& flag) { flag = CommandArugmentsExt::ToBool(m_arguments, m_position++, "0"); }
+    void Read(bool& flag) { flag = CommandArugmentsExt::ToBool(m_arguments, Next(), "0"); }
     void Read(Ids& ids) { ids = {Split(Field(""), '/')}; }
     void Read(Vec2& point) {
         Read(point.x);
@@ -69,7 +69,7 @@ private:
     }
 
     const CommandArugments& m_arguments;
-    int m_position = ArgsType::PARAM_01;
+    int m_position = int(ArgsType::PARAM_01);
 };
 
 } // namespace kelm::adventure

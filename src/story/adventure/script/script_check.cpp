@@ -41,7 +41,8 @@ private:
     }
 
     void NeedLabel(const string& label) {
-        Need(label == NONE_NAME || m_lines.FindIndexOfTag(0, label, ArgsType::LABEL) >= 0, "label", label);
+        Need(label == NONE_NAME || m_lines.FindIndexOfTag(0, label, int(ArgsType::LABEL)) >= 0, "label",
+             label);
     }
 
     void CheckLine(const string& line) {
@@ -50,13 +51,13 @@ private:
         const CommandArugments arguments(Split(line, ARGS_SEPARATOR));
         for (const string& key : TextureKeysOf(line)) Need(m_content.hasAsset(key), "asset", key);
 
-        const string& command = arguments[ArgsType::COMMAND_NAME];
+        const string& command = arguments[int(ArgsType::COMMAND_NAME)];
         if (command == "ShowMessage") return CheckMessage(Parameters(arguments).Next<MessageLine>());
         if (command.starts_with("ShowChoices")) return CheckChoices(command, Parameters(arguments));
         if (command == "SetCharacter") return CheckClothes(Parameters(arguments));
         if (Contains(command, "Character") || command == "SetExpression" || command.ends_with("Emotion"))
             return CheckCast(command, Parameters(arguments));
-        CheckName(command, arguments.ToStr(ArgsType::PARAM_01));
+        CheckName(command, CommandArugmentsExt::ToStr(arguments, ArgsType::PARAM_01, ""));
     }
 
     void CheckName(const string& command, const string& name) {

@@ -18,8 +18,8 @@ KELM_COMPONENT(CharacterManager)
 
 CharaClothesData::CharaClothesData(string_view line, string_view separator) {
     const CommandArugments command(Split(line, separator));
-    m_charaId = Parse<u32>(command.ToStr(ArgsType::PARAM_02, "0"));
-    m_clothesName = command.ToStr(ArgsType::PARAM_03);
+    m_charaId = CommandArugmentsExt::ToUint(command, ArgsType::PARAM_02, "0");
+    m_clothesName = CommandArugmentsExt::ToStr(command, ArgsType::PARAM_03, "");
 }
 
 Ptr<CharaClothesMst> CharaClothesData::GetMst() const {
