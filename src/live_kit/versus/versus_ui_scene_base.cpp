@@ -96,7 +96,7 @@ void VersusUISceneBase::OnReleased() {
 }
 
 void VersusUISceneBase::ReleaseMatch() {
-    m_match->Dispose();
+    m_match->History.Dispose();
 }
 
 void VersusUISceneBase::OnChangedAppeal() {
@@ -190,11 +190,12 @@ void VersusUISceneBase::WireBattleEnd() {
                                          m_match->Rival()->VoltageData()->IsWinningConfirmed());
     });
     m_isBattleEnd.mChangedTrue = Weak(this, [this] {
-        SeTypeExt::Play(SeType::LIVE_KO);
+        // `Play` stops the animation where it stands and starts it again from the beginning.
         m_liveBattleKoUI->Play(Weak(this, [this] {
             m_extraLiveTextUI->Show();
             if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
         }));
+        SeTypeExt::Play(SeType::LIVE_KO);
     });
 }
 
