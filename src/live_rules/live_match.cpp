@@ -179,6 +179,10 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     // the room relays it, among the moves around it: a normal appeal made before the pick then counts on the
     // old target on both clients.
     side->OnSelectTarget = [](PARAM_TYPE) {};
+    // Every move lands in the order that the room relays it, so both voltage records follow each score at
+    // once, beside the update of each frame: a break between two moves falls alike on both clients, whatever
+    // frames the moves arrive in.
+    side->OnChangedForScore += Weak(this, [this] { UpdateVoltage(); });
     // The stun falls on both sides. Only the player's own rules make appeals here, so the counters, the
     // criticals and the appeal windows are hers alone: the rival's come with the numbers of her client.
     WireStun(*side, isMine);

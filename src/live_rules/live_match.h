@@ -116,7 +116,8 @@ protected:
 /// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
 /// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
 /// in the same order. The screen then shows each move as the room relays it (`IsRelayed`), and the rival's
-/// normal appeals come from her own client alone.
+/// normal appeals come from her own client alone. Each score that a relayed move changes updates both voltage
+/// records at once.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);

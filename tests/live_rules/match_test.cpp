@@ -740,30 +740,32 @@ TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {
     }
 }
 
-// The voltage moves once a frame, over every move relayed in it: the player's rates are sent once however
-// many moves fell in the frame, and two clients that take the moves in the same frames show the same bars.
-TEST_F(RelayedMatchTest, TheVoltageMovesOnceAFrameOverTheMovesRelayedInIt) {
+// The room relays the host's 20000 and then the guest's 9000 to both. The host hears both within one frame,
+// the guest each in a frame of its own: both bars, and the breaks, still come out alike.
+TEST_F(RelayedMatchTest, TheVoltageFollowsEachRelayedMoveWhateverFramesTheMovesFallIn) {
     int updates = 0;
     host->Mine()->VoltageData()->OnUpdate += [&updates] { ++updates; };
     const VoltageRates before = host->Mine()->VoltageData()->Rates();
     host->ApplyRelayed(true, POSITION_TYPE::CENTER,
                        NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+    EXPECT_GT(updates, 0) << "the bar moves with the score, before the frame";
+    EXPECT_NE(host->Mine()->VoltageData()->Rates(), before);
     host->ApplyRelayed(false, POSITION_TYPE::CENTER,
                        NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
-    EXPECT_EQ(host->Mine()->VoltageData()->Rates(), before) << "a move alone leaves the bar until the frame";
-    EXPECT_EQ(updates, 0);
     Play(*host);
-    EXPECT_EQ(updates, 1) << "two moves in one frame, one update";
-    EXPECT_EQ(host->Mine()->VoltageData()->Rates().Vocal, 67) << "20000 against 9000, seen together";
-    EXPECT_EQ(host->Mine()->VoltageData()->BreakedVoltageCount(), 0) << "the first move alone never counted";
 
     guest->ApplyRelayed(false, POSITION_TYPE::CENTER,
                         NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+    Play(*guest);
     guest->ApplyRelayed(true, POSITION_TYPE::CENTER,
                         NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
     Play(*guest);
     EXPECT_EQ(host->Mine()->VoltageData()->Rates(), guest->Rival()->VoltageData()->Rates());
     EXPECT_EQ(host->Rival()->VoltageData()->Rates(), guest->Mine()->VoltageData()->Rates());
+    EXPECT_EQ(host->Mine()->VoltageData()->BreakedVoltageCount(),
+              guest->Rival()->VoltageData()->BreakedVoltageCount());
+    EXPECT_EQ(host->Rival()->VoltageData()->BreakedVoltageCount(),
+              guest->Mine()->VoltageData()->BreakedVoltageCount());
 }
 
 // The gauge of the sample lives shows the middle 40 % of the bar, so a shown share often ends in a half:

@@ -62,8 +62,7 @@ bool IsMyServerWin() {
 /// Each side by its user id, the lower first: "u1001 score 1200 stun 0,30,0; u1002 ...; winner u1001; server
 /// winner u1001". The winner is the side that wins by the voltage, the host on a tie; the server's is the one
 /// whose wins it has counted up since the live, as far as this side can tell (read after the result arrived).
-/// The rates themselves are left out: each client moves the voltage once a frame, over the moves that the
-/// room relayed to it in that frame, so the two may end a point apart.
+/// The rates are left out: they follow from the scores, which each client moves by the same relayed moves.
 string BattleState() {
     const LiveWideRules& match = Match();
     const auto side = [&](bool isMine) {

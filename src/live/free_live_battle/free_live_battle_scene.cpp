@@ -43,6 +43,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         // Read, not taken: the data stay in the door until the scene is gone.
         const optional<FreeLiveBattleSceneData>& data = FreeLiveBattleDoor::SceneData();
         m_data = data ? *data : DummyData();
+        m_liveControlType = m_data.m_liveControlType;
+        m_isEnableAutoPlay = m_data.m_isEnableAutoPlay;
         LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
         // A caller hands a song of the table; without it the live cannot run, and the error dialog stops it.
@@ -74,6 +76,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
                       .MasterSkills = m_data.m_battleActiveMasterSkillList}});
         m_myPlayerData = sides.Mine;
         m_rivalPlayerData = sides.Rival;
+        m_myVoltageData = m_myPlayerData->VoltageData();
+        m_rivalVoltageData = m_rivalPlayerData->VoltageData();
         m_uiSceneData.emplace(m_data.m_musicId, m_myPlayerData, m_rivalPlayerData,
                               MngLiveSettingData::Data()->IsUseEffect());
         return StageData(m_data, deck);
@@ -85,8 +89,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
 
     /// The control type switches the player's automatic play off, so hers is set after it.
     void OnSetup() override {
-        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data.m_liveControlType);
-        m_myPlayerData->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+        static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_liveControlType);
+        m_myPlayerData->SetEnableAutoPlay(m_isEnableAutoPlay);
     }
 
     /// One after another: the cards of both sides (main, under, supporter), then the two main idols' faces,
@@ -136,11 +140,10 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     void OnRelease() override {
-        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
-            if (!side) continue;
-            side->VoltageData()->Dispose();
-            side->Dispose();
-        }
+        for (const Ptr<VoltageData>& voltage : {m_myVoltageData, m_rivalVoltageData})
+            if (voltage) voltage->Dispose();
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData})
+            if (side) side->Dispose();
     }
 
     void OnClearSceneData() override { FreeLiveBattleDoor::door.Release(); }
@@ -170,6 +173,10 @@ class FreeLiveBattleScene : public LiveSceneBase {
     FreeLiveBattleSceneData m_data;
     Ptr<MusicMst> m_music;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
+    /// Taken from the scene data as the live is set up.
+    LiveControlType m_liveControlType = LiveControlType::MANUAL;
+    bool m_isEnableAutoPlay = false;
     /// Made with the sides; the screen is loaded with them later.
     optional<FreeLiveBattleUISceneData> m_uiSceneData;
     PtrList<CardData> m_deckCardList;

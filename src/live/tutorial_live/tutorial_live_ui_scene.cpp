@@ -81,9 +81,6 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         TutorialLiveUIDoor::door.Release();
     }
 
-    /// The sides are the live scene's, which disposes them: the screen lets go of the history alone.
-    void ReleaseMatch() override { Match()->History.Dispose(); }
-
     /// My appeal has left the stage: whoever asked for it hears so once.
     void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }
 

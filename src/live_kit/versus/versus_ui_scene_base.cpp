@@ -96,7 +96,7 @@ void VersusUISceneBase::OnReleased() {
 }
 
 void VersusUISceneBase::ReleaseMatch() {
-    m_match->Dispose();
+    m_match->History.Dispose();
 }
 
 void VersusUISceneBase::OnChangedAppeal() {
@@ -190,6 +190,7 @@ void VersusUISceneBase::WireBattleEnd() {
                                          m_match->Rival()->VoltageData()->IsWinningConfirmed());
     });
     m_isBattleEnd.mChangedTrue = Weak(this, [this] {
+        // `Play` stops the animation where it stands and starts it again from the beginning.
         m_liveBattleKoUI->Play(Weak(this, [this] {
             m_extraLiveTextUI->Show();
             if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());

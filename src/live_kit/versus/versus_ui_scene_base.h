@@ -72,7 +72,8 @@ protected:
     void UpdateEnded() override;
     void OnRelease() override;
     void OnReleased() override;
-    /// Lets go of the match as the screen is destroyed, last: by default all of it.
+    /// Lets go of the match as the screen is destroyed, last. The sides and their voltage records are the
+    /// live scene's, which disposes them: by default the screen lets go of the appeal history alone.
     virtual void ReleaseMatch();
 
 private:

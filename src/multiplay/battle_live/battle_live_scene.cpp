@@ -37,6 +37,8 @@ namespace kelm::battle_live {
 namespace {
 
 constexpr u16 CONDITION_VALUE = 500;
+/// The automatic player's parameters do not count a fixed song.
+constexpr bool IS_FIXED_MUSIC = false;
 constexpr size_t UNIT_SIZE = 5;
 /// The side of a battle started on its own, which has no room.
 constexpr u64 DUMMY_RIVAL_USER_ID = 2000;
@@ -81,7 +83,7 @@ class BattleLiveScene : public LiveSceneBase {
             .Music = m_music,
             .Setting = LiveSettingTable::First(),
             .Seed = NewLiveSeed(),
-            .IsFixedMusic = false,
+            .IsFixedMusic = IS_FIXED_MUSIC,
             .IsHost = m_playerInfo.IsHost(),
             // Both sides play the room's pattern; one that the song lacks, as 0, gives no appeal windows.
             .AppealTimingPatternId = m_data.m_appealTimingPatternId,
@@ -187,6 +189,7 @@ class BattleLiveScene : public LiveSceneBase {
         ContentLoaded();
     }
 
+    /// Once the room has answered, the waiting text shows unless the live has begun.
     void SendBattleLiveloadComplete() {
         WebSocketProtocol::send_battle_live_load_complete_async(
             Weak(this, [this](const auto&) { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));

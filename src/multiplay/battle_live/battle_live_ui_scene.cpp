@@ -1,6 +1,7 @@
 #include "multiplay/battle_live/battle_live_ui_scene.h"
 
 #include "content/sound/se_player.h"
+#include "core/selectable.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "platform/widgets/label.h"
@@ -134,7 +135,11 @@ private:
                     if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
                         PlayRivalSpAppeal(result.Card->AppeaId());
                 });
-        Mine().VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate = true; });
+        Mine().VoltageData()->OnUpdate +=
+            Weak(this, [this] { m_isChangedMyVoltageRate.SetValueIfNotEqual(true); });
+        m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
+            if (m_hooks.OnUpdateVoltageRate) m_hooks.OnUpdateVoltageRate();
+        });
         return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
@@ -168,20 +173,23 @@ private:
         VersusUISceneBase::UpdateEnded();
         ReportVoltageRateIfChanged();
     }
-    void ReportVoltageRateIfChanged() {
-        if (std::exchange(m_isChangedMyVoltageRate, false) && m_hooks.OnUpdateVoltageRate)
-            m_hooks.OnUpdateVoltageRate();
-    }
+    void ReportVoltageRateIfChanged() { m_isChangedMyVoltageRate.SetValueIfNotEqual(false); }
 
     void OnRelease() override {
         m_hooks = {};
         BattleLiveUIDoor::door.Release();
         VersusUISceneBase::OnRelease();
     }
+    /// Last, with the appeal history: the rate report's reaction is taken out first.
+    void ReleaseMatch() override {
+        m_isChangedMyVoltageRate.mChangedFalse = {};
+        m_isChangedMyVoltageRate.Dispose();
+        VersusUISceneBase::ReleaseMatch();
+    }
 
     Ptr<LiveMatch> m_match; ///< The base binds it as the live-wide rules; the relay needs the versus rules.
-    /// My voltage record has updated since the rates were last reported.
-    bool m_isChangedMyVoltageRate = false;
+    /// My voltage record has updated since the rates were last reported; turning false reports them.
+    SelectableBool m_isChangedMyVoltageRate;
     BattleLiveUI::Hooks m_hooks;
     Ref<PlayerInfoUIList> m_playerInfoUIList;
     Ref<UIButtonEvent> m_showStampDialogButtonUI;

@@ -65,9 +65,6 @@ class ProduceLiveUIScene : public VersusUISceneBase {
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.
     void OnUnloaded() override { m_onDestroyed.Take()(); }
 
-    /// The sides and their voltage belong to the live scene, which lets go of them itself.
-    void ReleaseMatch() override { Match()->History.Dispose(); }
-
     Action<> m_onDestroyed;
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
     Ref<CallTimingUI> m_callTimingUI;
