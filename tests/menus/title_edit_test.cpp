@@ -93,5 +93,24 @@ TEST_F(TitleEditSceneTest, ThePlateOfNoTitleOpensNothing) {
     EXPECT_FALSE(Shows("Clear chapter"));
 }
 
+// The sample player holds every title, so keeping only the titles not earned leaves none to show: the grid
+// keeps one row of blank cells under the empty label. A blank cell stands for no title and shows neither a
+// plate nor the cover of a title not earned.
+TEST_F(TitleEditSceneTest, TheBlankCellsOfTheGridShowNoCover) {
+    Show(R"(<Widget name="caller"/>)");
+    TitleEditDoor::door.OpenOver(Get<Transform>("caller")->GetSceneObject(), {},
+                                 &TitleEditSceneData::m_onBack);
+    ASSERT_TRUE(AwaitScene("TitleEditScene"));
+    StepSeconds(1);
+    TapObject("sortButtonUI");
+    StepSeconds(0.5f);
+    TapText("Earned");
+    StepSeconds(0.5f);
+    TapText("Apply");
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("No titles")) << "the empty label";
+    EXPECT_EQ(std::ranges::count(Texts(), string("Not earned yet")), 0);
+}
+
 } // namespace
 } // namespace kelm

@@ -7,7 +7,6 @@
 #include "master/texts/bool_string.h"
 #include "menu_kit/slide_menu_scene.h"
 #include "menus/title_edit/title_item_data.h"
-#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "protocol/messages/title.h"
 #include "ui/buttons/sort_buttons.h"
@@ -52,8 +51,8 @@ public:
         m_baseUI->SetActive(!m_data.IsEmpty());
         if (m_data.IsEmpty()) return;
         const bool isSelected = m_data.m_titleId == m_selectedTitleId;
-        m_baseSpriteUI->SetSpriteName(m_data.m_isHave ? ToAbilityBase(isSelected)
-                                                      : string(CommonAtlas::window_frame_s_purple));
+        m_baseUI->SetSpriteName(m_data.m_isHave ? ToAbilityBase(isSelected)
+                                                : string(CommonAtlas::window_frame_s_purple));
         m_emptyBaseUI->SetActive(!m_data.m_isHave);
         m_baseUI->SetColliderEnabled(m_data.m_isHave);
         m_titleIconUI->SetActive(m_data.m_isHave);
@@ -71,15 +70,14 @@ private:
     }
 
     Ref<UIButtonEvent> m_baseUI, m_emptyButtonUI;
-    Ref<Sprite> m_baseSpriteUI;
     Ref<SceneObject> m_emptyBaseUI;
     Ref<UITitleIcon> m_titleIconUI;
     OptionalRef<SceneObject> m_setRibbonUI;
     OptionalRef<Label> m_detailLabelUI;
     u32 m_selectedTitleId = 0;
     TitleItemUIData m_data;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_emptyButtonUI, m_baseSpriteUI, m_emptyBaseUI,
-                     m_titleIconUI, m_setRibbonUI, m_detailLabelUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_emptyButtonUI, m_emptyBaseUI, m_titleIconUI,
+                     m_setRibbonUI, m_detailLabelUI)
 };
 KELM_COMPONENT(TitleItemUI)
 
@@ -166,7 +164,6 @@ class TitleEditScene : public SlideMenuSceneBase {
     void SortList() {
         m_sortedList = TitleItemUIDataExt::SortAtData(m_list, *sortData);
         PadToRows(m_sortedList, m_simpleTitleListUI->Lines());
-        m_sortedSimpleList = m_sortedList;
     }
 
     void UpdateList() {
@@ -274,7 +271,8 @@ class TitleEditScene : public SlideMenuSceneBase {
 
     List<TitleItemUIData> m_list;
     /// The detailed list's and the compact grid's: the same padded list.
-    List<TitleItemUIData> m_sortedList, m_sortedSimpleList;
+    List<TitleItemUIData> m_sortedList;
+    List<TitleItemUIData>& m_sortedSimpleList = m_sortedList;
     Selectable<u32> m_selectedTitleId;
     SelectableBool m_isSimple{true};
     Action<> m_onDecide;

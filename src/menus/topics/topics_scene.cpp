@@ -237,7 +237,7 @@ class TopicsScene : public SlideMenuSceneBase {
         PtrList<TopicMst> list;
         for (const Ptr<CharaData>& chara : m_charaSortedList)
             for (const Ptr<TopicData>& topic : *m_topicList)
-                if (topic->CharaId() == chara->CharaId() && topic->Mst()) list.push_back(topic->Mst());
+                if (topic->CharaId() == chara->CharaId()) list.push_back(topic->Mst());
         return list;
     }
 
