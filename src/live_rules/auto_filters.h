@@ -19,28 +19,19 @@ public:
     virtual ~Priority() = default;
 
     /// A single candidate, or none, is kept without asking the filter; when the filter would keep nothing,
-    /// all stay. `isRethink` asks again without moving on (a rotation stays where it is).
-    Candidates Think(const Candidates& list, bool isRethink = false) {
+    /// all stay.
+    Candidates Think(const Candidates& list) {
         if (list.size() <= 1) return list;
-        Candidates kept = isRethink ? DoRethink(list) : DoThink(list);
+        Candidates kept = DoThink(list);
         return kept.empty() ? list : kept;
     }
 
 protected:
     virtual Candidates DoThink(const Candidates& list) = 0;
-    virtual Candidates DoRethink(const Candidates& list) = 0;
 };
 
 using NextAppealPriority = Priority<DeckCardType>;
 using NextAbilityPriority = Priority<PARAM_TYPE>;
-
-/// A filter without a position of its own: asked again, it thinks afresh.
-template <class Candidate>
-class FreshPriority : public Priority<Candidate> {
-protected:
-    using typename Priority<Candidate>::Candidates;
-    Candidates DoRethink(const Candidates& list) final { return this->DoThink(list); }
-};
 
 /// The automatic player's settings, read from one row of the AI setting table.
 class AutoModeAIData {
@@ -128,7 +119,7 @@ private:
 // The filters. Those that read cards or rates read them as they are at each call.
 
 /// The slots whose card costs the least AP, or the most.
-class AppealApFilter : public FreshPriority<DeckCardType> {
+class AppealApFilter : public Priority<DeckCardType> {
 public:
     AppealApFilter(const AutoAppealData& data, bool isHighMostAp)
         : m_data(data), m_isHighMostAp(isHighMostAp) {}
@@ -153,11 +144,6 @@ protected:
     Candidates DoThink(const Candidates& list) override {
         const int count = static_cast<int>(list.size());
         m_index = m_isReverse ? (count + m_index - 1) % count : (m_index + 1) % count;
-        return DoRethink(list);
-    }
-    /// The one at the current position; nothing when the list has become shorter.
-    Candidates DoRethink(const Candidates& list) override {
-        if (m_index < 0 || m_index >= static_cast<int>(list.size())) return {};
         return {list[m_index]};
     }
 
@@ -168,7 +154,7 @@ private:
 
 /// Any one candidate, drawn afresh from `dice` at each call.
 template <class Candidate>
-class RandomFilter : public FreshPriority<Candidate> {
+class RandomFilter : public Priority<Candidate> {
 public:
     using typename Priority<Candidate>::Candidates;
 
@@ -188,7 +174,7 @@ using AbilityRandomFilter = RandomFilter<PARAM_TYPE>;
 
 /// The slots whose card aims at the param that the side wins (or loses) most clearly: the highest rate among
 /// those it wins, or the lowest among those it loses. Cards for all params or for a chosen one never match.
-class AppealVoltageFilter : public FreshPriority<DeckCardType> {
+class AppealVoltageFilter : public Priority<DeckCardType> {
 public:
     static constexpr std::array VOLTAGE_TYPE_LIST = PARAM_TYPES;
 
@@ -205,7 +191,7 @@ private:
 };
 
 /// The first slot of the list (the right-most card), or the last.
-class AppealDirectionFilter : public FreshPriority<DeckCardType> {
+class AppealDirectionFilter : public Priority<DeckCardType> {
 public:
     explicit AppealDirectionFilter(bool isRighetMost) : m_isRighetMost(isRighetMost) {}
 
@@ -219,7 +205,7 @@ private:
 };
 
 /// The slots whose card aims at one ability.
-class AppealAbilityFilter : public FreshPriority<DeckCardType> {
+class AppealAbilityFilter : public Priority<DeckCardType> {
 public:
     AppealAbilityFilter(const AutoAppealData& data, ABILITY_TYPE abilityType)
         : m_data(data), m_abilityType(abilityType) {}
@@ -233,7 +219,7 @@ private:
 };
 
 /// The params with the lowest voltage rate, or the highest.
-class AbilityVoltageFilter : public FreshPriority<PARAM_TYPE> {
+class AbilityVoltageFilter : public Priority<PARAM_TYPE> {
 public:
     AbilityVoltageFilter(const AutoAbilitySelectData& data, bool isHigh)
         : m_voltageData(data.Voltage()), m_isHigh(isHigh) {}
@@ -253,7 +239,8 @@ namespace AiFilterCreater {
 Ptr<NextAppealPriority> GetPriority(AI_APPEAL_FIRST_PRIORITY_TYPE kind, const AutoAppealData& data);
 Ptr<NextAppealPriority> GetPriority(AI_APPEAL_SECOND_PRIORITY_TYPE kind, const AutoAppealData& data);
 Ptr<NextAbilityPriority> GetPriority(AI_TARGET_PRIORITY_TYPE kind, const AutoAbilitySelectData& data);
-/// When to use a full SP gauge. Kinds that wait for a skill or a reversal never hold.
+/// When to use a full SP gauge. A reversal, `NOT_USE` and unknown kinds never hold; a skill activation
+/// waits for its live event, which holds only where a live installs a `LiveEventManager`.
 Ptr<ICondition> GetCondition(AI_SP_APPEAL_TRIGGER_TYPE kind, Ptr<VoltageData> voltageData);
 /// When to change the target, on the live's music time; `param` is the seconds of a `TIMER`, and a
 /// `RANDOM_TIMER` draws from `dice`.

@@ -72,8 +72,6 @@ void AutoAbilitySelectSystem::Dispose() {
 
 LiveAutoSystem::Data LiveAutoSystem::CreateData(u32 aiSettingId, const LivePlayerData& playerData,
                                                 Ptr<VoltageData> voltageData, Ptr<RandomGenerator> dice) {
-    if (!AiSettingTable::FindAtAiSettingId(aiSettingId))
-        Log::Warning("there is no automatic play setting {}: the first one plays", aiSettingId);
     const AutoModeAIData setting(AiSettingTable::FindOrFirst(&AiSettingMst::AiSettingId, aiSettingId));
     Data data;
     data.appeal = New<AutoAppealData>(setting, playerData.AppealDeck(), playerData.ApData(),

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "base/action.h"
 #include "core/enums/param_type.h"
@@ -39,6 +40,22 @@
     struct ListFinders {                                                                                     \
         KELM_FOR_EACH(KELM_DETAIL_LIST_FINDERS, __VA_ARGS__)                                                 \
     }
+
+// clang-format off
+/// `KELM_COLUMNS` for a row that keeps members of its own, which makes it no aggregate: it adds the empty row
+/// and the row made from its values, one argument per column in column order. A row made so has no
+/// `RawLine`.
+#define KELM_ROW(Name, fileName, ...)                                                                        \
+    Name() = default;                                                                                        \
+    explicit Name(KELM_FOR_EACH(KELM_DETAIL_PARAMETER, __VA_ARGS__) ::kelm::detail::EndOfColumns = {}) {     \
+        KELM_FOR_EACH(KELM_DETAIL_STORE, __VA_ARGS__)                                                        \
+    }                                                                                                        \
+    KELM_COLUMNS(fileName, __VA_ARGS__)
+// clang-format on
+
+// Each parameter is followed by a comma; the defaulted tag after the last one takes it.
+#define KELM_DETAIL_PARAMETER(type, name) type name##_,
+#define KELM_DETAIL_STORE(type, name) this->name = std::move(name##_);
 
 #define KELM_TABLE(Name, fileName, ...)                                                                      \
     struct Name##Mst {                                                                                       \
@@ -84,6 +101,9 @@ struct MstListExtensions : Row::template ListFinders<Row> {};
 // What every table does alike, written once out of line so that a file that includes a table pays nothing
 // for it. master/master_manager.cpp and master/table.cpp hold them.
 namespace detail {
+/// Closes the parameters of a row's typed constructor; callers never give it.
+struct EndOfColumns {};
+
 template <class T>
 constexpr bool IsListColumn = false;
 template <class T>

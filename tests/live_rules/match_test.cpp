@@ -1,5 +1,8 @@
 #include "rules_test.h"
 
+#include "live_rules/auto_filters.h"
+#include "live_rules/live_event_manager.h"
+
 namespace kelm::test {
 namespace {
 
@@ -556,16 +559,12 @@ TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfte
     EXPECT_EQ(heard, "");
 }
 
-TEST(AutoFilterTest, RotationRethinksWithoutMovingAndSingleCandidatesSkipTheFilter) {
+TEST(AutoFilterTest, RotationMovesOnEachThoughtAndSingleCandidatesSkipTheFilter) {
     AbilityRotationFilter forward(false);
     const List<PARAM_TYPE> all = ToList(PARAM_TYPES);
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
-    EXPECT_EQ(forward.Think(all, true), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::STYLE});
-    // The position is past a shorter list: nothing is kept, so everything stays.
-    const List<PARAM_TYPE> two = {PARAM_TYPE::DANCE, PARAM_TYPE::VOCAL};
-    EXPECT_EQ(forward.Think(two, true), two);
     EXPECT_EQ(forward.Think({PARAM_TYPE::DANCE}), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL}); // the single one did not move it
 
@@ -575,6 +574,32 @@ TEST(AutoFilterTest, RotationRethinksWithoutMovingAndSingleCandidatesSkipTheFilt
     EXPECT_EQ(built.MinInitWaitTime(), 2.5f);
     EXPECT_EQ(built.MaxInitWaitTime(), 3.5f);
     EXPECT_EQ(built.TargetSelectTriggerParam(), 4);
+}
+
+TEST_F(AutoPlayerTest, TriggersWaitForTheirEventOrTheirTime) {
+    using enum AI_TARGET_SELECT_TRIGGER_TYPE;
+    const auto dice = New<RandomGenerator>(7);
+    LiveTimeManager::SetMusicTime(0);
+    const Ptr<ICondition> everyCheck = AiFilterCreater::GetCondition(TIMER, 0, dice);
+    const Ptr<ICondition> drawn = AiFilterCreater::GetCondition(RANDOM_TIMER, 1, dice);
+    const Ptr<ICondition> voltage = AiFilterCreater::GetCondition(VOLTAGE_CHANGED, 0, dice);
+    const Ptr<ICondition> skill =
+        AiFilterCreater::GetCondition(AI_SP_APPEAL_TRIGGER_TYPE::SKILL_ACTIVATION, {});
+    EXPECT_TRUE(everyCheck->CheckCondition());
+    LiveTimeManager::SetMusicTime(1);
+    EXPECT_FALSE(drawn->CheckCondition()) << "its parameter is not its time";
+    LiveTimeManager::SetMusicTime(12);
+    EXPECT_TRUE(drawn->CheckCondition());
+
+    EXPECT_FALSE(voltage->CheckCondition() || skill->CheckCondition()) << "no events without a registry";
+    const auto events = New<LiveEventManager>();
+    LiveEventManager::SetInstance(events);
+    LiveEventManager::OnFlag(LiveEventType::SKILL_ACTIVETION);
+    EXPECT_TRUE(skill->CheckCondition());
+    EXPECT_FALSE(voltage->CheckCondition());
+    LiveEventManager::OnFlag(LiveEventType::VOLTAGE_CHANGED);
+    EXPECT_TRUE(voltage->CheckCondition());
+    LiveEventManager::SetInstance(nullptr);
 }
 
 TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {

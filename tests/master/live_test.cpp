@@ -8,6 +8,7 @@
 #include "master/live/live_motion.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
+#include "master/live/stage.h"
 #include "master/texts/system_text.h"
 #include "platform/scene/random.h"
 
@@ -64,6 +65,42 @@ TEST(LiveConst, ATypedConstantKeepsItsFirstReadUntilClear) {
     EXPECT_EQ(LiveConstIdExt::GetValue(LIVE_CONST_ID::INIT_AP_VALUE, LiveConstType::BATTLE), 5.0f);
 }
 
+TEST(LiveConst, ALoadAddsOnlyIdsNotYetLoadedAndTakesKeysAsWritten) {
+    LiveConstTable::LoadFromCsv("AP_ADD_VALUE_PER_SECOND,1,150,3,4,500\n INIT_AP_VALUE,1,2,3,4,5");
+    EXPECT_EQ(LiveConstTable::List()[1]->ConstId(), LIVE_CONST_ID::NONE) << "a blank before the name";
+    LiveConstIdExt::Load(LiveConstType::PRODUCE);
+    LiveConstIdExt::Load(LiveConstType::BATTLE);
+    EXPECT_EQ(LiveConstIdExt::GetValue(LIVE_CONST_ID::AP_ADD_VALUE_PER_SECOND), 150.0f)
+        << "the first Load's value, as written";
+    EXPECT_EQ(LiveConstIdExt::InitApValue(), 0.0f);
+    LiveConstIdExt::Clear();
+}
+
+// A row that keeps derived values of its own is made from its values in column order as well.
+TEST(TypedRows, AreMadeFromTheirColumnValues) {
+    const LiveConstMst constant("INIT_AP_VALUE", 1, 2, 3, 4, 5, "start");
+    EXPECT_EQ(std::tuple(constant.ConstId(), constant.GetValue(LiveConstType::BATTLE), constant.Comment),
+              std::tuple(LIVE_CONST_ID::INIT_AP_VALUE, 5.0f, string("start")));
+    EXPECT_TRUE(constant.RawLine.empty());
+
+    const LiveAppealMst appeal(7, "Shine", "", 2, 3, APPEAL_TYPE::SPECIAL, ABILITY_TYPE::ALL, 1.5f, 4, 5, 6,
+                               {8, 9}, "", LIVE_APPEAL_EFFECT_CLASSIFICATION{});
+    EXPECT_EQ(std::tuple(appeal.SameKindId, appeal.MainAppealPowerUint(), appeal.AppealEffectIdList),
+              std::tuple(3u, 150u, List<u32>{8, 9}));
+
+    const StageMst stage(4, "Hall", "", STAGE_SCALE_TYPE::LARGE, 40, 41, "hall", 2);
+    EXPECT_EQ(std::tuple(stage.Id(), stage.CapturePath(), stage.DisableMusicLightFlag),
+              std::tuple(4u, string("Textures/StageCapture/hall.png"), 2u));
+
+    const MusicMst music(1, "Song", "song", "", "", "", "", PARAM_TYPE::VOCAL, MUSIC_GENRE_TYPE::NONE, "bgm",
+                         "", "", 120, 90.5f, 2, 0, 0, "", 0, {}, {7}, 12000, 13000, 14000, 3, {}, {0, 1}, {},
+                         {}, 0, {}, 0, 1, 0, 0, 9);
+    EXPECT_EQ(std::tuple(music.MiddleJacketPath(), music.EndAppluseStartTime(), music.IsAll(),
+                         music.IsBackDancerExist(), music.GetParamRate(7, PARAM_TYPE::STYLE, {}),
+                         music.TenLiveStageId),
+              std::tuple(string("Textures/MusicJacket/M/song.png"), 92.5f, true, true, 14000u, 9u));
+}
+
 TEST(LiveSetting, StepsThroughTheVoltageCorrections) {
     LiveSettingTable::LoadFromCsv("1,[10/100/200],[1.1/1.2]");
     const std::pair<u32, float> cases[] = {{9, 1.0f}, {10, 1.1f}, {99, 1.1f}, {100, 1.2f}, {200, 1.0f}};
@@ -74,8 +111,9 @@ TEST(LiveSetting, StepsThroughTheVoltageCorrections) {
 TEST(Music, CorrectsItsOwnIdolsAndPlacesItsSlots) {
     MusicTable::LoadFromCsv("1,,,,,,,,,,,,,,,,,,,,[7],12000,13000,14000,1,[4/9],[0/2]");
     StandingPositionTable::LoadFromCsv("4,[1.5/0/-2],30");
-    LiveSettingTable::LoadFromCsv("1,,,,,,,0,11000");
+    LiveSettingTable::LoadFromCsv("1,,,,,,,0,11000,9000");
     const MusicMst& music = *MusicTable::First();
+    EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::STYLE, LiveSettingTable::First()), 9000u);
     EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::DANCE, {}), 13000u);
     EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::VOCAL, LiveSettingTable::First()), 0u);
     EXPECT_EQ(music.GetParamRate(7, PARAM_TYPE::NONE, {}), 10000u);

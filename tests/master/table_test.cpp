@@ -49,6 +49,8 @@ TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
     EXPECT_THAT(row.Types, ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
     EXPECT_THAT(row.Names, ElementsAre("a\nb", " c"));
     EXPECT_EQ(row.Text, "\"x\ny<BR>\r");
+    EXPECT_EQ(Read("1,,,DANCE\r").Type, PARAM_TYPE::DANCE)
+        << "the last cell of a line of a file with returns";
 }
 
 TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {

@@ -226,6 +226,23 @@ TEST_F(Managers, EveryLoginListIsHeldAsThePayloadsOwnRecords) {
 
 // The login goes out manager by manager, each refresh as its manager is reached, and a handler of this login
 // alone hears it after every manager has taken its part.
+// A pushed song is held by one record, which its update push changes in place.
+TEST_F(Managers, APushedSongKeepsItsRecordThroughItsUpdate) {
+    LogIn(R"("mul":[{"i":2}])");
+    Push({{16000, R"({"music_list":[{"i":5,"f":1}]})"}});
+    ASSERT_THAT(Select(MngMusicData::List(), &MusicData::MusicId), ElementsAre(2, 5));
+    const Ptr<MusicData> pushed = MngMusicData::List()[1];
+    EXPECT_TRUE(pushed->IsNew());
+    pushed->SetIsNew(0);
+    EXPECT_TRUE(MngMusicData::List()[1]->IsNotNew());
+    EXPECT_EQ(MngMusicData::List()[1]->Data().new_flag, 0);
+
+    Push({{16001, R"({"music_list":[{"i":5,"f":1,"h":900},{"i":8,"f":1}]})"}});
+    EXPECT_EQ(MngMusicData::List().size(), 2u) << "an update of an unknown song is dropped";
+    EXPECT_EQ(MngMusicData::List()[1], pushed);
+    EXPECT_EQ(std::tuple(pushed->IsNew(), pushed->HighScore()), std::tuple(true, 900u));
+}
+
 TEST_F(Managers, TheLoginIsHandedOutInOrderAndItsOwnHandlerHearsItLast) {
     const std::pair<Event<>*, const char*> events[] = {
         {&PlayerEvents::OnPlayerStatusChanged, "status"},

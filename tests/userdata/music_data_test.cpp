@@ -82,14 +82,14 @@ TEST_F(MusicDataTest, IsFilterPassesASongThatMatchesAChosenFlagOfEachGroup) {
 TEST_F(MusicDataTest, SortAtDataFiltersAndReversesTheGivenOrder) {
     const PtrList<MusicData> given = {songs[2], songs[0], songs[1]};
     MusicSortData data;
-    EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(3, 1, 2));
+    EXPECT_THAT(Ids(MusicDataExt::SortAtData(given, data)), ElementsAre(3, 1, 2));
     data.UnitFilterList() = {UNIT_A, UNIT_E};
-    EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(3, 1));
+    EXPECT_THAT(Ids(MusicDataExt::SortAtData(given, data)), ElementsAre(3, 1));
     data.SetIsDesc(true);
-    EXPECT_THAT(Ids(SortAtData(given, data)), ElementsAre(1, 3));
+    EXPECT_THAT(Ids(MusicDataExt::SortAtData(given, data)), ElementsAre(1, 3));
     data.DownloadFilterList() = {NOT_DOWNLOADED};
-    EXPECT_TRUE(SortAtData(given, data).empty());
-    EXPECT_THAT(Ids(OrderByAtType(given, {})), ElementsAre(3, 1, 2));
+    EXPECT_TRUE(MusicDataExt::SortAtData(given, data).empty());
+    EXPECT_THAT(Ids(MusicDataExt::OrderByAtType(given, {})), ElementsAre(3, 1, 2));
 }
 
 TEST(MusicSortDataTest, AFilterIsInForceWithSomeButNotAllFlagsOfItsGroup) {
@@ -140,8 +140,8 @@ TEST(MusicSortDataTest, ResetFilterKeepsTheDirectionAndResetKeepsTheFilters) {
 }
 
 TEST_F(MusicDataTest, ToListFromMusicIdListKeepsAPlaceForAMissingSong) {
-    EXPECT_THAT(Ids(ToListFromMusicIdList(songs, {3, 9, 1})), ElementsAre(3, 0, 1));
-    EXPECT_TRUE(ToListFromMusicIdList(songs, {}).empty());
+    EXPECT_THAT(Ids(MusicDataExt::ToListFromMusicIdList(songs, {3, 9, 1})), ElementsAre(3, 0, 1));
+    EXPECT_TRUE(MusicDataExt::ToListFromMusicIdList(songs, {}).empty());
 }
 
 TEST_F(MusicDataTest, SharesItsPayloadAndOnlyTheFlagOneIsNew) {
@@ -152,10 +152,10 @@ TEST_F(MusicDataTest, SharesItsPayloadAndOnlyTheFlagOneIsNew) {
     music.SetIsNew(2);
     EXPECT_EQ(payload->new_flag, 2) << "written into the payload that was handed in";
     EXPECT_FALSE(music.IsNew());
-    music.Read();
+    music.SetIsNew(0);
     EXPECT_EQ(payload->new_flag, 0);
 
-    music.Set(MusicDataP{3, 1, 0});
+    music.Set(New<MusicDataP>(MusicDataP{3, 1, 0}));
     EXPECT_EQ(std::tuple(music.MusicId(), music.IsNew(), music.UnitMst()->UnitId), std::tuple(3u, true, 5u));
     EXPECT_EQ(payload->new_flag, 0) << "an update's payload takes the old one's place";
 }

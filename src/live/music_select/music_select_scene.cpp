@@ -148,7 +148,7 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void Filter() {
-        m_sortedList = SortAtData(m_sourceList, sortData);
+        m_sortedList = MusicDataExt::SortAtData(m_sourceList, sortData);
         MusicList().SetDisp(m_sortedList);
         UpdateDisp();
     }

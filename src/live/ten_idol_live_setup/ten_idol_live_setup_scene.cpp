@@ -101,7 +101,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const Ptr<CardData> first = FirstCardData();
         const Ptr<StageMst> stage = Stage();
         m_cardItemUIList->SetDisp(m_selectedCardList.Items());
-        m_musicNameUI->SetText(GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
+        m_musicNameUI->SetText(MusicDataExt::GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
         m_stageNameUI->SetText(stage ? stage->StageName : "");
         m_costumeItemUIList->SetDisp(first);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);

@@ -21,11 +21,11 @@ KELM_TABLE(LiveAppealEffect, "live_appeal_effect", (u32, EffectId), (APPEAL_EFFE
 
 /// The move that a card plays in a live, at one level. The levels of one appeal share a SameKindId.
 struct LiveAppealMst {
-    KELM_COLUMNS("live_appeal", (u32, LiveAppealId), (string, LiveAppealName), (string, LiveAppealDetail),
-                 (u32, LiveAppealLevel), (u32, SameKindId), (APPEAL_TYPE, AppealType),
-                 (ABILITY_TYPE, EffectiveAbility), (float, MainAppealPower), (u32, StunVal),
-                 (u32, AddSpGaugeVal), (u32, ConsumptionAp), (List<u32>, AppealEffectIdList),
-                 (string, EffectDetail), (LIVE_APPEAL_EFFECT_CLASSIFICATION, EffectClassification));
+    KELM_ROW(LiveAppealMst, "live_appeal", (u32, LiveAppealId), (string, LiveAppealName),
+             (string, LiveAppealDetail), (u32, LiveAppealLevel), (u32, SameKindId), (APPEAL_TYPE, AppealType),
+             (ABILITY_TYPE, EffectiveAbility), (float, MainAppealPower), (u32, StunVal), (u32, AddSpGaugeVal),
+             (u32, ConsumptionAp), (List<u32>, AppealEffectIdList), (string, EffectDetail),
+             (LIVE_APPEAL_EFFECT_CLASSIFICATION, EffectClassification));
 
     /// Made on the first read and kept: a later reload of the system texts leaves it as it was.
     const string& LiveAppealNameWithLevel() const;

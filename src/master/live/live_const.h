@@ -9,9 +9,9 @@ namespace kelm {
 
 /// One tuning number of the live rules, with a value for each kind of live.
 struct LiveConstMst {
-    KELM_COLUMNS("live_const", (string, Key), (float, TutorialLiveValue), (float, ProduceLiveValue),
-                 (float, FreeLiveBattleValue), (float, CoopLiveValue), (float, BattleLiveValue),
-                 (string, Comment));
+    KELM_ROW(LiveConstMst, "live_const", (string, Key), (float, TutorialLiveValue), (float, ProduceLiveValue),
+             (float, FreeLiveBattleValue), (float, CoopLiveValue), (float, BattleLiveValue),
+             (string, Comment));
 
     /// NONE unless Key is exactly the name of a constant. Worked out on first use.
     LIVE_CONST_ID ConstId() const;

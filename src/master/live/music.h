@@ -22,22 +22,22 @@ using StandingPositionTable = MasterTable<StandingPositionMst>;
 
 /// A song. Times are in seconds. A `positionId` is the number of a stage slot minus one.
 struct MusicMst {
-    KELM_COLUMNS("music", (u32, MusicId), (string, MusicName), (string, JacketFilename),
-                 (string, MusicDetail), (string, LyricWriter), (string, Composer), (string, Arranger),
-                 (PARAM_TYPE, ParamType), (MUSIC_GENRE_TYPE, MusicGenre), (string, BgmType),
-                 (string, PreviewBgmType), (string, VrBgmType), (u32, Bpm), (float, Length),
-                 (float, EndTimeOffset), (float, DelayTime), // live time before the audio starts
-                 (float, CallStartTime), (string, CallInfoFilename), (u32, CallJudgmentCount),
-                 (List<float>, AlleapTiming),
-                 (List<u32>, CorrectionTargetChara), // the idols to whom the three rates apply
-                 (u32, VocalCorrectionValue), (u32, DanceCorrectionValue), (u32, StyleCorrectionValue),
-                 (u32, UnitId), (List<u32>, StandingPositions),     // by slot
-                 (List<u32>, BackDancerSetting),                    // by slot
-                 (List<u32>, IdolMotionIdList),                     // by slot
-                 (List<u32>, CameraMotionId),                       // by STAGE_SCALE_TYPE
-                 (u32, LightMotionId), (List<u32>, HoldingModelId), // by slot
-                 (float, AudienceJumpHeight), (u32, AllFlag), (u32, NonPlayableFlag), (u32, TenLiveFlag),
-                 (u32, TenLiveStageId));
+    KELM_ROW(MusicMst, "music", (u32, MusicId), (string, MusicName), (string, JacketFilename),
+             (string, MusicDetail), (string, LyricWriter), (string, Composer), (string, Arranger),
+             (PARAM_TYPE, ParamType), (MUSIC_GENRE_TYPE, MusicGenre), (string, BgmType),
+             (string, PreviewBgmType), (string, VrBgmType), (u32, Bpm), (float, Length),
+             (float, EndTimeOffset), (float, DelayTime), // live time before the audio starts
+             (float, CallStartTime), (string, CallInfoFilename), (u32, CallJudgmentCount),
+             (List<float>, AlleapTiming),
+             (List<u32>, CorrectionTargetChara), // the idols to whom the three rates apply
+             (u32, VocalCorrectionValue), (u32, DanceCorrectionValue), (u32, StyleCorrectionValue),
+             (u32, UnitId), (List<u32>, StandingPositions),     // by slot
+             (List<u32>, BackDancerSetting),                    // by slot
+             (List<u32>, IdolMotionIdList),                     // by slot
+             (List<u32>, CameraMotionId),                       // by STAGE_SCALE_TYPE
+             (u32, LightMotionId), (List<u32>, HoldingModelId), // by slot
+             (float, AudienceJumpHeight), (u32, AllFlag), (u32, NonPlayableFlag), (u32, TenLiveFlag),
+             (u32, TenLiveStageId));
 
     u32 Id() const { return MusicId; }
     // The derived values are worked out on the first read and kept, since rows never change.

@@ -6,10 +6,10 @@
 namespace kelm {
 
 struct StageMst {
-    KELM_COLUMNS("stage", (u32, StageId), (string, StageName), (string, StageDetail),
-                 (STAGE_SCALE_TYPE, StageScaleType),    // picks the applause and the song's camera
-                 (u32, ModelId), (u32, CameraMotionId), // of the opening
-                 (string, SpriteName), (u32, DisableMusicLightFlag)); // not 0: the stage keeps a fixed light
+    KELM_ROW(StageMst, "stage", (u32, StageId), (string, StageName), (string, StageDetail),
+             (STAGE_SCALE_TYPE, StageScaleType),                  // picks the applause and the song's camera
+             (u32, ModelId), (u32, CameraMotionId),               // of the opening
+             (string, SpriteName), (u32, DisableMusicLightFlag)); // not 0: the stage keeps a fixed light
 
     u32 Id() const { return StageId; }
     /// The preview image, named on the first read and kept.

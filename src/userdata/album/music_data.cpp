@@ -51,6 +51,8 @@ bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
            PassesAny(downloadFilterList, isInState);
 }
 
+namespace MusicDataExt {
+
 string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback) {
     return music ? music->MusicName() : fallback;
 }
@@ -64,6 +66,8 @@ PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortDat
         return music.IsFilter(data.UnitFilterList(), data.DownloadFilterList());
     });
 }
+
+} // namespace MusicDataExt
 
 StageData::StageData(const StageDataP& data) : StageData(New<StageDataP>(data)) {}
 

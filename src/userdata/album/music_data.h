@@ -45,26 +45,24 @@ private:
 
 /// An unlocked song. It shares its payload with whoever handed it in, so that a change of the new mark is
 /// seen by every holder. Its rows are null when the tables lack them.
-class MusicData {
+class MusicData : public INew, public IId {
 public:
     explicit MusicData(Ptr<MusicDataP> data) { Set(std::move(data)); }
-    explicit MusicData(const MusicDataP& data) : MusicData(New<MusicDataP>(data)) {}
-    explicit MusicData(u32 musicId) : MusicData(MusicDataP{.music_id = musicId}) {}
+    /// Over a new payload of the song, neither new nor played.
+    explicit MusicData(u32 musicId) : MusicData(New<MusicDataP>(MusicDataP{.music_id = musicId})) {}
     explicit MusicData(const MusicMst& mst) : MusicData(mst.MusicId) {}
-    /// Takes the payload and looks up its song, and the song's unit and music.
+    /// Holds the payload itself from now on, and looks up its song, and the song's unit and music.
     void Set(Ptr<MusicDataP> data);
-    /// An update push's payload, in place of the one held.
-    void Set(const MusicDataP& data) { Set(New<MusicDataP>(data)); }
 
     const MusicDataP& Data() const { return *m_data; }
-    u32 Id() const { return m_data->music_id; }
+    u32 Id() const override { return m_data->music_id; }
     u32 MusicId() const { return m_data->music_id; }
     u32 HighScore() const { return m_data->highscore; }
     /// Only the flag 1 is new.
-    bool IsNew() const { return m_data->new_flag == 1; }
+    bool IsNew() const override { return m_data->new_flag == 1; }
     bool IsNotNew() const { return !IsNew(); }
-    void SetIsNew(u8 newFlag) { m_data->new_flag = newFlag; }
-    void Read() { SetIsNew(0); }
+    /// Writes the payload, so every holder of it sees the change.
+    void SetIsNew(u8 newFlag) override { m_data->new_flag = newFlag; }
 
     const Ptr<MusicMst>& Mst() const { return m_mst; }
     const Ptr<kelm::UnitMst>& UnitMst() const { return m_unitMst; }
@@ -85,6 +83,11 @@ private:
     Ptr<BgmMst> m_bgmMst;
 };
 
+namespace MusicDataExt {
+/// One song for each payload, in order, over the payload itself; every walk makes new ones.
+inline auto ToWithMst(const List<Ptr<MusicDataP>>& payloads) {
+    return ToWithMstOnDemand<MusicData>(payloads);
+}
 string GetMusicNameOrDefault(const Ptr<MusicData>& music, const string& fallback);
 /// One entry for each id, in the order of the ids: the first song with that id, or null.
 PtrList<MusicData> ToListFromMusicIdList(const PtrList<MusicData>& songs, const List<u32>& musicIds);
@@ -94,6 +97,7 @@ PtrList<MusicData> SortAtData(const PtrList<MusicData>& list, const MusicSortDat
 inline PtrList<MusicData> OrderByAtType(PtrList<MusicData> list, MusicSortType) {
     return list;
 }
+} // namespace MusicDataExt
 
 /// An unlocked stage: the server's record, shared with whoever handed it in, and its stage row.
 class StageData : public INew, public IId {

@@ -86,8 +86,14 @@ const PtrList<MusicData>& List() {
     return g_list;
 }
 
+/// Each push's payload, held by its record from now on.
+static kelm::List<Ptr<MusicDataP>> Held(const kelm::List<MusicDataP>& songs) {
+    return Select(songs, [](const MusicDataP& song) { return New<MusicDataP>(song); });
+}
+
 void OnRecvFreeLiveMusicUpdate(const kelm::List<MusicDataP>& songs) {
-    UpdateEach(songs, FindHeld);
+    for (const Ptr<MusicDataP>& song : Held(songs))
+        if (const Ptr<MusicData> record = FindHeld(*song)) record->Set(song);
 }
 
 void Clear() {
@@ -95,10 +101,11 @@ void Clear() {
 }
 
 void RegisterNotify() {
-    OnLoadDataShared(
-        [](const Ptr<LoadDataP>& data) { g_list = ToWithMst<MusicData>(PartsOf(data, data->music_list)); });
+    OnLoadDataShared([](const Ptr<LoadDataP>& data) {
+        g_list = ToList(MusicDataExt::ToWithMst(PartsOf(data, data->music_list)));
+    });
     Protocol::recv_free_live_music_insert_r +=
-        [](const auto& push) { AddRange(g_list, ToWithMst<MusicData>(push.music_list)); };
+        [](const auto& push) { AddRange(g_list, ToList(MusicDataExt::ToWithMst(Held(push.music_list)))); };
     Protocol::recv_free_live_music_update_r +=
         [](const auto& push) { OnRecvFreeLiveMusicUpdate(push.music_list); };
 }

@@ -38,7 +38,7 @@ PtrList<MusicData> MusicList(const QuestLiveMst& live) {
     if (live.IsAnyMusic()) return MngMusicData::List();
     return Select(live.MusicIdList, [](u32 id) {
         const Ptr<MusicData> owned = FindAtId(MngMusicData::List(), id);
-        return owned ? owned : New<MusicData>(MusicDataP{.music_id = id, .new_flag = 1});
+        return owned ? owned : New<MusicData>(New<MusicDataP>(MusicDataP{.music_id = id, .new_flag = 1}));
     });
 }
 
