@@ -189,6 +189,15 @@ TEST_F(GachaStateSoundsTest, AUnitsCallSoundsForUnitsOneToFiveAfterItsDelay) {
     EXPECT_THAT(Heard(), testing::IsEmpty()) << "the staging is gone";
 }
 
+// The after-card sound waits for the delay of its state.
+TEST_F(GachaStateSoundsTest, TheCardAppearSoundWaitsForItsDelay) {
+    Stage(R"(<Behaviour type="CardAppearState" delay="0.4"/>)");
+    Run(0.35f);
+    EXPECT_THAT(Heard(), testing::IsEmpty()) << "before the delay";
+    Run(0.1f);
+    EXPECT_THAT(Heard(), testing::ElementsAre("reveal"));
+}
+
 // A reveal takes a touch as a tap; under the automatic tester's tutorial every frame is one, untouched.
 TEST_F(GachaStateSoundsTest, ARevealReportsATouchAndEveryFrameOfTheTestersTutorial) {
     Stage(R"(<Behaviour type="InputState"/>)");
@@ -227,11 +236,45 @@ TEST_F(GachaStateSoundsTest, EachRevealOfTheStagingCallsTheUnitOfItsOwnReward) {
     Heard();
     Touch();
     Run(2);
-    EXPECT_EQ(Heard(), List<string>{"unit_a"}) << "the first reward";
+    EXPECT_EQ(Heard(), (List<string>{"unit_a", "reveal"})) << "the first reward";
     Touch();
     Run(1);
-    EXPECT_EQ(Heard(), List<string>{"unit_c"}) << "the second reward";
+    EXPECT_EQ(Heard(), (List<string>{"unit_c", "reveal"})) << "the second reward";
     EXPECT_EQ(shown, 2);
+}
+
+// Through the game's own staging, every rarity's reveal sounds the after-card sound once, the rarest its own
+// sound too.
+TEST_F(GachaStateSoundsTest, EachRaritysRevealSoundsTheAfterCardSoundOnce) {
+    AddAsset("staging.xml",
+             string(AsText(ReadFile(CheckoutPath("assets/Animations/Gacha/gacha_ef_one_controller.xml")))));
+    const struct {
+        const char* name;
+        int rare, lastRare;
+        List<string> heard;
+    } cases[] = {{"N", 0, 0, {"reveal", "unit_a"}},
+                 {"SR", 1, 2, {"reveal", "unit_a"}},
+                 {"SSR", 2, 1, {"rarest", "reveal", "unit_a"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        root = Build(R"(<Animator controller="staging.xml" with="ResultReceiver"/>)");
+        animator = root->GetComponent<Animator>();
+        root->GetComponent<ResultReceiver>()->mOnTap = [this] { animator->SetTrigger("is_tap"); };
+        animator->SetInteger("rare", c.rare);
+        animator->SetInteger("last_rare", c.lastRare);
+        animator->SetInteger("unit_id", 1);
+        animator->SetFloat("unit_se_delay", 0.1f);
+        Run(0.5f);
+        Heard();
+        Touch();
+        Run(3);
+        List<string> heard = Heard();
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, c.heard);
+        root->DestroySceneObject();
+        Run(0.1f);
+        Heard();
+    }
 }
 
 } // namespace
