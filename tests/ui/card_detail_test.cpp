@@ -175,6 +175,20 @@ TEST_F(CardDetailTest, OpensForACardAndNeverForAnEmptyPlace) {
     StepSeconds(0.5f);
 }
 
+// Not every layout of the popup carries the attack power; one without it shows the card all the same.
+TEST_F(CardDetailTest, OpensWhereTheLayoutHasNoAttackPower) {
+    Get<Label>("attackPowerUI")->GetSceneObject()->DestroySceneObject();
+    StepFrames();
+    const Ptr<CardData> card = Card(2);
+    CardDetailUI::OpenFromCardData(card, {card}, {}, {});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_EQ(Get<Label>("titleLabelUI")->Text(), card->CardName());
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    CardDetailUI::Close();
+    StepSeconds(0.5f);
+}
+
 // Cards that nobody owns all have the unique id 0: paging still goes on from the card that is shown.
 TEST_F(CardDetailTest, PagingThroughUnownedCardsStepsFromTheShownOne) {
     PtrList<CardData> cards;

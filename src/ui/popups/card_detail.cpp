@@ -174,7 +174,7 @@ void CardDetailUI::SetAppealDisp(const Ptr<CardData>& card) {
     m_liveAppealUI->SetDisp(appeal);
     m_specialAppealUI->SetDisp(card->HasSpecialAppeal() ? card->SpecialAppealMst() : nullptr);
     m_specialAppealEmptyUI->SetActive(!card->HasSpecialAppeal());
-    m_attackPowerUI->SetText(appeal ? LiveUtils::CalcAttackPower(*card, *appeal) : 0);
+    if (m_attackPowerUI) m_attackPowerUI->SetText(appeal ? LiveUtils::CalcAttackPower(*card, *appeal) : 0);
 }
 
 void CardDetailUI::SetCenterSkillDisp(const Ptr<CardData>& card) {

@@ -120,7 +120,8 @@ private:
     Ref<Label> m_chanceRankUI, m_dearUI;
     /// Vocal, dance and style.
     Ref<CardParamUI> m_paramUI;
-    Ref<Label> m_attackPowerUI;
+    /// Not every layout of the popup shows the attack power.
+    OptionalRef<Label> m_attackPowerUI;
     /// One per deck position, `CENTER` first.
     List<Ref<card_detail::BestPositionUI>> m_bestPositionUIList;
     Ref<Label> m_talentLevelUI;
