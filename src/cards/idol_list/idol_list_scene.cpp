@@ -177,10 +177,15 @@ private:
         }
     }
 
+    /// The profile comes over the list, which hides once it is in; back shows the list before it unloads the
+    /// profile.
     void OpenDetail(u32 charaId) {
-        IdolDetailDoor::LoadAdditive(
-            GetSceneObject(),
-            {m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite), charaId});
+        const Ref<SceneObject> list = GetSceneObject();
+        IdolDetailDoor::door.OpenOver(
+            list, {m_isSelectFavorite, CreateDetailList(m_unitList, m_isSelectFavorite), charaId, [list] {
+                       if (list) list->SetActive(true);
+                       SceneTypeExt::Unload(SceneType::IdolDetailScene);
+                   }});
     }
 
     bool DoOnReleasedBackButtonUI() override {
