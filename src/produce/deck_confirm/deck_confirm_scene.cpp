@@ -91,6 +91,10 @@ private:
         });
         m_selectedDispType.mChanged = Weak(this, &DeckConfirmScene::OnChangedSelectedDispType);
         m_startButtonUI->mReleased = Weak(this, &DeckConfirmScene::OnReleasedStartButton);
+        // The icon passes no card on; the supporter's is taken here.
+        m_supportCardIconUI->mReleasedOrHold = Weak(this, [this](const Ptr<CardData>&) {
+            CardDetailUI::OpenFromCardData(m_supportUserData->CardData(), {}, this);
+        });
         m_editDeckButtonUI->mReleased =
             Weak(this, [this] { DoPreMove(Weak(this, &DeckConfirmScene::MoveToDeckEdit)); });
         m_callDeckButtonUI->mReleased =
@@ -99,34 +103,26 @@ private:
 
     /// Always over the player's main unit.
     void UpdateDisp() {
+        const Ptr<MainDeckData> deck = MngDeckData::MainDeckData();
         UpdateFrameDisp(m_produceType);
         // In the tutorial only start takes taps.
         for (const Ref<UIButtonEvent>& button :
              {m_changeDispButtonUI, m_editDeckButtonUI, m_callDeckButtonUI})
             SetLocked(button, IsTutorial());
         m_supportCardIconUI->SetColliderEnabled(!IsTutorial());
-        ShowQuest(*m_questData);
-        ShowDeck(MngDeckData::MainDeckData());
+        for (const Ref<CardInfoUI>& panel : m_cardInfoUIList) panel->SetColliderEnabled(!IsTutorial());
+        m_titleLabelUI->SetText(m_questData->Name());
+        m_staminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, m_questData->UseStamina());
+        ShowCenterSkill(m_skillLabelUI, deck->Center());
         ShowSupporter(m_supportUserData);
-    }
-
-    void ShowQuest(const QuestData& quest) {
-        m_titleLabelUI->SetText(quest.Name());
-        m_staminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest.UseStamina());
-        m_musicListUI->SetDisp(quest);
-        m_rivalInfoUI->SetDisp(quest);
-    }
-
-    void ShowDeck(const Ptr<MainDeckData>& deck) {
         m_deckRankUI->SetSpriteName(ToIconSpriteName(deck->Rank()));
         m_cardParamUI->SetDisp(deck);
-        ShowCenterSkill(m_skillLabelUI, deck->Center());
+        m_musicListUI->SetDisp(*m_questData);
+        m_rivalInfoUI->SetDisp(*m_questData);
         const PtrList<CardData> mains = deck->CardList(), unders = deck->UnderCardList();
-        for (int i = 0; i < m_cardInfoUIList.Count(); ++i) {
+        for (int i = 0; i < m_cardInfoUIList.Count(); ++i)
             m_cardInfoUIList[i]->SetDisp(this, {static_cast<POSITION_TYPE>(i + 1),
                                                 ElementAtOrDefault(mains, i), ElementAtOrDefault(unders, i)});
-            m_cardInfoUIList[i]->SetColliderEnabled(!IsTutorial());
-        }
     }
 
     void MoveToDeckEdit() {
@@ -146,13 +142,7 @@ private:
         m_supportValidBaseUI->SetActive(exists);
         m_supportInvalidBaseUI->SetActive(!exists);
         m_supportInvalidBaseUI->SetText(SYSTEM_TEXT_ID::DECK_CONFIRM_SUPPORT_NOT_EXIST);
-        if (exists) {
-            // The icon passes no card on; the supporter's is taken here.
-            const Ptr<CardData> card = user->CardData();
-            m_supportCardIconUI->SetDisp(card);
-            m_supportCardIconUI->mReleasedOrHold = Weak(
-                this, [this, card](const Ptr<CardData>&) { CardDetailUI::OpenFromCardData(card, {}, this); });
-        }
+        if (exists) m_supportCardIconUI->SetDisp(user->CardData());
         m_supportParamUI->SetActive(exists);
     }
 
