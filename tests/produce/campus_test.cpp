@@ -1,5 +1,6 @@
 #include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
+#include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
 #include "produce/campus/area_ui.h"
 #include "produce/campus/campus_charas.h"
@@ -209,7 +210,9 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
         freeEndTarget="bar/freeIcon" billingEndTarget="bar/freeIcon" friendPointEndTarget="bar/freeIcon"
         battleMedalEndTarget="bar/freeIcon">
   <Widget name="bar" x="200"><Widget name="freeIcon" pos="100 50"/></Widget>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     manager->Play(CampusAcquireType::FREE, 1, 0, 0, [] {});
@@ -218,6 +221,11 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     const auto coin = std::ranges::find_if(icons, &CampusAcquireEffectItemUI::IsActive);
     ASSERT_NE(coin, icons.end());
     EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
+    const Ref<ParticleSystem> sparkle = (*coin)->FindComponent<ParticleSystem>("sparkle");
+    EXPECT_TRUE(sparkle->IsEmitting()) << "a flying coin sparkles";
+    StepSeconds(0.5f);
+    EXPECT_FALSE((*coin)->IsActive());
+    EXPECT_FALSE(sparkle->IsEmitting()) << "a parked coin does not";
 }
 
 // Twelve items from a pool of ten: the pool grows to twelve, and the items hop without flying anywhere.
@@ -227,7 +235,9 @@ TEST_F(CampusTalkTest, ItemsGrowThePoolAndACompletedFlightCallsBackAtOnce) {
 <Widget name="root" with="campus.CampusAcquireEffectManager" acquireEffectUI="icon" freeEndTarget="target"
         billingEndTarget="target" friendPointEndTarget="target" battleMedalEndTarget="target">
   <Widget name="target" pos="300 200"/>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     ASSERT_EQ(manager->PoolSize(), 10);
@@ -261,7 +271,9 @@ TEST_F(CampusTalkTest, CoinsLandingTogetherSoundOnceAndALeftFlightIsSilent) {
         freeEndTarget="target" billingEndTarget="target" friendPointEndTarget="target"
         battleMedalEndTarget="target">
   <Widget name="target" pos="300 200"/>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     int frame = 0;
