@@ -148,6 +148,25 @@ TEST_F(CampusTalkTest, APasserByWalksOffTheEndItFacesAndThenBackAndForth) {
     }
 }
 
+// A slow passer-by keeps its own pace, however slow; one without a speed stands still.
+TEST_F(CampusTalkTest, APasserByWalksAtItsOwnSpeed) {
+    LoadEvent();
+    CampusEventTable::LoadFromCsv("1,0,1,Lunch,[],[],[],[],CARD,101,1,7,[1],[0],[-50],[LEFT]");
+    for (const auto& [speed, x] : {std::pair{"0.5", -5.f}, {"0", 0.f}}) {
+        const Ref<SceneObject> root = Build(fmt::format(R"(
+<Widget name="crowd" with="campus.MobCharaUIList" mobCharaUI="walker" mobCharaParent="crowd">
+  <Widget name="walker" with="campus.MobCharaUI" rig2DUI="rig" speedPerSecond="{}"><campus.CampusRig2DUI name="rig"/></Widget>
+</Widget>)",
+                                                        speed));
+        const Ref<MobCharaUIList> crowd = root->GetComponent<MobCharaUIList>();
+        List<CharaDepthData> depths = CreateDepthList(*CampusEventTable::List()[0], 0, 0.1f);
+        crowd->SetDisp(*CampusEventTable::List()[0], depths, {}, 2000);
+        ASSERT_EQ(crowd->Figures().size(), 1u);
+        StepSeconds(10);
+        EXPECT_NEAR(crowd->Figures()[0]->LocalPosition().x, x, 0.1f) << "at " << speed << " a second";
+    }
+}
+
 // A line that breaks hangs from the top of the text's box, and a single one sits in its middle: either way
 // the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
 TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
@@ -158,9 +177,14 @@ TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
 </Widget>)");
     const Ref<TalkBalloonUI> balloon = root->GetComponent<TalkBalloonUI>();
     const Ref<Label> text = root->FindDeep("text", true)->GetComponent<Label>();
-    for (const string message : {"One line.", "Two<br>lines."}) {
+    const struct {
+        string message;
+        Pivot pivot;
+    } cases[] = {{"One line.", Pivot::Left}, {"Two<br>lines.", Pivot::TopLeft}};
+    for (const auto& [message, pivot] : cases) {
         balloon->ShowMessage(message, 0, 0, [] {});
         StepSeconds(0.3f);
+        EXPECT_EQ(text->GetPivot(), pivot) << message;
         const float bottom = text->LocalRect().Min().y + text->LocalPosition().y;
         EXPECT_FLOAT_EQ(bottom, 26) << message;
         EXPECT_FLOAT_EQ(bottom + text->LocalRect().height, 94) << message;
