@@ -2,12 +2,14 @@
 #include "master/texts/system_text.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "produce/campus/area_ui.h"
 #include "produce/campus/campus_charas.h"
 #include "produce/campus/campus_effects.h"
 #include "produce/campus/talk_balloon.h"
 #include "support/scene_test.h"
 #include "support/sound_effects.h"
+#include "userdata/items/reward_data.h"
 #include "userdata/quests/campus_area_data.h"
 
 namespace kelm::campus {
@@ -250,6 +252,67 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     StepSeconds(0.5f);
     EXPECT_FALSE((*coin)->IsActive());
     EXPECT_FALSE(sparkle->IsEmitting()) << "a parked coin does not";
+}
+
+// As a talk starts the header rises by 60 and the currency bar by 80, over half a second of real time, and
+// the arrows go; as it ends they come back to where the layout put them.
+TEST_F(CampusTalkTest, TheHeaderSlidesAwayForATalkAndBack) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="front" with="campus.FrontUIController" headerUI="header" currencyBase="currencies" arrowUI="arrows"
+        freeUI="n" billingUI="n" friendPointUI="n" battleMedalUI="n" titleUI="n" backButtonEvent="back">
+  <Widget name="header" y="200" with="UIDefaultPosition"/>
+  <Widget name="currencies" y="-100" with="UIDefaultPosition"/>
+  <Widget name="arrows"/>
+  <Label name="n"/>
+  <Widget name="back" with="Collider UIButtonEvent"/>
+</Widget>)");
+    const Ref<FrontUIController> front = root->GetComponent<FrontUIController>();
+    const Ref<SceneNode> header = root->Find("header"), currencies = root->Find("currencies");
+    const struct {
+        bool isShow;
+        float headerY, currencyY;
+    } cases[] = {{false, 260, -20}, {true, 200, -100}};
+    for (const auto& c : cases) {
+        int done = 0;
+        front->PlayDispAnimation(c.isShow, [&] { ++done; });
+        EXPECT_EQ(root->Find("arrows")->IsActiveSelf(), c.isShow);
+        StepSeconds(0.25f);
+        EXPECT_EQ(done, 0);
+        StepSeconds(0.5f);
+        EXPECT_EQ(done, 1) << c.isShow;
+        EXPECT_FLOAT_EQ(header->LocalPosition().y, c.headerY) << c.isShow;
+        EXPECT_FLOAT_EQ(currencies->LocalPosition().y, c.currencyY) << c.isShow;
+    }
+}
+
+// Currency ids 1 to 4 (free, friend points, paid, battle medals) each have their counter and their icon; an
+// item has an icon of its own, and a kind beyond the table none.
+TEST_F(CampusTalkTest, EachRewardFliesAsItsOwnIcon) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+  <Sprite name="sprite"/><ParticleSystem name="sparkle"/>
+</Widget>)");
+    CampusAcquireEffectItemUI& icon = *root->GetComponent<CampusAcquireEffectItemUI>();
+    const Ref<Sprite> sprite = root->FindComponent<Sprite>("sprite");
+    const struct {
+        const char* currencyId;
+        CampusAcquireType type;
+        const char* sprite;
+    } cases[] = {{"1", CampusAcquireType::FREE, "icon_campus_coin"},
+                 {"2", CampusAcquireType::FRIEND_POINT, "icon_campus_friend"},
+                 {"3", CampusAcquireType::BILLING, "icon_campus_daiya"},
+                 {"4", CampusAcquireType::BATTLE_MEDAL, "icon_campus_battlemedal"},
+                 {nullptr, CampusAcquireType::ITEM, "icon_campus_item"},
+                 {nullptr, static_cast<CampusAcquireType>(7), ""}};
+    for (const auto& c : cases) {
+        if (c.currencyId) {
+            const RewardData reward(REWARD_TYPE::CURRENCY, c.currencyId, 50, false);
+            EXPECT_EQ(CampusEffectController::GetCurrencyType(reward), c.type) << c.currencyId;
+        }
+        sprite->SetSpriteName("before");
+        CampusAcquireEffectManager::SetAcquireSprite(c.type, icon);
+        EXPECT_EQ(sprite->SpriteName(), c.sprite);
+    }
 }
 
 // Twelve items from a pool of ten: the pool grows to twelve, and the items hop without flying anywhere.
