@@ -1,12 +1,15 @@
 #include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
+#include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/sprite.h"
 #include "produce/campus/area_ui.h"
 #include "produce/campus/campus_charas.h"
 #include "produce/campus/campus_effects.h"
 #include "produce/campus/talk_balloon.h"
 #include "support/scene_test.h"
 #include "support/sound_effects.h"
+#include "userdata/items/reward_data.h"
 #include "userdata/quests/campus_area_data.h"
 
 namespace kelm::campus {
@@ -147,6 +150,25 @@ TEST_F(CampusTalkTest, APasserByWalksOffTheEndItFacesAndThenBackAndForth) {
     }
 }
 
+// A slow passer-by keeps its own pace, however slow; one without a speed stands still.
+TEST_F(CampusTalkTest, APasserByWalksAtItsOwnSpeed) {
+    LoadEvent();
+    CampusEventTable::LoadFromCsv("1,0,1,Lunch,[],[],[],[],CARD,101,1,7,[1],[0],[-50],[LEFT]");
+    for (const auto& [speed, x] : {std::pair{"0.5", -5.f}, {"0", 0.f}}) {
+        const Ref<SceneObject> root = Build(fmt::format(R"(
+<Widget name="crowd" with="campus.MobCharaUIList" mobCharaUI="walker" mobCharaParent="crowd">
+  <Widget name="walker" with="campus.MobCharaUI" rig2DUI="rig" speedPerSecond="{}"><campus.CampusRig2DUI name="rig"/></Widget>
+</Widget>)",
+                                                        speed));
+        const Ref<MobCharaUIList> crowd = root->GetComponent<MobCharaUIList>();
+        List<CharaDepthData> depths = CreateDepthList(*CampusEventTable::List()[0], 0, 0.1f);
+        crowd->SetDisp(*CampusEventTable::List()[0], depths, {}, 2000);
+        ASSERT_EQ(crowd->Figures().size(), 1u);
+        StepSeconds(10);
+        EXPECT_NEAR(crowd->Figures()[0]->LocalPosition().x, x, 0.1f) << "at " << speed << " a second";
+    }
+}
+
 // A line that breaks hangs from the top of the text's box, and a single one sits in its middle: either way
 // the text stays in the box that the balloon's frame holds, 26 to 94 above the balloon's foot.
 TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
@@ -157,9 +179,14 @@ TEST_F(CampusTalkTest, TheTextOfABalloonStaysInItsBoxOnOneLineOrTwo) {
 </Widget>)");
     const Ref<TalkBalloonUI> balloon = root->GetComponent<TalkBalloonUI>();
     const Ref<Label> text = root->FindDeep("text", true)->GetComponent<Label>();
-    for (const string message : {"One line.", "Two<br>lines."}) {
+    const struct {
+        string message;
+        Pivot pivot;
+    } cases[] = {{"One line.", Pivot::Left}, {"Two<br>lines.", Pivot::TopLeft}};
+    for (const auto& [message, pivot] : cases) {
         balloon->ShowMessage(message, 0, 0, [] {});
         StepSeconds(0.3f);
+        EXPECT_EQ(text->GetPivot(), pivot) << message;
         const float bottom = text->LocalRect().Min().y + text->LocalPosition().y;
         EXPECT_FLOAT_EQ(bottom, 26) << message;
         EXPECT_FLOAT_EQ(bottom + text->LocalRect().height, 94) << message;
@@ -209,7 +236,9 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
         freeEndTarget="bar/freeIcon" billingEndTarget="bar/freeIcon" friendPointEndTarget="bar/freeIcon"
         battleMedalEndTarget="bar/freeIcon">
   <Widget name="bar" x="200"><Widget name="freeIcon" pos="100 50"/></Widget>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     manager->Play(CampusAcquireType::FREE, 1, 0, 0, [] {});
@@ -218,6 +247,72 @@ TEST_F(CampusTalkTest, ACoinFliesToItsCounterUnderAScaledLayer) {
     const auto coin = std::ranges::find_if(icons, &CampusAcquireEffectItemUI::IsActive);
     ASSERT_NE(coin, icons.end());
     EXPECT_LT(glm::distance(Vec2((*coin)->LocalPosition()), Vec2(300, 50)), 10.f);
+    const Ref<ParticleSystem> sparkle = (*coin)->FindComponent<ParticleSystem>("sparkle");
+    EXPECT_TRUE(sparkle->IsEmitting()) << "a flying coin sparkles";
+    StepSeconds(0.5f);
+    EXPECT_FALSE((*coin)->IsActive());
+    EXPECT_FALSE(sparkle->IsEmitting()) << "a parked coin does not";
+}
+
+// As a talk starts the header rises by 60 and the currency bar by 80, over half a second of real time, and
+// the arrows go; as it ends they come back to where the layout put them.
+TEST_F(CampusTalkTest, TheHeaderSlidesAwayForATalkAndBack) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="front" with="campus.FrontUIController" headerUI="header" currencyBase="currencies" arrowUI="arrows"
+        freeUI="n" billingUI="n" friendPointUI="n" battleMedalUI="n" titleUI="n" backButtonEvent="back">
+  <Widget name="header" y="200" with="UIDefaultPosition"/>
+  <Widget name="currencies" y="-100" with="UIDefaultPosition"/>
+  <Widget name="arrows"/>
+  <Label name="n"/>
+  <Widget name="back" with="Collider UIButtonEvent"/>
+</Widget>)");
+    const Ref<FrontUIController> front = root->GetComponent<FrontUIController>();
+    const Ref<SceneNode> header = root->Find("header"), currencies = root->Find("currencies");
+    const struct {
+        bool isShow;
+        float headerY, currencyY;
+    } cases[] = {{false, 260, -20}, {true, 200, -100}};
+    for (const auto& c : cases) {
+        int done = 0;
+        front->PlayDispAnimation(c.isShow, [&] { ++done; });
+        EXPECT_EQ(root->Find("arrows")->IsActiveSelf(), c.isShow);
+        StepSeconds(0.25f);
+        EXPECT_EQ(done, 0);
+        StepSeconds(0.5f);
+        EXPECT_EQ(done, 1) << c.isShow;
+        EXPECT_FLOAT_EQ(header->LocalPosition().y, c.headerY) << c.isShow;
+        EXPECT_FLOAT_EQ(currencies->LocalPosition().y, c.currencyY) << c.isShow;
+    }
+}
+
+// Currency ids 1 to 4 (free, friend points, paid, battle medals) each have their counter and their icon; an
+// item has an icon of its own, and a kind beyond the table none.
+TEST_F(CampusTalkTest, EachRewardFliesAsItsOwnIcon) {
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+  <Sprite name="sprite"/><ParticleSystem name="sparkle"/>
+</Widget>)");
+    CampusAcquireEffectItemUI& icon = *root->GetComponent<CampusAcquireEffectItemUI>();
+    const Ref<Sprite> sprite = root->FindComponent<Sprite>("sprite");
+    const struct {
+        const char* currencyId;
+        CampusAcquireType type;
+        const char* sprite;
+    } cases[] = {{"1", CampusAcquireType::FREE, "icon_campus_coin"},
+                 {"2", CampusAcquireType::FRIEND_POINT, "icon_campus_friend"},
+                 {"3", CampusAcquireType::BILLING, "icon_campus_daiya"},
+                 {"4", CampusAcquireType::BATTLE_MEDAL, "icon_campus_battlemedal"},
+                 {nullptr, CampusAcquireType::ITEM, "icon_campus_item"},
+                 {nullptr, static_cast<CampusAcquireType>(7), ""}};
+    for (const auto& c : cases) {
+        if (c.currencyId) {
+            const RewardData reward(REWARD_TYPE::CURRENCY, c.currencyId, 50, false);
+            EXPECT_EQ(CampusEffectController::GetCurrencyType(reward), c.type) << c.currencyId;
+        }
+        sprite->SetSpriteName("before");
+        CampusAcquireEffectManager::SetAcquireSprite(c.type, icon);
+        EXPECT_EQ(sprite->SpriteName(), c.sprite);
+    }
 }
 
 // Twelve items from a pool of ten: the pool grows to twelve, and the items hop without flying anywhere.
@@ -227,7 +322,9 @@ TEST_F(CampusTalkTest, ItemsGrowThePoolAndACompletedFlightCallsBackAtOnce) {
 <Widget name="root" with="campus.CampusAcquireEffectManager" acquireEffectUI="icon" freeEndTarget="target"
         billingEndTarget="target" friendPointEndTarget="target" battleMedalEndTarget="target">
   <Widget name="target" pos="300 200"/>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     ASSERT_EQ(manager->PoolSize(), 10);
@@ -261,7 +358,9 @@ TEST_F(CampusTalkTest, CoinsLandingTogetherSoundOnceAndALeftFlightIsSilent) {
         freeEndTarget="target" billingEndTarget="target" friendPointEndTarget="target"
         battleMedalEndTarget="target">
   <Widget name="target" pos="300 200"/>
-  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite"><Sprite name="sprite"/></Widget>
+  <Widget name="icon" with="campus.CampusAcquireEffectItemUI" iconUI="sprite" particleSystem="sparkle">
+    <Sprite name="sprite"/><ParticleSystem name="sparkle" loop="true"/>
+  </Widget>
 </Widget>)");
     const Ref<CampusAcquireEffectManager> manager = root->GetComponent<CampusAcquireEffectManager>();
     int frame = 0;

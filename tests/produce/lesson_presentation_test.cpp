@@ -52,7 +52,7 @@ constexpr string_view CONTROLLER = R"(
     <Widget name="acquireEffectManager" with="lesson.AcquireEffectManager" acquireEffectUI="icon"
             starVocalEndTarget="acquireUI/vocalStarUI" starDanceEndTarget="acquireUI/danceStarUI"
             starStyleEndTarget="acquireUI/styleStarUI" cardEndTarget="acquireUI/cardUI" itemEndTarget="acquireUI/itemUI">
-      <Sprite name="icon" with="lesson.AcquireEffectItemUI" iconUI="."/>
+      <Sprite name="icon" with="lesson.AcquireEffectItemUI" iconUI="." particleSystem="sparkle"><ParticleSystem name="sparkle"/></Sprite>
     </Widget>
   </Widget>
 </Widget>)";

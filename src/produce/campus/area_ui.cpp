@@ -131,14 +131,14 @@ void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
 
 void AreaUI::OnStartEvent(Action<> startTalk) {
     m_hitArea->SetActive(true);
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("SendCampusEventEndIfNotViewed", Weak(this, [this](Action<> next) {
                  MngCampusEventData::SendCampusEventEndIfNotViewed(m_areaData, next);
              }));
     task.Add("WaitUntilStartDispComplete", Weak(this, [this](Action<> next) {
                  m_mobCharaUIList->SetActive(false);
                  m_mobCharaUIList->PauseMove();
-                 MultiTask both;
+                 MultiTaskWithLog both;
                  both.Add("PlayDispAnimation", Weak(this, [this](Action<> done) {
                               m_frontUIController->PlayDispAnimation(false, done);
                           }));

@@ -275,7 +275,9 @@ void MobCharaUI::PlayWalk(float landscapeWidth) {
 }
 
 void MobCharaUI::Walk(float from, float to) {
-    const float seconds = std::abs(to - from) / std::max(m_speedPerSecond, 1.f);
+    // Without a speed a passer-by stands where it is: its walk would never arrive.
+    if (!(m_speedPerSecond > 0)) return;
+    const float seconds = std::abs(to - from) / m_speedPerSecond;
     m_tween = TweenUtils::To(
                   this, [this](float x) { SetLocalPositionX(x); }, from, to, seconds)
                   .SetEase(Ease::Linear)

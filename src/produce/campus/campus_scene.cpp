@@ -30,7 +30,7 @@ void LoadRig2DDataList(string_view name, const List<Entry>& entries, Func<u32(co
                        Func<string(const Entry&)> path, Func<string(const Entry&)> label,
                        Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     const auto list = New<std::map<u32, Ptr<Rig2DData>>>();
-    SingleTask task;
+    SingleTaskWithLog task;
     for (const Entry& entry : entries) {
         const u32 key = id(entry);
         const string file = path(entry);
@@ -88,20 +88,20 @@ void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCom
         Ptr<Layout> landscape;
     };
     const auto loaded = New<Loaded>();
-    SingleTask task;
-    task.Add([event, loaded](Action<> next) {
+    SingleTaskWithLog task;
+    task.Add("LoadMainCharaRig2DDataList", [event, loaded](Action<> next) {
         LoadMainCharaRig2DDataList(*event, [loaded, next](auto list) {
             loaded->idols = std::move(list);
             next();
         });
     });
-    task.Add([event, loaded](Action<> next) {
+    task.Add("LoadMobCharaRig2DDataList", [event, loaded](Action<> next) {
         LoadMobCharaRig2DDataList(*event, [loaded, next](auto list) {
             loaded->extras = std::move(list);
             next();
         });
     });
-    task.Add([landscapePath, loaded](Action<> next) {
+    task.Add("Landscape", [landscapePath, loaded](Action<> next) {
         Loader::LoadWithDownloadErrorDialog<Layout>(landscapePath,
                                                     [loaded, next](const Ptr<Layout>& landscape) {
                                                         loaded->landscape = landscape;

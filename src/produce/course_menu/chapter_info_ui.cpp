@@ -12,7 +12,7 @@ void ChapterInfoUI::SetDisp(const ChapterHeading& heading) {
     m_numberBaseUI->SetActive(heading.number != 0);
     m_noNumberBaseUI->SetActive(heading.number == 0);
     m_chapterNumberUI->SetValue(heading.number);
-    m_nameLabelUI->SetText(heading.name);
+    for (const Ref<Label>& title : m_titleLabelUIList) title->SetText(heading.name);
 
     // The base hides the rest when there is no progress; it is drawn all the same.
     m_progressBaseUI->SetActive(heading.progress.has_value());

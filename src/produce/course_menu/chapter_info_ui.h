@@ -28,10 +28,12 @@ private:
     Ref<SceneObject> m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI;
     /// In digit sprites, on the number base.
     Ref<UISpriteNumber> m_chapterNumberUI;
-    Ref<Label> m_nameLabelUI, m_progressLabelUI;
+    /// Each shows the chapter's name.
+    List<Ref<Label>> m_titleLabelUIList;
+    Ref<Label> m_progressLabelUI;
     Ref<Sprite> m_progressGaugeUI;
     KELM_FIELDS(m_numberBaseUI, m_noNumberBaseUI, m_progressBaseUI, m_maxProgressIconUI, m_chapterNumberUI,
-                m_nameLabelUI, m_progressLabelUI, m_progressGaugeUI)
+                m_titleLabelUIList, m_progressLabelUI, m_progressGaugeUI)
 };
 
 } // namespace kelm

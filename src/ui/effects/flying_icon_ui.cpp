@@ -9,12 +9,12 @@ namespace kelm {
 void FlyingIconUI::Active(Vec2 start) {
     m_isActive = true;
     SetLocalPosition({start.x, start.y, 0});
-    if (m_particleSystem) m_particleSystem->Play();
+    m_particleSystem->Play();
 }
 
 void FlyingIconUI::Deactive() {
     m_isActive = false;
-    if (m_particleSystem) m_particleSystem->Stop();
+    m_particleSystem->Stop();
     SetLocalPosition({0, 9999, 0});
 }
 

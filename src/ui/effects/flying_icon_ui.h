@@ -25,7 +25,8 @@ public:
 
 private:
     Ref<Sprite> m_iconUI;
-    OptionalRef<ParticleSystem> m_particleSystem;
+    /// Sparkles while the icon is out, in flight or waiting to set off.
+    Ref<ParticleSystem> m_particleSystem;
     KELM_FIELDS(m_iconUI, m_particleSystem)
 
     bool m_isActive = false;
