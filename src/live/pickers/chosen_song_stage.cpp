@@ -22,7 +22,7 @@ Ptr<T> FindAgainOrFirst(const PtrList<T>& records, const Ptr<T>& chosen) {
 } // namespace
 
 void ChosenSongStageUI::SetDisp(const Ptr<MusicData>& music, const Ptr<StageData>& stage) const {
-    musicName.SetText(GetMusicNameOrDefault(music, ""));
+    musicName.SetText(MusicDataExt::GetMusicNameOrDefault(music, ""));
     stageName.SetText(GetStageNameOrDefault(stage, ""));
     music ? musicImage.SetDispMiddle(music->Mst()) : musicImage.Dispose();
     stage ? stageImage.SetDisp(stage) : stageImage.Dispose();
