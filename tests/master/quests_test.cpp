@@ -103,6 +103,15 @@ TEST(Expedition, ListsEachRewardOnceByTypeAndId) {
     EXPECT_EQ(ExpeditionTable::First()->RewardMstList().size(), 4u);
 }
 
+// Card 100 and item 7 share a reward hash code (69: the id against 33 times the type); both are rewards of
+// their own, and neither hides the other.
+TEST(Expedition, KeepsTwoRewardsWhoseHashCodesMeet) {
+    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,,,5,6");
+    ExpeditionRewardTable::LoadFromCsv("5,CARD,100,10\n6,ITEM,7,20");
+    EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
+                ElementsAre(10, 20));
+}
+
 // A correction is in ten-thousandths, taken in unsigned 32 bits with the remainder dropped.
 TEST(Expedition, CorrectsAParameterInTenThousandths) {
     ExpeditionTable::LoadFromCsv("1,,,,,,,12000,10000,8000\n2,,,,,,,0,3333,20000");
