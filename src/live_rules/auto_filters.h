@@ -19,15 +19,17 @@ public:
     virtual ~Priority() = default;
 
     /// A single candidate, or none, is kept without asking the filter; when the filter would keep nothing,
-    /// all stay.
-    Candidates Think(const Candidates& list) {
+    /// all stay. `isRethink` asks again without moving on (a rotation stays where it is); the automatic
+    /// player always thinks afresh.
+    Candidates Think(const Candidates& list, bool isRethink = false) {
         if (list.size() <= 1) return list;
-        Candidates kept = DoThink(list);
+        Candidates kept = isRethink ? DoRethink(list) : DoThink(list);
         return kept.empty() ? list : kept;
     }
 
 protected:
     virtual Candidates DoThink(const Candidates& list) = 0;
+    virtual Candidates DoRethink(const Candidates& list) = 0;
 };
 
 using NextAppealPriority = Priority<DeckCardType>;
@@ -126,6 +128,7 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override;
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -144,6 +147,11 @@ protected:
     Candidates DoThink(const Candidates& list) override {
         const int count = static_cast<int>(list.size());
         m_index = m_isReverse ? (count + m_index - 1) % count : (m_index + 1) % count;
+        return DoRethink(list);
+    }
+    /// The one at the current position; nothing when the list has become shorter.
+    Candidates DoRethink(const Candidates& list) override {
+        if (m_index < 0 || m_index >= static_cast<int>(list.size())) return {};
         return {list[m_index]};
     }
 
@@ -162,6 +170,8 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override { return {ElementAtRandom(list, *m_dice)}; }
+    /// Asked again, it draws again.
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     Ptr<RandomGenerator> m_dice;
@@ -183,6 +193,7 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override;
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -199,6 +210,7 @@ protected:
     Candidates DoThink(const Candidates& list) override {
         return {m_isRighetMost ? list.front() : list.back()};
     }
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     bool m_isRighetMost;
@@ -212,6 +224,7 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override;
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     const AutoAppealData& m_data;
@@ -226,6 +239,7 @@ public:
 
 protected:
     Candidates DoThink(const Candidates& list) override;
+    Candidates DoRethink(const Candidates& list) override { return DoThink(list); }
 
 private:
     Ptr<VoltageData> m_voltageData;

@@ -559,12 +559,16 @@ TEST_F(AutoPlayerTest, AForcedHalfKeepsPlayingWhenAutoPlayIsOffAndTheUiHearsAfte
     EXPECT_EQ(heard, "");
 }
 
-TEST(AutoFilterTest, RotationMovesOnEachThoughtAndSingleCandidatesSkipTheFilter) {
+TEST(AutoFilterTest, RotationRethinksWithoutMovingAndSingleCandidatesSkipTheFilter) {
     AbilityRotationFilter forward(false);
     const List<PARAM_TYPE> all = ToList(PARAM_TYPES);
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
+    EXPECT_EQ(forward.Think(all, true), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::STYLE});
+    // The position is past a shorter list: nothing is kept, so everything stays.
+    const List<PARAM_TYPE> two = {PARAM_TYPE::DANCE, PARAM_TYPE::VOCAL};
+    EXPECT_EQ(forward.Think(two, true), two);
     EXPECT_EQ(forward.Think({PARAM_TYPE::DANCE}), List<PARAM_TYPE>{PARAM_TYPE::DANCE});
     EXPECT_EQ(forward.Think(all), List<PARAM_TYPE>{PARAM_TYPE::VOCAL}); // the single one did not move it
 
