@@ -580,11 +580,30 @@ TEST_F(RoomTest, ALiveGoesOnWithoutAMemberWhoDoesNotLoadOrEnd) {
                                                                                   PARAM_TYPE::VOCAL}),
               SUCCESS);
     EXPECT_EQ(Link(1).Try(WebSocketProtocol::JsonSendParamCoopLiveUseAppeal{}), ERROR_ROOM_NOT_JOIN);
+    // Her screen, which waits for the live to start, hears that the room is lost to her.
+    EXPECT_TRUE(Link(1).isClosed);
+    EXPECT_FALSE(Link(0).isClosed);
 
     // Nor does the live wait for ever for its end.
     now += PLAYING_PATIENCE;
     game.Rooms().Tick();
     EXPECT_THAT(Link(0).TakeIds(), ElementsAre(W::RecvCoopLiveEndNotify::Id));
+}
+
+/// When nobody has loaded in time, the live is over for all, the host too, and each screen hears so.
+TEST_F(RoomTest, ALiveThatNobodyLoadsInTimeLetsEveryMemberGo) {
+    GatherCoop(3);
+    EXPECT_EQ(Link(0).Try(WebSocketProtocol::JsonSendParamCoopLiveStart{}), SUCCESS);
+    TakeAll();
+    now += LOADING_PATIENCE;
+    game.Rooms().Tick();
+    for (const size_t member : {0, 1, 2}) {
+        EXPECT_TRUE(Link(member).isClosed) << member;
+        EXPECT_THAT(Link(member).TakeIds(),
+                    testing::Not(testing::Contains(W::RecvCoopLiveLoadCompleteNotify::Id)))
+            << member;
+    }
+    EXPECT_TRUE(game.Rooms().FindCoopRooms(0, ROOM_GUIDANCE_TYPE::NONE, "").empty());
 }
 
 TEST_F(RoomTest, TwoProducersArePairedAndTheBetterVoltagesWin) {

@@ -288,7 +288,7 @@ void AdvanceBattle(Rooms& rooms, Room& room, u32 now) {
             if (seat->hasLoaded)
                 notify.user_id_list.push_back(seat->userId);
             else
-                rooms.LeaveOut(room, *seat);
+                rooms.ShutOut(room, *seat);
         }
         if (room.Present().empty()) return (void)rooms.rooms.erase(room.id);
         room.phase = Phase::Playing;

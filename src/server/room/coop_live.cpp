@@ -166,9 +166,9 @@ void AdvanceCoop(Rooms& rooms, Room& room, u32 now) {
     if (room.phase == Phase::Loading) {
         const bool isLate = now >= room.phaseSince + LOADING_PATIENCE;
         if (!isLate && !std::ranges::all_of(present, &Seat::hasLoaded)) return;
-        // Who has not loaded in time is left out, and her seat is the computer's.
+        // Who has not loaded in time is shut out, and her seat is the computer's.
         for (Seat* seat : present)
-            if (!seat->hasLoaded) rooms.LeaveOut(room, *seat);
+            if (!seat->hasLoaded) rooms.ShutOut(room, *seat);
         if (room.Present().empty()) return (void)rooms.rooms.erase(room.id);
         if (room.Find(room.hostId)->isGone) ChangeCoopHost(rooms, room);
         W::RecvCoopLiveLoadCompleteNotify notify{room.hostId, {}};

@@ -197,6 +197,14 @@ void Rooms::LeaveOut(Room& room, Seat& seat) {
     OweUnheard(seat);
 }
 
+void Rooms::ShutOut(Room& room, Seat& seat) {
+    LeaveOut(room, seat);
+    const auto link = linkOfUser.find(seat.userId);
+    if (link == linkOfUser.end()) return;
+    Flush(true);
+    link->second->Close();
+}
+
 void Rooms::OweUnheard(Seat& seat) {
     if (seat.resultItems.empty() || seat.isResultTold) return;
     const string pushes = ApiPushesOf(seat.resultItems);

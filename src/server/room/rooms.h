@@ -176,6 +176,9 @@ public:
     /// Gives the seat of a producer who is not keeping up to the computer, as if she had left, but tells
     /// nobody.
     void LeaveOut(Room& room, Seat& seat);
+    /// Leaves out a producer whom the live no longer waits for, and closes her link: her screen, still
+    /// waiting for the live to start, hears that it has lost the room.
+    void ShutOut(Room& room, Seat& seat);
     /// Keeps in `unheard` the pushes of a paid seat whose player has not been told her result, once the room
     /// can no longer tell her: she has gone, or the room is over.
     void OweUnheard(Seat& seat);
