@@ -13,6 +13,10 @@ inline SceneDoor<> door{SceneType::AttentionScene};
 namespace kelm {
 /// What the title is opened with.
 struct TitleSceneData {
+    TitleSceneData() = default;
+    explicit TitleSceneData(bool isIgnoreLoadLocalCommonScene)
+        : m_isIgnoreLoadLocalCommonScene(isIgnoreLoadLocalCommonScene) {}
+
     /// The persistent local scenes are there and the game has just been reset, so the title does neither.
     bool m_isIgnoreLoadLocalCommonScene = false;
 };

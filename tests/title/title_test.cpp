@@ -428,7 +428,8 @@ protected:
         m_canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
   <Object name="login" with="title.LoginHolder" login.producerNameUI="producerNameUI"
           login.policyCheckUI="policyCheckUI" login.backupCheckUI="backupCheckUI"/>
-  <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI">
+  <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI"
+          cancelButtonUI="noButtonUI" okButtonUI="yesButtonUI">
     <Label name="messageLabelUI"/><TextButton name="policyButtonUI" text="Terms"/>
     <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
   </Dialog>
