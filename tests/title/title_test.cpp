@@ -268,6 +268,19 @@ TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnceWithItsProgressOfNo
         << "an older line shows its process's progress of now";
 }
 
+// The developers' readout names the process and its own progress.
+TEST_F(DownloadStatusTest, TheProgressReadoutNamesTheProcessAndItsShare) {
+    Show(R"(<title.DownloadProgressUI name="progress" duration="0.8">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const SteppedProcess process("x");
+    process.Step(0.5f);
+    Get<DownloadProgressUI>("progress")->SetDispDebug(process);
+    EXPECT_EQ(Get<Label>("fileNameUI")->Text(), "x");
+    EXPECT_EQ(Get<Label>("singleProgressUI")->Text(), "50%");
+}
+
 using LocalCharaInfoTest = WidgetTest;
 
 TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
@@ -281,11 +294,19 @@ TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
   <Label name="heightLabelUI"/><Label name="threeSizeLabelUI"/><Label name="schoolYearLabelUI"/>
   <Label name="idolRankLabelUI"/><Label name="detailLabelUI"/><Label name="cvLabelUI"/>
 </Widget>)");
+    chara->Bloodtype = "A";
+    chara->Height = "158";
+    chara->Bust = "82";
+    chara->Waist = "56";
+    chara->Hip = "84";
     Get<LocalCharaInfoUI>("info")->SetDisp(chara);
     StepFrames(5);
     const Ref<Picture> picture = Get<Picture>("charaImageUI");
     ASSERT_TRUE(picture->GetTexture());
     EXPECT_EQ(picture->Size(), Vec2(42, 56));
+    EXPECT_EQ(Get<Label>("bloodTypeLabelUI")->Text(), "Type A");
+    EXPECT_EQ(Get<Label>("heightLabelUI")->Text(), "158cm");
+    EXPECT_EQ(Get<Label>("threeSizeLabelUI")->Text(), "B82/W56/H84");
 }
 
 TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
