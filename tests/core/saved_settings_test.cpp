@@ -241,6 +241,12 @@ TEST(ServerTypes, StartFromTheAssetAndBothFollowTheSetType) {
     EXPECT_EQ(ConfigManager::AssetBundleServerType(), SERVER_TYPE::QA);
     EXPECT_EQ(ConfigManager::Instance().m_server, asset);
     ConfigManager::SetServerType(Config().m_server);
+
+    Config config;
+    config.m_server = SERVER_TYPE::QA;
+    EXPECT_EQ(config.AssetBundleServerType(), SERVER_TYPE::QA) << "none of its own";
+    config.m_assetBundleServer = SERVER_TYPE::DEV;
+    EXPECT_EQ(config.AssetBundleServerType(), SERVER_TYPE::DEV);
 }
 
 TEST(Configuration, ABuildMayReportAnotherPlatform) {
