@@ -37,4 +37,9 @@ inline void Load(TitleSceneData data, Action<> onCompleted = {}) {
 /// What the notice and the title do first: stops and clears everything that the last session left.
 void StartOver();
 
+/// What the title does as it is made: takes its opening data and, loaded without any (a return to the title),
+/// starts over. Answers whether the persistent local scenes are there already, so that it loads them only
+/// when they are not.
+bool Arrive();
+
 } // namespace kelm::TitleDoor
