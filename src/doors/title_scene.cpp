@@ -15,4 +15,10 @@ void TitleDoor::StartOver() {
     KelmUtils::SetIsStartedFromTitle(true);
 }
 
+bool TitleDoor::Arrive() {
+    const bool isIgnoreLoadLocalCommonScene = door.Take().m_isIgnoreLoadLocalCommonScene;
+    if (!isIgnoreLoadLocalCommonScene) StartOver();
+    return isIgnoreLoadLocalCommonScene;
+}
+
 } // namespace kelm

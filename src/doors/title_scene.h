@@ -13,6 +13,10 @@ inline SceneDoor<> door{SceneType::AttentionScene};
 namespace kelm {
 /// What the title is opened with.
 struct TitleSceneData {
+    TitleSceneData() = default;
+    explicit TitleSceneData(bool isIgnoreLoadLocalCommonScene)
+        : m_isIgnoreLoadLocalCommonScene(isIgnoreLoadLocalCommonScene) {}
+
     /// The persistent local scenes are there and the game has just been reset, so the title does neither.
     bool m_isIgnoreLoadLocalCommonScene = false;
 };
@@ -32,5 +36,10 @@ inline void Load(TitleSceneData data, Action<> onCompleted = {}) {
 
 /// What the notice and the title do first: stops and clears everything that the last session left.
 void StartOver();
+
+/// What the title does as it is made: takes its opening data and, loaded without any (a return to the title),
+/// starts over. Answers whether the persistent local scenes are there already, so that it loads them only
+/// when they are not.
+bool Arrive();
 
 } // namespace kelm::TitleDoor

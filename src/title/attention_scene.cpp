@@ -46,8 +46,7 @@ class AttentionScene : public LocalSceneBase {
 
     void End() {
         if (!std::exchange(m_isEnded, true))
-            TitleDoor::Load({.m_isIgnoreLoadLocalCommonScene = true},
-                            [] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
+            TitleDoor::Load(TitleSceneData(true), [] { LocalSystemScene::SetIsVisibleConnectingUI(true); });
     }
 
     static constexpr float TEST_DURATION = 0.2f;

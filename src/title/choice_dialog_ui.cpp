@@ -14,16 +14,16 @@ KELM_COMPONENT(PolicyCheckUI)
 KELM_COMPONENT(BackupCheckUI)
 KELM_COMPONENT(AllDownloadCheckUI)
 
-void ChoiceDialogUI::Show() {
+using Text = LOCAL_SYSTEM_TEXT_ID;
+
+void ChoiceDialogUI::Show(Text title, Text message) {
     m_uiDialog->Open();
-    m_titleLabelUI->SetText(ToText(m_titleText));
-    m_messageLabelUI->SetText(ToText(m_messageText));
+    m_titleLabelUI->SetText(ToText(title));
+    m_messageLabelUI->SetText(ToText(message));
 }
 
-void ChoiceDialogUI::Open(Action<bool> onAnswered) {
-    Show();
-    m_yesButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(true); });
-    m_noButtonUI->mReleased = m_uiDialog->Closer([onAnswered] { onAnswered(false); });
+void ChoiceDialogUI::CloseOn(const Ref<UIButtonEvent>& button, Action<> onClosed) const {
+    button->mReleased = m_uiDialog->Closer(std::move(onClosed));
 }
 
 void ChoiceDialogUI::Close(Action<> onCompleted) {
@@ -31,17 +31,23 @@ void ChoiceDialogUI::Close(Action<> onCompleted) {
 }
 
 void PolicyCheckUI::Open(Action<> onCompleted) {
-    Show();
+    Show(Text::TITLE_POLICY_CHECK_TITLE, Text::TITLE_POLICY_CHECK_MESSAGE);
     m_policyButtonUI->mReleased = [] { WebViewDialogUI::OpenPolicy(); };
     // Declining starts the title over with the question still on screen: the new title replaces it.
-    m_noButtonUI->mReleased = [] { SceneTypeExt::LoadTitle(); };
-    m_yesButtonUI->mReleased = m_uiDialog->Closer(std::move(onCompleted));
+    m_cancelButtonUI->mReleased = [] { SceneTypeExt::LoadTitle(); };
+    CloseOn(m_okButtonUI, std::move(onCompleted));
 }
 
 void BackupCheckUI::Open(Action<GameStartType> onCompleted) {
-    Show();
-    m_backupButtonUI->mReleased = m_uiDialog->Closer([onCompleted] { onCompleted(GameStartType::BACKUP); });
-    m_createButtonUI->mReleased = m_uiDialog->Closer([onCompleted] { onCompleted(GameStartType::CREATE); });
+    Show(Text::TITLE_BACKUP_CHECK_TITLE, Text::TITLE_BACKUP_CHECK_MESSAGE);
+    CloseOn(m_backupButtonUI, [onCompleted] { onCompleted(GameStartType::BACKUP); });
+    CloseOn(m_createButtonUI, [onCompleted] { onCompleted(GameStartType::CREATE); });
+}
+
+void AllDownloadCheckUI::Open(Action<bool> onCompleted) {
+    Show(Text::TITLE_ALL_DOWNLOAD_CHECK_TITLE, Text::TITLE_ALL_DOWNLOAD_CHECK_MESSAGE);
+    CloseOn(m_allButtonUI, [onCompleted] { onCompleted(true); });
+    CloseOn(m_defaultButtonUI, [onCompleted] { onCompleted(false); });
 }
 
 } // namespace kelm::title

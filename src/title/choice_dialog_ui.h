@@ -11,26 +11,22 @@ class UIDialog;
 
 namespace kelm::title {
 
-/// A question of the first start, with two answers and no way to dismiss it. The layout gives its texts.
+/// A question of the first start, with two answers and no way to dismiss it. Each question names its own
+/// buttons and texts.
 class ChoiceDialogUI : public CachableBehaviour {
 public:
-    /// Calls back once the dialog has closed: true for the yes button.
-    void Open(Action<bool> onAnswered);
     void Close(Action<> onCompleted = {});
 
 protected:
-    /// Opens the dialog with its texts, leaving the buttons as they are.
-    void Show();
+    /// Opens the dialog with these texts, leaving the buttons as they are.
+    void Show(LOCAL_SYSTEM_TEXT_ID title, LOCAL_SYSTEM_TEXT_ID message);
+    /// `button` closes the dialog, and then calls back.
+    void CloseOn(const Ref<UIButtonEvent>& button, Action<> onClosed) const;
 
-    LOCAL_SYSTEM_TEXT_ID m_titleText{};
-    LOCAL_SYSTEM_TEXT_ID m_messageText{};
     Ref<UIDialog> m_uiDialog;
     Ref<Label> m_titleLabelUI;
     Ref<Label> m_messageLabelUI;
-    Ref<UIButtonEvent> m_yesButtonUI;
-    Ref<UIButtonEvent> m_noButtonUI;
-    KELM_FIELDS(m_titleText, m_messageText, m_uiDialog, m_titleLabelUI, m_messageLabelUI, m_yesButtonUI,
-                m_noButtonUI)
+    KELM_FIELDS(m_uiDialog, m_titleLabelUI, m_messageLabelUI)
 };
 
 /// The terms of use. OK goes on; declining starts the title over.
@@ -41,7 +37,10 @@ public:
 private:
     /// Opens the terms over the question, which stays.
     Ref<UIButtonEvent> m_policyButtonUI;
-    KELM_MORE_FIELDS(ChoiceDialogUI, m_policyButtonUI)
+    /// Declines: the title starts over.
+    Ref<UIButtonEvent> m_cancelButtonUI;
+    Ref<UIButtonEvent> m_okButtonUI;
+    KELM_MORE_FIELDS(ChoiceDialogUI, m_policyButtonUI, m_cancelButtonUI, m_okButtonUI)
 };
 
 /// How a new installation begins.
@@ -54,9 +53,9 @@ public:
     void Open(Action<GameStartType> onCompleted);
 
 private:
-    /// Takes over the data of another device: the question's "no".
+    /// Takes over the data of another device.
     Ref<UIButtonEvent> m_backupButtonUI;
-    /// Starts a new game: the question's "yes".
+    /// Starts a new game.
     Ref<UIButtonEvent> m_createButtonUI;
     KELM_MORE_FIELDS(ChoiceDialogUI, m_backupButtonUI, m_createButtonUI)
 };
@@ -65,7 +64,13 @@ private:
 class AllDownloadCheckUI : public ChoiceDialogUI {
 public:
     /// Calls back once the dialog has closed: true for everything.
-    void Open(Action<bool> onCompleted) { ChoiceDialogUI::Open(std::move(onCompleted)); }
+    void Open(Action<bool> onCompleted);
+
+private:
+    Ref<UIButtonEvent> m_allButtonUI;
+    /// Only what play needs first.
+    Ref<UIButtonEvent> m_defaultButtonUI;
+    KELM_MORE_FIELDS(ChoiceDialogUI, m_allButtonUI, m_defaultButtonUI)
 };
 
 } // namespace kelm::title

@@ -24,6 +24,7 @@
 #include "title/move_to_menu_task.h"
 #include "title/move_to_tutorial_task.h"
 #include "title/start_task.h"
+#include "title/title_call.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_contact_code.h"
@@ -35,22 +36,24 @@ namespace {
 
 namespace ScreenTouch = AnimatorStateName::title_ef_screen_touch_controller;
 
-constexpr int TITLE_CALL_COUNT = 21;
-
 void PlayTitleCall() {
-    if (Random::Range(0, 2) == 0) {
+    if (const u32 idol = DrawTitleCall(); idol == 0) {
         LocalVoiceTypeExt::Play(LocalVoiceType::TITLE_CALL);
     } else {
-        VoicePlayer::PlayTitleCall(Random::Range(1, TITLE_CALL_COUNT + 1));
+        VoicePlayer::PlayTitleCall(idol);
     }
 }
 
 } // namespace
 
+u32 DrawTitleCall() {
+    // Half the taps hear the game's own call, the others one of the idols, each as likely.
+    return Random::Range(0, 2) == 0 ? 0 : static_cast<u32>(Random::Range(1, TITLE_CALL_IDOLS + 1));
+}
+
 class TitleScene : public LocalSceneBase {
     void DoAwake() override {
-        m_isIgnoreLoadLocalCommonScene = TitleDoor::door.Take().m_isIgnoreLoadLocalCommonScene;
-        if (!m_isIgnoreLoadLocalCommonScene) TitleDoor::StartOver();
+        m_isIgnoreLoadLocalCommonScene = TitleDoor::Arrive();
         m_sreenTouchBaseUI->SetActive(true);
         m_sreenTouchAnimUI->SetActive(false);
     }
@@ -73,17 +76,20 @@ class TitleScene : public LocalSceneBase {
         m_versionLabelUI->SetActive(true);
         m_versionLabelUI->SetText(
             FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_VERSION_FORMAT, BuildInfo::APP_VERSION));
-        m_contactCodeLabelUI->SetActive(MngContactCode::IsExist());
-        m_contactCodeLabelUI->SetText(
-            FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
-        // A given-up start waits for the next tap (a test run, which takes no taps, starts again at once),
-        // and the next start asks for the settings again.
+        if (MngContactCode::IsExist()) {
+            m_contactCodeLabelUI->SetActive(true);
+            m_contactCodeLabelUI->SetText(
+                FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
+        }
+        // An automated run takes no taps: it starts at once.
+        if (KelmTester::IsAny()) return Start();
+
+        // A given-up start waits for the next tap, and the next start asks for the settings again.
         m_startTask.mCancel(Weak(this, [this] {
             m_isStarting = false;
-            KelmTester::IsAny() ? Start() : WaitForTouch();
+            WaitForTouch();
             MngApplicationSettingData::Clear();
         }));
-        if (KelmTester::IsAny()) return Start();
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
             Weak(this, [this] { return !m_isStarting; });

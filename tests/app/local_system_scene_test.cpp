@@ -81,8 +81,8 @@ TEST_F(LocalSystemSceneTest, TheIndicatorsMoveAsideAndTheSheetBlocksOnlyWhileLoa
         isLoading = each.isLoading;
         isDownloading = each.isDownloading;
         StepFrames();
-        const auto nowLoading = Scenes::Find("connectingUI")->FindSceneObject("Widget/nowLoadingUI");
-        const auto downloading = Scenes::Find("connectingUI")->FindSceneObject("Widget/downloadingUI");
+        const auto nowLoading = Scenes::Find("connectingUI")->FindSceneObject("indicators/nowLoadingUI");
+        const auto downloading = Scenes::Find("connectingUI")->FindSceneObject("indicators/downloadingUI");
         EXPECT_EQ(nowLoading->GetLocalPositionX(), each.loadingX);
         EXPECT_EQ(downloading->GetLocalPositionX(), each.downloadingX);
         EXPECT_EQ(downloading->GetLocalPositionY(), each.downloadingY);
@@ -96,7 +96,7 @@ TEST_F(LocalSystemSceneTest, TheIndicatorsShowInTheFirstFrameOfAWait) {
     StepFrames();
     for (const char* indicator : {"nowLoadingUI", "downloadingUI"}) {
         const auto plate =
-            Scenes::Find("connectingUI")->FindSceneObject(string("Widget/") + indicator + "/plate");
+            Scenes::Find("connectingUI")->FindSceneObject(string("indicators/") + indicator + "/plate");
         EXPECT_EQ(plate->GetComponent<Widget>()->FinalAlpha(), 1.0f) << indicator;
     }
 }
@@ -247,6 +247,12 @@ TEST_F(LocalSystemSceneTest, TheStartUpListsRunInOrderAndTheSubscriptionsOnlyOnc
 TEST_F(FrameTest, ATimeoutWithNoTimeLeftIsCalledInsideTheCallAndAnOwnerThatWentIsNot) {
     TimeoutChecker::Check([] { return false; }, 0, Note("at once"));
     EXPECT_THAT(TakeHeard(), ElementsAre("at once"));
+    bool isDone = false;
+    TimeoutChecker::Check([&isDone] { return isDone; }, 0.5f, Note("success came in time"));
+    StepSeconds(0.2f);
+    isDone = true;
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 
     const Ref<SceneObject> owner = Show("<Widget/>");
     TimeoutChecker::Check(

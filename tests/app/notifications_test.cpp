@@ -1,6 +1,7 @@
 #include "app/services/notifications.h"
 #include "app/system/suspend_resume_checker.h"
 #include "core/enums/expedition_status.h"
+#include "core/kelm_utils.h"
 #include "core/scene/cachable_behaviour.h"
 #include "core/settings/mng_server_info.h"
 #include "core/settings/saved_settings.h"
@@ -132,6 +133,40 @@ TEST_F(Notifications, TheBackgroundSchedulesTheNoticesUnlessTheyAreSwitchedOff) 
         pauseAndResume(isSwitchedOff ? List<string>{} : scheduled);
     }
     *MngGameSettingData::Data() = {};
+    owner->DestroySceneObject();
+}
+
+// The background lowers the frame rate once, and the return puts it back after two frames unless someone else
+// has changed it meanwhile.
+TEST_F(Notifications, TheBackgroundLowersTheFrameRateUntilTwoFramesAfterTheReturn) {
+    const Ref<SceneObject> owner = SceneObject::Create("LocalSystemScene");
+    CachableBehaviour& behaviour = *owner->AddComponent<CachableBehaviour>();
+    const int before = KelmUtils::TargetFrameRate();
+    const auto step = [] { Frame::Step(1 / 60.f, false); };
+    {
+        KelmUtils::SetTargetFrameRate(30);
+        SuspendResumeChecker checker;
+        checker.OnApplicationPause(true, behaviour);
+        EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+        checker.OnApplicationPause(true, behaviour);
+        checker.OnApplicationPause(false, behaviour);
+        EXPECT_EQ(KelmUtils::TargetFrameRate(), 10);
+        step();
+        EXPECT_EQ(KelmUtils::TargetFrameRate(), 10) << "after one frame";
+        step();
+        step();
+        EXPECT_EQ(KelmUtils::TargetFrameRate(), 30) << "the rate before the first pause";
+    }
+    {
+        SuspendResumeChecker checker;
+        checker.OnApplicationPause(true, behaviour);
+        KelmUtils::SetTargetFrameRate(45);
+        checker.OnApplicationPause(false, behaviour);
+        for (int frame = 0; frame < 3; ++frame) step();
+        EXPECT_EQ(KelmUtils::TargetFrameRate(), 45) << "someone else's rate";
+    }
+    heard.clear();
+    KelmUtils::SetTargetFrameRate(before);
     owner->DestroySceneObject();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/packer.h"
+#include "core/regex.h"
 #include "core/settings/build_info.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
@@ -213,6 +214,13 @@ TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     EXPECT_EQ(ConfigManager::AssetBundleURL(), "http://bundles.test/");
     EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
     EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    // A later reply's blank addresses put the table's back.
+    ConfigManager::SetVersionData(
+        {.http_url = "http://a.test/", .assetbundle_url = "http://b.test/", .html_url = "http://c.test/"});
+    ConfigManager::SetVersionData({});
+    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
+    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    EXPECT_NE(ConfigManager::AssetBundleURL(), "http://b.test/");
     ConfigManager::Clear();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     EXPECT_EQ(ConfigManager::HttpURL() + ConfigManager::AssetBundleURL() + ConfigManager::HtmlURL(), "");
@@ -233,6 +241,12 @@ TEST(ServerTypes, StartFromTheAssetAndBothFollowTheSetType) {
     EXPECT_EQ(ConfigManager::AssetBundleServerType(), SERVER_TYPE::QA);
     EXPECT_EQ(ConfigManager::Instance().m_server, asset);
     ConfigManager::SetServerType(Config().m_server);
+
+    Config config;
+    config.m_server = SERVER_TYPE::QA;
+    EXPECT_EQ(config.AssetBundleServerType(), SERVER_TYPE::QA) << "none of its own";
+    config.m_assetBundleServer = SERVER_TYPE::DEV;
+    EXPECT_EQ(config.AssetBundleServerType(), SERVER_TYPE::DEV);
 }
 
 TEST(Configuration, ABuildMayReportAnotherPlatform) {
@@ -331,18 +345,34 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
 }
 
 TEST(BuildInfo, ReadsAShortStamp) {
-    const BuildInfo info("nightly\u30002026-09-01_22-21-30\u300041");
+    const BuildInfo info("nightly\u30002026-09-01_22-21-30\u300041\u30007");
     EXPECT_EQ(info.BuildDate, "2026/09/01 22:21:30");
-    EXPECT_TRUE(info.ToString().starts_with("ジョブ名：nightly\nビルド番号：41\n"));
+    EXPECT_EQ(info.Symbols, "");
+    EXPECT_EQ(info.ToString(),
+              "ジョブ名：nightly\nビルド番号：41\nビルド日時：2026/09/01 22:21:30\n"
+              "リビジョン番号：7\nBundle Identifier：kelm\nNative build\nリソースDL版\nSymbols：\n"
+              "Kelm platform：0.1.0\nアプリバージョン：1.0.0");
+    EXPECT_EQ(BuildInfo("job\u3000bad").BuildDate, "bad");
     EXPECT_FALSE(BuildInfo(" ").IsValid);
-    EXPECT_EQ(BuildInfo("").ToString(), "Kelm platform：1.0.0\nアプリバージョン：1.0.0");
+    EXPECT_EQ(BuildInfo("").ToString(), "Kelm platform：0.1.0\nアプリバージョン：1.0.0");
+}
+
+// The build writes its own stamp: the commit's date in the stamp's form, and its revision.
+TEST(BuildInfo, TheBuildStampsItself) {
+    const BuildInfo& info = BuildInfo::Current();
+    EXPECT_TRUE(info.IsValid);
+    EXPECT_FALSE(info.JobName.empty());
+    EXPECT_TRUE(Regex("^\\d{4}/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d$").IsMatch(info.BuildDate))
+        << info.BuildDate;
+    EXPECT_FALSE(info.SvnRevision.empty());
+    EXPECT_TRUE(info.ToString().starts_with("ジョブ名：" + info.JobName + "\n")) << info.ToString();
 }
 
 TEST(BuildInfo, ListsTheSymbolsOfAWholeStamp) {
     const BuildInfo info("release\u30002026-09-01_22-21-30\u300041\u30007\u3000kelm\u3000A;USE_INTERNAL");
     EXPECT_EQ(info.ToString(), "ジョブ名：release\nビルド番号：41\nビルド日時：2026/09/01 22:21:30\n"
                                "リビジョン番号：7\nBundle Identifier：kelm\nNative build\n内包版\nSymbols：\n"
-                               "    A\n    USE_INTERNAL\nKelm platform：1.0.0\nアプリバージョン：1.0.0");
+                               "    A\n    USE_INTERNAL\nKelm platform：0.1.0\nアプリバージョン：1.0.0");
 }
 
 } // namespace

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "app/fade_manager.h"
 #include "app/frame_test.h"
+#include "app/scene_base.h"
+#include "app/scene_loader.h"
 #include "app/services/social_game_network.h"
 #include "content/downloads/download_processes.h"
 #include "content/downloads/download_size.h"
@@ -15,6 +19,7 @@
 #include "platform/device/preferences.h"
 #include "platform/render/image.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/random.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -32,6 +37,7 @@
 #include "title/login/online_login_task.h"
 #include "title/login/producer_name_ui.h"
 #include "title/move_to_tutorial_task.h"
+#include "title/title_call.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_authentication.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -268,6 +274,19 @@ TEST_F(DownloadStatusTest, ListsTheNewestFirstAndAProcessOnceWithItsProgressOfNo
         << "an older line shows its process's progress of now";
 }
 
+// The developers' readout names the process and its own progress.
+TEST_F(DownloadStatusTest, TheProgressReadoutNamesTheProcessAndItsShare) {
+    Show(R"(<title.DownloadProgressUI name="progress" duration="0.8">
+              <Picture name="barSpriteUI"/><Label name="percentageUI"/>
+              <Widget name="debugBaseUI"><Label name="fileNameUI"/><Label name="singleProgressUI"/></Widget>
+            </title.DownloadProgressUI>)");
+    const SteppedProcess process("x");
+    process.Step(0.5f);
+    Get<DownloadProgressUI>("progress")->SetDispDebug(process);
+    EXPECT_EQ(Get<Label>("fileNameUI")->Text(), "x");
+    EXPECT_EQ(Get<Label>("singleProgressUI")->Text(), "50%");
+}
+
 using LocalCharaInfoTest = WidgetTest;
 
 TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
@@ -281,11 +300,42 @@ TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
   <Label name="heightLabelUI"/><Label name="threeSizeLabelUI"/><Label name="schoolYearLabelUI"/>
   <Label name="idolRankLabelUI"/><Label name="detailLabelUI"/><Label name="cvLabelUI"/>
 </Widget>)");
+    chara->Bloodtype = "A";
+    chara->Height = "158";
+    chara->Bust = "82";
+    chara->Waist = "56";
+    chara->Hip = "84";
     Get<LocalCharaInfoUI>("info")->SetDisp(chara);
     StepFrames(5);
     const Ref<Picture> picture = Get<Picture>("charaImageUI");
     ASSERT_TRUE(picture->GetTexture());
     EXPECT_EQ(picture->Size(), Vec2(42, 56));
+    EXPECT_EQ(Get<Label>("bloodTypeLabelUI")->Text(), "Type A");
+    EXPECT_EQ(Get<Label>("heightLabelUI")->Text(), "158cm");
+    EXPECT_EQ(Get<Label>("threeSizeLabelUI")->Text(), "B82/W56/H84");
+}
+
+// The start tap's call: about half the taps the game's own, the others spread over every idol, never a number
+// outside 1..21 (the draw's upper bound is exclusive).
+TEST(TitleCall, IsTheGamesOwnOrOneOfTwentyOneIdols) {
+    Random::Seed(20240601);
+    int own = 0;
+    std::set<u32> idols;
+    for (int tap = 0; tap < 400; ++tap) {
+        const u32 call = DrawTitleCall();
+        if (call == 0) {
+            ++own;
+        } else {
+            EXPECT_GE(call, 1u);
+            EXPECT_LE(call, 21u);
+            idols.insert(call);
+        }
+    }
+    EXPECT_GT(own, 150);
+    EXPECT_LT(own, 250);
+    EXPECT_EQ(idols.size(), 21u);
+    EXPECT_EQ(*idols.begin(), 1u);
+    EXPECT_EQ(*idols.rbegin(), 21u);
 }
 
 TEST(MoveToTutorial, ResumesAtTheFirstUnfinishedPart) {
@@ -308,6 +358,38 @@ TEST(TitleStartOver, LetsTimeRunAndTheDisplaySleepAgain) {
     TitleDoor::StartOver();
     EXPECT_EQ(Time::TimeScale(), 1);
     EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
+}
+
+/// Stands in for the title: notes what its arrival answered.
+class ArrivingTitle : public SceneBase {
+public:
+    static inline List<bool> arrivals;
+
+private:
+    void DoAwake() override { arrivals.push_back(TitleDoor::Arrive()); }
+};
+KELM_COMPONENT(ArrivingTitle)
+
+// From the notice, which has just reset the game and loaded the persistent scenes, the title does neither
+// again; loaded without data, as on a return to the title, it does both.
+TEST_F(FrameTest, TheTitleStartsOverOnlyOnAReturn) {
+    AddAsset("Scenes/TitleScene.xml", R"(<Object name="TitleScene" with="title.ArrivingTitle"/>)");
+    int resets = 0;
+    const EventToken counting = KelmUtils::GetWiring().initAll += [&resets] { ++resets; };
+    ArrivingTitle::arrivals.clear();
+
+    TitleDoor::Load(TitleSceneData(true));
+    StepSeconds(1);
+    EXPECT_THAT(ArrivingTitle::arrivals, testing::ElementsAre(true))
+        << "the local scenes are not loaded again";
+    EXPECT_EQ(resets, 0);
+
+    SceneTypeExt::LoadTitle();
+    StepSeconds(1);
+    EXPECT_THAT(ArrivingTitle::arrivals, testing::ElementsAre(true, false))
+        << "the local scenes are loaded again";
+    EXPECT_EQ(resets, 1);
+    KelmUtils::GetWiring().initAll.Remove(counting);
 }
 
 /// Holds an init chain, as the title does.
@@ -428,7 +510,8 @@ protected:
         m_canvas = Build(R"(<Layout><Use file="Layouts/Kit/dialogs.xml"/><Canvas>
   <Object name="login" with="title.LoginHolder" login.producerNameUI="producerNameUI"
           login.policyCheckUI="policyCheckUI" login.backupCheckUI="backupCheckUI"/>
-  <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI">
+  <Dialog name="policyCheckUI" titled="true" close="false" with="title.PolicyCheckUI"
+          cancelButtonUI="noButtonUI" okButtonUI="yesButtonUI">
     <Label name="messageLabelUI"/><TextButton name="policyButtonUI" text="Terms"/>
     <TextButton slot="footer" name="noButtonUI" text="No"/><TextButton slot="footer" name="yesButtonUI" text="Yes"/>
   </Dialog>

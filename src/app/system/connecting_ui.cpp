@@ -1,8 +1,10 @@
 #include "app/system/connecting_ui.h"
 
-namespace kelm {
+#include "platform/scene/scene_object.h"
 
-KELM_COMPONENT(ConnectingUI)
+#include <algorithm>
+
+namespace kelm {
 
 namespace {
 

@@ -1,12 +1,17 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "base/fields.h"
+#include "base/ref.h"
+
+#include <span>
 
 namespace kelm {
 
+class SceneObject;
+
 /// The "Now Loading" and "Downloading" indicators, and the sheet that takes all touches meanwhile. The
 /// indicators are moved off the screen rather than switched off.
-class ConnectingUI : public Component {
+class ConnectingUI {
 public:
     using Check = bool (*)();
 
@@ -32,7 +37,7 @@ private:
     /// How far the download indicator moves up to make room for the other.
     static constexpr float STACKED_Y = 40;
 
-    void Place(const Ref<SceneObject>& indicator, bool isShown);
+    static void Place(const Ref<SceneObject>& indicator, bool isShown);
 
     Ref<SceneObject> m_nowLoadingUI;
     Ref<SceneObject> m_downloadingUI;

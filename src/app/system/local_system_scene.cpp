@@ -89,7 +89,7 @@ void LocalSystemScene::Clear() {
 
 void LocalSystemScene::SetIsVisibleConnectingUI(bool isVisible) {
     if (std::exchange(m_isVisibleConnectingUI, isVisible) == isVisible) return;
-    if (m_instance && m_instance->m_connectingUI) m_instance->m_connectingUI->SetIsVisible(isVisible);
+    if (m_instance) m_instance->m_connectingUI.SetIsVisible(isVisible);
 }
 
 void LocalSystemScene::SetTouchGestureActive(bool isActive) {
@@ -108,10 +108,6 @@ void LocalSystemScene::RemoveUICamera(const Ref<Camera>& camera) {
     if (m_instance && m_instance->m_touchGesture) m_instance->m_touchGesture->RemoveUICamera(camera);
 }
 
-const MemoryChecker* LocalSystemScene::GetMemoryChecker() {
-    return m_instance ? &m_instance->m_memoryChecker : nullptr;
-}
-
 void LocalSystemScene::ChangeTimeScale(float scale) {
     TimeScaleUtils::SetValue(scale);
 }
@@ -122,11 +118,12 @@ void LocalSystemScene::OnCreate() {
     m_instance = this;
     SimpleMenuSlideData::Dialog() = m_dialogSlideData;
     UILoopAlphaSlow::AnimationCurve = m_uiLoopAlphaSlowAnimationCurve;
+    m_memoryCheckerOfInstance = &m_memoryChecker;
     DontDestroyOnLoad();
     m_activeObjectList.Active();
     m_deactiveObjectList.Deactive();
-    m_connectingUI->Init();
-    m_connectingUI->SetIsVisible(m_isVisibleConnectingUI);
+    m_connectingUI.Init();
+    m_connectingUI.SetIsVisible(m_isVisibleConnectingUI);
     HandOverInstances();
     SystemInitializer::RegisterNotify();
 }
@@ -145,14 +142,16 @@ void LocalSystemScene::OnUpdate() {
     Protocol::Update(Time::UnscaledDeltaTime());
     WebSocketProtocol::Update(Time::UnscaledDeltaTime());
     m_longPressIndicatorUI.Update();
-    m_connectingUI->Update();
+    m_connectingUI.Update();
     MngAndroidBackKey::Update();
 }
 
 void LocalSystemScene::OnDestroy() {
     WebSocketProtocol::Disconnect();
     m_initializer.Dispose();
-    if (m_instance == this) m_instance = nullptr;
+    if (m_instance != this) return;
+    m_instance = nullptr;
+    m_memoryCheckerOfInstance = nullptr;
 }
 
 void LocalSystemScene::OnApplicationPause(bool paused) {

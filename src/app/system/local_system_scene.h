@@ -56,8 +56,8 @@ public:
     static const SimpleMenuSlideData& DialogSlideData() { return SimpleMenuSlideData::Dialog(); }
     /// What the slow blinks read: the scene's own from its creation on.
     static const Curve& UILoopAlphaSlowAnimationCurve() { return UILoopAlphaSlow::AnimationCurve; }
-    /// What the frame's reports read. Empty without the scene.
-    static const MemoryChecker* GetMemoryChecker();
+    /// What the frame's reports read: the scene's own from its creation on, and empty once it is gone.
+    static const MemoryChecker* GetMemoryChecker() { return m_memoryCheckerOfInstance; }
 
     // For controls of the scene, at development time.
     void ChangeTimeScale1() { ChangeTimeScale(1); }
@@ -82,7 +82,7 @@ private:
     ActiveObjectList m_activeObjectList;
     DeactiveObjectList m_deactiveObjectList;
     LongPressIndicatorUI m_longPressIndicatorUI;
-    Ref<ConnectingUI> m_connectingUI;
+    ConnectingUI m_connectingUI;
     Ref<InfoBarUI> m_infoBarUI;
     Ref<CommonTapEffect> m_commonTapEffect;
     Ref<WebViewDialogUI> m_webViewDialogUI;
@@ -104,6 +104,7 @@ private:
 
     static inline Ref<LocalSystemScene> m_instance;
     static inline bool m_isVisibleConnectingUI = true;
+    static inline const MemoryChecker* m_memoryCheckerOfInstance = nullptr;
 };
 
 } // namespace kelm

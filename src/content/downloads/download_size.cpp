@@ -1,5 +1,6 @@
 #include "content/downloads/download_size.h"
 
+#include "base/numeric.h"
 #include "content/bundles/bundle_catalogue.h"
 
 #include "content/movies/movie_data_loader.h"
@@ -57,7 +58,8 @@ string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize) {
 
 u32 CalculateMB(const List<Ptr<AssetBundleData>>& bundles, const SoundFileList& sounds) {
     constexpr float PER_KILO = 1.f / 1024;
-    return static_cast<u32>(std::ceil(static_cast<float>(Calculate(bundles, sounds)) * PER_KILO * PER_KILO));
+    // Bounded: a list of absurd sizes shows the largest count rather than reaching an undefined cast.
+    return ToUInt(std::ceil(static_cast<float>(Calculate(bundles, sounds)) * PER_KILO * PER_KILO));
 }
 
 string CheckMessage(LOCAL_SYSTEM_TEXT_ID withSize, LOCAL_SYSTEM_TEXT_ID plain,

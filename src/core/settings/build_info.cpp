@@ -4,7 +4,7 @@
 #include "core/kelm_utils.h"
 #include "core/regex.h"
 #include "core/strings.h"
-#include "platform/assets/assets.h"
+#include "platform/device/application.h"
 
 namespace kelm {
 
@@ -18,9 +18,9 @@ BuildInfo::BuildInfo(string_view stamp) : IsValid(IsNotNullOrWhiteSpace(stamp)) 
     Symbols = fields[5];
 }
 
-BuildInfo BuildInfo::Current() {
-    constexpr string_view PATH = "Config/BuildInfo.txt";
-    return BuildInfo(Assets::Exists(PATH) ? Trim(AsText(Assets::Read(PATH)), "\r\n") : "");
+const BuildInfo& BuildInfo::Current() {
+    static const BuildInfo current(CONTENT);
+    return current;
 }
 
 string BuildInfo::ToString() const {
@@ -28,12 +28,14 @@ string BuildInfo::ToString() const {
     if (IsValid) {
         text = fmt::format("ジョブ名：{}\nビルド番号：{}\nビルド日時：{}\nリビジョン番号：{}\n", JobName,
                            BuildNumber, BuildDate, SvnRevision);
-        text += fmt::format("Bundle Identifier：{}\n{}\n{}\nSymbols：\n", BUNDLE_IDENTIFIER,
+        text += fmt::format("Bundle Identifier：{}\n{}\n{}\nSymbols：\n", Application::IDENTIFIER,
                             KelmUtils::IsNativeBuild() ? "Native build" : "",
                             Contains(Symbols, "USE_INTERNAL") ? "内包版" : "リソースDL版");
-        for (const auto& symbol : Split(Symbols, ';')) text += fmt::format("    {}\n", symbol);
+        if (!Symbols.empty())
+            for (const auto& symbol : Split(Symbols, ';')) text += fmt::format("    {}\n", symbol);
     }
-    return text + fmt::format("Kelm platform：{0}\nアプリバージョン：{0}", APP_VERSION);
+    return text +
+           fmt::format("Kelm platform：{}\nアプリバージョン：{}", Application::PLATFORM_VERSION, APP_VERSION);
 }
 
 } // namespace kelm

@@ -4,16 +4,17 @@
 
 namespace kelm {
 
-/// The stamp that a build job writes into the game as the asset "Config/BuildInfo.txt": job, date, number,
-/// revision, application id and symbols, separated by ideographic spaces.
+/// What the build wrote about itself: job, date, number, revision, application id and symbols.
 struct BuildInfo {
     static constexpr string_view APP_VERSION = "1.0.0";
-    static constexpr string_view BUNDLE_IDENTIFIER = "kelm";
+    /// The stamp of this build, written by the build (cmake/build_stamp.cmake): the six fields above, in that
+    /// order, separated by ideographic spaces (U+3000); the date as 2017-09-01_22-21-30, the symbols by ";".
+    static const string_view CONTENT;
 
     /// Missing fields read as empty.
     explicit BuildInfo(string_view stamp);
-    /// A developer's own build has no stamp.
-    static BuildInfo Current();
+    /// The stamp of this build.
+    static const BuildInfo& Current();
     /// For error reports and the test start screen.
     string ToString() const;
 

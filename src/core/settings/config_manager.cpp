@@ -42,9 +42,8 @@ namespace {
 
 /// The server types of this run: the asset's at the start, then whatever is set.
 struct ServerTypes {
-    SERVER_TYPE api = Instance().m_server;
-    SERVER_TYPE assetBundle =
-        Instance().m_assetBundleServer == SERVER_TYPE::NONE ? api : Instance().m_assetBundleServer;
+    SERVER_TYPE api = Instance().ServerType();
+    SERVER_TYPE assetBundle = Instance().AssetBundleServerType();
 };
 
 ServerTypes& Types() {
@@ -84,7 +83,7 @@ string HtmlURL() {
 }
 
 DEVICE_TYPE DummyPlatform() {
-    return Instance().m_isUseDummyPlatform ? Instance().m_dummyPlatform : KelmUtils::DeviceType();
+    return Instance().DummyPlatform();
 }
 
 void SetVersionData(VersionData data) {
@@ -96,3 +95,11 @@ void Clear() {
 }
 
 } // namespace kelm::ConfigManager
+
+namespace kelm {
+
+DEVICE_TYPE Config::DummyPlatform() const {
+    return m_isUseDummyPlatform ? m_dummyPlatform : KelmUtils::DeviceType();
+}
+
+} // namespace kelm

@@ -31,6 +31,32 @@ struct Config {
     bool m_isEnableRemocon = false;
     bool m_isEnableBackKey = false;
     bool m_isDebugMenuInvisible = false;
+
+    SERVER_TYPE ServerType() const { return m_server; }
+    /// The bundles' own type, or the API's when the build names none.
+    SERVER_TYPE AssetBundleServerType() const {
+        return m_assetBundleServer == SERVER_TYPE::NONE ? m_server : m_assetBundleServer;
+    }
+    const string& DummyUUID() const { return m_dummyUUID; }
+    void SetDummyUUID(string uuid) { m_dummyUUID = std::move(uuid); }
+    bool IsUseDummyUUID() const { return m_isUseDummyUUID; }
+    void SetIsUseDummyUUID(bool isUsed) { m_isUseDummyUUID = isUsed; }
+    /// The configured platform where the build asks for it, else the one that runs.
+    DEVICE_TYPE DummyPlatform() const;
+    bool IsUseDummyPlatform() const { return m_isUseDummyPlatform; }
+    DEVICE_TYPE DummyAssetBundlePlatform() const { return m_dummyAssetBundlePlatform; }
+    bool IsUseDummyAssetBundlePlatform() const { return m_isUseDummyAssetBundlePlatform; }
+    bool IsDisableSe() const { return m_isDisableSe; }
+    bool IsDisableBgm() const { return m_isDisableBgm; }
+    bool IsDisableSlide() const { return m_isDisableSlide; }
+    bool IsDisableTutorialSkipCheck() const { return m_isDisableTutorialSkipCheck; }
+    bool IsEnableTutorialMessageAutoClose() const { return m_isEnableTutorialMessageAutoClose; }
+    bool IsDisableAdv() const { return m_isDisableAdv; }
+    bool IsDisableFirstNotice() const { return m_isDisableFirstNotice; }
+    bool IsEnableRemocon() const { return m_isEnableRemocon; }
+    bool IsEnableBackKey() const { return m_isEnableBackKey; }
+    bool IsDebugMenuInvisible() const { return m_isDebugMenuInvisible; }
+
     KELM_FIELDS(m_server, m_assetBundleServer, m_dummyUUID, m_isUseDummyUUID, m_dummyPlatform,
                 m_isUseDummyPlatform, m_dummyAssetBundlePlatform, m_isUseDummyAssetBundlePlatform,
                 m_isDisableSe, m_isDisableBgm, m_isDisableSlide, m_isDisableTutorialSkipCheck,
@@ -66,55 +92,55 @@ void SetVersionData(VersionData data);
 void Clear();
 
 inline const string& DummyUUID() {
-    return Instance().m_dummyUUID;
+    return Instance().DummyUUID();
 }
 inline bool IsUseDummyUUID() {
-    return Instance().m_isUseDummyUUID;
+    return Instance().IsUseDummyUUID();
 }
 /// The test start screen's setting.
 inline void SetDummyUUID(string uuid) {
-    Instance().m_dummyUUID = std::move(uuid);
+    Instance().SetDummyUUID(std::move(uuid));
 }
 inline void SetIsUseDummyUUID(bool isUsed) {
-    Instance().m_isUseDummyUUID = isUsed;
+    Instance().SetIsUseDummyUUID(isUsed);
 }
 /// The platform that is reported: the configured one where the build asks for it, else the one that runs.
 DEVICE_TYPE DummyPlatform();
 inline bool IsUseDummyAssetBundlePlatform() {
-    return Instance().m_isUseDummyAssetBundlePlatform;
+    return Instance().IsUseDummyAssetBundlePlatform();
 }
 inline DEVICE_TYPE DummyAssetBundlePlatform() {
-    return Instance().m_dummyAssetBundlePlatform;
+    return Instance().DummyAssetBundlePlatform();
 }
 inline bool IsDisableSe() {
-    return Instance().m_isDisableSe;
+    return Instance().IsDisableSe();
 }
 inline bool IsDisableBgm() {
-    return Instance().m_isDisableBgm;
+    return Instance().IsDisableBgm();
 }
 inline bool IsDisableSlide() {
-    return Instance().m_isDisableSlide;
+    return Instance().IsDisableSlide();
 }
 inline bool IsDisableTutorialSkipCheck() {
-    return Instance().m_isDisableTutorialSkipCheck;
+    return Instance().IsDisableTutorialSkipCheck();
 }
 inline bool IsEnableTutorialMessageAutoClose() {
-    return Instance().m_isEnableTutorialMessageAutoClose;
+    return Instance().IsEnableTutorialMessageAutoClose();
 }
 inline bool IsDisableAdv() {
-    return Instance().m_isDisableAdv;
+    return Instance().IsDisableAdv();
 }
 inline bool IsDisableFirstNotice() {
-    return Instance().m_isDisableFirstNotice;
+    return Instance().IsDisableFirstNotice();
 }
 inline bool IsEnableRemocon() {
-    return Instance().m_isEnableRemocon;
+    return Instance().IsEnableRemocon();
 }
 inline bool IsEnableBackKey() {
-    return Instance().m_isEnableBackKey;
+    return Instance().IsEnableBackKey();
 }
 inline bool IsDebugMenuInvisible() {
-    return Instance().m_isDebugMenuInvisible;
+    return Instance().IsDebugMenuInvisible();
 }
 
 } // namespace ConfigManager

@@ -4,7 +4,6 @@
 #include "app/scene_loader.h"
 #include "app/services/crash_report_manager.h"
 #include "app/system_initializer.h"
-#include "app/web/account_pages.h"
 #include "app/web/web_view_dialog_ui.h"
 #include "core/kelm_utils.h"
 #include "core/settings/build_info.h"
@@ -79,7 +78,7 @@ void OnlineLoginTask::CheckFirstStart(Action<> next) {
     if (!IsNullOrWhiteSpace(savedId)) return next();
     m_policyCheckUI->Open(Weak(this, [this, next] {
         m_backupCheckUI->Open(Weak(this, [this, next](GameStartType type) {
-            type == GameStartType::CREATE ? next() : m_dataBackupTask2.Play(mCancel, next);
+            type == GameStartType::CREATE ? next() : m_dataBackupTask.Play(mCancel, next);
         }));
     }));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/system_initializer.h"
-#include "app/web/account_pages.h"
 #include "base/fields.h"
 #include "base/object.h"
 #include "base/ref.h"
 #include "net/result_code.h"
+#include "title/login/data_backup_task.h"
 
 namespace kelm {
 class UIButtonEvent;
@@ -45,7 +45,7 @@ private:
     Ref<BackupCheckUI> m_backupCheckUI;
     Ref<ProducerNameUI> m_producerNameUI;
     /// The transfer of the start choice; each play takes over to a new id.
-    DataBackupTask2 m_dataBackupTask2;
+    DataBackupTask2 m_dataBackupTask;
     /// The answer of this run's player-exists request.
     bool m_isExistPlayer = false;
     static inline bool m_isLoadingUUID = false;

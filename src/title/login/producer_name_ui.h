@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -13,7 +13,7 @@ class UIInputCustom;
 namespace kelm::title {
 
 /// Asks a new player's name. The rules for a name are the server's, so it stays open until it is closed.
-class ProducerNameUI : public Component {
+class ProducerNameUI : public CachableBehaviour {
 public:
     /// Calls back at each tap on the decide button, with the text as it was typed.
     void Open(Action<const string&> onDecided);
