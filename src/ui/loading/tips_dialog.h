@@ -5,6 +5,8 @@
 
 namespace kelm {
 
+class Widget;
+
 class Label;
 class Texture;
 class UIButtonEvent;
@@ -80,6 +82,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The overlay's root, shown while a tip plays.
+    Ref<Widget> m_baseUI;
     Ref<TextTipsUI> m_textTipsUI;
     Ref<ImageTipsUI> m_imageTipsUI;
     bool m_isInit = false;
@@ -87,7 +91,7 @@ private:
     /// layer, so it is held by its base; nothing here reads it.
     OptionalRef<CachableBehaviour> m_debugPanelUI;
 
-    KELM_FIELDS(m_textTipsUI, m_imageTipsUI, m_debugPanelUI)
+    KELM_FIELDS(m_baseUI, m_textTipsUI, m_imageTipsUI, m_debugPanelUI)
 };
 
 } // namespace kelm

@@ -87,6 +87,7 @@ public:
     }
 
     void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }
+    void OnChangedSelectedPageIndex() { m_pagesUI->OnChangedSelectedPageIndex(); }
 
 protected:
     /// However the window hides, its pictures go and the back key reaches the screen again: a hidden page
