@@ -799,6 +799,17 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOffOrTheViewDi
     EXPECT_FLOAT_EQ(View()->LocalPosition().y, place + 40) << "disabled";
 }
 
+TEST_F(StripTest, TheWheelMovesOnlyAListTallerThanItsView) {
+    for (const int limit : {3, 20}) {
+        EndlessScrollUI& strip = ShowStrip(8);
+        strip.Create(limit, {}, {});
+        const float before = View()->LocalPosition().y;
+        strip.Scroll(-1);
+        StepSeconds(1);
+        EXPECT_EQ(View()->LocalPosition().y != before, limit == 20) << limit << " rows";
+    }
+}
+
 TEST_F(StripTest, DisablingHidesTheBarAndEnablingLeavesItHidden) {
     Show(R"(<Object name="strip" with="StripHolder" strip.count="8">
               <Panel name="view" size="400 720" ScrollView.movement="Vertical" ScrollView.verticalBar="verticalBar">

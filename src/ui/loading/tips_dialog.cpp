@@ -49,7 +49,7 @@ void ImageTipsUI::Init() {
 void ImageTipsUI::SetDisp(const TipsMst& tip) {
     TipsListUI::SetDisp(tip);
     m_path = tip.TexturePath();
-    m_imageUI->Show(m_path);
+    m_imageUI->Show(m_loader, m_path);
 }
 
 void ImageTipsUI::Dispose() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/scene/cachable_behaviour.h"
 #include "ui/shared_instance.h"
 
@@ -60,10 +61,12 @@ protected:
 
 private:
     Ref<UILoadedImage> m_imageUI;
+    /// Where the layout gives one, the picture comes through it; else straight from its bundle.
+    OptionalRef<CachableTextureLoader> m_loader;
     /// Of the picture wanted last.
     string m_path;
 
-    KELM_MORE_FIELDS(TipsListUI, m_imageUI)
+    KELM_MORE_FIELDS(TipsListUI, m_imageUI, m_loader)
 };
 
 /// What the player reads while the game loads behind the fade: a tip, with or without a picture. Each of

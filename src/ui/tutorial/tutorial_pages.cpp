@@ -44,7 +44,8 @@ void TutorialPagesUI::OnChangedSelectedPageIndex() {
     m_closeButtonUI->SetActive(isLast && !isOnePage);
     m_onePageCloseButtonUI->SetActive(isLast && isOnePage);
     m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
-    m_imageUI->Show(m_paths[index]);
+    // Straight from the bundle, whatever cache lies above.
+    m_imageUI->Show(nullptr, m_paths[index]);
 }
 
 } // namespace kelm
