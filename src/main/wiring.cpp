@@ -324,7 +324,7 @@ void WireNetwork() {
         ErrorLogManager::OnReceiveLogMessage(message, stackTrace, LogLevel::Error);
     };
     ServerErrors::Raised += LocalErrorDialogScene::OnServerError;
-    UIWebView::IsErrorDialogOpen = LocalErrorDialogScene::IsOpen;
+    IWebViewExtensions::IsErrorDialogOpen = LocalErrorDialogScene::IsOpen;
 }
 
 void WireDialogs() {

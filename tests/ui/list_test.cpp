@@ -710,17 +710,18 @@ TEST_F(StripTest, TheLimitIsAtLeastTwoRowsCountedDownwardsOrRightwards) {
 }
 
 TEST_F(StripTest, ThePoolIsNamedInOrderAndCompletesWithinTheCall) {
-    EXPECT_EQ(std::vector({EndlessScrollUI::IndexToName(0), EndlessScrollUI::IndexToName(9999),
-                           EndlessScrollUI::IndexToName(10000)}),
-              std::vector<string>({"-0000", "-9999", "-10000"}));
+    EXPECT_EQ(std::vector({EndlessScrollUI::IndexToName(0), EndlessScrollUI::IndexToName(1),
+                           EndlessScrollUI::IndexToName(9999), EndlessScrollUI::IndexToName(10000),
+                           EndlessScrollUI::IndexToName(12345), EndlessScrollUI::IndexToName(-5)}),
+              std::vector<string>({"-0000", "-0001", "-9999", "-10000", "-12345", "0005"}));
 
     EndlessScrollUI& strip = ShowStrip(8);
     std::vector<string> heard;
     bool creatingWhileBuilt = true;
     strip.Create(
         3,
-        [&](const Ref<SceneObject>& row, int index) {
-            heard.push_back(fmt::format("{} {}", row->Name(), index));
+        [&](const EndlessScrollUI::OnCreateData& row) {
+            heard.push_back(fmt::format("{} {}", row.mSceneObject->Name(), row.mIndex));
         },
         {},
         [&] {
@@ -747,8 +748,8 @@ TEST_F(StripTest, ThePoolIsNamedInOrderAndCompletesWithinTheCall) {
 TEST_F(StripTest, APoolOfOneRowAlwaysShowsItsFirstPlace) {
     EndlessScrollUI& strip = ShowStrip(1);
     std::vector<std::pair<int, int>> reports;
-    strip.Create(5, {}, [&](const Ref<SceneObject>&, int poolIndex, int row) {
-        reports.emplace_back(poolIndex, row);
+    strip.Create(5, {}, [&](const EndlessScrollUI::OnInitializeItemData& row) {
+        reports.emplace_back(row.mWrapIndex, row.mRealIndex);
     });
     strip.ResetPosition(); // a single row is left where it is by the build
     strip.MoveRelativeY(250);
@@ -774,7 +775,7 @@ TEST_F(StripTest, AMoveByRowsStopsThreeRowsPastWhatThePoolCovers) {
     }
 }
 
-TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
+TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOffOrTheViewDisabled) {
     for (const bool isResetClip : {true, false}) {
         EndlessScrollUI& strip = ShowStrip(8);
         strip.Create(20, {}, {});
@@ -789,6 +790,46 @@ TEST_F(StripTest, AResetPutsTheViewBackWhereItWasFoundUnlessThatIsOff) {
         EXPECT_EQ(View()->ClipOffset(), clip) << isResetClip;
         EXPECT_FLOAT_EQ(root->LocalPosition().y, 100) << isResetClip;
     }
+    EndlessScrollUI& strip = ShowStrip(8);
+    strip.Create(20, {}, {});
+    const float place = View()->LocalPosition().y;
+    View()->SetLocalPositionY(place + 40);
+    strip.SetEnabled(false);
+    strip.ResetClip();
+    EXPECT_FLOAT_EQ(View()->LocalPosition().y, place + 40) << "disabled";
+}
+
+TEST_F(StripTest, TheWheelMovesOnlyAListTallerThanItsView) {
+    for (const int limit : {3, 20}) {
+        EndlessScrollUI& strip = ShowStrip(8);
+        strip.Create(limit, {}, {});
+        const float before = View()->LocalPosition().y;
+        strip.Scroll(-1);
+        StepSeconds(1);
+        EXPECT_EQ(View()->LocalPosition().y != before, limit == 20) << limit << " rows";
+    }
+}
+
+TEST_F(StripTest, DisablingHidesTheBarAndEnablingLeavesItHidden) {
+    Show(R"(<Object name="strip" with="StripHolder" strip.count="8">
+              <Panel name="view" size="400 720" ScrollView.movement="Vertical" ScrollView.verticalBar="verticalBar">
+                <WrapContent name="wrap" itemSize="120" with="UIScrollBounds"/>
+              </Panel>
+              <VerticalBar height="720"/>
+              <Widget name="ScrollItem" size="380 110"/>
+            </Object>)");
+    EndlessScrollUI& strip = Get<StripHolder>("strip")->strip;
+    strip.SetDefaultSceneObject(Get<Transform>("strip")->GetSceneObject());
+    strip.Create(20, {}, {});
+    const Ref<ScrollBar> bar = Get<ScrollView>("view")->GetScrollBar();
+    ASSERT_TRUE(bar);
+    bar->SetAlpha(1);
+    strip.SetEnabled(false);
+    EXPECT_FALSE(strip.IsEnable());
+    EXPECT_EQ(bar->GetComponent<Widget>()->Alpha(), 0);
+    strip.SetEnabled(true);
+    EXPECT_TRUE(strip.IsEnable());
+    EXPECT_EQ(bar->GetComponent<Widget>()->Alpha(), 0);
 }
 
 // Only the momentum goes: a list gliding back into its view goes on gliding.

@@ -7,6 +7,7 @@
 #include "platform/widgets/picture.h"
 #include "protocol/messages/album.h"
 #include "support/consts.h"
+#include "ui/images/loaded_image.h"
 #include "ui/kit_test.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
@@ -23,7 +24,7 @@ namespace {
 using TipsTest = KitTest;
 
 constexpr const char* OVERLAY = R"(
-    <Widget name="overlay" size="1024 576" with="Collider TipsDialogUI">
+    <Widget name="overlay" size="1024 576" with="Collider TipsDialogUI" baseUI=".">
       <Widget name="textTipsUI" size="400 200" with="Collider UIButtonEvent TextTipsUI" buttonUI=".">
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
       </Widget>
@@ -129,6 +130,16 @@ TEST_F(TipsTest, TheTopicOverlayShowsTheLatestTopicWhileItIsUp) {
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("stopped"));
     EXPECT_FALSE(base->IsActiveSelf());
     EXPECT_FALSE(picture->GetTexture());
+}
+
+// The loader reports the failure; the picture's place keeps turning its spinner rather than show nothing.
+TEST_F(TipsTest, APictureThatCannotBeLoadedKeepsItsSpinner) {
+    Show(R"(<LoadedImage width="160" height="90"/>)");
+    const Ref<UILoadedImage> image = Get<UILoadedImage>("imageUI");
+    image->Show("Textures/Tips/none.png");
+    StepSeconds(1);
+    EXPECT_TRUE(Get<Transform>("loadingIconUI")->IsActiveSelf());
+    EXPECT_FALSE(image->ImageUI()->GetTexture());
 }
 
 /// The loading overlay over the tips overlay above. Every topic is in the album already, so none is sent to

@@ -707,5 +707,23 @@ TEST_F(SimpleTutorialTest, OnePageHasOnlyItsOwnCloseAndMorePagesTurnToTheClose) 
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(SimpleTutorialTest, ClosingAsksUnderItsTitleAndOnlyOKCloses) {
+    Show(R"(<SimpleTutorial keyword="gacha" pages="1"/><OkCancelDialogUI/>)");
+    const Ref<SimpleTutorialUI> tutorial = Get<SimpleTutorialUI>("simpleTutorialUI");
+    tutorial->Open("Gacha", Note("closed"));
+    StepSeconds(0.5f);
+    for (const char* answer : {"Cancel", "OK"}) {
+        TapObject("onePageCloseButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Gacha", "Close this guide?"})) << answer;
+        TapText(answer);
+        StepSeconds(0.5f);
+        EXPECT_EQ(TakeHeard(),
+                  string_view(answer) == "OK" ? std::vector<string>{"closed"} : std::vector<string>{})
+            << answer;
+    }
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains("Close this guide?")));
+}
+
 } // namespace
 } // namespace kelm

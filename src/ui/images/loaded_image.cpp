@@ -47,8 +47,9 @@ void UILoadedImage::Show(const Ref<CachableTextureLoader>& cache, const string& 
         Weak(this, [=, this] { return m_path == path && (!condition || condition()); });
     const Action<Ptr<Texture>> arrive = Weak(this, &UILoadedImage::Arrive);
     if (cache) return cache->Load(this, path, isWanted, arrive);
+    // A picture that fails keeps its spinner; the loader reports the failure.
     Loader::Load<Texture>(this, path, [=](const Ptr<Texture>& texture) {
-        if (isWanted()) arrive(texture);
+        if (texture && isWanted()) arrive(texture);
     });
 }
 

@@ -7,14 +7,13 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/screen_size.h"
 #include "userdata/managers/mng_player_data.h"
 
 namespace kelm {
 namespace {
 
 constexpr float MARGIN = 12;
-
-kelm::List<Ref<UIWebView>> views;
 
 /// By `WebPage::BlockKind`.
 constexpr struct {
@@ -27,9 +26,20 @@ constexpr struct {
 
 KELM_COMPONENT(UIWebView)
 
-WebViewUI::WebViewUI(const Ref<SceneObject>& uiWidget) : m_uiWidget(uiWidget) {
+void WebPageView::SetVisibility(bool isVisible) {
+    if (m_page) m_page->SetActive(isVisible);
+}
+
+WebViewUI::WebViewUI(const Ref<Widget>& uiWidget, const Ref<SceneObject>& page)
+    : m_uiWidget(uiWidget), m_webView(page) {
     Resize();
-    m_webView.OnOutsideLink = [this](const string& link) { Device::OpenUrl(ReplaceQueryParam(link)); };
+    m_webView.Loader().OnOutsideLink = [this](const string& link) {
+        Device::OpenUrl(ReplaceQueryParam(link));
+    };
+}
+
+void WebViewUI::Resize() {
+    if (m_uiWidget) IWebViewExtensions::SetMarginsFromWidget(m_webView, m_uiWidget, ScreenSize::DEFAULT_SIZE);
 }
 
 void WebViewUI::LoadAtFileName(const string& fileName) {
@@ -39,27 +49,27 @@ void WebViewUI::LoadAtFileName(const string& fileName) {
 void WebViewUI::LoadAtUrl(const string& url) {
     Resize();
     // Each page starts without the last one's network-error text.
-    m_webView.NetworkErrorText = "";
-    m_webView.LoadUrl(ReplaceQueryParam(url));
+    m_webView.Loader().NetworkErrorText = "";
+    m_webView.Loader().LoadUrl(ReplaceQueryParam(url));
     m_url = url;
 }
 
 void WebViewUI::PostAtUrl(const string& url, const string& postData) {
     Resize();
-    m_webView.NetworkErrorText = "";
-    m_webView.PostUrl(ReplaceQueryParam(url), postData);
+    m_webView.Loader().NetworkErrorText = "";
+    m_webView.Loader().PostUrl(ReplaceQueryParam(url), postData);
     m_url = url;
 }
 
 void WebViewUI::LoadHTML(const string& baseUrl, string_view html) {
     Resize();
-    m_webView.LoadHtml(baseUrl, html);
+    m_webView.Loader().LoadHtml(baseUrl, html);
     m_url = baseUrl;
 }
 
 void WebViewUI::SetVisibility(bool isVisible) {
     Resize();
-    m_uiWidget->SetActive(isVisible && !UIWebView::IsErrorDialogOpen());
+    IWebViewExtensions::SafeSetVisibility(m_webView, isVisible);
 }
 
 string WebViewUI::ReplaceQueryParam(const string& url) {
@@ -70,36 +80,78 @@ string WebViewUI::ReplaceQueryParam(const string& url) {
     return Replace(url, *m_platformKeyword, std::to_string(MngPlayerData::UserId()));
 }
 
+void UIWebView::Init() {
+    if (m_isInit) return;
+    m_isInit = true;
+    const Ref<ScrollView> view = m_page->GetComponentInParent<ScrollView>();
+    m_webViewUI = std::make_unique<WebViewUI>(view->GetPanel(), m_page);
+    // The page is drawn into the widget, so the view's changes are shown here.
+    m_webViewUI->WebView().Loader().OnChanged = Weak(this, &UIWebView::ShowPage);
+    SetActive(false);
+}
+
 void UIWebView::SetActive(bool isActive) {
-    m_isShown = isActive && !IsErrorDialogOpen();
-    if (m_webViewUI) return m_webViewUI->SetVisibility(isActive);
-    SceneNode::SetActive(m_isShown);
+    Init();
+    m_webViewUI->SetVisibility(isActive);
+    SceneNode::SetActive(isActive);
+}
+
+void UIWebView::LoadAtFileName(const string& fileName) {
+    Init();
+    m_webViewUI->LoadAtFileName(fileName);
+}
+
+void UIWebView::LoadURL(const string& url) {
+    Init();
+    m_webViewUI->LoadAtUrl(url);
+}
+
+void UIWebView::PostURL(const string& url, const string& postData) {
+    Init();
+    m_webViewUI->PostAtUrl(url, postData);
+}
+
+void UIWebView::LoadHTML(const string& baseUrl, string_view html) {
+    Init();
+    m_webViewUI->LoadHTML(baseUrl, html);
+}
+
+const string& UIWebView::Url() {
+    Init();
+    return m_webViewUI->Url();
+}
+
+void UIWebView::SetNetworkErrorText(string text) {
+    Init();
+    m_webViewUI->WebView().Loader().NetworkErrorText = std::move(text);
+}
+
+IWebView& UIWebView::WebView() {
+    Init();
+    return m_webViewUI->WebView();
 }
 
 const kelm::List<Ref<UIWebView>>& UIWebView::List() {
-    std::erase_if(views, [](const Ref<UIWebView>& view) { return !view; });
-    return views;
+    std::erase_if(m_list, [](const Ref<UIWebView>& view) { return !view; });
+    return m_list;
 }
 
 void UIWebView::Clear() {
-    views.clear();
+    m_list.clear();
 }
 
 void UIWebView::OnCreate() {
-    m_webViewUI = std::make_unique<WebViewUI>(GetSceneObject());
-    // The page is drawn into the widget, so the view's changes are shown here.
-    m_webViewUI->WebView().OnChanged = Weak(this, &UIWebView::ShowPage);
-    SetActive(m_isShown);
-    views.push_back(this);
+    Init();
+    m_list.push_back(this);
 }
 
 void UIWebView::OnDestroy() {
-    std::erase(views, Ref(this));
+    std::erase(m_list, Ref(this));
 }
 
 string UIWebView::ReplaceQueryParam(const string& url) {
     // A view of no widget, which only replaces.
-    return WebViewUI(nullptr).ReplaceQueryParam(url);
+    return WebViewUI(nullptr, nullptr).ReplaceQueryParam(url);
 }
 
 void UIWebView::ShowPage() {
@@ -107,7 +159,7 @@ void UIWebView::ShowPage() {
     const Ref<ScrollView> view = m_page->GetComponentInParent<ScrollView>();
     const float width = view->GetPanel()->Size().x - 2 * MARGIN;
     float y = 0;
-    for (const WebPage::Block& block : m_webViewUI->WebView().Page().Blocks) {
+    for (const WebPage::Block& block : m_webViewUI->WebView().Loader().Page().Blocks) {
         const auto& look = BLOCK_LOOKS[static_cast<int>(block.Kind)];
         const Ref<Label> label = SceneObject::Create("block", m_page)->AddComponent<Label>();
         label->SetStyle(look.style);
@@ -121,13 +173,15 @@ void UIWebView::ShowPage() {
         label->AddComponent<Collider>();
         const Ref<UIButtonEvent> link = label->AddComponent<UIButtonEvent>();
         link->SetIgnoreConnect(true);
-        link->mReleased = Weak(this, [this, url = block.Url] { m_webViewUI->WebView().FollowLink(url); });
+        link->mReleased =
+            Weak(this, [this, url = block.Url] { m_webViewUI->WebView().Loader().FollowLink(url); });
     }
     view->ResetPosition();
 }
 
 void KelmUtils::InvisibleWebViewAll() {
-    for (const Ref<UIWebView>& view : UIWebView::List()) view->SetActive(false);
+    for (const Ref<UIWebView>& view : UIWebView::List())
+        IWebViewExtensions::SafeSetVisibility(view->WebView(), false);
 }
 
 } // namespace kelm

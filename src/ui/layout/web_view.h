@@ -4,14 +4,35 @@
 
 #include "core/scene/cachable_behaviour.h"
 #include "platform/net/web_page.h"
+#include "ui/layout/web_view_extensions.h"
 
 namespace kelm {
 
-/// The page laid over a widget's rectangle: it loads pages into the widget's web view and hands the links
-/// that leave the page's site to the device's browser. It lives as long as its widget.
+/// A web page drawn as text and links into the object `page`, which lies inside the rectangle that the
+/// margins describe; showing and hiding the view shows and hides that object.
+class WebPageView : public IWebView {
+public:
+    explicit WebPageView(Ref<SceneObject> page) : m_page(std::move(page)) {}
+
+    using IWebView::SetMargins;
+    void SetMargins(const WebViewMargins& margins) override { m_margins = margins; }
+    void SetVisibility(bool isVisible) override;
+
+    const WebViewMargins& Margins() const { return m_margins; }
+    WebPageLoader& Loader() { return m_loader; }
+
+private:
+    Ref<SceneObject> m_page;
+    WebPageLoader m_loader;
+    WebViewMargins m_margins;
+};
+
+/// The page laid over a widget's rectangle: it loads pages into its web view and hands the links that leave
+/// the page's site to the device's browser. It lives as long as its widget.
 class WebViewUI {
 public:
-    explicit WebViewUI(const Ref<SceneObject>& uiWidget);
+    /// The view draws into `page`, which lies in `uiWidget`.
+    WebViewUI(const Ref<Widget>& uiWidget, const Ref<SceneObject>& page);
 
     /// The address last loaded, as it was given.
     const string& Url() const { return m_url; }
@@ -22,17 +43,17 @@ public:
     void LoadHTML(const string& baseUrl, string_view html);
     /// Showing shows only while no error dialog is open.
     void SetVisibility(bool isVisible);
-    /// The page takes the widget's rectangle, which it is drawn into, so there is nothing to lay over.
-    void Resize() {}
+    /// Sets the view's margins so that it covers the widget on the current screen.
+    void Resize();
     /// In an address with a query, every "&user_id" stands for the player's user id; any other address is
     /// kept.
     string ReplaceQueryParam(const string& url);
 
-    WebPageLoader& WebView() { return m_webView; }
+    WebPageView& WebView() { return m_webView; }
 
 private:
-    Ref<SceneObject> m_uiWidget;
-    WebPageLoader m_webView;
+    Ref<Widget> m_uiWidget;
+    WebPageView m_webView;
     optional<string> m_queryKeyword;
     optional<string> m_platformKeyword;
     string m_url;
@@ -43,20 +64,22 @@ private:
 /// goes through `ReplaceQueryParam` first.
 class UIWebView : public CachableBehaviour {
 public:
-    /// Hiding always hides; showing shows only while no error dialog is open, and hides otherwise.
+    /// Once: makes the wrapper over the scroll area's panel, and hides.
+    void Init();
+    /// Shows or hides the object, and the page in it; the page shows only while no error dialog is open.
     void SetActive(bool isActive);
-    /// Whether an error dialog is open, which no page may cover.
-    static inline Func<bool()> IsErrorDialogOpen = [] { return false; };
 
     /// A page of the game's own web site.
-    void LoadAtFileName(const string& fileName) { m_webViewUI->LoadAtFileName(fileName); }
-    void LoadURL(const string& url) { m_webViewUI->LoadAtUrl(url); }
-    void PostURL(const string& url, const string& postData) { m_webViewUI->PostAtUrl(url, postData); }
-    void LoadHTML(const string& baseUrl, string_view html) { m_webViewUI->LoadHTML(baseUrl, html); }
+    void LoadAtFileName(const string& fileName);
+    void LoadURL(const string& url);
+    void PostURL(const string& url, const string& postData);
+    void LoadHTML(const string& baseUrl, string_view html);
     /// The address last asked for, as it was given.
-    const string& Url() const { return m_webViewUI->Url(); }
+    const string& Url();
     /// Shown in place of a page that cannot be loaded.
-    void SetNetworkErrorText(string text) { m_webViewUI->WebView().NetworkErrorText = std::move(text); }
+    void SetNetworkErrorText(string text);
+    /// The view that the page is drawn in.
+    IWebView& WebView();
 
     /// In an address with a query, every "&user_id" stands for the player's user id; any other address is
     /// kept.
@@ -76,13 +99,14 @@ private:
 
     Ref<SceneObject> m_page;
     std::unique_ptr<WebViewUI> m_webViewUI;
-    bool m_isShown = false;
+    bool m_isInit = false;
+    static inline kelm::List<Ref<UIWebView>> m_list;
 
     KELM_FIELDS(m_page)
 };
 
 namespace KelmUtils {
-/// Hides every page, for an error dialog.
+/// Hides the page of every view, for an error dialog; the views' objects stay as they are.
 void InvisibleWebViewAll();
 } // namespace KelmUtils
 

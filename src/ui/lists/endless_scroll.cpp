@@ -35,28 +35,28 @@ Ref<kelm::SceneObject> EndlessScrollUI::ScrollItemObj() {
     return m_scrollItemObj;
 }
 
-Ref<ScrollView> EndlessScrollUI::GetScrollView() const {
+Ref<ScrollView> EndlessScrollUI::UIScrollView() const {
     if (!m_uiScrollView && m_sceneObject)
         m_uiScrollView = m_sceneObject->GetComponentInChildren<ScrollView>(true);
     return m_uiScrollView;
 }
 
-Ref<WrapContent> EndlessScrollUI::GetWrapContent() const {
+Ref<WrapContent> EndlessScrollUI::UIWrapContent() const {
     if (!m_uiWrapContent && m_sceneObject)
         m_uiWrapContent = m_sceneObject->GetComponentInChildren<WrapContent>(true);
     return m_uiWrapContent;
 }
 
 Ref<kelm::UIScrollBounds> EndlessScrollUI::UIScrollBounds() const {
-    if (!m_uiScrollBounds && GetWrapContent())
-        m_uiScrollBounds = GetWrapContent()->GetComponent<kelm::UIScrollBounds>();
+    if (!m_uiScrollBounds && UIWrapContent())
+        m_uiScrollBounds = UIWrapContent()->GetComponent<kelm::UIScrollBounds>();
     return m_uiScrollBounds;
 }
 
 void EndlessScrollUI::Init() {
     if (m_isInit || !m_sceneObject) return;
     const Ref<kelm::SceneObject> original = ScrollItemObj();
-    const Ref<ScrollView> view = GetScrollView();
+    const Ref<ScrollView> view = UIScrollView();
     const Ref<Panel> panel = view ? view->GetPanel() : nullptr;
     if (!original || !panel) return;
     m_isInit = true;
@@ -77,11 +77,13 @@ void EndlessScrollUI::SetLimit(int limit) {
 }
 
 void EndlessScrollUI::SetRangeLimit(int limit) {
-    UIWrapContentExt::SetRangeLimit(*GetWrapContent(), limit, GetScrollView()->GetMovement());
+    UIWrapContentExt::SetRangeLimit(*UIWrapContent(), limit, UIScrollView()->GetMovement());
 }
 
 string EndlessScrollUI::IndexToName(int index) {
-    return fmt::format("-{:04}", index);
+    if (index == 0) return "-0000";
+    const i64 negated = -static_cast<i64>(index);
+    return negated < 0 ? fmt::format("-{:04}", -negated) : fmt::format("{:04}", negated);
 }
 
 void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeItem onInitializeItem,
@@ -105,7 +107,7 @@ void EndlessScrollUI::Create(int limit, const OnCreate& onCreate, OnInitializeIt
         ResetCurrentMomentum();
         ResetPosition();
     }
-    GetScrollView()->ResetPosition();
+    UIScrollView()->ResetPosition();
     bounds->SetIsArrowActive(true);
     if (onCompleted) onCompleted();
 }
@@ -114,14 +116,14 @@ void EndlessScrollUI::Create(const OnCreate& onCreate) {
     Init();
     const Ref<kelm::SceneObject> original = ScrollItemObj();
     original->SetActive(true);
-    const Ref<kelm::SceneObject> parent = GetWrapContent()->GetSceneObject();
+    const Ref<kelm::SceneObject> parent = UIWrapContent()->GetSceneObject();
     for (int index = 0, count = std::min(m_count, m_limit); index < count; ++index) {
         const Ref<kelm::SceneObject> row = Instantiate(original, parent);
         row->SetName(original->Name());
         row->SetPosition(Vec3(0));
         row->SetLocalScale(Vec3(1));
         row->SetName(IndexToName(index));
-        if (onCreate) onCreate(row, index);
+        if (onCreate) onCreate({row, index});
         m_list.push_back(row);
     }
     original->SetActive(false);
@@ -129,11 +131,11 @@ void EndlessScrollUI::Create(const OnCreate& onCreate) {
 
 void EndlessScrollUI::SetOnInitializeItem(OnInitializeItem onInitializeItem) {
     Init();
-    if (!onInitializeItem) return void(GetWrapContent()->onInitializeItem = {});
-    GetWrapContent()->onInitializeItem = [isSingle = m_count == 1, onInitializeItem](
-                                             const Ref<kelm::SceneObject>& row, int poolIndex, int index) {
-        if (isSingle) return onInitializeItem(row, 0, 0);
-        onInitializeItem(row, std::abs(poolIndex), std::abs(index));
+    if (!onInitializeItem) return void(UIWrapContent()->onInitializeItem = {});
+    UIWrapContent()->onInitializeItem = [isSingle = m_count == 1, onInitializeItem](
+                                            const Ref<kelm::SceneObject>& row, int poolIndex, int index) {
+        if (isSingle) return onInitializeItem({row, 0, 0});
+        onInitializeItem({row, std::abs(poolIndex), std::abs(index)});
     };
 }
 
@@ -145,12 +147,12 @@ void EndlessScrollUI::ResetName() {
 
 void EndlessScrollUI::Scroll(float delta) {
     Init();
-    if (GetScrollView()->ShouldMoveVertically()) GetScrollView()->Scroll(delta);
+    if (UIScrollView()->ShouldMoveVertically()) UIScrollView()->Scroll(delta);
 }
 
 void EndlessScrollUI::SetClipOffsetX(float x) {
     Init();
-    const Ref<ScrollView> view = GetScrollView();
+    const Ref<ScrollView> view = UIScrollView();
     view->SetLocalPositionX(-x);
     view->GetPanel()->SetClipOffset({x, view->GetPanel()->ClipOffset().y});
 }
@@ -164,7 +166,7 @@ void EndlessScrollUI::Clear(const Action<>& onComplete) {
             row->SetParent(nullptr);
             row->Destroy();
         }
-        GetWrapContent()->ClearChildren();
+        UIWrapContent()->ClearChildren();
     }
     if (onComplete) onComplete();
 }
@@ -173,13 +175,13 @@ void EndlessScrollUI::ResetPosition() {
     Init();
     ResetClip();
     ResetName();
-    GetWrapContent()->SortByName();
-    GetScrollView()->ResetPosition();
+    UIWrapContent()->SortByName();
+    UIScrollView()->ResetPosition();
     ResetCurrentMomentum();
 }
 
 void EndlessScrollUI::ResetClip() {
-    const Ref<ScrollView> view = GetScrollView();
+    const Ref<ScrollView> view = UIScrollView();
     if (!m_isResetClip || !view->IsEnabled()) return;
     const Ref<Panel> panel = view->GetPanel();
     const Vec2 offset = panel->ClipOffset();
@@ -202,19 +204,19 @@ void EndlessScrollUI::ResetClip() {
 void EndlessScrollUI::MoveRelativeYFromIndex(int index) {
     Init();
     // Rows that all fit in the view cannot be dragged back into it, so they stay at their start.
-    if (!GetScrollView()->ShouldMoveVertically()) return;
+    if (!UIScrollView()->ShouldMoveVertically()) return;
     const int rows = std::min(index, m_limit - m_count + 3);
-    MoveRelativeY(static_cast<float>(rows) * GetWrapContent()->ItemSize());
+    MoveRelativeY(static_cast<float>(rows) * UIWrapContent()->ItemSize());
 }
 
 bool EndlessScrollUI::IsEnable() {
     Init();
-    return GetScrollView()->IsEnabled();
+    return UIScrollView()->IsEnabled();
 }
 
 void EndlessScrollUI::SetAlpha(float alpha) {
     Init();
-    GetScrollView()->GetPanel()->SetAlpha(alpha);
+    UIScrollView()->GetPanel()->SetAlpha(alpha);
 }
 
 void EndlessScrollUI::SetActive(bool isActive) {
@@ -224,22 +226,22 @@ void EndlessScrollUI::SetActive(bool isActive) {
 
 void EndlessScrollUI::MoveRelative(Vec2 offset) {
     Init();
-    GetScrollView()->MoveRelative(offset);
+    UIScrollView()->MoveRelative(offset);
 }
 
 void EndlessScrollUI::MoveAbsolute(Vec2 offset) {
     Init();
-    GetScrollView()->MoveAbsolute(offset);
+    UIScrollView()->MoveAbsolute(offset);
 }
 
 void EndlessScrollUI::ResetCurrentMomentum() {
     Init();
-    GetScrollView()->StopMomentum();
+    UIScrollView()->StopMomentum();
 }
 
 void EndlessScrollUI::SetEnabled(bool enabled) {
     Init();
-    const Ref<ScrollView> view = GetScrollView();
+    const Ref<ScrollView> view = UIScrollView();
     view->SetEnabled(enabled);
     // The bar comes back with the next move.
     if (const Ref<ScrollBar> bar = view->GetScrollBar(); bar && !enabled) bar->SetAlpha(0);

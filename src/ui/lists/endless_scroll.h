@@ -15,16 +15,26 @@ class UIScrollBounds;
 /// (The class has members named `SceneObject` and `UIScrollBounds`, so it spells those types in full.)
 class EndlessScrollUI {
 public:
-    /// The row's object and its place in the pool.
-    using OnCreate = Action<Ref<kelm::SceneObject>, int>;
-    /// The same, and the row of data that it is to show, counted from 0.
-    using OnInitializeItem = Action<Ref<kelm::SceneObject>, int, int>;
+    /// A row just built: its object and its place in the pool, from 0.
+    struct OnCreateData {
+        Ref<kelm::SceneObject> mSceneObject;
+        int mIndex = 0;
+    };
+    using OnCreate = Action<OnCreateData>;
+    /// A row filled again: its object, its place in the pool and the row of data that it is to show, both
+    /// counted from 0.
+    struct OnInitializeItemData {
+        Ref<kelm::SceneObject> mSceneObject;
+        int mWrapIndex = 0;
+        int mRealIndex = 0;
+    };
+    using OnInitializeItem = Action<OnInitializeItemData>;
 
     /// For an owner that gives the root in code. One that the layout has set stays.
     void SetDefaultSceneObject(const Ref<kelm::SceneObject>& root);
     /// The first below the root, inactive ones too; each is kept once found.
-    Ref<ScrollView> GetScrollView() const;
-    Ref<WrapContent> GetWrapContent() const;
+    Ref<ScrollView> UIScrollView() const;
+    Ref<WrapContent> UIWrapContent() const;
     /// Kept once found.
     Ref<kelm::SceneObject> ScrollItemObj();
 
@@ -39,7 +49,7 @@ public:
 
     /// The most rows that are ever built, as the layout gives it.
     int Count() const { return m_count; }
-    /// The rows of data; never below 2.
+    /// The rows of data; never below 2 once set.
     int Limit() const { return m_limit; }
     void SetLimit(int limit);
     /// The wrap content's range, for so many rows along the view's axis; a view that moves freely keeps its
@@ -93,7 +103,8 @@ public:
     void SetAlpha(float alpha);
     void SetActive(bool isActive);
 
-    /// Names that sort in the pool's order.
+    /// Names that sort in the pool's order: "-0000", "-0001", ... "-12345", each the index negated in at
+    /// least four digits.
     static string IndexToName(int index);
 
     Ref<kelm::SceneObject> SceneObject() const { return m_sceneObject; }
@@ -107,7 +118,7 @@ private:
 
     /// The rows built, in the pool's order.
     List<Ref<kelm::SceneObject>> m_list;
-    int m_limit = 2;
+    int m_limit = 0;
     bool m_isInit = false;
     bool m_isResetClip = true;
     /// Found at first use.

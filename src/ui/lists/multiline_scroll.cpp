@@ -112,12 +112,12 @@ void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitiali
     const int rows = lines == 1 ? limit : (limit + lines - 1) / lines;
     Strip().Create(
         rows,
-        [this, lines, limit](const Ref<SceneObject>& row, int poolIndex) {
-            BuildRow(row, poolIndex, lines, limit);
+        [this, lines, limit](const EndlessScrollUI::OnCreateData& data) {
+            BuildRow(data.mSceneObject, data.mIndex, lines, limit);
         },
         Weak(this,
-             [this, lines, limit, onInitializeItem](const Ref<SceneObject>&, int poolIndex, int row) {
-                 FillRow(poolIndex, row, lines, limit, onInitializeItem);
+             [this, lines, limit, onInitializeItem](const EndlessScrollUI::OnInitializeItemData& data) {
+                 FillRow(data.mWrapIndex, data.mRealIndex, lines, limit, onInitializeItem);
              }),
         onCompleted);
 }

@@ -123,8 +123,8 @@ public:
     void SetAlpha(float alpha) override { Strip().SetAlpha(alpha); }
     /// Shows or hides the strip's object.
     void SetActive(bool isActive) override { Strip().SetActive(isActive); }
-    Ref<ScrollView> UIScrollView() { return Strip().GetScrollView(); }
-    Ref<WrapContent> UIWrapContent() { return Strip().GetWrapContent(); }
+    Ref<ScrollView> UIScrollView() { return Strip().UIScrollView(); }
+    Ref<WrapContent> UIWrapContent() { return Strip().UIWrapContent(); }
 
 protected:
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it

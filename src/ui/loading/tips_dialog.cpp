@@ -49,7 +49,7 @@ void ImageTipsUI::Init() {
 void ImageTipsUI::SetDisp(const TipsMst& tip) {
     TipsListUI::SetDisp(tip);
     m_path = tip.TexturePath();
-    m_imageUI->Show(m_path);
+    m_imageUI->Show(m_loader, m_path);
 }
 
 void ImageTipsUI::Dispose() {
@@ -76,7 +76,7 @@ void TipsDialogUI::Play(const Action<>& onCompleted) {
 void TipsDialogUI::PlayImpl(bool isTextOnly, const Action<>& onCompleted) {
     if (const Ref<TipsDialogUI> overlay = Instance()) {
         overlay->m_isInit = true;
-        overlay->SetActive(true);
+        overlay->m_baseUI->SetActive(true);
         overlay->m_textTipsUI->SetActive(isTextOnly);
         overlay->m_imageTipsUI->SetActive(!isTextOnly);
         isTextOnly ? overlay->m_textTipsUI->Play() : overlay->m_imageTipsUI->Play();
@@ -86,7 +86,7 @@ void TipsDialogUI::PlayImpl(bool isTextOnly, const Action<>& onCompleted) {
 
 void TipsDialogUI::Stop(const Action<>& onCompleted) {
     if (const Ref<TipsDialogUI> overlay = Instance()) {
-        overlay->SetActive(false);
+        overlay->m_baseUI->SetActive(false);
         overlay->m_imageTipsUI->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "content/bundles/cachable_texture_loader.h"
 #include "core/scene/cachable_behaviour.h"
 #include "ui/shared_instance.h"
 
 namespace kelm {
+
+class Widget;
 
 class Label;
 class Texture;
@@ -58,10 +61,12 @@ protected:
 
 private:
     Ref<UILoadedImage> m_imageUI;
+    /// Where the layout gives one, the picture comes through it; else straight from its bundle.
+    OptionalRef<CachableTextureLoader> m_loader;
     /// Of the picture wanted last.
     string m_path;
 
-    KELM_MORE_FIELDS(TipsListUI, m_imageUI)
+    KELM_MORE_FIELDS(TipsListUI, m_imageUI, m_loader)
 };
 
 /// What the player reads while the game loads behind the fade: a tip, with or without a picture. Each of
@@ -80,6 +85,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// The overlay's root, shown while a tip plays.
+    Ref<Widget> m_baseUI;
     Ref<TextTipsUI> m_textTipsUI;
     Ref<ImageTipsUI> m_imageTipsUI;
     bool m_isInit = false;
@@ -87,7 +94,7 @@ private:
     /// layer, so it is held by its base; nothing here reads it.
     OptionalRef<CachableBehaviour> m_debugPanelUI;
 
-    KELM_FIELDS(m_textTipsUI, m_imageTipsUI, m_debugPanelUI)
+    KELM_FIELDS(m_baseUI, m_textTipsUI, m_imageTipsUI, m_debugPanelUI)
 };
 
 } // namespace kelm

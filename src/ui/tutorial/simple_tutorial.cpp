@@ -15,21 +15,33 @@ void SimpleTutorialUI::SendAndOpen(TUTORIAL_FLAG flag, Action<> onCompleted) {
     MngTutorialFlag::SendTutorialSetFlag(flag, Weak(this, [=, this] { Open(ToText(flag), onCompleted); }));
 }
 
-void SimpleTutorialUI::OpenImpl(const optional<string>& checkTitle, Action<> onCompleted) {
-    const Action<> close = m_uiDialog->Closer(Weak(this, [this, onCompleted] {
-        onCompleted();
-        m_pagesUI->Unload();
-    }));
+void SimpleTutorialUI::OpenImpl(const string& title, bool isCheck, Action<> onCompleted) {
+    m_title = title;
     m_uiDialog->Open();
     m_uiDialog->SetBackEvent(Func<bool()>(Weak(this, [this] {
         m_pagesUI->OnBack();
         return false;
     })));
-    m_pagesUI->SetDisp(PagePaths(), [checkTitle, close] {
-        checkTitle
-            ? OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::SIMPLE_TUTORIAL_CLOSE_CHECK, *checkTitle), close)
-            : close();
-    });
+    m_pagesUI->SetDisp(PagePaths(), Weak(this, [this, isCheck, onCompleted] {
+                           OnReleasedCloseButtonUI(isCheck, onCompleted);
+                       }));
+}
+
+void SimpleTutorialUI::OnChangedSelectedPageIndex() {
+    m_pagesUI->OnChangedSelectedPageIndex();
+}
+
+void SimpleTutorialUI::OnReleasedCloseButtonUI(bool isCheck, const Action<>& onCompleted) {
+    if (!isCheck) return Close(onCompleted);
+    OpenOkCancel(FormatTitle(DIALOG_TEXT_ID::SIMPLE_TUTORIAL_CLOSE_CHECK, m_title),
+                 Weak(this, [this, onCompleted] { Close(onCompleted); }));
+}
+
+void SimpleTutorialUI::Close(const Action<>& onCompleted) {
+    m_uiDialog->Closer(Weak(this, [this, onCompleted] {
+        onCompleted();
+        m_pagesUI->Unload();
+    }))();
 }
 
 List<string> SimpleTutorialUI::PagePaths() const {

@@ -13,13 +13,22 @@ class UIDialog;
 class SimpleTutorialUI : public CachableBehaviour {
 public:
     /// Asks, under that title, before it closes.
-    void Open(const string& title, Action<> onCompleted = {}) { OpenImpl(title, std::move(onCompleted)); }
-    void OpenIgnoreCheck(Action<> onCompleted = {}) { OpenImpl(std::nullopt, std::move(onCompleted)); }
+    void Open(const string& title, Action<> onCompleted = {}) {
+        OpenImpl(title, true, std::move(onCompleted));
+    }
+    void OpenIgnoreCheck(Action<> onCompleted = {}) { OpenImpl("", false, std::move(onCompleted)); }
     /// Only calls back if the player has seen it. Otherwise tells the server that she has, and opens.
     void SendAndOpen(TUTORIAL_FLAG flag, Action<> onCompleted = {});
 
+    /// From the first page, with the back key turning back; `isCheck` asks under `title` before closing.
+    void OpenImpl(const string& title, bool isCheck, Action<> onCompleted);
+    void OnChangedSelectedPageIndex();
+    /// Closes, once the player has agreed where `isCheck` asks her to.
+    void OnReleasedCloseButtonUI(bool isCheck, const Action<>& onCompleted);
+    /// Closes the dialog; once it has closed, calls back and lets go of the pictures.
+    void Close(const Action<>& onCompleted);
+
 private:
-    void OpenImpl(const optional<string>& checkTitle, Action<> onCompleted);
     List<string> PagePaths() const;
 
     Ref<UIDialog> m_uiDialog;
@@ -28,6 +37,8 @@ private:
     /// The first keyword again, if blank.
     string m_keyword2;
     int m_imageCount = 1;
+    /// Of the close confirmation.
+    string m_title;
     KELM_FIELDS(m_uiDialog, m_pagesUI, m_keyword, m_keyword2, m_imageCount)
 };
 

@@ -63,9 +63,10 @@ private:
 /// The guide's pages of pictures, which ask before they close. The back key turns back a page.
 class ImageTutorialUI : public CachableBehaviour {
 public:
-    void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
+    void SetDisp(const Ptr<TutorialTextMst>& mst, Action<> onCompleted) {
+        m_mst = mst;
         const auto toPath = [](const string& name) { return "Textures/Tutorial/message/" + name + ".png"; };
-        m_pagesUI->SetDisp(Select(mst.ImageFilenameList, toPath),
+        m_pagesUI->SetDisp(Select(mst->ImageFilenameList, toPath),
                            Weak(this, [this, onCompleted] { OnReleasedCloseButtonUI(onCompleted); }));
         GetComponent<Panel>()->BringToFront();
         MngAndroidBackKey::Add(this, Weak(this, [this] {
@@ -87,6 +88,7 @@ public:
     }
 
     void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }
+    void OnChangedSelectedPageIndex() { m_pagesUI->OnChangedSelectedPageIndex(); }
 
 protected:
     /// However the window hides, its pictures go and the back key reaches the screen again: a hidden page
@@ -99,6 +101,8 @@ protected:
 
 private:
     Ref<TutorialPagesUI> m_pagesUI;
+    /// The row whose pictures are shown.
+    Ptr<TutorialTextMst> m_mst;
     KELM_FIELDS(m_pagesUI)
 };
 
@@ -143,7 +147,7 @@ void TutorialMessageUI::DoOpen(const Ptr<TutorialTextMst>& mst, Action<> onOk) {
     });
     m_textTutorialUI->SetActive(mst->IsTextOnly());
     m_imageTutorialUI->SetActive(mst->IsWithImage());
-    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, close) : m_imageTutorialUI->SetDisp(*mst, close);
+    mst->IsTextOnly() ? m_textTutorialUI->SetDisp(*mst, close) : m_imageTutorialUI->SetDisp(mst, close);
     if (KelmUtils::IsEnableTutorialMessageAutoClose() || KelmTester::IsTutorial())
         CallWaitForSeconds(0.1f, close);
 }

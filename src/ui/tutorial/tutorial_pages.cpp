@@ -14,19 +14,21 @@ KELM_COMPONENT(TutorialPagesUI)
 void TutorialPagesUI::SetDisp(List<string> paths, Action<> onClose) {
     m_paths = std::move(paths);
     m_onClose = std::move(onClose);
-    m_prevButtonUI->mReleased = Weak(this, [this] { TurnTo(std::max(m_index - 1, 0)); });
-    m_nextButtonUI->mReleased = Weak(this, [this] { TurnTo(m_index + 1); });
+    m_selectedPageIndex.SetValueWithoutCallback(0);
+    m_prevButtonUI->mReleased = Weak(this, [this] { SelectableExtensions::Back(m_selectedPageIndex, 0); });
+    m_nextButtonUI->mReleased = Weak(this, [this] { SelectableExtensions::Next(m_selectedPageIndex); });
     const auto close = Weak(this, [this] { m_onClose(); });
     m_closeButtonUI->mReleased = close;
     m_onePageCloseButtonUI->mReleased = close;
-    TurnTo(0);
+    m_selectedPageIndex.mChanged = Weak(this, &TutorialPagesUI::OnChangedSelectedPageIndex);
+    OnChangedSelectedPageIndex();
 }
 
 void TutorialPagesUI::OnBack() {
     if (m_paths.size() == 1) return m_onClose();
-    if (m_index == 0) return;
+    if (m_selectedPageIndex.Value() == 0) return;
     SeTypeExt::Play(SeType::CANCEL_01);
-    TurnTo(m_index - 1);
+    SelectableExtensions::Back(m_selectedPageIndex, 0);
 }
 
 void TutorialPagesUI::Unload() {
@@ -34,15 +36,16 @@ void TutorialPagesUI::Unload() {
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TUTORIAL_IMAGE);
 }
 
-void TutorialPagesUI::TurnTo(int index) {
-    m_index = index;
+void TutorialPagesUI::OnChangedSelectedPageIndex() {
+    const int index = m_selectedPageIndex.Value();
     const bool isLast = index + 1 == m_paths.Count(), isOnePage = m_paths.Count() == 1;
     m_prevButtonUI->SetActive(index > 0 && !isOnePage);
     m_nextButtonUI->SetActive(!isLast);
     m_closeButtonUI->SetActive(isLast && !isOnePage);
     m_onePageCloseButtonUI->SetActive(isLast && isOnePage);
     m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
-    m_imageUI->Show(m_paths[index]);
+    // Straight from the bundle, whatever cache lies above.
+    m_imageUI->Show(nullptr, m_paths[index]);
 }
 
 } // namespace kelm
