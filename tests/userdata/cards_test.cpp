@@ -316,6 +316,22 @@ TEST_F(Cards, MaterialPassesOnItsExperience) {
     EXPECT_EQ(GetTrainingChanceRank(*ann, PtrList<CardData>(6, bea), {}), 5u);
 }
 
+// The parameter record carries the card's computed parameters, not its stored additions, and its own level,
+// experience, affection and chance rank.
+TEST_F(Cards, AParameterRecordCarriesTheComputedParameters) {
+    const Ptr<CardData> ann = Card(1, 10, 3);
+    ann->Data().vocal = 5;
+    ann->Data().exp = 77;
+    ann->Data().dear = 4;
+    ann->Data().chance_rank = 2;
+    const CardParamDataP param = ToCardParamDataP(*ann);
+    EXPECT_EQ(std::tuple(param.card_uniqid, param.level, param.exp, param.dear, param.chance_rank),
+              std::tuple(1u, 3u, 77u, 4u, 2u));
+    EXPECT_EQ(std::tuple(param.vocal, param.dance, param.style),
+              std::tuple(ann->Vocal(), ann->Dance(), ann->Style()));
+    EXPECT_NE(param.vocal, 5u);
+}
+
 // Each material card adds the base's rate for its rarity, in hundredths of a percent, up to a hundred; a
 // card is never material for itself, nor for training a card that it does not match.
 TEST_F(Cards, TalentRatesAddUpToAHundredPercentAndACardIsNoMaterialForItself) {
@@ -539,16 +555,18 @@ TEST(CardLooks, TheSameOutfitIsTheSameIdsShownAlike) {
     }
 }
 
-// The conversions from records make their objects as each walk reaches them: a second walk makes new ones
-// and sees the records as they are then.
+// The conversions from records make their objects as each walk reaches them: a second walk makes new ones.
+// A card is made over the record itself, so that both walks' cards and the record's holder see one record.
 TEST_F(Cards, ConversionsFromRecordsMakeNewObjectsOnEveryWalk) {
-    List<CardDataP> cards = {{.card_uniqid = 5, .card_id = 10}};
+    const PtrList<CardDataP> cards = {New<CardDataP>(CardDataP{.card_uniqid = 5, .card_id = 10})};
     const auto owned = ToWithMst(cards, true);
     const Ptr<CardData> first = *owned.begin();
-    cards[0].card_id = 20;
     const Ptr<CardData> second = *owned.begin();
     EXPECT_NE(first, second);
-    EXPECT_EQ(std::tuple(first->CardId(), second->CardId()), std::tuple(10u, 20u));
+    first->SetIsLock(true);
+    EXPECT_EQ(cards[0]->lock_flag, 1);
+    cards[0]->card_id = 20;
+    EXPECT_EQ(std::tuple(first->CardId(), second->CardId()), std::tuple(20u, 20u));
     EXPECT_TRUE(second->IsSupport());
 
     List<MainDeckDataP> decks = {{"A", {1, 0, 0, 0, 0}, {}}};
@@ -595,6 +613,11 @@ TEST_F(Cards, ListsSortByKeyThenCardIdAndReverseWhole) {
     EXPECT_THAT(
         shown(LEVEL, [](auto& data) { data.PositionFilterList = {CARD_POSITION_FILTER_FLAG::LEFT_FRONT}; }),
         ElementsAre(4));
+    // A position filter keeps a card with any level there, not only at its best position.
+    cards[3]->Data().position_level_rs = 1;
+    EXPECT_THAT(
+        shown(LEVEL, [](auto& data) { data.PositionFilterList = {CARD_POSITION_FILTER_FLAG::RIGHT_SIDE}; }),
+        ElementsAre(4));
     EXPECT_THAT(shown(LEVEL, [](auto& data) { data.UnitFilterFlag = CARD_UNIT_FILTER_FLAG::UNIT_B; }),
                 ElementsAre(4));
     EXPECT_THAT(shown(LEVEL, [](auto& data) { data.UnitFilterFlag = CARD_UNIT_FILTER_FLAG::NONE; }),
@@ -639,13 +662,18 @@ TEST(CardSortDataTest, AFilterIsOnlyAGroupWithSomeButNotAllFlagsOrOneUnit) {
 }
 
 TEST_F(Cards, ListsAreSetOrExtendedFromRecordsWithTheirKind) {
+    const auto reply = New<List<CardDataP>>(
+        List<CardDataP>{{.card_uniqid = 1, .card_id = 20}, {.card_uniqid = 2, .card_id = 30}});
     PtrList<CardData> cards = {Card(9, 10)};
-    Set(cards, {{.card_uniqid = 1, .card_id = 20}, {.card_uniqid = 2, .card_id = 30}}, true);
+    Set(cards, PartsOf(reply, *reply), true);
     EXPECT_THAT(SelectUniqId(cards), ElementsAre(1, 2));
     EXPECT_TRUE(cards[0]->IsSupport() && !cards[0]->IsReward());
-    AddRange(cards, {{.card_uniqid = 3, .card_id = 40}}, false, true);
+    AddRange(cards, {New<CardDataP>(CardDataP{.card_uniqid = 3, .card_id = 40})}, false, true);
     EXPECT_THAT(SelectUniqId(cards), ElementsAre(1, 2, 3));
     EXPECT_TRUE(cards[2]->IsReward() && !cards[2]->IsSupport());
+    // Each card is over the record in the list, not over a copy of it.
+    (*reply)[1].level = 7;
+    EXPECT_EQ(cards[1]->Level(), 7);
 }
 
 TEST_F(Cards, TheBattleCardInfoNamesFiveMainCardsThenTheUnderCards) {

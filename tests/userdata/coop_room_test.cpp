@@ -250,7 +250,31 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     const RoomSummaryDataP copy = line.Data();
     copy.room_setting_data->password = "";
     EXPECT_FALSE(line.RoomSettingData()->IsLock());
+    // A line over a shared record reads what is later written into it.
+    const auto shared = New<RoomSummaryDataP>(RoomSummaryDataP{.player_level = 3});
+    const RoomSummaryData held(shared);
+    shared->player_level = 8;
+    EXPECT_EQ(held.OwnerLevel(), 8);
     CoopLiveTable::LoadFromCsv("");
+
+    // Taking another state copies its key and direction, not its filter.
+    RoomSortData chosen(PRODUCER_LEVEL, true);
+    chosen.SetFilterList({ROOM_FILTER_FLAG{}});
+    RoomSortData taken;
+    taken.Set(chosen);
+    EXPECT_EQ(std::tuple(taken.SortType(), taken.IsDesc(), taken.FilterList().size()),
+              std::tuple(PRODUCER_LEVEL, true, size_t{0}));
+}
+
+// A room's copy shares its settings and makes a copy of each member.
+TEST(RoomSortTest, ACopiedRoomSharesItsSettingsAndCopiesItsMembers) {
+    const RoomDataP room{.room_setting_data = RoomSettingDataP{.comment = "Hi"},
+                         .user_list = {RoomUserDataP{}}};
+    RoomDataP copy = room;
+    copy.user_list[0].ready_flag = 1;
+    copy.room_setting_data->comment = "Bye";
+    EXPECT_EQ(room.user_list[0].ready_flag, 0);
+    EXPECT_EQ(room.room_setting_data->comment, "Bye");
 }
 
 // The rival unit is looked up again while none is found, and kept once it is.

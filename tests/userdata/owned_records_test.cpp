@@ -151,6 +151,13 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     ItemTable::LoadFromCsv("101,Book\n");
     EXPECT_EQ(notes->Name(), "Notes");
     EXPECT_EQ(reward(ITEM, 101)->Name(), "Book");
+    // Its item row, in contrast, is looked up on each read.
+    ASSERT_TRUE(notes->ItemMst());
+    EXPECT_EQ(notes->ItemMst()->ItemName, "Book");
+
+    // The currency tests read the whole id; the id as a master id is its low half.
+    const Ptr<RewardData> wide = reward(CURRENCY, (u64{1} << 32) | 1);
+    EXPECT_EQ(std::tuple(wide->IsFreeCurrency(), wide->Id()), std::tuple(false, 1u));
 
     const RewardData gems(CURRENCY, "BILLING", 10, false);
     EXPECT_TRUE(gems.IsBillingCurrency());
@@ -181,7 +188,7 @@ TEST_F(OwnedRecords, ACardRewardShowsTheCardItCarries) {
 }
 
 // Whether the server named a card is settled when the reward is made, so that it agrees with the card shown
-// even after the shared record's list changes.
+// even after the shared record's list changes; the card shown outlives the list's own records.
 TEST_F(OwnedRecords, ARewardKeepsWhetherItCarriedACardAsItWasMade) {
     const auto record = New<RewardDataP>(
         JsonManager::FromJson<RewardDataP>(R"({"rt":1,"ri":"9","ra":1,"rcd":[{"ca":12}],"ci":0})"));
@@ -189,7 +196,7 @@ TEST_F(OwnedRecords, ARewardKeepsWhetherItCarriedACardAsItWasMade) {
     const auto bare =
         New<RewardDataP>(JsonManager::FromJson<RewardDataP>(R"({"rt":1,"ri":"9","ra":1,"ci":0})"));
     const RewardData named(bare, false);
-    record->reward_card_data.clear();
+    record->reward_card_data = {};
     bare->reward_card_data.push_back(JsonManager::FromJson<CardDataP>(R"({"ca":13})"));
     EXPECT_TRUE(carried.HasCardData());
     EXPECT_EQ(carried.CardData()->CardId(), 12u);

@@ -1,4 +1,6 @@
 #include "core/enums/param_change_type.h"
+#include <gmock/gmock.h>
+
 #include "support/player_test.h"
 #include "userdata/events/ranking_data.h"
 
@@ -8,17 +10,39 @@ namespace {
 using RankingDataTest = SampleTablesTest;
 
 TEST_F(RankingDataTest, ThePlaceGivesItsCrownAndItsTextAndZeroIsUnranked) {
-    const std::tuple<u32, const char*, const char*> cases[] = {
-        {0, "icon_ranking_crown_4", "Rank -"},       {1, "icon_ranking_crown_1", "Rank 1"},
-        {2, "icon_ranking_crown_2", "Rank 2"},       {3, "icon_ranking_crown_3", "Rank 3"},
-        {4, "icon_ranking_crown_4", "Rank 4"},       {5, "icon_ranking_crown_4", "Rank 5"},
-        {1234, "icon_ranking_crown_4", "Rank 1234"},
+    const std::tuple<u32, bool, const char*, const char*> cases[] = {
+        {0, false, "icon_ranking_crown_4", "Rank -"},     {1, true, "icon_ranking_crown_1", "Rank 1"},
+        {2, true, "icon_ranking_crown_2", "Rank 2"},      {3, true, "icon_ranking_crown_3", "Rank 3"},
+        {4, false, "icon_ranking_crown_4", "Rank 4"},     {5, false, "icon_ranking_crown_4", "Rank 5"},
+        {250, false, "icon_ranking_crown_4", "Rank 250"}, {1234, false, "icon_ranking_crown_4", "Rank 1234"},
     };
-    for (const auto& [rank, crown, text] : cases) {
+    for (const auto& [rank, isCrown, crown, text] : cases) {
         const SelfRankingData line(SelfRankingDataP{.rank = rank});
+        EXPECT_EQ(line.IsCrown(), isCrown) << rank;
         EXPECT_EQ(line.GetRankIconSpriteName(), crown) << rank;
         EXPECT_EQ(line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK), text) << rank;
+        EXPECT_EQ(RankingDetailData(RankingDetailDataP{.rank = rank}).IsRankIn(), rank != 0) << rank;
     }
+}
+
+// A finished ranking makes its detail once, over the detail record it came with, and the detail's rewards
+// are over that record's own lines.
+TEST_F(RankingDataTest, AFinishedRankingKeepsOneDetailOverItsOwnRecord) {
+    auto record = JsonManager::FromJson<EventRankingResultDataP>(
+        R"({"ei":3,"en":"Spring","rrd":{"r":7,"p":"9","rl":[{"rt":3,"ri":"1","ra":50}],"atl":[1,2],"dtl":[]}})");
+    const EventRankingResultData result(record);
+    const Ptr<RankingDetailData> detail = result.RankingDetailData();
+    EXPECT_EQ(result.RankingDetailData(), detail);
+    EXPECT_EQ(result.EventName(), "Spring");
+    EXPECT_THAT(Select(detail->AddTitleList(), &TitleData::TitleId), testing::ElementsAre(1, 2));
+    EXPECT_TRUE(detail->DeleteTitleList().empty());
+
+    const Ptr<RewardData> reward = detail->RewardList().at(0);
+    record.ranking_detail_data->rank = 0;
+    record.ranking_detail_data->reward_list[0].reward_amount = 70;
+    EXPECT_TRUE(detail->IsNotRankIn());
+    EXPECT_EQ(reward->Amount(), 70u);
+    EXPECT_TRUE(reward->IsPositionFix());
 }
 
 TEST_F(RankingDataTest, AnElectionResultTellsHowFarAnIdolMovedAndWhichWay) {

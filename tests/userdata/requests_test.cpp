@@ -2,6 +2,7 @@
 #include "core/json.h"
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
+#include "core/settings/mng_server_info.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/messages/campus.h"
@@ -16,6 +17,7 @@
 #include "support/time_zone.h"
 #include "tiny_game.h"
 #include "userdata/cheats/mng_cheat_command.h"
+#include "userdata/events/event_data.h"
 #include "userdata/managers/mng_campus_event_data.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_expedition_data.h"
@@ -578,6 +580,57 @@ TEST_F(Requests, TheRewardCheckSendsItsRecordsIdAndCardsAreAwayUntilReceived) {
         Push({{20002, fmt::format(R"({{"expedition_data":{{"e":3,"s":{},"c":["4"]}}}})", status)}});
         EXPECT_EQ(MngExpeditionData::IsExpedition(*MngCardData::Find(4)), isAway) << status;
     }
+}
+
+// An expedition takes its row and completion time when it is given its record, and a later reload of the
+// rows leaves them; its time is up once the completion time has passed, with nothing left, and a card that
+// the player no longer owns is a null entry.
+TEST_F(Requests, AnExpeditionTakesItsRowAndTimeWhenMadeAndListsOnlyCardsStillOwned) {
+    LogIn(PLAYER);
+    ExpeditionTable::LoadFromCsv("3\n");
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/04/01 12:00:00"));
+    const u32 now = MngServerInfo::NowUt();
+    ExpeditionData past(
+        ExpeditionDataP{.expedition_id = 3, .card_uniqid_list = {4, 999}, .complete_time = now - 1});
+    const ExpeditionData ahead(ExpeditionDataP{.expedition_id = 8, .complete_time = now + 1});
+    ExpeditionTable::LoadFromCsv("8\n");
+    ASSERT_TRUE(past.Mst());
+    EXPECT_EQ(past.Mst()->ExpeditionId, 3u);
+    EXPECT_FALSE(ahead.Mst());
+    EXPECT_TRUE(past.IsEnd());
+    EXPECT_EQ(past.RemineTime().WholeSeconds(), 0);
+    EXPECT_FALSE(ahead.IsEnd());
+    EXPECT_EQ(ahead.RemineTime().WholeSeconds(), 1);
+    EXPECT_THAT(past.CardList(), ElementsAre(MngCardData::Find(4), nullptr));
+
+    // The completion time is settable apart from the record; setting a record takes all afresh.
+    past.SetCompleteTimeUt(now + 60);
+    past.SetCompleteTime(DateManager::DateTimeFromUnixTime(now + 60));
+    EXPECT_EQ(past.Data().complete_time, now - 1);
+    EXPECT_FALSE(past.IsEnd());
+    past.Set(ExpeditionDataP{.expedition_id = 8, .complete_time = now - 5});
+    EXPECT_EQ(std::tuple(past.CompleteTimeUt(), past.IsEnd(), !!past.Mst()), std::tuple(now - 5, true, true));
+}
+
+// An event counts as running while its status is NONE or RUNNING and shows its result while CALC or RESULT;
+// an event without a row takes the first row's page, as the table stood when it was made.
+TEST_F(Requests, AnEventReadsItsStatusAndTakesTheFirstRowForAnUnknownId) {
+    EventTable::LoadFromCsv("1,first.html\n2,second.html\n");
+    using enum EVENT_STATUS;
+    const std::tuple<EVENT_STATUS, bool, bool> cases[] = {{NONE, true, false},
+                                                          {RUNNING, true, false},
+                                                          {CALC, false, true},
+                                                          {RESULT, false, true},
+                                                          {END, false, false}};
+    for (const auto& [status, isRunning, isResult] : cases) {
+        const EventData event(EventDataP{.event_id = 2, .event_status = status});
+        EXPECT_EQ(std::pair(event.IsRunning(), event.IsResult()), std::pair(isRunning, isResult))
+            << int(status);
+    }
+    const EventData known(EventDataP{.event_id = 2}), unknown(EventDataP{.event_id = 404});
+    EventTable::LoadFromCsv("3,third.html\n");
+    EXPECT_EQ(known.WebViewFilename(), "second.html");
+    EXPECT_EQ(unknown.WebViewFilename(), "first.html");
 }
 
 // A wrapper hands over only what the info item ahead of its result brought, in the item's order, and nothing

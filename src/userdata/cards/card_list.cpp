@@ -37,13 +37,13 @@ List<u64> ToCardUniqIdList(const PtrList<CardData>& cards) {
     return Select(cards, [](const Ptr<CardData>& card) { return card->UniqId(); });
 }
 
-void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport, bool isReward) {
+void Set(PtrList<CardData>& cards, const PtrList<CardDataP>& records, bool isSupport, bool isReward) {
     cards.clear();
     AddRange(cards, records, isSupport, isReward);
 }
 
-void AddRange(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport, bool isReward) {
-    kelm::AddRange(cards, ToWithMst<CardData>(records, isSupport, isReward));
+void AddRange(PtrList<CardData>& cards, const PtrList<CardDataP>& records, bool isSupport, bool isReward) {
+    for (Ptr<CardData> card : ToWithMst(records, isSupport, isReward)) cards.push_back(std::move(card));
 }
 
 void Update(const PtrList<CardData>& cards, const CardDataP& record) {

@@ -30,16 +30,17 @@ template <std::ranges::view V>
 auto ToWithMst(V records) {
     return ToWithMstOnDemand<CardData>(std::move(records));
 }
-/// The same, with the given kinds.
-inline auto ToWithMst(const List<CardDataP>& records, bool isSupport = false, bool isReward = false) {
+/// The same with the given kinds, each card over its record itself (`PartsOf` gives the records of a list
+/// inside a shared one), so that its setters write into it.
+inline auto ToWithMst(const PtrList<CardDataP>& records, bool isSupport = false, bool isReward = false) {
     return ToWithMstOnDemand<CardData>(records, isSupport, isReward);
 }
 
-/// Empties `cards`, then makes one card per record, in order.
-void Set(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
+/// Empties `cards`, then makes one card over each record, in order.
+void Set(PtrList<CardData>& cards, const PtrList<CardDataP>& records, bool isSupport = false,
          bool isReward = false);
-/// Appends one card per record.
-void AddRange(PtrList<CardData>& cards, const List<CardDataP>& records, bool isSupport = false,
+/// Appends one card over each record.
+void AddRange(PtrList<CardData>& cards, const PtrList<CardDataP>& records, bool isSupport = false,
               bool isReward = false);
 /// Sets the first card of the record's unique id to the record; without one, nothing changes.
 void Update(const PtrList<CardData>& cards, const CardDataP& record);

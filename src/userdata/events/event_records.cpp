@@ -6,9 +6,8 @@
 
 namespace kelm {
 
-string EventData::WebViewFilename() const {
-    return OrEmpty(EventTable::FindOrFirst(&EventMst::EventId, EventId())).WebViewFilename;
-}
+EventData::EventData(Ptr<EventDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(EventTable::FindOrFirst(&EventMst::EventId, EventId())) {}
 
 bool ExistLoginBonusData(const LoginBonusDataP& data) {
     return !data.count_login_bonus_list.empty() || !data.date_login_bonus_list.empty() ||

@@ -30,12 +30,15 @@ public:
 
 /// A player's line in an event ranking or a producer ranking.
 template <class Payload>
-class UserRankingData : public Wrapper<Payload>, public IRankingData {
+class UserRankingData : public SharedWrapper<Payload>, public IRankingData {
 public:
-    explicit UserRankingData(const Payload& data)
-        : Wrapper<Payload>(data), m_summary(New<kelm::UserSummaryData>(*data.user_summary_data)) {}
-    u32 Rank() const override { return this->m_data.rank; }
-    u64 Point() const { return this->m_data.point; }
+    explicit UserRankingData(const Payload& data) : UserRankingData(New<Payload>(data)) {}
+    /// Over the line handed in, not a copy of it.
+    explicit UserRankingData(Ptr<Payload> data)
+        : SharedWrapper<Payload>(std::move(data)),
+          m_summary(New<kelm::UserSummaryData>(*this->m_data->user_summary_data)) {}
+    u32 Rank() const override { return this->m_data->rank; }
+    u64 Point() const { return this->m_data->point; }
     const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_summary; }
 
 private:
@@ -139,35 +142,43 @@ inline auto ToWithMst(const List<ElectionRankingResultDataP>& payloads) {
 } // namespace ElectionRankingResultDataExt
 
 /// What the player's place in a finished ranking earned.
-class RankingDetailData : public Wrapper<RankingDetailDataP> {
+class RankingDetailData : public SharedWrapper<RankingDetailDataP> {
 public:
-    using Wrapper::Wrapper;
-    u32 Rank() const { return m_data.rank; }
-    u64 Point() const { return m_data.point; }
-    bool IsRankIn() const { return m_data.rank != 0; }
+    using SharedWrapper::SharedWrapper;
+    u32 Rank() const { return m_data->rank; }
+    u64 Point() const { return m_data->point; }
+    bool IsRankIn() const { return m_data->rank != 0; }
     bool IsNotRankIn() const { return !IsRankIn(); }
-    PtrList<RewardData> RewardList() const { return ToWithMst<RewardData>(m_data.reward_list); }
-    const List<u32>& AddTitleIdList() const { return m_data.add_title_list; }
-    const List<u32>& DeleteTitleIdList() const { return m_data.delete_title_list; }
-    PtrList<TitleData> AddTitleList() const { return ToWithMst<TitleData>(m_data.add_title_list); }
-    PtrList<TitleData> DeleteTitleList() const { return ToWithMst<TitleData>(m_data.delete_title_list); }
+    /// New rewards over the record's own lines on each read.
+    PtrList<RewardData> RewardList() const {
+        return ToWithMst<RewardData>(PartsOf(m_data, m_data->reward_list));
+    }
+    const List<u32>& AddTitleIdList() const { return m_data->add_title_list; }
+    const List<u32>& DeleteTitleIdList() const { return m_data->delete_title_list; }
+    PtrList<TitleData> AddTitleList() const { return ToWithMst<TitleData>(m_data->add_title_list); }
+    PtrList<TitleData> DeleteTitleList() const { return ToWithMst<TitleData>(m_data->delete_title_list); }
 };
 
-class RankingResultData : public Wrapper<RankingResultDataP> {
+/// The outcome of a finished ranking, producer or event, with its detail made once over the record's own.
+template <class Payload>
+class RankingOutcomeData : public SharedWrapper<Payload> {
 public:
-    using Wrapper::Wrapper;
-    Ptr<kelm::RankingDetailData> RankingDetailData() const {
-        return New<kelm::RankingDetailData>(*m_data.ranking_detail_data);
-    }
+    explicit RankingOutcomeData(Payload data) : RankingOutcomeData(New<Payload>(std::move(data))) {}
+    explicit RankingOutcomeData(Ptr<Payload> data)
+        : SharedWrapper<Payload>(std::move(data)),
+          m_rankingDetailData(New<kelm::RankingDetailData>(this->m_data->ranking_detail_data.Shared())) {}
+    const Ptr<kelm::RankingDetailData>& RankingDetailData() const { return m_rankingDetailData; }
+
+private:
+    Ptr<kelm::RankingDetailData> m_rankingDetailData;
 };
 
-class EventRankingResultData : public Wrapper<EventRankingResultDataP> {
+using RankingResultData = RankingOutcomeData<RankingResultDataP>;
+
+class EventRankingResultData : public RankingOutcomeData<EventRankingResultDataP> {
 public:
-    using Wrapper::Wrapper;
-    const string& EventName() const { return m_data.event_name; }
-    Ptr<kelm::RankingDetailData> RankingDetailData() const {
-        return New<kelm::RankingDetailData>(*m_data.ranking_detail_data);
-    }
+    using RankingOutcomeData::RankingOutcomeData;
+    const string& EventName() const { return m_data->event_name; }
 };
 
 /// What the producer ranking screen opens with. The four times come as Unix seconds and are kept as dates.

@@ -18,6 +18,8 @@ int RewardTypeExt::GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
 RewardData::RewardData(Ptr<RewardDataP> data, bool isPositionFix)
     : m_data(std::move(data)), m_hasCardData(!m_data->reward_card_data.empty()),
       m_isPositionFix(isPositionFix) {
+    // The card holds a copy of the first card record: one over the list's element would be left pointing at
+    // freed memory once the list is replaced.
     if (m_hasCardData)
         m_cardData = New<kelm::CardData>(m_data->reward_card_data[0], false, true);
     else if (IsCard())
@@ -87,10 +89,11 @@ PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards) {
     });
 }
 
-RewardCardData::RewardCardData(const RewardCardDataP& data)
-    : Wrapper(data), m_cardData(New<kelm::CardData>(m_data.card_data.Shared(), false, true)) {}
+RewardCardData::RewardCardData(Ptr<RewardCardDataP> data)
+    : SharedWrapper(std::move(data)),
+      m_cardData(New<kelm::CardData>(m_data->card_data.Shared(), false, true)) {}
 
-RewardItemData::RewardItemData(const RewardItemDataP& data)
-    : Wrapper(data), m_mst(ItemTable::FindAtItemId(data.item_id)) {}
+RewardItemData::RewardItemData(Ptr<RewardItemDataP> data)
+    : SharedWrapper(std::move(data)), m_mst(ItemTable::FindAtItemId(m_data->item_id)) {}
 
 } // namespace kelm

@@ -99,35 +99,46 @@ template <class Row>
 PtrList<RewardData> ToRewardList(const PtrList<Row>& rows) {
     return Select(rows, [](const Ptr<Row>& row) { return New<RewardData>(*row); });
 }
-/// A reward for each wire record, in order; the server's rewards are all fixed in place.
+/// A reward over each wire record, in order; the server's rewards are all fixed in place.
 template <std::same_as<RewardData> T>
-PtrList<T> ToWithMst(const List<RewardDataP>& records) {
-    return Select(records, [](const RewardDataP& record) { return New<RewardData>(record, true); });
+PtrList<T> ToWithMst(const PtrList<RewardDataP>& records) {
+    return Select(records, [](const Ptr<RewardDataP>& record) { return New<RewardData>(record, true); });
+}
+/// The same over records that nobody else holds, such as those that `Pack` made.
+template <std::same_as<RewardData> T>
+PtrList<T> ToWithMst(List<RewardDataP>&& records) {
+    PtrList<T> rewards;
+    rewards.reserve(records.size());
+    for (RewardDataP& record : records) rewards.push_back(New<RewardData>(std::move(record), true));
+    return rewards;
 }
 /// One record for each type and id, in order of first appearance, with the amounts summed.
 List<RewardDataP> Pack(const PtrList<RewardData>& rewards);
 PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards);
 
 /// A card that was drawn or dropped.
-class RewardCardData : public Wrapper<RewardCardDataP> {
+class RewardCardData : public SharedWrapper<RewardCardDataP> {
 public:
-    explicit RewardCardData(const RewardCardDataP& data);
+    explicit RewardCardData(const RewardCardDataP& data) : RewardCardData(New<RewardCardDataP>(data)) {}
+    /// Over the record handed in, not a copy of it.
+    explicit RewardCardData(Ptr<RewardCardDataP> data);
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
-    bool IsNew() const { return m_data.new_flag == 1; }
+    bool IsNew() const { return m_data->new_flag == 1; }
 
 private:
     Ptr<kelm::CardData> m_cardData;
 };
 
 /// Items that were drawn or dropped.
-class RewardItemData : public Wrapper<RewardItemDataP>, public IItemData {
+class RewardItemData : public SharedWrapper<RewardItemDataP>, public IItemData {
 public:
-    /// Looks the item's row up once.
-    explicit RewardItemData(const RewardItemDataP& data);
+    explicit RewardItemData(const RewardItemDataP& data) : RewardItemData(New<RewardItemDataP>(data)) {}
+    /// Over the record handed in, not a copy of it. Looks the item's row up once.
+    explicit RewardItemData(Ptr<RewardItemDataP> data);
     /// Null for an unknown item.
     const Ptr<ItemMst>& Mst() const override { return m_mst; }
-    u32 ItemId() const { return m_data.item_id; }
-    u8 Amount() const { return m_data.amount; }
+    u32 ItemId() const { return m_data->item_id; }
+    u8 Amount() const { return m_data->amount; }
 
 private:
     Ptr<ItemMst> m_mst;

@@ -128,7 +128,7 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
             exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
             costumesBefore[2], costumesBefore[3], costumesBefore[4],
             FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
-            before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(*points),
+            before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(points),
             ToList(MusicDataExt::ToWithMst(PartsOf(songs, songs->music_list))),
             ToWithMst<StageData>(stages->stage_list), ToWithMst<StoryData>(stories->story_list),
             ToWithMst<QuestData>(quests->quest_list), before.m_charaList, before.m_currencyList));

@@ -25,21 +25,31 @@ inline PtrList<RewardData> GreatRewardList(const ExpeditionMst& expedition) {
     return ToRewardList(expedition.GreatRewardMstList());
 }
 
-/// Cards that are away for a while.
+/// Cards that are away for a while. Its expedition row and completion time are taken when it is given its
+/// record.
 class ExpeditionData : public SharedWrapper<ExpeditionDataP> {
 public:
-    using SharedWrapper::SharedWrapper;
+    explicit ExpeditionData(ExpeditionDataP data) { Set(std::move(data)); }
+    explicit ExpeditionData(Ptr<ExpeditionDataP> data) { Set(std::move(data)); }
+    ExpeditionData(const ExpeditionData& other) = default;
+    /// Holds `data` and takes its row and completion time afresh.
+    void Set(ExpeditionDataP data) { Set(New<ExpeditionDataP>(std::move(data))); }
+    void Set(Ptr<ExpeditionDataP> data);
+
     u32 Id() const { return m_data->expedition_id; }
     u32 ExpeditionId() const { return m_data->expedition_id; }
     /// Null for an unknown expedition.
-    Ptr<ExpeditionMst> Mst() const;
+    const Ptr<ExpeditionMst>& Mst() const { return m_mst; }
     const List<u64>& CardUniqidList() const { return m_data->card_uniqid_list; }
     /// Null for a card that the player no longer owns.
     PtrList<CardData> CardList() const;
 
     EXPEDITION_STATUS Status() const { return m_data->status; }
-    u32 CompleteTimeUt() const { return m_data->complete_time; }
-    DateTime CompleteTime() const { return DateManager::DateTimeFromUnixTime(m_data->complete_time); }
+    /// Unix seconds.
+    u32 CompleteTimeUt() const { return m_completeTimeUt; }
+    void SetCompleteTimeUt(u32 completeTimeUt) { m_completeTimeUt = completeTimeUt; }
+    const DateTime& CompleteTime() const { return m_completeTime; }
+    void SetCompleteTime(DateTime completeTime) { m_completeTime = completeTime; }
     /// The time left, down to zero.
     TimeSpan RemineTime() const;
     /// Its time is up, whether or not the server has settled it.
@@ -48,7 +58,15 @@ public:
     EXPEDITION_SUCCESS_TYPE SuccessType() const { return m_data->success_type; }
     u32 Dear() const { return m_data->dear; }
     bool IsPlayDearEffect() const { return m_data->verify_flag == 0; }
-    PtrList<RewardData> RewardList() const { return ToWithMst<RewardData>(m_data->reward_list); }
+    /// A reward over each of the record's own reward lines.
+    PtrList<RewardData> RewardList() const {
+        return ToWithMst<RewardData>(PartsOf(m_data, m_data->reward_list));
+    }
+
+private:
+    Ptr<ExpeditionMst> m_mst;
+    u32 m_completeTimeUt = 0;
+    DateTime m_completeTime;
 };
 
 } // namespace kelm

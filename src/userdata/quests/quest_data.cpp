@@ -109,10 +109,23 @@ PtrList<ChapterData> SortAtData(const PtrList<ChapterData>& chapters, const Ques
 
 } // namespace QuestDataExt
 
-EpisodeData::EpisodeData(u32 episodeId, const PtrList<QuestData>& quests)
-    : m_episodeId(episodeId),
-      m_quests(
-          FindAll(quests, [=](const Ptr<QuestData>& quest) { return quest->EpisodeId() == episodeId; })) {}
+EpisodeData::EpisodeData(u32 episodeId, const PtrList<QuestData>& quests) : m_episodeId(episodeId) {
+    const PtrList<QuestData> own =
+        FindAll(quests, [=](const Ptr<QuestData>& quest) { return quest->EpisodeId() == episodeId; });
+    using enum QUEST_DIFFICULT_TYPE;
+    m_easyData = QuestDataExt::FindAtDifficultType(own, EASY);
+    m_normalData = QuestDataExt::FindAtDifficultType(own, NORMAL);
+    m_hardData = QuestDataExt::FindAtDifficultType(own, HARD);
+}
+
+Ptr<QuestData> EpisodeData::GetData(QUEST_DIFFICULT_TYPE type) const {
+    switch (type) {
+    case QUEST_DIFFICULT_TYPE::EASY: return m_easyData;
+    case QUEST_DIFFICULT_TYPE::NORMAL: return m_normalData;
+    case QUEST_DIFFICULT_TYPE::HARD: return m_hardData;
+    default: return nullptr;
+    }
+}
 
 namespace {
 

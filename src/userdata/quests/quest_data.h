@@ -148,18 +148,21 @@ PtrList<QuestData> SortAtData(const PtrList<QuestData>& quests, const QuestSortD
 PtrList<ChapterData> SortAtData(const PtrList<ChapterData>& chapters, const QuestSortData& data);
 } // namespace QuestDataExt
 
-/// The unlocked difficulties of one episode; the others are null.
+/// The unlocked difficulties of one episode, each the first quest of it; the others are null.
 class EpisodeData {
 public:
     EpisodeData(u32 episodeId, const PtrList<QuestData>& quests);
 
     u32 EpisodeId() const { return m_episodeId; }
-    Ptr<QuestData> GetData(QUEST_DIFFICULT_TYPE type) const {
-        return QuestDataExt::FindAtDifficultType(m_quests, type);
-    }
-    Ptr<QuestData> EasyData() const { return GetData(QUEST_DIFFICULT_TYPE::EASY); }
-    Ptr<QuestData> NormalData() const { return GetData(QUEST_DIFFICULT_TYPE::NORMAL); }
-    Ptr<QuestData> HardData() const { return GetData(QUEST_DIFFICULT_TYPE::HARD); }
+    void SetEpisodeId(u32 episodeId) { m_episodeId = episodeId; }
+    const Ptr<QuestData>& EasyData() const { return m_easyData; }
+    void SetEasyData(Ptr<QuestData> data) { m_easyData = std::move(data); }
+    const Ptr<QuestData>& NormalData() const { return m_normalData; }
+    void SetNormalData(Ptr<QuestData> data) { m_normalData = std::move(data); }
+    const Ptr<QuestData>& HardData() const { return m_hardData; }
+    void SetHardData(Ptr<QuestData> data) { m_hardData = std::move(data); }
+    /// Null for a value that names none of the three.
+    Ptr<QuestData> GetData(QUEST_DIFFICULT_TYPE type) const;
     /// For looking at by hand: a line each for easy, normal and hard, with the quest's record as indented
     /// JSON, or with its master row; empty for a missing one.
     string ToDataString() const;
@@ -167,7 +170,7 @@ public:
 
 private:
     u32 m_episodeId;
-    PtrList<QuestData> m_quests;
+    Ptr<QuestData> m_easyData, m_normalData, m_hardData;
 };
 
 } // namespace kelm

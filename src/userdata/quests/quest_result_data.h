@@ -29,11 +29,11 @@ private:
 };
 
 /// The event points after a course, and how many of them it earned.
-class EventUpdatePoint : public Wrapper<RecvEventUpdatePointR> {
+class EventUpdatePoint : public SharedWrapper<RecvEventUpdatePointR> {
 public:
-    using Wrapper::Wrapper;
-    u64 Point() const { return m_data.point; }
-    u32 AddPoint() const { return m_data.add_point; }
+    using SharedWrapper::SharedWrapper;
+    u64 Point() const { return m_data->point; }
+    u32 AddPoint() const { return m_data->add_point; }
 };
 
 /// Which challenge missions a test result shows as cleared, before and after.

@@ -41,8 +41,11 @@ PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {
     return rewards;
 }
 
-Ptr<ExpeditionMst> ExpeditionData::Mst() const {
-    return ExpeditionTable::FindAtExpeditionId(ExpeditionId());
+void ExpeditionData::Set(Ptr<ExpeditionDataP> data) {
+    Bind(std::move(data));
+    m_mst = ExpeditionTable::FindAtExpeditionId(ExpeditionId());
+    m_completeTimeUt = m_data->complete_time;
+    m_completeTime = DateManager::DateTimeFromUnixTime(m_completeTimeUt);
 }
 
 PtrList<CardData> ExpeditionData::CardList() const {

@@ -30,9 +30,10 @@ Ptr<RivalUnitData> RoomSettingData::RivalUnitData() const {
     return m_rivalUnitData;
 }
 
-RoomSummaryData::RoomSummaryData(const RoomSummaryDataP& data)
-    : Wrapper(data), m_setting(New<kelm::RoomSettingData>(m_data.room_setting_data.Shared())),
-      m_titleData(New<kelm::TitleData>(data.player_title_id)), m_serverUrl(data.server_url) {}
+RoomSummaryData::RoomSummaryData(Ptr<RoomSummaryDataP> data)
+    : SharedWrapper(std::move(data)),
+      m_setting(New<kelm::RoomSettingData>(m_data->room_setting_data.Shared())),
+      m_titleData(New<kelm::TitleData>(m_data->player_title_id)), m_serverUrl(m_data->server_url) {}
 
 // The draws come in the order of the fields below, so that a seed gives the same rooms.
 Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {

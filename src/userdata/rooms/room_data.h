@@ -62,23 +62,25 @@ private:
 };
 
 /// One line of the room list. Its settings are the record's own.
-class RoomSummaryData : public Wrapper<RoomSummaryDataP> {
+class RoomSummaryData : public SharedWrapper<RoomSummaryDataP> {
 public:
-    explicit RoomSummaryData(const RoomSummaryDataP& data);
+    explicit RoomSummaryData(const RoomSummaryDataP& data) : RoomSummaryData(New<RoomSummaryDataP>(data)) {}
+    /// Over the line handed in, not a copy of it.
+    explicit RoomSummaryData(Ptr<RoomSummaryDataP> data);
     /// Made-up rooms, numbered from 1, for playing offline.
     static Ptr<RoomSummaryData> CreateDummy(u32 id);
     static PtrList<RoomSummaryData> CreateDummyList(int length);
 
-    u32 RoomId() const { return m_data.room_id; }
+    u32 RoomId() const { return m_data->room_id; }
     /// As the record had it when this was made.
     const string& ServerUrl() const { return m_serverUrl; }
-    bool IsLock() const { return m_data.password_flag == 1; }
-    u8 UserNum() const { return m_data.user_num; }
+    bool IsLock() const { return m_data->password_flag == 1; }
+    u8 UserNum() const { return m_data->user_num; }
     const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
-    const string& OwnerName() const { return m_data.player_name; }
-    u16 OwnerLevel() const { return m_data.player_level; }
+    const string& OwnerName() const { return m_data->player_name; }
+    u16 OwnerLevel() const { return m_data->player_level; }
     /// The owner's favourite idol.
-    u32 FavoriteCardID() const { return m_data.favorite_chara_id; }
+    u32 FavoriteCardID() const { return m_data->favorite_chara_id; }
     const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
 
 private:
