@@ -244,6 +244,20 @@ TEST_F(LocalSystemSceneTest, TheStartUpListsRunInOrderAndTheSubscriptionsOnlyOnc
     SystemInitializer::SetRegisterNotifyList({});
 }
 
+// A second of 1/60 s frames, summed in single precision, reaches 1 on the 61st addition. The frame that
+// starts the wait is counted twice, and each frame's time is read before its own is added, so the timeout
+// comes on the 60th frame after the call, and once.
+TEST_F(FrameTest, ATimeoutRunsOutOnTheFrameWhoseCountedTimeReachesIt) {
+    StepFrames(1); // The frame that starts the wait is one of 1/60 s too.
+    TimeoutChecker::Check([] { return false; }, 1, Note("timeout"));
+    StepFrames(59);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    StepFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("timeout"));
+    StepFrames(120);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
 TEST_F(FrameTest, ATimeoutWithNoTimeLeftIsCalledInsideTheCallAndAnOwnerThatWentIsNot) {
     TimeoutChecker::Check([] { return false; }, 0, Note("at once"));
     EXPECT_THAT(TakeHeard(), ElementsAre("at once"));

@@ -146,5 +146,26 @@ TEST_F(DataTransferTest, TheRegistrationChecksOnlyAfterThePlayerAgrees) {
     }
 }
 
+// The offer to link an account is for a device that has none yet: one with a saved id is asked nothing,
+// nothing is sent, and the offer never completes.
+TEST_F(DataTransferTest, TheLinkOfferLeavesADeviceWithAnAccountAlone) {
+    Show("<OkCancelDialogUI/>");
+    SaveDataManager::Save("QA_UUID", "0f8e2c4a-5b1d-4e7f-9a3c-6d2b8e1f0a47");
+    DataBackupTask backup;
+    backup.Play(Note("completed"));
+    StepSeconds(1);
+    EXPECT_FALSE(Shows("Account Link"));
+    EXPECT_THAT(sent, IsEmpty());
+    EXPECT_THAT(opened, IsEmpty());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_EQ(SaveDataManager::Load("QA_UUID"), "0f8e2c4a-5b1d-4e7f-9a3c-6d2b8e1f0a47");
+
+    SaveDataManager::Save("QA_UUID", "");
+    DataBackupTask fresh;
+    fresh.Play(Note("completed"));
+    StepSeconds(1);
+    EXPECT_TRUE(Shows("Account Link")) << "a device without an account is asked";
+}
+
 } // namespace
 } // namespace kelm::title
