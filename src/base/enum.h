@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <type_traits>
 
@@ -115,7 +116,8 @@ const List<E>& EnumValues() {
 
 /// A lazy walk over the members of `E`: it calls `F` on a member only when the walk reaches it, and every
 /// walk (every `begin`) starts afresh, so a walk that stops early calls it no further. With `isSelect` it
-/// gives `f(member)`, calling `f` at each dereference; otherwise the members for which `f` is true.
+/// gives `f(member)`, calling `f` at the first dereference of each member; otherwise the members for which
+/// `f` is true.
 template <DescribedEnum E, class F, bool isSelect>
 class MemberWalk {
 public:
@@ -136,13 +138,15 @@ public:
 
         value_type operator*() const {
             if constexpr (isSelect) {
-                return Ask(*m_at);
+                if (!m_selected) m_selected.emplace(Ask(*m_at));
+                return *m_selected;
             } else {
                 return *m_at;
             }
         }
         iterator& operator++() {
             ++m_at;
+            if constexpr (isSelect) m_selected.reset();
             Skip();
             return *this;
         }
@@ -168,6 +172,8 @@ public:
         const F* m_f = nullptr;
         const E* m_at = nullptr;
         const E* m_end = nullptr;
+        /// What `f` made of the member at `m_at`, once it is asked for.
+        mutable std::optional<value_type> m_selected;
     };
 
     explicit MemberWalk(F f) : m_f(std::move(f)) {}
@@ -234,6 +240,7 @@ struct EnumUtils {
     static E Random();
     /// One of the candidates listed at the call: a value listed twice is twice as likely.
     static E RandomAt(std::initializer_list<E> collection);
+    static E RandomAt(std::span<const E> collection);
     static const kelm::List<E>& ListWithoutNone() {
         static const kelm::List<E> values = detail::EnumValuesExcept<E>("NONE");
         return values;

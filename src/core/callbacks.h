@@ -38,6 +38,13 @@ void CallOrDefault(const Action<Args...>& callback, detail::Param<Args>... args,
     if (!fallback) Throw(ErrorKind::NullReference, "neither a callback nor its fallback is set");
     fallback();
 }
+/// The same for an event: one without handlers is an absent callback.
+template <class... Args>
+void CallOrDefault(const Event<Args...>& callback, detail::Param<Args>... args, const Action<>& fallback) {
+    if (!callback.IsEmpty()) return callback(args...);
+    if (!fallback) Throw(ErrorKind::NullReference, "neither a callback nor its fallback is set");
+    fallback();
+}
 
 /// A predicate with several subscribers, asked in the order they were added. A subscriber whose owner is
 /// destroyed has left it.

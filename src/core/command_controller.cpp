@@ -5,31 +5,29 @@
 
 namespace kelm {
 
-string CommandArugments::ToStr(int index, string_view fallback) const {
-    return mList.HasIndex(index) ? mList[index] : string(fallback);
-}
-
-bool CommandArugments::IsSpelledLoosely(string_view field) {
-    return field != TrimmedView(field) || field.find(',') != string_view::npos;
+string CommandArugments::ElementAtOrDefault(int index, string_view defaultVal) const {
+    return mList.HasIndex(index) ? mList[index] : string(defaultVal);
 }
 
 string CommandArugments::ToString() const {
     return ConcatWith(mList, ",");
 }
 
-bool CommandList::FindTagContains(int index, string_view tag, int field) const {
+bool CommandList::FindTagContains(int index, string_view tag, int tagLine) const {
     const List<string> fields = Split(mList[index], '|');
-    return fields.HasIndex(field) && fields[field] == tag;
+    // A line of fewer fields has no such tag; a negative field number is refused by the item access.
+    return tagLine < fields.Count() && fields[tagLine] == tag;
 }
 
-int CommandList::FindIndexOfTag(int start, string_view tag, int field) const {
-    for (int index = start; index < Count(); ++index)
-        if (!mList[index].empty() && FindTagContains(index, tag, field)) return index;
+int CommandList::FindIndexOfTag(int startIndex, string_view tag, int tagLine) const {
+    if (startIndex < 0) Throw(ErrorKind::Index, "a search cannot start at line {}", startIndex);
+    for (int index = startIndex; index < Count(); ++index)
+        if (!mList[index].empty() && FindTagContains(index, tag, tagLine)) return index;
     return -1;
 }
 
-string CommandList::FindStringOfTag(string_view tag, int field) const {
-    const int index = FindIndexOfTag(0, tag, field);
+string CommandList::FindStringOfTag(string_view tag, int tagLine) const {
+    const int index = FindIndexOfTag(0, tag, tagLine);
     return index < 0 ? string() : mList[index];
 }
 

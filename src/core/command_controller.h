@@ -11,35 +11,27 @@
 namespace kelm {
 
 /// The fields of one script line. Field 0 is the command's name, so parameters start at 1. The typed readers
-/// take `fallback` for a field that is missing, and throw for a text that is not of the type.
+/// read `defaultVal` for a field that is missing (callers pass "0" for numbers and "" for texts), and throw
+/// for a text that is not of the type.
 class CommandArugments {
 public:
-    explicit CommandArugments(List<string> fields) : mList(std::move(fields)) {}
+    explicit CommandArugments(List<string> collection) : mList(std::move(collection)) {}
 
     const string& operator[](int index) const { return mList[index]; }
     int Count() const { return mList.Count(); }
 
-    string ToStr(int index, string_view fallback = {}) const;
-    /// The field, or `fallback` for an index outside the fields.
-    string ElementAtOrDefault(int index, string_view fallback) const { return ToStr(index, fallback); }
-    int ToInt(int index, string_view fallback = "0") const { return Parse<int>(ToStr(index, fallback)); }
-    /// Read as text, then as an unsigned decimal.
-    u32 ToUint(int index, string_view fallback = "0") const { return Parse<u32>(ToStr(index, fallback)); }
-    float ToFloat(int index, string_view fallback = "0") const {
-        return Parse<float>(ToStr(index, fallback));
-    }
+    /// The field, or `defaultVal` for an index outside the fields.
+    string ElementAtOrDefault(int index, string_view defaultVal) const;
+    string ToStr(int index, string_view defaultVal) const { return ElementAtOrDefault(index, defaultVal); }
+    int ToInt(int index, string_view defaultVal) const { return Parse<int>(ToStr(index, defaultVal)); }
+    float ToFloat(int index, string_view defaultVal) const { return Parse<float>(ToStr(index, defaultVal)); }
     /// A number; any but 0 is true.
-    bool ToBool(int index, string_view fallback = "0") const { return ToInt(index, fallback) != 0; }
-    /// A member's exact name, or the decimal value of a member. Any other text fails: spaces around it, a
-    /// number that is no member, and names joined by commas, which the general reading takes for flags.
+    bool ToBool(int index, string_view defaultVal) const { return ToInt(index, defaultVal) != 0; }
+    /// As `EnumUtils::Parse` reads it: a member's exact name, a decimal value, or names joined by commas for
+    /// flags; white space around it is trimmed.
     template <DescribedEnum E>
-    E ToEnum(int index, string_view fallback = "0") const {
-        const string field = ToStr(index, fallback);
-        const EnumInfo& info = EnumInfoOf<E>();
-        if (IsSpelledLoosely(field)) detail::ThrowNoMember(field, info.Name());
-        const E value = Parse<E>(field);
-        if (info.IndexOf(static_cast<i32>(value)) < 0) detail::ThrowNoMember(field, info.Name());
-        return value;
+    E ToEnum(int index, string_view defaultVal) const {
+        return EnumUtils<E>::Parse(ToStr(index, defaultVal));
     }
 
     /// The fields joined with commas.
@@ -49,9 +41,6 @@ public:
     static void OnError(Action<> onError) { m_onError = std::move(onError); }
 
 private:
-    /// White space around the text, or a comma in it.
-    static bool IsSpelledLoosely(string_view field);
-
     List<string> mList;
     static inline Action<> m_onError;
 };
@@ -97,7 +86,6 @@ public:
     CommandList() = default;
     explicit CommandList(List<string> lines) : mList(std::move(lines)) {}
 
-    const List<string>& Lines() const { return mList; }
     const string& operator[](int index) const { return mList[index]; }
     int Count() const { return mList.Count(); }
 
@@ -126,19 +114,19 @@ public:
     bool CheckCommandName(int index, string_view name) const {
         return !name.empty() && FindTagContains(index, name, 0);
     }
-    /// Whether field number `field` of the line at `index` is `tag`.
-    bool FindTagContains(int index, string_view tag, int field) const;
+    /// Whether field number `tagLine` of the line at `index` is `tag`. A negative `tagLine` is an index
+    /// error.
+    bool FindTagContains(int index, string_view tag, int tagLine) const;
 
-    /// The first such line at or after `start`, or -1.
-    int FindIndexOfTag(int start, string_view tag, int field) const;
-    int FindIndexOfCommand(int start, string_view name) const { return FindIndexOfTag(start, name, 0); }
+    /// The first such line at or after `startIndex`, or -1. A negative `startIndex` is an index error.
+    int FindIndexOfTag(int startIndex, string_view tag, int tagLine) const;
+    int FindIndexOfCommand(int startIndex, string_view commandName) const {
+        return FindIndexOfTag(startIndex, commandName, 0);
+    }
     /// The first line with that tag, or an empty text.
-    string FindStringOfTag(string_view tag, int field) const;
+    string FindStringOfTag(string_view tag, int tagLine) const;
 
 private:
-    /// White space around the text, or a comma in it.
-    static bool IsSpelledLoosely(string_view field);
-
     List<string> mList;
 };
 
@@ -174,7 +162,6 @@ public:
     const Ptr<Registry>& CommandType() const { return mCommandType; }
     void CommandType(Ptr<Registry> registry) { mCommandType = std::move(registry); }
 
-    const CommandList& Commands() const { return mCommandList; }
     int Count() const { return mCommandList.Count(); }
     int CurrentIndex() const { return mCurrentIndex; }
 

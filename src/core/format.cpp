@@ -156,6 +156,11 @@ optional<string> Fill(string_view placeholder, std::span<const FormatArg> args) 
 
 } // namespace
 
+const char* FormatArg::Present(const char* text) {
+    if (!text) Throw(ErrorKind::NullReference, "a text to format is absent");
+    return text;
+}
+
 FormatArg::FormatArg(char16_t unit) : m_value(ToUtf8(std::u32string(1, unit))) {}
 
 string FormatArg::ToString(string_view format) const {
@@ -206,7 +211,7 @@ string FormatWithComma(FormatArg number) {
 }
 
 string StringAppender::ToString() const {
-    return TrimEnd(m_text);
+    return TrimEnd(mBuilder);
 }
 
 string& AppendSummary(string& text, std::span<const string> values) {

@@ -36,7 +36,8 @@ public:
     FormatArg(bool value) : FormatArg(value ? "True" : "False") {}
     FormatArg(float value) : m_value(value) {}
     FormatArg(double value) : m_value(value) {}
-    FormatArg(const char* text) : m_value(string_view(text)) {}
+    /// A null text is refused before anything is formatted.
+    FormatArg(const char* text) : m_value(string_view(Present(text))) {}
     FormatArg(const string& text) : m_value(string_view(text)) {}
     FormatArg(string_view text) : m_value(text) {}
     /// One UTF-16 unit, as the character it is.
@@ -55,6 +56,8 @@ public:
     string ToString(string_view format = {}) const;
 
 private:
+    static const char* Present(const char* text);
+
     std::variant<string_view, i64, u64, float, double, string> m_value;
 };
 
@@ -98,19 +101,33 @@ string FixedPoint(FormatArg number, int decimals);
 /// A whole number grouped by threes: 1,234,567.
 string FormatWithComma(FormatArg number);
 
+namespace detail {
+/// Each value's text under `format`, with `separator` between each two; nullopt when there is none.
 template <class Range>
-string ConcatWith(const Range& values, string_view separator, string_view format = {}) {
+optional<string> Joined(const Range& values, string_view separator, string_view format) {
     string joined;
-    string_view gap;
     bool isEmpty = true;
     for (const auto& value : values) {
-        joined.append(gap).append(FormatArg(value).ToString(format));
-        gap = separator;
+        if (!isEmpty) joined.append(separator);
+        joined.append(FormatArg(value).ToString(format));
         isEmpty = false;
     }
-    if (isEmpty && !format.empty())
-        Throw(ErrorKind::InvalidOperation, "no values to format with \"{}\"", format);
-    return joined;
+    return isEmpty ? std::nullopt : optional<string>(std::move(joined));
+}
+} // namespace detail
+
+/// Each value's default text, with `separator` between each two; "" for no values.
+template <class Range>
+string ConcatWith(const Range& values, string_view separator) {
+    return detail::Joined(values, separator, {}).value_or(string());
+}
+/// Each value formatted with `format`, with `separator` between each two. No values is an error, whatever
+/// `format` is.
+template <class Range>
+string ConcatWith(const Range& values, string_view separator, string_view format) {
+    optional<string> joined = detail::Joined(values, separator, format);
+    if (!joined) Throw(ErrorKind::InvalidOperation, "no values to format with \"{}\"", format);
+    return std::move(*joined);
 }
 
 // Appends to a text under construction; each gives the text back. A line ends in a line feed.
@@ -176,21 +193,20 @@ public:
     StringAppender() = default;
     StringAppender(std::initializer_list<Entry> entries) {
         for (const Entry& entry : entries)
-            if (entry.m_line) m_text.append(*entry.m_line) += '\n';
+            if (entry.m_line) mBuilder.append(*entry.m_line) += '\n';
     }
 
     /// Without arguments the line is taken as it stands.
     template <class... Args>
-    StringAppender& Add(string_view line, const Args&... args) {
-        m_text.append(Line(line, args...)) += '\n';
-        return *this;
+    void Add(string_view line, const Args&... args) {
+        mBuilder.append(Line(line, args...)) += '\n';
     }
 
     /// Only when `condition` holds; the line is not even formatted otherwise. The condition is a `bool` and
     /// nothing that converts to one, so that a text is never taken for it.
     template <std::same_as<bool> Condition, class... Args>
-    StringAppender& Add(Condition condition, string_view line, const Args&... args) {
-        return condition ? Add(line, args...) : *this;
+    void Add(Condition condition, string_view line, const Args&... args) {
+        if (condition) Add(line, args...);
     }
 
     /// The lines so far, without trailing white space.
@@ -202,7 +218,7 @@ private:
         return sizeof...(args) == 0 ? string(line) : FormatWith(line, args...);
     }
 
-    string m_text;
+    string mBuilder;
 };
 
 // The helpers above under the familiar names of their groups.
@@ -218,5 +234,9 @@ using kelm::AppendLineIfTrue;
 using kelm::AppendSummary;
 using kelm::AppendSummaryFormat;
 } // namespace StringBuilderExtensions
+namespace StringExtensions {
+using kelm::ConcatWith;
+using kelm::FormatWith;
+} // namespace StringExtensions
 
 } // namespace kelm

@@ -152,10 +152,16 @@ auto WhereNot(R&& items, F match) {
                     detail::Matching<F>{detail::Boxed(std::move(match)), false});
 }
 
-/// Whether both have as many elements, with equal keys position by position.
+/// Whether both have as many elements, with equal keys position by position, compared through a
+/// `CompareSelector`: the walk goes side by side and stops at the first unequal pair or at the shorter end.
 template <Sequence A, Sequence B, Selector<A> F = std::identity>
-bool SequenceEqual(const A& first, const B& second, F key = {}) {
-    return std::ranges::equal(first, second, {}, key, key);
+bool SequenceEqual(const A& source, const B& second, F selector = {}) {
+    const CompareSelector<ElementOf<A>, F> compare(std::move(selector));
+    auto x = std::ranges::begin(source);
+    auto y = std::ranges::begin(second);
+    for (; x != std::ranges::end(source) && y != std::ranges::end(second); ++x, ++y)
+        if (!compare.Equals(*x, *y)) return false;
+    return x == std::ranges::end(source) && y == std::ranges::end(second);
 }
 
 /// Stable, by the first key and then the second, lazily: the sort runs at every walk. `ThenBy` adds a key.

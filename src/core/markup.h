@@ -42,4 +42,18 @@ inline string Italic(string_view text) {
     return fmt::format("<i>{}</i>", text);
 }
 
+// The helpers above under the familiar name of their group.
+namespace StringExtensions {
+using kelm::Blue;
+using kelm::Bold;
+using kelm::Coloring;
+using kelm::Green;
+using kelm::Italic;
+using kelm::Large;
+using kelm::Medium;
+using kelm::Red;
+using kelm::Resize;
+using kelm::Small;
+} // namespace StringExtensions
+
 } // namespace kelm

@@ -119,10 +119,11 @@ T ElementAtRandom(std::initializer_list<T> items) {
 
 namespace detail {
 
-/// The generator of `EnumUtils::Random` and `RandomAt`, which no other draw moves. Made on first use and
-/// seeded from the shared generator then, so that a run seeded as a whole repeats these draws too.
+/// The generator of `EnumUtils::Random` and `RandomAt`, which no other draw moves. Made on first use, seeded
+/// then with the shared generator's seed (of which it draws nothing), so that a run seeded from its start
+/// repeats these draws too; it is never seeded again.
 inline RandomGenerator& EnumRandom() {
-    static RandomGenerator mRandom(Random::Shared().NextBits());
+    static RandomGenerator mRandom(Random::Shared().Seed() ^ 0xE5A1'0000'0000'0003);
     return mRandom;
 }
 
@@ -138,10 +139,15 @@ T SmallestKey(std::span<const T> candidates) {
 
 } // namespace detail
 
-/// One of the candidates listed at the call: a value listed twice is twice as likely.
+/// One of the candidates, listed at the call or gathered at run time: a value listed twice is twice as
+/// likely.
+template <class T>
+T RandomAt(std::span<const T> candidates) {
+    return detail::SmallestKey(candidates);
+}
 template <class T>
 T RandomAt(std::initializer_list<T> candidates) {
-    return detail::SmallestKey(std::span<const T>(candidates.begin(), candidates.size()));
+    return RandomAt(std::span<const T>(candidates.begin(), candidates.size()));
 }
 
 template <DescribedEnum E>
@@ -151,6 +157,10 @@ E EnumUtils<E>::Random() {
 }
 template <DescribedEnum E>
 E EnumUtils<E>::RandomAt(std::initializer_list<E> collection) {
+    return kelm::RandomAt(collection);
+}
+template <DescribedEnum E>
+E EnumUtils<E>::RandomAt(std::span<const E> collection) {
     return kelm::RandomAt(collection);
 }
 

@@ -51,7 +51,10 @@ optional<Regex::Match> Regex::Find(string_view text, size_t offset) const {
     if (result < 0) Fail(result, m_code->pattern);
 
     const PCRE2_SIZE* bounds = pcre2_get_ovector_pointer(data.get());
-    Match match{bounds[0], {}};
+    Match match{bounds[0],
+                Utf16Length(text.substr(0, bounds[0])),
+                Utf16Length(text.substr(bounds[0], bounds[1] - bounds[0])),
+                {}};
     for (u32 group = 0; group < pcre2_get_ovector_count(data.get()); ++group, bounds += 2)
         match.groups.emplace_back(bounds[0] == PCRE2_UNSET ? ""
                                                            : text.substr(bounds[0], bounds[1] - bounds[0]));

@@ -12,7 +12,9 @@ namespace kelm {
 class Regex {
 public:
     struct Match {
-        size_t offset = 0;   ///< In bytes.
+        size_t offset = 0;   ///< In bytes, where a further search goes on from.
+        int index = 0;       ///< Where the match starts, in UTF-16 units from the start of the text.
+        int length = 0;      ///< In UTF-16 units.
         List<string> groups; ///< The whole match, then each group; a group that took no part is empty.
     };
 
@@ -48,6 +50,14 @@ inline List<Regex::Match> Matches(string_view text, string_view pattern) {
 inline string ReplaceRegex(string_view text, string_view pattern, string_view replacement) {
     return Regex(pattern).Replace(text, replacement);
 }
+/// The pattern that matches `self` literally.
+inline string Escape(string_view self) {
+    return Regex::Escape(self);
+}
+/// The text that the escapes of `self` stand for.
+inline string Unescape(string_view self) {
+    return Regex::Unescape(self);
+}
 
 /// A colour tag of labels, such as [FF00aa]: six hexadecimal digits in either case, as group 1.
 extern const Regex COLOR_TAG_PATTERN;
@@ -65,5 +75,17 @@ bool IsMailAddress(string_view input);
 bool IsUrl(string_view input);
 bool IsPhoneNumber(string_view input);
 } // namespace RegexUtils
+
+namespace StringExtensions {
+using kelm::ContainsColorTag;
+using kelm::Escape;
+using kelm::IsMatch;
+using kelm::Match;
+using kelm::Matches;
+using kelm::RemoveBBCode;
+using kelm::RemoveBBCodeColorTag;
+using kelm::ReplaceRegex;
+using kelm::Unescape;
+} // namespace StringExtensions
 
 } // namespace kelm

@@ -384,20 +384,21 @@ KeyOf<R, F> Sum(const R& items, F selector = {}) {
 }
 
 namespace detail {
-/// An empty range has no extreme key. Keys that can be absent (handles) make that nothing; for the others it
-/// is an error.
+/// An empty range has no extreme key. Keys that can be absent elsewhere (handles, texts) make that nothing;
+/// for numbers and enums it is an error.
 template <Sequence R, Selector<R> F>
 bool HasExtreme(const R& items) {
     using Key = KeyOf<R, F>;
-    constexpr bool canBeAbsent =
-        std::is_constructible_v<bool, const Key&> && !std::is_arithmetic_v<Key> && !std::is_enum_v<Key>;
+    constexpr bool canBeAbsent = !std::is_arithmetic_v<Key> && !std::is_enum_v<Key> &&
+                                 (std::is_constructible_v<bool, const Key&> || std::is_same_v<Key, string>);
     if (!std::ranges::empty(items)) return true;
     if (!canBeAbsent) Throw(ErrorKind::InvalidOperation, "an empty range has no extreme key");
     return false;
 }
 } // namespace detail
 
-/// The first element with the largest key. An empty range throws, unless its keys are handles: then nothing.
+/// The first element with the largest key. An empty range throws, unless its keys are handles or texts: then
+/// nothing.
 /// `FindMax` gives nothing for any empty range.
 namespace detail {
 /// The key furthest out of a range that is not empty, asking `key` once per element; `isFurther(a, b)` tells

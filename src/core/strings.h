@@ -136,4 +136,40 @@ string Join(string_view separator, const List<string>& values, int startIndex, i
 /// pieces are joined again with "_", whatever `separator` split them.
 List<string> GetFormattableTexts(string_view separator, const List<string>& texts);
 
+// The helpers above under the familiar name of their group; the regular expressions, byte widths, mark-up
+// and joining add theirs in their own headers.
+namespace StringExtensions {
+using kelm::AddFront;
+using kelm::CompareIgnoreWidthAndCase;
+using kelm::CountString;
+using kelm::DefaultIfEmpty;
+using kelm::DefaultIfWhiteSpace;
+using kelm::IncludeAny;
+using kelm::IsNotNullOrEmpty;
+using kelm::IsNotNullOrWhiteSpace;
+using kelm::IsNullOrEmpty;
+using kelm::IsNullOrWhiteSpace;
+using kelm::LastReduce;
+using kelm::Limit;
+using kelm::Reduce;
+using kelm::RemoveAtLast;
+using kelm::RemoveNewLine;
+using kelm::Repeat;
+using kelm::ReplaceEmpty;
+using kelm::ReplaceIfNotNullOrEmpty;
+using kelm::ReplaceIfNotNullOrWhiteSpace;
+using kelm::SafeAddExtension;
+using kelm::SnakeToLowerCamel;
+using kelm::SnakeToUpperCamel;
+using kelm::Split;
+using kelm::SubstringAtCount;
+using kelm::ToMacPath;
+using kelm::ToShiftJis;
+using kelm::ToTitleCase;
+using kelm::ToWindowsPath;
+using kelm::Trim;
+using kelm::TrimEnd;
+using kelm::TrimStart;
+} // namespace StringExtensions
+
 } // namespace kelm

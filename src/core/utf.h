@@ -40,5 +40,10 @@ std::u32string WidenKatakana(std::u32string_view text);
 namespace StringUtils {
 using kelm::IsChar2Byte;
 } // namespace StringUtils
+namespace StringExtensions {
+using kelm::GetByteCount;
+using kelm::SafeSubstringInByte;
+using kelm::SubstringInByte;
+} // namespace StringExtensions
 
 } // namespace kelm

@@ -525,6 +525,26 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     EXPECT_FALSE(SequenceEqual(Ints{1}, Ints{1, 1}));
     EXPECT_TRUE(SequenceEqual(Ints{}, Ints{}));
     EXPECT_FALSE(SequenceEqual(Ints{1, 2}, Ints{11, 3}, [](int v) { return v % 10; }));
+    {
+        // Keys go through the comparer: an absent key of the first sequence is refused, and the walk stops at
+        // the first unequal pair.
+        const List<Ptr<int>> held = {New<int>(1), Ptr<int>()};
+        EXPECT_EQ(ThrownKind([&] { SequenceEqual(held, held, [](const Ptr<int>& p) { return p; }); }),
+                  ErrorKind::NullReference);
+        int asked = 0;
+        const auto counted = [&](int v) { return ++asked, v; };
+        EXPECT_FALSE(SequenceEqual(Ints{1, 2, 3}, Ints{1, 5, 3}, counted));
+        EXPECT_EQ(asked, 4);
+    }
+    {
+        // With a false condition the source itself is walked: what is added to it later is seen.
+        Ints source = {1};
+        const auto kept = ConcatIf(source, false, 2);
+        const auto every = Distinct(source, false, std::identity());
+        source.push_back(1);
+        EXPECT_EQ(ToList(kept), (Ints{1, 1}));
+        EXPECT_EQ(ToList(every), (Ints{1, 1}));
+    }
     EXPECT_EQ(MaxCountWithGroupBy(Ints{1, 2, 2, 3, 3, 3}, std::identity()), 3);
     EXPECT_EQ(MaxCountWithGroupBy(Ints{}, std::identity()), 0);
     EXPECT_EQ(ToList(OrderByCompositeKey(
@@ -1004,6 +1024,9 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
     const auto select =
         EnumUtils<Tone>::GetValuesSelect([&](Tone t) { return ++calls, static_cast<int>(t); });
     EXPECT_EQ(calls, 0) << "making a walk calls nothing";
+    const auto first = select.begin();
+    EXPECT_EQ(*first + *first, 0);
+    EXPECT_EQ(calls, 1) << "a member is selected once, however often it is read";
 
     // Members taken from the front of one fresh walk, which stops as soon as it has them.
     const auto take = [](const auto& walk, size_t count) {
@@ -1057,12 +1080,18 @@ TEST(LibraryHelpers, EnumsStepFlagAndDrawWithoutMovingTheSharedDice) {
     EXPECT_EQ(walked, 3) << "the sequence is copied whole before it is compared";
     EXPECT_FALSE(ContainsAny(AUTUMN, List<Season>{}));
 
-    EXPECT_EQ(RandomAt<Season>({}), SPRING);
-    EXPECT_EQ(EnumUtils<Only>::Random(), Only::ONE);
-    // The enum draws have a generator of their own: the shared one gives the same after them as without them.
+    // The enum draws have a generator of their own, made without drawing from the shared one: that gives the
+    // same after them as without them, from the first enum draw on.
     Random::Seed(7);
     const int alone[] = {Random::Range(0, 1000), Random::Range(0, 1000)};
     Random::Seed(7);
+    EXPECT_EQ(EnumUtils<Only>::Random(), Only::ONE);
+    const RandomGenerator before = detail::EnumRandom();
+    EXPECT_EQ(RandomAt<Season>({}), SPRING);
+    EXPECT_EQ(RandomGenerator(before).NextBits(), RandomGenerator(detail::EnumRandom()).NextBits())
+        << "no candidates, no draw";
+    const List<Season> gathered = {AUTUMN};
+    EXPECT_EQ(EnumUtils<Season>::RandomAt(gathered), AUTUMN) << "candidates gathered at run time";
     std::map<Season, int> drawn;
     for (int i = 0; i < 4000; ++i) ++drawn[EnumUtils<Season>::Random()];
     for (int i = 0; i < 3000; ++i) ++drawn[EnumUtils<Season>::RandomAt({SUMMER, WINTER, WINTER})];
@@ -1155,6 +1184,21 @@ TEST(LibraryHelpers, ACallbackWhoseHandlersHaveAllLeftIsAbsent) {
     EXPECT_EQ(ThrownKind([&] { All(vote, 1); }), ErrorKind::NullReference);
     EXPECT_EQ(ThrownKind([&] { Any(vote, 1); }), ErrorKind::NullReference);
     EXPECT_EQ(ThrownKind([&] { GetLength(vote); }), ErrorKind::NullReference);
+    EXPECT_TRUE(IsNullOrEmpty(vote));
+    EXPECT_FALSE(IsNotNullOrEmpty(vote));
+    struct Resource : Object {
+        void Dispose() { ++*disposed; }
+        int* disposed;
+    };
+    int disposed = 0;
+    Ref<Resource> gone;
+    {
+        Resource resource;
+        resource.disposed = &disposed;
+        gone = &resource;
+    }
+    DisposeIfNotNull(gone);
+    EXPECT_EQ(disposed, 0) << "a destroyed resource is absent";
 
     const Func<bool()> failing = []() -> bool { Throw(ErrorKind::Format, "bad vote"); };
     for (const auto& ask : {std::function<bool()>([&] { return All(failing); }),
@@ -1182,6 +1226,24 @@ TEST(LibraryHelpers, CallbacksAndTheTimeScale) {
     Call(Action<int>([&](int v) { calls += fmt::format(" {}", v); }), 3);
     EXPECT_EQ(calls, "fallback 2 12 3") << "an empty action is passed over";
     EXPECT_EQ(Call(Func<int()>(), 7), 7);
+    EXPECT_EQ(Call(Func<int()>(), 0), 0);
+    int asked = 0;
+    EXPECT_EQ(Call(Func<int()>([&] { return ++asked, 7; }), 7), 7);
+    EXPECT_EQ(asked, 1) << "a present callback is asked even when its answer is the fallback";
+    string four;
+    Call(Action<int, char, string, bool>(
+             [&](int a, char b, string c, bool d) { four += fmt::format("{}{}{}{} ", a, b, c, d); }),
+         1, 'b', "c", true);
+    Event<int, char, string, bool> fours;
+    fours += [&](int a, char b, string c, bool d) { four += fmt::format("{}{}{}{}", a, b, c, d); };
+    Call(fours, 2, 'y', "z", false);
+    EXPECT_EQ(four, "1bctrue 2yzfalse");
+    Event<int> nobody;
+    CallOrDefault<int>(nobody, 1, [&] { calls += " nobody"; });
+    nobody += [&](int v) { calls += fmt::format(" heard {}", v); };
+    CallOrDefault<int>(nobody, 4, [&] { calls += " wrong"; });
+    EXPECT_EQ(ThrownKind([&] { CallOrDefault<int>(Event<int>(), 1, {}); }), ErrorKind::NullReference);
+    EXPECT_EQ(calls, "fallback 2 12 3 nobody heard 4") << "an event without handlers calls the fallback";
     EXPECT_EQ((Call<int, int>([](int v) { return v * 2; }, 4, 7)), 8);
     EXPECT_EQ(ThrownKind([] { GetLength(Func<void()>()); }), ErrorKind::NullReference);
     EXPECT_EQ(GetLength(Action<>([] {})), 1);

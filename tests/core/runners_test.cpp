@@ -1,6 +1,7 @@
 #include "core/command_controller.h"
 #include "core/state_machine.h"
 #include "core/strings.h"
+#include "support/checks.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,8 @@ struct CommandControllerTest : testing::Test {
         Say(CommandControllerTest& test, CommandArugments arguments) : test(test), arguments(arguments) {}
         void DoStart() override { test.trace += arguments[1]; }
         void DoUpdate() override {
-            if (arguments.ToInt(2) > 0) test.runner.JumpToIndex(arguments.ToInt(2));
-            if (arguments.ToInt(2) < 0) test.runner.End();
+            if (arguments.ToInt(2, "0") > 0) test.runner.JumpToIndex(arguments.ToInt(2, "0"));
+            if (arguments.ToInt(2, "0") < 0) test.runner.End();
         }
         void DoDispose() override { test.trace += ';'; }
 
@@ -28,7 +29,7 @@ struct CommandControllerTest : testing::Test {
         using Say::Say;
         void DoStart() override {
             Say::DoStart();
-            if (arguments.Count() > 2) test.runner.JumpToIndex(arguments.ToInt(2));
+            if (arguments.Count() > 2) test.runner.JumpToIndex(arguments.ToInt(2, "0"));
         }
         void DoUpdate() override { ++updates; }
         bool IsEnd() const override { return arguments.Count() > 2 && updates >= 2; }
@@ -80,8 +81,9 @@ TEST_F(CommandControllerTest, AnEndLetsTheCommandRunOneMoreUpdate) {
 TEST_F(CommandControllerTest, SplitsLinesAtItsSeparatorButSearchesAtTheBar) {
     runner.Separator(",");
     EXPECT_EQ(Run({"Say,a", "Say,b"}), "a;b;.");
-    EXPECT_EQ(runner.Commands().FindIndexOfCommand(0, "Say"), -1);
-    EXPECT_EQ(runner.Commands().FindIndexOfCommand(0, "Say,a"), 0);
+    EXPECT_EQ(runner.FindIndex([](const string& line) { return line == "Say,a"; }), 0);
+    EXPECT_EQ(CommandList({"Say,a"}).FindIndexOfCommand(0, "Say"), -1);
+    EXPECT_EQ(CommandList({"Say,a"}).FindIndexOfCommand(0, "Say,a"), 0);
 
     CommandController shared;
     const Ptr<CommandController::Registry> registry = New<CommandController::Registry>();
@@ -104,9 +106,21 @@ TEST_F(CommandControllerTest, AJumpAskedForInAStartWaitsForTheLineToEnd) {
 }
 
 TEST_F(CommandControllerTest, RefusesBadScripts) {
-    EXPECT_THROW(Run({}), Error);
-    EXPECT_THROW(Run({"Say|a", "Shout|b"}), Error);
+    EXPECT_EQ(test::ThrownKind([&] { Run({}); }), ErrorKind::Index) << "there is no line 0";
+    EXPECT_EQ(test::ThrownKind([&] { Run({"Say|a", "Shout|b"}); }), ErrorKind::Argument);
     EXPECT_THROW(Run({"Say|a|soon"}), Error);
+}
+
+TEST_F(CommandControllerTest, AClearedScriptStopsWithoutEndingOrDisposing) {
+    runner.mEnded.Set([this] { trace += '.'; });
+    runner.Register("Wait",
+                    [this](const CommandArugments& arguments) { return New<Wait>(*this, arguments); });
+    runner.Start({"Wait|w", "Wait|x"});
+    runner.Clear();
+    runner.Update();
+    runner.Update();
+    EXPECT_EQ(trace, "w") << "started, then neither updated, disposed nor ended";
+    EXPECT_EQ(runner.CurrentIndex(), 0);
 }
 
 TEST(CommandList, FindsTaggedLines) {
@@ -135,6 +149,9 @@ TEST(CommandList, FindsTaggedLines) {
     EXPECT_TRUE(lines.CheckCommandName(0, "Label"));
     EXPECT_EQ(lines.FindIndexOfCommand(4, "Label"), -1);
     EXPECT_EQ(lines.FindIndexOfTag(0, "Wait", 1), -1) << "a line with one field has no field 1";
+    EXPECT_EQ(lines.FindIndexOfTag(0, "top", 2), -1) << "nor has a line of two fields a field 2";
+    EXPECT_EQ(test::ThrownKind([&] { lines.FindTagContains(0, "top", -1); }), ErrorKind::Index);
+    EXPECT_EQ(test::ThrownKind([&] { lines.FindIndexOfTag(-1, "top", 1); }), ErrorKind::Index);
     EXPECT_EQ(lines.FindStringOfTag("nowhere", 1), "");
 
     const CommandArugments arguments({"Say", "x"});
@@ -157,6 +174,18 @@ TEST(CommandArugments, ReadsTheFieldsOfALine) {
     EXPECT_THROW(fields.ToInt(1, "0"), Error);
     EXPECT_THROW(fields.ToBool(9, "true"), Error) << "a flag is read as a number";
     EXPECT_THROW(fields[4], Error);
+}
+
+KELM_ENUM(Pose, STAND, SIT);
+
+TEST(CommandArugments, ReadsAnEnumFieldAsItsMember) {
+    EXPECT_EQ(CommandArugments({"Cmd", "SIT"}).ToEnum<Pose>(1, "0"), Pose::SIT);
+    EXPECT_EQ(CommandArugments({"Cmd"}).ToEnum<Pose>(1, "0"), Pose::STAND)
+        << "the default, read the same way";
+    EXPECT_EQ(test::ThrownKind([] {
+                  CommandArugments({"Cmd", "nope"}).ToEnum<Pose>(1, "0");
+              }),
+              ErrorKind::Argument);
 }
 
 TEST_F(CommandControllerTest, RunsAListAndFindsItsLines) {

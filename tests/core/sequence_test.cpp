@@ -368,6 +368,12 @@ TEST(Sequence, ExtremesAndOrdersKeepTheFirstOfEquals) {
     const List<std::pair<char, int>> rows = {{'a', 3}, {'b', 5}, {'c', 3}};
     EXPECT_EQ(MinBy(rows, &std::pair<char, int>::second).first, 'a');
     EXPECT_EQ(MaxBy(rows, &std::pair<char, int>::second).first, 'b');
+    // Over an empty range, text keys (like handles) give no element; number keys are an error.
+    const List<Ptr<std::pair<string, int>>> none;
+    EXPECT_FALSE(MaxBy(none, [](const auto& row) { return row->first; }));
+    EXPECT_FALSE(MinBy(none, [](const auto& row) { return row->first; }));
+    EXPECT_EQ(test::ThrownKind([&] { MaxBy(none, [](const auto& row) { return row->second; }); }),
+              ErrorKind::InvalidOperation);
     // One walk for the extreme key, a second one up to the first element that has it.
     int calls = 0;
     const auto counted = [&](int v) { return ++calls, v; };

@@ -34,7 +34,7 @@ TEST(Format, FillsPlaceholders) {
         {FormatWith("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
          "-1,234 18,446,744,073,709,551,615 x05 pt"},
         {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
-        {StringAppender().Add("{a}").Add(false, "no").Add("{0}  ", 'b' - 'a').ToString(), "{a}\n1"},
+        {StringAppender{{"{a}"}, {false, "no"}, {"{0}  ", 'b' - 'a'}}.ToString(), "{a}\n1"},
     });
     // Spaces may follow the index and stand around the width, but the index follows the brace at once and
     // only a minus leads the width.
@@ -59,7 +59,7 @@ TEST(Format, AppliesSpecifiersOnlyWhereTheValuesKeepTheirTypes) {
         {Format("{0:D3}|{1:#,##0}|{2:F2}", 7, 1234567, 1.5f), "7|1234567|1.5"},
         {FormatWith("{0:D3}|{1:#,##0}|{2:F2}", 7, 1234567, 1.5f), "007|1,234,567|1.50"},
         {StringAppender{{"{0:D3}", 7}, {true, "{0:N0}", 1234}}.ToString(), "007\n1,234"},
-        {StringAppender().Add("{0:D3}", 7).ToString(), "007"},
+        {StringAppender{{"{0:D3}", 7}}.ToString(), "007"},
         {lines, "007\n/// <summary>\n/// 1,234\n/// </summary>\n"},
     });
 }
@@ -281,11 +281,20 @@ TEST(Format, AppendsOnlyWhatTheConditionAllows) {
     AppendLineIfTrue(AppendIfTrue(AppendIfTrue(text, yes, "a"), false, "b"), yes, "c");
     EXPECT_EQ(text, "ac\n");
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(StringAppender().Add(true, "{0}", 1).Add(false, "{9}").Add("b  ").ToString(), "1\nb");
+    StringAppender added;
+    added.Add(true, "{0}", 1);
+    added.Add(false, "{9}");
+    added.Add("b  ");
+    EXPECT_EQ(added.ToString(), "1\nb");
+    added.Add("c");
+    EXPECT_EQ(added.ToString(), "1\nb  \nc") << "reading the text leaves it as it was";
     const StringAppender filled{{"Id: {0}", 7}, {false, "{9}"}, {true, "Owner"}, {"{as it stands}"}};
     EXPECT_EQ(filled.ToString(), "Id: 7\nOwner\n{as it stands}");
     // A text after the line is an argument, never a condition.
-    EXPECT_EQ(StringAppender().Add("{0}", string("x")).ToString(), "x");
+    StringAppender argument;
+    argument.Add("{0}", string("x"));
+    EXPECT_EQ(argument.ToString(), "x");
+    EXPECT_EQ(ThrownKind([] { Format("{0}", static_cast<const char*>(nullptr)); }), ErrorKind::NullReference);
 }
 
 TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
@@ -307,6 +316,10 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
     });
     EXPECT_EQ(Utf16Length("a😀あ"), 4);
     EXPECT_EQ(SubstringAtCount("abc", -1), Texts{});
+    EXPECT_EQ(SubstringAtCount("abcdefg", 3), (Texts{"abc", "def", "g"}));
+    EXPECT_EQ(DefaultIfWhiteSpace("  ", "x"), "x");
+    EXPECT_EQ(DefaultIfWhiteSpace(" a ", "x"), " a ");
+    EXPECT_EQ(ConcatWith(List<int>(), ";"), "");
     EXPECT_EQ(ToWindowsPath("a/b\\c/"), "a\\b\\c\\");
     EXPECT_EQ(ToMacPath("a\\b/c"), "a/b/c");
     const std::pair<std::function<void()>, ErrorKind> failures[] = {
@@ -316,6 +329,7 @@ TEST(Strings, CutsCountUtf16UnitsAndSplitNoCharacter) {
         {[] { Limit("abc", -1); }, ErrorKind::ArgumentOutOfRange},
         {[] { SubstringAtCount("abc", 0); }, ErrorKind::Argument},
         {[] { ConcatWith(List<float>(), ";", "F2"); }, ErrorKind::InvalidOperation},
+        {[] { ConcatWith(List<float>(), ";", ""); }, ErrorKind::InvalidOperation},
         {[] {
              Trim("abc", List<string>{"-", "ab"});
          },
@@ -359,6 +373,30 @@ TEST(Regex, ReplacesMatchesAndValidates) {
     EXPECT_TRUE(RegexUtils::IsMailAddress("a.b@example.com"));
     EXPECT_FALSE(RegexUtils::IsUrl("https://example.com/a b"));
     EXPECT_FALSE(RegexUtils::IsMailAddress("a.b@example.kelmo"));
+    const std::pair<bool (*)(string_view), std::pair<const char*, bool>> checks[] = {
+        {RegexUtils::IsZipCode, {"123-4567", true}},
+        {RegexUtils::IsZipCode, {"1234567", false}},
+        {RegexUtils::IsZipCode, {"123-4567\n", true}},
+        {RegexUtils::IsPhoneNumber, {"03-1234-5678", true}},
+        {RegexUtils::IsPhoneNumber, {"3-1234-5678", false}},
+        {RegexUtils::IsUrl, {"https://example.com/a?b=1", true}},
+        {RegexUtils::IsUrl, {"shttp://x", true}},
+        {RegexUtils::IsUrl, {"ftp://x", false}},
+        {RegexUtils::ContainsHalfWidthKana, {"aｱ", true}},
+        {RegexUtils::ContainsHalfWidthKana, {"aア", false}},
+        {RegexUtils::IsMailAddress, {"a@b.c", false}},
+        {RegexUtils::IsMailAddress, {"", false}},
+    };
+    for (const auto& [check, c] : checks) EXPECT_EQ(check(c.first), c.second) << c.first;
+
+    // Positions and lengths count UTF-16 units, as every index of a text does.
+    const auto found = StringExtensions::Match("あ\U0001F600xyz", "x(y)");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->index, 3);
+    EXPECT_EQ(found->length, 2);
+    EXPECT_EQ(found->groups, (Texts{"xy", "y"}));
+    EXPECT_EQ(StringExtensions::Matches("aXbX", "X")[1].index, 3);
+    EXPECT_EQ(StringExtensions::Unescape(StringExtensions::Escape("a.b (c)")), "a.b (c)");
 }
 
 TEST(NaturalComparer, ComparesNumbersByValueInEveryNotation) {

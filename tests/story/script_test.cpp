@@ -6,6 +6,7 @@
 #include "story/adventure/script/parameters.h"
 #include "story/adventure/script/script_check.h"
 #include "story_kit/adventure_manager.h"
+#include "support/checks.h"
 #include "support/player_test.h"
 #include "ui/idols/standing_character.h"
 
@@ -154,18 +155,18 @@ CommandArugments LineOf(string_view line) {
 
 TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     const CommandArugments wait = LineOf("Wait||1|1|0.5");
-    EXPECT_EQ(wait.ToStr(int(ArgsType::LABEL)), "");
-    EXPECT_TRUE(wait.ToBool(int(ArgsType::WAIT)));
-    EXPECT_TRUE(wait.ToBool(int(ArgsType::CAN_SKIP)));
-    EXPECT_EQ(wait.ToFloat(int(ArgsType::PARAM_01)), 0.5f);
+    EXPECT_EQ(wait.ToStr(int(ArgsType::LABEL), ""), "");
+    EXPECT_TRUE(wait.ToBool(int(ArgsType::WAIT), "0"));
+    EXPECT_TRUE(wait.ToBool(int(ArgsType::CAN_SKIP), "0"));
+    EXPECT_EQ(wait.ToFloat(int(ArgsType::PARAM_01), "0"), 0.5f);
     EXPECT_EQ(int(ArgsType::PARAM_10), 13);
 
     const CommandArugments flags = LineOf("X|0|1|-1");
-    EXPECT_FALSE(flags.ToBool(1));
-    EXPECT_TRUE(flags.ToBool(2));
-    EXPECT_TRUE(flags.ToBool(3));
+    EXPECT_FALSE(flags.ToBool(1, "0"));
+    EXPECT_TRUE(flags.ToBool(2, "0"));
+    EXPECT_TRUE(flags.ToBool(3, "0"));
     EXPECT_FALSE(flags.ToBool(4, "0")) << "missing, with the default 0";
-    EXPECT_THROW(LineOf("X|").ToBool(1), Error) << "present but empty";
+    EXPECT_THROW(LineOf("X|").ToBool(1, "0"), Error) << "present but empty";
 
     using CommandArugmentsExt::ToEnum;
     const CommandArugments shows =
@@ -174,14 +175,17 @@ TEST(StoryLine, FieldsReadAsTheirKindWithTheDefaultForAMissingOne) {
     EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(2), "0"), ShowType::SLIDE_IN_LEFT);
     EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(4), "0"), ToEnum<ShowType>(shows, ArgsType(5), "0"));
     EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(20), "0"), ShowType::NONE) << "missing, with the default 0";
-    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(9), "0"), Error) << "present but empty";
-    for (const int joined : {10, 11})
-        EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(joined), "0"), Error)
-            << "one member, not names joined as flags";
-    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(8), "0"), Error) << "spelled exactly, no spaces";
-    EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(3), "0"), Error) << "case matters";
-    for (const int outside : {6, 7})
-        EXPECT_THROW(ToEnum<ShowType>(shows, ArgsType(outside), "0"), Error) << "no member";
+    const auto read = [&](int field) {
+        return test::ThrownKind([&] { ToEnum<ShowType>(shows, ArgsType(field), "0"); });
+    };
+    EXPECT_EQ(read(9), ErrorKind::Argument) << "present but empty";
+    EXPECT_EQ(read(3), ErrorKind::Argument) << "case matters";
+    EXPECT_EQ(ToEnum<ShowType>(shows, ArgsType(8), "0"), ShowType::FADE_IN) << "spaces around are trimmed";
+    EXPECT_EQ(i32(ToEnum<ShowType>(shows, ArgsType(6), "0")), 19) << "a number reads as itself";
+    EXPECT_EQ(i32(ToEnum<ShowType>(shows, ArgsType(7), "0")), -1);
+    EXPECT_EQ(i32(ToEnum<ShowType>(shows, ArgsType(10), "0")),
+              i32(ShowType::FADE_IN) | i32(ShowType::SLIDE_IN_TOP))
+        << "names joined by commas are flags";
     EXPECT_EQ(CommandArugmentsExt::ToUint(LineOf("X|4294967295"), ArgsType(1), "0"), 4294967295u);
     EXPECT_THROW(CommandArugmentsExt::ToUint(LineOf("X|-1"), ArgsType(1), "0"), Error) << "no sign";
 
@@ -243,9 +247,10 @@ TEST(StoryLine, WithoutAStorySceneNothingRunsAndAWaitingLineNeverEnds) {
 
 TEST(AdventureUtils, ArgumentsReadAnUnsignedNumberFromTheText) {
     const CommandArugments line(List<string>{"SetCharacter", "4000000000", "7"});
-    EXPECT_EQ(line.ToUint(1), 4000000000u);
-    EXPECT_EQ(line.ToUint(2), 7u);
-    EXPECT_EQ(line.ToUint(5, "12"), 12u) << "a missing field reads the fallback";
+    EXPECT_EQ(CommandArugmentsExt::ToUint(line, ArgsType(1), "0"), 4000000000u);
+    EXPECT_EQ(CommandArugmentsExt::ToUint(line, ArgsType(2), "0"), 7u);
+    EXPECT_EQ(CommandArugmentsExt::ToUint(line, ArgsType(5), "12"), 12u)
+        << "a missing field reads the default";
 }
 
 // What the commands hand to the story scene, recorded in place of its handlers.
@@ -367,13 +372,15 @@ TEST(StoryLine, AWaitingCommandEndsWithItsEventsCallbackAndOtherAtOnce) {
     EXPECT_FALSE(unheard->IsEnd()) << "with no handler nothing runs";
 }
 
-TEST(StoryLine, AnEmotionNeedsADirectionForEachIdSpeltExactly) {
+TEST(StoryLine, AnEmotionNeedsADirectionForEachId) {
     CommandController runner;
     RegisterCommands(runner);
-    for (const string_view directions : {"", "|", "|NORMAL/ REVERSE", "|5", "|NORMAL//REVERSE", "|normal"})
+    for (const string_view directions : {"", "|", "|NORMAL//REVERSE", "|normal"})
         EXPECT_THROW(runner.CreateCommand(fmt::format("ShowEmotion||1|1|a|LOVE{}", directions)), Error)
             << directions;
     EXPECT_NO_THROW(runner.CreateCommand("ShowEmotion||1|1|a/b|LOVE|NORMAL/REVERSE"));
+    EXPECT_NO_THROW(runner.CreateCommand("ShowEmotion||1|1|a/b|LOVE|NORMAL/ REVERSE"))
+        << "read as enum texts are";
     EXPECT_THROW(runner.CreateCommand("JumpCharacter||1|1|a|10|1|1.5"), Error) << "a fraction for a count";
 }
 

@@ -52,10 +52,11 @@ void MemoryChecker::Update() {
 }
 
 string MemoryChecker::ToString() const {
-    return StringAppender()
-        .Add("GC: {0}", GCCount())
-        .Add("Used Mem: {0}", UsedMemText())
-        .Add("Max Used Mem: {0}", MaxUsedMemText())
+    return StringAppender{
+        {"GC: {0}", GCCount()},
+        {"Used Mem: {0}", UsedMemText()},
+        {"Max Used Mem: {0}", MaxUsedMemText()},
+    }
         .ToString();
 }
 

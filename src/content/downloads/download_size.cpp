@@ -48,11 +48,12 @@ float ToMB(u64 bytes) {
 }
 
 string LogSizes(u64 assetBundleSize, u64 soundSize, u64 movieSize) {
-    return StringAppender()
-        .Add("【初回DL】ダウンロードサイズ")
-        .Add("・アセットバンドル   : {0}", ToMB(assetBundleSize))
-        .Add("・サウンド           : {0}", ToMB(soundSize))
-        .Add("・ムービー           : {0}", ToMB(movieSize))
+    return StringAppender{
+        {"【初回DL】ダウンロードサイズ"},
+        {"・アセットバンドル   : {0}", ToMB(assetBundleSize)},
+        {"・サウンド           : {0}", ToMB(soundSize)},
+        {"・ムービー           : {0}", ToMB(movieSize)},
+    }
         .ToString();
 }
 

@@ -1,6 +1,7 @@
 // The commands that steer a script: choices, jumps and waits.
 
 #include "core/kelm_tester.h"
+#include "core/strings.h"
 #include "core/task.h"
 #include "master/charas/chara_clothes.h"
 #include "platform/scene/routine.h"
@@ -52,7 +53,10 @@ Finish AdventureScene::Choose(const Cue& cue, const List<Choice>& choices, const
 }
 
 int AdventureScene::FindAtLabel(const string& label) const {
-    return m_commandController.Commands().FindIndexOfTag(0, label, int(ArgsType::LABEL));
+    return m_commandController.FindIndex([&label](const string& line) {
+        const List<string> fields = Split(line, ARGS_SEPARATOR);
+        return int(ArgsType::LABEL) < fields.Count() && fields[int(ArgsType::LABEL)] == label;
+    });
 }
 
 bool AdventureScene::JumpCommand(int index) {

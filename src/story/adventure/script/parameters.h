@@ -51,7 +51,7 @@ private:
     template <DescribedEnum E>
     void Read(List<E>& values) {
         for (const string& part : Split(Field(""), '/'))
-            values.push_back(CommandArugments({part}).ToEnum<E>(0));
+            values.push_back(CommandArugments({part}).ToEnum<E>(0, ""));
     }
     /// The non-empty ones of the five choice fields, in field order.
     void Read(List<string>& texts) {
