@@ -625,6 +625,33 @@ TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+// Titles come one after another, each closed by OK or by the back key, and the chain completes after the
+// last; an id that the table lacks is passed over without a dialog.
+TEST_F(DialogTest, TitlesOpenOneAfterAnotherAndAnUnknownOneIsPassedOver) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewTitle name="title"/></Canvas></Layout>)");
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    const Ref<UIDialog> dialog = canvas->FindDeep("title", true)->GetComponent<UIDialog>();
+    NewTitleUI::Open(true, 999'999u, Note("unknown"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("unknown"));
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    NewTitleUI::Open(true, List<u32>{1, 2, 3}, Note("all shown"));
+    for (int shown = 1; shown <= 3; ++shown) {
+        StepSeconds(1);
+        EXPECT_TRUE(dialog->IsOpen()) << shown;
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << shown;
+        if (shown == 2) {
+            PressBack();
+        } else {
+            TapText("OK");
+        }
+        StepSeconds(1);
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre("all shown"));
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
 // A text id's wording takes its arguments as plain texts, so a number format inside it does nothing; a text
 // format applies it. Six arguments are taken.
 TEST_F(DialogTest, ANoticeFormatsATextIdPlainlyAndATextByItsPlaceholders) {
