@@ -846,6 +846,18 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
     }
 }
 
+// A placed tab keeps the caption's base name that its layout gives, whatever picture the caption starts with.
+TEST_F(ButtonTest, APlacedTabKeepsTheCaptionNameItsLayoutGives) {
+    Show(R"(<Tab name="tab" caption="friendlist" UITabButton.spriteName="buttontabtext_event"/>)");
+    const Ref<UITabButton> tab = Get<UITabButton>("tab");
+    const Ref<Sprite> caption = Get<Sprite>("textUI");
+    EXPECT_EQ(caption->SpriteName(), "buttontabtext_friendlist_off");
+    tab->SetIsSelected(true);
+    EXPECT_EQ(caption->SpriteName(), "buttontabtext_event_on");
+    tab->SetIsSelected(false);
+    EXPECT_EQ(caption->SpriteName(), "buttontabtext_event_off");
+}
+
 TEST_F(ButtonTest, ATabReportsItsValueAndWaitsToBeSelected) {
     auto tabs = ChoicesOn<UITabButtonList<Seat>>(Show(TAB_ROW));
     tabs.mReleased() = [this](Seat seat) { m_heard.emplace_back(EnumName(seat)); };

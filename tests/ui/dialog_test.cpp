@@ -107,6 +107,50 @@ TEST_F(DialogTest, ACloseDuringTheSlideInRunsOnlyItsOwnCallbackAndThenTheSharedE
     UIDialog::mClosed.Remove(token);
 }
 
+// Opened at once, the panel is at rest and the callback has run, both inside the call.
+TEST_F(DialogTest, ACompleteOpenPutsThePanelAtRestAndCallsBackInsideTheCall) {
+    Show(R"(<Dialog name="dialog" active="false"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    const Ref<SceneObject> base = dialog->FindDeep("Base", true);
+    const float rest = base->GetLocalPositionY();
+    dialog->CompleteOpen(Note("opened"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("opened"));
+    EXPECT_FLOAT_EQ(base->GetLocalPositionY(), rest);
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_FLOAT_EQ(base->GetLocalPositionY(), rest);
+    dialog->CompleteClose();
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+}
+
+// Each kind of dialog answers for its own kind alone.
+TEST_F(DialogTest, AnOpenAlphaDialogIsNoOpenHiddenDialog) {
+    Show(R"(<Dialog name="alpha" base="UIDialogAlpha"/>)");
+    const Ref<UIDialogAlpha> alpha = Get<UIDialogAlpha>("alpha");
+    EXPECT_FALSE(UIDialogAlpha::IsOpenAny());
+    alpha->Open();
+    EXPECT_TRUE(UIDialogAlpha::IsOpenAny());
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+}
+
+// A dialog destroyed while open takes its back-key entry with it, so the next press reaches the one below.
+TEST_F(DialogTest, AnOpenDialogThatIsDestroyedGivesTheBackKeyBack) {
+    Show(R"(<Dialog name="upper"/><Dialog name="lower"/>)");
+    const Ref<UIDialog> lower = Get<UIDialog>("lower");
+    lower->SetBackEvent(lower->Closer(Note("lower")));
+    lower->Open();
+    const Ref<UIDialog> upper = Get<UIDialog>("upper");
+    upper->SetBackEvent(upper->Closer(Note("upper")));
+    upper->Open();
+    StepSeconds(1);
+    upper->GetSceneObject()->Destroy();
+    StepFrames();
+    PressBack();
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("lower"));
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
 // The back key closes the dear-max popup as its button does; a second press while it slides out is no
 // second close, so the flow that waits on it goes on once.
 TEST_F(DialogTest, TheDearMaxPopupClosesOnceByItsButtonOrTheBackKey) {
@@ -579,6 +623,33 @@ TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
     EXPECT_TRUE(page->IsActiveSelf());
     EXPECT_EQ(page->Text(), "3/5");
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// Titles come one after another, each closed by OK or by the back key, and the chain completes after the
+// last; an id that the table lacks is passed over without a dialog.
+TEST_F(DialogTest, TitlesOpenOneAfterAnotherAndAnUnknownOneIsPassedOver) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewTitle name="title"/></Canvas></Layout>)");
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    const Ref<UIDialog> dialog = canvas->FindDeep("title", true)->GetComponent<UIDialog>();
+    NewTitleUI::Open(true, 999'999u, Note("unknown"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("unknown"));
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    NewTitleUI::Open(true, List<u32>{1, 2, 3}, Note("all shown"));
+    for (int shown = 1; shown <= 3; ++shown) {
+        StepSeconds(1);
+        EXPECT_TRUE(dialog->IsOpen()) << shown;
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << shown;
+        if (shown == 2) {
+            PressBack();
+        } else {
+            TapText("OK");
+        }
+        StepSeconds(1);
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre("all shown"));
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(MngAndroidBackKey::Count(), 0);
 }
 
 // A text id's wording takes its arguments as plain texts, so a number format inside it does nothing; a text

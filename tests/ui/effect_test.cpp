@@ -469,7 +469,10 @@ TEST_F(EffectTest, TheTapEffectShowsUnderTheFingerUnlessSwitchedOff) {
     EXPECT_GT(burst->ParticleCount(), 0) << "an effect nobody registered is left alone";
     EXPECT_THAT(burst->GetGlobalPosition(), IsNear(Vec3(100, 50, 0)));
     CommonTapEffect::SetInstance(Get<CommonTapEffect>("tapEffect"));
-    CommonTapEffect::Deactive();
+    // The registered one calls back once, with its particles already cleared.
+    std::vector<int> left;
+    CommonTapEffect::Deactive([&] { left.push_back(burst->ParticleCount()); });
+    EXPECT_EQ(left, std::vector<int>{0});
     StepSeconds(0.2f);
     Tap({0, 0});
     EXPECT_EQ(burst->ParticleCount(), 0);
@@ -702,6 +705,19 @@ TEST_F(EffectTest, AnInputWithoutLineBreaksJoinsAllItsLinesAndReportsItsLimit) {
     field->SetEmpty();
     EXPECT_EQ(field->Value(), "");
     EXPECT_EQ(limits, std::vector<int>{12}) << "an empty text is reported and left alone";
+}
+
+// The input's own listeners are dropped when the corrector is created; one added later hears every change
+// beside it.
+TEST_F(EffectTest, AListenerAddedAfterTheCorrectorHearsTheChangesToo) {
+    Show(R"(<InputField name="field" lines="3" height="100" multiline="true" with="UIInputCustom"/>)");
+    const Ref<TextInput> field = Get<TextInput>("field");
+    int limits = 0;
+    Get<UIInputCustom>("field")->mChanged = [&](int) { ++limits; };
+    field->OnChanged.Add(Note("changed"));
+    field->SetValue("a");
+    EXPECT_EQ(limits, 1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("changed"));
 }
 
 // Every game id that the server gives out can be typed whole into a game id field, as it is laid out and as

@@ -85,6 +85,17 @@ TEST_F(IconTest, ANoticeBadgeShowsACountUpTo99AndHidesBelowOne) {
     }
 }
 
+// A badge whose layout has no count label still shows and hides by the count.
+TEST_F(IconTest, ANoticeBadgeWithoutALabelStillShowsAndHides) {
+    const Ref<NoticeIconUI> badge =
+        Show(R"(<Sprite name="badge" sprite="shape_circle" with="NoticeIconUI"/>)")
+            ->GetComponentInChildren<NoticeIconUI>(true);
+    badge->SetDisp(5);
+    EXPECT_TRUE(badge->IsActiveSelf());
+    badge->SetDisp(0);
+    EXPECT_FALSE(badge->IsActiveSelf());
+}
+
 TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
     Show(R"(<IdolFace name="face"/>)");
     const Ref<IdolFaceUI> face = Get<IdolFaceUI>("face");

@@ -170,5 +170,17 @@ TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {
     EXPECT_TRUE(sprite->IsEnabled());
 }
 
+TEST_F(LayoutHelpersTest, ASpriteThatNamesNoAtlasReportsTheCommonOne) {
+    const Ref<Sprite> sprite =
+        Show(R"(<Sprite sprite="button_back"/>)")->ChildObjects().at(0)->GetComponent<Sprite>();
+    EXPECT_EQ(GetAtlasNameIfNotNull(sprite), "Common");
+    EXPECT_EQ(GetAtlasNameIfNotNull(nullptr), "");
+}
+
+TEST_F(LayoutHelpersTest, ADevelopmentOnlyElementIsHiddenOnceCreated) {
+    const Ref<SceneObject> root = Show(R"(<Sprite name="debug" sprite="button_back" with="UIDevelopment"/>)");
+    EXPECT_FALSE(root->ChildObjects().at(0)->IsActiveSelf());
+}
+
 } // namespace
 } // namespace kelm

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/scene/layout_reset.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/gate.h"
@@ -13,7 +12,7 @@ class UIButtonPress;
 /// One tab: a background and a caption picture, each with a selected and an unselected form. Its object also
 /// carries the button, the background sprite and the press feedback. The selected tab still reports its
 /// release, but neither scales nor sounds.
-class UITabButton : public UIApplyBase, public ILayoutReset {
+class UITabButton : public UIApplyBase {
 public:
     KELM_NESTED_ENUM(DirectionType, TOP_172, RIGHT, LEFT, TOP_204);
 
@@ -25,9 +24,6 @@ public:
     /// The caption becomes this name with "_on" or "_off", from the next `SetIsSelected` on.
     void SetTextSpriteName(string_view spriteName);
     void SetColliderEnabled(bool enabled);
-
-    /// A layout places a tab as the editor would: the look of its style, and the caption's base name.
-    void OnReset() override { Apply(); }
 
 protected:
     void OnCreate() override { Init(); }

@@ -24,10 +24,13 @@ KELM_COMPONENT(UIDialog)
 KELM_COMPONENT(UIDialogAlpha)
 
 void UIDialogSlide::DoInit() {
-    const Ref<SceneObject> base = FindDeep("Base", true);
+    // Below the dialog's own object only, in hierarchy order.
+    Ref<SceneObject> base;
+    for (const Ref<SceneObject>& child : GetChildren(true))
+        if ((base = child->FindDeep("Base", true))) break;
     if (!base) return;
-    m_base = base->SafeGetComponent<UIDefaultPosition>();
-    m_objectList = {m_base};
+    m_baseUI = base->SafeGetComponent<UIDefaultPosition>();
+    m_objectList = {m_baseUI};
     m_slideMover = New<SlideMover>();
     UpdateParam();
 }
@@ -98,29 +101,35 @@ void UIDialogBase::OnDestroy() {
     MngAndroidBackKey::Remove(this);
 }
 
+void UIDialogBase::Init() {
+    if (!m_slideUI) m_slideUI = GetComponent<UIDialogSlide>();
+}
+
 void UIDialogBase::Open(Action<> onOpened) {
+    Init();
     KelmUtils::SetScrollViewPressAll(false);
     m_isClosing = false;
     std::erase_if(opened, [this](const Ref<UIDialogBase>& dialog) { return !dialog || dialog == this; });
     opened.push_back(this);
-    SetShown(true);
+    if (IsShownBeforeBackKey()) SetShown(true);
     if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
     // One entry a dialog, however often it opens: a second would outlive its close and answer the back key
     // for a hidden dialog.
     MngAndroidBackKey::Remove(this);
     MngAndroidBackKey::Add(this, Weak(this, &UIDialogBase::OnBack));
-    SafeGetComponent<UIDialogSlide>()->PlaySlideIn(false, std::move(onOpened));
+    if (!IsShownBeforeBackKey()) SetShown(true);
+    m_slideUI->PlaySlideIn(false, std::move(onOpened));
 }
 
-void UIDialogBase::CompleteOpen(const Action<>& onOpened) {
+void UIDialog::CompleteOpen(const Action<>& onOpened) {
     Open();
-    GetComponent<UIDialogSlide>()->CompleteSlideIn(onOpened);
+    m_slideUI->CompleteSlideIn(onOpened);
 }
 
 void UIDialogBase::Close(Action<> onClosed) {
+    Init();
     m_isClosing = true;
-    SafeGetComponent<UIDialogSlide>()->PlaySlideOut(
-        Weak(this, [this, onClosed] { CompleteClose(onClosed); }));
+    m_slideUI->PlaySlideOut(Weak(this, [this, onClosed] { CompleteClose(onClosed); }));
 }
 
 void UIDialogBase::CompleteClose(const Action<>& onClosed) {
@@ -158,11 +167,17 @@ bool UIDialogAlpha::IsOpenAny() {
     });
 }
 
-bool UIDialogAlpha::IsOpen() const {
-    return GetComponent<Widget>()->Alpha() == 1;
+void UIDialogAlpha::OnCreate() {
+    if (!m_uiWidget) m_uiWidget = GetComponent<Widget>();
+    UIDialogBase::OnCreate();
 }
+
+bool UIDialogAlpha::IsOpen() const {
+    return m_uiWidget->Alpha() == 1;
+}
+
 void UIDialogAlpha::SetActiveAlpha(bool shown) {
-    GetComponent<Widget>()->SetAlpha(shown ? 1 : 0);
+    m_uiWidget->SetAlpha(shown ? 1 : 0);
 }
 
 } // namespace kelm

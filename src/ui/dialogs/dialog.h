@@ -1,11 +1,10 @@
 #pragma once
 
 #include "base/event.h"
+#include "platform/widgets/widget.h"
 #include "ui/slides/slide_ui.h"
 
 namespace kelm {
-
-class Widget;
 
 /// Drops the child "Base" in from above and lets it fall out below, with the tweening library's own easing
 /// unless the dialog slide data gives curves.
@@ -23,7 +22,7 @@ private:
     /// Takes the current timing, before each hook; nothing without "Base".
     void UpdateParam();
 
-    Ref<UIDefaultPosition> m_base;
+    Ref<UIDefaultPosition> m_baseUI;
     List<Ref<UIDefaultPosition>> m_objectList;
     Ptr<SlideMover> m_slideMover;
 };
@@ -45,8 +44,6 @@ public:
 
     /// `onOpened` runs when it has slid in, unless it is closed before.
     void Open(Action<> onOpened = {});
-    /// Without the slide.
-    void CompleteOpen(const Action<>& onOpened = {});
     /// `onClosed` runs when it has slid out and is hidden.
     void Close(Action<> onClosed = {});
     void CompleteClose(const Action<>& onClosed = {});
@@ -59,11 +56,19 @@ public:
     void SetBackEvent(Func<bool()> onBack) { m_onBack = std::move(onBack); }
     bool OnBack() const { return m_onBack(); }
 
+    /// Takes the slide on its own object when none is set.
+    void Init();
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
     virtual void SetShown(bool shown) = 0;
+    /// Whether it shows before its back-key entry is added as it opens, or after.
+    virtual bool IsShownBeforeBackKey() const = 0;
     virtual void AnnounceClosed() {}
+
+    /// Looked up on its own object by `Init` when the layout leaves it unset.
+    OptionalRef<UIDialogSlide> m_slideUI;
 
     /// Every living dialog, in the order they were created.
     static List<Ref<UIDialogBase>> All();
@@ -71,6 +76,7 @@ protected:
 private:
     Func<bool()> m_onBack;
     bool m_isClosing = false;
+    KELM_FIELDS(m_slideUI)
 };
 
 /// A dialog that is hidden by deactivating its object.
@@ -81,9 +87,12 @@ public:
 
     static bool IsOpenAny();
     bool IsOpen() const override { return IsActiveSelf(); }
+    /// Opens it at rest, without the slide, and then calls back.
+    void CompleteOpen(const Action<>& onOpened = {});
 
 protected:
     void SetShown(bool shown) override { SetActive(shown); }
+    bool IsShownBeforeBackKey() const override { return true; }
     void AnnounceClosed() override { mClosed(); }
 };
 
@@ -95,7 +104,14 @@ public:
     void SetActiveAlpha(bool shown);
 
 protected:
+    void OnCreate() override;
     void SetShown(bool shown) override { SetActiveAlpha(shown); }
+    bool IsShownBeforeBackKey() const override { return false; }
+
+private:
+    /// Whose alpha shows it.
+    OptionalRef<Widget> m_uiWidget;
+    KELM_MORE_FIELDS(UIDialogBase, m_uiWidget)
 };
 
 } // namespace kelm

@@ -20,7 +20,7 @@ void NoticeIconUI::SetDisp(i32 count) {
     Init();
     const i32 shown = std::min(count, 99);
     SetActive(shown > 0);
-    m_uiLabel->SetText(shown);
+    if (m_uiLabel) m_uiLabel->SetText(shown);
 }
 
 void UINewIcon::OnReset() {

@@ -24,7 +24,10 @@ void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name) 
 }
 
 string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite) {
-    return sprite && sprite->GetAtlas() ? sprite->GetAtlas()->Name() : "";
+    if (!sprite) return "";
+    // A sprite that names no atlas draws from the common one.
+    const Ptr<Atlas> atlas = sprite->GetAtlas() ? sprite->GetAtlas() : Atlas::Common();
+    return atlas ? atlas->Name() : "";
 }
 
 void RecenterIfNotNull(const Ref<CenterOnChild>& centre) {

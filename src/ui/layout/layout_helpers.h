@@ -56,7 +56,8 @@ void SetAlphaIfNotNull(const Ref<Widget>& widget, float alpha);
 float GetLocalRightIfNotNull(const Ref<Widget>& widget);
 void SetSpriteNameIfNotNull(const Ref<Sprite>& sprite, string_view name);
 void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name);
-/// Empty for the common atlas, and without a sprite.
+/// The name of the atlas the sprite draws from, the common one unless it names another; empty without a
+/// sprite or an atlas.
 string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite);
 inline void RepositionIfNotNull(const Ref<Grid>& grid) {
     if (grid) grid->Reposition();
