@@ -29,7 +29,7 @@ private:
 };
 
 /// The cards of one side: a whole unit, or the part of one that a co-op seat plays.
-class UnitInfo {
+class UnitInfo : public IParamData {
 public:
     static constexpr int NUMBER_OF_POSITION = kelm::ParamManager::NUMBER_OF_POSITION;
     /// The condition of every unit outside a produce course. No rule reads it.
@@ -83,6 +83,9 @@ public:
     /// The sum over the positions of the main cards.
     ParamData Params() const;
     u32 GetValue(PARAM_TYPE paramType) const { return Params().Get(paramType); }
+    u32 Vocal() const override { return GetValue(PARAM_TYPE::VOCAL); }
+    u32 Dance() const override { return GetValue(PARAM_TYPE::DANCE); }
+    u32 Style() const override { return GetValue(PARAM_TYPE::STYLE); }
     /// Zero for a position without values.
     u32 GetValue(POSITION_TYPE positionType, PARAM_TYPE paramType) const {
         return GetParamData(positionType).Get(paramType);
