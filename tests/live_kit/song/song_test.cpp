@@ -65,6 +65,28 @@ TEST_F(SongTest, TheAudioFollowsTheClockThroughTheDelayAndAPause) {
     EXPECT_NEAR(manager->GetMusicTime(), 1.75f, 0.05f);
 }
 
+TEST_F(SongTest, AStopInTheDelayKeepsTheSongSilentAndASetUpWhilePlayingIsIgnored) {
+    ASSERT_TRUE(SetUpSong(1));
+    int starts = 0;
+    manager->Play(false, [&] { ++starts; });
+    Play(0.25f);
+    manager->StopBgm();
+    Play(1);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(manager->GetMusicTime(), 0);
+
+    ASSERT_TRUE(SetUpSong(1));
+    manager->Play(false, [&] { ++starts; });
+    Play(1);
+    ASSERT_EQ(starts, 1);
+    int answers = 0;
+    manager->Setup(
+        2, 1, [&] { ++answers; }, [&] { ++answers; }, false); // no such song
+    Play(0.25f);
+    EXPECT_EQ(answers, 0);
+    EXPECT_GT(manager->GetMusicTime(), 0.5f) << "the song plays on";
+}
+
 TEST_F(SongTest, LoadsTheSongsChart) {
     const auto files =
         MakeMemorySource({{"live/call/first.asset", R"({"touches": [{"start": 4, "end": 6}]})"}});
