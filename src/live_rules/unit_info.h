@@ -60,7 +60,7 @@ public:
     const Cards& MainCardDataList() const { return m_mainCards; }
     const Cards& UnderCardDataList() const { return m_underCards; }
     /// Main cards, then under cards; not the supporter.
-    Cards AllCardDataList() const;
+    const Cards& AllCardDataList() const { return m_allCaedDataList; }
     /// Those of `AllCardDataList` that pass `LiveCardData::IsFilter`, in order; a criterion of 0 or `NONE`
     /// takes any.
     Cards Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId, u32 charaId) const;
@@ -99,6 +99,8 @@ public:
 
 private:
     Cards m_mainCards, m_underCards;
+    /// Made with the unit, and cut with a view, like the two lists it joins.
+    Cards m_allCaedDataList;
     Ptr<LiveCardData> m_supporter;
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     u32 m_condition;
