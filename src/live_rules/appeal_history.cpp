@@ -19,7 +19,7 @@ bool AppealHistoryManager::CanCounter(PARAM_TYPE targetType, float musicTime, bo
 
 void AppealHistoryManager::SetHistory(const AppealResultData* appealData, float musicTime, bool isMyUse) {
     if (!appealData) return;
-    SetHistory(appealData->TargetType, appealData->Score, musicTime, isMyUse);
+    SetHistory(appealData->TargetType(), appealData->Score(), musicTime, isMyUse);
 }
 
 void AppealHistoryManager::SetHistory(PARAM_TYPE targetType, const Scores& scores, float musicTime,

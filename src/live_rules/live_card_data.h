@@ -14,7 +14,7 @@ inline ParamData ToParamData(const IParamData& source) {
 
 /// A card as it stands in one live. Its values, aptitude and costume rates are worked out once, when it is
 /// made; the rest is read from the card.
-class LiveCardData : public IParamData {
+class LiveCardData : public IParamData, public ICharaId {
 public:
     /// A card that lists `liveId` among its special lives has its values boosted.
     LiveCardData(Ptr<ICardData> card, POSITION_TYPE position, LiveCardType cardType, u32 liveId = 0);
@@ -27,7 +27,7 @@ public:
     bool IsUnder() const { return m_cardType == LiveCardType::UNDER; }
     bool IsSupport() const { return m_cardType == LiveCardType::SUPPORT; }
 
-    u32 CharaId() const { return m_card->CharaId(); }
+    u32 CharaId() const override { return m_card->CharaId(); }
     u32 UnitId() const { return m_card->UnitId(); }
     PARAM_TYPE ParamType() const { return m_card->ParamType(); }
     u32 CharaImageId() const { return m_card->CharaImageId(); }

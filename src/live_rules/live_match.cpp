@@ -121,7 +121,9 @@ void LiveWideRules::WireNormalAppeal(LivePlayerData& player) {
 }
 
 void LiveWideRules::ApplyRelayedNormalAppeal(LivePlayerData& player, const LiveAppealDataP& move) {
-    const NormalAppealResultData result{player.TargetType(), ScoresOf(move), i32(move.sp)};
+    const Scores scores = ScoresOf(move);
+    const NormalAppealResultData result{player.TargetType(), i32(move.sp), scores.Vocal, scores.Dance,
+                                        scores.Style};
     player.AddSpValue(result.AddSpGaugeVal);
     player.AddScore(result.TargetType, result.Score);
     player.StarNormalAppealTimer();
@@ -214,11 +216,11 @@ void LiveMatch::Apply(bool isMine, const AppealResultData& result, optional<bool
                       i32 spCost) {
     LivePlayerData& side = *Side(isMine);
     side.SubSpValue(spCost);
-    side.AddAppealEffect(result.Card->EffectList());
-    side.AddSpValue(result.AddSpGaugeVal);
-    side.AddScore(result.TargetType, result.Score);
-    Stun.AddValue(result.TargetType, result.StunValue, isMine);
-    History.SetHistory(result.TargetType, result.Score, LiveTimeManager::MusicTime(), isMine,
+    side.AddAppealEffect(result.RequestData().AppealEffectList());
+    side.AddSpValue(result.AddSpGaugeVal());
+    side.AddScore(result.TargetType(), result.Score());
+    Stun.AddValue(result.TargetType(), result.StunValue(), isMine);
+    History.SetHistory(result.TargetType(), result.Score(), LiveTimeManager::MusicTime(), isMine,
                        isCounterSuccess);
 }
 

@@ -63,7 +63,7 @@ optional<AppealResultData> LiveParamCalculator::CalcAppealParam(
     const AppealRequestData& requestData, PARAM_TYPE targetType, const CounterInfo& counterData,
     bool isAppealTime, bool isCritical, const AppealPowerData::Info& appealPowe, float spIncreaseValue,
     const List<PARAM_TYPE>& breakedType, RandomGenerator& dice) const {
-    if (!idolCard || !idolCard->CardData() || !requestData.Card) return std::nullopt;
+    if (!idolCard || !idolCard->CardData() || !requestData.AppealCardData()) return std::nullopt;
     const ABILITY_TYPE ability = requestData.EffectiveAbility();
     const bool isSp = requestData.IsSpAppeal();
     const PARAM_TYPE paramType = ToParamType(ability, targetType);
@@ -88,19 +88,12 @@ optional<AppealResultData> LiveParamCalculator::CalcAppealParam(
     });
     const Scores spilled = WithSpill(totals, breakedType);
 
-    return AppealResultData{
-        .Card = requestData.Card,
-        .TargetType = paramType,
-        .CharaId = idolCard->CharaId(),
-        .Score = Scores::From(
-            [&](PARAM_TYPE type) { return Scale(spilled[type], LiveConstIdExt::DamageCoefficientValue()); }),
-        .AddSpGaugeVal = Scale(requestData.AddSpGaugeVal(), spIncreaseValue),
-        .StunValue = Scale(requestData.Card->StunValue(), GetStunCorrectionValue(*idolCard, paramType)),
-        .IsCounterSuccess = counterData.IsSuccess,
-        .IsAppealTime = isAppealTime,
-        .IsCritical = isCritical,
-        .RequestData = New<AppealRequestData>(requestData),
-    };
+    const Scores scores = Scores::From(
+        [&](PARAM_TYPE type) { return Scale(spilled[type], LiveConstIdExt::DamageCoefficientValue()); });
+    return AppealResultData(
+        requestData, paramType, idolCard->CharaId(), scores.Vocal, scores.Dance, scores.Style,
+        Scale(requestData.AddSpGaugeVal(), spIncreaseValue),
+        Scale(requestData.AppealCardData()->StunValue(), GetStunCorrectionValue(*idolCard, paramType)));
 }
 
 float LiveParamCalculator::Multiplier(ABILITY_TYPE ability, const LiveCardData& card, PARAM_TYPE type,
@@ -126,7 +119,7 @@ NormalAppealResultData LiveParamCalculator::CalcNormalAppealParam(const ParamDat
                                                                   const AppealPowerData::Info& appealPowe,
                                                                   float spIncreaseValue) const {
     NormalAppealResultData result{
-        targetType, {}, Scale(LiveConstIdExt::SpAddValueForNormalAppeal(), spIncreaseValue)};
+        targetType, Scale(LiveConstIdExt::SpAddValueForNormalAppeal(), spIncreaseValue), 0, 0, 0};
     if (!IsParam(targetType)) return result;
 
     const i64 net =

@@ -153,19 +153,20 @@ void LivePlayerData::AddVoltageRateBuff() {
 void LivePlayerData::ResolveRequests() {
     if (const optional<AppealRequestData> request = m_requestAppeal.GetAndClearData()) {
         const optional<AppealResultData> result = m_paramCalculator.CalcAppealParam(
-            request->UnitParams, request->CardParams, m_unitInfo->GetCard(request->PositionType(), false),
-            *request, TargetType(), request->CounterData, request->IsAppealTime, request->IsCritical,
-            request->AppealPower, request->SpIncreaseValue, request->BreakedVoltage, *m_dice);
+            request->UnitParamData(), request->CardParamData(),
+            m_unitInfo->GetCard(request->PositionType(), false), *request, TargetType(),
+            request->CounterData(), request->IsAppealTime(), request->IsCritical(), request->AppealPower(),
+            request->SpIncreaseValue(), request->BreakedVoltage(), *m_dice);
         if (result) {
-            IncrementLiveAppealCount(result->Card->IsSpAppeal());
-            IncrementCounterAppealCount(result->IsCounterSuccess);
+            IncrementLiveAppealCount(result->IsSpAppeal());
+            IncrementCounterAppealCount(result->IsCounterSuccess());
             UseAppeal(*result);
             UseAppealForUI(*result);
         }
     }
     if (const optional<NormalAppealRequestData> request = m_requestNormalAppeal.GetAndClearData()) {
         const NormalAppealResultData result = m_paramCalculator.CalcNormalAppealParam(
-            request->UnitParams, request->TargetType, request->ChargeValue, request->AppealPower,
+            request->UnitParamData, request->TargetType, request->ChargeValue, request->AppealPower,
             request->SpIncreaseValue);
         UseNormalAppeal(result);
         UseNormalAppealForUI(result);
@@ -206,18 +207,12 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
     m_apValue.SubValue(m_isIgnoreApConsumption ? 0 : static_cast<float>(card->ConsumptionAp()));
     m_spValue.SubValue(card->IsSpAppeal() && !card->IsSupport() && !m_isIgnoreSpConsumption ? MAX_SP : 0);
 
-    m_requestAppeal.SetData(AppealRequestData{
-        .Card = card,
-        .TargetType = TargetType(),
-        .UnitParams = m_paramCalculator.GetUnitParamData(),
-        .CardParams = m_paramCalculator.GetCardParamData(card->PositionType()),
-        .CounterData = IsCounter(ToParamType(card->EffectiveAbility(), TargetType())),
-        .IsAppealTime = std::exchange(m_isAppealTime, false),
-        .IsCritical = IsCritical(TargetType()),
-        .AppealPower = m_liveAppealPowerData.GetInfo(),
-        .SpIncreaseValue = m_paramCalculator.GetSpIncreaseValue(),
-        .BreakedVoltage = m_voltageData->GetBreakdVoltageType(true),
-    });
+    m_requestAppeal.SetData(AppealRequestData(
+        card, TargetType(), m_paramCalculator.GetUnitParamData(),
+        m_paramCalculator.GetCardParamData(card->PositionType()),
+        IsCounter(ToParamType(card->EffectiveAbility(), TargetType())), std::exchange(m_isAppealTime, false),
+        IsCritical(TargetType()), m_liveAppealPowerData.GetInfo(), m_paramCalculator.GetSpIncreaseValue(),
+        m_voltageData->GetBreakdVoltageType(true)));
     LiveDebugUtils::OutputRequestAppealLog(m_userName, m_requestAppeal.GetData());
     return true;
 }

@@ -17,7 +17,8 @@ void Add(ParamData& sum, const ParamData& more) {
 UnitInfo::UnitInfo(const Cards& mainCards, const Cards& underCards, Ptr<LiveCardData> supporter,
                    u32 condition)
     : m_mainCards(ToList(NotNull(mainCards))), m_underCards(ToList(NotNull(underCards))),
-      m_supporter(std::move(supporter)), m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
+      m_allCaedDataList(ToList(Concat(m_mainCards, m_underCards))), m_supporter(std::move(supporter)),
+      m_condition(condition), m_paramManager(New<kelm::ParamManager>()) {}
 
 void UnitInfo::Setup(const OnAplayBaseParamRate& onAplayBaseParamRate) {
     for (int index = 0; index < NUMBER_OF_POSITION; ++index) {
@@ -40,13 +41,10 @@ Ptr<UnitInfo> UnitInfo::CreateInfo(const List<POSITION_TYPE>& positions, POSITIO
     const auto part = New<UnitInfo>(*this);
     RemoveWhere(part->m_mainCards, isLeftOut);
     RemoveWhere(part->m_underCards, isLeftOut);
+    RemoveWhere(part->m_allCaedDataList, isLeftOut);
     if (!withSupporter) part->m_supporter = nullptr;
     part->m_mainPosition = main;
     return part;
-}
-
-UnitInfo::Cards UnitInfo::AllCardDataList() const {
-    return ToList(Concat(m_mainCards, m_underCards));
 }
 
 UnitInfo::Cards UnitInfo::Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId,

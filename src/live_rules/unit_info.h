@@ -29,7 +29,7 @@ private:
 };
 
 /// The cards of one side: a whole unit, or the part of one that a co-op seat plays.
-class UnitInfo {
+class UnitInfo : public IParamData {
 public:
     static constexpr int NUMBER_OF_POSITION = kelm::ParamManager::NUMBER_OF_POSITION;
     /// The condition of every unit outside a produce course. No rule reads it.
@@ -60,7 +60,7 @@ public:
     const Cards& MainCardDataList() const { return m_mainCards; }
     const Cards& UnderCardDataList() const { return m_underCards; }
     /// Main cards, then under cards; not the supporter.
-    Cards AllCardDataList() const;
+    const Cards& AllCardDataList() const { return m_allCaedDataList; }
     /// Those of `AllCardDataList` that pass `LiveCardData::IsFilter`, in order; a criterion of 0 or `NONE`
     /// takes any.
     Cards Find(LiveCardType deckSetType, PARAM_TYPE paramType, u32 unitId, u32 charaId) const;
@@ -83,6 +83,9 @@ public:
     /// The sum over the positions of the main cards.
     ParamData Params() const;
     u32 GetValue(PARAM_TYPE paramType) const { return Params().Get(paramType); }
+    u32 Vocal() const override { return GetValue(PARAM_TYPE::VOCAL); }
+    u32 Dance() const override { return GetValue(PARAM_TYPE::DANCE); }
+    u32 Style() const override { return GetValue(PARAM_TYPE::STYLE); }
     /// Zero for a position without values.
     u32 GetValue(POSITION_TYPE positionType, PARAM_TYPE paramType) const {
         return GetParamData(positionType).Get(paramType);
@@ -96,6 +99,8 @@ public:
 
 private:
     Cards m_mainCards, m_underCards;
+    /// Made with the unit, and cut with a view, like the two lists it joins.
+    Cards m_allCaedDataList;
     Ptr<LiveCardData> m_supporter;
     POSITION_TYPE m_mainPosition = POSITION_TYPE::CENTER;
     u32 m_condition;

@@ -1,6 +1,7 @@
 #include "rules_test.h"
 
 #include "base/numeric.h"
+#include "core/json.h"
 #include "core/sequence.h"
 #include "live_rules/holder.h"
 
@@ -9,6 +10,17 @@ namespace {
 
 using enum PARAM_TYPE;
 
+/// A request's own figures by name; the side's first ones where not named.
+struct Ask {
+    PARAM_TYPE TargetType{};
+    CounterInfo CounterData{};
+    bool IsAppealTime = false;
+    bool IsCritical = false;
+    AppealPowerData::Info AppealPower{1, 1, 1};
+    float SpIncreaseValue = 1;
+    List<PARAM_TYPE> BreakedVoltage{};
+};
+
 /// One card of 1000/2000/4000, so an appeal's base is 550/1100/2200 and a normal appeal scores 125/250/500.
 struct CalculatorTest : RulesTest {
     Ptr<UnitInfo> unit = Unit({VOCAL_APPEAL});
@@ -16,23 +28,30 @@ struct CalculatorTest : RulesTest {
     LiveParamCalculator calculator{unit};
     RandomGenerator dice{1};
 
-    AppealResultData Appeal(u32 id, PARAM_TYPE target, AppealRequestData request = {},
-                            Ptr<LiveCardData> owner = {}) {
-        request.Card =
-            New<AppealCardData>(owner ? owner : card, (owner ? owner : card)->PositionType(),
-                                LiveAppealTable::FindAtLiveAppealId(id), (owner ? owner : card)->IsUnder(),
-                                id == SP_APPEAL, (owner ? owner : card)->IsSupport());
-        request.UnitParams = request.CardParams = unit->Params();
-        return Calc(calculator, request, target, dice).value();
+    /// With the unit's values for both the unit and the card's position.
+    AppealRequestData Request(Ptr<AppealCardData> played, const Ask& ask = {}) const {
+        return {std::move(played), ask.TargetType, unit->Params(),  unit->Params(),      ask.CounterData,
+                ask.IsAppealTime,  ask.IsCritical, ask.AppealPower, ask.SpIncreaseValue, ask.BreakedVoltage};
+    }
+
+    AppealResultData Appeal(u32 id, PARAM_TYPE target, const Ask& ask = {}, Ptr<LiveCardData> owner = {}) {
+        const Ptr<LiveCardData>& by = owner ? owner : card;
+        return Calc(calculator,
+                    Request(New<AppealCardData>(by, by->PositionType(),
+                                                LiveAppealTable::FindAtLiveAppealId(id), by->IsUnder(),
+                                                id == SP_APPEAL, by->IsSupport()),
+                            ask),
+                    target, dice)
+            .value();
     }
 
     /// As the side asks: with the request's own figures, by the main card at its position.
     optional<AppealResultData> Calc(const LiveParamCalculator& from, const AppealRequestData& request,
                                     PARAM_TYPE target, RandomGenerator& drawn) const {
         return from.CalcAppealParam(
-            request.UnitParams, request.CardParams, unit->GetMainCard(request.PositionType()), request,
-            target, request.CounterData, request.IsAppealTime, request.IsCritical, request.AppealPower,
-            request.SpIncreaseValue, request.BreakedVoltage, drawn);
+            request.UnitParamData(), request.CardParamData(), unit->GetMainCard(request.PositionType()),
+            request, target, request.CounterData(), request.IsAppealTime(), request.IsCritical(),
+            request.AppealPower(), request.SpIncreaseValue(), request.BreakedVoltage(), drawn);
     }
 
     static NormalAppealResultData Normal(const LiveParamCalculator& from, const ParamData& unitParams,
@@ -50,7 +69,7 @@ TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
     const struct {
         u32 appeal;
         PARAM_TYPE target;
-        AppealRequestData request;
+        Ask request;
         Scores expected;
     } cases[] = {
         {VOCAL_APPEAL, DANCE, {}, {1100, 0, 0}},
@@ -70,18 +89,18 @@ TEST_F(CalculatorTest, AnAppealScoresOnItsParamWithTheBonusesItEarned) {
         {VOCAL_APPEAL, DANCE, {.BreakedVoltage = {VOCAL, DANCE, STYLE}}, {1100, 990, 990}},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(Appeal(each.appeal, each.target, each.request).Score, each.expected)
+        EXPECT_EQ(Appeal(each.appeal, each.target, each.request).Score(), each.expected)
             << "case " << &each - cases;
 
     const auto supporter = Card(POSITION_TYPE::CENTER, LiveCardType::SUPPORT);
-    EXPECT_EQ(Appeal(SP_APPEAL, VOCAL, {}, supporter).Score, (Scores{1100, 2200, 4400}));
-    EXPECT_EQ(Appeal(VOCAL_APPEAL, VOCAL, {.SpIncreaseValue = 1.255f}).AddSpGaugeVal, 125);
-    EXPECT_EQ(Appeal(ALL_APPEAL, VOCAL).TargetType, NONE);
+    EXPECT_EQ(Appeal(SP_APPEAL, VOCAL, {}, supporter).Score(), (Scores{1100, 2200, 4400}));
+    EXPECT_EQ(Appeal(VOCAL_APPEAL, VOCAL, {.SpIncreaseValue = 1.255f}).AddSpGaugeVal(), 125);
+    EXPECT_EQ(Appeal(ALL_APPEAL, VOCAL).TargetType(), NONE);
 }
 
 TEST_F(CalculatorTest, AnUnderCardBehindAnEmptyPositionGivesNoResult) {
     const auto stray = AppealCardData::CreateAppealData(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::UNDER));
-    EXPECT_FALSE(Calc(calculator, {.Card = stray}, VOCAL, dice));
+    EXPECT_FALSE(Calc(calculator, Request(stray), VOCAL, dice));
 }
 
 TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
@@ -96,10 +115,10 @@ TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
 TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
     using Probe = Func<i64(PARAM_TYPE)>;
     const Probe params = [&](PARAM_TYPE type) { return calculator.GetUnitParamData()[type]; };
-    const Probe power = [&](PARAM_TYPE type) { return Appeal(ALL_APPEAL, VOCAL).Score[type]; };
-    const Probe stun = [&](PARAM_TYPE type) { return Appeal(SELECT_APPEAL, type).StunValue; };
+    const Probe power = [&](PARAM_TYPE type) { return Appeal(ALL_APPEAL, VOCAL).Score()[type]; };
+    const Probe stun = [&](PARAM_TYPE type) { return Appeal(SELECT_APPEAL, type).StunValue(); };
     const Probe counter = [&](PARAM_TYPE type) {
-        return Appeal(SELECT_APPEAL, type, {.CounterData = {true}}).Score[type];
+        return Appeal(SELECT_APPEAL, type, {.CounterData = {true}}).Score()[type];
     };
     const Probe normal = [&](PARAM_TYPE type) { return Normal(type); };
     const Probe charge = [&](PARAM_TYPE type) { return calculator.GetAddAttackChargeValue(type); };
@@ -164,13 +183,13 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
     };
     List<Case> cases = {
         {Skill::COUNTER_EFFECT_UPDOWN, Master::COUNTER_POWER_UP,
-         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.CounterData = {true}}).Score.Vocal; }, 1925},
+         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.CounterData = {true}}).Score().Vocal; }, 1925},
         {Skill::APPEAL_TIMING_UPDOWN, Master::APPEAL_TIMING_POWER_UP,
-         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.IsAppealTime = true}).Score.Vocal; }, 2337},
+         [&] { return Appeal(VOCAL_APPEAL, DANCE, {.IsAppealTime = true}).Score().Vocal; }, 2337},
         {Skill::APPEAL_POWER_UPDOWN, Master::LIVE_APPEAL_POWER_UP,
-         [&] { return Appeal(VOCAL_APPEAL, DANCE).Score.Vocal; }, 1650},
+         [&] { return Appeal(VOCAL_APPEAL, DANCE).Score().Vocal; }, 1650},
         {Skill::SP_APPEAL_POWER_UPDOWN, Master::SP_APPEAL_POWER_UP,
-         [&] { return Appeal(SP_APPEAL, DANCE).Score.Vocal; }, 3300},
+         [&] { return Appeal(SP_APPEAL, DANCE).Score().Vocal; }, 3300},
         {Skill::AP_RECOVERY_SPEED_UPDOWN, Master::AP_RECOVERY_SPEED_UP,
          [&] { return calculator.GetApRecoverySpeed(); }, 1.5f},
         {Skill::SP_INCREASE_SPEED_UPDOWN, Master::SP_INCREASE_VALUE_UP,
@@ -228,16 +247,15 @@ TEST_F(CalculatorTest, TheLuckOfEachParamAndTheDamageFactorComeLast) {
                    {"APPEAL_SCORE_RANDOM_CORRECTION_MAX_VALUE", 1.5f},
                    {"DAMAGE_CORRECTION_VALUE", 0.5f}});
     LiveParamCalculator lucky{unit};
-    AppealRequestData request{
-        .Card = AppealCardData::CreateCard(card, card->PositionType(), ALL_APPEAL, false, false, false)};
-    request.UnitParams = request.CardParams = unit->Params();
+    const AppealRequestData request =
+        Request(AppealCardData::CreateCard(card, card->PositionType(), ALL_APPEAL, false, false, false));
     // The same seed draws the vocal, dance and style factors in that order.
     RandomGenerator drawn{5}, replay{5};
     const AppealResultData result = Calc(lucky, request, PARAM_TYPE::VOCAL, drawn).value();
     const i32 bases[] = {550, 1100, 2200};
     for (const PARAM_TYPE type : PARAM_TYPES) {
         const float luck = replay.Range(0.5f, 1.5f);
-        EXPECT_EQ(result.Score[type], ToInt(float(ToInt(float(bases[int(type) - 1]) * luck)) * 0.5f))
+        EXPECT_EQ(result.Score()[type], ToInt(float(ToInt(float(bases[int(type) - 1]) * luck)) * 0.5f))
             << EnumName(type);
     }
     EXPECT_EQ(Normal(lucky, lucky.GetUnitParamData(), STYLE).Score.Style, 250);
@@ -249,7 +267,7 @@ TEST_F(CalculatorTest, AnAllAppealStunsByTheAllEffectsAndSpeedsFloorOnlyWhereSai
         const auto row = New<LiveAppealEffectMst>(1u, kind, 50u, APPEAL_EFFECT_TARGET::OUR,
                                                   APPEAL_EFFECT_RANGE::DECK_CARD);
         calculator.LiveAppealEffectManager()->AddEffectList({{nullptr, row, card}});
-        return Appeal(ALL_APPEAL, VOCAL).StunValue;
+        return Appeal(ALL_APPEAL, VOCAL).StunValue();
     };
     EXPECT_EQ(stunUp(APPEAL_EFFECT::LIVE_APPEAL_STUN_VOCAL_POWER_UP), 1000);
     EXPECT_EQ(stunUp(APPEAL_EFFECT::LIVE_APPEAL_STUN_ALL_POWER_UP), 1500);
@@ -324,6 +342,18 @@ TEST(ItemBuffs, AnItemsRowsAddUpUnderItsFirstRowsTimeType) {
     EXPECT_EQ(ItemBuffEffectTimeTypeUtils::FromString("ALWAYS"), ALWAYS);
 }
 
+TEST_F(CalculatorTest, AResultTakesItsCardCounterAndAppealTimeFromItsRequestAndTravelsAsBitPatterns) {
+    const AppealRequestData request =
+        Request(AppealCardData::CreateCard(card, card->PositionType(), SELECT_APPEAL, false, false, false),
+                {.CounterData = {true}, .IsAppealTime = true, .IsCritical = true});
+    const AppealResultData result{request, DANCE, 12, 100, -2, 0, 30, -5};
+    EXPECT_EQ(result.AppealId(), u32{SELECT_APPEAL});
+    EXPECT_TRUE(result.IsCounterSuccess() && result.IsAppealTime() && result.IsCritical());
+    EXPECT_EQ(result.TotalScore(), 98);
+    EXPECT_EQ(JsonManager::ToJson(result.ToPayload()),
+              R"({"lai":5,"vs":100,"ds":4294967294,"ss":0,"st":4294967291,"sp":30,"cf":1,"iat":1})");
+}
+
 TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
     using enum PARAM_TYPE;
     AppealPowerData powers;
@@ -348,13 +378,13 @@ TEST(AppealHolder, GivesItsValueOnce) {
     Holder<NormalAppealRequestData> holder;
     EXPECT_FALSE(holder.GetAndClearData());
     EXPECT_FALSE(holder.HasData());
-    holder.SetData({.TargetType = PARAM_TYPE::DANCE});
-    holder.SetData({.TargetType = PARAM_TYPE::STYLE});
+    holder.SetData({PARAM_TYPE::DANCE, {}, 0, {1, 1, 1}, 1});
+    holder.SetData({PARAM_TYPE::STYLE, {}, 0, {1, 1, 1}, 1});
     EXPECT_EQ(holder.GetData().TargetType, PARAM_TYPE::STYLE);
     EXPECT_EQ(holder.GetAndClearData()->TargetType, PARAM_TYPE::STYLE);
     EXPECT_FALSE(holder.HasData());
 
-    const NormalAppealResultData normal{PARAM_TYPE::VOCAL, {-1, 2, 3}, 24};
+    const NormalAppealResultData normal{PARAM_TYPE::VOCAL, 24, -1, 2, 3};
     EXPECT_EQ(normal.TotalScore(), 4);
     const LiveAppealDataP payload = normal.ToPayload();
     EXPECT_EQ(payload.live_appeal_id, 0u);

@@ -77,9 +77,7 @@ TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
 // The appeal-time window counts for the one request made in it: the side clears the flag as it asks.
 TEST_F(MatchTest, TheAppealTimeFlagGoesWithTheNextRequestOnly) {
     List<bool> inWindow;
-    Also(rival.UseAppeal, [&](const AppealResultData& result) {
-        inWindow.push_back(result.RequestData && result.RequestData->IsAppealTime);
-    });
+    Also(rival.UseAppeal, [&](const AppealResultData& result) { inWindow.push_back(result.IsAppealTime()); });
     rival.AddApGaugeValue(9);
     rival.SetIsAppealTime(true);
     ASSERT_TRUE(rival.RequestLiveAppeal(HAND_01));
@@ -186,7 +184,8 @@ TEST_F(MatchTest, ASkillTakingEffectCountsForTheNextFramesAppealsAndAtOnceForThe
             {.Target = SKILL_TARGET::OUR, .Range = range, .Effect = kind, .EffectVal = 15000},
             rival.MainCardData(), New<const SkillInfo>(), trigger, [&](float) { return holds; }));
     List<i32> scores;
-    Also(rival.UseAppealForUI, [&](const AppealResultData& result) { scores.push_back(result.Score.Vocal); });
+    Also(rival.UseAppealForUI,
+         [&](const AppealResultData& result) { scores.push_back(result.VocalScore()); });
     rival.AddApGaugeValue(6);
     List<float> apGained;
     // The frame before, the frame in which the trigger turns true, and the one after.
@@ -226,7 +225,7 @@ TEST_F(MatchTest, OnlyTheOwnSpAppealCostsSpAndItsStunMakesTheNextCritical) {
     List<bool> criticals;
     Also(rival.OnStun, [&] { ++stuns; });
     Also(mine.UseAppealForUI,
-         [&](const AppealResultData& result) { criticals.push_back(result.IsCritical); });
+         [&](const AppealResultData& result) { criticals.push_back(result.IsCritical()); });
     mine.AddSpValue(5000);
     mine.RequestSupportAppeal();
     Play(*match);
@@ -396,8 +395,8 @@ TEST_F(MatchTest, TheNormalAppealBuffRaisesNormalAppealsAlone) {
     side.AddApGaugeValue(3);
     ASSERT_TRUE(side.RequestLiveAppeal(HAND_01));
     Play(continued);
-    ASSERT_TRUE(card && card->RequestData);
-    EXPECT_EQ(card->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->RequestData().AppealPower(), (AppealPowerData::Info{1, 1, 1}));
 
     // Both sides aim at vocal with the same charge: the buffed one scores half again.
     for (LivePlayerData* each : {&side, continued.Rival().Get()}) each->RequestNormalAppeal();
@@ -613,10 +612,10 @@ TEST_F(MatchTest, ARequestCarriesItsTargetAndADisposedSideTellsNobody) {
     Also(rival.UseAppealForUI, [&](const AppealResultData& result) { seen = result; });
     EXPECT_TRUE(rival.RequestLiveAppeal(HAND_01));
     Play(*match);
-    ASSERT_TRUE(seen && seen->RequestData);
-    EXPECT_EQ(seen->RequestData->TargetType, STYLE);
-    EXPECT_EQ(seen->RequestData->AppealPower, (AppealPowerData::Info{1, 1, 1}));
-    EXPECT_EQ(seen->TotalScore(), seen->Score.Vocal + seen->Score.Dance + seen->Score.Style);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->RequestData().TargetType(), STYLE);
+    EXPECT_EQ(seen->RequestData().AppealPower(), (AppealPowerData::Info{1, 1, 1}));
+    EXPECT_EQ(seen->TotalScore(), seen->VocalScore() + seen->DanceScore() + seen->StyleScore());
     EXPECT_EQ(rival.StylePower().Value(), rival.GetPowerValue(STYLE)->Value());
 
     int executed = 0, effectLists = 0;
@@ -683,7 +682,7 @@ struct RelayedMatchTest : RulesTest {
         Play(*host);
         host->Mine()->UseAppeal = rules;
         if (!made) ADD_FAILURE() << "the card was not played";
-        return made.value_or(AppealResultData{});
+        return made.value();
     }
 
     Ptr<LiveMatch> host = Client(true), guest = Client(false);
@@ -700,7 +699,7 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeAndTheRivalStunsByH
     host->ApplyRelayedTarget(true, DANCE);
     guest->ApplyRelayedTarget(false, DANCE);
     Relay(made.PositionType(),
-          NormalAppealResultData{DANCE, {0, 300, 0}, 2}.ToPayload()); // scores count tenfold
+          NormalAppealResultData{DANCE, 2, 0, 300, 0}.ToPayload()); // scores count tenfold
     Play(*host);
     Play(*guest);
 
@@ -725,7 +724,7 @@ TEST_F(RelayedMatchTest, TheLiveWideRulesAnswerThePlayerAloneAndStunBothSides) {
     host->Stun.OnStunForMyPlayer(true);
     host->Stun.OnStunForRivalPlayer(true);
     host->AppealTime.OnChanged(true);
-    EXPECT_TRUE(PlayHostsFirstCard().IsAppealTime);
+    EXPECT_TRUE(PlayHostsFirstCard().IsAppealTime());
 
     const struct {
         const char* who;
@@ -743,7 +742,7 @@ TEST_F(RelayedMatchTest, TheLiveWideRulesAnswerThePlayerAloneAndStunBothSides) {
 // The card that stands at the move's position plays it, whatever this client's copy of that side's deck
 // holds: a move that shows its points also counts them.
 TEST_F(RelayedMatchTest, AMoveCountsForTheCardAtItsPositionWhateverItsDeckHolds) {
-    LiveAppealDataP move = NormalAppealResultData{VOCAL, {0, 500, 0}, 3}.ToPayload();
+    LiveAppealDataP move = NormalAppealResultData{VOCAL, 3, 0, 500, 0}.ToPayload();
     move.live_appeal_id = DANCE_APPEAL; // the centre's own card plays the vocal appeal
     EXPECT_TRUE(guest->ApplyRelayed(false, POSITION_TYPE::CENTER, move));
     EXPECT_EQ(guest->Rival()->ScoreData()->Values(), (Scores{0, 5000, 0}));
@@ -759,7 +758,7 @@ TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {
     } cases[] = {{0, 0}, {1, 1}, {2, 0}, {255, 0}};
     for (const auto& [flag, counters] : cases) {
         const Ptr<LiveMatch> client = Client(true);
-        LiveAppealDataP move = NormalAppealResultData{VOCAL, {10, 0, 0}, 0}.ToPayload();
+        LiveAppealDataP move = NormalAppealResultData{VOCAL, 0, 10, 0, 0}.ToPayload();
         move.live_appeal_id = VOCAL_APPEAL;
         ASSERT_TRUE(client->ApplyRelayed(false, POSITION_TYPE::CENTER, move));
         move.counter_flag = move.is_appeal_timing = flag;
@@ -776,18 +775,18 @@ TEST_F(RelayedMatchTest, TheVoltageFollowsEachRelayedMoveWhateverFramesTheMovesF
     host->Mine()->VoltageData()->OnUpdate += [&updates] { ++updates; };
     const VoltageRates before = host->Mine()->VoltageData()->Rates();
     host->ApplyRelayed(true, POSITION_TYPE::CENTER,
-                       NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+                       NormalAppealResultData{VOCAL, 0, 20000, 0, 0}.ToPayload());
     EXPECT_GT(updates, 0) << "the bar moves with the score, before the frame";
     EXPECT_NE(host->Mine()->VoltageData()->Rates(), before);
     host->ApplyRelayed(false, POSITION_TYPE::CENTER,
-                       NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
+                       NormalAppealResultData{VOCAL, 0, 9000, 0, 0}.ToPayload());
     Play(*host);
 
     guest->ApplyRelayed(false, POSITION_TYPE::CENTER,
-                        NormalAppealResultData{VOCAL, {20000, 0, 0}, 0}.ToPayload());
+                        NormalAppealResultData{VOCAL, 0, 20000, 0, 0}.ToPayload());
     Play(*guest);
     guest->ApplyRelayed(true, POSITION_TYPE::CENTER,
-                        NormalAppealResultData{VOCAL, {9000, 0, 0}, 0}.ToPayload());
+                        NormalAppealResultData{VOCAL, 0, 9000, 0, 0}.ToPayload());
     Play(*guest);
     EXPECT_EQ(host->Mine()->VoltageData()->Rates(), guest->Rival()->VoltageData()->Rates());
     EXPECT_EQ(host->Rival()->VoltageData()->Rates(), guest->Mine()->VoltageData()->Rates());
@@ -803,8 +802,8 @@ TEST_F(RelayedMatchTest, BothResultScreensShowAHalfShareAlike) {
     LoadConstants({{"ENABLE_VOLTAGE_GAUGE_RANGE", 40}});
     host = Client(true);
     guest = Client(false);
-    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{DANCE, {0, 220, 0}, 0}.ToPayload());
-    const LiveAppealDataP guestMove = NormalAppealResultData{STYLE, {0, 0, 3165}, 0}.ToPayload();
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{DANCE, 0, 0, 220, 0}.ToPayload());
+    const LiveAppealDataP guestMove = NormalAppealResultData{STYLE, 0, 0, 0, 3165}.ToPayload();
     host->ApplyRelayed(false, POSITION_TYPE::CENTER, guestMove);
     Play(*host);
     guest->ApplyRelayed(true, POSITION_TYPE::CENTER, guestMove);
@@ -820,7 +819,7 @@ TEST_F(RelayedMatchTest, BothResultScreensShowAHalfShareAlike) {
 }
 
 TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
-    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {}, 1000}.ToPayload());
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, 1000, 0, 0, 0}.ToPayload());
     ASSERT_TRUE(guest->Rival()->IsSpMax());
     optional<AppealResultData> made;
     Also(host->Mine()->UseAppeal, [&](const AppealResultData& result) { made = result; });
@@ -841,7 +840,7 @@ TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
 TEST_F(RelayedMatchTest, APickedTargetChangesOnlyAsTheRoomRelaysIt) {
     int told = 0;
     ASSERT_TRUE(host->Mine()->SetTargetTypeIfNotEquals(DANCE));
-    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, {300, 0, 0}, 0}.ToPayload());
+    Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, 0, 300, 0, 0}.ToPayload());
     EXPECT_EQ(host->Mine()->TargetType(), VOCAL) << "a pick changes nothing before the room relays it";
     EXPECT_EQ(guest->Rival()->TargetType(), VOCAL);
 
@@ -874,7 +873,7 @@ TEST_F(RelayedMatchTest, OnlyThePlayersTimerMakesNormalAppealsAndARelayedOneStar
 
         const i32 before = side.ScoreData()->GetTotal();
         EXPECT_TRUE(client->ApplyRelayed(isMine, POSITION_TYPE::CENTER,
-                                         NormalAppealResultData{VOCAL, {12, 0, 0}, 0}.ToPayload()));
+                                         NormalAppealResultData{VOCAL, 0, 12, 0, 0}.ToPayload()));
         EXPECT_EQ(trace, isMine ? "AnN" : "A") << isMine;
         EXPECT_GT(side.ScoreData()->GetTotal(), before) << "the relayed points count, " << isMine;
         EXPECT_EQ(side.NormalAppealExecuteRemainingTime(), 6) << "the timer starts again, " << isMine;

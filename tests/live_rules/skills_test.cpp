@@ -402,6 +402,39 @@ TEST_F(SkillsTest, AnAppealEffectLastsAsItsEndTriggerSays) {
               "ab");
 }
 
+// The receiver takes the sender's instance, clock and all: it ends when the sender's would.
+TEST_F(SkillsTest, ATimedEffectSentToTheRivalEndsWhenItWouldHaveEndedAtTheSender) {
+    const Ptr<LiveAppealEffectManager> mine = New<LiveAppealEffectManager>(),
+                                       rival = New<LiveAppealEffectManager>();
+    optional<Ptr<LiveAppealEffectData::Playback>> sent;
+    mine->SendRivalTargetEffect = [&](const Ptr<LiveAppealEffectData::Playback>& effect) { sent = effect; };
+    LiveTimeManager::SetMusicTime(10);
+    mine->AddEffectList(
+        {{nullptr,
+          New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u, APPEAL_EFFECT_TARGET::RIVAL,
+                                   APPEAL_EFFECT_RANGE::PLAYER, APPEAL_EFFECT_END_TRIGGER::TIMER, 5u),
+          cards[0]}});
+    ASSERT_TRUE(sent);
+    LiveTimeManager::SetMusicTime(12);
+    rival->RecvActiveEffct(*sent);
+    string trace;
+    for (const float time : {12.f, 14.9f, 15.f, 16.f}) {
+        LiveTimeManager::SetMusicTime(time);
+        rival->Update();
+        trace += rival->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY) == 2 ? '#' : '.';
+    }
+    EXPECT_EQ(trace, "##..");
+
+    // A range of one param reaches the cards at her place only, never the side.
+    const Ptr<LiveAppealEffectManager> own = New<LiveAppealEffectManager>();
+    own->AddEffectList({{nullptr,
+                         New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u,
+                                                  APPEAL_EFFECT_TARGET::SELF, APPEAL_EFFECT_RANGE::VOCAL),
+                         cards[0]}});
+    EXPECT_EQ(own->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY), 0u);
+    EXPECT_EQ(own->GetCardValue(*cards[0], APPEAL_EFFECT::AP_RECOVERY), 2u);
+}
+
 TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice) {
     LiveAppealEffectTable::LoadFromCsv("3,AP_RECOVERY,3\n5,AP_RECOVERY,5\n5,ALL_PARAM_UP,9");
     const auto appeal = New<LiveAppealMst>();

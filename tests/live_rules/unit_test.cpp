@@ -88,7 +88,10 @@ TEST_F(UnitTest, ThePositionRateIsOfTheLevelWhereTheCardStands) {
         const char* rows;
         POSITION_TYPE placed;
         u32 rate;
-    } cases[] = {{"0,100\n3,750", CENTER, 100}, {"0,100\n3,750", LEFT_FRONT, 750}, {"0,100", LEFT_FRONT, 0}};
+    } cases[] = {{"0,100\n3,750", CENTER, 100},
+                 {"0,100\n3,750", LEFT_FRONT, 750},
+                 {"0,100", LEFT_FRONT, 0},
+                 {"3,750", CENTER, 0}};
     for (const auto& c : cases) {
         PositionLevelTable::LoadFromCsv(c.rows);
         EXPECT_EQ(

@@ -434,7 +434,9 @@ TEST(AppealHistory, TheOtherSideKeepsTheCounterOfTheLatestAppealAndTheRunEndsLat
     EXPECT_EQ(history.GetHistoryData(STYLE, 11, false).Dance(), 10);
     EXPECT_EQ(rivalChanges, 2);
 
-    AppealResultData answer{.TargetType = STYLE, .Score = {0, 0, 30}};
+    // The history reads only the param hit and the scores.
+    const AppealRequestData asked{{}, STYLE, {}, {}, {}, false, false, {1, 1, 1}, 1, {}};
+    const AppealResultData answer{asked, STYLE, 0, 0, 0, 30, 0, 0};
     history.SetHistory(&answer, 12, false);
     EXPECT_EQ(history.RivalContinuousCounterCount.Value(), 1);
     history.SetHistory(VOCAL, {}, 13, true);

@@ -124,16 +124,22 @@ TEST_F(CoopLivePlayersTest, ThePlayersGoByPositionAndTheOthersLeaveMineOut) {
 // A move goes to the room as it was computed; a normal appeal carries no card, no stun and neither flag,
 // whatever its result held, and its appeal id 0 is what tells the receivers so.
 TEST_F(CoopLivePlayersTest, AMoveGoesToTheRoomInItsWireForm) {
-    AppealResultData appeal{
-        .Card = AppealCardData::CreateCard(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN),
-                                           POSITION_TYPE::LEFT_SIDE, test::ALL_APPEAL, false, false, false),
-        .Score = {310, 420, 530},
-        .AddSpGaugeVal = 12,
-        .StunValue = 7,
-        .IsCounterSuccess = true,
-        .IsAppealTime = true};
-    AppealResultData quiet = appeal;
-    quiet.IsCounterSuccess = quiet.IsAppealTime = false;
+    const auto made = [&](bool isCounter, bool isAppealTime) {
+        const AppealRequestData request{
+            AppealCardData::CreateCard(Card(POSITION_TYPE::LEFT_SIDE, LiveCardType::MAIN),
+                                       POSITION_TYPE::LEFT_SIDE, test::ALL_APPEAL, false, false, false),
+            PARAM_TYPE::VOCAL,
+            {},
+            {},
+            CounterInfo(isCounter),
+            isAppealTime,
+            false,
+            {1, 1, 1},
+            1,
+            {}};
+        return AppealResultData{request, PARAM_TYPE::NONE, 0, 310, 420, 530, 12, 7};
+    };
+    const AppealResultData appeal = made(true, true), quiet = made(false, false);
     struct Case {
         const char* name;
         LiveAppealDataP sent, expected;
@@ -144,8 +150,7 @@ TEST_F(CoopLivePlayersTest, AMoveGoesToTheRoomInItsWireForm) {
          CoopLiveUtils::ToLiveAppealSendData(quiet),
          {4, 310, 420, 530, 7, 12, 0, 0}},
         {"normal appeal",
-         CoopLiveUtils::ToNormalAppealSendData(
-             {.TargetType = PARAM_TYPE::DANCE, .Score = {25, 50, 100}, .AddSpGaugeVal = 3}),
+         CoopLiveUtils::ToNormalAppealSendData({PARAM_TYPE::DANCE, 3, 25, 50, 100}),
          {0, 25, 50, 100, 0, 3, 0, 0}},
     };
     for (const Case& each : cases) {

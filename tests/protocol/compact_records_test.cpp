@@ -148,5 +148,13 @@ TEST(CompactRecords, WriteTheServersKeysInTheServersOrder) {
     for (const auto& [name, keys, expected] : records) EXPECT_EQ(keys, expected) << name;
 }
 
+// A card's unique id does not fit 32 bits: it travels whole, as decimal text.
+TEST(CompactRecords, ACardsDisplayedValuesCarryItsWholeUniqueIdAsText) {
+    const DispParamDataP values{4294967296, 1, 2, 3};
+    EXPECT_EQ(ToJson(values), R"({"c":"4294967296","v":1,"d":2,"s":3})");
+    EXPECT_EQ(JsonManager::FromJson<DispParamDataP>(R"({"c":"4294967296","v":1,"d":2,"s":3})").card_uniqid,
+              4294967296u);
+}
+
 } // namespace
 } // namespace kelm

@@ -24,8 +24,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return FreeLiveUISceneData{1, unit};
         });
-        const Ptr<LiveCardData> mainCard = data.m_unitInfo->GetMainCard();
-        m_voicePlayer.emplace(mainCard ? mainCard->CharaId() : 0);
+        m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
         if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
             m_actionTimer.Start(m_dummyAutoAppealInterval,
@@ -38,7 +37,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void RequestLiveAppeal(const AppealCardData& card) override {
         if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
-            m_voicePlayer->PlayAppealVoice(performer->CharaId(), card.AppealMst());
+            m_voicePlayer.PlayAppealVoice(performer, card.AppealMst());
         UseAppeal(card);
     }
 
@@ -54,7 +53,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
     /// The voices of the unit's main idol.
-    optional<LiveVoicePlayer> m_voicePlayer;
+    LiveVoicePlayer m_voicePlayer;
     /// The marks of the call timing, where the layout has them; hidden from the start.
     OptionalRef<Widget> m_callTimingUI;
     KELM_MORE_FIELDS(FreeLiveUISceneBase, m_callTimingUI, m_dummyAutoAppealInterval,

@@ -19,15 +19,19 @@ class TenIdolLiveUIScene : public FreeLiveUISceneBase {
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return TenIdolLiveUISceneData{1, unit};
         });
+        m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
         return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return false; }
 
     void RequestLiveAppeal(const AppealCardData& card) override {
-        LiveVoicePlayer::PlayAppealVoice(card.Owner()->CharaId(), card.AppealMst());
+        m_voicePlayer.PlayAppealVoice(card.Owner(), card.AppealMst());
         UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
     }
+
+    /// The unit's voices: each card's idol speaks its own appeal.
+    LiveVoicePlayer m_voicePlayer;
 };
 KELM_COMPONENT(TenIdolLiveUIScene)
 

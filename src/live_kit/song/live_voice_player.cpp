@@ -3,25 +3,33 @@
 namespace kelm {
 
 void LiveVoicePlayer::PlayDamageVoice(DamageType damageType) {
-    if (m_mainCharaId == 0) return;
-    if (damageType == DamageType::S) m_smalleDanageVoicePlayer.Play(m_mainCharaId);
-    if (damageType == DamageType::M) m_middleDanageVoicePlayer.Play(m_mainCharaId);
-    if (damageType == DamageType::L) m_largeDanageVoicePlayer.Play(m_mainCharaId);
+    const u32 charaId = MainCharaId();
+    if (charaId == 0) return;
+    if (damageType == DamageType::S) m_smalleDanageVoicePlayer.Play(charaId);
+    if (damageType == DamageType::M) m_middleDanageVoicePlayer.Play(charaId);
+    if (damageType == DamageType::L) m_largeDanageVoicePlayer.Play(charaId);
 }
 
 void LiveVoicePlayer::PlayStunVoice() const {
-    if (m_mainCharaId != 0) VoiceTypeExt::Play(VoiceType::DAMAGE_STAN_001, m_mainCharaId);
+    if (const u32 charaId = MainCharaId()) VoiceTypeExt::Play(VoiceType::DAMAGE_STAN_001, charaId);
 }
 
 void LiveVoicePlayer::PlayVoltageBreakVoice() const {
-    if (m_mainCharaId != 0) VoiceTypeExt::Play(VoiceType::DAMAGE_BREAK_001, m_mainCharaId);
+    if (const u32 charaId = MainCharaId()) VoiceTypeExt::Play(VoiceType::DAMAGE_BREAK_001, charaId);
 }
 
-void LiveVoicePlayer::PlayAppealVoice(u32 charaId, const Ptr<LiveAppealMst>& mst) {
-    if (charaId == 0 || !mst) return;
-    const bool isSpecial = mst->AppealType == APPEAL_TYPE::SPECIAL;
-    VoiceGroupTypeExt::PlayAtRandom(
-        isSpecial ? VoiceGroupType::LIVE_SP_APPEAL_GP : GetVoiceGroup(mst->EffectClassification), charaId);
+void LiveVoicePlayer::PlayAppealVoice(const Ptr<const ICharaId>& charaId,
+                                      const Ptr<LiveAppealMst>& mst) const {
+    const u32 id = IdOf(charaId);
+    if (id == 0 || !mst) return;
+    if (mst->AppealType == APPEAL_TYPE::SPECIAL)
+        VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_SP_APPEAL_GP, id);
+    else
+        Play(charaId, mst->EffectClassification);
+}
+
+void LiveVoicePlayer::Play(const Ptr<const ICharaId>& charaId, LIVE_APPEAL_EFFECT_CLASSIFICATION type) const {
+    VoiceGroupTypeExt::PlayAtRandom(GetVoiceGroup(type), IdOf(charaId));
 }
 
 VoiceGroupType LiveVoicePlayer::GetVoiceGroup(LIVE_APPEAL_EFFECT_CLASSIFICATION type) {

@@ -18,22 +18,27 @@ void MusicManager::Setup(u32 musicId, u32 stageId, Action<> onSuccess, Action<> 
     StartRoutine(Load(musicId, stageId, onSuccess, onError));
 }
 
+// One step a frame, as the sound manager's loads expect.
 Routine MusicManager::Load(u32 musicId, u32 stageId, Action<> onSuccess, Action<> onError) {
     co_await Wait::Until(MiddlewareSoundManager::Initialized);
+    co_await Wait::NextFrame();
     m_musicMst = MusicTable::FindAtMusicId(musicId);
     if (!m_musicMst) {
         Log::Warning("there is no song {}", musicId);
         co_return onError();
     }
+    co_await Wait::NextFrame();
     const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
     if (!bgm) {
         Log::Warning("song {} names the music {}, which is not in the list", musicId, m_musicMst->BgmType);
         co_return onError();
     }
+    co_await Wait::NextFrame();
     if (!MiddlewareSoundManager::SafeAddCueSheet(bgm->CueSheetName)) {
         Log::Warning("the music of song {} could not be loaded", musicId);
         co_return onError();
     }
+    co_await Wait::NextFrame();
     m_soundEffectMst = SoundEffectTable::FindAtStageId(stageId);
     if (!m_soundEffectMst) Log::Warning("stage {} has no acoustics", stageId);
     m_cueSheetName = bgm->CueSheetName;

@@ -18,7 +18,7 @@ void VersusUISceneBase::OnAwake() {
 void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;
-    m_voicePlayer = LiveVoicePlayer(Mine().MainCardData()->CharaId());
+    m_voicePlayer = LiveVoicePlayer(Mine().MainCardData());
 
     WireInput();
     WireSkip();
@@ -129,30 +129,24 @@ void VersusUISceneBase::UpdateAutoButton() {
 // The rules have applied it by now. Only the player's idols speak and perform here: a kind whose stage shows
 // the rival has her perform herself.
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
-    const AppealCardData& appeal = *result.Card;
+    const AppealCardData& appeal = *result.AppealCardData();
     const Ptr<LiveCardData> performer = AppealCutInCard(isMine, appeal, *m_match->Side(isMine)->UnitInfo());
     if (isMine) {
-        LiveVoicePlayer::PlayAppealVoice(performer->CharaId(), appeal.AppealMst());
+        m_voicePlayer.PlayAppealVoice(performer, appeal.AppealMst());
         UseAppeal(appeal);
     }
-    PlayAppealCutIn(isMine, *performer, result);
-    m_voltageIconUIList->ShowScoreUI(result.Score);
+    PlayAppealCutIn(isMine, *performer, result.LiveAppealMst(), result.TargetType(),
+                    result.IsCounterSuccess(), result.IsAppealTime());
+    m_voltageIconUIList->ShowScoreUI(result.Score());
 }
 
 void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& player,
                                           const Ptr<LiveCardData>& card, const LiveAppealDataP& move) {
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return;
-    const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
-    const AppealResultData result{.Card = New<AppealCardData>(card, card->PositionType(), appeal,
-                                                              card->IsUnder(), isSpecial, card->IsSupport()),
-                                  .TargetType = ToParamType(appeal->EffectiveAbility, player.TargetType()),
-                                  .CharaId = card->CharaId(),
-                                  .Score = ScoresOf(move),
-                                  .IsCounterSuccess = IsCounterOf(move),
-                                  .IsAppealTime = IsAppealTimeOf(move)};
-    PlayAppealCutIn(isMine, *card, result);
-    m_voltageIconUIList->ShowScoreUI(result.Score);
+    PlayAppealCutIn(isMine, *card, appeal, ToParamType(appeal->EffectiveAbility, player.TargetType()),
+                    IsCounterOf(move), IsAppealTimeOf(move));
+    m_voltageIconUIList->ShowScoreUI(ScoresOf(move));
 }
 
 void VersusUISceneBase::ShowNormalAppeal(bool isMine, PARAM_TYPE target, const Scores& score) {
@@ -161,10 +155,10 @@ void VersusUISceneBase::ShowNormalAppeal(bool isMine, PARAM_TYPE target, const S
 }
 
 void VersusUISceneBase::PlayAppealCutIn(bool isMine, const LiveCardData& card,
-                                        const AppealResultData& result) {
+                                        const Ptr<LiveAppealMst>& appeal, PARAM_TYPE target,
+                                        bool isCounterSuccess, bool isAppealTime) {
     (isMine ? m_myAppealCutInUI : m_rivalAppealCutInUI)
-        ->Play(m_isUseCardEffect, card.CardData(), result.LiveAppealMst(), result.TargetType,
-               result.IsCounterSuccess, result.IsAppealTime);
+        ->Play(m_isUseCardEffect, card.CardData(), appeal, target, isCounterSuccess, isAppealTime);
 }
 
 void VersusUISceneBase::ShowDamage(bool isMine, PARAM_TYPE type) {

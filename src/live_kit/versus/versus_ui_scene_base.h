@@ -64,6 +64,8 @@ protected:
     /// A normal appeal of that side: on its panel, and its points over the voltage. As it is made, or in a
     /// live through a room as the room relays it, on the side's target then.
     void ShowNormalAppeal(bool isMine, PARAM_TYPE target, const Scores& score);
+    /// The voices of the player's main idol, made when the match is bound.
+    const LiveVoicePlayer& VoicePlayer() const { return m_voicePlayer; }
 
     void OnStartLive() override { OnChangedAppeal(); }
     void UpdateLive() override;
@@ -82,7 +84,8 @@ private:
     void ShowFirst();
     void ShowAppeal(bool isMine, const AppealResultData& result);
     /// On the appealing side's cut-in, with the player's setting for cut-ins.
-    void PlayAppealCutIn(bool isMine, const LiveCardData& card, const AppealResultData& result);
+    void PlayAppealCutIn(bool isMine, const LiveCardData& card, const Ptr<LiveAppealMst>& appeal,
+                         PARAM_TYPE target, bool isCounterSuccess, bool isAppealTime);
     void ShowDamage(bool isMine, PARAM_TYPE type);
     void PlayBreakCutIn();
     void WireBattleEnd();

@@ -108,7 +108,7 @@ public:
         if (!card || !appeal) return;
         if (isMine) {
             UseAppeal(position, move.live_appeal_id, true);
-            LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
+            VoicePlayer().PlayAppealVoice(card, appeal);
         } else if (appeal->AppealType == APPEAL_TYPE::SPECIAL) {
             PlayRivalSpAppeal(move.live_appeal_id);
         }
@@ -132,8 +132,8 @@ private:
             m_match->Rival()->UseAppealForUI =
                 Weak(this, [this, shown = m_match->Rival()->UseAppealForUI](const AppealResultData& result) {
                     shown(result);
-                    if (result.Card->AppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
-                        PlayRivalSpAppeal(result.Card->AppeaId());
+                    if (result.LiveAppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
+                        PlayRivalSpAppeal(result.AppealId());
                 });
         Mine().VoltageData()->OnUpdate +=
             Weak(this, [this] { m_isChangedMyVoltageRate.SetValueIfNotEqual(true); });

@@ -97,7 +97,7 @@ private:
         const bool isMyUse = isUnit && player == m_match->Mine();
         if (isUnit && (isMyUse || isSpecial)) {
             UseAppeal(position, move.live_appeal_id, isMyUse);
-            LiveVoicePlayer::PlayAppealVoice(card->CharaId(), appeal);
+            VoicePlayer().PlayAppealVoice(card, appeal);
         }
         VersusUISceneBase::ShowRelayedAppeal(isUnit, *player, card, move);
     }

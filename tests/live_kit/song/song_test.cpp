@@ -48,11 +48,13 @@ TEST_F(SongTest, TheAudioFollowsTheClockThroughTheDelayAndAPause) {
     EXPECT_FALSE(SetUpSong(2)); // no such song
     EXPECT_FALSE(SetUpSong(3)); // a song whose music is not in the list
     ASSERT_TRUE(SetUpSong(1));
-    manager->Play(false);
+    bool started = false;
+    manager->Play(false, [&] { started = true; });
     Play(0.25f);
     EXPECT_EQ(manager->GetMusicTime(), 0);
     Play(1);
     EXPECT_NEAR(manager->GetMusicTime(), 1.25f, 0.05f);
+    EXPECT_TRUE(started) << "stage 1 has no acoustics: the song plays without them";
 
     LiveTimeManager::Pause(true);
     manager->Pause(true);
@@ -61,6 +63,28 @@ TEST_F(SongTest, TheAudioFollowsTheClockThroughTheDelayAndAPause) {
     manager->Pause(false);
     Play(0.5f);
     EXPECT_NEAR(manager->GetMusicTime(), 1.75f, 0.05f);
+}
+
+TEST_F(SongTest, AStopInTheDelayKeepsTheSongSilentAndASetUpWhilePlayingIsIgnored) {
+    ASSERT_TRUE(SetUpSong(1));
+    int starts = 0;
+    manager->Play(false, [&] { ++starts; });
+    Play(0.25f);
+    manager->StopBgm();
+    Play(1);
+    EXPECT_EQ(starts, 0);
+    EXPECT_EQ(manager->GetMusicTime(), 0);
+
+    ASSERT_TRUE(SetUpSong(1));
+    manager->Play(false, [&] { ++starts; });
+    Play(1);
+    ASSERT_EQ(starts, 1);
+    int answers = 0;
+    manager->Setup(
+        2, 1, [&] { ++answers; }, [&] { ++answers; }, false); // no such song
+    Play(0.25f);
+    EXPECT_EQ(answers, 0);
+    EXPECT_GT(manager->GetMusicTime(), 0.5f) << "the song plays on";
 }
 
 TEST_F(SongTest, LoadsTheSongsChart) {
@@ -219,6 +243,14 @@ struct LiveVoiceTest : OfflineMusicTest {
         return Playback::All().size() > before ? Playback::All().back()->Settings().Cue : "";
     }
 
+    /// An idol as a card names her.
+    struct Idol : ICharaId {
+        explicit Idol(u32 id) : m_id(id) {}
+        u32 CharaId() const override { return m_id; }
+        u32 m_id;
+    };
+    const Ptr<const ICharaId> idol7 = New<Idol>(7), idol0 = New<Idol>(0);
+
     static Ptr<LiveAppealMst> Appeal(APPEAL_TYPE type, LIVE_APPEAL_EFFECT_CLASSIFICATION classification) {
         const auto mst = New<LiveAppealMst>();
         mst->AppealType = type;
@@ -228,7 +260,7 @@ struct LiveVoiceTest : OfflineMusicTest {
 };
 
 TEST_F(LiveVoiceTest, TheMainIdolCallsOutHerDamageStunAndBreak) {
-    LiveVoicePlayer player(7);
+    LiveVoicePlayer player(idol7);
     // Each size has three lines: twenty rounds of three, each round all three lines and never one line twice
     // running, even across rounds. A plain random pick makes a round of all three only 2 times in 9.
     const struct {
@@ -254,28 +286,30 @@ TEST_F(LiveVoiceTest, TheMainIdolCallsOutHerDamageStunAndBreak) {
     EXPECT_EQ(Heard([&] { player.PlayStunVoice(); }), "DAMAGE_STAN_001");
     EXPECT_EQ(Heard([&] { player.PlayVoltageBreakVoice(); }), "DAMAGE_BREAK_001");
 
-    LiveVoicePlayer nobody;
-    EXPECT_EQ(Heard([&] {
-                  nobody.PlayDamageVoice(DamageType::L);
-                  nobody.PlayStunVoice();
-                  nobody.PlayVoltageBreakVoice();
-              }),
-              "")
-        << "no main card";
+    for (LiveVoicePlayer nobody : {LiveVoicePlayer(), LiveVoicePlayer(idol0)})
+        EXPECT_EQ(Heard([&] {
+                      nobody.PlayDamageVoice(DamageType::L);
+                      nobody.PlayStunVoice();
+                      nobody.PlayVoltageBreakVoice();
+                  }),
+                  "")
+            << "no main card";
 }
 
 TEST_F(LiveVoiceTest, AnAppealCallsOutItsKindAndNothingWithoutARecord) {
     using enum LIVE_APPEAL_EFFECT_CLASSIFICATION;
-    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(7, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }),
+    // The idol who appeals speaks, whoever the side's main idol is.
+    const LiveVoicePlayer player;
+    EXPECT_EQ(Heard([&] { player.PlayAppealVoice(idol7, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }),
               "LIVE_SP_APPEAL_GP");
-    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(7, nullptr); }), "");
-    EXPECT_EQ(Heard([] { LiveVoicePlayer::PlayAppealVoice(0, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }), "");
+    EXPECT_EQ(Heard([&] { player.PlayAppealVoice(idol7, nullptr); }), "");
+    EXPECT_EQ(Heard([&] { player.PlayAppealVoice(idol0, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }), "");
+    EXPECT_EQ(Heard([&] { player.PlayAppealVoice(nullptr, Appeal(APPEAL_TYPE::SPECIAL, ATTACK)); }), "");
 
     // An attack's group holds the two general lines and its own.
     std::set<string> heard;
     for (int i = 0; i < 40; ++i)
-        heard.insert(
-            Heard([] { LiveVoicePlayer::PlayAppealVoice(7, Appeal(APPEAL_TYPE::NORMAL, ST_ATTACK)); }));
+        heard.insert(Heard([&] { player.PlayAppealVoice(idol7, Appeal(APPEAL_TYPE::NORMAL, ST_ATTACK)); }));
     EXPECT_EQ(heard, (std::set<string>{"LIVE_N_APPEAL_AT", "LIVE_N_APPEAL_GP"}));
 }
 
