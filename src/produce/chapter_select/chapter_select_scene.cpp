@@ -90,6 +90,7 @@ private:
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
+            UpdateDisp();
             onCompleted();
         }));
     }
@@ -105,6 +106,7 @@ private:
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
+            UpdateDisp();
         });
         m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
@@ -120,8 +122,13 @@ private:
     /// The chapters of the quests last taken, in the shared order, from the start of the list.
     void UpdateChapterList() {
         m_chapterList = QuestDataExt::SortAtData(ToChapterList(m_questList), *m_sortData);
-        m_chapterListUI->ClearAndCreate(m_chapterList);
-        if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
+        m_chapterListUI->ClearAndCreate(m_chapterList,
+                                        Weak(this, [this] { m_chapterListUI->SetIsEnable(!IsTutorial()); }));
+    }
+
+    /// The tutorial greys the header and the footer.
+    void UpdateDisp() {
+        UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
