@@ -38,7 +38,10 @@ private:
 };
 KELM_COMPONENT(CharaItemUI)
 
-class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>> {};
+/// The multi-line scroll that the idol cells run on.
+class CharaScrollUI : public MultilineScrollUI {};
+
+class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>, CharaScrollUI> {};
 KELM_COMPONENT(CharaListUI)
 
 class IdolStoryScene : public SlideMenuSceneBase {
@@ -46,8 +49,6 @@ public:
     void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
 
 private:
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
         IdolStorySceneData data = IdolStoryDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
@@ -109,7 +110,7 @@ private:
         m_emptyLabelUI->SetActive(m_selectedStoryList.empty());
         m_charaListUI->UpdateDisp();
         m_storyListUI->UpdateDisp();
-        FooterUI::OnChangedAlbumDataAll();
+        FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
     void OnBackByDefault() override { AlbumDoor::Load(); }

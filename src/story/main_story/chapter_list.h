@@ -41,7 +41,10 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI)
 };
 
-class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {
+/// The multi-line scroll that the chapter cells run on.
+class ChapterScrollUI : public MultilineScrollUI {};
+
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>, ChapterScrollUI> {
 public:
     void SetSelectedChapterNumber(u32 number);
 
