@@ -135,6 +135,8 @@ TEST(CommandList, FindsTaggedLines) {
     EXPECT_TRUE(lines.CheckCommandName(0, "Label"));
     EXPECT_EQ(lines.FindIndexOfCommand(4, "Label"), -1);
     EXPECT_EQ(lines.FindIndexOfTag(0, "Wait", 1), -1) << "a line with one field has no field 1";
+    EXPECT_EQ(CommandList({"End", "Wait||0|0|1"}).FindIndexOfTag(0, "", 1), 1)
+        << "nor an empty one: the first empty label is on the line with fields";
     EXPECT_EQ(lines.FindStringOfTag("nowhere", 1), "");
 
     const CommandArugments arguments({"Say", "x"});
