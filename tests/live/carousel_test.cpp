@@ -122,6 +122,36 @@ TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
     EXPECT_THAT(told.back(), testing::AnyOf(1, 2)) << "the middle item shows entry 0, its neighbours 1 and 2";
 }
 
+// A row that slides sideways with its screen keeps the sizes and the choice it has at rest: the picker reads
+// its choice once its slide-out is over.
+TEST_F(CarouselTest, ARowMovedSidewaysKeepsItsSizesAndItsChoice) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
+  <Widget name="slide"><Carousel step="200" height="200" count="5">
+    <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
+  </Carousel></Widget></Canvas></Layout>)");
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    List<int> told;
+    carousel->mChangeItem = [&](int index) { told.push_back(index); };
+    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
+    StepFrames(3);
+    const auto scales = [&] {
+        std::map<string, float> byName;
+        for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>())
+            byName[item->OwnObject().Name()] = item->OwnObject().LocalScale().x;
+        return byName;
+    };
+    const std::map<string, float> atRest = scales();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 0);
+
+    canvas->Find("slide")->SetLocalPositionX(300);
+    told.clear();
+    StepFrames();
+    for (const auto& [name, scale] : scales()) EXPECT_NEAR(scale, atRest.at(name), 1e-4) << name;
+    EXPECT_THAT(told, testing::Each(0));
+}
+
 TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();
