@@ -163,7 +163,7 @@ TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     });
     StepFrames(3);
     EXPECT_FALSE(carousel->IsActiveInHierarchy());
-    EXPECT_FALSE(canvas->Find("slide/carouselUI/rightArrowUI")->IsActiveInHierarchy());
+    EXPECT_FALSE(canvas->Find("slide/carouselUI/arrowPanel/rightArrowUI")->IsActiveInHierarchy());
     EXPECT_EQ(told, 0);
 }
 

@@ -35,6 +35,7 @@ void CarouselUI::Init() {
 
 void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
     SetActive(count > 0);
+    m_arrowPanel->SetActive(count > 0);
     if (count <= 0) return;
     if (m_items.empty()) Init();
 
