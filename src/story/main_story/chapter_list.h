@@ -18,10 +18,10 @@ struct ChapterItemUIData {
 
 /// The chapters of `stories`, the newest first, then the prologue.
 PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
-/// The stories of one chapter, the latest first and the prologue's last; an `ending` row puts its entry on
-/// top.
+/// The stories of one chapter, the latest first and the prologue's last. The `ending` row puts its entry on
+/// top of the chapter its chapter id names, once the ending can be played.
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         const Ptr<EndingStgMst>& ending);
+                                         const Ptr<EndingStgMst>& ending, bool canPlayEnding);
 
 class ChapterItemUI : public ScrollItemBehaviour {
 public:

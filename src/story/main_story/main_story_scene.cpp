@@ -82,9 +82,8 @@ private:
 
     void CreateStoryListUI(const Ptr<ChapterItemUIData>& chapter) {
         const u32 number = chapter ? chapter->m_chapterNumber : 0;
-        const bool withEnding =
-            m_endingStgMst && m_endingStgMst->ChapterId == number && MngQuestData::CanPlayEnding();
-        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding ? m_endingStgMst : nullptr));
+        m_storyListUI->ClearAndCreate(
+            CreateStoryList(m_list, number, m_endingStgMst, MngQuestData::CanPlayEnding()));
     }
 
     void RegisterEvent() {
