@@ -50,8 +50,9 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        IdolStorySceneData data = IdolStoryDoor::door.Take();
-        m_onBack = std::move(data.m_onBack);
+        // The record stays in its slot until the scene is destroyed.
+        const IdolStorySceneData data = IdolStoryDoor::door.Pending().value_or(IdolStorySceneData{});
+        m_onBack = data.m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         m_charaMstList = OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId);

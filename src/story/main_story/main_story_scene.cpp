@@ -64,7 +64,9 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = MainStoryDoor::door.Take().m_onBack;
+        // The record stays in its slot until the scene is destroyed.
+        if (const optional<MainStorySceneData>& data = MainStoryDoor::door.Pending())
+            m_onBack = data->m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         UpdateList();
