@@ -94,7 +94,6 @@ private:
             UpdateDisp();
         });
         m_storyListUI->mReleased = Weak(this, [this](const Ptr<StoryItemUIData>& item) {
-            if (item->m_isLock) return;
             m_playTask.Play(item->m_storyData, Weak(this, [this] { SetActive(false); }),
                             Weak(this,
                                  [this] {
