@@ -82,7 +82,14 @@ private:
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
+        if (m_data.m_supportUserList) {
+            task.Add(Weak(this, [this](Action<> next) {
+                m_supportUserList = m_data.m_supportUserList;
+                next();
+            }));
+        } else {
+            task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
+        }
         task.Play(Weak(this, [this, onCompleted] {
             Open(
                 PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
@@ -97,7 +104,7 @@ private:
 
     void SendGetSupportList(Action<> next) {
         ChapterSelectDoor::Fetch(Weak(this, [this, next](const ChapterSelectSceneData& fetched) {
-            m_data.m_supportUserList = fetched.m_supportUserList;
+            m_supportUserList = fetched.m_supportUserList;
             next();
         }));
     }
@@ -149,7 +156,7 @@ private:
         std::ranges::reverse(quests);
         const EpisodeSelectSceneData data{PRODUCE_TYPE::MAIN_STORY,
                                           m_sortData,
-                                          *m_data.m_supportUserList,
+                                          *m_supportUserList,
                                           chapter->ChapterNumber(),
                                           chapter->Name(),
                                           chapter->Progress(),
@@ -168,6 +175,8 @@ private:
     Ref<ChapterListUI> m_chapterListUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
     ChapterSelectSceneData m_data;
+    /// The supporters the record brought, or else fetched at load; the request's own list.
+    Ptr<PtrList<SupportUserData>> m_supportUserList = New<PtrList<SupportUserData>>();
     /// The quests that the chapters were built from.
     PtrList<QuestData> m_questList;
     /// As the list shows them.
