@@ -152,6 +152,8 @@ TEST(CommandList, FindsTaggedLines) {
     EXPECT_EQ(lines.FindIndexOfTag(0, "top", 2), -1) << "nor has a line of two fields a field 2";
     EXPECT_EQ(test::ThrownKind([&] { lines.FindTagContains(0, "top", -1); }), ErrorKind::Index);
     EXPECT_EQ(test::ThrownKind([&] { lines.FindIndexOfTag(-1, "top", 1); }), ErrorKind::Index);
+    EXPECT_EQ(CommandList({"End", "Wait||0|0|1"}).FindIndexOfTag(0, "", 1), 1)
+        << "nor an empty one: the first empty label is on the line with fields";
     EXPECT_EQ(lines.FindStringOfTag("nowhere", 1), "");
 
     const CommandArugments arguments({"Say", "x"});

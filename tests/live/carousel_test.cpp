@@ -63,10 +63,20 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
 
 using CarouselTest = WidgetTest;
 
+/// On a slide that can move it sideways.
 constexpr const char* CAROUSEL = R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
-  <Carousel step="200" height="200" count="5">
+  <Widget name="slide"><Carousel step="200" height="200" count="5">
     <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
-  </Carousel></Canvas></Layout>)";
+  </Carousel></Widget></Canvas></Layout>)";
+
+/// Fills the carousel of `canvas` with three entries and lets it settle; `told` gets every `mChangeItem`.
+void FillThree(const Ref<SceneObject>& canvas, List<int>& told) {
+    StepFrames();
+    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    carousel->mChangeItem = [&told](int index) { told.push_back(index); };
+    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
+    StepFrames(3);
+}
 
 TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
@@ -112,14 +122,33 @@ TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
   <Carousel step="200" height="200" count="5">
     <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 1, 0.45 0, 0.9 1"/>
   </Carousel></Canvas></Layout>)");
-    StepFrames();
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
     List<int> told;
-    carousel->mChangeItem = [&](int index) { told.push_back(index); };
-    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
-    StepFrames(3);
+    FillThree(canvas, told);
     ASSERT_FALSE(told.empty());
     EXPECT_THAT(told.back(), testing::AnyOf(1, 2)) << "the middle item shows entry 0, its neighbours 1 and 2";
+}
+
+// A row that slides sideways with its screen keeps the sizes and the choice it has at rest: the picker reads
+// its choice once its slide-out is over.
+TEST_F(CarouselTest, ARowMovedSidewaysKeepsItsSizesAndItsChoice) {
+    const Ref<SceneObject> canvas = Build(CAROUSEL);
+    List<int> told;
+    FillThree(canvas, told);
+    const auto scales = [&] {
+        std::map<string, float> byName;
+        for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>())
+            byName[item->OwnObject().Name()] = item->OwnObject().LocalScale().x;
+        return byName;
+    };
+    const std::map<string, float> atRest = scales();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 0);
+
+    canvas->Find("slide")->SetLocalPositionX(300);
+    told.clear();
+    StepFrames();
+    for (const auto& [name, scale] : scales()) EXPECT_NEAR(scale, atRest.at(name), 1e-4) << name;
+    EXPECT_THAT(told, testing::Each(0));
 }
 
 TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
@@ -134,7 +163,7 @@ TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     });
     StepFrames(3);
     EXPECT_FALSE(carousel->IsActiveInHierarchy());
-    EXPECT_FALSE(canvas->Find("carouselUI/rightArrowUI")->IsActiveInHierarchy());
+    EXPECT_FALSE(canvas->Find("slide/carouselUI/arrowPanel/rightArrowUI")->IsActiveInHierarchy());
     EXPECT_EQ(told, 0);
 }
 

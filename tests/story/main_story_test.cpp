@@ -14,7 +14,8 @@ constexpr const char* STORIES = "101,MAIN,0,1,100,1,0,Opening,NONE\n"
                                 "30101,MAIN,3,1,3,0,0,Three,NONE\n"
                                 "20105,MAIN,2,5,2,0,0,Five,NONE\n"
                                 "20102,MAIN,2,2,2,0,0,Two Again,NONE\n"
-                                "1101,MAIN,1,1,100,1,0,Opening Again,NONE";
+                                "1101,MAIN,1,1,100,1,0,Opening Again,NONE\n"
+                                "1105,MAIN,1,5,100,1,0,Opening Late,NONE";
 
 PtrList<StoryData> Owned(std::initializer_list<std::pair<u32, u8>> stories) {
     StoryTable::LoadFromCsv(STORIES);
@@ -52,20 +53,29 @@ TEST(MainStoryLists, EachPrologueChapterNumberMakesAnEntryNumberedZero) {
     }
 }
 
+// The ending's entry, id 0 here, goes on top of the chapter that the ending row's chapter id names.
 TEST(MainStoryLists, AChapterListsItsLatestStoryFirstAndTheEndingOnTop) {
-    const PtrList<StoryData> owned = Owned({{20102, 0}, {20105, 0}, {10101, 0}});
+    const PtrList<StoryData> owned = Owned({{20102, 0}, {20105, 0}, {10101, 0}, {1105, 0}});
     const auto ids = [](const PtrList<StoryItemUIData>& items) {
         List<u32> found;
         for (const auto& item : items) found.push_back(item->m_isEnding ? 0 : item->m_storyData->StoryId());
         return found;
     };
-    EXPECT_EQ(ids(CreateStoryList(owned, 2, nullptr)), (List<u32>{20105, 20102}));
-    EXPECT_EQ(ids(CreateStoryList(owned, 1, New<EndingStgMst>())), (List<u32>{0, 10101}));
-    EXPECT_TRUE(CreateStoryList(owned, 3, nullptr).empty());
+    const auto endingOf = [](u32 chapterId) {
+        auto row = New<EndingStgMst>();
+        row->ChapterId = chapterId;
+        return row;
+    };
+    EXPECT_EQ(ids(CreateStoryList(owned, 2, nullptr, true)), (List<u32>{20105, 20102}));
+    EXPECT_EQ(ids(CreateStoryList(owned, 1, endingOf(1), true)), (List<u32>{0, 10101, 1105}))
+        << "a prologue story after the others, whatever its number";
+    EXPECT_EQ(ids(CreateStoryList(owned, 1, endingOf(2), true)), (List<u32>{10101, 1105}));
+    EXPECT_EQ(ids(CreateStoryList(owned, 1, endingOf(1), false)), (List<u32>{10101, 1105}));
+    EXPECT_TRUE(CreateStoryList(owned, 3, nullptr, true).empty());
 
     // The prologue too lists its latest story first.
     const PtrList<StoryData> prologue = Owned({{101, 0}, {102, 0}});
-    EXPECT_EQ(ids(CreateStoryList(prologue, 0, nullptr)), (List<u32>{102, 101}));
+    EXPECT_EQ(ids(CreateStoryList(prologue, 0, nullptr, true)), (List<u32>{102, 101}));
 }
 
 } // namespace

@@ -224,9 +224,17 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     int endCount = 0;
     const auto count = [&] { ++endCount; };
 
-    EXPECT_TRUE(window->ShowMessage("One", true, true, "NONE", "NONE", count));
+    // A line that ends by itself is still being written as its end is told.
+    optional<bool> isWritingAtEnd;
+    EXPECT_TRUE(window->ShowMessage("One", true, true, "NONE", "NONE", [&] {
+        isWritingAtEnd = window->IsWriting();
+        count();
+    }));
+    EXPECT_TRUE(window->IsWriting());
     StepSeconds(0.5f);
     EXPECT_EQ(endCount, 1) << "written, so ended";
+    EXPECT_EQ(isWritingAtEnd, true);
+    EXPECT_FALSE(window->IsWriting());
     EXPECT_FALSE(arrow->IsActiveSelf());
 
     window->ShowMessage("OneTwo", false, false, "NONE", "NONE", count);

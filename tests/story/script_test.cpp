@@ -100,7 +100,11 @@ TEST_F(StoryScript, AChangeOfFontIsToldAndColoursThePage) {
     pages.SetFontSize(32);
     pages.UpdateData("", "Big", 1, false, "NONE");
     pages.SetFontSize(24);
-    pages.UpdateData("Rin", "Three", 2, false, "NONE");
+    // A new speaker starts a page of her own, with her voice, though the line does not ask for a clear.
+    const MessageInfo third = pages.UpdateData("Rin", "Three", 2, false, "v2");
+    EXPECT_TRUE(third.m_isCrear);
+    EXPECT_EQ(third.m_message, "[ff0000]Three");
+    EXPECT_EQ(third.m_voiceCueName, "v2");
     EXPECT_THAT(sizes, ElementsAre(24, 32, 24)) << "colour, size, and back to the default size";
     ASSERT_EQ(backlog.filed.Count(), 1);
     EXPECT_EQ(backlog.filed[0].m_text, "[ff0000]OneTwoBig");

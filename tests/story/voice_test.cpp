@@ -1,11 +1,13 @@
 #include "content/sound/voice_handle.h"
 #include "content/voice_content_test.h"
 #include "master/story/story.h"
+#include "story/adventure/panels/log_dialog_ui.h"
 #include "story/adventure/panels/message_ui.h"
 #include "story/adventure/voice/adventure_voice.h"
 #include "story/message_window.h"
 #include "story_kit/adventure_manager.h"
 #include "support/player_test.h"
+#include "ui/buttons/button_event.h"
 #include "userdata/album/story_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 
@@ -123,6 +125,26 @@ TEST_F(StoryVoiceChannels, ASilentPlayOrLineEndsAtOnce) {
 
     AdventureVoiceManager::Cleanup();
     EXPECT_TRUE(AdventureVoiceManager::IsInvalid());
+}
+
+// A page of the backlog with a voice offers it while the story's bank is in, and plays it at a tap.
+TEST_F(StoryVoiceChannels, ABacklogPageSpeaksItsVoiceAgain) {
+    const Ptr<AssetSource> fonts = MakeFolderSource(CheckoutPath("build/content/files"));
+    Assets::Mount(fonts);
+    AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), true));
+    const Ref<SceneObject> canvas =
+        Build(R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><Backlog/></Canvas></Layout>)");
+    const Ref<SceneObject> dialog = canvas->FindDeep("logDialogUI", true);
+    const Ref<LogDialogUI> backlog = dialog->GetComponent<LogDialogUI>();
+    backlog->Init();
+    backlog->Open("Part 1", {LogItemUIData{"Mio", "[333333]Hello", "", 18, "v1"}});
+    for (int i = 0; i < 3; ++i) Hear();
+    const Ref<SceneObject> voiceButton = dialog->FindDeep("voiceButtonUI", true);
+    ASSERT_TRUE(voiceButton->IsActiveInHierarchy());
+    EXPECT_EQ(Hear(), 0);
+    voiceButton->GetComponent<UIButtonEvent>()->mReleased();
+    EXPECT_GT(Hear(), 0) << "v1";
+    Assets::Unmount(fonts);
 }
 
 // The voice of a new page holds the window's wait until it has spoken; while skipping it does not speak.

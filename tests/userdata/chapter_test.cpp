@@ -45,6 +45,16 @@ TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {
         EXPECT_EQ(chapter.Progress(), each.progress);
         EXPECT_EQ(chapter.Status(), each.status) << each.progress;
     }
+
+    // A record tells the chapter as it stood when it was made.
+    const ChapterData chapter = FirstChapter({0, 3});
+    for (const Ptr<QuestData>& quest : chapter.QuestList()) {
+        quest->SetIsNew(0);
+        quest->SetMissionClearFlagAll(1, 1, 1);
+    }
+    EXPECT_EQ(chapter.Progress(), 7);
+    EXPECT_TRUE(chapter.IsNew());
+    EXPECT_EQ(chapter.Status(), QuestStatus::NEW);
 }
 
 // Only a flag byte of 1 counts; an unknown quest shows the first row of the table under its own id; a copy

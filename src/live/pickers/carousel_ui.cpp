@@ -35,6 +35,7 @@ void CarouselUI::Init() {
 
 void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
     SetActive(count > 0);
+    m_arrowPanel->SetActive(count > 0);
     if (count <= 0) return;
     if (m_items.empty()) Init();
 
@@ -70,8 +71,9 @@ void CarouselUI::PlayScrollSe() {
 
 void CarouselUI::OnLateUpdate() {
     if (m_items.empty()) return;
-    // Along the row, in design units, wherever the row stands: measured on the screen, a row sliding out
-    // would bring a neighbour to the middle and choose it.
+    // Along the row, in design units, wherever the row stands. Measured on the screen, a row sliding out
+    // sideways would bring a neighbour to the middle and choose it, and a picker, which reads its choice once
+    // its slide-out is over, would hand back that neighbour.
     const auto distanceOf = [this](const Ref<CarouselItemUI>& item) {
         return std::abs(InverseTransformPoint(item->Position()).x);
     };

@@ -64,6 +64,8 @@ private:
     Ref<CenterOnChild> m_centerOnChildUI;
     Ref<WrapContent> m_wrapContentUI;
     Ref<CarouselItemUI> m_itemUIOriginal;
+    /// Holds the arrows, which step the row by one.
+    Ref<SceneObject> m_arrowPanel;
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     int m_count = 7; ///< Items: two more than the view holds.
 
@@ -71,8 +73,8 @@ private:
     /// The item with the largest picture, as of the last frame.
     Ref<CarouselItemUI> m_realCenterItem;
     i64 m_silentUntilFrame = 0;
-    KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_itemUIOriginal, m_leftArrowUI,
-                m_rightArrowUI, m_count)
+    KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_itemUIOriginal, m_arrowPanel,
+                m_leftArrowUI, m_rightArrowUI, m_count)
 };
 
 /// Orders records by id, and turns the list round so that it begins with the id of `first` if that is in it.

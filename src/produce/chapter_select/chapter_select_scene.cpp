@@ -82,7 +82,14 @@ private:
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (!m_data.m_supportUserList) task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
+        if (m_data.m_supportUserList) {
+            task.Add(Weak(this, [this](Action<> next) {
+                m_supportUserList = m_data.m_supportUserList;
+                next();
+            }));
+        } else {
+            task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
+        }
         task.Play(Weak(this, [this, onCompleted] {
             Open(
                 PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
@@ -90,13 +97,14 @@ private:
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
+            UpdateDisp();
             onCompleted();
         }));
     }
 
     void SendGetSupportList(Action<> next) {
         ChapterSelectDoor::Fetch(Weak(this, [this, next](const ChapterSelectSceneData& fetched) {
-            m_data.m_supportUserList = fetched.m_supportUserList;
+            m_supportUserList = fetched.m_supportUserList;
             next();
         }));
     }
@@ -105,6 +113,7 @@ private:
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
+            UpdateDisp();
         });
         m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
@@ -120,8 +129,13 @@ private:
     /// The chapters of the quests last taken, in the shared order, from the start of the list.
     void UpdateChapterList() {
         m_chapterList = QuestDataExt::SortAtData(ToChapterList(m_questList), *m_sortData);
-        m_chapterListUI->ClearAndCreate(m_chapterList);
-        if (IsTutorial()) m_chapterListUI->SetIsEnable(false);
+        m_chapterListUI->ClearAndCreate(m_chapterList,
+                                        Weak(this, [this] { m_chapterListUI->SetIsEnable(!IsTutorial()); }));
+    }
+
+    /// The tutorial greys the header and the footer.
+    void UpdateDisp() {
+        UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
@@ -142,7 +156,7 @@ private:
         std::ranges::reverse(quests);
         const EpisodeSelectSceneData data{PRODUCE_TYPE::MAIN_STORY,
                                           m_sortData,
-                                          *m_data.m_supportUserList,
+                                          *m_supportUserList,
                                           chapter->ChapterNumber(),
                                           chapter->Name(),
                                           chapter->Progress(),
@@ -161,6 +175,8 @@ private:
     Ref<ChapterListUI> m_chapterListUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
     ChapterSelectSceneData m_data;
+    /// The supporters the record brought, or else fetched at load; the request's own list.
+    Ptr<PtrList<SupportUserData>> m_supportUserList = New<PtrList<SupportUserData>>();
     /// The quests that the chapters were built from.
     PtrList<QuestData> m_questList;
     /// As the list shows them.

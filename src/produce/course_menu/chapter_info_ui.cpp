@@ -9,9 +9,9 @@ namespace kelm {
 KELM_COMPONENT(ChapterInfoUI)
 
 void ChapterInfoUI::SetDisp(const ChapterHeading& heading) {
-    m_numberBaseUI->SetActive(heading.number != 0);
-    m_noNumberBaseUI->SetActive(heading.number == 0);
-    m_chapterNumberUI->SetValue(heading.number);
+    m_numberBaseUI->SetActive(heading.number.has_value());
+    m_noNumberBaseUI->SetActive(!heading.number);
+    m_chapterNumberUI->SetValue(heading.number.value_or(0));
     for (const Ref<Label>& title : m_titleLabelUIList) title->SetText(heading.name);
 
     // The base hides the rest when there is no progress; it is drawn all the same.

@@ -11,8 +11,8 @@ class UISpriteNumber;
 
 /// What heads the episodes of a chapter or of an event.
 struct ChapterHeading {
-    /// 0 for none.
-    u32 number = 0;
+    /// None for a heading without a chapter, such as an event's.
+    optional<u32> number{};
     string name{};
     /// In percent; none for a heading without its progress.
     optional<int> progress{};

@@ -98,7 +98,9 @@ class EpisodeSelectScene : public CourseMenuScene {
     void UpdateDisp() {
         UpdateFrameDisp(m_data.m_produceType);
         m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
-        m_chapterInfoUI->SetDisp({m_data.m_chapterNumber, m_data.m_chapterName,
+        // An event's episodes come with chapter number 0, and have no chapter to number.
+        const u32 number = m_data.m_chapterNumber;
+        m_chapterInfoUI->SetDisp({number != 0 ? optional<u32>{number} : std::nullopt, m_data.m_chapterName,
                                   m_data.m_isDispProgress ? optional<int>{m_data.m_progress} : std::nullopt,
                                   m_data.m_isCompleted});
         m_ascButtonUI->SetDisp(*m_data.m_sortData);

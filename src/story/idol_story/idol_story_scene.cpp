@@ -38,7 +38,10 @@ private:
 };
 KELM_COMPONENT(CharaItemUI)
 
-class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>> {};
+/// The multi-line scroll that the idol cells run on.
+class CharaScrollUI : public MultilineScrollUI {};
+
+class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>, CharaScrollUI> {};
 KELM_COMPONENT(CharaListUI)
 
 class IdolStoryScene : public SlideMenuSceneBase {
@@ -46,11 +49,10 @@ public:
     void PlayBgm() { BgmTypeExt::Play(BgmType::HOME); }
 
 private:
-    void DoAwake() override { FooterUI::SetIsSelected(FooterType::ALBUM); }
-
     void DoLoadContent(Action<> onCompleted) override {
-        IdolStorySceneData data = IdolStoryDoor::door.Take();
-        m_onBack = std::move(data.m_onBack);
+        // The record stays in its slot until the scene is destroyed.
+        const IdolStorySceneData data = IdolStoryDoor::door.Pending().value_or(IdolStorySceneData{});
+        m_onBack = data.m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         m_charaMstList = OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId);
@@ -92,7 +94,6 @@ private:
             UpdateDisp();
         });
         m_storyListUI->mReleased = Weak(this, [this](const Ptr<StoryItemUIData>& item) {
-            if (item->m_isLock) return;
             m_playTask.Play(item->m_storyData, Weak(this, [this] { SetActive(false); }),
                             Weak(this,
                                  [this] {
@@ -109,7 +110,7 @@ private:
         m_emptyLabelUI->SetActive(m_selectedStoryList.empty());
         m_charaListUI->UpdateDisp();
         m_storyListUI->UpdateDisp();
-        FooterUI::OnChangedAlbumDataAll();
+        FooterUIExt::OnChangedAlbumDataIfNotNull(m_footerUI);
     }
 
     void OnBackByDefault() override { AlbumDoor::Load(); }

@@ -44,14 +44,15 @@ PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories) 
 }
 
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         const Ptr<EndingStgMst>& ending) {
+                                         const Ptr<EndingStgMst>& ending, bool canPlayEnding) {
     PtrList<StoryData> chapter = FindAll(
         stories, [chapterNumber](const auto& story) { return story->ChapterNumber() == chapterNumber; });
     SortBy(chapter, [](const Ptr<StoryData>& story) {
         return std::tuple(story->IsPrologue(), -i64(story->StoryNumber()), -i64(story->StoryId()));
     });
     PtrList<StoryItemUIData> items;
-    if (ending) items.push_back(New<StoryItemUIData>(*ending));
+    if (ending && ending->ChapterId == chapterNumber && canPlayEnding)
+        items.push_back(New<StoryItemUIData>(*ending));
     for (const Ptr<StoryData>& story : chapter) items.push_back(New<StoryItemUIData>(story));
     return items;
 }

@@ -18,10 +18,10 @@ struct ChapterItemUIData {
 
 /// The chapters of `stories`, the newest first, then the prologue.
 PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
-/// The stories of one chapter, the latest first and the prologue's last; an `ending` row puts its entry on
-/// top.
+/// The stories of one chapter, the latest first and the prologue's last. The `ending` row puts its entry on
+/// top of the chapter its chapter id names, once the ending can be played.
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
-                                         const Ptr<EndingStgMst>& ending);
+                                         const Ptr<EndingStgMst>& ending, bool canPlayEnding);
 
 class ChapterItemUI : public ScrollItemBehaviour {
 public:
@@ -41,7 +41,10 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI)
 };
 
-class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>> {
+/// The multi-line scroll that the chapter cells run on.
+class ChapterScrollUI : public MultilineScrollUI {};
+
+class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>, ChapterScrollUI> {
 public:
     void SetSelectedChapterNumber(u32 number);
 

@@ -64,7 +64,9 @@ public:
 
 private:
     void DoLoadContent(Action<> onCompleted) override {
-        m_onBack = MainStoryDoor::door.Take().m_onBack;
+        // The record stays in its slot until the scene is destroyed.
+        if (const optional<MainStorySceneData>& data = MainStoryDoor::door.Pending())
+            m_onBack = data->m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         UpdateList();
@@ -82,9 +84,8 @@ private:
 
     void CreateStoryListUI(const Ptr<ChapterItemUIData>& chapter) {
         const u32 number = chapter ? chapter->m_chapterNumber : 0;
-        const bool withEnding =
-            m_endingStgMst && m_endingStgMst->ChapterId == number && MngQuestData::CanPlayEnding();
-        m_storyListUI->ClearAndCreate(CreateStoryList(m_list, number, withEnding ? m_endingStgMst : nullptr));
+        m_storyListUI->ClearAndCreate(
+            CreateStoryList(m_list, number, m_endingStgMst, MngQuestData::CanPlayEnding()));
     }
 
     void RegisterEvent() {

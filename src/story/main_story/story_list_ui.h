@@ -44,6 +44,9 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI, m_lockBaseUI, m_lockMessageUI)
 };
 
-class StoryListUI : public UIReleasedScrollBase<StoryItemUI, Ptr<StoryItemUIData>> {};
+/// The multi-line scroll that the story cells run on.
+class StoryScrollUI : public MultilineScrollUI {};
+
+class StoryListUI : public UIReleasedScrollBase<StoryItemUI, Ptr<StoryItemUIData>, StoryScrollUI> {};
 
 } // namespace kelm::main_story

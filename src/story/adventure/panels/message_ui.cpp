@@ -89,6 +89,7 @@ void MessageUI::Init() {
     m_isWaitForTap.SetValueWithoutCallback(false);
     SetName("");
     m_messageWriteEffect->Clear();
+    m_isWriting = false;
     ClearMobTesture();
     m_isWaitForTap.mChanged = Weak(this, [this] { m_arrowUI->SetActive(m_isWaitForTap.Value()); });
 }
@@ -110,6 +111,7 @@ void MessageUI::SetTextInterval(float interval) {
 Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext, const string& voiceCueName,
                               const string& commonVoiceName, Action<> onEnded) {
     const bool isSkipping = Skipping();
+    m_isWriting = true;
     m_autoNextMessage = autoNext;
     OnFinishEvent = autoNext ? onEnded : Action<>();
     OnNextEvent = autoNext ? Action<>() : onEnded;
@@ -137,6 +139,7 @@ Finish MessageUI::ShowMessage(const string& message, bool isClear, bool autoNext
 
 void MessageUI::CompletionWrite() {
     OnFinishEvent.Take()();
+    m_isWriting = false;
     if (!m_autoNextMessage) m_isWaitForTap.SetValue(true);
 }
 
@@ -146,7 +149,7 @@ void MessageUI::WaitForNextTap() {
 
 void MessageUI::Next() {
     // The first tap on a line being written only completes it; the next is awaited again.
-    if (m_messageWriteEffect->IsWriting()) {
+    if (IsWriting()) {
         m_messageWriteEffect->Finish();
         return WaitForNextTap();
     }

@@ -67,7 +67,8 @@ public:
     /// Nothing is being written or spoken.
     bool IsWaiting() const;
     bool IsNotWaiting() const { return !IsWaiting(); }
-    bool IsWriting() const { return m_messageWriteEffect->IsWriting(); }
+    /// From the start of a line until its writer has ended and the line's end callback has run.
+    bool IsWriting() const { return m_isWriting; }
     bool IsNotWriting() const { return !IsWriting(); }
     /// The scene's say in whether lines are passed over.
     void IsSkipping(Func<bool()> isSkipping) { m_isSkipping = std::move(isSkipping); }
@@ -75,7 +76,11 @@ public:
     /// The plate shows only for a name that is not blank, and grows with it.
     void SetName(const string& name);
     void ClearName() { SetName(""); }
-    void ClearMessage() { m_messageWriteEffect->Clear(); }
+    /// Ends a running write too, whose end is then never told.
+    void ClearMessage() {
+        m_messageWriteEffect->Clear();
+        m_isWriting = false;
+    }
     void SetFontSize(int size) { m_messageUI->SetFontSize(float(size)); }
     /// Seconds a letter, within 0.0001 to 1.
     void SetTextInterval(float interval);
@@ -105,6 +110,7 @@ private:
     bool m_isPlayingVoice = false;
     /// The line ends without a tap.
     bool m_autoNextMessage = false;
+    bool m_isWriting = false;
     /// The written line waits for its tap; the arrow shows exactly then.
     SelectableBool m_isWaitForTap;
     /// The end of a tap-ended line, and of an automatically ended one.
