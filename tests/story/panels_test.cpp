@@ -156,25 +156,38 @@ TEST_F(StoryMenu, TheNamePlateKeepsItsIdolsPictureAndThePartsHideByTheirOwnSteps
     EXPECT_FLOAT_EQ(backdrop->Alpha(), 0);
 }
 
-// One character a tenth of a second; half a second more after a sentence that ends a word, and 0.3 s more
-// after a line feed.
-TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResumesOneCharacterBack) {
-    Show(
-        R"(<Label name="text" size="400 100" with="MessageWriteEffect" charsPerSecond="10" delayOnPeriod="0.5"
-                   delayOnNewLine="0.3"/>)");
-    const Ref<MessageWriteEffect> writer = Get<MessageWriteEffect>("text");
-    int endCount = 0;
-    const auto count = [&] { ++endCount; };
-    // H at 0, i .1, "." .2, " " .8, a .9, "." 1.0 (inside a word: no pause), b 1.1, line feed 1.2, c 1.6.
-    writer->Play("Hi. a.b\nc", false, count);
-    const std::pair<float, size_t> shown[] = {{0.05f, 1}, {0.25f, 3}, {0.75f, 3}, {0.85f, 4},
-                                              {1.15f, 7}, {1.55f, 8}, {1.65f, 9}};
+/// A label written at ten characters a second, with the given extra delays.
+class StoryWriter : public StoryMenu {
+protected:
+    Ref<MessageWriteEffect> ShowWriter(const string& delays) {
+        Show(fmt::format(
+            R"(<Label name="text" size="400 100" with="MessageWriteEffect" charsPerSecond="10" {}/>)",
+            delays));
+        return Get<MessageWriteEffect>("text");
+    }
+};
+
+/// Runs the clock on to each time, counted from now, and checks how many characters are written by then.
+void ExpectWrittenAt(const MessageWriteEffect& writer,
+                     std::initializer_list<std::pair<float, size_t>> shown) {
     float now = 0;
     for (const auto& [at, offset] : shown) {
         StepSeconds(at - now);
         now = at;
-        EXPECT_EQ(writer->CurrentOffset(), offset) << at;
+        EXPECT_EQ(writer.CurrentOffset(), offset) << at;
     }
+}
+
+// One character a tenth of a second; half a second more after a sentence that ends a word, and 0.3 s more
+// after a line feed.
+TEST_F(StoryWriter, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResumesOneCharacterBack) {
+    const Ref<MessageWriteEffect> writer = ShowWriter(R"(delayOnPeriod="0.5" delayOnNewLine="0.3")");
+    int endCount = 0;
+    const auto count = [&] { ++endCount; };
+    // H at 0, i .1, "." .2, " " .8, a .9, "." 1.0 (inside a word: no pause), b 1.1, line feed 1.2, c 1.6.
+    writer->Play("Hi. a.b\nc", false, count);
+    ExpectWrittenAt(*writer,
+                    {{0.05f, 1}, {0.25f, 3}, {0.75f, 3}, {0.85f, 4}, {1.15f, 7}, {1.55f, 8}, {1.65f, 9}});
     EXPECT_EQ(endCount, 1);
     EXPECT_FALSE(writer->IsWriting());
 
@@ -194,10 +207,8 @@ TEST_F(StoryMenu, TheWriterPausesAfterSentencesAndLineFeedsAndAContinuedLineResu
 
 // A carriage return kept inside a line draws nothing but takes its own step: in "a\r\nb" the b comes after
 // a, the return at .1 and the line feed at .2, with its 0.3 s more.
-TEST_F(StoryMenu, TheWriterGivesACarriageReturnItsOwnStep) {
-    Show(
-        R"(<Label name="text" size="400 100" with="MessageWriteEffect" charsPerSecond="10" delayOnNewLine="0.3"/>)");
-    const Ref<MessageWriteEffect> writer = Get<MessageWriteEffect>("text");
+TEST_F(StoryWriter, TheWriterGivesACarriageReturnItsOwnStep) {
+    const Ref<MessageWriteEffect> writer = ShowWriter(R"(delayOnNewLine="0.3")");
     int endCount = 0;
     writer->Play("a\r\nb", false, [&] { ++endCount; });
     StepSeconds(0.55f);
@@ -205,6 +216,20 @@ TEST_F(StoryMenu, TheWriterGivesACarriageReturnItsOwnStep) {
     EXPECT_EQ(endCount, 0) << "b is not written yet";
     StepSeconds(0.1f);
     EXPECT_EQ(endCount, 1);
+}
+
+// A tag is written whole, in one step with the character after it; each step is timed by the character where
+// it began. In "Wow![ff0000] Red[-]" the "!" is followed by the tag's "[", so it ends no sentence and earns
+// no pause; the space comes with the tag at .4, R .5, e .6, d .7, and the closing tag takes the step at .8.
+TEST_F(StoryWriter, TheWriterWritesATagWholeAndTimesTheStepByWhereItBegan) {
+    const Ref<MessageWriteEffect> writer = ShowWriter(R"(delayOnPeriod="0.5")");
+    int endCount = 0;
+    writer->Play("Wow![ff0000] Red[-]", false, [&] { ++endCount; });
+    ExpectWrittenAt(*writer, {{0.35f, 4}, {0.45f, 13}, {0.55f, 14}, {0.75f, 16}});
+    EXPECT_EQ(endCount, 0);
+    StepSeconds(0.1f);
+    EXPECT_EQ(endCount, 1);
+    EXPECT_EQ(writer->CurrentOffset(), 19u);
 }
 
 // A line that goes on with its page ends as soon as it is written; the line that ends the page waits for a
@@ -252,9 +277,21 @@ TEST_F(StoryMenu, TheWindowEndsAPagesLinesByThemselvesAndItsLastOnATap) {
     window->Next();
     EXPECT_EQ(endCount, 2) << "nothing waits";
 
+    // A tap on a line that ends by itself completes it, which ends it, once and without the feed.
+    window->ShowMessage("Four", true, true, "NONE", "NONE", count);
+    EXPECT_TRUE(window->IsWriting());
+    window->Next();
+    EXPECT_EQ(endCount, 3);
+    EXPECT_FALSE(window->IsWriting());
+    EXPECT_FALSE(arrow->IsActiveSelf());
+    window->Next();
+    StepSeconds(0.5f);
+    EXPECT_EQ(endCount, 3);
+    EXPECT_EQ(feeds(), 1u);
+
     window->IsSkipping([] { return true; });
     EXPECT_FALSE(window->ShowMessage("Three", true, false, "v1", "NONE", count));
-    EXPECT_EQ(endCount, 3) << "whole at once, with no tap";
+    EXPECT_EQ(endCount, 4) << "whole at once, with no tap";
     EXPECT_FALSE(window->IsWriting());
     EXPECT_FALSE(arrow->IsActiveSelf());
     EXPECT_EQ(feeds(), 1u) << "a skip turns the page without a sound";

@@ -94,6 +94,15 @@ protected:
                             {"ADV_MAIN_000102.acb", test::ToneBank({"v1"}, "GAME_VOICE", {0.1f})}}) {}
     ~StoryVoiceChannels() override { AdventureVoiceManager::Cleanup(); }
 
+    /// A message window that writes at once, with the first story's voices in.
+    static Ref<MessageUI> OpenWindow() {
+        AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), true));
+        const Ref<MessageUI> window = Build(MESSAGE_WINDOW)->GetComponent<MessageUI>();
+        window->Init();
+        window->SetCharaPerSecond(10000);
+        return window;
+    }
+
     /// Plays `cueName` and tells whether it had ended by the time the call returned.
     static bool EndsAtOnce(bool condition, const string& cueName) {
         bool isEnded = false;
@@ -151,10 +160,7 @@ TEST_F(StoryVoiceChannels, ABacklogPageSpeaksItsVoiceAgain) {
 TEST_F(StoryVoiceChannels, APageVoiceHoldsTheWaitAndASkipLeavesItSilent) {
     const Ptr<AssetSource> fonts = MakeFolderSource(CheckoutPath("build/content/files"));
     Assets::Mount(fonts);
-    AdventureVoiceManager::Init(AdvVoiceData(New<StoryVoiceData>("ADV_MAIN_000101"), true));
-    const Ref<MessageUI> window = Build(MESSAGE_WINDOW)->GetComponent<MessageUI>();
-    window->Init();
-    window->SetCharaPerSecond(10000);
+    const Ref<MessageUI> window = OpenWindow();
     window->ShowMessage("Hi.", true, false, "v1", "NONE", [] {});
     EXPECT_GT(Hear(), 0);
     EXPECT_FALSE(window->IsWriting());
@@ -166,6 +172,22 @@ TEST_F(StoryVoiceChannels, APageVoiceHoldsTheWaitAndASkipLeavesItSilent) {
     window->IsSkipping([] { return true; });
     window->ShowMessage("Hi.", true, false, "v1", "NONE", [] {});
     EXPECT_EQ(Hear(), 0);
+    EXPECT_TRUE(window->IsWaiting());
+    Assets::Unmount(fonts);
+}
+
+// A line that goes on with its page neither cuts the page's voice short nor starts its own: v1 speaks for
+// half a second and v2 would have spoken from 0.4 s to 0.9 s.
+TEST_F(StoryVoiceChannels, AContinuingLineLeavesThePageVoiceAloneAndStartsNone) {
+    const Ptr<AssetSource> fonts = MakeFolderSource(CheckoutPath("build/content/files"));
+    Assets::Mount(fonts);
+    const Ref<MessageUI> window = OpenWindow();
+    window->ShowMessage("Hi.", true, true, "v1", "NONE", [] {});
+    EXPECT_GT(Hear(), 0);
+    EXPECT_GT(Hear(), 0);
+    window->ShowMessage("Hi. Bye.", false, true, "v2", "NONE", [] {});
+    EXPECT_GT(Hear(), 0) << "v1 speaks to its end";
+    EXPECT_EQ(Hear(), 0) << "v2 is not heard";
     EXPECT_TRUE(window->IsWaiting());
     Assets::Unmount(fonts);
 }

@@ -56,6 +56,7 @@ private:
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         m_charaMstList = OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId);
+        m_allStoryList = &MngStoryData::List();
 
         m_selectedCharaMst.SetValueWithoutCallback(
             data.m_selectedCharaMst ? data.m_selectedCharaMst : ElementAtOrDefault(m_charaMstList, 0));
@@ -80,7 +81,7 @@ private:
     void CreateStoryListUI(const Ptr<CharaMst>& chara) {
         m_selectedStoryList.clear();
         if (chara)
-            for (Ptr<StoryData>& story : CreateIdolStoryList(chara->CharaId, MngStoryData::List()))
+            for (Ptr<StoryData>& story : CreateIdolStoryList(chara->CharaId, *m_allStoryList))
                 m_selectedStoryList.push_back(New<StoryItemUIData>(std::move(story)));
         m_storyListUI->ClearAndCreate(m_selectedStoryList);
     }
@@ -128,6 +129,9 @@ private:
     Ref<SceneObject> m_emptyLabelUI;
 
     PtrList<CharaMst> m_charaMstList;
+    /// The player's stories: the manager's own list, so that a story unlocked while the scene is open is
+    /// listed.
+    const PtrList<StoryData>* m_allStoryList = nullptr;
     Selectable<Ptr<CharaMst>> m_selectedCharaMst;
     PtrList<StoryItemUIData> m_selectedStoryList;
     main_story::PlayTask m_playTask;

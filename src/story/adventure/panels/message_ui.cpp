@@ -3,9 +3,10 @@
 #include "base/numeric.h"
 #include "content/sound/se_player.h"
 #include "core/strings.h"
-#include "core/utf.h"
 #include "platform/scene/time.h"
 #include "platform/widgets/sprite.h"
+#include "platform/widgets/text/text_block.h"
+#include "platform/widgets/text/utf8.h"
 #include "story/adventure/adventure_scene.h"
 #include "story/adventure/script/adventure_command_event.h"
 #include "story/adventure/stage/character_manager.h"
@@ -24,8 +25,7 @@ void MessageWriteEffect::Play(const string& text, bool isContinued, Action<> onE
     Finish();
     m_fullText = text;
     m_messageLabel->SetText(text);
-    m_characters.clear();
-    m_characters = ToUtf32(m_messageLabel->VisibleText());
+    ReadCharacters();
     m_isActive = true;
     m_nextChara = 0;
     // Resuming at the last character written keeps the page in view and spaces the new part by one step.
@@ -36,6 +36,17 @@ void MessageWriteEffect::Play(const string& text, bool isContinued, Action<> onE
     OnUpdate();
 }
 
+void MessageWriteEffect::ReadCharacters() {
+    m_characters.clear();
+    m_tagLengths.clear();
+    const bool markup = m_messageLabel->HasMarkup();
+    for (size_t byte = 0; byte < m_fullText.size();) {
+        // Tags are ASCII, so their length in bytes is their length in characters.
+        m_tagLengths.push_back(markup ? uint8_t(MarkupLength(m_fullText, byte)) : 0);
+        m_characters.push_back(NextCharacter(m_fullText, byte));
+    }
+}
+
 void MessageWriteEffect::OnUpdate() {
     if (!m_isActive || m_fullText.empty()) return;
     const double now = Time::Now();
@@ -43,9 +54,13 @@ void MessageWriteEffect::OnUpdate() {
     while (m_currentOffset < length && m_nextChara <= now) {
         const size_t before = m_currentOffset;
         m_charsPerSecond = std::max(m_charsPerSecond, 1);
-        ++m_currentOffset;
+        // A tag appears whole, together with the character after it.
+        while (m_currentOffset < length && m_tagLengths[m_currentOffset] > 0)
+            m_currentOffset += m_tagLengths[m_currentOffset];
+        if (++m_currentOffset > length) break;
         float delay = 1.f / float(m_charsPerSecond);
-        const char32_t examined = m_characters[before];
+        // The step is timed by the character where it began, which is a tag's "[" when it began at one.
+        const char32_t examined = before < length ? m_characters[before] : U'\n';
         if (examined == U'\n') {
             delay += m_delayOnNewLine;
         } else if (before + 1 >= length || m_characters[before + 1] <= U' ') {
@@ -66,10 +81,19 @@ void MessageWriteEffect::Finish() {
 }
 
 void MessageWriteEffect::Reveal() {
-    // The label draws no control character but the line feed; a carriage return still takes its step here.
-    const auto drawn = std::count_if(m_characters.begin(), m_characters.begin() + ptrdiff_t(m_currentOffset),
-                                     [](char32_t c) { return c >= U' ' || c == U'\n'; });
-    m_messageLabel->SetRevealed(size_t(drawn));
+    // The label draws neither its tags nor a control character other than the line feed; a carriage return
+    // still takes its step here.
+    size_t drawn = 0;
+    const size_t end = std::min(m_currentOffset, m_characters.size());
+    for (size_t i = 0; i < end;) {
+        if (m_tagLengths[i] > 0) {
+            i += m_tagLengths[i];
+            continue;
+        }
+        if (m_characters[i] >= U' ' || m_characters[i] == U'\n') ++drawn;
+        ++i;
+    }
+    m_messageLabel->SetRevealed(drawn);
 }
 
 void MessageWriteEffect::Clear() {
@@ -77,6 +101,7 @@ void MessageWriteEffect::Clear() {
     OnFinish = {};
     m_fullText.clear();
     m_characters.clear();
+    m_tagLengths.clear();
     m_currentOffset = 0;
     m_nextChara = 0;
     m_messageLabel->SetEmpty();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "platform/widgets/label.h"
@@ -22,7 +24,7 @@ public:
     /// Shows the rest at once.
     void Finish();
     bool IsWriting() const { return m_isActive; }
-    /// The characters written so far, mark-up not counted and control characters counted.
+    /// The characters of the text written so far, tags and control characters counted.
     size_t CurrentOffset() const { return m_currentOffset; }
     /// Empties the label, without a callback.
     void Clear();
@@ -41,8 +43,12 @@ private:
     /// Shows the label's drawn characters among the first `m_currentOffset` written.
     void Reveal();
 
-    /// The characters of `m_fullText` outside its mark-up; the label keeps a colour tag whole.
+    void ReadCharacters();
+    /// The characters of `m_fullText`, tags included.
     std::u32string m_characters;
+    /// For each character, the length of the tag that begins there, 0 where none does (or the label
+    /// takes no mark-up). A tag is written whole, in one step with the character after it.
+    std::vector<uint8_t> m_tagLengths;
     /// Game time at which the next character may appear; 0 before the first.
     double m_nextChara = 0;
     size_t m_currentOffset = 0;
