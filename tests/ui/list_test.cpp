@@ -381,6 +381,17 @@ TEST_F(ListTest, ScrollingNeedsAsManyRowsAsThePoolLessOne) {
     EXPECT_EQ(list->Limit(), 5);
 }
 
+/// Shown after stepping, a list moves one row at a time once the frame has ended.
+TEST_F(ListTest, AListShownAfterSteppingMovesRowByRowOnceItHasSettled) {
+    const Ref<NumberList> list = ShowList(1);
+    list->CountTo(9);
+    list->ShowAfterStepping(7);
+    EXPECT_THAT(Numbers(), testing::IsEmpty()) << "hidden until the end of the frame";
+    StepFrames();
+    EXPECT_THAT(Numbers(), testing::Contains(7));
+    EXPECT_THAT(Numbers(), testing::Not(testing::Contains(4)));
+}
+
 TEST_F(ListTest, AFewCellsStandForAnyNumberOfItems) {
     const Ref<NumberList> list = ShowList(2);
     list->CountTo(9999);

@@ -74,7 +74,7 @@ private:
     void ScrollToSelectedChara() {
         const Ptr<CharaMst>& selected = m_selectedCharaMst.Value();
         const u32 id = selected ? selected->CharaId : 0;
-        m_charaListUI->ShowFromIndex(
+        m_charaListUI->ShowAfterStepping(
             FindIndex(m_charaMstList, [id](const Ptr<CharaMst>& chara) { return chara->CharaId == id; }));
     }
 

@@ -160,7 +160,7 @@ private:
         const int index = FindIndex(m_charaList, [id](const Ptr<CharaItemUIData>& chara) {
             return chara->m_charaMst->CharaId == id;
         });
-        m_charaListUI->ShowFromIndex(index);
+        m_charaListUI->ShowAfterStepping(index);
     }
 
     void RegisterEvent() {

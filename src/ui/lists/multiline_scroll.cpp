@@ -152,6 +152,15 @@ void MultilineScrollUI::ShowFromIndex(int row) {
     }));
 }
 
+void MultilineScrollUI::ShowAfterStepping(int steps) {
+    if (steps <= 0) return;
+    SetAlpha(0);
+    CallWaitForEndOfFrame(Weak(this, [this, steps] {
+        for (int step = 0; step < steps; ++step) MoveRelativeYFromIndex(1);
+        SetAlpha(1);
+    }));
+}
+
 void MultilineScrollUI::Clear(const Action<>& onCompleted) {
     m_cells.clear();
     Strip().Clear(onCompleted);

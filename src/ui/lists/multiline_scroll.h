@@ -106,6 +106,8 @@ public:
     /// `MoveRelativeYFromIndex` once the list has settled at the end of the frame, hidden until then; a row
     /// of 0 or less leaves the list as it is.
     void ShowFromIndex(int row);
+    /// The same, moving one row at a time `steps` times, so that no cap on one move applies to the whole.
+    void ShowAfterStepping(int steps);
 
     /// Cells to a row.
     int Lines() const { return mLines; }
