@@ -17,6 +17,14 @@ inline void CheckRange(size_t size, int start, int count) {
         Throw(ErrorKind::ArgumentOutOfRange, "{} elements from {} in a list of {}", count, start, size);
 }
 
+/// The searches and tests that check their arguments before any element refuse an absent callback at once,
+/// also over an empty list.
+template <class F>
+void RequireMatch(const F& match) {
+    if constexpr (std::is_constructible_v<bool, const F&>)
+        if (!static_cast<bool>(match)) Throw(ErrorKind::Argument, "there is no condition to test");
+}
+
 template <class T, class F>
 int FindIndexIn(const List<T>& items, int start, int count, F match, bool fromTheEnd) {
     CheckRange(items.size(), start, count);
@@ -26,11 +34,28 @@ int FindIndexIn(const List<T>& items, int start, int count, F match, bool fromTh
     }
     return -1;
 }
+
+/// A predicate search refuses a negative start as an index, before its callback and range are checked.
+template <class T, class F>
+int FindMatchIn(const List<T>& items, int start, int count, F match, bool fromTheEnd) {
+    if (start < 0) Throw(ErrorKind::Index, "a search from index {}", start);
+    RequireMatch(match);
+    return FindIndexIn(items, start, count, std::move(match), fromTheEnd);
+}
 } // namespace detail
 
+/// Whether some element matches; an absent `match` is refused even for an empty list.
 template <class T, Selector<List<T>> F>
 bool Exists(const List<T>& items, F match) {
+    detail::RequireMatch(match);
     return Any(items, match);
+}
+
+/// Whether every element matches; an absent `match` is refused even for an empty list.
+template <class T, Selector<List<T>> F>
+bool TrueForAll(const List<T>& items, F match) {
+    detail::RequireMatch(match);
+    return All(items, match);
 }
 
 /// Throws for an empty list.
@@ -52,20 +77,20 @@ std::span<const T> AsReadOnly(const List<T>& items) {
 /// From `start` to the end.
 template <class T, Selector<List<T>> F>
 int FindIndex(const List<T>& items, int start, F match) {
-    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, false);
+    return detail::FindMatchIn(items, start, items.Count() - std::max(start, 0), match, false);
 }
 template <class T, Selector<List<T>> F>
 int FindIndex(const List<T>& items, int start, int count, F match) {
-    return detail::FindIndexIn(items, start, count, match, false);
+    return detail::FindMatchIn(items, start, count, match, false);
 }
 /// The last match from `start` to the end, searched from the end.
 template <class T, Selector<List<T>> F>
 int FindLastIndex(const List<T>& items, int start, F match) {
-    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, true);
+    return detail::FindMatchIn(items, start, items.Count() - std::max(start, 0), match, true);
 }
 template <class T, Selector<List<T>> F>
 int FindLastIndex(const List<T>& items, int start, int count, F match) {
-    return detail::FindIndexIn(items, start, count, match, true);
+    return detail::FindMatchIn(items, start, count, match, true);
 }
 
 template <class T>

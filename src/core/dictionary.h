@@ -379,15 +379,17 @@ void ClearIfNotNull(Map* map) {
     if (map) map->clear();
 }
 
-/// Calls `act` with the value of `key`, if there is one.
+/// Calls `act` with the value of `key`, if there is one; an absent `act` fails only then.
 template <class Map, class Key, class F>
 void SafeCall(const Map& map, const Key& key, F act) {
     const auto found = map.find(key);
-    if (found != map.end()) std::invoke(act, found->second);
+    if (found == map.end()) return;
+    detail::RequireCallback(act);
+    std::invoke(act, found->second);
 }
 
 /// Calls `act` with the value of `key`, while the entry is still there, and then removes it; nothing happens
-/// without the key.
+/// without the key. An `act` that fails, or is absent, leaves the entry.
 template <class Map, class Key, class F>
 requires requires {
     typename Map::mapped_type;
@@ -395,6 +397,7 @@ requires requires {
 void Remove(Map& map, const Key& key, F act) {
     const auto found = map.find(key);
     if (found == map.end()) return;
+    detail::RequireCallback(act);
     std::invoke(act, std::as_const(found->second));
     if (const auto again = map.find(key); again != map.end()) map.erase(again); // `act` may change the map
 }

@@ -215,9 +215,9 @@ void ForEachReverse(const R& items, F act) {
     for (int index = static_cast<int>(std::ssize(items)) - 1; index >= 0; --index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            std::invoke(act, item, index);
+            detail::Ask(act, item, index);
         } else {
-            std::invoke(act, item);
+            detail::Ask(act, item);
         }
     }
 }
@@ -232,9 +232,9 @@ void Apply(R& items, F change) {
     for (int index = 0; index < static_cast<int>(std::ssize(items)); ++index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            items[index] = std::invoke(change, item, index);
+            items[index] = detail::Ask(change, item, index);
         } else {
-            items[index] = std::invoke(change, item);
+            items[index] = detail::Ask(change, item);
         }
     }
 }
@@ -249,7 +249,7 @@ void FillBy(R& items, F make, int count) {
     for (int index = 0; index < count; ++index) {
         T value = [&] {
             if constexpr (std::invocable<F&, int>) {
-                return static_cast<T>(std::invoke(make, index));
+                return static_cast<T>(detail::Ask(make, index));
             } else {
                 return static_cast<T>(make);
             }
@@ -318,7 +318,7 @@ void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity
 /// Calls `act` with the position of the first match, and not at all when nothing matches.
 template <Sequence R, Selector<R> F, std::invocable<int> A>
 void FindIndex(const R& items, F match, A act) {
-    if (const int index = FindIndex(items, match); index >= 0) std::invoke(act, index);
+    if (const int index = FindIndex(items, match); index >= 0) detail::Ask(act, index);
 }
 
 /// Removes the first match only.
@@ -411,7 +411,8 @@ void SortDescending(List<T>& items, F first, G second) {
 
 // Nearest keys (see `detail::NearestOn`). Among equally near elements the first wins. When nothing
 // qualifies, the `OrDefault` forms give the element type's default (the keyed form: the key of the default
-// element), and so do the strictly more or less forms over any sequence that is not a `List`; the rest throw.
+// element), and so do the strictly more or less forms over any sequence that is not an indexable list (a
+// `List` or a fixed-size array); the rest throw.
 // Each stem has three shapes: `NearestOrLess(ints, target)` gives the element, `NearestOrLess(items, target,
 // key)` its key and `FindNearestOrLess(items, target, key)` the element.
 
@@ -438,18 +439,11 @@ ElementOf<R> FindNearestOn(const R& items, i32 target, NearestSide side, F key, 
     KELM_NEAREST_FORMS(Name, Side, strictOrDefault)                                                          \
     KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
-namespace detail {
-template <class R>
-constexpr bool IS_LIST = false;
-template <class T>
-constexpr bool IS_LIST<List<T>> = true;
-} // namespace detail
-
 KELM_NEAREST(Nearest, Either, false)
 KELM_NEAREST(NearestOrLess, OrLess, false)
 KELM_NEAREST(NearestOrMore, OrMore, false)
-KELM_NEAREST(NearestMoreThan, More, !detail::IS_LIST<R>)
-KELM_NEAREST(NearestMoreLess, Less, !detail::IS_LIST<R>)
+KELM_NEAREST(NearestMoreThan, More, !detail::IsIndexedList<R>)
+KELM_NEAREST(NearestMoreLess, Less, !detail::IsIndexedList<R>)
 
 #undef KELM_NEAREST
 #undef KELM_NEAREST_FORMS

@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <list>
 #include <map>
 #include <ranges>
 
@@ -377,6 +378,56 @@ TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
     EXPECT_TRUE(emptied.empty()) << "every element goes before the last one is missed";
 }
 
+TEST(LibraryHelpers, AnAbsentCallbackFailsAtTheFirstElementThatNeedsIt) {
+    const Func<bool(int)> noMatch;
+    const Func<int(int)> noKey;
+    // An empty list never asks for the callback.
+    EXPECT_FALSE(Any(Ints{}, noMatch));
+    EXPECT_TRUE(All(Ints{}, noMatch));
+    EXPECT_EQ(Find(Ints{}, noMatch), 0);
+    Ints filled = {1, 2};
+    FillBy(filled, Func<int(int)>(), 0);
+    const std::function<void()> needs[] = {
+        [&] { Any(Ints{1}, noMatch); },
+        [&] { Find(Ints{1}, noMatch); },
+        [&] { FindLastIndex(Ints{1}, noMatch); },
+        [&] { Count(Ints{1}, noMatch); },
+        [&] { ForEach(Ints{1}, Action<int>()); },
+        [&] { ForEachReverse(Ints{1}, Action<int>()); },
+        [&] { Sum(Ints{1}, noKey); },
+        [&] { Max(Ints{1}, noKey); },
+        [&] { FillBy(filled, Func<int(int)>(), 1); },
+        [&] { NearestOrDefault(Ints{1}, 0, noKey); },
+    };
+    for (const auto& need : needs) EXPECT_EQ(ThrownKind(need), ErrorKind::NullReference);
+
+    // The array searches check their arguments before any element.
+    EXPECT_EQ(ThrownKind([&] { Exists(Ints{}, noMatch); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { TrueForAll(Ints{}, noMatch); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { FindIndex(Ints{1, 2}, -1, [](int) { return true; }); }), ErrorKind::Index);
+    Ints none;
+    ForEach(none, Action<int>());
+
+    // A dictionary asks for its callback only for a key that is there, and keeps the entry when it is absent.
+    Dictionary<int, string> names{{1, "a"}};
+    SafeCall(names, 2, Action<const string&>());
+    Remove(names, 2, Action<const string&>());
+    EXPECT_EQ(ThrownKind([&] { SafeCall(names, 1, Action<const string&>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { Remove(names, 1, Action<const string&>()); }), ErrorKind::NullReference);
+    EXPECT_TRUE(names.contains(1));
+    EXPECT_EQ(Sum(std::views::values(Dictionary<int, int>{}), noKey), 0);
+    EXPECT_EQ(ThrownKind([&] {
+                  Sum(std::views::values(Dictionary<int, int>{{1, 1}}), noKey);
+              }),
+              ErrorKind::NullReference);
+}
+
+TEST(LibraryHelpers, SortingByTwoKeysBreaksTiesByTheSecond) {
+    List<std::pair<int, string>> pairs = {{1, "b"}, {0, "z"}, {1, "a"}};
+    Sort(pairs, &std::pair<int, string>::first, &std::pair<int, string>::second);
+    EXPECT_EQ(pairs, (List<std::pair<int, string>>{{0, "z"}, {1, "a"}, {1, "b"}}));
+}
+
 TEST(LibraryHelpers, ASortThatFailsPartWayKeepsEveryElement) {
     for (const int failAt : {20, 100}) {
         List<string> texts;
@@ -557,20 +608,30 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     for (const Case& test : cases) EXPECT_EQ(test.found, test.expected) << test.name;
     EXPECT_EQ(ThrownKind([&] { NearestOrMore(keys, 10); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ThrownKind([] { Nearest(Ints{}, 0); }), ErrorKind::InvalidOperation);
-    EXPECT_EQ(ThrownKind([] {
-                  NearestMoreThan(Ints{1, 3, 5}, 5);
-              }),
-              ErrorKind::InvalidOperation)
-        << "a list's strict forms throw";
-    // Over any other sequence they give the default: 0, the key of the default element, or the default.
-    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 6), 9);
-    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 9), 0);
-    EXPECT_EQ(NearestMoreLess(std::array{2, 6, 9}, 2), 0);
+    // An indexable list, a fixed-size array too, has its strict forms throw when nothing qualifies.
+    EXPECT_EQ(ThrownKind([] { NearestMoreThan(Ints{1, 3, 5}, 5); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] { NearestMoreThan(std::array{1, 3, 5}, 5); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] { FindNearestMoreLess(std::array<string, 1>{"bb"}, 1, &string::size); }),
+              ErrorKind::InvalidOperation);
+    // Over any other sequence they give the default: 0, the key of the default element, or the default; the
+    // or-less and or-more forms still throw.
+    const std::list<int> sequence = {2, 6, 9};
+    EXPECT_EQ(NearestMoreThan(sequence, 6), 9);
+    EXPECT_EQ(NearestMoreThan(sequence, 9), 0);
+    EXPECT_EQ(NearestMoreLess(sequence, 2), 0);
     EXPECT_EQ(NearestMoreThan(std::views::iota(0, 0), 1), 0);
-    EXPECT_EQ(NearestMoreLess(std::array<string, 1>{"bb"}, 1,
-                              [](const string& text) { return static_cast<i32>(text.size()) + 7; }),
+    EXPECT_EQ(NearestMoreThan(std::list<int>{2147483646}, -1), 2147483646) << "exactly 2147483647 away";
+    EXPECT_EQ(ThrownKind([&] { NearestOrLess(sequence, 1); }), ErrorKind::InvalidOperation);
+    const std::list<string> words = {"bb"};
+    EXPECT_EQ(NearestMoreLess(words, 1, [](const string& text) { return static_cast<i32>(text.size()) + 7; }),
               7);
-    EXPECT_EQ(FindNearestMoreThan(std::array<string, 1>{"bb"}, 5, &string::size), "");
+    EXPECT_EQ(FindNearestMoreThan(words, 5, &string::size), "");
+    EXPECT_EQ(FindNearestMoreThan(std::list<Ptr<string>>{}, 5, [](const Ptr<string>&) { return 0; }),
+              nullptr);
+    // Keys 10, 20, 30 with the target 25: 20 and 30 are both 5 away, and the first of them wins.
+    const std::list<string> tens = {"aaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
+    EXPECT_EQ(FindNearest(tens, 25, &string::size).size(), 20u);
+    EXPECT_EQ(Nearest(tens, 25, &string::size), 20u);
     EXPECT_EQ(ThrownKind([] { FindNearest(List<string>{}, 1, &string::size); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
 
