@@ -95,5 +95,19 @@ TEST_F(SerializableDictionaryTest, AWalkRefusesPairsLoadedAgainDuringIt) {
     EXPECT_EQ(walked, "ab") << "a walk begun after the load goes through";
 }
 
+TEST_F(SerializableDictionaryTest, ATableBuiltOnceMissesPairsLoadedLater) {
+    const auto holder =
+        Build(R"(<Scores><scores><list key="a" value="1"/><list key="b" value="2"/></scores></Scores>)");
+    ScoreTable& scores = holder->GetComponent<Scores>()->m_scores;
+    EXPECT_EQ(scores.Table(), (Dictionary<string, int>{{"a", 1}, {"b", 2}}));
+    // The pairs are loaded again with a third, as a layout loads them: the count, then each pair.
+    const FieldInfo* pairs = TypeOf<ScoreTable>().FindField("mList");
+    ASSERT_NE(pairs, nullptr);
+    pairs->type->resize(pairs->In(&scores), 3);
+    *static_cast<SerializableKeyValuePair<string, int>*>(pairs->type->at(pairs->In(&scores), 2)) = {"c", 3};
+    EXPECT_EQ(scores["c"], 3) << "a read by key searches the pairs as they are";
+    EXPECT_FALSE(scores.Table().contains("c")) << "the table is never built again";
+}
+
 } // namespace
 } // namespace kelm
