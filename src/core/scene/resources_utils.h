@@ -56,10 +56,18 @@ void LoadAsyncWithLog(string_view key, Action<Ptr<T>> loadComplete) {
     Enqueue(request, [request, loadComplete] { loadComplete(request->Asset().template As<T>()); });
 }
 
-/// Every component of a class or interface in the loaded scenes, inactive ones too.
+/// Every scene object, or every component of a class or interface, in the loaded scenes, inactive ones too,
+/// depth first from the oldest root.
 template <class T>
 List<Ref<T>> FindObjectsOfTypeAll() {
-    return Scenes::FindComponents<T>(true);
+    if constexpr (std::same_as<T, SceneObject>) {
+        List<Ref<SceneObject>> all;
+        for (const auto& root : Scenes::Roots())
+            root->Search(true, [&](SceneObject& object) { return all.push_back(&object), false; });
+        return all;
+    } else {
+        return Scenes::FindComponents<T>(true);
+    }
 }
 
 /// Completes every queued load that is done, the latest started first. Call it once a frame.

@@ -171,25 +171,17 @@ void DestroyImmediateIfExist(string_view name) {
 namespace {
 constexpr u32 NOT_EDITABLE = 8;
 constexpr u32 KEPT_OUT = 61; // hidden in the hierarchy, never saved, not editable, never unloaded
-
-/// Every object below the roots of the loaded scenes, inactive ones too, in depth-first order.
-List<Ref<SceneObject>> EveryLoadedObject() {
-    List<Ref<SceneObject>> all;
-    for (const auto& root : Scenes::Roots())
-        root->Search(true, [&](SceneObject& object) { return all.push_back(&object), false; });
-    return all;
-}
 } // namespace
 
 List<Ref<SceneObject>> FindAllInScene() {
-    List<Ref<SceneObject>> all = EveryLoadedObject();
+    List<Ref<SceneObject>> all = ResourcesUtils::FindObjectsOfTypeAll<SceneObject>();
     std::erase_if(
         all, [](const auto& object) { return ContainsAny(object->HideFlags(), NOT_EDITABLE, KEPT_OUT); });
     return all;
 }
 
 List<Ref<SceneObject>> FindObjectsOfMissingScript() {
-    return FindAll(EveryLoadedObject(),
+    return FindAll(ResourcesUtils::FindObjectsOfTypeAll<SceneObject>(),
                    [](const Ref<SceneObject>& object) { return HasMissingScript(object); });
 }
 
