@@ -17,14 +17,6 @@ inline void CheckRange(size_t size, int start, int count) {
         Throw(ErrorKind::ArgumentOutOfRange, "{} elements from {} in a list of {}", count, start, size);
 }
 
-/// The searches and tests that check their arguments before any element refuse an absent callback at once,
-/// also over an empty list.
-template <class F>
-void RequireMatch(const F& match) {
-    if constexpr (std::is_constructible_v<bool, const F&>)
-        if (!static_cast<bool>(match)) Throw(ErrorKind::Argument, "there is no condition to test");
-}
-
 template <class T, class F>
 int FindIndexIn(const List<T>& items, int start, int count, F match, bool fromTheEnd) {
     CheckRange(items.size(), start, count);
@@ -49,13 +41,6 @@ template <class T, Selector<List<T>> F>
 bool Exists(const List<T>& items, F match) {
     detail::RequireMatch(match);
     return Any(items, match);
-}
-
-/// Whether every element matches; an absent `match` is refused even for an empty list.
-template <class T, Selector<List<T>> F>
-bool TrueForAll(const List<T>& items, F match) {
-    detail::RequireMatch(match);
-    return All(items, match);
 }
 
 /// Throws for an empty list.

@@ -189,8 +189,21 @@ KeyOf<R, F> Min(const R& items, F key) {
     return MinOf(items, key);
 }
 
+namespace detail {
+/// The searches, tests and sorts that check their arguments before any element refuse an absent callback at
+/// once, also over an empty list.
+template <class F>
+void RequireMatch(const F& match) {
+    if constexpr (std::is_constructible_v<bool, const F&>)
+        if (!static_cast<bool>(match))
+            Throw(ErrorKind::Argument, "there is no callback to test or compare with");
+}
+} // namespace detail
+
+/// Whether every element matches; an absent `match` is refused even for an empty range.
 template <Sequence R, Selector<R> F>
 bool TrueForAll(const R& items, F match) {
+    detail::RequireMatch(match);
     return All(items, match);
 }
 
@@ -357,8 +370,10 @@ void SortWith(List<T>& items, Less less) {
 } // namespace detail
 
 /// By a comparison that is negative when the first comes first, 0 for equals.
+/// An absent comparison is refused before any element is looked at.
 template <class T, std::invocable<const T&, const T&> F>
 void Sort(List<T>& items, F comparison) {
+    detail::RequireMatch(comparison);
     detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(comparison, a, b) < 0; });
 }
 
@@ -366,8 +381,8 @@ void Sort(List<T>& items, F comparison) {
 template <class T, Selector<List<T>> F>
 requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& kx = std::invoke(key, x);
-        const auto& ky = std::invoke(key, y);
+        const auto& kx = detail::Ask(key, x);
+        const auto& ky = detail::Ask(key, y);
         return kx < ky;
     });
 }
@@ -375,8 +390,8 @@ requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F ke
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& ky = std::invoke(key, y);
-        const auto& kx = std::invoke(key, x);
+        const auto& ky = detail::Ask(key, y);
+        const auto& kx = detail::Ask(key, x);
         return ky < kx;
     });
 }
@@ -386,12 +401,12 @@ namespace detail {
 template <class T, class F, class G>
 void SortByTwoKeys(List<T>& items, F first, G second, bool isDescending) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& ka = std::invoke(first, isDescending ? y : x);
-        const auto& kb = std::invoke(first, isDescending ? x : y);
+        const auto& ka = detail::Ask(first, isDescending ? y : x);
+        const auto& kb = detail::Ask(first, isDescending ? x : y);
         if (ka < kb) return true;
         if (kb < ka) return false;
-        const auto& sx = std::invoke(second, x);
-        const auto& sy = std::invoke(second, y);
+        const auto& sx = detail::Ask(second, x);
+        const auto& sy = detail::Ask(second, y);
         return sx < sy;
     });
 }
@@ -433,7 +448,7 @@ ElementOf<R> FindNearestOn(const R& items, i32 target, NearestSide side, F key, 
     }                                                                                                        \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     KeyOf<R, F> Name(const R& items, i32 target, F key = {}) {                                               \
-        return std::invoke(key, Find##Name(items, target, key));                                             \
+        return detail::Ask(key, Find##Name(items, target, key));                                             \
     }
 #define KELM_NEAREST(Name, Side, strictOrDefault)                                                            \
     KELM_NEAREST_FORMS(Name, Side, strictOrDefault)                                                          \

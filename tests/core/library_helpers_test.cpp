@@ -422,6 +422,100 @@ TEST(LibraryHelpers, AnAbsentCallbackFailsAtTheFirstElementThatNeedsIt) {
               ErrorKind::NullReference);
 }
 
+TEST(LibraryHelpers, ListsAndArraysTellAnAbsentCallbackApart) {
+    const Func<bool(int)> noMatch;
+    const Func<int(int)> noKey;
+    // A list asks for its condition at the first element; an array refuses an absent one at once.
+    EXPECT_EQ(IListExtensions::Find(Ints{}, noMatch), 0);
+    EXPECT_EQ(IListExtensions::FindIndex(Ints{}, noMatch), -1);
+    const std::function<void()> refused[] = {
+        [&] { ArrayExtensions::Find(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindLast(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindAll(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindIndex(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindLastIndex(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindIndex(Ints{}, noMatch, Action<int>()); },
+        [&] { ArrayExtensions::TrueForAll(Ints{}, noMatch); },
+        [&] {
+            Ints none;
+            Sort(none, Func<int(int, int)>());
+        },
+    };
+    for (const auto& call : refused) EXPECT_EQ(ThrownKind(call), ErrorKind::Argument);
+    EXPECT_EQ(ArrayExtensions::FindIndex(Ints{4, 5}, 1, [](int item) { return item == 5; }), 1);
+    ArrayExtensions::FindIndex(
+        Ints{4}, [](int) { return false; }, Action<int>());
+
+    // A key sort whose key is absent fails instead of leaving the list as it was.
+    const std::function<void(Ints&)> keySorts[] = {
+        [&](Ints& items) { Sort(items, noKey); },
+        [&](Ints& items) { SortDescending(items, noKey); },
+        [&](Ints& items) { Sort(items, std::identity(), noKey); },
+        [&](Ints& items) { Sort(items, noKey, std::identity()); },
+    };
+    for (const auto& sort : keySorts) {
+        Ints items = {2, 2, 1};
+        EXPECT_EQ(ThrownKind([&] { sort(items); }), ErrorKind::InvalidOperation);
+    }
+
+    // The keyed nearest search with no candidate applies its key to the default element.
+    EXPECT_EQ(
+        ThrownKind([&] { NearestMoreThanOrDefault(List<Ptr<Tag>>{}, 1, Func<int(const Ptr<Tag>&)>()); }),
+        ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { IListExtensions::ElementAtRandom(Ptr<Ints>()); }), ErrorKind::Argument);
+    EXPECT_EQ(IListExtensions::ElementAtRandom(New<Ints>()), 0);
+    EXPECT_EQ(ArrayExtensions::ElementAtRandom(Ptr<Ints>()), 0) << "an array may be absent";
+}
+
+TEST(LibraryHelpers, EmptyListsAndFillingPastTheEnd) {
+    const auto isOdd = [](int item) { return item % 2 != 0; };
+    EXPECT_EQ(FindIndex(Ints{}, isOdd), -1);
+    EXPECT_EQ(FindLastIndex(Ints{}, isOdd), -1);
+    EXPECT_EQ(Count(Ints{}, isOdd), 0);
+    EXPECT_EQ(FindAll(Ints{}, isOdd), Ints{});
+    EXPECT_EQ(FindMax(Ints{}, std::identity()), 0);
+    EXPECT_EQ(Sum(Ints{}, std::identity()), 0);
+    EXPECT_EQ(ElementAtOrDefault(Ints{1, 2}, 2), 0);
+
+    Ints items = {9, 9, 9, 9, 9};
+    Ints asked;
+    FillBy(
+        items, [&](int index) { return asked.push_back(index), index * 10; }, 7);
+    EXPECT_EQ(items, (Ints{0, 10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(asked, (Ints{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(LibraryHelpers, SequenceNearestSearchesTakeTheSequenceRulesForAnyRange) {
+    const std::list<int> keys = {2, 6, 9};
+    const Ints list = {2, 6, 9};
+    const struct Case {
+        std::function<int(i32)> search;
+        i32 target;
+        optional<int> expected;
+    } cases[] = {
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 6, 6},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 5, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 1, std::nullopt},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 7, 9},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 6, 6},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 10, std::nullopt},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreLess(keys, t); }, 6, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreThan(keys, t); }, 6, 9},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(list, t); }, 5, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreThan(list, t); }, 9, 0},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreLess(list, t, std::identity()); }, 2, 0},
+        {[&](i32 t) { return IEnumerableExtensions::FindNearest(list, t, std::negate()); }, -7, 6},
+    };
+    for (const Case& c : cases) {
+        if (c.expected)
+            EXPECT_EQ(c.search(c.target), *c.expected) << c.target;
+        else
+            EXPECT_EQ(ThrownKind([&] { c.search(c.target); }), ErrorKind::InvalidOperation) << c.target;
+    }
+    EXPECT_EQ(ThrownKind([&] { NearestMoreThan(list, 9); }), ErrorKind::InvalidOperation)
+        << "the list helper itself throws";
+}
+
 TEST(LibraryHelpers, SortingByTwoKeysBreaksTiesByTheSecond) {
     List<std::pair<int, string>> pairs = {{1, "b"}, {0, "z"}, {1, "a"}};
     Sort(pairs, &std::pair<int, string>::first, &std::pair<int, string>::second);
@@ -993,6 +1087,12 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(shared["k"], (Ints{4, 5, 6}));
     EXPECT_FALSE(shared.TryGetValue("missing", found));
     EXPECT_FALSE(found);
+    shared.Add("j", 7);
+    List<Ints> lists;
+    for (Ints& values : shared.Values()) lists.push_back(values);
+    EXPECT_EQ(lists, (List<Ints>{{4, 5, 6}, {7}})) << "one list per key, not flattened";
+    (*shared.Values().begin()).push_back(8);
+    EXPECT_EQ(*callers, (Ints{4, 5, 6, 8})) << "a list from the values is the key's own";
     MultiDictionary<string, int> anyCase(
         [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
     anyCase.Add("Key", 1);

@@ -187,6 +187,22 @@ Ref<SceneObject> InstantiateWithoutClone(const Ref<T>& original, const Vec3& pos
     return copy;
 }
 
+/// `InstantiateWithoutClone`, then the first component of class `C` on the copy, or nothing; for a template
+/// whose class is not `C` (a `C` template gives its own copy's counterpart).
+template <class C, class T>
+requires(!std::same_as<C, T>) Ref<C> InstantiateWithoutClone(const Ref<T>& original) {
+    const Ref<SceneObject> copy = SceneObjectUtils::Instantiate(original);
+    if (!copy) return nullptr;
+    RemoveCloneMark(copy);
+    return copy->template GetComponent<C>();
+}
+template <class C, class T>
+requires(!std::same_as<C, T>) Ref<C> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
+                                                             const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<SceneObject> copy = InstantiateWithoutClone(original, position, rotation);
+    return copy ? copy->template GetComponent<C>() : nullptr;
+}
+
 /// Builds the template layout of that key, named like the template. A key that holds no layout throws.
 Ref<SceneObject> InstantiateWithoutClone(string_view templatePath, const Ref<SceneNode>& parent = nullptr);
 /// The same, then the first component of the class on the copy, or nothing.

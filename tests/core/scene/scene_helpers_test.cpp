@@ -8,6 +8,8 @@
 #include "core/www_extensions.h"
 #include "support/scene_test.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <filesystem>
 #include <fstream>
 
@@ -147,6 +149,47 @@ TEST_F(SceneHelpersTest, SceneWideQueriesAndClones) {
     // so no slot is ever empty.
     root->FindSceneObject("Off")->GetComponent<Marker>()->DestroyComponentImmediate();
     EXPECT_TRUE(SceneObjectUtils::FindObjectsOfMissingScript().empty());
+}
+
+TEST_F(SceneHelpersTest, TagsDestroyingByNameAndCopiesOfTemplates) {
+    const auto root = Build(R"(<Object name='Table'><Object name='Lit'/><Object name='Dim' active='false'/>
+        <Object name='Card'/></Object>)");
+    root->FindSceneObject("Lit")->SetTag("Light");
+    root->FindSceneObject("Dim")->SetTag("Light");
+    EXPECT_EQ(SceneObjectUtils::FindSceneObjectsWithTagWithLog("Light"),
+              (List<Ref<SceneObject>>{root->FindSceneObject("Lit")}));
+    EXPECT_EQ(SceneObjectUtils::FindSceneObjectWithTagWithLog("Light"), root->FindSceneObject("Lit"));
+    EXPECT_TRUE(SceneObjectUtils::FindSceneObjectsWithTagWithLog("Unused").empty());
+
+    const auto lit = root->FindSceneObject("Lit");
+    SceneObjectUtils::DestoryIfExist("Lit");
+    EXPECT_TRUE(lit) << "gone only at the end of the frame";
+    StepFrames(1);
+    EXPECT_FALSE(lit);
+    const auto card = root->FindSceneObject("Card");
+    SceneObjectUtils::DestroyImmediateIfExist("Table/Card");
+    EXPECT_FALSE(card);
+
+    const auto original = Build("<Marker name='Card'/>");
+    const Quat turned = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+    const auto placed = SceneObjectUtils::Instantiate(original, Vec3(4, 5, 6), turned);
+    EXPECT_EQ(placed->Name(), "Card(Clone)");
+    EXPECT_EQ(placed->Position(), Vec3(4, 5, 6));
+    EXPECT_NEAR(glm::dot(placed->Rotation(), turned), 1.0f, 1e-6f);
+    const auto marker = SceneObjectUtils::InstantiateWithoutClone<Marker>(original);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetSceneObject()->GetRootPath(), "/Card");
+    EXPECT_NE(marker->GetSceneObject(), original) << "the copy's component";
+    const auto moved = SceneObjectUtils::InstantiateWithoutClone<Marker>(original, Vec3(0, 1, 0));
+    EXPECT_EQ(moved->GetSceneObject()->Position(), Vec3(0, 1, 0));
+    EXPECT_FALSE(SceneObjectUtils::InstantiateWithoutClone<DerivedMarker>(original));
+
+    AddAsset("Templates/Card.xml", "<Marker name='Card'/>");
+    EXPECT_EQ(SceneObjectUtils::InstantiateWithoutClone("Templates/Card.xml")->GetRootPath(), "/Card");
+    const auto built = SceneObjectUtils::InstantiateWithoutClone<Marker>("Templates/Card.xml", Vec3(7, 0, 0));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->GetSceneObject()->Name(), "Card");
+    EXPECT_EQ(built->GetSceneObject()->Position(), Vec3(7, 0, 0));
 }
 
 TEST_F(SceneHelpersTest, TransformTreeHelpers) {
@@ -446,6 +489,9 @@ TEST(DirectoryUtilsTest, CreatesAFolderWithItsParentsOnce) {
 }
 
 TEST(PathUtilsTest, CutsPaths) {
+    string table;
+    for (const string_view mark : PathUtils::InvalidVariableStrings()) table += mark;
+    EXPECT_EQ(table, R"( !"#$%&'()-=^~\|[{@`]}:*;+/?.>,<)");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/a.png/b.png"), "a/b");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Textures/Icon.png"), "");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/UI/Icon.png"), "UI/Icon");
