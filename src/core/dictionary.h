@@ -184,7 +184,8 @@ template <class Key, class Value>
 class MultiDictionary {
 public:
     using key_type = Key;
-    using mapped_type = List<Value>;
+    /// A key's own list, shared, as the dictionary helpers (`GetOrDefault`, `SafeCall`, `Remove`) hand it on.
+    using mapped_type = Ptr<List<Value>>;
     using Pair = std::pair<Key, List<Value>>;
     using Comparer = std::function<bool(const Key&, const Key&)>;
 
@@ -252,6 +253,7 @@ public:
     }
     /// The number of keys, not of values.
     int Count() const { return static_cast<int>(_dic.size()); }
+    size_t size() const { return _dic.size(); }
     bool IsReadOnly() const { return false; }
     [[noreturn]] bool Contains(const Pair&) const {
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not look up pairs");
@@ -263,6 +265,13 @@ public:
     /// The pairs of a key and its own list, in the order the keys came.
     auto begin() const { return CheckedIterator(_dic.begin(), &m_changes); }
     auto end() const { return CheckedIterator(_dic.end(), &m_changes); }
+    /// The entry of a key, or `end()`, for the dictionary helpers.
+    auto find(const Key& key) const { return CheckedIterator(Find(key), &m_changes); }
+    void
+    erase(const CheckedIterator<typename List<std::pair<Key, Ptr<List<Value>>>>::const_iterator>& entry) {
+        _dic.erase(entry.Unchecked());
+        ++m_changes;
+    }
     /// Equal keys in the same order, with equal values.
     bool operator==(const MultiDictionary& other) const {
         return std::ranges::equal(_dic, other._dic, [](const auto& a, const auto& b) {

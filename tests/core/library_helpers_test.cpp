@@ -1093,6 +1093,16 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(lists, (List<Ints>{{4, 5, 6}, {7}})) << "one list per key, not flattened";
     (*shared.Values().begin()).push_back(8);
     EXPECT_EQ(*callers, (Ints{4, 5, 6, 8})) << "a list from the values is the key's own";
+    // The dictionary helpers take it as a dictionary of key to list.
+    EXPECT_EQ(GetOrDefault(shared, "k"), callers);
+    EXPECT_FALSE(GetOrDefault(shared, "missing"));
+    Ints heard;
+    SafeCall(shared, "j", [&](const Ptr<Ints>& values) { heard = *values; });
+    Remove(shared, "k",
+           [&](const Ptr<Ints>& values) { heard.insert(heard.end(), values->begin(), values->end()); });
+    EXPECT_EQ(heard, (Ints{7, 4, 5, 6, 8}));
+    EXPECT_FALSE(shared.ContainsKey("k"));
+    EXPECT_EQ(*ElementAtRandom(shared), (Ints{7}));
     MultiDictionary<string, int> anyCase(
         [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
     anyCase.Add("Key", 1);
