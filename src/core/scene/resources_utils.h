@@ -56,15 +56,21 @@ void LoadAsyncWithLog(string_view key, Action<Ptr<T>> loadComplete) {
     Enqueue(request, [request, loadComplete] { loadComplete(request->Asset().template As<T>()); });
 }
 
+/// The scene objects of the loaded scenes, depth first from the oldest root; the inactive ones only when
+/// asked for.
+inline List<Ref<SceneObject>> SceneObjects(bool includeInactive) {
+    List<Ref<SceneObject>> all;
+    for (const auto& root : Scenes::Roots())
+        root->Search(includeInactive, [&](SceneObject& object) { return all.push_back(&object), false; });
+    return all;
+}
+
 /// Every scene object, or every component of a class or interface, in the loaded scenes, inactive ones too,
 /// depth first from the oldest root.
 template <class T>
 List<Ref<T>> FindObjectsOfTypeAll() {
     if constexpr (std::same_as<T, SceneObject>) {
-        List<Ref<SceneObject>> all;
-        for (const auto& root : Scenes::Roots())
-            root->Search(true, [&](SceneObject& object) { return all.push_back(&object), false; });
-        return all;
+        return SceneObjects(true);
     } else {
         return Scenes::FindComponents<T>(true);
     }

@@ -3,6 +3,7 @@
 // Helpers over scene objects that the game needs less often than the members of `SceneNode`.
 
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/resources_utils.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/scenes.h"
 
@@ -135,10 +136,13 @@ Ref<T> FindComponent(string_view name) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-/// The active components of a class or an interface.
+/// The active scene objects, or the active components of a class or an interface.
 template <class T>
 List<Ref<T>> FindObjectsOfType() {
-    return Scenes::FindComponents<T>();
+    if constexpr (std::same_as<T, SceneObject>)
+        return ResourcesUtils::SceneObjects(false);
+    else
+        return Scenes::FindComponents<T>();
 }
 
 template <class T>
@@ -224,10 +228,15 @@ Ref<T> InstantiateWithoutClone(string_view templatePath, const Vec3& position,
     }
 }
 
-/// A sibling with the same local position and scale, named "Name(Clone)".
+/// A sibling with the same local position and scale, named "Name(Clone)". The copy is made as a root first,
+/// so its create hooks run now even under an inactive parent, and then moved beside the original.
 template <class T>
 Ref<T> Clone(const Ref<T>& original) {
-    return kelm::Instantiate(original, original->GetParent());
+    const Ref<T> copy = kelm::Instantiate(original);
+    copy->SetParent(original->GetParent(), true);
+    copy->SetLocalPosition(original->LocalPosition());
+    copy->SetLocalScale(original->LocalScale());
+    return copy;
 }
 
 } // namespace SceneObjectUtils

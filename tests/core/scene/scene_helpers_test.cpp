@@ -151,6 +151,26 @@ TEST_F(SceneHelpersTest, SceneWideQueriesAndClones) {
     EXPECT_TRUE(SceneObjectUtils::FindObjectsOfMissingScript().empty());
 }
 
+struct CreateProbe : Component {
+    static inline int created = 0;
+    void OnCreate() override { ++created; }
+};
+KELM_COMPONENT(CreateProbe)
+
+TEST_F(SceneHelpersTest, ACloneIsCreatedBeforeItJoinsAnInactiveParent) {
+    const auto shelf =
+        Build("<Object name='Shelf' rot='0 0 90'><CreateProbe name='Box' pos='1 0 0'/></Object>");
+    EXPECT_EQ(CreateProbe::created, 1);
+    shelf->SetActive(false);
+    const auto box = shelf->FindSceneObject("Box");
+    const auto twin = SceneObjectUtils::Clone(box);
+    EXPECT_EQ(CreateProbe::created, 2) << "the copy was active as a root first";
+    EXPECT_EQ(twin->GetRootPath(), "Shelf/Box(Clone)");
+    EXPECT_FALSE(twin->IsActiveInHierarchy());
+    EXPECT_EQ(twin->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(twin->LocalEulerAngles(), Vec3(0));
+}
+
 TEST_F(SceneHelpersTest, TagsDestroyingByNameAndCopiesOfTemplates) {
     const auto root = Build(R"(<Object name='Table'><Object name='Lit'/><Object name='Dim' active='false'/>
         <Object name='Card'/></Object>)");
@@ -160,6 +180,11 @@ TEST_F(SceneHelpersTest, TagsDestroyingByNameAndCopiesOfTemplates) {
               (List<Ref<SceneObject>>{root->FindSceneObject("Lit")}));
     EXPECT_EQ(SceneObjectUtils::FindSceneObjectWithTagWithLog("Light"), root->FindSceneObject("Lit"));
     EXPECT_TRUE(SceneObjectUtils::FindSceneObjectsWithTagWithLog("Unused").empty());
+    string active;
+    for (const auto& object : SceneObjectUtils::FindObjectsOfTypeWithLog<SceneObject>())
+        active += object->Name() + " ";
+    EXPECT_EQ(active, "Table Lit Card ") << "scene objects are a kind too, active ones only";
+    EXPECT_EQ(SceneObjectUtils::FindObjectOfTypeWithLog<SceneObject>(), root);
 
     const auto lit = root->FindSceneObject("Lit");
     SceneObjectUtils::DestoryIfExist("Lit");
