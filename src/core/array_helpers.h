@@ -2,7 +2,7 @@
 
 #include "core/list_helpers.h"
 
-#include <span>
+#include <ranges>
 
 // The helpers of fixed-length arrays: searches over a part of a list, and changes that keep its length. A
 // range that leaves the list throws before any element is looked at. Indexes found are counted from 0, and -1
@@ -50,11 +50,33 @@ const T& First(const List<T>& items) {
     return items.front();
 }
 
-/// A view that reads through to the list and cannot change it.
+/// A view that reads through to the list, whatever it holds now, and cannot change it: it holds the list, not
+/// its storage, so it follows the list when it grows. An index that the list lacks throws.
 template <class T>
-std::span<const T> AsReadOnly(const List<T>& items) {
-    return items;
+class ReadOnlyList : public std::ranges::view_interface<ReadOnlyList<T>> {
+public:
+    ReadOnlyList() = default;
+    explicit ReadOnlyList(const List<T>& items) : m_items(&items) {}
+
+    const T& operator[](i64 index) const {
+        if (!m_items->HasIndex(index)) detail::ThrowIndex(static_cast<size_t>(index), m_items->size());
+        return (*m_items)[static_cast<size_t>(index)];
+    }
+    int Count() const { return m_items->Count(); }
+    size_t size() const { return m_items->size(); }
+    auto begin() const { return m_items->cbegin(); }
+    auto end() const { return m_items->cend(); }
+
+private:
+    const List<T>* m_items = nullptr;
+};
+
+template <class T>
+ReadOnlyList<T> AsReadOnly(const List<T>& items) {
+    return ReadOnlyList<T>(items);
 }
+template <class T>
+ReadOnlyList<T> AsReadOnly(const List<T>&&) = delete;
 
 // Searching a part. `FindIndex(items, match)`, `FindLastIndex`, `IndexOf` and `LastIndexOf` of the whole list
 // are in "core/sequence.h" and "core/list_helpers.h".

@@ -637,6 +637,12 @@ TEST(LibraryHelpers, SearchAndChangePartsOfAnArray) {
     Reverse(changed, 1, 3);
     EXPECT_EQ(changed, (Ints{1, 4, 3, 2, 5}));
     EXPECT_EQ(view[1], 4) << "the view reads through";
+    changed.reserve(changed.capacity() + 1);
+    changed.push_back(6);
+    EXPECT_EQ(view.size(), 6u) << "the view follows the list when it grows";
+    EXPECT_EQ(view[5], 6);
+    EXPECT_EQ(kind([&] { view[6]; }), ErrorKind::Index);
+    changed.pop_back();
     Clear(changed, 3);
     EXPECT_EQ(changed, (Ints{1, 4, 3, 0, 0}));
     Clear(changed, 0, 1);
