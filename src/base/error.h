@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 #include <stdexcept>
+#include <type_traits>
 
 namespace kelm {
 
@@ -46,5 +47,14 @@ template <class... Args>
 [[noreturn]] void Throw(ErrorKind kind, fmt::format_string<Args...> format, Args&&... args) {
     detail::Throw(kind, format, fmt::make_format_args(args...));
 }
+
+namespace detail {
+/// An absent callback (an empty `Func`, a null function pointer) fails at the first call that needs it.
+template <class F>
+void RequireCallback(const F& callback) {
+    if constexpr (std::is_constructible_v<bool, const F&>)
+        if (!static_cast<bool>(callback)) Throw(ErrorKind::NullReference, "there is no callback to call");
+}
+} // namespace detail
 
 } // namespace kelm

@@ -2,7 +2,7 @@
 
 #include "core/list_helpers.h"
 
-#include <span>
+#include <ranges>
 
 // The helpers of fixed-length arrays: searches over a part of a list, and changes that keep its length. A
 // range that leaves the list throws before any element is looked at. Indexes found are counted from 0, and -1
@@ -26,10 +26,20 @@ int FindIndexIn(const List<T>& items, int start, int count, F match, bool fromTh
     }
     return -1;
 }
+
+/// A predicate search refuses a negative start as an index, before its callback and range are checked.
+template <class T, class F>
+int FindMatchIn(const List<T>& items, int start, int count, F match, bool fromTheEnd) {
+    if (start < 0) Throw(ErrorKind::Index, "a search from index {}", start);
+    RequireMatch(match);
+    return FindIndexIn(items, start, count, std::move(match), fromTheEnd);
+}
 } // namespace detail
 
+/// Whether some element matches; an absent `match` is refused even for an empty list.
 template <class T, Selector<List<T>> F>
 bool Exists(const List<T>& items, F match) {
+    detail::RequireMatch(match);
     return Any(items, match);
 }
 
@@ -40,11 +50,33 @@ const T& First(const List<T>& items) {
     return items.front();
 }
 
-/// A view that reads through to the list and cannot change it.
+/// A view that reads through to the list, whatever it holds now, and cannot change it: it holds the list, not
+/// its storage, so it follows the list when it grows. An index that the list lacks throws.
 template <class T>
-std::span<const T> AsReadOnly(const List<T>& items) {
-    return items;
+class ReadOnlyList : public std::ranges::view_interface<ReadOnlyList<T>> {
+public:
+    ReadOnlyList() = default;
+    explicit ReadOnlyList(const List<T>& items) : m_items(&items) {}
+
+    const T& operator[](i64 index) const {
+        if (!m_items->HasIndex(index)) detail::ThrowIndex(static_cast<size_t>(index), m_items->size());
+        return (*m_items)[static_cast<size_t>(index)];
+    }
+    int Count() const { return m_items->Count(); }
+    size_t size() const { return m_items->size(); }
+    auto begin() const { return m_items->cbegin(); }
+    auto end() const { return m_items->cend(); }
+
+private:
+    const List<T>* m_items = nullptr;
+};
+
+template <class T>
+ReadOnlyList<T> AsReadOnly(const List<T>& items) {
+    return ReadOnlyList<T>(items);
 }
+template <class T>
+ReadOnlyList<T> AsReadOnly(const List<T>&&) = delete;
 
 // Searching a part. `FindIndex(items, match)`, `FindLastIndex`, `IndexOf` and `LastIndexOf` of the whole list
 // are in "core/sequence.h" and "core/list_helpers.h".
@@ -52,20 +84,20 @@ std::span<const T> AsReadOnly(const List<T>& items) {
 /// From `start` to the end.
 template <class T, Selector<List<T>> F>
 int FindIndex(const List<T>& items, int start, F match) {
-    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, false);
+    return detail::FindMatchIn(items, start, items.Count() - std::max(start, 0), match, false);
 }
 template <class T, Selector<List<T>> F>
 int FindIndex(const List<T>& items, int start, int count, F match) {
-    return detail::FindIndexIn(items, start, count, match, false);
+    return detail::FindMatchIn(items, start, count, match, false);
 }
 /// The last match from `start` to the end, searched from the end.
 template <class T, Selector<List<T>> F>
 int FindLastIndex(const List<T>& items, int start, F match) {
-    return detail::FindIndexIn(items, start, items.Count() - std::max(start, 0), match, true);
+    return detail::FindMatchIn(items, start, items.Count() - std::max(start, 0), match, true);
 }
 template <class T, Selector<List<T>> F>
 int FindLastIndex(const List<T>& items, int start, int count, F match) {
-    return detail::FindIndexIn(items, start, count, match, true);
+    return detail::FindMatchIn(items, start, count, match, true);
 }
 
 template <class T>

@@ -184,7 +184,8 @@ template <class Key, class Value>
 class MultiDictionary {
 public:
     using key_type = Key;
-    using mapped_type = List<Value>;
+    /// A key's own list, shared, as the dictionary helpers (`GetOrDefault`, `SafeCall`, `Remove`) hand it on.
+    using mapped_type = Ptr<List<Value>>;
     using Pair = std::pair<Key, List<Value>>;
     using Comparer = std::function<bool(const Key&, const Key&)>;
 
@@ -252,6 +253,7 @@ public:
     }
     /// The number of keys, not of values.
     int Count() const { return static_cast<int>(_dic.size()); }
+    size_t size() const { return _dic.size(); }
     bool IsReadOnly() const { return false; }
     [[noreturn]] bool Contains(const Pair&) const {
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not look up pairs");
@@ -263,6 +265,13 @@ public:
     /// The pairs of a key and its own list, in the order the keys came.
     auto begin() const { return CheckedIterator(_dic.begin(), &m_changes); }
     auto end() const { return CheckedIterator(_dic.end(), &m_changes); }
+    /// The entry of a key, or `end()`, for the dictionary helpers.
+    auto find(const Key& key) const { return CheckedIterator(Find(key), &m_changes); }
+    void
+    erase(const CheckedIterator<typename List<std::pair<Key, Ptr<List<Value>>>>::const_iterator>& entry) {
+        _dic.erase(entry.Unchecked());
+        ++m_changes;
+    }
     /// Equal keys in the same order, with equal values.
     bool operator==(const MultiDictionary& other) const {
         return std::ranges::equal(_dic, other._dic, [](const auto& a, const auto& b) {
@@ -379,15 +388,17 @@ void ClearIfNotNull(Map* map) {
     if (map) map->clear();
 }
 
-/// Calls `act` with the value of `key`, if there is one.
+/// Calls `act` with the value of `key`, if there is one; an absent `act` fails only then.
 template <class Map, class Key, class F>
 void SafeCall(const Map& map, const Key& key, F act) {
     const auto found = map.find(key);
-    if (found != map.end()) std::invoke(act, found->second);
+    if (found == map.end()) return;
+    detail::RequireCallback(act);
+    std::invoke(act, found->second);
 }
 
 /// Calls `act` with the value of `key`, while the entry is still there, and then removes it; nothing happens
-/// without the key.
+/// without the key. An `act` that fails, or is absent, leaves the entry.
 template <class Map, class Key, class F>
 requires requires {
     typename Map::mapped_type;
@@ -395,6 +406,7 @@ requires requires {
 void Remove(Map& map, const Key& key, F act) {
     const auto found = map.find(key);
     if (found == map.end()) return;
+    detail::RequireCallback(act);
     std::invoke(act, std::as_const(found->second));
     if (const auto again = map.find(key); again != map.end()) map.erase(again); // `act` may change the map
 }

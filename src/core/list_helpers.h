@@ -195,8 +195,21 @@ KeyOf<R, F> Min(const R& items, F key) {
     return MinOf(items, key);
 }
 
+namespace detail {
+/// The searches, tests and sorts that check their arguments before any element refuse an absent callback at
+/// once, also over an empty list.
+template <class F>
+void RequireMatch(const F& match) {
+    if constexpr (std::is_constructible_v<bool, const F&>)
+        if (!static_cast<bool>(match))
+            Throw(ErrorKind::Argument, "there is no callback to test or compare with");
+}
+} // namespace detail
+
+/// Whether every element matches; an absent `match` is refused even for an empty range.
 template <Sequence R, Selector<R> F>
 bool TrueForAll(const R& items, F match) {
+    detail::RequireMatch(match);
     return All(items, match);
 }
 
@@ -221,9 +234,9 @@ void ForEachReverse(const R& items, F act) {
     for (int index = static_cast<int>(std::ssize(items)) - 1; index >= 0; --index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            std::invoke(act, item, index);
+            detail::Ask(act, item, index);
         } else {
-            std::invoke(act, item);
+            detail::Ask(act, item);
         }
     }
 }
@@ -238,9 +251,9 @@ void Apply(R& items, F change) {
     for (int index = 0; index < static_cast<int>(std::ssize(items)); ++index) {
         const T item = items[index];
         if constexpr (std::invocable<F&, const T&, int>) {
-            items[index] = std::invoke(change, item, index);
+            items[index] = detail::Ask(change, item, index);
         } else {
-            items[index] = std::invoke(change, item);
+            items[index] = detail::Ask(change, item);
         }
     }
 }
@@ -255,7 +268,7 @@ void FillBy(R& items, F make, int count) {
     for (int index = 0; index < count; ++index) {
         T value = [&] {
             if constexpr (std::invocable<F&, int>) {
-                return static_cast<T>(std::invoke(make, index));
+                return static_cast<T>(detail::Ask(make, index));
             } else {
                 return static_cast<T>(make);
             }
@@ -324,7 +337,7 @@ void Fill(List<T>& items, int startIndex, int endIndex, const std::type_identity
 /// Calls `act` with the position of the first match, and not at all when nothing matches.
 template <Sequence R, Selector<R> F, std::invocable<int> A>
 void FindIndex(const R& items, F match, A act) {
-    if (const int index = FindIndex(items, match); index >= 0) std::invoke(act, index);
+    if (const int index = FindIndex(items, match); index >= 0) detail::Ask(act, index);
 }
 
 /// Removes the first match only.
@@ -363,8 +376,10 @@ void SortWith(List<T>& items, Less less) {
 } // namespace detail
 
 /// By a comparison that is negative when the first comes first, 0 for equals.
+/// An absent comparison is refused before any element is looked at.
 template <class T, std::invocable<const T&, const T&> F>
 void Sort(List<T>& items, F comparison) {
+    detail::RequireMatch(comparison);
     detail::SortWith(items, [&](const T& a, const T& b) { return std::invoke(comparison, a, b) < 0; });
 }
 
@@ -372,8 +387,8 @@ void Sort(List<T>& items, F comparison) {
 template <class T, Selector<List<T>> F>
 requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F key) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& kx = std::invoke(key, x);
-        const auto& ky = std::invoke(key, y);
+        const auto& kx = detail::Ask(key, x);
+        const auto& ky = detail::Ask(key, y);
         return kx < ky;
     });
 }
@@ -381,8 +396,8 @@ requires(!std::invocable<F&, const T&, const T&>) void Sort(List<T>& items, F ke
 template <class T, Selector<List<T>> F>
 void SortDescending(List<T>& items, F key) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& ky = std::invoke(key, y);
-        const auto& kx = std::invoke(key, x);
+        const auto& ky = detail::Ask(key, y);
+        const auto& kx = detail::Ask(key, x);
         return ky < kx;
     });
 }
@@ -392,12 +407,12 @@ namespace detail {
 template <class T, class F, class G>
 void SortByTwoKeys(List<T>& items, F first, G second, bool isDescending) {
     detail::SortWith(items, [&](const T& x, const T& y) {
-        const auto& ka = std::invoke(first, isDescending ? y : x);
-        const auto& kb = std::invoke(first, isDescending ? x : y);
+        const auto& ka = detail::Ask(first, isDescending ? y : x);
+        const auto& kb = detail::Ask(first, isDescending ? x : y);
         if (ka < kb) return true;
         if (kb < ka) return false;
-        const auto& sx = std::invoke(second, x);
-        const auto& sy = std::invoke(second, y);
+        const auto& sx = detail::Ask(second, x);
+        const auto& sy = detail::Ask(second, y);
         return sx < sy;
     });
 }
@@ -417,7 +432,8 @@ void SortDescending(List<T>& items, F first, G second) {
 
 // Nearest keys (see `detail::NearestOn`). Among equally near elements the first wins. When nothing
 // qualifies, the `OrDefault` forms give the element type's default (the keyed form: the key of the default
-// element), and so do the strictly more or less forms over any sequence that is not a `List`; the rest throw.
+// element), and so do the strictly more or less forms over any sequence that is not an indexable list (a
+// `List` or a fixed-size array); the rest throw.
 // Each stem has three shapes: `NearestOrLess(ints, target)` gives the element, `NearestOrLess(items, target,
 // key)` its key and `FindNearestOrLess(items, target, key)` the element.
 
@@ -438,24 +454,17 @@ ElementOf<R> FindNearestOn(const R& items, i32 target, NearestSide side, F key, 
     }                                                                                                        \
     template <Sequence R, Selector<R> F = std::identity>                                                     \
     KeyOf<R, F> Name(const R& items, i32 target, F key = {}) {                                               \
-        return std::invoke(key, Find##Name(items, target, key));                                             \
+        return detail::Ask(key, Find##Name(items, target, key));                                             \
     }
 #define KELM_NEAREST(Name, Side, strictOrDefault)                                                            \
     KELM_NEAREST_FORMS(Name, Side, strictOrDefault)                                                          \
     KELM_NEAREST_FORMS(Name##OrDefault, Side, true)
 
-namespace detail {
-template <class R>
-constexpr bool IS_LIST = false;
-template <class T>
-constexpr bool IS_LIST<List<T>> = true;
-} // namespace detail
-
 KELM_NEAREST(Nearest, Either, false)
 KELM_NEAREST(NearestOrLess, OrLess, false)
 KELM_NEAREST(NearestOrMore, OrMore, false)
-KELM_NEAREST(NearestMoreThan, More, !detail::IS_LIST<R>)
-KELM_NEAREST(NearestMoreLess, Less, !detail::IS_LIST<R>)
+KELM_NEAREST(NearestMoreThan, More, !detail::IsIndexedList<R>)
+KELM_NEAREST(NearestMoreLess, Less, !detail::IsIndexedList<R>)
 
 #undef KELM_NEAREST
 #undef KELM_NEAREST_FORMS

@@ -48,15 +48,6 @@ inline bool IsValidated(float value) {
     return std::isfinite(value);
 }
 
-namespace detail {
-/// An absent callback fails at the first call that needs it.
-template <class F>
-void RequireCallback(const F& callback) {
-    if constexpr (std::is_constructible_v<bool, const F&>)
-        if (!static_cast<bool>(callback)) Throw(ErrorKind::NullReference, "there is no callback to call");
-}
-} // namespace detail
-
 /// Calls `act` `count` times, with 0 to `count` - 1 if it takes an index, or downwards from `count` - 1 to 0;
 /// a count below 1 calls nothing.
 template <std::integral N, class F>

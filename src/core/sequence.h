@@ -49,6 +49,14 @@ inline constexpr bool IsHandle<Ptr<T>> = true;
 template <class T>
 inline constexpr bool IsHandle<Ref<T>> = true;
 
+/// Calls `callback` with `args`. An absent callback (an empty `Func`) fails with a null-reference error here,
+/// at the first element that it would be given, so an empty range never asks for it.
+template <class F, class... A>
+decltype(auto) Ask(F&& callback, A&&... args) {
+    RequireCallback(callback);
+    return std::invoke(std::forward<F>(callback), std::forward<A>(args)...);
+}
+
 template <class R>
 concept Indexable = std::ranges::random_access_range<const R> && std::ranges::sized_range<const R>;
 
@@ -93,14 +101,14 @@ int WalkUntil(const R& items, F visit) {
 template <Sequence R, Selector<R> F>
 int FindIndex(const R& items, F match, int start = 0) {
     return detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
-        return index >= start && static_cast<bool>(std::invoke(match, item));
+        return index >= start && static_cast<bool>(detail::Ask(match, item));
     });
 }
 
 template <Sequence R, Selector<R> F>
 int FindLastIndex(const R& items, F match) {
     int index = static_cast<int>(std::ranges::size(items)) - 1;
-    while (index >= 0 && !std::invoke(match, detail::At(items, index))) --index;
+    while (index >= 0 && !detail::Ask(match, detail::At(items, index))) --index;
     return index;
 }
 
@@ -137,7 +145,7 @@ template <Sequence R, Selector<R> F>
 ElementOf<R> Find(const R& items, F match) {
     std::optional<ElementOf<R>> found;
     detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
-        if (!std::invoke(match, item)) return false;
+        if (!detail::Ask(match, item)) return false;
         found.emplace(detail::AgainAt(items, item, index));
         return true;
     });
@@ -156,14 +164,14 @@ bool Any(const R& items, F match) {
 
 template <Sequence R, Selector<R> F>
 bool All(const R& items, F match) {
-    return !Any(items, [&](const auto& item) { return !std::invoke(match, item); });
+    return !Any(items, [&](const auto& item) { return !detail::Ask(match, item); });
 }
 
 template <Sequence R, Selector<R> F>
 int Count(const R& items, F match) {
     int count = 0;
     detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
-        count += std::invoke(match, item) ? 1 : 0;
+        count += detail::Ask(match, item) ? 1 : 0;
         return false;
     });
     return count;
@@ -247,9 +255,9 @@ template <Sequence R, class F>
 void ForEach(const R& items, F act) {
     detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
         if constexpr (std::invocable<F&, const ElementOf<R>&, int>) {
-            std::invoke(act, item, index);
+            detail::Ask(act, item, index);
         } else {
-            std::invoke(act, item);
+            detail::Ask(act, item);
         }
         return false;
     });
@@ -261,7 +269,7 @@ template <Sequence R, Selector<R> F>
 List<ElementOf<R>> FindAll(const R& items, F match) {
     List<ElementOf<R>> found;
     detail::WalkUntil(items, [&](const ElementOf<R>& item, int index) {
-        if (std::invoke(match, item)) found.push_back(detail::AgainAt(items, item, index));
+        if (detail::Ask(match, item)) found.push_back(detail::AgainAt(items, item, index));
         return false;
     });
     return found;
@@ -377,7 +385,7 @@ KeyOf<R, F> Sum(const R& items, F selector = {}) {
     using Total = std::conditional_t<std::is_integral_v<Key>, u64, Key>;
     Total total{};
     detail::WalkUntil(items, [&](const ElementOf<R>& item, int) {
-        total += static_cast<Total>(std::invoke(selector, item));
+        total += static_cast<Total>(detail::Ask(selector, item));
         return false;
     });
     return static_cast<Key>(total);
@@ -407,7 +415,7 @@ template <Sequence R, Selector<R> F, class Further>
 KeyOf<R, F> ExtremeKey(const R& items, F key, Further isFurther) {
     optional<KeyOf<R, F>> extreme;
     WalkUntil(items, [&](const ElementOf<R>& item, int) {
-        KeyOf<R, F> next = std::invoke(key, item);
+        KeyOf<R, F> next = Ask(key, item);
         if (!extreme || isFurther(next, *extreme)) extreme = std::move(next);
         return false;
     });
@@ -491,13 +499,27 @@ namespace detail {
 /// Which keys the nearest searches may choose, relative to their target.
 enum class NearestSide { Either, OrLess, OrMore, Less, More };
 
+/// A list of the library's own or a fixed-size array: the nearest searches treat it as an indexable list.
+template <class R>
+inline constexpr bool IsIndexedList = false;
+template <class T>
+inline constexpr bool IsIndexedList<List<T>> = true;
+template <class T, size_t N>
+inline constexpr bool IsIndexedList<std::array<T, N>> = true;
+
 /// The first element whose key lies nearest to `target` among those on `side`, or nothing. Keys and distances
 /// are 32-bit: the distance is key - target, negated when below 0, both with wrap-around, so a key as far
-/// as 2^31 from the target counts as the nearest of all.
+/// as 2^31 from the target counts as the nearest of all. The key is asked afresh whenever a step needs it.
+/// Every element is a candidate of the plain search, which walks the range itself. An indexable list collects
+/// the candidates of the other searches once, into a new list, and so do the strictly more or less searches
+/// over any sequence; the or-less and or-more searches over another sequence filter it lazily instead,
+/// walking it twice. Either way the minimum distance starts at 2147483647, and the second walk stops at the
+/// first candidate that lies at it.
 template <Sequence R, Selector<R> F>
 optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F key) {
-    const auto keyOf = [&](const ElementOf<R>& item) { return static_cast<i32>(std::invoke(key, item)); };
-    const auto isCandidate = [&](const ElementOf<R>& item) {
+    using E = ElementOf<R>;
+    const auto keyOf = [&](const E& item) { return static_cast<i32>(Ask(key, item)); };
+    const auto isCandidate = [&](const E& item) {
         switch (side) {
         case NearestSide::OrLess: return keyOf(item) <= target;
         case NearestSide::OrMore: return keyOf(item) >= target;
@@ -506,25 +528,29 @@ optional<ElementOf<R>> NearestOn(const R& items, i32 target, NearestSide side, F
         default: return true;
         }
     };
-    const auto distance = [&](const ElementOf<R>& item) {
+    const auto distance = [&](const E& item) {
         const u32 offset = static_cast<u32>(keyOf(item)) - static_cast<u32>(target);
         return static_cast<i32>(static_cast<i32>(offset) < 0 ? 0u - offset : offset);
     };
-    const auto choose = [&](const auto& candidates) -> optional<ElementOf<R>> {
+    const auto chooseAmong = [&](const auto& candidates, const auto& isKept) -> optional<E> {
         i32 nearest = INT32_MAX;
-        WalkUntil(candidates, [&](const ElementOf<R>& item, int) {
-            nearest = std::min(nearest, distance(item));
+        WalkUntil(candidates, [&](const E& item, int) {
+            if (isKept(item)) nearest = std::min(nearest, distance(item));
             return false;
         });
-        const int chosen =
-            FindIndex(candidates, [&](const ElementOf<R>& item) { return distance(item) == nearest; });
-        if (chosen < 0) return std::nullopt;
-        return *std::ranges::next(std::ranges::begin(candidates), chosen);
+        optional<E> chosen;
+        WalkUntil(candidates, [&](const E& item, int) {
+            if (!isKept(item) || distance(item) != nearest) return false;
+            chosen.emplace(item);
+            return true;
+        });
+        return chosen;
     };
-    // Every element is a candidate of the plain search, so it walks the list itself; the others collect
-    // theirs once.
-    if (side == NearestSide::Either) return choose(items);
-    return choose(FindAll(items, isCandidate));
+    const auto every = [](const E&) { return true; };
+    if (side == NearestSide::Either) return chooseAmong(items, every);
+    if (IsIndexedList<R> || side == NearestSide::Less || side == NearestSide::More)
+        return chooseAmong(FindAll(items, isCandidate), every);
+    return chooseAmong(items, isCandidate);
 }
 
 } // namespace detail

@@ -9,13 +9,15 @@
 namespace kelm {
 
 /// One pair of a `SerializableDictionary`, as a layout writes it: `<list key="ALBUM" value="albumPage"/>`.
-/// Only loading changes a pair once it is made.
+/// Only loading changes a pair once it is made. Each dictionary derives its own pair type from it:
+///
+///     struct PagePair : SerializableKeyValuePair<string, Ref<SceneObject>> {
+///         PagePair() = default;
+///         PagePair(string key, Ref<SceneObject> value) : SerializableKeyValuePair(std::move(key), value) {}
+///     };
 template <class TKey, class TValue>
 class SerializableKeyValuePair {
 public:
-    SerializableKeyValuePair() = default;
-    SerializableKeyValuePair(TKey key, TValue value) : mKey(std::move(key)), mValue(std::move(value)) {}
-
     const TKey& Key() const { return mKey; }
     const TValue& Value() const { return mValue; }
 
@@ -25,15 +27,20 @@ public:
         sink.Add(mValue, "value");
     }
 
+protected:
+    SerializableKeyValuePair() = default;
+    SerializableKeyValuePair(TKey key, TValue value) : mKey(std::move(key)), mValue(std::move(value)) {}
+
 private:
     TKey mKey{};
     TValue mValue{};
 };
 
-/// A dictionary that a layout fills. For a field `m_pages`:
+/// A dictionary that a layout fills, through a class derived from it that names its pair type:
+/// `struct Pages : SerializableDictionary<string, Ref<SceneObject>, PagePair> {};`. For a field `m_pages`:
 ///
 ///     <pages><list key="ALBUM" value="albumPage"/><list key="TOPIC" value="topicPage"/></pages>
-template <class TKey, class TValue, class TPair = SerializableKeyValuePair<TKey, TValue>>
+template <class TKey, class TValue, class TPair>
 requires std::derived_from<TPair, SerializableKeyValuePair<TKey, TValue>> && std::default_initializable<TPair>
 class SerializableDictionary {
 public:

@@ -25,6 +25,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <list>
 #include <map>
 #include <ranges>
 
@@ -377,6 +378,150 @@ TEST(LibraryHelpers, ListChangesFailWithoutLosingTheList) {
     EXPECT_TRUE(emptied.empty()) << "every element goes before the last one is missed";
 }
 
+TEST(LibraryHelpers, AnAbsentCallbackFailsAtTheFirstElementThatNeedsIt) {
+    const Func<bool(int)> noMatch;
+    const Func<int(int)> noKey;
+    // An empty list never asks for the callback.
+    EXPECT_FALSE(Any(Ints{}, noMatch));
+    EXPECT_TRUE(All(Ints{}, noMatch));
+    EXPECT_EQ(Find(Ints{}, noMatch), 0);
+    Ints filled = {1, 2};
+    FillBy(filled, Func<int(int)>(), 0);
+    const std::function<void()> needs[] = {
+        [&] { Any(Ints{1}, noMatch); },
+        [&] { Find(Ints{1}, noMatch); },
+        [&] { FindLastIndex(Ints{1}, noMatch); },
+        [&] { Count(Ints{1}, noMatch); },
+        [&] { ForEach(Ints{1}, Action<int>()); },
+        [&] { ForEachReverse(Ints{1}, Action<int>()); },
+        [&] { Sum(Ints{1}, noKey); },
+        [&] { Max(Ints{1}, noKey); },
+        [&] { FillBy(filled, Func<int(int)>(), 1); },
+        [&] { NearestOrDefault(Ints{1}, 0, noKey); },
+    };
+    for (const auto& need : needs) EXPECT_EQ(ThrownKind(need), ErrorKind::NullReference);
+
+    // The array searches check their arguments before any element.
+    EXPECT_EQ(ThrownKind([&] { Exists(Ints{}, noMatch); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { TrueForAll(Ints{}, noMatch); }), ErrorKind::Argument);
+    EXPECT_EQ(ThrownKind([&] { FindIndex(Ints{1, 2}, -1, [](int) { return true; }); }), ErrorKind::Index);
+    Ints none;
+    ForEach(none, Action<int>());
+
+    // A dictionary asks for its callback only for a key that is there, and keeps the entry when it is absent.
+    Dictionary<int, string> names{{1, "a"}};
+    SafeCall(names, 2, Action<const string&>());
+    Remove(names, 2, Action<const string&>());
+    EXPECT_EQ(ThrownKind([&] { SafeCall(names, 1, Action<const string&>()); }), ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { Remove(names, 1, Action<const string&>()); }), ErrorKind::NullReference);
+    EXPECT_TRUE(names.contains(1));
+    EXPECT_EQ(Sum(std::views::values(Dictionary<int, int>{}), noKey), 0);
+    EXPECT_EQ(ThrownKind([&] {
+                  Sum(std::views::values(Dictionary<int, int>{{1, 1}}), noKey);
+              }),
+              ErrorKind::NullReference);
+}
+
+TEST(LibraryHelpers, ListsAndArraysTellAnAbsentCallbackApart) {
+    const Func<bool(int)> noMatch;
+    const Func<int(int)> noKey;
+    // A list asks for its condition at the first element; an array refuses an absent one at once.
+    EXPECT_EQ(IListExtensions::Find(Ints{}, noMatch), 0);
+    EXPECT_EQ(IListExtensions::FindIndex(Ints{}, noMatch), -1);
+    const std::function<void()> refused[] = {
+        [&] { ArrayExtensions::Find(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindLast(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindAll(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindIndex(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindLastIndex(Ints{}, noMatch); },
+        [&] { ArrayExtensions::FindIndex(Ints{}, noMatch, Action<int>()); },
+        [&] { ArrayExtensions::TrueForAll(Ints{}, noMatch); },
+        [&] {
+            Ints none;
+            Sort(none, Func<int(int, int)>());
+        },
+    };
+    for (const auto& call : refused) EXPECT_EQ(ThrownKind(call), ErrorKind::Argument);
+    EXPECT_EQ(ArrayExtensions::FindIndex(Ints{4, 5}, 1, [](int item) { return item == 5; }), 1);
+    ArrayExtensions::FindIndex(
+        Ints{4}, [](int) { return false; }, Action<int>());
+
+    // A key sort whose key is absent fails instead of leaving the list as it was.
+    const std::function<void(Ints&)> keySorts[] = {
+        [&](Ints& items) { Sort(items, noKey); },
+        [&](Ints& items) { SortDescending(items, noKey); },
+        [&](Ints& items) { Sort(items, std::identity(), noKey); },
+        [&](Ints& items) { Sort(items, noKey, std::identity()); },
+    };
+    for (const auto& sort : keySorts) {
+        Ints items = {2, 2, 1};
+        EXPECT_EQ(ThrownKind([&] { sort(items); }), ErrorKind::InvalidOperation);
+    }
+
+    // The keyed nearest search with no candidate applies its key to the default element.
+    EXPECT_EQ(
+        ThrownKind([&] { NearestMoreThanOrDefault(List<Ptr<Tag>>{}, 1, Func<int(const Ptr<Tag>&)>()); }),
+        ErrorKind::NullReference);
+    EXPECT_EQ(ThrownKind([&] { IListExtensions::ElementAtRandom(Ptr<Ints>()); }), ErrorKind::Argument);
+    EXPECT_EQ(IListExtensions::ElementAtRandom(New<Ints>()), 0);
+    EXPECT_EQ(ArrayExtensions::ElementAtRandom(Ptr<Ints>()), 0) << "an array may be absent";
+}
+
+TEST(LibraryHelpers, EmptyListsAndFillingPastTheEnd) {
+    const auto isOdd = [](int item) { return item % 2 != 0; };
+    EXPECT_EQ(FindIndex(Ints{}, isOdd), -1);
+    EXPECT_EQ(FindLastIndex(Ints{}, isOdd), -1);
+    EXPECT_EQ(Count(Ints{}, isOdd), 0);
+    EXPECT_EQ(FindAll(Ints{}, isOdd), Ints{});
+    EXPECT_EQ(FindMax(Ints{}, std::identity()), 0);
+    EXPECT_EQ(Sum(Ints{}, std::identity()), 0);
+    EXPECT_EQ(ElementAtOrDefault(Ints{1, 2}, 2), 0);
+
+    Ints items = {9, 9, 9, 9, 9};
+    Ints asked;
+    FillBy(
+        items, [&](int index) { return asked.push_back(index), index * 10; }, 7);
+    EXPECT_EQ(items, (Ints{0, 10, 20, 30, 40, 50, 60}));
+    EXPECT_EQ(asked, (Ints{0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(LibraryHelpers, SequenceNearestSearchesTakeTheSequenceRulesForAnyRange) {
+    const std::list<int> keys = {2, 6, 9};
+    const Ints list = {2, 6, 9};
+    const struct Case {
+        std::function<int(i32)> search;
+        i32 target;
+        optional<int> expected;
+    } cases[] = {
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 6, 6},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 5, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(keys, t); }, 1, std::nullopt},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 7, 9},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 6, 6},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrMore(keys, t); }, 10, std::nullopt},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreLess(keys, t); }, 6, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreThan(keys, t); }, 6, 9},
+        {[&](i32 t) { return IEnumerableExtensions::NearestOrLess(list, t); }, 5, 2},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreThan(list, t); }, 9, 0},
+        {[&](i32 t) { return IEnumerableExtensions::NearestMoreLess(list, t, std::identity()); }, 2, 0},
+        {[&](i32 t) { return IEnumerableExtensions::FindNearest(list, t, std::negate()); }, -7, 6},
+    };
+    for (const Case& c : cases) {
+        if (c.expected)
+            EXPECT_EQ(c.search(c.target), *c.expected) << c.target;
+        else
+            EXPECT_EQ(ThrownKind([&] { c.search(c.target); }), ErrorKind::InvalidOperation) << c.target;
+    }
+    EXPECT_EQ(ThrownKind([&] { NearestMoreThan(list, 9); }), ErrorKind::InvalidOperation)
+        << "the list helper itself throws";
+}
+
+TEST(LibraryHelpers, SortingByTwoKeysBreaksTiesByTheSecond) {
+    List<std::pair<int, string>> pairs = {{1, "b"}, {0, "z"}, {1, "a"}};
+    Sort(pairs, &std::pair<int, string>::first, &std::pair<int, string>::second);
+    EXPECT_EQ(pairs, (List<std::pair<int, string>>{{0, "z"}, {1, "a"}, {1, "b"}}));
+}
+
 TEST(LibraryHelpers, ASortThatFailsPartWayKeepsEveryElement) {
     for (const int failAt : {20, 100}) {
         List<string> texts;
@@ -492,6 +637,12 @@ TEST(LibraryHelpers, SearchAndChangePartsOfAnArray) {
     Reverse(changed, 1, 3);
     EXPECT_EQ(changed, (Ints{1, 4, 3, 2, 5}));
     EXPECT_EQ(view[1], 4) << "the view reads through";
+    changed.reserve(changed.capacity() + 1);
+    changed.push_back(6);
+    EXPECT_EQ(view.size(), 6u) << "the view follows the list when it grows";
+    EXPECT_EQ(view[5], 6);
+    EXPECT_EQ(kind([&] { view[6]; }), ErrorKind::Index);
+    changed.pop_back();
     Clear(changed, 3);
     EXPECT_EQ(changed, (Ints{1, 4, 3, 0, 0}));
     Clear(changed, 0, 1);
@@ -577,20 +728,30 @@ TEST(LibraryHelpers, AnswerQuestionsAboutLists) {
     for (const Case& test : cases) EXPECT_EQ(test.found, test.expected) << test.name;
     EXPECT_EQ(ThrownKind([&] { NearestOrMore(keys, 10); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(ThrownKind([] { Nearest(Ints{}, 0); }), ErrorKind::InvalidOperation);
-    EXPECT_EQ(ThrownKind([] {
-                  NearestMoreThan(Ints{1, 3, 5}, 5);
-              }),
-              ErrorKind::InvalidOperation)
-        << "a list's strict forms throw";
-    // Over any other sequence they give the default: 0, the key of the default element, or the default.
-    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 6), 9);
-    EXPECT_EQ(NearestMoreThan(std::array{2, 6, 9}, 9), 0);
-    EXPECT_EQ(NearestMoreLess(std::array{2, 6, 9}, 2), 0);
+    // An indexable list, a fixed-size array too, has its strict forms throw when nothing qualifies.
+    EXPECT_EQ(ThrownKind([] { NearestMoreThan(Ints{1, 3, 5}, 5); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] { NearestMoreThan(std::array{1, 3, 5}, 5); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(ThrownKind([] { FindNearestMoreLess(std::array<string, 1>{"bb"}, 1, &string::size); }),
+              ErrorKind::InvalidOperation);
+    // Over any other sequence they give the default: 0, the key of the default element, or the default; the
+    // or-less and or-more forms still throw.
+    const std::list<int> sequence = {2, 6, 9};
+    EXPECT_EQ(NearestMoreThan(sequence, 6), 9);
+    EXPECT_EQ(NearestMoreThan(sequence, 9), 0);
+    EXPECT_EQ(NearestMoreLess(sequence, 2), 0);
     EXPECT_EQ(NearestMoreThan(std::views::iota(0, 0), 1), 0);
-    EXPECT_EQ(NearestMoreLess(std::array<string, 1>{"bb"}, 1,
-                              [](const string& text) { return static_cast<i32>(text.size()) + 7; }),
+    EXPECT_EQ(NearestMoreThan(std::list<int>{2147483646}, -1), 2147483646) << "exactly 2147483647 away";
+    EXPECT_EQ(ThrownKind([&] { NearestOrLess(sequence, 1); }), ErrorKind::InvalidOperation);
+    const std::list<string> words = {"bb"};
+    EXPECT_EQ(NearestMoreLess(words, 1, [](const string& text) { return static_cast<i32>(text.size()) + 7; }),
               7);
-    EXPECT_EQ(FindNearestMoreThan(std::array<string, 1>{"bb"}, 5, &string::size), "");
+    EXPECT_EQ(FindNearestMoreThan(words, 5, &string::size), "");
+    EXPECT_EQ(FindNearestMoreThan(std::list<Ptr<string>>{}, 5, [](const Ptr<string>&) { return 0; }),
+              nullptr);
+    // Keys 10, 20, 30 with the target 25: 20 and 30 are both 5 away, and the first of them wins.
+    const std::list<string> tens = {"aaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaa", "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
+    EXPECT_EQ(FindNearest(tens, 25, &string::size).size(), 20u);
+    EXPECT_EQ(Nearest(tens, 25, &string::size), 20u);
     EXPECT_EQ(ThrownKind([] { FindNearest(List<string>{}, 1, &string::size); }), ErrorKind::InvalidOperation);
     EXPECT_EQ(FindNearestOrLessOrDefault(List<string>{"bb"}, 1, &string::size), "");
 
@@ -952,6 +1113,22 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(shared["k"], (Ints{4, 5, 6}));
     EXPECT_FALSE(shared.TryGetValue("missing", found));
     EXPECT_FALSE(found);
+    shared.Add("j", 7);
+    List<Ints> lists;
+    for (Ints& values : shared.Values()) lists.push_back(values);
+    EXPECT_EQ(lists, (List<Ints>{{4, 5, 6}, {7}})) << "one list per key, not flattened";
+    (*shared.Values().begin()).push_back(8);
+    EXPECT_EQ(*callers, (Ints{4, 5, 6, 8})) << "a list from the values is the key's own";
+    // The dictionary helpers take it as a dictionary of key to list.
+    EXPECT_EQ(GetOrDefault(shared, "k"), callers);
+    EXPECT_FALSE(GetOrDefault(shared, "missing"));
+    Ints heard;
+    SafeCall(shared, "j", [&](const Ptr<Ints>& values) { heard = *values; });
+    Remove(shared, "k",
+           [&](const Ptr<Ints>& values) { heard.insert(heard.end(), values->begin(), values->end()); });
+    EXPECT_EQ(heard, (Ints{7, 4, 5, 6, 8}));
+    EXPECT_FALSE(shared.ContainsKey("k"));
+    EXPECT_EQ(*ElementAtRandom(shared), (Ints{7}));
     MultiDictionary<string, int> anyCase(
         [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
     anyCase.Add("Key", 1);

@@ -25,10 +25,14 @@ private:
 /// Assets that need no download.
 namespace ResourcesUtils {
 
-/// Empty if there is none.
+/// Empty if there is none, and if the file there does not decode as a `T`: it holds another kind.
 template <class T>
 Ptr<T> Load(string_view key) {
-    return Assets::Find<T>(key);
+    try {
+        return Assets::Find<T>(key);
+    } catch (const Error&) {
+        return nullptr;
+    }
 }
 template <class T>
 Ptr<T> LoadWithLog(string_view key) {
@@ -44,18 +48,32 @@ Ptr<T> LoadAssetAtPathWithLog(string_view) {
 /// Queues a load, which `UpdateAsyncLoadRequest` completes.
 void Enqueue(const Ptr<AssetRequest>& request, Action<> loadComplete);
 
-/// `loadComplete` gets the asset, or empty, in the first `UpdateAsyncLoadRequest` after the load is done.
+/// `loadComplete` gets the asset, or empty, in the first `UpdateAsyncLoadRequest` after the load is done. The
+/// completion calls whatever it was given, so an empty `loadComplete` is called as an empty `Action` is.
 template <class T>
 void LoadAsyncWithLog(string_view key, Action<Ptr<T>> loadComplete) {
-    if (!loadComplete) Throw(ErrorKind::ArgumentNull, "a load of {} needs a callback", key);
     const auto request = New<AssetRequest>(Load<T>(key));
     Enqueue(request, [request, loadComplete] { loadComplete(request->Asset().template As<T>()); });
 }
 
-/// Every component of a class or interface in the loaded scenes, inactive ones too.
+/// The scene objects of the loaded scenes, depth first from the oldest root; the inactive ones only when
+/// asked for.
+inline List<Ref<SceneObject>> SceneObjects(bool includeInactive) {
+    List<Ref<SceneObject>> all;
+    for (const auto& root : Scenes::Roots())
+        root->Search(includeInactive, [&](SceneObject& object) { return all.push_back(&object), false; });
+    return all;
+}
+
+/// Every scene object, or every component of a class or interface, in the loaded scenes, inactive ones too,
+/// depth first from the oldest root.
 template <class T>
 List<Ref<T>> FindObjectsOfTypeAll() {
-    return Scenes::FindComponents<T>(true);
+    if constexpr (std::same_as<T, SceneObject>) {
+        return SceneObjects(true);
+    } else {
+        return Scenes::FindComponents<T>(true);
+    }
 }
 
 /// Completes every queued load that is done, the latest started first. Call it once a frame.

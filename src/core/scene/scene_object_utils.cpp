@@ -1,5 +1,7 @@
 #include "core/scene/scene_object_utils.h"
 
+#include "core/scene/resources_utils.h"
+#include "core/sequence.h"
 #include "platform/scene/layout.h"
 
 #include <cmath>
@@ -143,9 +145,12 @@ Ref<SceneObject> Find(string_view name) {
 }
 
 List<Ref<SceneObject>> FindWithTag(string_view tag) {
-    List<Ref<SceneObject>> found = FindAllInScene();
-    std::erase_if(found,
-                  [&](const auto& object) { return !object->IsActiveInHierarchy() || object->Tag() != tag; });
+    List<Ref<SceneObject>> found;
+    for (const auto& root : Scenes::Roots())
+        root->Search(false, [&](SceneObject& object) {
+            if (object.Tag() == tag) found.push_back(&object);
+            return false;
+        });
     return found;
 }
 
@@ -163,11 +168,32 @@ void DestroyImmediateIfExist(string_view name) {
     if (const Ref<SceneObject> object = Find(name)) object->DestroyImmediate();
 }
 
+namespace {
+constexpr u32 NOT_EDITABLE = 8;
+constexpr u32 KEPT_OUT = 61; // hidden in the hierarchy, never saved, not editable, never unloaded
+} // namespace
+
 List<Ref<SceneObject>> FindAllInScene() {
-    List<Ref<SceneObject>> all;
-    for (const auto& root : Scenes::Roots())
-        root->Search(true, [&](SceneObject& object) { return all.push_back(&object), false; });
+    List<Ref<SceneObject>> all = ResourcesUtils::FindObjectsOfTypeAll<SceneObject>();
+    std::erase_if(
+        all, [](const auto& object) { return ContainsAny(object->HideFlags(), NOT_EDITABLE, KEPT_OUT); });
     return all;
+}
+
+List<Ref<SceneObject>> FindObjectsOfMissingScript() {
+    return FindAll(ResourcesUtils::FindObjectsOfTypeAll<SceneObject>(),
+                   [](const Ref<SceneObject>& object) { return HasMissingScript(object); });
+}
+
+List<Ref<Component>> FindObjectsOfTypeWithLog(const ComponentType& type) {
+    List<Ref<Component>> found = Scenes::FindComponents<Component>();
+    std::erase_if(found, [&](const Ref<Component>& component) { return !type.isKind(*component); });
+    return found;
+}
+
+Ref<Component> FindObjectOfTypeWithLog(const ComponentType& type) {
+    const List<Ref<Component>> found = FindObjectsOfTypeWithLog(type);
+    return found.empty() ? nullptr : found.front();
 }
 
 void RemoveCloneMark(const Ref<SceneNode>& node) {
@@ -177,8 +203,12 @@ void RemoveCloneMark(const Ref<SceneNode>& node) {
     node->SetName(name);
 }
 
-Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent) {
-    return Assets::Load<Layout>(layoutKey)->Instantiate(parent);
+Ref<SceneObject> InstantiateWithoutClone(string_view templatePath, const Ref<SceneNode>& parent) {
+    const Ptr<Layout> original = ResourcesUtils::LoadWithLog<Layout>(templatePath);
+    if (!original) Throw(ErrorKind::ArgumentNull, "there is no template at {}", templatePath);
+    const Ref<SceneObject> copy = original->Instantiate(parent);
+    RemoveCloneMark(copy);
+    return copy;
 }
 
 } // namespace SceneObjectUtils

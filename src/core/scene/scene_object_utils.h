@@ -3,6 +3,7 @@
 // Helpers over scene objects that the game needs less often than the members of `SceneNode`.
 
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/resources_utils.h"
 #include "platform/scene/component_type.h"
 #include "platform/scene/scenes.h"
 
@@ -123,8 +124,11 @@ List<Ref<SceneObject>> GetRootList();
 void DestoryIfExist(string_view name);
 void DestroyImmediateIfExist(string_view name);
 
-/// Inactive ones too.
+/// Every loaded scene object, inactive ones too, but those whose hide flags are exactly 8 (not editable) or
+/// exactly 61 (kept out of the hierarchy, the saves and unloading): a value that holds other bits too stays.
 List<Ref<SceneObject>> FindAllInScene();
+/// Every loaded scene object, inactive ones too, whose component list holds an absent entry.
+List<Ref<SceneObject>> FindObjectsOfMissingScript();
 
 template <class T>
 Ref<T> FindComponent(string_view name) {
@@ -132,10 +136,13 @@ Ref<T> FindComponent(string_view name) {
     return object ? object->GetComponent<T>() : nullptr;
 }
 
-/// The active components of a class or an interface.
+/// The active scene objects, or the active components of a class or an interface.
 template <class T>
 List<Ref<T>> FindObjectsOfType() {
-    return Scenes::FindComponents<T>();
+    if constexpr (std::same_as<T, SceneObject>)
+        return ResourcesUtils::SceneObjects(false);
+    else
+        return Scenes::FindComponents<T>();
 }
 
 template <class T>
@@ -144,40 +151,74 @@ Ref<T> FindObjectOfType() {
     return all.empty() ? nullptr : all.front();
 }
 
+/// The same with a class known only at run time, derived ones included.
+List<Ref<Component>> FindObjectsOfTypeWithLog(const ComponentType& type);
+Ref<Component> FindObjectOfTypeWithLog(const ComponentType& type);
+
 /// Takes every "(Clone)" out of the object's name.
 void RemoveCloneMark(const Ref<SceneNode>& node);
+
+/// A root copy of `original` with its placement, named "Name(Clone)"; nothing when the copy is not a scene
+/// object, as for the template of a component (whose whole object is copied all the same).
+template <class T>
+Ref<SceneObject> Instantiate(const Ref<T>& original) {
+    return kelm::Instantiate(original).template As<SceneObject>();
+}
+/// The same at a place in the world, turned by `rotation` (none by default).
+template <class T>
+Ref<SceneObject> Instantiate(const Ref<T>& original, const Vec3& position,
+                             const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<SceneObject> copy = SceneObjectUtils::Instantiate(original);
+    if (copy) {
+        copy->SetPosition(position);
+        copy->SetRotation(rotation);
+    }
+    return copy;
+}
 
 /// `Instantiate`, with the copy named like the original.
 template <class T>
 Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Ref<SceneNode>& parent = nullptr) {
-    const Ref<T> copy = Instantiate(original, parent);
+    const Ref<T> copy = kelm::Instantiate(original, parent);
     RemoveCloneMark(copy);
     return copy;
 }
-
-/// Builds the template layout of that key.
-Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent = nullptr);
-
-/// A root copy at a place in the world, turned by `rotation` (none by default).
 template <class T>
-Ref<T> Instantiate(const Ref<T>& original, const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0)) {
-    const Ref<T> copy = kelm::Instantiate(original);
-    copy->SetPosition(position);
-    copy->SetRotation(rotation);
+Ref<SceneObject> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
+                                         const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<SceneObject> copy = SceneObjectUtils::Instantiate(original, position, rotation);
+    if (copy) RemoveCloneMark(copy);
     return copy;
 }
-template <class T>
-Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
-                               const Quat& rotation = Quat(1, 0, 0, 0)) {
-    const Ref<T> copy = Instantiate(original, position, rotation);
+
+/// `InstantiateWithoutClone`, then the first component of class `C` on the copy, or nothing; for a template
+/// whose class is not `C` (a `C` template gives its own copy's counterpart).
+template <class C, class T>
+requires(!std::same_as<C, T>) Ref<C> InstantiateWithoutClone(const Ref<T>& original) {
+    const Ref<SceneObject> copy = SceneObjectUtils::Instantiate(original);
+    if (!copy) return nullptr;
     RemoveCloneMark(copy);
-    return copy;
+    return copy->template GetComponent<C>();
+}
+template <class C, class T>
+requires(!std::same_as<C, T>) Ref<C> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
+                                                             const Quat& rotation = Quat(1, 0, 0, 0)) {
+    const Ref<SceneObject> copy = InstantiateWithoutClone(original, position, rotation);
+    return copy ? copy->template GetComponent<C>() : nullptr;
+}
+
+/// Builds the template layout of that key, named like the template. A key that holds no layout throws.
+Ref<SceneObject> InstantiateWithoutClone(string_view templatePath, const Ref<SceneNode>& parent = nullptr);
+/// The same, then the first component of the class on the copy, or nothing.
+template <class T>
+Ref<T> InstantiateWithoutClone(string_view templatePath, const Ref<SceneNode>& parent = nullptr) {
+    return InstantiateWithoutClone(templatePath, parent)->template GetComponent<T>();
 }
 /// The template layout of that key at a place in the world; then its first component of the class.
 template <class T = SceneObject>
-Ref<T> InstantiateWithoutClone(string_view layoutKey, const Vec3& position,
+Ref<T> InstantiateWithoutClone(string_view templatePath, const Vec3& position,
                                const Quat& rotation = Quat(1, 0, 0, 0)) {
-    const Ref<SceneObject> copy = InstantiateWithoutClone(layoutKey);
+    const Ref<SceneObject> copy = InstantiateWithoutClone(templatePath);
     copy->SetPosition(position);
     copy->SetRotation(rotation);
     if constexpr (std::same_as<T, SceneObject>) {
@@ -187,10 +228,15 @@ Ref<T> InstantiateWithoutClone(string_view layoutKey, const Vec3& position,
     }
 }
 
-/// A sibling with the same local pose, named "Name(Clone)".
+/// A sibling with the same local position and scale, named "Name(Clone)". The copy is made as a root first,
+/// so its create hooks run now even under an inactive parent, and then moved beside the original.
 template <class T>
 Ref<T> Clone(const Ref<T>& original) {
-    return Instantiate(original, original->GetParent());
+    const Ref<T> copy = kelm::Instantiate(original);
+    copy->SetParent(original->GetParent(), true);
+    copy->SetLocalPosition(original->LocalPosition());
+    copy->SetLocalScale(original->LocalScale());
+    return copy;
 }
 
 } // namespace SceneObjectUtils

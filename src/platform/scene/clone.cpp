@@ -33,6 +33,7 @@ private:
         copy->SetLayer(original.GetLayer());
         copy->SetStatic(original.IsStatic());
         copy->SetTag(original.Tag());
+        copy->SetHideFlags(original.HideFlags());
         for (const auto& component : original.Components()) {
             const ComponentType* type = ComponentType::Of(*component);
             if (!type)

@@ -33,6 +33,11 @@ public:
     const string& Tag() const { return m_tag; }
     void SetTag(string tag) { m_tag = std::move(tag); }
 
+    /// Bits that tools read: 1 hidden in the hierarchy view, 2 hidden in the inspector, 4 not saved in the
+    /// editor, 8 not editable, 16 not saved in builds, 32 never unloaded as unused. Copies keep them.
+    u32 HideFlags() const { return m_hideFlags; }
+    void SetHideFlags(u32 flags) { m_hideFlags = flags; }
+
     // Direct views, for per-frame walks. Run no hooks while iterating.
 
     SceneObject* ParentObject() const { return m_parent; }
@@ -107,6 +112,7 @@ private:
     optional<int> m_scene; ///< Only in a root of a scene.
     string m_name;
     string m_tag;
+    u32 m_hideFlags = 0;
     std::vector<Ptr<Component>> m_components;
     Ptr<Transform> m_transform; ///< Made on first use.
 };

@@ -4,7 +4,7 @@
 #include "core/enums/position_type_text.h"
 #include "core/json.h"
 #include "core/random_utils.h"
-#include "platform/assets/assets.h"
+#include "core/scene/resources_utils.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm {
@@ -26,7 +26,8 @@ Ptr<CharaMst> FindMainCharaMstOrRandom(u32 charaId) {
 } // namespace
 
 OfflineConfig OfflineConfig::Load() {
-    return JsonManager::FromJson<OfflineConfig>(AsText(Assets::Read("Config/OfflineConfig.json")));
+    const Ptr<TextAsset> file = ResourcesUtils::LoadWithLog<TextAsset>("Config/OfflineConfig.json");
+    return file ? JsonManager::FromJson<OfflineConfig>(file->text) : OfflineConfig();
 }
 
 OfflineConfig OfflineConfig::Resolved() const {

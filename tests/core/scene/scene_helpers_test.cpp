@@ -8,7 +8,10 @@
 #include "core/www_extensions.h"
 #include "support/scene_test.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <filesystem>
+#include <fstream>
 
 namespace kelm {
 namespace {
@@ -95,6 +98,123 @@ TEST_F(SceneHelpersTest, ClonesRoundsAndScales) {
     const auto placed = SceneObjectUtils::InstantiateWithoutClone(card, Vec3(7, 8, 9));
     EXPECT_EQ(placed->GetRootPath(), "/Card");
     EXPECT_EQ(placed->Position(), Vec3(7, 8, 9));
+}
+
+/// An interface that no component implements.
+struct Unimplemented {
+    virtual ~Unimplemented() = default;
+};
+
+struct Marker : Component {};
+KELM_COMPONENT(Marker)
+struct DerivedMarker : Marker {};
+KELM_COMPONENT(DerivedMarker)
+
+TEST_F(SceneHelpersTest, SceneWideQueriesAndClones) {
+    const auto root = Build(R"(<Object name='Table'><Object name='Card' pos='1 0 0' scale='2 2 2'/>
+        <Object name='Off' active='false'/><Object name='Seen'/><Object name='Edited'/></Object>)");
+    const auto card = root->FindSceneObject("Card");
+    const auto twin = SceneObjectUtils::Clone(card);
+    EXPECT_EQ(twin->GetRootPath(), "Table/Card(Clone)") << "a sibling";
+    EXPECT_EQ(twin->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(twin->LocalScale(), Vec3(2, 2, 2));
+    EXPECT_FALSE(SceneObjectUtils::Exists("Off")) << "only an inactive object bears the name";
+    EXPECT_TRUE(SceneObjectUtils::FindObjectsOfInterface<Unimplemented>().empty());
+
+    // Hide flags: exactly 8 or exactly 61 is left out, and values that merely hold those bits stay.
+    root->FindSceneObject("Off")->SetHideFlags(61);
+    root->FindSceneObject("Seen")->SetHideFlags(9);
+    root->FindSceneObject("Edited")->SetHideFlags(8);
+    twin->SetHideFlags(52);
+    string names;
+    for (const auto& object : SceneObjectUtils::FindAllInScene()) names += object->Name() + " ";
+    EXPECT_EQ(names, "Table Card Seen Card(Clone) ");
+
+    // A class known at run time finds active components of it, and of classes derived from it.
+    const auto behaviour = card->AddComponent<Marker>();
+    const auto derived = root->FindSceneObject("Seen")->AddComponent<DerivedMarker>();
+    root->FindSceneObject("Off")->AddComponent<Marker>();
+    const ComponentType* type = ComponentType::Of(*behaviour);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(SceneObjectUtils::FindObjectsOfTypeWithLog(*type), (List<Ref<Component>>{behaviour, derived}));
+    EXPECT_EQ(SceneObjectUtils::FindObjectOfTypeWithLog(*type), Ref<Component>(behaviour));
+    EXPECT_EQ(SceneObjectUtils::FindObjectsOfTypeWithLog(*ComponentType::Of(*derived)),
+              (List<Ref<Component>>{derived}));
+
+    // The template of a component copies its object, but the copy is no scene object to give.
+    EXPECT_FALSE(SceneObjectUtils::Instantiate(behaviour));
+    EXPECT_EQ(SceneObjectUtils::Instantiate(card)->Name(), "Card(Clone)");
+
+    // A destroyed component leaves its object's list, and a layout cannot name a class that does not exist,
+    // so no slot is ever empty.
+    root->FindSceneObject("Off")->GetComponent<Marker>()->DestroyComponentImmediate();
+    EXPECT_TRUE(SceneObjectUtils::FindObjectsOfMissingScript().empty());
+}
+
+struct CreateProbe : Component {
+    static inline int created = 0;
+    void OnCreate() override { ++created; }
+};
+KELM_COMPONENT(CreateProbe)
+
+TEST_F(SceneHelpersTest, ACloneIsCreatedBeforeItJoinsAnInactiveParent) {
+    const auto shelf =
+        Build("<Object name='Shelf' rot='0 0 90'><CreateProbe name='Box' pos='1 0 0'/></Object>");
+    EXPECT_EQ(CreateProbe::created, 1);
+    shelf->SetActive(false);
+    const auto box = shelf->FindSceneObject("Box");
+    const auto twin = SceneObjectUtils::Clone(box);
+    EXPECT_EQ(CreateProbe::created, 2) << "the copy was active as a root first";
+    EXPECT_EQ(twin->GetRootPath(), "Shelf/Box(Clone)");
+    EXPECT_FALSE(twin->IsActiveInHierarchy());
+    EXPECT_EQ(twin->LocalPosition(), Vec3(1, 0, 0));
+    EXPECT_EQ(twin->LocalEulerAngles(), Vec3(0));
+}
+
+TEST_F(SceneHelpersTest, TagsDestroyingByNameAndCopiesOfTemplates) {
+    const auto root = Build(R"(<Object name='Table'><Object name='Lit'/><Object name='Dim' active='false'/>
+        <Object name='Card'/></Object>)");
+    root->FindSceneObject("Lit")->SetTag("Light");
+    root->FindSceneObject("Dim")->SetTag("Light");
+    EXPECT_EQ(SceneObjectUtils::FindSceneObjectsWithTagWithLog("Light"),
+              (List<Ref<SceneObject>>{root->FindSceneObject("Lit")}));
+    EXPECT_EQ(SceneObjectUtils::FindSceneObjectWithTagWithLog("Light"), root->FindSceneObject("Lit"));
+    EXPECT_TRUE(SceneObjectUtils::FindSceneObjectsWithTagWithLog("Unused").empty());
+    string active;
+    for (const auto& object : SceneObjectUtils::FindObjectsOfTypeWithLog<SceneObject>())
+        active += object->Name() + " ";
+    EXPECT_EQ(active, "Table Lit Card ") << "scene objects are a kind too, active ones only";
+    EXPECT_EQ(SceneObjectUtils::FindObjectOfTypeWithLog<SceneObject>(), root);
+
+    const auto lit = root->FindSceneObject("Lit");
+    SceneObjectUtils::DestoryIfExist("Lit");
+    EXPECT_TRUE(lit) << "gone only at the end of the frame";
+    StepFrames(1);
+    EXPECT_FALSE(lit);
+    const auto card = root->FindSceneObject("Card");
+    SceneObjectUtils::DestroyImmediateIfExist("Table/Card");
+    EXPECT_FALSE(card);
+
+    const auto original = Build("<Marker name='Card'/>");
+    const Quat turned = glm::angleAxis(glm::radians(90.0f), Vec3(0, 1, 0));
+    const auto placed = SceneObjectUtils::Instantiate(original, Vec3(4, 5, 6), turned);
+    EXPECT_EQ(placed->Name(), "Card(Clone)");
+    EXPECT_EQ(placed->Position(), Vec3(4, 5, 6));
+    EXPECT_NEAR(glm::dot(placed->Rotation(), turned), 1.0f, 1e-6f);
+    const auto marker = SceneObjectUtils::InstantiateWithoutClone<Marker>(original);
+    ASSERT_TRUE(marker);
+    EXPECT_EQ(marker->GetSceneObject()->GetRootPath(), "/Card");
+    EXPECT_NE(marker->GetSceneObject(), original) << "the copy's component";
+    const auto moved = SceneObjectUtils::InstantiateWithoutClone<Marker>(original, Vec3(0, 1, 0));
+    EXPECT_EQ(moved->GetSceneObject()->Position(), Vec3(0, 1, 0));
+    EXPECT_FALSE(SceneObjectUtils::InstantiateWithoutClone<DerivedMarker>(original));
+
+    AddAsset("Templates/Card.xml", "<Marker name='Card'/>");
+    EXPECT_EQ(SceneObjectUtils::InstantiateWithoutClone("Templates/Card.xml")->GetRootPath(), "/Card");
+    const auto built = SceneObjectUtils::InstantiateWithoutClone<Marker>("Templates/Card.xml", Vec3(7, 0, 0));
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->GetSceneObject()->Name(), "Card");
+    EXPECT_EQ(built->GetSceneObject()->Position(), Vec3(7, 0, 0));
 }
 
 TEST_F(SceneHelpersTest, TransformTreeHelpers) {
@@ -388,9 +508,15 @@ TEST(DirectoryUtilsTest, CreatesAFolderWithItsParentsOnce) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(std::filesystem::is_directory(*made));
     EXPECT_EQ(DirectoryUtils::SafeCreateDirectory(path), std::nullopt);
+    std::ofstream(*made + "/icon.png.meta") << "guid";
+    EXPECT_TRUE(PathUtils::IsExistMetaFile(*made + "/icon.png"));
+    EXPECT_FALSE(PathUtils::IsExistMetaFile(*made + "/icon.jpg"));
 }
 
 TEST(PathUtilsTest, CutsPaths) {
+    string table;
+    for (const string_view mark : PathUtils::InvalidVariableStrings()) table += mark;
+    EXPECT_EQ(table, R"( !"#$%&'()-=^~\|[{@`]}:*;+/?.>,<)");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/a.png/b.png"), "a/b");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Textures/Icon.png"), "");
     EXPECT_EQ(PathUtils::RelativeToResourcesPath("Assets/Resources/UI/Icon.png"), "UI/Icon");
@@ -422,6 +548,8 @@ TEST_F(SceneHelpersTest, ALoadThatFindsNothingGivesNothing) {
     EXPECT_FALSE(ResourcesUtils::LoadWithLog<Piece>("Data/pack.box#missing")) << "a part the file lacks";
     EXPECT_FALSE(ResourcesUtils::LoadWithLog<Piece>("Data/none.box#here"));
     EXPECT_EQ(ResourcesUtils::LoadWithLog<TextAsset>("Data/pack.box")->text, "box");
+    AddAsset("Data/word.txt", "word");
+    EXPECT_FALSE(ResourcesUtils::LoadWithLog<Layout>("Data/word.txt")) << "a file of another kind";
 }
 
 TEST_F(SceneHelpersTest, QueuedLoadsCompleteOnceDoneTheLatestFirst) {
@@ -448,7 +576,11 @@ TEST_F(SceneHelpersTest, QueuedLoadsCompleteOnceDoneTheLatestFirst) {
     ResourcesUtils::UpdateAsyncLoadRequest();
     EXPECT_EQ(calls, "b=b a=a none=- ");
     EXPECT_EQ(ResourcesUtils::PendingLoadCount(), 0);
-    EXPECT_THROW(ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/A.txt", {}), Error);
+    ResourcesUtils::LoadAsyncWithLog<TextAsset>("Config/A.txt", {});
+    EXPECT_EQ(ResourcesUtils::PendingLoadCount(), 1) << "a load without a completion is queued too";
+    StepFrames(1);
+    ResourcesUtils::UpdateAsyncLoadRequest();
+    EXPECT_EQ(ResourcesUtils::PendingLoadCount(), 0);
 }
 
 TEST_F(SceneHelpersTest, LoadsFromOneBundleAlone) {

@@ -7,7 +7,10 @@
 namespace kelm {
 namespace {
 
-struct Pages : SerializableDictionary<string, Ref<SceneObject>> {
+struct PagePair : SerializableKeyValuePair<string, Ref<SceneObject>> {
+    PagePair() = default;
+};
+struct Pages : SerializableDictionary<string, Ref<SceneObject>, PagePair> {
     Pages() = default;
 };
 
@@ -47,7 +50,11 @@ TEST_F(SerializableDictionaryTest, IsFilledByALayoutAndFollowsAClone) {
     EXPECT_EQ(test::ThrownKind([&] { book->m_pages["c"]; }), ErrorKind::NullReference);
 }
 
-struct ScoreTable : SerializableDictionary<string, int> {
+struct ScorePair : SerializableKeyValuePair<string, int> {
+    ScorePair() = default;
+    ScorePair(string key, int value) : SerializableKeyValuePair(std::move(key), value) {}
+};
+struct ScoreTable : SerializableDictionary<string, int, ScorePair> {
     ScoreTable() = default;
 };
 
@@ -93,6 +100,20 @@ TEST_F(SerializableDictionaryTest, AWalkRefusesPairsLoadedAgainDuringIt) {
     walked.clear();
     for (const auto& pair : scores) walked += pair.Key();
     EXPECT_EQ(walked, "ab") << "a walk begun after the load goes through";
+}
+
+TEST_F(SerializableDictionaryTest, ATableBuiltOnceMissesPairsLoadedLater) {
+    const auto holder =
+        Build(R"(<Scores><scores><list key="a" value="1"/><list key="b" value="2"/></scores></Scores>)");
+    ScoreTable& scores = holder->GetComponent<Scores>()->m_scores;
+    EXPECT_EQ(scores.Table(), (Dictionary<string, int>{{"a", 1}, {"b", 2}}));
+    // The pairs are loaded again with a third, as a layout loads them: the count, then each pair.
+    const FieldInfo* pairs = TypeOf<ScoreTable>().FindField("mList");
+    ASSERT_NE(pairs, nullptr);
+    pairs->type->resize(pairs->In(&scores), 3);
+    *static_cast<ScorePair*>(pairs->type->at(pairs->In(&scores), 2)) = {"c", 3};
+    EXPECT_EQ(scores["c"], 3) << "a read by key searches the pairs as they are";
+    EXPECT_FALSE(scores.Table().contains("c")) << "the table is never built again";
 }
 
 } // namespace
