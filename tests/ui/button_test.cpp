@@ -804,9 +804,13 @@ TEST_F(ButtonTest, EachTabStyleShowsItsPicturesAndTheSelectedTabStillTakesItsTap
         base->SetHeight(30);
         caption->SetLocalPositionY(-3);
         caption->SetSpriteName("buttontabtext_friendlist_on");
+        const Ref<Collider> collider = Get<Collider>("tab");
+        collider->SetSize({10, 10});
         tab->Apply();
         const bool isTop172 = string_view(c.type) == "TOP_172";
         EXPECT_FLOAT_EQ(base->Size().y, isTop172 ? 50 : 30);
+        EXPECT_EQ(collider->Size(), isTop172 ? base->Size() : Vec2(10, 10))
+            << "the touch area follows the tab";
         EXPECT_FLOAT_EQ(caption->LocalPosition().y, isTop172 ? 4 : -3);
         caption->SetLocalPositionY(-3);
         caption->SetSize({1, 1});
