@@ -30,7 +30,8 @@ constexpr const char* OVERLAY = R"(
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
       </Widget>
       <Widget name="imageTipsUI" size="400 200" with="Collider UIButtonEvent ImageTipsUI" buttonUI=".">
-        <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/><LoadedImage width="160" height="90"/>
+        <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
+        <Widget name="imageUI" size="160 90" with="UILoadedImage" imageUI="picture"><Picture name="picture"/></Widget>
       </Widget>
     </Widget>)";
 
