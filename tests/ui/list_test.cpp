@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/type_info.h"
 #include "core/scene/object_lists.h"
 #include "platform/widgets/pointer.h"
@@ -32,6 +34,26 @@ public:
 class RedrawnList : public RecordingList<RedrawnCell> {};
 KELM_COMPONENT(RedrawnCell)
 KELM_COMPONENT(RedrawnList)
+
+/// Notes each binding as it is heard, the list's hook and the cell's own display in one log.
+class OrderCell : public ScrollItemBehaviour {
+public:
+    void SetDisp(int number);
+};
+class OrderList : public RecordingList<OrderCell> {
+public:
+    std::vector<string> m_log;
+
+protected:
+    void OnInitializedItem(const Ref<OrderCell>&, int index, const int&) override {
+        m_log.push_back(fmt::format("hook {}", index));
+    }
+};
+void OrderCell::SetDisp(int number) {
+    GetComponentInParent<OrderList>()->m_log.push_back(fmt::format("disp {}", number));
+}
+KELM_COMPONENT(OrderCell)
+KELM_COMPONENT(OrderList)
 
 /// Holds a bare strip, as a list does.
 class StripHolder : public Component {
@@ -309,6 +331,22 @@ TEST_F(ListTest, AHiddenListShownAndResetStandsAtItsStartAgain) {
     ActiveAndResetPosition(*list);
     StepFrames();
     EXPECT_EQ(Numbers().front(), 0);
+}
+
+// A list's own hook sees each cell before the cell shows its item, so that what the hook sets is shown.
+TEST_F(ListTest, TheListsHookHearsACellBeforeItShowsItsItem) {
+    Show(
+        R"(<Object name="list" with="OrderList" mLines="1" scrollUI.count="2" scrollUI.scrollItemObj="ScrollItem">
+              <Panel name="scrollView" size="400 250" ScrollView.movement="Vertical">
+                <WrapContent itemSize="100" with="UIScrollBounds"/>
+                <Grid name="ScrollItem" active="false" cell="400 0" maxPerLine="1">
+                  <Widget size="80 90" with="OrderCell"/>
+                </Grid>
+              </Panel>
+            </Object>)");
+    const Ref<OrderList> list = Get<OrderList>("list");
+    list->CountTo(2);
+    EXPECT_THAT(list->m_log, ElementsAre("hook 0", "disp 0", "hook 1", "disp 1"));
 }
 
 TEST_F(ListTest, ObjectListsSwitchTheirObjectsAndSkipMissingOnes) {
@@ -767,6 +805,29 @@ TEST_F(StripTest, APoolOfOneRowAlwaysShowsItsFirstPlace) {
     strip.MoveRelativeY(250);
     ASSERT_FALSE(reports.empty());
     for (const auto& report : reports) EXPECT_EQ(report, std::pair(0, 0));
+}
+
+// Whatever names the rows were given meanwhile, a reset names them by their place in the pool again and fills
+// them from the first row of data, also when it keeps the view where it stands.
+TEST_F(StripTest, AResetRenamesThePoolInOrderAndFillsItFromTheFirstRow) {
+    EndlessScrollUI& strip = ShowStrip(8);
+    std::vector<Ref<SceneObject>> rows;
+    std::map<const SceneObject*, int> filledWith;
+    strip.Create(
+        20, [&](const EndlessScrollUI::OnCreateData& row) { rows.push_back(row.mSceneObject); },
+        [&](const EndlessScrollUI::OnInitializeItemData& row) {
+            filledWith[row.mSceneObject.Get()] = row.mRealIndex;
+        });
+    ASSERT_EQ(rows.size(), 8u);
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i]->SetName(EndlessScrollUI::IndexToName(7 - static_cast<int>(i)));
+    filledWith.clear();
+    strip.SetIsResetClip(false);
+    strip.ResetPosition();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->Name(), EndlessScrollUI::IndexToName(static_cast<int>(i)));
+        EXPECT_EQ(filledWith[rows[i].Get()], static_cast<int>(i)) << rows[i]->Name();
+    }
 }
 
 TEST_F(StripTest, AMoveByRowsStopsThreeRowsPastWhatThePoolCovers) {

@@ -1,6 +1,7 @@
 #include "core/kelm_utils.h"
 #include "master/player/const.h"
 #include "master/player/topic.h"
+#include "master/texts/system_text.h"
 #include "master/texts/tips.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
@@ -29,7 +30,8 @@ constexpr const char* OVERLAY = R"(
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
       </Widget>
       <Widget name="imageTipsUI" size="400 200" with="Collider UIButtonEvent ImageTipsUI" buttonUI=".">
-        <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/><LoadedImage width="160" height="90"/>
+        <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
+        <Widget name="imageUI" size="160 90" with="UILoadedImage" imageUI="picture"><Picture name="picture"/></Widget>
       </Widget>
     </Widget>)";
 
@@ -91,9 +93,65 @@ TEST_F(TipsTest, ATipShowsFromItsReleaseLevelOn) {
     EXPECT_EQ(titles(5), (std::set<string>{"Early", "Late"}));
 }
 
-TEST_F(TipsTest, WithoutAnOverlayTheCallbacksStillRun) {
+// The rate is the share of text tips in a hundred draws; a fixed overlay kind wins over the draw.
+TEST_F(TipsTest, TheRateAndTheOverlayKindChooseTheKindOfTip) {
+    MngPlayerData::Data().level = 1;
+    const Ref<SceneObject> overlay = Show(OVERLAY)->FindDeep("overlay", true);
+    TipsDialogUI::SetInstance(overlay->GetComponent<TipsDialogUI>());
+    const struct {
+        string rate;
+        LOADING_DIALOG_TYPE kind;
+        bool isText;
+    } cases[] = {{"0", LOADING_DIALOG_TYPE::NONE, false},
+                 {"0", LOADING_DIALOG_TYPE::TOPIC, false},
+                 {"100", LOADING_DIALOG_TYPE::NONE, true},
+                 {"100", LOADING_DIALOG_TYPE::TIPS_IMAGE, false},
+                 {"0", LOADING_DIALOG_TYPE::TIPS_TEXT, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rate + " " + string(EnumName(c.kind)));
+        LoadConsts("TIPS_TEXT_ONLY_RATE," + c.rate + "\n");
+        KelmUtils::SetLoadingDialogType(c.kind);
+        for (int i = 0; i < 10; ++i) {
+            TipsDialogUI::Play(Note("shown"));
+            EXPECT_THAT(TakeHeard(), testing::ElementsAre("shown"));
+            EXPECT_EQ(overlay->Find("textTipsUI")->IsActiveSelf(), c.isText);
+            EXPECT_EQ(overlay->Find("imageTipsUI")->IsActiveSelf(), !c.isText);
+            TipsDialogUI::Stop();
+        }
+    }
+    KelmUtils::SetLoadingDialogType(LOADING_DIALOG_TYPE::NONE);
+}
+
+// The message goes through the game's text for it; a player whom no tip has reached yet keeps the last one.
+TEST_F(TipsTest, ATipsMessageIsFramedByItsTextAndNoTipLeavesTheLabelsAlone) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COMMON,BLUE,~ {0} ~");
+    TipsTable::LoadFromCsv("1,Early,Words,,3\n");
+    const Ref<SceneObject> overlay = Show(OVERLAY)->FindDeep("overlay", true);
+    TipsDialogUI::SetInstance(overlay->GetComponent<TipsDialogUI>());
+    const auto text = [&](string_view label) {
+        return overlay->Find("textTipsUI/" + string(label))->GetComponent<Label>()->Text();
+    };
+    MngPlayerData::Data().level = 3;
+    TipsDialogUI::PlayImpl(true);
+    EXPECT_EQ(text("titleLabelUI"), "Early");
+    EXPECT_EQ(text("messageLabelUI"), "~ Words ~");
+
+    TipsTable::LoadFromCsv("1,Late,Other words,,5\n");
+    TipsDialogUI::PlayImpl(true, Note("shown"));
+    Tap({0, 0});
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("shown"));
+    EXPECT_EQ(text("titleLabelUI"), "Early");
+    EXPECT_EQ(text("messageLabelUI"), "~ Words ~");
+    SystemTextIdExt::Clear();
+}
+
+TEST_F(TipsTest, WithoutAnOverlayTheCallbacksStillRunAndNothingIsDrawn) {
     Show("<Widget/>");
+    Random::Seed(7);
+    const int next = RandomGenerator(7).Range(0, 100);
     TipsDialogUI::Play(Note("played"));
+    EXPECT_EQ(Random::Range(0, 100), next);
     TipsDialogUI::Stop(Note("stopped"));
     EXPECT_THAT(TakeHeard(), testing::ElementsAre("played", "stopped"));
 }

@@ -7,6 +7,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/dialog.h"
@@ -16,6 +17,7 @@
 #include "ui/tutorial/simple_tutorial.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "ui/tutorial/tutorial_message.h"
+#include "ui/tutorial/tutorial_pages.h"
 #include "ui/tutorial/tutorial_skip.h"
 #include "ui/tutorial_skip_dialog.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -669,6 +671,47 @@ TEST_F(TutorialSkipTest, ASecondOpenTakesThePlaceOfTheFirstCaller) {
     TapText("Skip All");
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("second TUTORIAL_END after the close with 0 rows"));
+}
+
+// Pages without a page label still turn. The back key turns back with the cancel sound, and does nothing on
+// the first page.
+TEST_F(TutorialTest, PagesWithoutALabelTurnAndTheBackKeyStopsAtTheFirst) {
+    test::SoundEffects sounds("SE", {"cancel"}, "CANCEL_01,SE,cancel,\n");
+    Show(R"(<Widget name="pagesUI" size="800 530" with="TutorialPagesUI">
+              <Widget name="imageUI" size="160 90" with="UILoadedImage" imageUI="picture"><Picture name="picture"/></Widget>
+              <Widget name="prevButtonUI" size="100 50" x="-300" with="Collider UIButtonEvent"/>
+              <Widget name="nextButtonUI" size="100 50" x="300" with="Collider UIButtonEvent"/>
+              <Widget name="closeButtonUI" size="100 50" y="-200" with="Collider UIButtonEvent"/>
+              <Widget name="onePageCloseButtonUI" size="100 50" y="200" with="Collider UIButtonEvent"/>
+            </Widget>)");
+    const Ref<TutorialPagesUI> pages = Get<TutorialPagesUI>("pagesUI");
+    const auto shown = [&] {
+        string buttons;
+        for (const char* name : {"prevButtonUI", "nextButtonUI", "closeButtonUI"})
+            buttons += Get<Transform>(name)->IsActiveSelf() ? '1' : '0';
+        return buttons;
+    };
+    const auto cancels = [&] {
+        for (int i = 0; i < 10; ++i) {
+            StepFrames();
+            sounds.Listen(0);
+        }
+        return sounds.StartsOf("cancel").size();
+    };
+    pages->SetDisp({"Textures/Tutorial/a/1.png", "Textures/Tutorial/a/2.png", "Textures/Tutorial/a/3.png"},
+                   Note("closed"));
+    EXPECT_EQ(shown(), "010");
+    pages->OnBack();
+    EXPECT_EQ(shown(), "010");
+    EXPECT_EQ(cancels(), 0u);
+
+    TapObject("nextButtonUI");
+    EXPECT_EQ(shown(), "110");
+    sounds.Forget();
+    pages->OnBack();
+    EXPECT_EQ(shown(), "010");
+    EXPECT_EQ(cancels(), 1u);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
 class SimpleTutorialTest : public KitTest {

@@ -106,6 +106,8 @@ TEST_F(WebViewTest, MarginsAreTheEdgesDistancesFromTheScreensBorders) {
              Case{{2048, 1152}, -512, 288, 512, -288, {0, 0, 0, 0}},
              // 4:3 has 192 design units over in height, which are measured off the screen and added back.
              Case{{1024, 768}, -400, 200, 400, -200, {112, 251, 112, 251}},
+             // Distances of 2.5 and 3.5 pixels go to the even neighbour.
+             Case{{1024, 576}, -509.5f, 285.5f, 508.5f, -284.5f, {2, 2, 4, 4}},
          }) {
         Screen::SetSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         ScreenSize::MeasureAgain();
@@ -131,6 +133,11 @@ TEST_F(WebViewTest, AWidgetsRectangleIsPlacedByItsParentsOffsetsAndKeepsItsOwnPo
     EXPECT_EQ(view.seen, expected);
     EXPECT_EQ(area->GetLocalPositionX(), 10);
     EXPECT_EQ(area->GetLocalPositionY(), 0);
+
+    // Without a size given, the window's present size counts, also after it changed since start.
+    Screen::SetSize(2048, 1152);
+    EXPECT_EQ(IWebViewExtensions::SetMarginsFromWidget(view, area, ScreenSize::DEFAULT_SIZE), expected);
+    Screen::SetSize(1024, 576);
 }
 
 } // namespace

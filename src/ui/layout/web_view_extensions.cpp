@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "platform/render/screen.h"
 #include "ui/layout/screen_size.h"
 
 namespace kelm::IWebViewExtensions {
@@ -16,7 +17,10 @@ int Distance(float position, float designBorder, float screenBorder) {
 } // namespace
 
 WebViewMargins SetMarginsFromWidget(IWebView& view, const Ref<Widget>& widget, Vec2 designSize) {
-    return SetMarginsFromWidget(view, widget, designSize, ScreenSize::Size());
+    // The window's size now, not the one measured at start: the page follows a window that was resized.
+    return SetMarginsFromWidget(
+        view, widget, designSize,
+        Vec2(static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())));
 }
 
 WebViewMargins SetMarginsFromWidget(IWebView& view, const Ref<Widget>& widget, Vec2 designSize,

@@ -128,12 +128,14 @@ public:
     Ref<ScrollView> UIScrollView() { return Strip().UIScrollView(); }
     Ref<WrapContent> UIWrapContent() { return Strip().UIWrapContent(); }
 
+    /// The cells found as the rows were built, in that order; inactive ones too. (Not named `List`, which
+    /// would hide the container type inside every list.)
+    const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
+
 protected:
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
     /// is bound again.
     virtual void OnCreated(const Ref<ScrollItemBehaviour>& /*cell*/) {}
-    /// The cells found as the rows were built, in that order; inactive ones too.
-    const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
 
 private:
     static const Func<bool(int)>& TakesEveryIndex();

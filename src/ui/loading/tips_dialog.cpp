@@ -18,7 +18,7 @@ KELM_COMPONENT(ImageTipsUI)
 KELM_COMPONENT(TipsDialogUI)
 
 void TipsListUI::Play() {
-    if (!std::exchange(m_isInit, true)) Init();
+    InitOnce();
     m_list = OrderByShuffle(FindAll(TipsTable::List(), [&](const Ptr<TipsMst>& tip) {
         return tip->ReleaseLevel <= MngPlayerData::Level() && tip->IsTextOnly() == IsTextOnly();
     }));
@@ -66,6 +66,8 @@ void TipsDialogUI::OnDestroy() {
 }
 
 void TipsDialogUI::Play(const Action<>& onCompleted) {
+    // Without an overlay nothing is drawn, so that a repeated run's random numbers stay the same.
+    if (!RegisteredInstance()) return onCompleted();
     const bool isTextDrawn = std::cmp_less(Random::Range(0, 100), GetValue(CONST_ID::TIPS_TEXT_ONLY_RATE));
     const LOADING_DIALOG_TYPE type = KelmUtils::LoadingDialogType();
     PlayImpl(type == LOADING_DIALOG_TYPE::TIPS_TEXT ||
@@ -74,7 +76,7 @@ void TipsDialogUI::Play(const Action<>& onCompleted) {
 }
 
 void TipsDialogUI::PlayImpl(bool isTextOnly, const Action<>& onCompleted) {
-    if (const Ref<TipsDialogUI> overlay = Instance()) {
+    if (const Ref<TipsDialogUI> overlay = RegisteredInstance()) {
         overlay->m_isInit = true;
         overlay->m_baseUI->SetActive(true);
         overlay->m_textTipsUI->SetActive(isTextOnly);
@@ -85,7 +87,7 @@ void TipsDialogUI::PlayImpl(bool isTextOnly, const Action<>& onCompleted) {
 }
 
 void TipsDialogUI::Stop(const Action<>& onCompleted) {
-    if (const Ref<TipsDialogUI> overlay = Instance()) {
+    if (const Ref<TipsDialogUI> overlay = RegisteredInstance()) {
         overlay->m_baseUI->SetActive(false);
         overlay->m_imageTipsUI->Dispose();
         AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TIPS);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "content/bundles/cachable_texture_loader.h"
 #include "core/scene/cachable_behaviour.h"
 #include "ui/shared_instance.h"
@@ -24,6 +26,11 @@ public:
     virtual void SetDisp(const TipsMst& tip);
 
 protected:
+    /// Binds the button, so that a tap works from the start.
+    void OnCreate() override { InitOnce(); }
+    void InitOnce() {
+        if (!std::exchange(m_isInit, true)) Init();
+    }
     virtual bool IsTextOnly() const = 0;
     virtual void Init() {}
     /// Each time the tips are shuffled anew, before the first is shown.
@@ -70,7 +77,8 @@ private:
 };
 
 /// What the player reads while the game loads behind the fade: a tip, with or without a picture. Each of
-/// these calls back at once, without waiting for a picture, and also when there is no overlay.
+/// these calls back at once, without waiting for a picture. Until an overlay is registered they only call
+/// back.
 class TipsDialogUI : public CachableBehaviour, public SharedInstance<TipsDialogUI> {
 public:
     /// Draws the kind by the game's rate, unless the loading overlay kind is fixed.

@@ -43,7 +43,7 @@ void TutorialPagesUI::OnChangedSelectedPageIndex() {
     m_nextButtonUI->SetActive(!isLast);
     m_closeButtonUI->SetActive(isLast && !isOnePage);
     m_onePageCloseButtonUI->SetActive(isLast && isOnePage);
-    m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
+    if (m_pageNumberUI) m_pageNumberUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, m_paths.Count());
     // Straight from the bundle, whatever cache lies above.
     m_imageUI->Show(nullptr, m_paths[index]);
 }

@@ -28,7 +28,8 @@ protected:
 private:
     Ref<UILoadedImage> m_imageUI;
     Ref<UIButtonEvent> m_prevButtonUI, m_nextButtonUI, m_closeButtonUI, m_onePageCloseButtonUI;
-    Ref<Label> m_pageNumberUI;
+    /// "page / pages", where the layout has one.
+    OptionalRef<Label> m_pageNumberUI;
     List<string> m_paths;
     Action<> m_onClose;
     /// From 0; announced only when it changes.
