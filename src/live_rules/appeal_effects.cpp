@@ -111,7 +111,9 @@ void LiveAppealEffectManager::Update() {
     for (const Ptr<Playback>& ended : m_deactiveEffectList)
         RemoveFirst(m_activeEffectList, [&](const Ptr<Playback>& effect) { return effect == ended; });
     m_deactiveEffectList.clear();
-    if (std::exchange(m_isChanged, false)) OnChanged();
+    // A listener that adds an effect here does not raise the next update: the change is told by this one.
+    if (m_isChanged) OnChanged();
+    m_isChanged = false;
 }
 
 u32 LiveAppealEffectManager::GetPlayerValue(APPEAL_EFFECT kind) const {

@@ -12,8 +12,8 @@ template <class T>
 class Holder {
 public:
     void SetData(T value) { m_data = std::move(value); }
-    /// Throws when empty.
-    const T& GetData() const { return m_data.value(); }
+    /// The value, or nothing while the slot is empty.
+    const std::optional<T>& GetData() const { return m_data; }
     bool HasData() const { return m_data.has_value(); }
     void Clear() { m_data.reset(); }
     /// Gives the value, or nothing, and leaves the slot empty.

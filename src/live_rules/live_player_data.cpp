@@ -213,7 +213,7 @@ bool LivePlayerData::RequestAppeal(const Ptr<AppealCardData>& card) {
         IsCounter(ToParamType(card->EffectiveAbility(), TargetType())), std::exchange(m_isAppealTime, false),
         IsCritical(TargetType()), m_liveAppealPowerData.GetInfo(), m_paramCalculator.GetSpIncreaseValue(),
         m_voltageData->GetBreakdVoltageType(true)));
-    LiveDebugUtils::OutputRequestAppealLog(m_userName, m_requestAppeal.GetData());
+    LiveDebugUtils::OutputRequestAppealLog(m_userName, *m_requestAppeal.GetData());
     return true;
 }
 

@@ -377,10 +377,11 @@ TEST(AppealPower, StaysWithinZeroAndTenAndSumsWithTheCommonPower) {
 TEST(AppealHolder, GivesItsValueOnce) {
     Holder<NormalAppealRequestData> holder;
     EXPECT_FALSE(holder.GetAndClearData());
+    EXPECT_FALSE(holder.GetData());
     EXPECT_FALSE(holder.HasData());
     holder.SetData({PARAM_TYPE::DANCE, {}, 0, {1, 1, 1}, 1});
     holder.SetData({PARAM_TYPE::STYLE, {}, 0, {1, 1, 1}, 1});
-    EXPECT_EQ(holder.GetData().TargetType, PARAM_TYPE::STYLE);
+    EXPECT_EQ(holder.GetData()->TargetType, PARAM_TYPE::STYLE);
     EXPECT_EQ(holder.GetAndClearData()->TargetType, PARAM_TYPE::STYLE);
     EXPECT_FALSE(holder.HasData());
 
@@ -390,6 +391,8 @@ TEST(AppealHolder, GivesItsValueOnce) {
     EXPECT_EQ(payload.live_appeal_id, 0u);
     EXPECT_EQ(payload.vocal_score, 0xFFFF'FFFFu);
     EXPECT_EQ(payload.stun, 0u);
+    EXPECT_EQ(JsonManager::ToJson(payload),
+              R"({"lai":0,"vs":4294967295,"ds":2,"ss":3,"st":0,"sp":24,"cf":0,"iat":0})");
 }
 
 } // namespace

@@ -24,6 +24,14 @@ struct SkillsTest : RulesTest {
         return Card(position, cardType, card);
     }
 
+    /// 2 AP a frame for the side, for five seconds of music from when it starts; played by a.
+    LiveAppealEffectData FiveSecondsOfRecovery(APPEAL_EFFECT_TARGET target) const {
+        return {nullptr,
+                New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u, target,
+                                         APPEAL_EFFECT_RANGE::PLAYER, APPEAL_EFFECT_END_TRIGGER::TIMER, 5u),
+                cards[0]};
+    }
+
     string Reached(auto applies) const {
         string letters;
         for (int i = 0; i < cards.Count(); ++i)
@@ -409,11 +417,7 @@ TEST_F(SkillsTest, ATimedEffectSentToTheRivalEndsWhenItWouldHaveEndedAtTheSender
     optional<Ptr<LiveAppealEffectData::Playback>> sent;
     mine->SendRivalTargetEffect = [&](const Ptr<LiveAppealEffectData::Playback>& effect) { sent = effect; };
     LiveTimeManager::SetMusicTime(10);
-    mine->AddEffectList(
-        {{nullptr,
-          New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u, APPEAL_EFFECT_TARGET::RIVAL,
-                                   APPEAL_EFFECT_RANGE::PLAYER, APPEAL_EFFECT_END_TRIGGER::TIMER, 5u),
-          cards[0]}});
+    mine->AddEffct(FiveSecondsOfRecovery(APPEAL_EFFECT_TARGET::RIVAL));
     ASSERT_TRUE(sent);
     LiveTimeManager::SetMusicTime(12);
     rival->RecvActiveEffct(*sent);
@@ -433,6 +437,52 @@ TEST_F(SkillsTest, ATimedEffectSentToTheRivalEndsWhenItWouldHaveEndedAtTheSender
                          cards[0]}});
     EXPECT_EQ(own->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY), 0u);
     EXPECT_EQ(own->GetCardValue(*cards[0], APPEAL_EFFECT::AP_RECOVERY), 2u);
+}
+
+// A timed effect runs on music time: while the live is paused, frames pass and the effect stays.
+TEST_F(SkillsTest, ATimedEffectWaitsOutAPauseAndEndsFiveMusicSecondsAfterItStarted) {
+    const Ptr<LiveAppealEffectManager> effects = New<LiveAppealEffectManager>();
+    LiveTimeManager::SetMusicTime(10);
+    effects->AddEffct(FiveSecondsOfRecovery(APPEAL_EFFECT_TARGET::OUR));
+    const auto frame = [&] {
+        LiveTimeManager::AdvanceTheMusicTime();
+        effects->Update();
+        return effects->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY) == 2 ? '#' : '.';
+    };
+    string trace;
+    LiveTimeManager::SetMusicTime(12);
+    LiveTimeManager::Pause(true);
+    for (int second = 0; second < 8; ++second) {
+        Frame::Step(1, false);
+        trace += frame();
+    }
+    LiveTimeManager::Pause(false);
+    trace += ' ';
+    for (int second = 0; second < 4; ++second) {
+        Frame::Step(1, false);
+        trace += frame();
+    }
+    EXPECT_EQ(trace, "######## ##..");
+    EXPECT_FLOAT_EQ(LiveTimeManager::MusicTime(), 16);
+}
+
+// The update that tells of a change forgets it afterwards, even one a listener made while being told.
+TEST_F(SkillsTest, AnEffectAddedWhileAChangeIsToldIsNotToldAgain) {
+    const Ptr<LiveAppealEffectManager> effects = New<LiveAppealEffectManager>();
+    const LiveAppealEffectData endless{nullptr,
+                                       New<LiveAppealEffectMst>(1u, APPEAL_EFFECT::AP_RECOVERY, 2u,
+                                                                APPEAL_EFFECT_TARGET::OUR,
+                                                                APPEAL_EFFECT_RANGE::PLAYER),
+                                       cards[0]};
+    int told = 0;
+    effects->OnChanged += [&] {
+        if (++told == 1) effects->AddEffct(endless);
+    };
+    effects->AddEffct(endless);
+    effects->Update();
+    effects->Update();
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(effects->GetPlayerValue(APPEAL_EFFECT::AP_RECOVERY), 4u);
 }
 
 TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice) {

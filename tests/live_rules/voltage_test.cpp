@@ -1,5 +1,7 @@
 #include "rules_test.h"
 
+#include "core/enums/live_type.h"
+
 namespace kelm::test {
 namespace {
 
@@ -290,6 +292,19 @@ TEST(LiveResult, TwoParamsDecide) {
     EXPECT_TRUE(won.IsWin());
     EXPECT_EQ(won.m_myVoltageData, (VoltageRates{60, 50, 30}));
     EXPECT_EQ(won.m_rivalVoltageData, (VoltageRates{40, 50, 70}));
+}
+
+// A live's type is read by its exact upper-case name only, and the list without NONE starts at the produce
+// live.
+TEST(LiveType, ReadsOnlyItsExactNameAndListsSixTypesWithoutNone) {
+    using enum LIVE_TYPE;
+    EXPECT_EQ(LiveTypeUtils::FromString("produce"), NONE);
+    EXPECT_EQ(LiveTypeUtils::FromString("PRODUCE"), PRODUCE);
+    EXPECT_EQ(LiveTypeUtils::FromString("COOP"), COOP);
+    EXPECT_EQ(LiveTypeUtils::ListWithoutNone(),
+              (List<LIVE_TYPE>{PRODUCE, FREE, BATTLE, COOP, NORMAL, EVENT}));
+    EXPECT_EQ(LiveTypeUtils::List().Count(), 7);
+    EXPECT_EQ(static_cast<int>(EVENT), 6);
 }
 
 struct StunTest : RulesTest {

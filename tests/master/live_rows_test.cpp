@@ -121,7 +121,7 @@ TEST(LiveEnums, HelpersNameTheMembersAndGiveValueZeroForAnyOtherText) {
         {StageScaleTypeUtils::ToComment(STAGE_SCALE_TYPE::LARGE), "大"},
         {StageEffectTypeUtils::ToComment(STAGE_EFFECT_TYPE::FLOOR), "床"},
         {StageEffectTypeUtils::ToComment(StageEffectTypeUtils::ToObject(4)), ""},
-        // The effect category has no count member: 3 is no value.
+        // 3 is the effect category's count, and no value.
         {EffectCategoryTypeUtils::ToUpper(EffectCategoryTypeUtils::ToObject(3)), ""},
         {EffectCategoryTypeUtils::ToLower(EffectCategoryTypeUtils::ToObject(3)), "_ERROR"},
         {EffectCategoryTypeUtils::ToComment(EFFECT_CATEGORY_TYPE::DEBUFF), "デバフ効果"},

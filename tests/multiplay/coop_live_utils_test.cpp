@@ -38,6 +38,7 @@ TEST(CoopLiveUtilsTest, ASeatKeepsWhoHeldItWhenTheLiveBegan) {
     EXPECT_EQ(seat.Name(), "Mio");
     EXPECT_EQ(seat.PositionType(), POSITION_TYPE::LEFT_SIDE);
     EXPECT_EQ(seat.FavoriteCardID(), 3001u);
+    EXPECT_EQ(seat.TitleData(), member->TitleData());
     EXPECT_TRUE(seat.IsComUser());
     EXPECT_EQ(seat.ComNumber(), 2);
 }

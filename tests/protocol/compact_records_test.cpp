@@ -156,5 +156,17 @@ TEST(CompactRecords, ACardsDisplayedValuesCarryItsWholeUniqueIdAsText) {
               4294967296u);
 }
 
+// A peer's appeal arrives with its two flags as bytes, and each reads back as the number it was.
+TEST(CompactRecords, AnAppealReadsItsCounterAndAppealTimeFlagsAsBytes) {
+    const auto appeal = JsonManager::FromJson<LiveAppealDataP>(
+        R"({"lai":5,"vs":100,"ds":4294967294,"ss":0,"st":7,"sp":30,"cf":1,"iat":0})");
+    EXPECT_EQ(appeal.live_appeal_id, 5u);
+    EXPECT_EQ(appeal.dance_score, 4294967294u);
+    EXPECT_EQ(appeal.stun, 7u);
+    EXPECT_EQ(appeal.counter_flag, 1);
+    EXPECT_EQ(appeal.is_appeal_timing, 0);
+    EXPECT_EQ(ToJson(appeal), R"({"lai":5,"vs":100,"ds":4294967294,"ss":0,"st":7,"sp":30,"cf":1,"iat":0})");
+}
+
 } // namespace
 } // namespace kelm
