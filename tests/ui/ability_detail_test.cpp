@@ -52,5 +52,16 @@ TEST_F(AbilityDetailTest, PagingGoesOnFromTheShownIdolsEntryRoundTheEnds) {
     PressBack();
 }
 
+// An ability of no known kind still opens, with no name or detail, and pages on like the others.
+TEST_F(AbilityDetailTest, AnAbilityOfNoKnownKindOpensAndPagesOn) {
+    const PtrList<AbilityData> list = {Ability(1, 1, 1), Ability(1, 404, 4)};
+    AbilityDetailUI::Open(list[1], list);
+    StepSeconds(0.5f);
+    EXPECT_THAT(Texts(), testing::Not(Contains("Spark Lv 1")));
+    Page(1);
+    EXPECT_THAT(Texts(), Contains("Spark Lv 1"));
+    PressBack();
+}
+
 } // namespace
 } // namespace kelm

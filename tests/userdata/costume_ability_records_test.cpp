@@ -175,6 +175,34 @@ TEST(AbilityRecordsTest, SortsByTypeByNewestOrByReadingInNaturalOrder) {
     EXPECT_EQ(GetIdIfNotNull(Ptr<AbilityData>()), 0u);
 }
 
+TEST(AbilityRecordsTest, AnIdolsOwnAbilityIsFoundItsIdolKeptAndAnUnknownOneAnswersFromItsPayload) {
+    LoadAbilities();
+    CharaTable::LoadFromCsv("1,1,3,Mio\n2,1,3,Rin");
+    const List<AbilityDataP> wires = {{1, 1, 1, 0}, {1, 2, 1, 0}, {404, 2, 3, 77}};
+    const auto records = AbilityDataExt::ToWithMst(wires);
+    const PtrList<AbilityData> list = ToList(records);
+    EXPECT_NE(ToList(records).at(0), list[0]) << "every walk makes new records";
+    EXPECT_EQ(AbilityDataExt::FindAtCharaIdAndAbilityId(list, 2, 1), list[1]);
+    EXPECT_EQ(AbilityDataExt::FindAtCharaIdAndAbilityId(list, 1, 404), nullptr);
+    EXPECT_EQ(Ids(AbilityDataExt::FindAllAtCharaId(list, 2)), (List<u32>{1, 404}));
+    EXPECT_EQ(AbilityDataExt::GetAbilityIdIfNotNull(Ptr<AbilityData>()), 0u);
+    EXPECT_EQ(AbilityDataExt::GetAbilityIdIfNotNull(AbilityTable::FindAtAbilityId(2)), 2u);
+
+    const AbilityData& unknown = *list[2];
+    EXPECT_EQ(unknown.Mst(), nullptr);
+    EXPECT_EQ(std::tuple(unknown.Id(), unknown.CharaId(), unknown.Level(), unknown.Created()),
+              std::tuple(404u, 2u, u16(3), 77u));
+    EXPECT_EQ(unknown.AbilityName(), "");
+    EXPECT_EQ(unknown.AbilityDetail(), "");
+
+    const Ptr<CharaMst> rin = list[1]->CharaMst();
+    ASSERT_TRUE(rin);
+    CharaTable::LoadFromCsv("1,1,3,Mio");
+    EXPECT_EQ(list[1]->CharaMst(), rin) << "the row found first is kept";
+    list[1]->Set(AbilityDataP{2, 2, 1, 0});
+    EXPECT_EQ(list[1]->CharaMst(), rin) << "a new payload keeps it too";
+}
+
 TEST(MasterSkillRecordsTest, AnIdolsSkillIsFoundByBothIdsAndFollowsItsNewLevel) {
     MasterSkillTable::LoadFromCsv("7,Spark,Up $effect_val$,,,,3");
     MasterSkillLevelTableTable::LoadFromCsv("3,1,10\n3,3,30");

@@ -65,11 +65,9 @@ private:
         m_onDecide = data.m_onDecide;
 
         if (m_cardData) {
-            // An owned ability without a row in the master data has nothing to show, and takes no slot.
-            const auto hasRow = [](const Ptr<AbilityData>& ability) { return bool(ability->Mst()); };
-            m_selectedAbilityList.SetWithoutCallback(
-                FindAll(ToList(NotNull(m_cardData->AbilityList())), hasRow));
-            m_list = FindAll(FindAllAtCharaId(MngAbilityData::List(), m_cardData->CharaId()), hasRow);
+            // An ability of no known kind keeps its slot: it shows as an empty place until taken off.
+            m_selectedAbilityList.SetWithoutCallback(ToList(NotNull(m_cardData->AbilityList())));
+            m_list = FindAllAtCharaId(MngAbilityData::List(), m_cardData->CharaId());
         }
         RegisterEvent();
         SortList();

@@ -478,7 +478,7 @@ private:
         m_creator = nullptr;
         m_cardData = card;
         const u32 build = ++m_buildNumber;
-        SingleTask task;
+        SingleTaskWithLog task;
         // The manager there is now, which may still be building her for a rebuild that this one overtakes.
         if (const Ref<IdolModelManager> old = m_idolModelMng)
             task.Add("IdolModelManager を破棄", Weak(this, [this, old](Action<> next) {
@@ -606,7 +606,7 @@ private:
     /// the start until the model is gone; the skip button sits over the busy sheet.
     void DoPreMove(Action<> onCompleted) override {
         m_isFinishing = true;
-        SingleTask task;
+        SingleTaskWithLog task;
         if (m_isPlayMotion)
             task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
                          const auto isEnded = New<bool>(false);

@@ -66,6 +66,7 @@ void ChallengeMusicListUI::SetDisp(const QuestData& quest) {
     const PtrList<ChallengeMusicData> songs = quest.ChallengeMusicList();
     m_musicBaseUI->SetActive(!songs.empty());
     m_musicEmptyUI->SetActive(songs.empty());
+    if (songs.empty()) return;
     for (int i = 0; i < m_musicInfoUIList.Count(); ++i)
         m_musicInfoUIList[i]->SetDisp(ElementAtOrDefault(songs, i));
 }

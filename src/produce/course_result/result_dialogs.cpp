@@ -195,8 +195,9 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
 
 void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<AbilityData>& oldAbilities) {
     const Ptr<AbilityMst> row = costume.AbilityMst();
-    const auto old = FindAtCharaIdAndId(oldAbilities, costume.CharaId(), costume.AbilityId());
-    const auto current = FindAtCharaIdAndId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId());
+    const auto old = FindAtCharaIdAndAbilityId(oldAbilities, costume.CharaId(), costume.AbilityId());
+    const auto current =
+        FindAtCharaIdAndAbilityId(MngAbilityData::List(), costume.CharaId(), costume.AbilityId());
     const u32 level = GetLevelIfNotNull(current);
     m_abilityIconUI->SetDisp(row, level);
     m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });

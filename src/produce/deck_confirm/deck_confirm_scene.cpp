@@ -78,6 +78,9 @@ private:
         onCompleted();
     }
 
+    /// Slides out; the tutorial's pointer stays on start, the one button it leaves.
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
     void DoOnDestroy() override {
         DeckConfirmDoor::door.Release();
         DropOnBack();

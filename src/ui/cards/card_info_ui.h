@@ -55,11 +55,12 @@ class CardInfoUI : public CachableBehaviour {
 public:
     /// `caller` is the screen that hides while a card is viewed full-screen.
     void SetDisp(const Ref<SceneNode>& caller, CardInfoUIData data);
+    /// Shows the kept data again, such as after one of its cards changed.
+    void UpdateDisp();
     void SetDispType(DeckConfirmDispType type);
     void SetColliderEnabled(bool enabled);
 
 private:
-    void UpdateDisp();
     /// Gathers the groups and their small panels, once.
     void Init();
 

@@ -12,9 +12,9 @@ KELM_COMPONENT(SetDialogUI)
 void SetDialogUI::Open(const Ptr<AbilityData>& ability, bool canDecide, Action<> onCompleted) {
     m_uiDialog->Open();
     m_abilityIconUI->SetDisp(ability);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, ability->Mst()->AbilityName,
-                           ability->Level());
-    m_detailLabelUI->SetText(ability->Mst()->GetDetail(ability->Level()));
+    // An ability of no known kind has an empty name and detail.
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, ability->AbilityName(), ability->Level());
+    m_detailLabelUI->SetText(ability->AbilityDetail());
     m_decideButtonUI->SetGrayOut(!canDecide);
 
     m_uiDialog->SetBackEvent(m_uiDialog->Closer());

@@ -47,11 +47,10 @@ bool IsSameEntry(const MasterSkillData& a, const MasterSkillData& b) {
 template <class Mst, class Data, class Icon>
 void EffectDetailPopup<Mst, Data, Icon>::DoOpen(const Ptr<Mst>& mst, u32 level, bool isDispLevel,
                                                 const PtrList<Data>& list) {
-    if (!mst) return;
     m_mst = mst;
     m_level = level;
     m_isDispLevel = isDispLevel;
-    m_list = FindAll(list, [](const Ptr<Data>& data) { return data && data->Mst(); });
+    m_list = list;
     m_uiDialog->Open();
     SetPageCount(m_list.size());
     SetDisp(mst, level);
@@ -75,11 +74,12 @@ template <class Mst, class Data, class Icon>
 void EffectDetailPopup<Mst, Data, Icon>::SetDisp(const Ptr<Mst>& mst, u32 level) {
     m_mst = mst;
     m_level = level;
+    // A row of no known kind has an empty name and detail.
+    const Mst& row = OrEmpty(mst);
     m_iconUI->SetDisp(mst);
-    m_nameLabelUI->SetText(m_isDispLevel
-                               ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(*mst), level)
-                               : NameOf(*mst));
-    m_detailLabelUI->SetText(mst->GetDetail(level));
+    m_nameLabelUI->SetText(
+        m_isDispLevel ? FormatWith(SYSTEM_TEXT_ID::COMMON_NAME_WITH_LEVEL, NameOf(row), level) : NameOf(row));
+    m_detailLabelUI->SetText(row.GetDetail(level));
 }
 
 template class EffectDetailPopup<SkillMst, SkillData, UISkillIcon>;
@@ -101,7 +101,6 @@ void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& 
 
 void SkillDetailUI::Open(const Ptr<kelm::CardData>& card, const Ptr<SkillData>& skill, u32 level,
                          PtrList<SkillData> list) {
-    if (!skill) return;
     const Ref<SkillDetailUI> popup = Instance();
     popup->m_cardData = card;
     popup->m_data = skill;
@@ -138,7 +137,8 @@ void AbilityDetailUI::Open(const Ptr<AbilityMst>& mst, u32 level, bool isDispLev
 }
 
 void AbilityDetailUI::Close() {
-    if (const Ref<AbilityDetailUI> popup = Instance()) popup->Popup::Close();
+    if (const Ref<AbilityDetailUI> popup = Instance())
+        popup->Popup::Close(Weak(popup, &AbilityDetailUI::OnClosed));
 }
 
 void MasterSkillDetailUI::Open(const Ptr<MasterSkillData>& skill) {

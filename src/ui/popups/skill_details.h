@@ -19,8 +19,7 @@ struct MasterSkillMst;
 struct SkillMst;
 
 // The shared popups that say what a skill or an ability does at a level, which the system scene holds.
-// `isDispLevel` puts the level after the name, and the arrows page through `list`. None opens for a missing
-// row.
+// `isDispLevel` puts the level after the name, and the arrows page through `list`.
 
 /// What the three have in common: an icon, a name and what the row does at that level.
 template <class Mst, class Data, class Icon>

@@ -139,7 +139,7 @@ bool CardData::IsSameCostumeAll(const CardData& other) const {
 
 PtrList<AbilityData> CardData::AbilityList() const {
     return Select(AbilityIdList(),
-                  [&](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), CharaId(), id); });
+                  [&](u32 id) { return FindAtCharaIdAndAbilityId(MngAbilityData::List(), CharaId(), id); });
 }
 
 void CardData::SetAbility(u32 id1, u32 id2, u32 id3, u32 id4) {
@@ -152,7 +152,7 @@ void CardData::SetAbility(u32 id1, u32 id2, u32 id3, u32 id4) {
 void CardData::SetAbilityList(const PtrList<AbilityData>& abilities) {
     // An empty slot has no ability.
     List<u32> ids =
-        Select(abilities, [](const Ptr<AbilityData>& ability) { return u32(GetIdIfNotNull(ability)); });
+        Select(abilities, [](const Ptr<AbilityData>& ability) { return GetAbilityIdIfNotNull(ability); });
     ids.resize(4);
     SetAbility(ids[0], ids[1], ids[2], ids[3]);
 }

@@ -47,6 +47,8 @@ bool CostumeData::IsFilter(const List<COSTUME_PARAM_FILTER_FLAG>& paramFilterLis
                   IsMaster() ? COSTUME_EXP_FILTER_FLAG::MAX : COSTUME_EXP_FILTER_FLAG::NOT_MAX);
 }
 
+inline namespace CostumeDataExt {
+
 Ptr<CostumeData> FindAtCostumeType(const PtrList<CostumeData>& list, COSTUME_TYPE type) {
     return ElementAtOrDefault(FindAllAtCostumeType(list, type), 0);
 }
@@ -73,5 +75,7 @@ PtrList<CostumeData> SortAtData(const PtrList<CostumeData>& list, const CostumeS
         return costume.IsFilter(data.ParamFilterList, data.ExpFilterList);
     });
 }
+
+} // namespace CostumeDataExt
 
 } // namespace kelm

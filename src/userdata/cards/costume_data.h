@@ -6,6 +6,7 @@
 #include "master/cards/skill.h"
 #include "master/charas/chara.h"
 #include "protocol/records/card_records.h"
+#include "userdata/cards/card_interfaces.h"
 #include "userdata/record.h"
 #include "userdata/sort_data.h"
 
@@ -27,7 +28,7 @@ public:
 };
 
 /// One idol's copy of a costume, with the experience she has gathered in it.
-class CostumeData : public SharedWrapper<CostumeDataP> {
+class CostumeData : public SharedWrapper<CostumeDataP>, public IId {
 public:
     explicit CostumeData(const CostumeDataP& data) { Set(data); }
     /// Over the payload handed in, such as a login's own record.
@@ -41,7 +42,7 @@ public:
     void Set(const CostumeDataP& data) { Set(New<CostumeDataP>(data)); }
     void Set(Ptr<CostumeDataP> data);
 
-    u32 Id() const { return m_data->costume_id; }
+    u32 Id() const override { return m_data->costume_id; }
     u32 CostumeId() const { return m_data->costume_id; }
     u32 CharaId() const { return m_data->chara_id; }
     u32 CostumeExp() const { return m_data->costume_exp; }
@@ -79,10 +80,15 @@ private:
     Ptr<kelm::CharaMst> m_charaMst;
 };
 
+inline namespace CostumeDataExt {
+
 /// The idol's own copy of that costume: two idols may own the same one.
 inline Ptr<CostumeData> FindAtCharaIdAndCostumeId(const PtrList<CostumeData>& list, u32 charaId,
                                                   u32 costumeId) {
     return FindAtCharaIdAndId(list, charaId, costumeId);
+}
+inline PtrList<CostumeData> FindAllAtCharaId(const PtrList<CostumeData>& list, u32 charaId) {
+    return kelm::FindAllAtCharaId<CostumeData>(list, charaId);
 }
 /// One entry for each id, the first of that id in `list` (of whichever idol), null where there is none.
 inline PtrList<CostumeData> ToListFromCostumeIdList(const PtrList<CostumeData>& list, const List<u32>& ids) {
@@ -103,5 +109,7 @@ CostumeDataP CreateCostumeDataP(const CostumeMst& mst);
 Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst);
 /// Filters and, if descending, reverses; the caller decides the base order.
 PtrList<CostumeData> SortAtData(const PtrList<CostumeData>& list, const CostumeSortData& data);
+
+} // namespace CostumeDataExt
 
 } // namespace kelm

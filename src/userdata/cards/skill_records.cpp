@@ -20,7 +20,8 @@ void AbilityData::Set(Ptr<AbilityDataP> data) {
 }
 
 Ptr<CharaMst> AbilityData::CharaMst() const {
-    return CharaTable::FindAtCharaId(CharaId());
+    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId());
+    return m_charaMst;
 }
 
 string AbilityData::AbilityDetail() const {
@@ -32,6 +33,8 @@ bool AbilityData::IsFilter(const List<ABILITY_FILTER_FLAG>& filterList) const {
         return Contains(OrEmpty(m_mst).AbilityFilterFlagList, flag);
     });
 }
+
+inline namespace AbilityDataExt {
 
 PtrList<AbilityData> OrderByAtType(PtrList<AbilityData> list, AbilitySortType type) {
     switch (type) {
@@ -45,6 +48,8 @@ PtrList<AbilityData> OrderByAtType(PtrList<AbilityData> list, AbilitySortType ty
 PtrList<AbilityData> SortAtData(const PtrList<AbilityData>& list, const AbilitySortData& data) {
     return FilterAndReverse(OrderByAtType(list, data.SortType()), data);
 }
+
+} // namespace AbilityDataExt
 
 MasterSkillData::MasterSkillData(const MasterSkillMst& row) {
     const Ptr<kelm::CharaMst> first = CharaTable::First();
@@ -69,9 +74,11 @@ Ptr<CharaMst> MasterSkillData::CharaMst() const {
     return m_charaMst;
 }
 
+inline namespace AbilityDataExt {
 u16 GetLevelIfNotNull(const Ptr<AbilityData>& ability) {
     return ability ? ability->Level() : 1;
 }
+} // namespace AbilityDataExt
 
 u16 GetLevelIfNotNull(const Ptr<MasterSkillData>& skill) {
     return skill ? skill->MasterSkillLevel() : 1;

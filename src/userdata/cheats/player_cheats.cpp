@@ -150,7 +150,7 @@ void SendAddAbilityAtCharaId(u32 charaId, Action<> onCompleted) {
 }
 void SendAddAbilityAtAbilityId(u32 abilityId, Action<> onCompleted) {
     const List<u32> charas = FindAll(Column(CharaTable::MainList(), &CharaMst::CharaId), [&](u32 charaId) {
-        return !FindAtCharaIdAndId(MngAbilityData::List(), charaId, abilityId);
+        return !FindAtCharaIdAndAbilityId(MngAbilityData::List(), charaId, abilityId);
     });
     Chain(
         charas, [abilityId](u32 charaId, Action<> next) { SendAddAbility(charaId, abilityId, next); },
@@ -179,7 +179,7 @@ void SendUpdateAbility(u32 charaId, const AbilityMst& mst, u32 abilityLevel, Act
 }
 void SendUpdateAbility(u32 charaId, u32 abilityId, u32 abilityLevel, Action<> onCompleted) {
     const auto setLevel = [=] {
-        if (const auto owned = FindAtCharaIdAndId(MngAbilityData::List(), charaId, abilityId))
+        if (const auto owned = FindAtCharaIdAndAbilityId(MngAbilityData::List(), charaId, abilityId))
             owned->Data().ability_level = static_cast<u16>(abilityLevel);
     };
     SendOr(setLevel, CHEAT_COMMAND::UPDATE_ABILITY, {charaId, abilityId, abilityLevel}, onCompleted);

@@ -40,8 +40,9 @@ Ptr<CostumeData> DeckCostumeData::GetCostumeData(COSTUME_TYPE type) const {
 }
 
 PtrList<AbilityData> DeckAbilityData::AbilityList() const {
-    return Select(*m_abilityidList,
-                  [this](u32 id) { return FindAtCharaIdAndId(MngAbilityData::List(), m_charaId, id); });
+    return Select(*m_abilityidList, [this](u32 id) {
+        return FindAtCharaIdAndAbilityId(MngAbilityData::List(), m_charaId, id);
+    });
 }
 
 void SaveDeckData::Set(Ptr<SaveDeckDataP> data) {

@@ -110,7 +110,7 @@ namespace MngAbilityData {
 static PtrList<AbilityData> g_list;
 
 static Ptr<AbilityData> FindHeld(const AbilityDataP& data) {
-    return FindAtCharaIdAndId(g_list, data.chara_id, data.ability_id);
+    return FindAtCharaIdAndAbilityId(g_list, data.chara_id, data.ability_id);
 }
 
 const PtrList<AbilityData>& List() {
