@@ -1,4 +1,5 @@
 #include "core/scene/scene_object_utils.h"
+#include "core/strings.h"
 
 #include "platform/scene/layout.h"
 
@@ -171,10 +172,8 @@ List<Ref<SceneObject>> FindAllInScene() {
 }
 
 void RemoveCloneMark(const Ref<SceneNode>& node) {
-    constexpr string_view MARK = "(Clone)";
-    string name = node->Name();
-    for (size_t at; (at = name.find(MARK)) != string::npos;) name.erase(at, MARK.size());
-    node->SetName(name);
+    // One left-to-right pass: a mark that only forms once another is taken out stays.
+    node->SetName(ReplaceEmpty(node->Name(), "(Clone)"));
 }
 
 Ref<SceneObject> InstantiateWithoutClone(string_view layoutKey, const Ref<SceneNode>& parent) {
