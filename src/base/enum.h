@@ -116,8 +116,8 @@ const List<E>& EnumValues() {
 
 /// A lazy walk over the members of `E`: it calls `F` on a member only when the walk reaches it, and every
 /// walk (every `begin`) starts afresh, so a walk that stops early calls it no further. With `isSelect` it
-/// gives `f(member)`, calling `f` at the first dereference of each member; otherwise the members for which
-/// `f` is true.
+/// gives `f(member)`, calling `f` once on each member as the walk steps onto it (whether or not it is read);
+/// otherwise the members for which `f` is true.
 template <DescribedEnum E, class F, bool isSelect>
 class MemberWalk {
 public:
@@ -138,7 +138,6 @@ public:
 
         value_type operator*() const {
             if constexpr (isSelect) {
-                if (!m_selected) m_selected.emplace(Ask(*m_at));
                 return *m_selected;
             } else {
                 return *m_at;
@@ -146,7 +145,6 @@ public:
         }
         iterator& operator++() {
             ++m_at;
-            if constexpr (isSelect) m_selected.reset();
             Skip();
             return *this;
         }
@@ -158,9 +156,15 @@ public:
         bool operator==(const iterator& other) const { return m_at == other.m_at; }
 
     private:
+        /// Moves onto the next member the walk gives: past the ones `f` turns down, or asking `f` for the
+        /// selection of the member stepped onto.
         void Skip() {
-            if constexpr (!isSelect)
+            if constexpr (isSelect) {
+                m_selected.reset();
+                if (m_at != m_end) m_selected.emplace(Ask(*m_at));
+            } else {
                 while (m_at != m_end && !Ask(*m_at)) ++m_at;
+            }
         }
         /// An empty callback fails at the first member it is asked about.
         decltype(auto) Ask(E member) const {
@@ -172,8 +176,8 @@ public:
         const F* m_f = nullptr;
         const E* m_at = nullptr;
         const E* m_end = nullptr;
-        /// What `f` made of the member at `m_at`, once it is asked for.
-        mutable std::optional<value_type> m_selected;
+        /// What `f` made of the member at `m_at`.
+        std::optional<value_type> m_selected;
     };
 
     explicit MemberWalk(F f) : m_f(std::move(f)) {}

@@ -78,6 +78,7 @@ TEST(LibraryHelpers, BuildTexts) {
     AppendSummaryFormat(summary, "{0}%", 5);
     string lines;
     AppendSummary(lines, List<string>{"a\nb"});
+    AppendSummary(lines, List<string>());
     const DateTime date(2017, 3, 5, 7, 8, 9);
     const TimeSpan span = TimeSpan::FromSeconds(86400 + 3600 * 2 + 61);
     // A list has no text of its own, so it shows as any such value does: by its type.
@@ -97,7 +98,7 @@ TEST(LibraryHelpers, BuildTexts) {
         {Small("s") + Medium("m"), "<size=9>s</size><size=11>m</size>"},
         {builder, "a\n1-b\n"},
         {summary, "/// <summary>\n/// a\n/// \n/// </summary>\n/// <summary>\n/// 5%\n/// </summary>\n"},
-        {lines, "/// <summary>\n/// a\nb\n/// </summary>\n"},
+        {lines, "/// <summary>\n/// a\nb\n/// </summary>\n/// <summary>\n/// </summary>\n"},
         {StringAppender().ToString(), ""},
         {Format("{0}|{1,6}", u'あ', Points{3}), "あ|  3 pt"},
         {SnakeToUpperCamel(FormatArg("ABC_DEF")), "AbcDef"},
@@ -1224,7 +1225,7 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
         {false, 1, {1}, 2},     // NONE is passed over to reach WARM
         {false, 2, {1, 4}, 3},  // a second step goes on from WARM
         {false, 9, {1, 4}, 3},  // a whole walk, which a walk before does not shorten
-        {true, 0, {}, 0},       // a selection calls only at a dereference
+        {true, 0, {}, 0},       // a selection calls once per member the walk steps onto
         {true, 2, {0, 1}, 2},   //
         {true, 9, {0, 1, 4}, 3} //
     };
@@ -1234,6 +1235,10 @@ TEST(LibraryHelpers, EnumWalksCallTheirCallbackOnlyAsTheWalkGoes) {
             << c.isSelect << c.count;
         EXPECT_EQ(calls, c.calls) << c.isSelect << c.count;
     }
+    calls = 0;
+    EXPECT_EQ(std::ranges::distance(select), 3);
+    EXPECT_EQ(calls, 3) << "a walk that steps without reading still selects each member";
+    EXPECT_EQ(EnumUtils<Season>::GetLength(), 4);
     const List<Tone> kept = where;
     EXPECT_EQ(kept, (List<Tone>{Tone::WARM, Tone::COOL}));
 }
@@ -1352,6 +1357,9 @@ TEST(LibraryHelpers, APredicateOfSeveralSubscribersIsAskedInOrderUntilTheAnswerI
 // subscriber's failure is wrapped as one of several is.
 TEST(LibraryHelpers, ACallbackWhoseHandlersHaveAllLeftIsAbsent) {
     EXPECT_EQ(ThrownKind([] { GetLength(Event<>()); }), ErrorKind::NullReference);
+    Event<> three;
+    for (int i = 0; i < 3; ++i) three += [] {};
+    EXPECT_EQ(GetLength(three), 3);
     Predicates<int> vote;
     {
         Object owner;

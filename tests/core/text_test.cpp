@@ -267,7 +267,17 @@ TEST(Strings, JoinsAndConvertsCase) {
         {SnakeToUpperCamel("élan_ωmega_ǆ"), "ÉlanΩmegaǄ"},
         {SnakeToLowerCamel("Élan_ΩMEGA"), "élanΩMEGA"},
         {SnakeToUpperCamel("𐐨_ß_1a"), "𐐨ß1a"},
+        {ConcatWith(List<int>{1, 2, 3}, "-"), "1-2-3"},
+        {RemoveNewLine("a\r\nb\rc"), "abc"},
+        {SafeAddExtension("a.txt", ".txt"), "a.txt"},
+        {SafeAddExtension("a", ".txt"), "a.txt"},
+        {Repeat("ab", 0) + "|" + Repeat("ab", -1) + "|" + Repeat("ab", 2), "||abab"},
+        // One pass from the left: a mark that forms only once another is taken out stays.
+        {ReplaceEmpty("A(Clo(Clone)ne)", "(Clone)"), "A(Clone)"},
     });
+    EXPECT_EQ(ThrownKind([] { ReplaceEmpty("abc", ""); }), ErrorKind::Argument);
+    EXPECT_FALSE(IncludeAny("abc", {}));
+    EXPECT_TRUE(IncludeAny("abc", {"x", ""})) << "an empty part is in every text";
     for (auto [start, count] : {std::pair{-1, 1}, {0, -1}, {2, 1}})
         EXPECT_EQ(ThrownKind([&] { Join(",", {"a", "b"}, start, count); }), ErrorKind::ArgumentOutOfRange);
     // The pieces are joined again with "_" whatever split them.

@@ -1,4 +1,5 @@
 #include "core/scene/resources_utils.h"
+#include "core/callbacks.h"
 
 #include "base/files.h"
 #include "core/strings.h"
@@ -46,7 +47,7 @@ void ResourcesUtils::UpdateAsyncLoadRequest() {
     for (size_t index = requests.size(); index-- > 0;) {
         if (!requests[index].RequestData->IsDone()) continue;
         const Action<> loadComplete = requests[index].LoadComplete;
-        loadComplete();
+        Call(loadComplete);
         requests.erase(requests.begin() + static_cast<std::ptrdiff_t>(index));
     }
 }

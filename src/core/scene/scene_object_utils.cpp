@@ -1,4 +1,5 @@
 #include "core/scene/scene_object_utils.h"
+#include "core/strings.h"
 
 #include "core/scene/resources_utils.h"
 #include "core/sequence.h"
@@ -197,10 +198,8 @@ Ref<Component> FindObjectOfTypeWithLog(const ComponentType& type) {
 }
 
 void RemoveCloneMark(const Ref<SceneNode>& node) {
-    constexpr string_view MARK = "(Clone)";
-    string name = node->Name();
-    for (size_t at; (at = name.find(MARK)) != string::npos;) name.erase(at, MARK.size());
-    node->SetName(name);
+    // One left-to-right pass: a mark that only forms once another is taken out stays.
+    node->SetName(ReplaceEmpty(node->Name(), "(Clone)"));
 }
 
 Ref<SceneObject> InstantiateWithoutClone(string_view templatePath, const Ref<SceneNode>& parent) {
