@@ -17,7 +17,7 @@ namespace kelm::drive {
 namespace {
 
 /// Sends a request and waits for its success.
-void Ask(Driver& driver, const Action<Action<>>& send) {
+void AwaitStep(Driver& driver, const Action<Action<>>& send) {
     const auto isDone = std::make_shared<bool>(false);
     send([isDone] { *isDone = true; });
     if (!driver.StepUntil([isDone] { return *isDone; }, 10))
@@ -26,8 +26,8 @@ void Ask(Driver& driver, const Action<Action<>>& send) {
 
 /// Starts and discards a quest.
 void UseStamina(Driver& driver, const Ptr<QuestData>& quest) {
-    Ask(driver, [&](Action<> next) { MngLessonData::SendQuestReceive(quest, nullptr, next); });
-    Ask(driver, MngLessonData::SendQuestSuspendDelete);
+    AwaitStep(driver, [&](Action<> next) { MngLessonData::SendQuestReceive(quest, nullptr, next); });
+    AwaitStep(driver, MngLessonData::SendQuestSuspendDelete);
 }
 
 /// `drain-stamina [N]` starts and discards the first quest until no more than N are left, or it cannot be
@@ -45,7 +45,7 @@ void SpendGems(Driver& driver, const Line& line) {
     const u32 left = static_cast<u32>(line.Number(0)), price = GetPrice(BILLING_ACTION_ID::STAMINA_RECOVERY);
     while (MngCurrencyData::Billing() > left && MngCurrencyData::Billing() >= price) {
         if (MngPlayerData::IsStaminaLimit()) UseStamina(driver, MngQuestData::List()[0]);
-        Ask(driver, [](Action<> next) { Protocol::send_shop_buy_stamina_recovery(next); });
+        AwaitStep(driver, [](Action<> next) { Protocol::send_shop_buy_stamina_recovery(next); });
     }
     if (MngCurrencyData::Billing() != left)
         Throw(ErrorKind::InvalidOperation, "gems cannot be spent down to that number");
@@ -53,8 +53,8 @@ void SpendGems(Driver& driver, const Line& line) {
 
 void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     const u32 musicId = DefaultMusicData(live)->MusicId();
-    Ask(driver, [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
-    Ask(driver,
+    AwaitStep(driver, [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
+    AwaitStep(driver,
         [](Action<> next) { MngLessonData::SendQuestLiveEnd(0, {}, true, [next](auto) { next(); }); });
 }
 
@@ -68,9 +68,9 @@ void PlayEasyEpisode(Driver& driver, bool isEvent = false) {
     });
     if (open.empty()) Throw(ErrorKind::InvalidOperation, "no easy episode is left to play");
     const Ptr<QuestData> quest = open[0];
-    Ask(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
+    AwaitStep(driver, [&](Action<> next) { SendQuestReceive(quest, nullptr, next); });
     while (Data()->IsNotEnded()) {
-        Ask(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
+        AwaitStep(driver, [](Action<> next) { SendQuestLesson([next](auto) { next(); }); });
         if (Data()->IsLiveTurn()) ClaimWin(driver, *Data()->CurrentLiveTurnData()->QuestLiveMst());
     }
 }
@@ -81,7 +81,7 @@ void ClearEpisodes(Driver& driver, const Line& line) {
     const bool isEvent = line.arguments.size() > 1 && line.Text(1) == "event";
     for (int i = 0; i < line.Number(0); ++i) {
         PlayEasyEpisode(driver, isEvent);
-        Ask(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
+        AwaitStep(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
     }
 }
 
