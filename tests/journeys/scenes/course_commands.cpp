@@ -53,9 +53,10 @@ void SpendGems(Driver& driver, const Line& line) {
 
 void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     const u32 musicId = DefaultMusicData(live)->MusicId();
-    AwaitStep(driver, [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
     AwaitStep(driver,
-        [](Action<> next) { MngLessonData::SendQuestLiveEnd(0, {}, true, [next](auto) { next(); }); });
+              [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
+    AwaitStep(driver,
+              [](Action<> next) { MngLessonData::SendQuestLiveEnd(0, {}, true, [next](auto) { next(); }); });
 }
 
 /// Takes the next easy episode of the story, or of a running event, and sends its lessons, with every live
@@ -81,7 +82,8 @@ void ClearEpisodes(Driver& driver, const Line& line) {
     const bool isEvent = line.arguments.size() > 1 && line.Text(1) == "event";
     for (int i = 0; i < line.Number(0); ++i) {
         PlayEasyEpisode(driver, isEvent);
-        AwaitStep(driver, [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
+        AwaitStep(driver,
+                  [](Action<> next) { MngLessonData::SendQuestResultClear([next](auto) { next(); }); });
     }
 }
 
