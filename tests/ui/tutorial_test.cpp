@@ -309,7 +309,7 @@ protected:
     TutorialMessageTest() {
         TutorialTextIdExt::Clear();
         TutorialTextTable::LoadFromCsv(MESSAGES);
-        Show(R"(<TutorialMessage/><OkCancelDialogUI sortingOrder="$orderMessage"/>)");
+        Show("<TutorialMessage/><OkCancelDialogUI/>");
         TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
     }
     ~TutorialMessageTest() override {
