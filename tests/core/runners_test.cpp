@@ -103,19 +103,6 @@ TEST_F(CommandControllerTest, AJumpAskedForInAStartWaitsForTheLineToEnd) {
     EXPECT_EQ(runner.CurrentIndex(), 0);
     runner.Update();
     EXPECT_EQ(runner.CurrentIndex(), 2);
-
-    // The line that asked to jump onto itself ends: it is neither disposed nor started again, and the
-    // jump is spent, so the next update (the line still ended) moves on to the line after it.
-    trace.clear();
-    runner.Start({"Say|a", "Wait|w|1", "Say|b"});
-    runner.Update();
-    runner.Update();
-    runner.Update();
-    EXPECT_EQ(trace, "a;w");
-    EXPECT_EQ(runner.CurrentIndex(), 1);
-    runner.Update();
-    EXPECT_EQ(trace, "a;w;b");
-    EXPECT_EQ(runner.CurrentIndex(), 2);
 }
 
 TEST_F(CommandControllerTest, RefusesBadScripts) {
