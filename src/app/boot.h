@@ -36,8 +36,8 @@ inline bool IsNotCompletedLoad() {
 bool IsPlaying();
 /// Clears only the running flag: a completed boot stays completed.
 void Clear();
-/// At the application's end, with the scenes it loaded gone: a game started again in this process boots
-/// again.
+/// With the scenes it loaded gone (at the application's end, and at the developers' entry screen, which
+/// clears them): a game or test started again in this process boots again.
 void Forget();
 } // namespace BootTask
 

@@ -16,8 +16,10 @@ using testing::ElementsAreArray;
 /// A panel of the developers' layout, twelve buttons by its count.
 class DebugPanelButtons : public KitTest {
 protected:
+    /// A panel in place of the one shown before, whose buttons would take taps beside it.
     Ref<DebugPanelUI> ShowPanel() {
-        Show(R"(<DebugPanel name="panel"/>)");
+        if (m_shown) m_shown->DestroyImmediate();
+        m_shown = Show(R"(<DebugPanel name="panel"/>)");
         return Get<DebugPanelUI>("panel");
     }
 
@@ -35,6 +37,8 @@ protected:
     Ptr<DebugPanelUIData> Entry(const string& label) {
         return label.empty() ? nullptr : New<DebugPanelUIData>(label, Note(label));
     }
+
+    Ref<SceneObject> m_shown;
 };
 
 TEST_F(DebugPanelButtons, InitMakesItsButtonsOnceAndNoFewerThanTheLayoutsCount) {

@@ -47,6 +47,32 @@ TEST_F(LayoutHelpersTest, ACommonButtonTakesTheTouchAreaOfItsSprite) {
     }
 }
 
+// The kit's buttons and slider carry the table, so a common sprite gets its row's touch area whatever size it
+// is drawn at; a sprite without a collider is left alone.
+TEST_F(LayoutHelpersTest, TheKitsButtonsTakeTheTouchAreaOfTheirSprite) {
+    const struct {
+        const char* layout;
+        Vec2 collider;
+    } cases[] = {
+        {R"(<RoundButton sprite="button_mute_off" size="40 40"/>)", {68, 56}},
+        {R"(<RoundButton sprite="button_minus_m" size="38 38"/>)", {56, 56}},
+        {R"(<RoundButton sprite="button_back" size="120 90"/>)", {80, 84}},
+        {R"(<ArrowButton side="left"/>)", {48, 64}},
+        {R"(<SliderBar width="250"/>)", {250, 56}},
+        {R"(<RoundButton sprite="button_pink" size="200 60"/>)", {200, 60}},
+    };
+    for (const auto& c : cases) {
+        const Ref<SceneObject> button = Show(c.layout)->ChildObjects().at(0);
+        EXPECT_EQ(button->GetComponent<Collider>()->Size(), c.collider) << c.layout;
+    }
+    const Ref<SceneObject> bare =
+        Show(R"(<Sprite sprite="button_back" size="120 90" with="UIColliderAutoAdjust"/>)")
+            ->ChildObjects()
+            .at(0);
+    EXPECT_FALSE(bare->GetComponent<Collider>());
+    EXPECT_EQ(bare->GetComponent<Sprite>()->Size(), Vec2(120, 90));
+}
+
 TEST_F(LayoutHelpersTest, AStretchedWidgetGrowsOnceByTheScreensShareAndACloneKeepsItsSize) {
     Screen::SetSize(1024, 768);
     ScreenSize::MeasureAgain();

@@ -1,6 +1,7 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
+#include "app/boot.h"
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "base/log_output.h"
@@ -104,6 +105,9 @@ class TestStartScene : public CachableBehaviour {
 
     void OnCreate() override {
         KelmUtils::InitAll();
+        // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
+        // does, so that the screens it leads to find the shared popups.
+        BootTask::Forget();
         m_activeObjectList.Active();
         m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
         const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {
