@@ -158,7 +158,7 @@ inline void OpenRecommendEdit(const Ref<SceneObject>& dialog, const RecommendEdi
     openRecommendEdit(dialog, data, std::move(onCompleted));
 }
 
-/// Back to the newest first, ascending, and no filter: for the return to the title.
+/// Back to the newest first, ascending, and no filter.
 inline void ResetSortData() {
     resetSortData();
 }

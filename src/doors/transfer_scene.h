@@ -22,7 +22,7 @@ inline void LoadAdditive(TransferSceneData data, Action<> onCompleted = {}) {
 }
 
 inline ScreenCall<void()> resetSortData{"TransferDoor::ResetSortData"};
-/// Back to the newest first, ascending: for the return to the title.
+/// Back to the newest first, ascending.
 inline void ResetSortData() {
     resetSortData();
 }
