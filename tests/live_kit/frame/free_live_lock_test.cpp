@@ -2,6 +2,7 @@
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
+#include "platform/widgets/inspection.h"
 #include "ui/kit_test.h"
 
 namespace kelm {
@@ -13,6 +14,7 @@ public:
     using FreeLiveUISceneBase::CanStartAppeal;
     using FreeLiveUISceneBase::EndLive;
     using FreeLiveUISceneBase::m_appealButtonUIList;
+    using FreeLiveUISceneBase::m_spAppealButtonUI;
     using FreeLiveUISceneBase::UseAppeal;
 
 private:
@@ -60,6 +62,17 @@ TEST_F(FreeLiveLockTest, TheHandWaitsForTheStageToDanceTheAppeal) {
     EXPECT_FALSE(HandTakes()) << "an appeal plays";
     m_endings.at(0)();
     EXPECT_TRUE(HandTakes()) << "the stage has danced it";
+}
+
+// A unit without a special appeal shows its button clear, and a finger cannot reach it.
+TEST_F(FreeLiveLockTest, WithoutASpecialAppealItsButtonTakesNoTap) {
+    m_screen->StartOpning(Note("in"));
+    StepSeconds(5);
+    ASSERT_THAT(TakeHeard(), testing::ElementsAre("in")) << "the HUD has come in";
+    const Ref<SceneObject> button = m_screen->m_spAppealButtonUI->GetSceneObject();
+    for (const Inspection::Tappable& target : Inspection::Tappables())
+        EXPECT_FALSE(target.point && (target.object == button || target.object->IsChildOf(button)))
+            << target.object->Name();
 }
 
 // An appeal that the stage dances to its end after the song's end frees the lock, but the hand takes nothing
