@@ -3,6 +3,7 @@
 #include "core/bounded_value.h"
 #include "core/settings/saved_settings.h"
 #include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/live_effects.h"
 #include "platform/widgets/widget_tweens.h"
 
 namespace kelm {
@@ -59,8 +60,8 @@ private:
 
     Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
     Ref<WidgetTween> m_pauseTextTweener;
-    /// The marks of the call timing, where the layout has them; hidden from the start.
-    OptionalRef<Widget> m_callTimingUI;
+    /// The verdicts on calls, where the layout has them; hidden from the start.
+    OptionalRef<CallTimingUI> m_callTimingUI;
 
     u32 m_musicId = 0;
     Ptr<UnitInfo> m_unitInfo;
