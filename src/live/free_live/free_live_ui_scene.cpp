@@ -41,10 +41,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void UpdateTimers() override { m_actionTimer.Update(Time::DeltaTime()); }
 
-    void OnRelease() override {
-        FreeLiveUIDoor::door.Release();
-        FreeLiveUISceneBase::OnRelease();
-    }
+    void OnClearSceneData() override { FreeLiveUIDoor::door.Release(); }
 
     // For automatic runs: the seconds between appeals, and the share of them that come from the hand.
     float m_dummyAutoAppealInterval = 5;

@@ -32,10 +32,7 @@ private:
         UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
     }
 
-    void OnRelease() override {
-        TenIdolLiveUIDoor::door.Release();
-        FreeLiveUISceneBase::OnRelease();
-    }
+    void OnClearSceneData() override { TenIdolLiveUIDoor::door.Release(); }
 
     /// The unit's voices: each card's idol speaks its own appeal.
     LiveVoicePlayer m_voicePlayer;

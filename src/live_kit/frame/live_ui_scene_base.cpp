@@ -207,6 +207,7 @@ void LiveUISceneBase::ShowUI(bool isShow) {
 void LiveUISceneBase::DoOnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    OnClearSceneData();
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();
     LiveUtils::UnloadUIAssetBundle();
