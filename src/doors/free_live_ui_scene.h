@@ -15,16 +15,15 @@ struct FreeLiveUISceneData {
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
 };
 
-/// The free live's screen, loaded additively: a hand of appeals that cost nothing, and the call pads.
+/// The free live's screen: a hand of appeals that cost nothing, and the call pads.
 namespace FreeLiveUIDoor {
 inline SceneDoor<FreeLiveUISceneData> door{SceneType::FreeLiveUIScene};
+
+/// The data that the screen was opened with (`door.LoadAdditive` beside the live scene, or `door.Load`), kept
+/// until it is destroyed.
+inline const optional<FreeLiveUISceneData>& SceneData() {
+    return door.Pending();
+}
 } // namespace FreeLiveUIDoor
-inline void LoadFreeLiveUIScene(FreeLiveUISceneData data, Action<> onCompleted) {
-    FreeLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
-}
-/// The same in place of every scene.
-inline void LoadFreeLiveUISceneAlone(FreeLiveUISceneData data, Action<> onCompleted) {
-    FreeLiveUIDoor::door.Load(std::move(data), std::move(onCompleted));
-}
 
 } // namespace kelm::free_live

@@ -42,9 +42,15 @@ struct TenIdolLiveUISceneData {
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
 };
 
-/// The screen of the ten-idol live, loaded additively: the free live's hand, drawn in card order.
+/// The screen of the ten-idol live: the free live's hand, drawn in card order.
 namespace TenIdolLiveUIDoor {
 inline SceneDoor<TenIdolLiveUISceneData> door{SceneType::TenIdolLiveUIScene};
+
+/// The data that the screen was opened with (`door.LoadAdditive` beside the live scene, or `door.Load`), kept
+/// until it is destroyed.
+inline const optional<TenIdolLiveUISceneData>& SceneData() {
+    return door.Pending();
+}
 } // namespace TenIdolLiveUIDoor
 
 } // namespace ten_idol_live

@@ -37,6 +37,10 @@ struct TutorialLiveSceneData {
 namespace TutorialLiveDoor {
 
 inline SceneDoor<TutorialLiveSceneData> door{SceneType::TutorialLiveScene};
+/// What the live was opened with, or made up when it was opened with nothing, until the scene is gone.
+inline const optional<TutorialLiveSceneData>& SceneData() {
+    return door.Pending();
+}
 /// Covers the screen, then loads the live over the scenes that are there; the caller unloads it.
 inline void LoadAdditiveWithFade(TutorialLiveSceneData data, Action<> onCompleted = {}) {
     door.LoadAdditiveWithFade(std::move(data), std::move(onCompleted));
@@ -55,8 +59,7 @@ struct TutorialLiveUISceneData {
     Ptr<LivePlayerData> m_rivalPlayerData;
     Ptr<VoltageData> m_myVoltageData;
     Ptr<VoltageData> m_rivalVoltageData;
-    /// The song's row and the live that holds the four records, which the versus screen plays from.
-    Ptr<MusicMst> m_music;
+    /// The live that holds the four records, which the versus screen plays from.
     Ptr<LiveMatch> m_match;
 };
 

@@ -85,6 +85,23 @@ TEST_F(TutorialTest, AHighlightTakesItsTargetOverTheDimmingAndGivesItBack) {
     EXPECT_EQ(NameAt(Vec2(300, -250)), "menu");
 }
 
+// The dimming fades in on the unscaled clock: a guide that stops the game still dims the screen.
+TEST_F(TutorialTest, TheDimmingFadesInWhileTheGameStandsStill) {
+    Show(SCREEN);
+    TutorialHighlightUI::SetInstance(Get<TutorialHighlightUI>("TutorialHighlightUI"));
+    TimeScaleUtils::SetValueWithoutCallback(0);
+    const Ref<TutorialHighlightUI> highlight = TutorialHighlightUI::Play(Get<Transform>("left"));
+    const Ref<Widget> fade = highlight->GetComponentInChildren<Sprite>();
+    StepSeconds(0.15f);
+    EXPECT_GT(fade->Alpha(), 0);
+    EXPECT_LT(fade->Alpha(), 0.5f) << "half way through";
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 0.5f);
+    TimeScaleUtils::SetValueWithoutCallback(1);
+    highlight->Stop();
+    StepFrames();
+}
+
 // Only the registered template is copied: once it has gone, a running highlight, with its target inside,
 // does not stand in for it.
 TEST_F(TutorialTest, AHighlightIsCopiedFromTheRegisteredTemplateAlone) {

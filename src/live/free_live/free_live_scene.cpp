@@ -21,7 +21,7 @@ class FreeLiveScene : public LiveSceneBase {
         // The pending data stay at the door until the scene is destroyed.
         const optional<FreeLiveSceneData>& pending = FreeLiveDoor::SceneData();
         m_data = pending ? *pending : DummyData();
-        m_music = MusicMstListExtensions::FindAtMusicId(MusicTable::List(), m_data.m_musicId, true);
+        m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
         const Ptr<UnitInfo> unit =
@@ -34,7 +34,7 @@ class FreeLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadFreeLiveUIScene(m_uiSceneData, std::move(onCompleted));
+        FreeLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
     }
 
     void LoadResouces(Action<> onLoaded) override {

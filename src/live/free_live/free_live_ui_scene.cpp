@@ -14,16 +14,9 @@ namespace kelm::free_live {
 
 /// The unit's main card at the appeal's position speaks and dances it.
 class FreeLiveUIScene : public FreeLiveUISceneBase {
-    void OnAwake() override {
-        if (m_callTimingUI) m_callTimingUI->SetActive(false);
-    }
-
     Stage TakeStage() override {
-        const FreeLiveUISceneData data = FreeLiveUIDoor::door.TakeOr([] {
-            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {}, nullptr, 0);
-            unit->Setup(LiveUtils::AplayBaseParamRate);
-            return FreeLiveUISceneData{1, unit};
-        });
+        const FreeLiveUISceneData data = FreeLiveUIDoor::SceneData().value_or(
+            FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)});
         m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
         if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
@@ -48,16 +41,15 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void UpdateTimers() override { m_actionTimer.Update(Time::DeltaTime()); }
 
+    void OnClearSceneData() override { FreeLiveUIDoor::door.Release(); }
+
     // For automatic runs: the seconds between appeals, and the share of them that come from the hand.
     float m_dummyAutoAppealInterval = 5;
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
     /// The voices of the unit's main idol.
     LiveVoicePlayer m_voicePlayer;
-    /// The marks of the call timing, where the layout has them; hidden from the start.
-    OptionalRef<Widget> m_callTimingUI;
-    KELM_MORE_FIELDS(FreeLiveUISceneBase, m_callTimingUI, m_dummyAutoAppealInterval,
-                     m_dummyAutoUseSpAppealRate)
+    KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)
 

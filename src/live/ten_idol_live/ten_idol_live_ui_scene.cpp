@@ -13,12 +13,14 @@ namespace kelm::ten_idol_live {
 /// The free live's screen with ten performers: the deck is drawn in card order, and the idol of the card
 /// speaks and dances its appeal.
 class TenIdolLiveUIScene : public FreeLiveUISceneBase {
+public:
+    /// The opening under this screen's own name.
+    void StartOpening(Action<> onCompleted) { StartOpning(std::move(onCompleted)); }
+
+private:
     Stage TakeStage() override {
-        const TenIdolLiveUISceneData data = TenIdolLiveUIDoor::door.TakeOr([] {
-            const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData({}, {});
-            unit->Setup(LiveUtils::AplayBaseParamRate);
-            return TenIdolLiveUISceneData{1, unit};
-        });
+        const TenIdolLiveUISceneData data = TenIdolLiveUIDoor::SceneData().value_or(
+            TenIdolLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {})});
         m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
         return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
@@ -29,6 +31,8 @@ class TenIdolLiveUIScene : public FreeLiveUISceneBase {
         m_voicePlayer.PlayAppealVoice(card.Owner(), card.AppealMst());
         UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
     }
+
+    void OnClearSceneData() override { TenIdolLiveUIDoor::door.Release(); }
 
     /// The unit's voices: each card's idol speaks its own appeal.
     LiveVoicePlayer m_voicePlayer;

@@ -31,9 +31,12 @@ class TutorialLiveScene : public LiveSceneBase {
 public:
     static constexpr bool IS_FIXED_MUSIC = true;
 
-    /// What the live was opened with, or made up when it was opened with nothing; none outside the live.
-    static const Ptr<TutorialLiveSceneData>& SceneData() { return m_sceneData; }
-    static void ClearSceneData() { m_sceneData = nullptr; }
+    static const optional<TutorialLiveSceneData>& SceneData() { return TutorialLiveDoor::SceneData(); }
+    /// For the return to the title: no record, and no cleanup under way.
+    static void Clear() {
+        TutorialLiveDoor::door.Clear();
+        LiveSceneBase::Clear();
+    }
 
     void SkipLive(Action<> onEnded) { EndLive(true, std::move(onEnded)); }
 
@@ -46,7 +49,8 @@ private:
     }
 
     LiveThreeDSceneData CreateSceneData() override {
-        optional<TutorialLiveSceneData> given = TutorialLiveDoor::door.TryTake();
+        // The data stay at the door until the scene is gone.
+        const optional<TutorialLiveSceneData>& given = SceneData();
         const u32 musicId = given ? given->m_musicId : m_dummyMusicId;
         const u32 stageId = given ? given->m_stageId : m_dummyStageId;
         m_mainCardIdList = given ? ToList(given->m_mainCardIdList) : m_dummyMainCardIdList;
@@ -55,8 +59,10 @@ private:
         m_liveControlType = LiveControlType::SEMI_AUTO;
         m_liveSettingMst = LiveSettingTable::First();
         // The end of the live looks for the data it was opened with.
-        m_sceneData = New<TutorialLiveSceneData>(given ? std::move(*given)
-                                                       : TutorialLiveSceneData(musicId, stageId, {}, {}));
+        if (!given) {
+            TutorialLiveDoor::door.Put(TutorialLiveSceneData(musicId, stageId, {}, {}));
+            SceneData();
+        }
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::TUTORIAL);
         m_music = FindMusic(musicId);
@@ -96,7 +102,6 @@ private:
                          .m_rivalPlayerData = m_rivalPlayerData,
                          .m_myVoltageData = m_myVoltageData,
                          .m_rivalVoltageData = m_rivalVoltageData,
-                         .m_music = m_music,
                          .m_match = m_match};
 
         PtrList<LiveAppealMst> appeals;
@@ -132,7 +137,8 @@ private:
     }
 
     void OnEnded(bool isFinish, Action<> onEnded) override {
-        const TutorialLiveSceneData& data = *m_sceneData;
+        // A copy: the callbacks unload the scene, which empties the door.
+        const TutorialLiveSceneData data = *SceneData();
         if (isFinish) {
             LiveResultData result = m_match->Result();
             result.m_produceLiveSceneData = New<ProduceLiveSceneData>(data.ToProduceLiveData());
@@ -143,15 +149,13 @@ private:
     }
 
     void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
-    void OnClearSceneData() override { ClearSceneData(); }
+    void OnClearSceneData() override { TutorialLiveDoor::door.Release(); }
     void OnRelease() override {
         for (const Ptr<VoltageData>& voltage : {m_myVoltageData, m_rivalVoltageData})
             if (voltage) voltage->Dispose();
         for (const Ptr<LivePlayerData>& player : {m_myPlayerData, m_rivalPlayerData})
             if (player) player->Dispose();
     }
-
-    static inline Ptr<TutorialLiveSceneData> m_sceneData;
 
     u32 m_dummyMusicId = 100100000;
     u32 m_dummyStageId = 111000100;
@@ -181,8 +185,7 @@ namespace kelm {
 
 KELM_SCENE_STATE(
     TutorialLiveScene, .clear = [] {
-        TutorialLiveDoor::door.Clear();
-        tutorial_live::TutorialLiveScene::ClearSceneData();
+        tutorial_live::TutorialLiveScene::Clear();
         tutorial_live::TutorialLiveUIDoor::door.Clear();
     });
 

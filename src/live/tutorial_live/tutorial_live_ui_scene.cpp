@@ -36,7 +36,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         for (const PauseDialogButtonType button :
              {PauseDialogButtonType::UI_HIDE_BUTTON, PauseDialogButtonType::SUB_BUTTON})
             m_pauseDialogUI->SetGrayOutButton(button, true);
-        return {data.m_music, SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION};
+        return {MusicTable::FindAtMusicId(data.m_musicId), SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION};
     }
 
     void OnStartLive() override {
@@ -121,7 +121,6 @@ private:
     static TutorialLiveUISceneData Alone() {
         TutorialLiveUISceneData alone;
         alone.m_musicId = 1;
-        alone.m_music = MusicTable::FindAtMusicId(alone.m_musicId);
         return alone;
     }
 

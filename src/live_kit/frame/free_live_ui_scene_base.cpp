@@ -12,6 +12,10 @@
 
 namespace kelm {
 
+void FreeLiveUISceneBase::OnAwake() {
+    if (m_callTimingUI) m_callTimingUI->SetActive(false);
+}
+
 LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
     const Stage stage = TakeStage();
     m_musicId = stage.MusicId;
@@ -29,9 +33,8 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
 
-    // The AP shown is never spent: a card is taken whatever its cost. An empty slot has nothing to play.
-    m_appealButtonUIList->CanRequest =
-        Weak(this, [this](const Ptr<AppealCardData>& card) { return card && !IsAppeal(); });
+    // The AP shown is never spent: a card is taken whatever its cost. An empty slot hides its button.
+    m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>&) { return !IsAppeal(); });
     m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
     m_appealButtonUIList->SetAppealDeck(m_appealDeckData);
     m_appealButtonUIList->SetDisp(m_apData);
@@ -92,6 +95,12 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 
 void FreeLiveUISceneBase::OnEndLive() {
     EnablePauseAreas(false);
+}
+
+// While the song plays the frame frees the lock and tells its listener; after the song's end nobody listens,
+// and nothing can be asked for, but the lock is freed all the same.
+void FreeLiveUISceneBase::OnStageAppealEnded() {
+    m_isAppeal.SetValueWithoutCallback(false);
 }
 
 void FreeLiveUISceneBase::OnRelease() {

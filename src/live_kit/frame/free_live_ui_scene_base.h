@@ -3,6 +3,7 @@
 #include "core/bounded_value.h"
 #include "core/settings/saved_settings.h"
 #include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/live_effects.h"
 #include "platform/widgets/widget_tweens.h"
 
 namespace kelm {
@@ -40,7 +41,11 @@ protected:
     const Ptr<UnitInfo>& Unit() const { return m_unitInfo; }
     Ptr<AppealCardData> m_spAppealData;
 
+    /// Hides the call timing display.
+    void OnAwake() override;
     void OnEndLive() override;
+    /// The stage has danced the appeal: the lock is freed, also after the song has ended.
+    void OnStageAppealEnded() override;
     /// Lets go of the HUD's shared caches: the synced animations and the idols' faces and cut-ins.
     void OnRelease() override;
 
@@ -55,6 +60,8 @@ private:
 
     Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
     Ref<WidgetTween> m_pauseTextTweener;
+    /// The verdicts on calls, where the layout has them; hidden from the start.
+    OptionalRef<CallTimingUI> m_callTimingUI;
 
     u32 m_musicId = 0;
     Ptr<UnitInfo> m_unitInfo;
@@ -68,7 +75,8 @@ private:
     /// Always full.
     FloatValue m_apData{MAX_AP_VALUE, 0, MAX_AP_VALUE};
     static constexpr float MAX_AP_VALUE = 9;
-    KELM_MORE_FIELDS(LiveUISceneBase, m_pauseFilterUI, m_invisiblePauseButtonUI, m_pauseTextTweener)
+    KELM_MORE_FIELDS(LiveUISceneBase, m_pauseFilterUI, m_invisiblePauseButtonUI, m_pauseTextTweener,
+                     m_callTimingUI)
 };
 
 } // namespace kelm

@@ -53,9 +53,7 @@ u64 NewLiveSeed() {
 }
 
 Ptr<MusicMst> LiveSceneBase::FindMusic(u32 musicId) {
-    Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
-    if (!music) Throw(ErrorKind::KeyNotFound, "there is no song {} to play", musicId);
-    return music;
+    return MusicMstListExtensions::FindAtMusicId(MusicTable::List(), musicId, true);
 }
 
 void LiveSceneBase::InstallClock(const Ptr<MusicMst>& music) {

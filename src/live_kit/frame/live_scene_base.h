@@ -148,7 +148,7 @@ protected:
     static void FinishEnd(EndOrder order, const Action<>& onEnded, const Action<>& next,
                           const Action<>& onCleanupEnded = {});
 
-    /// The song's row; a song that the music table lacks is an error that names it.
+    /// The song's row, or none, with a warning, for a song that the music table lacks.
     static Ptr<MusicMst> FindMusic(u32 musicId);
     /// Makes a new clock for the song the live clock, and applies the player's live volumes.
     static void InstallClock(const Ptr<MusicMst>& music);

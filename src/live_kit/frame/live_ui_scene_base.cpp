@@ -100,7 +100,6 @@ void LiveUISceneBase::EnterOpening() {
 }
 
 void LiveUISceneBase::StartOpning(Action<> onCompleted) {
-    EnterOpening();
     SingleTask task;
     task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
     task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));
@@ -108,6 +107,7 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
         m_touchInvalidationUI->SetActive(false);
         onCompleted();
     }));
+    EnterOpening();
 }
 
 void LiveUISceneBase::StartLive() {
@@ -207,6 +207,7 @@ void LiveUISceneBase::ShowUI(bool isShow) {
 void LiveUISceneBase::DoOnDestroy() {
     if (instance != this) return;
     instance = nullptr;
+    OnClearSceneData();
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();
     LiveUtils::UnloadUIAssetBundle();

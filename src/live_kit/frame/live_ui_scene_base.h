@@ -108,7 +108,9 @@ protected:
     virtual bool CanRetire() const { return true; }
     /// A stage appeal of the player's own has been danced, also after the song has ended.
     virtual void OnStageAppealEnded() {}
-    /// The scene is being destroyed: drops the kind's scene data.
+    /// The scene is being destroyed and is the instance no more: empties the kind's slot of scene data.
+    virtual void OnClearSceneData() {}
+    /// The scene is being destroyed and the menu background is back: drops what the kind shares.
     virtual void OnRelease() {}
     /// The scene is being destroyed and its bundle has gone; its callbacks are still set.
     virtual void OnUnloaded() {}
