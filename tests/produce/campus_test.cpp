@@ -1,5 +1,6 @@
 #include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
+#include "platform/animation/animator.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -145,6 +146,31 @@ TEST_F(CampusTalkTest, TheTapBoxCoversTheIdolsFromTheirFeetAndTheNoticeFloatsOve
                   c.shown)
             << c.eventId;
     }
+}
+
+// The same motion asked for again runs on, unless it is to start over.
+TEST_F(CampusTalkTest, TheSameMotionRunsOnUnlessItIsToStartOver) {
+    AddAsset("figure.controller", R"(<Controller><State name="idle" loop="true" length="2"/></Controller>)");
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="idol" with="campus.MainCharaUI" rig2DUI="rig" emotionManager="emotions">
+  <campus.CampusRig2DUI name="rig"/>
+  <Widget name="emotions" with="campus.CampusEmotionManager"/>
+</Widget>)");
+    const Ref<MainCharaUI> idol = root->GetComponent<MainCharaUI>();
+    idol->SetDisp(1,
+                  New<Rig2DData>(Rig2DData{
+                      ParseLayout(R"(<Object><Animator controller="figure.controller"/></Object>)")}),
+                  {}, DIRECTION_TYPE::RIGHT);
+    const auto played = [&] {
+        return root->GetComponentInChildren<Animator>()->CurrentState().normalizedTime;
+    };
+    StepSeconds(1);
+    idol->PlayAnimation("idle", "", 0, false);
+    StepFrames();
+    EXPECT_GT(played(), 0.4f);
+    idol->PlayAnimation("idle", "", 0, true);
+    StepFrames();
+    EXPECT_LT(played(), 0.1f);
 }
 
 // Passer-by 2 stands at 300 facing left: on a landscape 2000 wide it walks to -1100, turns, and then walks
