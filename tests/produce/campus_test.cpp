@@ -1,5 +1,6 @@
 #include "content/voice_content_test.h"
 #include "master/texts/system_text.h"
+#include "platform/animation/animator.h"
 #include "platform/render/particle_system.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
@@ -116,6 +117,60 @@ TEST_F(CampusTalkTest, ALineForAnIdolWhoIsNotThereIsPassedOverAndTheLastTapEndsT
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(taps, 2);
     EXPECT_FALSE(root->FindDeep("talk", true)->IsActiveSelf());
+}
+
+// The tap box of two idols spans both and the figure size; of one, it is the figure itself. Either way it
+// stands on the idols' feet, and the notice floats over the highest. A third figure is hidden.
+TEST_F(CampusTalkTest, TheTapBoxCoversTheIdolsFromTheirFeetAndTheNoticeFloatsOverTheHighest) {
+    LoadEvent();
+    CampusEventTable::LoadFromCsv(
+        "1,0,1,Pair,[1/2],[-100/100],[-100/-50],[RIGHT/LEFT],CARD,101,1,7,[],[],[],[]\n"
+        "2,0,1,Alone,[1],[40],[10],[RIGHT],CARD,101,1,7,[],[],[],[]");
+    const Ref<SceneObject> root = Build(GROUP);
+    const Ref<MainCharaGroupUI> group = root->GetComponent<MainCharaGroupUI>();
+    const struct {
+        u32 eventId;
+        Vec2 size, center, notice;
+        int shown;
+    } cases[] = {{1, {300, 250}, {0, 25}, {0, -50}, 2}, {2, {100, 200}, {40, 110}, {40, 10}, 1}};
+    for (const auto& c : cases) {
+        const CampusAreaData area(CampusAreaDataP{1, c.eventId, {1, 2}, AREA_STATUS::OPEN, 1, 0});
+        List<CharaDepthData> depths = CreateDepthList(*area.EventMst(), 0, 0.1f);
+        group->SetDisp(area, depths, {});
+        const Rect box = root->GetComponent<Collider>()->LocalRect();
+        EXPECT_EQ(box.Size(), c.size) << c.eventId;
+        EXPECT_EQ(box.Center(), c.center) << c.eventId;
+        const Vec3 notice = root->Find("notice")->LocalPosition();
+        EXPECT_EQ(Vec2(notice.x, notice.y), c.notice) << c.eventId;
+        EXPECT_EQ(Count(group->MainCharaUIs(), [](const Ref<MainCharaUI>& f) { return f->IsActiveSelf(); }),
+                  c.shown)
+            << c.eventId;
+    }
+}
+
+// The same motion asked for again runs on, unless it is to start over.
+TEST_F(CampusTalkTest, TheSameMotionRunsOnUnlessItIsToStartOver) {
+    AddAsset("figure.controller", R"(<Controller><State name="idle" loop="true" length="2"/></Controller>)");
+    const Ref<SceneObject> root = Build(R"(
+<Widget name="idol" with="campus.MainCharaUI" rig2DUI="rig" emotionManager="emotions">
+  <campus.CampusRig2DUI name="rig"/>
+  <Widget name="emotions" with="campus.CampusEmotionManager"/>
+</Widget>)");
+    const Ref<MainCharaUI> idol = root->GetComponent<MainCharaUI>();
+    idol->SetDisp(1,
+                  New<Rig2DData>(Rig2DData{
+                      ParseLayout(R"(<Object><Animator controller="figure.controller"/></Object>)")}),
+                  {}, DIRECTION_TYPE::RIGHT);
+    const auto played = [&] {
+        return root->GetComponentInChildren<Animator>()->CurrentState().normalizedTime;
+    };
+    StepSeconds(1);
+    idol->PlayAnimation("idle", "", 0, false);
+    StepFrames();
+    EXPECT_GT(played(), 0.4f);
+    idol->PlayAnimation("idle", "", 0, true);
+    StepFrames();
+    EXPECT_LT(played(), 0.1f);
 }
 
 // Passer-by 2 stands at 300 facing left: on a landscape 2000 wide it walks to -1100, turns, and then walks

@@ -107,7 +107,7 @@ Ptr<LessonData> CourseAt(u32 questId, u8 turn) {
     LessonDataP data = MngLessonData::Data()->Data();
     data.quest_id = questId;
     data.turn = turn;
-    return New<LessonData>(std::move(data));
+    return New<LessonData>(New<LessonDataP>(std::move(data)));
 }
 
 /// The first course of the quest table that matches, after a lesson.

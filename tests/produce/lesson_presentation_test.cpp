@@ -1,4 +1,5 @@
 #include "content/bundles/rig_2d_loader.h"
+#include "master/texts/system_text.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/layout.h"
@@ -8,6 +9,7 @@
 #include "produce/lesson/acquire_effect_ui.h"
 #include "produce/lesson/acquire_ui.h"
 #include "produce/lesson/lesson_process_controller.h"
+#include "produce/lesson/lesson_result_ui.h"
 #include "produce/lesson/member_rig_2d_ui.h"
 #include "produce/lesson/member_rig_2d_ui_list.h"
 #include "support/player_test.h"
@@ -115,7 +117,7 @@ TEST_F(LessonPresentationTest, MembersFollowEachOtherOnlyWithTheAutomaticProgres
         m_controller->PlayAll({m_before}, isAuto, [&] { isCompleted = true; });
         StepSeconds(14.8f);
         EXPECT_FALSE(isCompleted) << isAuto;
-        EXPECT_EQ(m_controller->HasMembersLeft(), !isAuto) << isAuto;
+        EXPECT_EQ(m_controller->IsNotCompleted(), !isAuto) << isAuto;
         StepSeconds(0.4f);
         EXPECT_EQ(isCompleted, isAuto) << isAuto;
         EXPECT_EQ(m_controller->IsCompleted(), isAuto) << isAuto;
@@ -159,6 +161,41 @@ TEST_F(LessonPresentationTest, OnlyOneMembersWindowTellsOfTheTurnsAddedItemsAndC
     EXPECT_EQ(withStack, 1);
 }
 
+// A result longer than the window shows its first four lines; a shorter one leaves the rest empty.
+TEST_F(LessonPresentationTest, TheWindowShowsTheFirstFourLinesOfAResult) {
+    const Ref<LessonResultUI> report = m_controller->GetComponentInChildren<LessonResultUI>();
+    const auto lines = [&] {
+        List<string> shown;
+        for (int line = 0; line < 4; ++line)
+            shown.push_back(m_controller->GetSceneObject()
+                                ->Find("report/line" + std::to_string(line))
+                                ->GetComponent<Label>()
+                                ->Text());
+        return shown;
+    };
+    for (const auto& [menu, shown] :
+         {std::pair("one<br>two<br>three<br>four<br>five", List<string>{"one", "two", "three", "four"}),
+          std::pair("one<br>two", List<string>{"one", "two", "", ""})}) {
+        SystemTextIdExt::Clear();
+        SystemTextTable::LoadFromCsv(fmt::format("LESSON_RESULT_WINDOW,LESSON_MENU,{}\n", menu));
+        report->SetDisp(*m_before, nullptr, *MngLessonData::Data()->MemberData1(), 0, 0);
+        EXPECT_EQ(lines(), shown) << menu;
+    }
+}
+
+// At the fastest lesson speed the five members take a sixth of their 15 s: 2.5 s of real time.
+TEST_F(LessonPresentationTest, AtSixTimesTheSpeedTheMembersTakeTwoAndAHalfSeconds) {
+    Time::SetTimeScale(6);
+    StepFrames();
+    bool isCompleted = false;
+    m_controller->PlayAll({m_before}, true, [&] { isCompleted = true; });
+    StepSeconds(2.45f);
+    EXPECT_FALSE(isCompleted);
+    StepSeconds(0.1f);
+    EXPECT_TRUE(isCompleted);
+    Time::SetTimeScale(1);
+}
+
 // Each lesson has its motion, a mixed one any of its three, drawn at each call; a lesson that the table lacks
 // has none. The sample lessons 1 to 8 are the menus in their order.
 TEST_F(LessonPresentationTest, AMemberTakesUpTheMotionOfHerLesson) {
@@ -197,15 +234,18 @@ TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAs
     const auto mark = [&](string_view name) {
         return figure->GetSceneObject()->FindComponent<AnimeEventHandler>(name)->IsPlaying();
     };
+    test::SoundEffects sounds("LESSON", {"success", "failure"},
+                              "LESSON_SUCCESS,LESSON,success,\nLESSON_FAILURE,LESSON,failure,\n");
     // By the success type's number.
     const struct {
         int successType;
         string_view motion;
         bool isSuccessMark, isFailureMark;
-    } cases[] = {{0, "vocal_lesson", false, false},
-                 {1, "failure", false, true},
-                 {2, "success", true, false},
-                 {3, "vocal_lesson", false, false}};
+        List<string_view> heard;
+    } cases[] = {{0, "vocal_lesson", false, false, {}},
+                 {1, "failure", false, true, {"failure"}},
+                 {2, "success", true, false, {"success"}},
+                 {3, "vocal_lesson", false, false, {}}};
     for (const auto& each : cases) {
         LessonMemberDataP data;
         data.lesson_id = 1;
@@ -214,7 +254,12 @@ TEST_F(LessonPresentationTest, AFigureShowsASuccessOrAFailureAndAnyOtherResultAs
         rig->Play("idle", true, 0);
         figure->PlayResultEffect(*MngLessonData::Data(), LessonMemberData(0, New<LessonMemberDataP>(data)),
                                  false);
+        sounds.Forget();
         StepFrames();
+        sounds.Listen(0);
+        EXPECT_THAT(Select(sounds.Cues(), [](const auto& cue) { return string_view(cue.first); }),
+                    testing::ElementsAreArray(each.heard))
+            << each.successType;
         EXPECT_TRUE(animator->CurrentState().Is(AnimatorId(each.motion).hash)) << each.successType;
         EXPECT_EQ(mark("successEffect"), each.isSuccessMark) << each.successType;
         EXPECT_EQ(mark("failureEffect"), each.isFailureMark) << each.successType;
@@ -229,7 +274,7 @@ TEST_F(LessonPresentationTest, AFigureWithoutACardIsShownWithTheOthersAndShowsHe
     third.card_uniqid = 0;
     third.lesson_success_type = SUCCESS_TYPE::NORMAL;
     data.member_data3 = third;
-    const LessonData course(std::move(data));
+    const LessonData course(New<LessonDataP>(std::move(data)));
     ASSERT_FALSE(course.MemberList()[2]->CardData());
     const Ref<MemberRig2DUIList> list = m_controller->GetComponentInChildren<MemberRig2DUIList>();
     list->SetInitDisp(course);
@@ -381,7 +426,7 @@ TEST_F(LessonPresentationTest, AKindThatGainsNothingFliesNoIconAndLeavesItsCount
     LessonDataP stack = MngLessonData::Data()->Data();
     stack.card_add_num = 0;
     stack.item_add_num = 2;
-    const LessonData course(stack);
+    const LessonData course(New<LessonDataP>(stack));
     LessonMemberDataP stars;
     stars.star_data = {.vocal_star = 0, .dance_star = 12, .style_star = 0};
     const LessonMemberData member(0, New<LessonMemberDataP>(stars));

@@ -23,6 +23,11 @@
 namespace kelm {
 namespace {
 
+/// A record over a payload of its own.
+LessonData CourseOf(LessonDataP data) {
+    return LessonData(New<LessonDataP>(std::move(data)));
+}
+
 class Course : public TinyGameTest {
 protected:
     Course() {
@@ -38,7 +43,7 @@ protected:
 
 TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     const auto at = [](u8 turn, u8 play, u8 end) {
-        return LessonData({.quest_id = 1, .turn = turn, .live_play_flag = play, .live_end_flag = end});
+        return CourseOf({.quest_id = 1, .turn = turn, .live_play_flag = play, .live_end_flag = end});
     };
     EXPECT_EQ(at(1, 0, 0).UntilNextLiveTurn(), 1u);
     EXPECT_TRUE(at(2, 0, 0).IsResumeToLiveVsScene());
@@ -50,7 +55,7 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     EXPECT_FALSE(at(2, 2, 2).IsLiveEnd() || at(2, 2, 2).IsSuspendFromLiveLose());
     EXPECT_EQ(at(2, 1, 1).NextLiveTurnData()->LiveId(), 72u);
     // A quest without a row has no lessons: the count of those left wraps round below 0.
-    EXPECT_EQ(LessonData({.quest_id = 404, .turn = 2}).RemainLessonCount(), 4294967294u);
+    EXPECT_EQ(CourseOf({.quest_id = 404, .turn = 2}).RemainLessonCount(), 4294967294u);
     EXPECT_EQ(at(4, 0, 0).RemainLessonCount(), 0u);
 }
 
@@ -63,9 +68,8 @@ TEST_F(Course, NoCourseIsAnEndedInvalidRecordAndThePolicyStandsFromTheFirstTurn)
     EXPECT_TRUE(none.IsEnded());
     EXPECT_FALSE(none.IsLiveTurn() || none.IsSetPolicyType());
     EXPECT_FALSE(
-        LessonData({.quest_id = 1, .turn = 0, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
-    EXPECT_TRUE(
-        LessonData({.quest_id = 1, .turn = 1, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
+        CourseOf({.quest_id = 1, .turn = 0, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
+    EXPECT_TRUE(CourseOf({.quest_id = 1, .turn = 1, .policy_type = LESSON_POLICY_TYPE(2)}).IsSetPolicyType());
 
     // A gauge without length is not a number; with one, an empty condition fills none of it.
     LoadConsts("MAX_LESSON_CONDITION,0");
@@ -78,7 +82,7 @@ TEST_F(Course, NoCourseIsAnEndedInvalidRecordAndThePolicyStandsFromTheFirstTurn)
 
 // A record made from another reads the same payload: what the manager appends shows through both.
 TEST_F(Course, ARecordMadeFromAnotherSharesItsPayload) {
-    LessonData first({.quest_id = 1, .turn = 2});
+    LessonData first = CourseOf({.quest_id = 1, .turn = 2});
     const LessonData second(first);
     EXPECT_EQ(&first.Data(), &second.Data());
     EXPECT_TRUE(second.IsLiveTurn());
@@ -89,14 +93,50 @@ TEST_F(Course, ARecordMadeFromAnotherSharesItsPayload) {
 // Buffs bought for the live keep an empty place for a buff without a row; items used up drop out.
 TEST_F(Course, TheLiveBuffsKeepAPlaceForAnUnknownBuffAndDropAnItemNotHeld) {
     QuestContinueBuffTable::LoadFromCsv("4,NONE,1,1,Cheer,,\n");
-    const LessonData course(
-        {.quest_id = 1, .live_buff_item_list = {101, 8}, .live_continue_buff_list = {4, 99}});
+    const LessonData course =
+        CourseOf({.quest_id = 1, .live_buff_item_list = {101, 8}, .live_continue_buff_list = {4, 99}});
     const auto buffs = course.BuffMstList();
     ASSERT_EQ(buffs.size(), 2u);
     ASSERT_TRUE(buffs[0]);
     EXPECT_EQ(buffs[0]->ContinueBuffId, 4u);
     EXPECT_FALSE(buffs[1]);
     EXPECT_THAT(Select(course.LiveBuffItemList(), &ItemData::ItemId), ElementsAre(101u));
+}
+
+// A payload copy keeps numbers and lists of its own and shares the members and stars; the course's stars are
+// read where the payload holds them; a member whose card is gone stands as the first idol; rewards are made
+// from their ids, each entry one.
+TEST_F(Course, ACopySharesItsMembersAndRewardsAreMadeFromTheirIds) {
+    ItemTable::LoadFromCsv("7,Notes\n");
+    const auto source =
+        New<LessonDataP>(LessonDataP{.quest_id = 1, .turn = 2, .item_list = {7, 404}, .card_list = {10, 10}});
+    source->member_data1->card_uniqid = 999;
+    LessonData before(New<LessonDataP>(*source));
+    before.Data().member_data1->lesson_id = 2;
+    before.Data().turn = 3;
+    before.Data().item_list.push_back(7);
+    EXPECT_EQ(source->member_data1->lesson_id, 2u);
+    EXPECT_EQ(source->turn, 2);
+    EXPECT_THAT(source->item_list, ElementsAre(7u, 404u));
+
+    const LessonData course(source);
+    const Ptr<StarData> stars = course.StarData();
+    source->star_data->vocal_star = 6;
+    EXPECT_EQ(stars->VocalStar(), 6u);
+    const Ptr<LessonMemberData>& gone = course.MemberData1();
+    EXPECT_FALSE(gone->CardData());
+    EXPECT_EQ(gone->CharaMst(), CharaTable::First());
+    EXPECT_EQ(gone->CharaName(), "Ann");
+
+    const auto cards = course.RewardCardList();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_TRUE(cards[0]->IsReward() && cards[1]->IsReward());
+    EXPECT_EQ(cards[1]->CardId(), 10u);
+    // An id without an item row has nothing to show, and is left out.
+    const auto items = course.RewardItemList();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(std::tuple(items[0]->ItemUniqId(), items[0]->ItemId(), items[0]->Amount(), items[0]->Created()),
+              std::tuple(u64{0}, 7u, 1u, 0u));
 }
 
 // The lines of a member's result window: the menu she took always, then her stars and the turn's stack when
@@ -110,10 +150,10 @@ TEST_F(Course, AMembersResultNamesHerMenuThenHerStarsThenTheStack) {
         "LESSON_RESULT_WINDOW,ADD_CARD,cards {0}\nLESSON_RESULT_WINDOW,ADD_STACK,({0}|{1})\n");
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,VOCAL,Vocal,ToNameWithColorTag\n");
-    const LessonData before(
-        {.quest_id = 1, .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 1}});
+    const LessonData before =
+        CourseOf({.quest_id = 1, .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 1}});
     const auto after = [](StarDataP stars) {
-        return LessonData(
+        return CourseOf(
             {.quest_id = 1,
              .member_data1 = LessonMemberDataP{.card_uniqid = 1, .lesson_id = 2, .star_data = stars}});
     };
@@ -196,7 +236,8 @@ TEST_F(Course, TheOfflineServerTypeTakesTheLaterLivesOfACourseAsNotEnded) {
     };
     for (const auto& c : cases) {
         ConfigManager::SetServerType(c.server);
-        const LessonData lesson({.quest_id = 1, .turn = c.turn, .live_play_flag = 1, .live_end_flag = 1});
+        const LessonData lesson =
+            CourseOf({.quest_id = 1, .turn = c.turn, .live_play_flag = 1, .live_end_flag = 1});
         SCOPED_TRACE(testing::Message() << "turn " << int{c.turn} << " server " << int(c.server));
         EXPECT_EQ(lesson.Data().live_end_flag, c.endFlag);
         EXPECT_EQ(lesson.IsLiveEnd(), c.endFlag == 1);
@@ -247,6 +288,31 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("");
     EXPECT_EQ(event.MemberEffectList()[0]->GetDetail(), "Ann and Ann cheer\nAnn -10");
+}
+
+// Changes upward are told with their own sign; a lesson id of 0 changes nothing, even where a row has it; a
+// change whose text reads blank still takes its line.
+TEST_F(Course, ALessonEventTellsEachChangeOnItsOwnLine) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv(
+        "LESSON_EVENT,MEMBER_STAMINA_UP,{0} +{1}\nLESSON_EVENT,MEMBER_CHANGE_LESSON,{0}: {1}\n"
+        "LESSON_EVENT,CONDITION_UP,up {0}\nLESSON_EVENT,OBTAIN_VOCAL_STAR,\nLESSON_EVENT,OBTAIN_STYLE_STAR,{0} style");
+    EnumStringExt::Clear();
+    EnumStringTable::LoadFromCsv("LESSON_MENU_TYPE,DANCE,Dance lesson,ToName\n");
+    LessonTable::LoadFromCsv("0,DANCE\n1,VOCAL\n2,DANCE\n");
+    Push({{3022, R"({"lesson_data":{"q":1,"t":1,"md1":{"cu":"1"}}})"}});
+
+    LessonEventDataP data{.change_condition = 3, .star_data = StarDataP{.vocal_star = 1, .style_star = 2}};
+    data.member_effect_data1 = LessonEventEffectDataP{.change_stamina = 5, .change_lesson = 0};
+    const LessonEventData event(New<LessonEventDataP>(data));
+    EXPECT_EQ(event.MemberEffectList()[0]->GetDetail(), "Ann +5");
+    EXPECT_EQ(event.GetDetail(), "Ann +5\nup 3\n\n2 style");
+
+    // A copy of a position's payload has effects of its own.
+    const LessonEventEffectDataP source{.effect_data = {{.effect_id = 1, .effect_turn = 2}}};
+    LessonEventEffectDataP copy = source;
+    copy.effect_data[0].effect_id = 9;
+    EXPECT_EQ(source.effect_data[0].effect_id, 1u);
 }
 
 // An event wrapper keeps the event item of its own reply, read before the result; one after it, or none,

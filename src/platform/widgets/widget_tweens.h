@@ -81,6 +81,8 @@ public:
     /// A later call, or `Stop`, drops the callback.
     void MoveTo(Vec2 target, Action<> onFinished = {});
     void Stop();
+    /// Glides on to the target without calling back.
+    void DropOnFinished() { m_onFinished = {}; }
     bool IsMoving() const { return m_target.has_value(); }
     void SetStrength(float strength) { m_strength = strength; }
 

@@ -117,11 +117,13 @@ void AreaUI::FocusScrollPosition(float x, Action<> onCompleted) {
     // still gives a target.
     const float end = m_mostEndPositionX;
     const float focusX = x < -end ? -end : (x > end ? end : x);
-    // The spring and a timer race; the first to finish goes on, and both end the focus.
+    // The spring and a timer race; the first to finish goes on and takes the spring's call away, and each
+    // that finishes ends the focus.
     const auto isDone = std::make_shared<bool>(false);
     const Action<> finish = Weak(this, [this, isDone, onCompleted] {
         m_isFocusing = false;
         if (std::exchange(*isDone, true)) return;
+        m_scrollFocuser->DropOnFinished();
         onCompleted();
     });
     m_scrollFocuser->SetStrength(m_eventScrollStrength);

@@ -41,6 +41,10 @@ string FigureName(size_t index) {
 
 } // namespace
 
+void CampusRig2DUI::Setting(const Ptr<Rig2DData>& data) {
+    if (data) UIRig2DObject::Setting(New<NewRig2DData>(data->m_skeletonDataAsset));
+}
+
 Ptr<Rig2DData> Rig2DResourceData::GetRig2DDataFromMainCharaId(u32 id) const {
     return FindIn(m_mainCharaDataList, id);
 }

@@ -20,7 +20,9 @@ namespace kelm::campus {
 class TalkBalloonController;
 
 /// One loaded figure of an idol or a passer-by.
-using Rig2DData = NewRig2DData;
+struct Rig2DData {
+    Ptr<Layout> m_skeletonDataAsset;
+};
 
 /// The figures of an area, by idol id and by passer-by id.
 class Rig2DResourceData {
@@ -65,7 +67,11 @@ struct ClaimedDepth {
 ClaimedDepth ClaimDepth(List<CharaDepthData>& depths, float y);
 
 /// A figure that moves at its own speed whatever the game's time scale.
-class CampusRig2DUI : public UIRig2DObject {};
+class CampusRig2DUI : public UIRig2DObject {
+public:
+    /// Replaces the figure with a fresh one of `data`. Null changes nothing.
+    void Setting(const Ptr<Rig2DData>& data);
+};
 
 /// The marks that an idol shows over her head, a player for each kind.
 class CampusEmotionManager : public CachableBehaviour {

@@ -23,8 +23,6 @@ public:
     /// follows the one before; without, the next waits for `PlayMemberEffect`.
     void PlayAll(const LessonMenuData& menuData, bool isAuto, Action<> onCompleted);
 
-    /// Before any presentation nothing is left either, so a tap then does nothing.
-    bool HasMembersLeft() const { return m_lessonData && IsNotCompleted(); }
     bool IsCompleted() const { return m_index > 4; }
     bool IsNotCompleted() const { return m_index < 5; }
     /// Cuts the present member short. Past the fifth it completes the presentation.
@@ -43,7 +41,7 @@ private:
     Ptr<LessonData> m_lessonData, m_oldLessonData;
     Ptr<LessonMst> m_allLessonMst;
     List<Ptr<LessonMemberData>> m_memberList;
-    int m_index = 0;            ///< The next member.
+    int m_index = 5;            ///< The next member; before any presentation none is left to show.
     int m_stackEffectIndex = 0; ///< The member who also shows the turn's cards and items.
     Tween m_tween;
     bool m_isAuto = false;

@@ -196,7 +196,7 @@ private:
     /// Presents the next member, or follows the lesson up: once for each lesson, whether a tap or the
     /// automatic progress gets here first.
     void OnReleasedScreenTouchUI() {
-        if (m_processController->HasMembersLeft()) return m_processController->PlayMemberEffect();
+        if (m_processController->IsNotCompleted()) return m_processController->PlayMemberEffect();
         if (m_isPlayingNextTask || !m_awaitingFollowUp) return;
         const Ptr<LessonData> course = std::exchange(m_awaitingFollowUp, nullptr);
         m_processController->Stop();

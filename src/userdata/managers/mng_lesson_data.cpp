@@ -43,7 +43,7 @@ void StartOffline(const QuestData& quest) {
     for (LessonMemberDataP* member : MembersOf(lesson))
         *member = {.card_uniqid = ElementAtOrDefault(cards, position++),
                    .lesson_id = RandomLessonId(OrEmpty(quest.Mst()))};
-    g_data = New<LessonData>(lesson);
+    g_data = New<LessonData>(New<LessonDataP>(std::move(lesson)));
 
     if (PlayerHooks::IsProduceTest()) return;
     // A cost above the stored stamina takes it to 0.
@@ -78,7 +78,7 @@ void EndLiveIfOffline(bool isClear) {
 
 /// The success callback of a request that spends a turn.
 Action<> AfterTurn(Action<Ptr<LessonData>> onCompleted) {
-    return [=, before = New<LessonData>(Data()->Data())] {
+    return [=, before = New<LessonData>(New<LessonDataP>(Data()->Data()))] {
         EditIfOffline(PlayTurnOffline);
         onCompleted(before);
     };

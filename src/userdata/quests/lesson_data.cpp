@@ -2,6 +2,7 @@
 
 #include "core/kelm_utils.h"
 #include "core/strings.h"
+#include "master/items/item.h"
 #include "master/player/const.h"
 #include "master/texts/enum_string.h"
 #include "master/texts/system_text.h"
@@ -27,9 +28,15 @@ string JoinLines(const List<string>& lines) {
     return TrimEnd(ConcatWith(Distinct(FindAll(lines, IsNotNullOrWhiteSpace)), "\n"));
 }
 
-/// Blank lines are dropped; a repeated one stands again.
-string JoinNotBlank(const List<string>& lines) {
-    return TrimEnd(ConcatWith(FindAll(lines, IsNotNullOrWhiteSpace), "\n"));
+/// The lines as they stand, one under another.
+string JoinAll(const List<string>& lines) {
+    return TrimEnd(ConcatWith(lines, "\n"));
+}
+
+/// The details, each once, as the first line; none when they say nothing.
+List<string> FirstLineOf(const List<string>& details) {
+    const string text = JoinLines(details);
+    return IsNotNullOrWhiteSpace(text) ? List<string>{text} : List<string>{};
 }
 
 } // namespace
@@ -82,10 +89,6 @@ List<LessonMemberDataP*> MembersOf(LessonDataP& lesson) {
 LessonData::LessonData() : SharedWrapper(LessonDataP()) {
     Build();
     m_isInvalid = true;
-}
-
-LessonData::LessonData(LessonDataP data) : SharedWrapper(std::move(data)) {
-    Build();
 }
 
 LessonData::LessonData(Ptr<LessonDataP> data) : SharedWrapper() {
@@ -146,8 +149,11 @@ PtrList<CardData> LessonData::RewardCardList() const {
 }
 
 PtrList<ItemData> LessonData::RewardItemList() const {
-    return Select(m_data->item_list,
-                  [](u32 id) { return New<ItemData>(ItemDataP{.item_id = id, .amount = 1}); });
+    PtrList<ItemData> items;
+    for (const u32 id : m_data->item_list)
+        if (const Ptr<ItemMst> row = ItemMstListExtensions::FindAtItemId(ItemTable::List(), id))
+            items.push_back(New<ItemData>(ItemDataP{.item_id = row->ItemId, .amount = 1}));
+    return items;
 }
 
 float LessonData::ConditionAmount() const {
@@ -198,8 +204,8 @@ LessonEventEffectData::LessonEventEffectData(Ptr<LessonEventEffectDataP> data, i
 
 string LessonEventEffectData::GetDetail() const {
     const string name = OrEmpty(m_charaMst).FullName;
-    List<string> lines = {JoinLines(
-        Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); }))};
+    List<string> lines = FirstLineOf(
+        Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); }));
     if (const int stamina = Data().change_stamina)
         lines.push_back(FormatWith(
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
@@ -207,7 +213,7 @@ string LessonEventEffectData::GetDetail() const {
         Data().change_lesson ? LessonTable::FindAtLessonId(Data().change_lesson) : nullptr;
     if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
         lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
-    return JoinNotBlank(lines);
+    return JoinAll(lines);
 }
 
 LessonEventData::LessonEventData(const LessonEventDataP& data)
@@ -228,16 +234,18 @@ LessonEventData::LessonEventData(Ptr<LessonEventDataP> data) : SharedWrapper(std
 }
 
 string LessonEventData::GetDetail() const {
-    List<string> lines = {
-        JoinLines(Select(m_memberEffectList,
-                         [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); }))};
+    List<string> lines =
+        FirstLineOf(Select(m_memberEffectList,
+                           [](const Ptr<LessonEventEffectData>& position) { return position->GetDetail(); }));
     if (const i64 change = Data().change_condition)
         lines.push_back(FormatWith(change > 0 ? LESSON_EVENT_CONDITION_UP : LESSON_EVENT_CONDITION_DOWN,
                                    std::abs(change)));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_VOCAL_STAR, Data().star_data->vocal_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_DANCE_STAR, Data().star_data->dance_star));
-    lines.push_back(TextIfAny(LESSON_EVENT_OBTAIN_STYLE_STAR, Data().star_data->style_star));
-    return JoinNotBlank(lines);
+    const auto [vocal, dance, style] = *Data().star_data;
+    for (const auto& [id, count] :
+         {std::pair(LESSON_EVENT_OBTAIN_VOCAL_STAR, vocal), std::pair(LESSON_EVENT_OBTAIN_DANCE_STAR, dance),
+          std::pair(LESSON_EVENT_OBTAIN_STYLE_STAR, style)})
+        if (count != 0) lines.push_back(FormatWith(id, count));
+    return JoinAll(lines);
 }
 
 } // namespace kelm

@@ -62,7 +62,6 @@ class LessonData : public SharedWrapper<LessonDataP>, public ILessonData {
 public:
     /// No course.
     LessonData();
-    explicit LessonData(LessonDataP data);
     /// A record over this very payload: whoever else holds it sees what changes it, and the reverse.
     explicit LessonData(Ptr<LessonDataP> data);
     /// Another record over the same payload, not a copy of it: a change to one shows through both.
@@ -134,13 +133,14 @@ public:
     PtrList<QuestContinueBuffMst> BuffMstList() const;
 
     /// What the course has earned so far, and what its last lesson added.
-    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(*m_data->star_data); }
+    Ptr<kelm::StarData> StarData() const { return New<kelm::StarData>(m_data->star_data.Shared()); }
     const Ptr<kelm::StarData>& AddStarData() const { return m_addStarData; }
     u32 ItemTotalNum() const { return m_data->item_list.size(); }
     u32 CardTotalNum() const { return m_data->card_list.size(); }
     u32 ItemAddNum() const { return m_data->item_add_num; }
     u32 CardAddNum() const { return m_data->card_add_num; }
     PtrList<CardData> RewardCardList() const;
+    /// An id that names no item row is left out: there is nothing to show for it.
     PtrList<ItemData> RewardItemList() const;
 
     /// The server keeps no condition, so it and its bonus are always 0.
