@@ -278,7 +278,7 @@ TEST_F(BundlesTest, DependencyLoadsWaitForTheManifestInTurn) {
     RunUntil([] { return AssetBundleAccesor::IsCreated(); });
     List<string> answered;
     for (const char* name : {"a.cask", "card/12_3.cask", "b.cask"})
-        AssetBundleAccesor::LoadDependencies(name, [&answered, name](const Ptr<AssetBundleData>& data) {
+        AssetBundleAccesor::LoadDependencies(name, 0, [&answered, name](const Ptr<AssetBundleData>& data) {
             answered.push_back(data ? name : "none");
         });
     RunUntil([&] {
@@ -290,6 +290,56 @@ TEST_F(BundlesTest, DependencyLoadsWaitForTheManifestInTurn) {
     server.ReleaseHeld();
     RunUntil([&] { return answered.size() == 3; });
     EXPECT_THAT(answered, testing::UnorderedElementsAre("a.cask", "card/12_3.cask", "b.cask"));
+}
+
+// Loads asked for before the list has been read wait for it, and then run in the order they came, one a
+// frame.
+TEST_F(BundlesTest, LoadsBeforeTheListRunOneAFrameInTheirOrder) {
+    served[folder + "AssetBundleList.json"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    List<string> heard;
+    for (const char* name : {"x.cask", "y.cask", "z.cask"})
+        AssetBundleAccesor::Load(
+            name, [](const Ptr<AssetBundleData>&) { ADD_FAILURE(); },
+            [&heard, name] { heard.push_back(name); });
+    RunUntil([&] { return !server.Requests.empty(); });
+    StepFrames(3);
+    EXPECT_THAT(heard, IsEmpty());
+
+    server.ReleaseHeld();
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    EXPECT_THAT(heard, IsEmpty()) << "the frame that reads the list runs nothing else";
+    for (const size_t count : {1u, 2u, 3u, 3u}) {
+        StepFrames(1);
+        EXPECT_EQ(heard.size(), count);
+    }
+    EXPECT_THAT(heard, ElementsAre("x.cask", "y.cask", "z.cask"));
+}
+
+// A start made again forgets what the last one was doing: a load waiting for the manifest and a fetch on its
+// way are never answered, and the list is read afresh.
+TEST_F(BundlesTest, StartingAgainDropsQueuedLoadsAndFetchesWithoutACall) {
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    served[folder + "b.cask"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, {});
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    AssetBundleAccesor::LoadDependencies(
+        "a.cask", 0, [](const Ptr<AssetBundleData>&) { ADD_FAILURE() << "dropped"; },
+        [] { ADD_FAILURE() << "dropped"; });
+    AssetBundleAccesor::Load(
+        "b.cask", [](const Ptr<AssetBundleData>&) { ADD_FAILURE() << "dropped"; },
+        [] { ADD_FAILURE() << "dropped"; });
+    RunUntil([&] { return TakeRequests(".cask") == std::vector<string>{"b.cask"}; });
+    StepFrames(3);
+
+    served[folder + "PC"].How = Reply::Delivery::Whole;
+    served[folder + "b.cask"].How = Reply::Delivery::Whole;
+    ASSERT_TRUE(Start());
+    EXPECT_THAT(TakeRequests(".json"), ElementsAre("AssetBundleList.json"));
+    server.ReleaseHeld();
+    StepFrames(10);
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsLoading);
 }
 
 TEST_F(BundlesTest, TwoLoadsOfABundleOnItsWayShareOneFetch) {
@@ -605,6 +655,18 @@ TEST_F(BundlesTest, ALayoutAnswersToItsKeyWithoutItsSourcesEnding) {
     EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect"));
     EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect.xml"));
     EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/a")) << "only a layout's ending is left out";
+
+    // A row listed under the shorter key itself is that key's, though a layout listed before it ends so.
+    Publish("x/layout.cask", "Text/x.xml", "<Object name='Layout'/>");
+    Publish("x/text.cask", "Text/x", "text");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(AssetBundleAccesor::GetInAssetData("TEXT/X"));
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("TEXT/X")->AssetBundleName, "x/text.cask");
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("Text/x.xml")->AssetBundleName, "x/layout.cask");
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"Text/x"}), ElementsAre("x/text.cask"));
+    EXPECT_THAT(
+        AssetBundleAccesor::ConvertToAssetBundleName({"live/effects/appeal/specialresult/effect.xml"}),
+        ElementsAre("live/effect.cask"));
 
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
     GoOffline();
@@ -1053,6 +1115,20 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     for (const Case& c : cases) EXPECT_EQ(catalogue.FindBundle(c.name)->Param, c.param) << c.name;
     EXPECT_EQ(catalogue.BundlesOfUnloadGroup("card").Count(), 7);
     EXPECT_EQ(catalogue.BundlesOfUnloadGroup("CARD")[0]->AssetBundleName, "card_7.cask");
+}
+
+// A row that leaves out its groups, path and size is read with them empty.
+TEST(BundleCatalogueTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
+    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"}]})"),
+                                    "http://host/AssetBundles/PC");
+    ASSERT_EQ(catalogue.Bundles().Count(), 1);
+    const AssetBundleData& data = *catalogue.Bundles()[0];
+    EXPECT_EQ(std::tuple(data.AssetBundleName, data.DlGroup, data.UnloadGroup, data.FileSize),
+              std::tuple("x.cask", "", "", 0u));
+    ASSERT_TRUE(catalogue.FindAsset("key/x"));
+    EXPECT_EQ(catalogue.FindAsset("key/x")->AssetPath, "");
+    EXPECT_EQ(catalogue.FindAsset("key/x")->AssetBundleName, "x.cask");
+    EXPECT_TRUE(catalogue.BundlesOfUnloadGroup("").empty());
 }
 
 TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) {

@@ -823,7 +823,8 @@ TEST_F(SoundTest, AFadeEndsTheFrameAfterItsSourceHasStopped) {
 }
 
 // A fade belongs to the sound it began on: a sound played on its source meanwhile keeps its volume and plays
-// on.
+// on. Once the fade has ended, its finish-now action has nothing left to finish: the end is not told twice,
+// and a sound played since then is left alone too.
 TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
     StartListening();
     const Ref<SoundSource> source = MiddlewareSoundManager::Sources(SoundFileType::BGM)[0];
@@ -832,15 +833,48 @@ TEST_F(SoundTest, AFadeLeavesAloneASoundStartedOnItsSourceMeanwhile) {
             MiddlewareSoundManager::PlaySound(source, "MUSIC", "home", {.Volume = volume, .IsLoop = true}));
         Frame::Step(0.25f, false);
     };
+    const auto steps = [](int count) {
+        for (int frame = 0; frame < count; ++frame) Frame::Step(0.25f, false);
+    };
     play(0.8f);
-    bool hasEnded = false;
-    MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 1, [&] { hasEnded = true; });
-    Frame::Step(0.25f, false);
+    int endCount = 0;
+    MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 1, [&] { ++endCount; });
+    steps(1);
     play(0.5f);
-    for (int frame = 0; frame < 6; ++frame) Frame::Step(0.25f, false);
+    steps(6);
     EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
     EXPECT_EQ(source->Status(), SoundStatus::Playing);
-    EXPECT_TRUE(hasEnded) << "the fade still ends";
+    EXPECT_EQ(endCount, 1) << "the fade still ends";
+
+    play(0.8f);
+    endCount = 0;
+    const Action<> finishNow = MiddlewareSoundManager::SoundFade(source, 0.8f, 0, 0.5f, [&] { ++endCount; });
+    steps(6);
+    ASSERT_EQ(endCount, 1);
+    finishNow();
+    steps(3);
+    EXPECT_EQ(endCount, 1) << "the same sound, stopped already";
+    play(0.5f);
+    finishNow();
+    steps(3);
+    EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
+    EXPECT_EQ(source->Status(), SoundStatus::Playing);
+    EXPECT_EQ(endCount, 1);
+}
+
+// The first source that names neither a cue sheet nor a cue is free.
+TEST_F(SoundTest, AnUnusedSourceNamesNoCue) {
+    StartListening();
+    const List<Ref<SoundSource>> effects = MiddlewareSoundManager::Sources(SoundFileType::SE);
+    ASSERT_GE(effects.Count(), 3);
+    effects[0]->CueSheet = "";
+    effects[0]->CueName = "click";
+    effects[1]->CueSheet = "LOCAL";
+    effects[1]->CueName = "";
+    effects[2]->CueSheet = effects[2]->CueName = "";
+    EXPECT_EQ(MiddlewareSoundManager::GetUnuseSoundSource({effects[0], effects[1], effects[2]}), effects[2]);
+    EXPECT_EQ(MiddlewareSoundManager::GetUnuseSoundSource({effects[0], nullptr, effects[2]}), effects[2]);
+    EXPECT_FALSE(MiddlewareSoundManager::GetUnuseSoundSource({effects[0], effects[1]}));
 }
 
 // A source stops what it plays before it plays again, unless the new sound is to sound beside it.

@@ -520,10 +520,10 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
         EXPECT_EQ(motion ? motion->MotionId : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
         EXPECT_EQ(slot.IsSupporterOrEnemy(), c.positionId == 6 && !c.disableSupporter);
     }
-    // The row after the position's when it is a pose beside the one who appealed, else none. The sample's
-    // first and sixth rows are the T-pose and a home motion.
+    // The row after the position's when it is a pose beside the one who appealed, else the second row's pose.
+    // The sample's first and sixth rows are the T-pose and a home motion.
     for (const auto& [position, motionId] :
-         {std::pair{-1, 0u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 0u}, {9, 0u}}) {
+         {std::pair{-1, 2u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 2u}, {9, 2u}}) {
         const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
         EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
     }
@@ -566,8 +566,8 @@ TEST(IdolModelCreateParameterTest, ChangesKeepWhatTheyDoNotName) {
     MasterManager::Clear();
 }
 
-// The second row after the T-pose is no pose, so its idol has none; "Blue Horizon" has no row for its fifth
-// slot.
+// The second row after the T-pose is no pose, so its idol takes the first pose; with no pose in the second
+// row either, that idol has none. "Blue Horizon" has no row for its fifth slot.
 TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissingMotionOnce) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     CharaMotionTable::LoadFromCsv("1,TPOSE,t.body,t.face,\n"
@@ -584,7 +584,7 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
         for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
         return motionIds;
     };
-    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 0, 4, 5));
+    EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 2, 4, 5));
     EXPECT_THAT(ids(IdolModelCreateParameter::GetLiveMotionMst(2, {})),
                 ElementsAre(201, 202, 203, 204, 0, 2, 4, 5));
     CharaMotionTable::LoadFromCsv(

@@ -178,6 +178,22 @@ TEST_F(MoviesTest, AMovieIsFetchedStoredAndDeletedByItsNameWithOrWithoutItsExten
     server.ReleaseHeld();
 }
 
+// A failed fetch of a movie that is stored already is told once and keeps the stored file.
+TEST_F(MoviesTest, AFailedDownloadKeepsTheStoredMovie) {
+    ASSERT_TRUE(Succeeds([](Action<> done, Action<> fail) { MovieUtils::Download("opening", done, fail); }));
+    const Bytes stored = ReadFile(device / "Movies/opening.mp4");
+    served["Movies/opening.mp4"] = {.Status = 404};
+    int errors = 0;
+    MovieUtils::Download(
+        "opening", [] { ADD_FAILURE(); }, [&errors] { ++errors; });
+    RunUntil([&errors] { return errors > 0; });
+    StepFrames(3);
+    EXPECT_EQ(errors, 1);
+    EXPECT_FALSE(MovieUtils::IsDownloading());
+    EXPECT_EQ(ReadFile(device / "Movies/opening.mp4"), stored);
+    EXPECT_TRUE(MovieUtils::IsDownloaded("opening"));
+}
+
 // A movie that stops coming in fails its process once 30 s have passed without progress: failed, not
 // completed, and told once.
 TEST_F(MoviesTest, AStalledMovieFailsItsProcessAfterThirtySeconds) {
@@ -428,6 +444,8 @@ TEST_F(MiddlewareMoviesTest, AnInstallIsCountedUntilItsCallbackHasRunAndIsKeptIn
     EXPECT_EQ(MiddlewareMovieSystemScene::StoragePath(), string(device / "Movies"));
     EXPECT_THAT(MiddlewareMovieSystemScene::ToDownloadPath("intro"),
                 testing::MatchesRegex(".*/Movies/intro\\.usme\\?time=[0-9]{14}"));
+    EXPECT_THAT(MiddlewareMovieSystemScene::ToDownloadPath(""),
+                testing::MatchesRegex(".*/Movies/\\.usme\\?time=[0-9]{14}"));
     served["Movies/intro.usme"].How = Reply::Delivery::Held;
     int installCount = 0;
     bool wasDownloading = false;
@@ -478,6 +496,28 @@ TEST_F(MiddlewareMoviesTest, IsReadyOnceSoundIs) {
     EXPECT_TRUE(MiddlewareMovieSystemScene::IsInitialized());
 }
 
+// A scene cleared while it waits for sound is not made ready by the sound that comes after it: a scene loaded
+// again waits for its own start.
+TEST_F(MiddlewareMoviesTest, AClearedSceneIsNotReadiedBySoundThatComesLater) {
+    served["Sounds/MiddlewareVersionList.json"].How = Reply::Delivery::Held;
+    StartLoading();
+    bool isCalled = false;
+    MiddlewareMovieSystemScene::CallOrAdd([&] { isCalled = true; }, [&] { isCalled = true; });
+    RunUntil([&] { return !TakeRequests(".json").empty(); });
+    MiddlewareMovieSystemScene::Clear();
+    StepFrames(2);
+    server.ReleaseHeld();
+    RunUntil([] { return MiddlewareSoundManager::Initialized(); });
+    StepFrames(5);
+    EXPECT_FALSE(isCalled);
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsInitialized());
+    EXPECT_FALSE(MiddlewareMovieSystemScene::IsValid());
+
+    MiddlewareMovieSystemScene::LoadAdditive([] {});
+    EXPECT_TRUE(Succeeds(MiddlewareMovieSystemScene::CallOrAdd, 0.1f));
+    EXPECT_TRUE(MiddlewareMovieSystemScene::IsInitialized());
+}
+
 TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
     GoOffline();
     EXPECT_FALSE(MiddlewareMovieSystemScene::IsDownloaded("intro")) << "offline too, until it is installed";
@@ -485,7 +525,7 @@ TEST_F(MiddlewareMoviesTest, PlaysOnAPlayerOfItsOwnToTheEndOrASkip) {
         [](Action<> done, Action<> failed) { MiddlewareMovieSystemScene::Install("intro", done, failed); }));
     EXPECT_FALSE(Succeeds([](Action<> done, Action<> failed) {
         MiddlewareMovieSystemScene::Install("", done, failed);
-    })) << "an empty name is no movie to install";
+    })) << "an empty name is asked for, and no movie is found";
     int endCount = 0;
     const auto play = [&](const string& fileName) {
         MiddlewareMovieSystemScene::Play(fileName, [&] { ++endCount; });

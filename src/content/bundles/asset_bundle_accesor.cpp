@@ -392,14 +392,10 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
 }
 
 void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure) {
-    // The manifest gives the dependencies flat, so the depth serves nothing further.
-    LoadDependencies(bundleName, std::move(onLoaded), std::move(onFailure));
-}
-
-void LoadDependencies(const string& bundleName, OnBundle onLoaded, Action<> onFailure) {
     Startup();
     if (!IsCreated() || !IsLoadedManifest())
-        return g_state->mLoadQueue.push_back([=] { LoadDependencies(bundleName, onLoaded, onFailure); });
+        return g_state->mLoadQueue.push_back(
+            [=] { LoadDependencies(bundleName, depth, onLoaded, onFailure); });
 
     const List<string>& dependencies = g_state->mManifestData.GetDependencies(bundleName);
     // Without dependencies a failure reaches `onLoaded` as no record.
@@ -499,7 +495,7 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
             release();
         });
     };
-    LoadDependencies(row->AssetBundleName, deliver, onFailure);
+    LoadDependencies(row->AssetBundleName, 0, deliver, onFailure);
 }
 
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,

@@ -86,7 +86,8 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
         }
         const string key = ToLower(row.Key);
         m_assetIndex.emplace(key, mInAssetDataList.size());
-        m_assetIndex.emplace(string(WithoutLayoutSource(key)), mInAssetDataList.size());
+        if (key.ends_with(LAYOUT_SOURCE_EXTENSION))
+            m_layoutIndex.emplace(string(WithoutLayoutSource(key)), mInAssetDataList.size());
         mInAssetDataList.push_back({name, row.AssetPath, row.Key});
     }
 }
@@ -97,8 +98,11 @@ Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
 }
 
 const AssetBundleAccesor::InAssetData* BundleCatalogue::FindAsset(string_view key) const {
-    const auto found = m_assetIndex.find(ToLower(key));
-    return found == m_assetIndex.end() ? nullptr : &mInAssetDataList[found->second];
+    const string lower = ToLower(key);
+    for (const auto* index : {&m_assetIndex, &m_layoutIndex})
+        if (const auto found = index->find(lower); found != index->end())
+            return &mInAssetDataList[found->second];
+    return nullptr;
 }
 
 const List<Ptr<AssetBundleData>>& BundleCatalogue::BundlesOfUnloadGroup(string_view groupName) const {
@@ -112,10 +116,14 @@ bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
 }
 
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
+    // A key that no row names as it stands stands for the layouts that it names without their ending.
+    const auto isListed = [this](const string& key) { return m_assetIndex.contains(ToLower(key)); };
     List<string> names;
     for (const AssetBundleAccesor::InAssetData& asset : mInAssetDataList) {
         const bool isAsked = std::ranges::any_of(keys, [&](const string& key) {
-            return EqualsIgnoreCase(key, asset.Key) || EqualsIgnoreCase(key, WithoutLayoutSource(asset.Key));
+            return EqualsIgnoreCase(key, asset.Key) ||
+                   (asset.Key.size() > key.size() && EqualsIgnoreCase(key, WithoutLayoutSource(asset.Key)) &&
+                    !isListed(key));
         });
         if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
             names.push_back(asset.AssetBundleName);

@@ -95,7 +95,8 @@ struct InAssetData {
 } // namespace AssetBundleAccesor
 
 /// Every bundle and asset that the game may download. Names and keys are looked up ignoring case, and the
-/// first one listed wins. A layout answers to its key with or without the source's ".xml".
+/// first one listed wins. A layout answers to its key with or without the source's ".xml", unless another row
+/// is listed under the shorter key itself.
 class BundleCatalogue {
 public:
     /// The end of a layout's source, which its key may leave out.
@@ -134,7 +135,8 @@ private:
     List<Ptr<AssetBundleData>> mCardAssetBundleList;
     std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
     std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.
-    std::set<string, std::less<>> m_names;                          ///< As spelled.
+    std::unordered_map<string, size_t> m_layoutIndex; ///< Layouts by lower-case key without the ending.
+    std::set<string, std::less<>> m_names;            ///< As spelled.
 };
 
 } // namespace kelm

@@ -67,7 +67,9 @@ void MovieStore::CreateFolder() const {
 }
 
 string MovieStore::WithExtension(string_view fileName) const {
-    if (!IsSafeRelativePath(fileName)) Throw(ErrorKind::Argument, "\"{}\" is no movie name", fileName);
+    // An empty name is the extension alone, which no movie is stored under: it is asked for, and not found.
+    if (!fileName.empty() && !IsSafeRelativePath(fileName))
+        Throw(ErrorKind::Argument, "\"{}\" is no movie name", fileName);
     return SafeAddExtension(fileName, m_extension);
 }
 

@@ -187,9 +187,14 @@ Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultUniqueMotionMst() c
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int position) {
     const CharaMotionList& rows = CharaMotionTable::List();
-    const i64 index = i64{position} + 1;
-    if (!rows.HasIndex(index) || rows[index]->MotionType != MOTION_TYPE::APPEAL_RESULT_OTHER) return nullptr;
-    return rows[index];
+    const auto poseAt = [&rows](i64 index) -> Ptr<CharaMotionMst> {
+        if (!rows.HasIndex(index) || rows[index]->MotionType != MOTION_TYPE::APPEAL_RESULT_OTHER)
+            return nullptr;
+        return rows[index];
+    };
+    // The row after the position's, else the second row: the first pose stands in for a missing one.
+    if (const Ptr<CharaMotionMst> pose = poseAt(i64{position} + 1)) return pose;
+    return poseAt(1);
 }
 
 CharaMotionList IdolModelCreateParameter::GetAppealResultMotionMst() {
