@@ -174,7 +174,7 @@ TEST(EnumExtensions, TwoSystemTextKeysEndWithABlank) {
     EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::LESSON_AUTO_SETTING_BALANCE), "LESSON_AUTO_SETTING_BALANCE ");
     EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::None), "None");
     EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY), "COOP_LIVE_LEAVE_NOTIFY");
-    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID(583)), "") << "past the last id, 582";
+    EXPECT_EQ(ToUpper(SYSTEM_TEXT_ID(550)), "") << "past the last id, 549";
 }
 
 } // namespace

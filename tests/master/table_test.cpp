@@ -51,6 +51,8 @@ TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
     EXPECT_EQ(row.Text, "\"x\ny<BR>\r");
     EXPECT_EQ(Read("1,,,DANCE\r").Type, PARAM_TYPE::DANCE)
         << "the last cell of a line of a file with returns";
+    EXPECT_EQ(Read("1,,, vocal\r").Type, PARAM_TYPE::VOCAL);
+    EXPECT_EQ(Read("+1\r").Id, 1u);
 }
 
 TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
@@ -140,6 +142,9 @@ TEST(PlayerLevelTable, LooksUpAnyListOfItsRowsAndFillsMissingCellsWithZero) {
     EXPECT_EQ(std::tie(rows[0]->Level, rows[0]->Exp, rows[0]->MaxStamina, rows[0]->MaxFriend),
               std::make_tuple(5u, 0u, 0u, 0u));
     EXPECT_EQ(rows[1]->MaxFriend, 22u) << "a fifth cell is passed over";
+    PlayerLevelTable::LoadFromCsv("3,300,60,22\r\n");
+    EXPECT_EQ(PlayerLevelTable::List()[0]->MaxFriend, 22u) << "a return ends the last number";
+    PlayerLevelTable::LoadFromCsv("5\n3,300,60,22,9\n3,310,61,23");
     using Find = PlayerLevelMstListExtensions;
     EXPECT_EQ(Find::FindAtLevel(rows, 3), rows[1]);
     EXPECT_EQ(Find::FindAllAtLevel(rows, 3), (PlayerLevelTable::Rows{rows[1], rows[2]}));

@@ -440,6 +440,11 @@ TEST(CharaModelTables, ReadSkinTonesAndScaleListsInEveryFormAndFindTheEarlierOfT
     EXPECT_EQ(CharaModelStgMst::Find(four), rows[0]);
     EXPECT_EQ(CharaModelStgTable::FindAtCharaId(4), rows[0]);
     EXPECT_THAT(CharaModelStgTable::FindAllAtCharaId(4), testing::ElementsAre(rows[0], rows[2]));
+
+    // Floats are equal only to the last bit: 1.0000001 is the float just above 1.
+    CharaModelStgTable::LoadFromCsv("1,0,0,,,1\n2,0,0,,,1.00\n3,0,0,,,1.0000001\n");
+    EXPECT_THAT(CharaModelStgMstListExtensions::FindAllAtBodyScale(CharaModelStgTable::List(), 1.0f),
+                testing::ElementsAre(rows[0], rows[1]));
     CharaModelStgTable::LoadFromCsv("");
 }
 

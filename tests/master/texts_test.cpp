@@ -66,6 +66,9 @@ TEST(Texts, PutPlainArgumentTextsIntoSystemTexts) {
     EXPECT_EQ(FormatWith(Text::COMMON_POINT, 1, 2, 3, 4, 5), "no place");
     EXPECT_EQ(ToText(Text::COMMON_PERCENT), "a") << "a comma ends the text";
 
+    LoadSystemTexts("COMMON,POINT,{{{0}}}");
+    EXPECT_EQ(FormatWith(Text::COMMON_POINT, 1), "{1}") << "doubled braces stand for one";
+
     LoadSystemTexts("HOME<br>,EXPEDITION_LOCK,v\nHOME,EXPEDITION_LOCK,w");
     EXPECT_EQ(ToText(Text::HOME_EXPEDITION_LOCK), "w")
         << "a category is compared once its <br> is a line feed";
@@ -127,6 +130,17 @@ TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {
     EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "Coins");
     EXPECT_EQ(ToShortText(CURRENCY_TYPE::BILLING), "");
     EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "ninth");
+}
+
+// Only a member that has been asked for keeps its row: another member is read from the table as it is when
+// it is first asked for.
+TEST(Texts, KeepsEnumTextsOnlyOfMembersAskedFor) {
+    EnumStringExt::Clear();
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,A,ToText\nCURRENCY_TYPE,FREE,B,ToText\n");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "A");
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,D,ToText\nCURRENCY_TYPE,FREE,C,ToText\n");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::FREE), "C");
+    EXPECT_EQ(ToText(CURRENCY_TYPE::BILLING), "A");
 }
 
 TEST(Texts, FindsYesNoTextsByExactFlag) {

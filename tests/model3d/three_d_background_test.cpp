@@ -1,4 +1,5 @@
 #include "idol_fixture.h"
+#include "master/charas/chara.h"
 #include "master/charas/chara_model.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/render/screen.h"
@@ -195,6 +196,20 @@ TEST_F(MenuBackground, BuildsTheFavouriteEvenWithoutHerOwnRecord) {
     EXPECT_NEAR(root->FindDeep("cameraAxis")->GetLocalPositionY(),
                 CharaModelStgTable::FindAtCharaId(3)->BodyScale * 0.5f, 1e-5f);
     MngCharaData::Clear();
+    MngPlayerData::SetFavoriteCharaId(0);
+}
+
+// A favourite of no known character is built as the table's first idol, and the camera is raised for her:
+// without settings of her own the framing would have no body scale to go by.
+TEST_F(MenuBackground, FramesAFavouriteOfNoKnownCharacterAsTheFirstIdol) {
+    ASSERT_FALSE(CharaModelStgTable::FindAtCharaId(99));
+    MngPlayerData::SetFavoriteCharaId(99);
+    Calls placed;
+    Background::Recreate();
+    Background::SetTypeOr(HOME, true, placed);
+    ASSERT_TRUE(placed.Await());
+    EXPECT_NEAR(root->FindDeep("cameraAxis")->GetLocalPositionY(),
+                CharaModelStgTable::FindAtCharaId(CharaTable::First()->CharaId)->BodyScale * 0.5f, 1e-5f);
     MngPlayerData::SetFavoriteCharaId(0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/enums/currency_type.h"
 #include "master/items/billing.h"
+#include "master/texts/dialog_text.h"
 #include "master/texts/system_text.h"
 #include "net/wire_format.h"
 #include "protocol/protocol.h"
@@ -99,6 +100,18 @@ TEST_F(BillingDialogsTest, TheConfirmationShowsTheGemsAfterPaymentAndGoesOnOnlyA
     StepSeconds(1);
     EXPECT_FALSE(IsOpen("BillingCheckUI"));
     EXPECT_THAT(TakeHeard(), ElementsAre("yes"));
+
+    // With the wording of a dialog text, its message formatted with the amount.
+    DialogTextIdExt::Clear();
+    DialogTextTable::LoadFromCsv("GACHA,BILLING_LACK,Draw,Spend {0} gems?");
+    OpenBillingCheck(FormatMessage(DIALOG_TEXT_ID::GACHA_BILLING_LACK, 40), 40, Note("drawn"));
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"Draw", "Spend 40 gems?", "-10"}));
+    TapObject("yesButtonUI");
+    StepSeconds(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("drawn"));
+    DialogTextIdExt::Clear();
+    DialogTextTable::LoadFromCsv("");
 }
 
 /// Row 0 is no bonus and is not listed; the rest are listed in table order, and a player whose bonus is none

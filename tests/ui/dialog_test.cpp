@@ -592,6 +592,15 @@ TEST_F(DialogTest, DialogTextsOpenTheirDialogsAndCallOnlyWhatTheyWereGiven) {
     TapText("OK");
     StepSeconds(0.5f);
     EXPECT_THAT(TakeHeard(), ElementsAre("closed")) << "a dialog without a row";
+
+    for (const auto& leave :
+         {std::function<void()>([] { TapText("Cancel"); }), std::function<void()>(PressBack)}) {
+        OpenOkCancel(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Note("ok"), Note("cancel"));
+        StepSeconds(0.5f);
+        leave();
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), ElementsAre("cancel"));
+    }
     DialogTextIdExt::Clear();
 }
 

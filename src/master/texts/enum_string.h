@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/enum_members.h"
+#include "base/enum.h"
 #include "core/enums/consume_type.h"
 #include "master/table.h"
 
@@ -103,17 +103,12 @@ concept IsOneOf = (std::is_same_v<E, Allowed> || ...);
     X(ToCardTypeSpriteName, LIVE_APPEAL_EFFECT_CLASSIFICATION)                                               \
     X(ToPageTitleSpriteName, AdventurePageTitleType)
 
-// Each accessor looks up every member once for each load of the table: lists ask as they scroll. Members
-// found before keep their rows until `EnumStringExt::Clear`.
+// A member's row is looked up on its first call and kept until `EnumStringExt::Clear`; a member that has no
+// row is asked for again on each call.
 #define KELM_DETAIL_ENUM_TEXT(Accessor, ...)                                                                 \
     template <IsOneOf<__VA_ARGS__> E>                                                                        \
     string Accessor(E value) {                                                                               \
-        const auto lookUp = [](E each) {                                                                     \
-            return EnumStringExt::GetValue(EnumInfoOf<E>().Name(), #Accessor, fmt::format("{}", each));      \
-        };                                                                                                   \
-        const List<string>& values = EnumStringTable::Derived([&] { return ForEachMember<E>(lookUp); });     \
-        const int index = MemberIndex(value);                                                                \
-        return index >= 0 ? values[index] : lookUp(value);                                                   \
+        return EnumStringExt::GetValue(EnumInfoOf<E>().Name(), #Accessor, fmt::format("{}", value));         \
     }
 KELM_ENUM_TEXTS(KELM_DETAIL_ENUM_TEXT)
 #undef KELM_DETAIL_ENUM_TEXT

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/dialog_text_id.h"
 #include "core/enums/system_text_id.h"
 #include "core/enums/tutorial_text_id.h"
 #include "core/strings.h"
@@ -14,6 +15,9 @@ string TextKeyOf(Id id) {
 }
 inline string TextKeyOf(SYSTEM_TEXT_ID id) {
     return SYSTEM_TEXT_ID_Extensions::ToUpper(id);
+}
+inline string TextKeyOf(DIALOG_TEXT_ID id) {
+    return DIALOG_TEXT_ID_Extensions::ToUpper(id);
 }
 inline string TextKeyOf(TUTORIAL_TEXT_ID id) {
     return TUTORIAL_TEXT_ID_Extensions::ToUpper(id);

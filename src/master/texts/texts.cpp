@@ -28,21 +28,14 @@ string NameOf(const BoolStringMst& row) {
     return fmt::format("{},{}", row.Methodname, row.Flag);
 }
 
-/// Texts are read on every refresh of a list, so these tables have an index, made again when the table is
-/// read again. The first row of a name wins.
+/// The first row in file order whose names, joined as `KeyData` joins them, spell `name`.
 template <class Row>
 Ptr<Row> FindNamed(string_view name) {
-    const auto& index = MasterTable<Row>::Derived([] {
-        std::unordered_map<string, Ptr<Row>> rows;
-        for (const Ptr<Row>& row : MasterTable<Row>::List()) rows.emplace(NameOf(*row), row);
-        return rows;
-    });
-    const auto found = index.find(string(name));
-    return found != index.end() ? found->second : nullptr;
+    return MasterTable<Row>::FindIf([&](const Row& row) { return NameOf(row) == name; });
 }
 
-/// Three names (the enum's, the accessor's and the member's) or two (the accessor's and the flag), joined as
-/// the index spells them, with a hash made once: each name's hash folded in by `hash * 33 ^ next`.
+/// Three names (the enum's, the accessor's and the member's) or two (the accessor's and the flag), joined by
+/// commas as `NameOf` joins a row's, with a hash made once: each name's hash folded in by `hash * 33 ^ next`.
 struct KeyData {
     string name;
     size_t hash = 0;
@@ -210,7 +203,6 @@ string GetValue(string_view category, string_view methodName, string_view key) {
 
 void Clear() {
     s_enumStrings.Clear();
-    EnumStringTable::Clear(); // the accessors' lists of values, made from `GetValue`
 }
 
 } // namespace EnumStringExt
