@@ -37,7 +37,7 @@ using testing::IsEmpty;
 using DialogTest = KitTest;
 
 TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
-    Show(R"(<Dialog name="upper" title="Upper"/><Dialog name="lower" title="Lower" active="false"/>)");
+    Show(R"(<Dialog name="lower" title="Lower" active="false"/><Dialog name="upper" title="Upper"/>)");
     const Ref<UIDialog> upper = Get<UIDialog>("upper");
     const Ref<UIDialog> lower = Get<UIDialog>("lower");
     EXPECT_FALSE(UIDialog::IsOpenAny());
@@ -55,6 +55,43 @@ TEST_F(DialogTest, OnlyTheNewestDialogGetsTouchesAndTheBackKey) {
     PressBack();
     EXPECT_THAT(m_heard, ElementsAre("upper", "lower"));
     EXPECT_EQ(MngAndroidBackKey::Count(), 0);
+}
+
+// Which open dialog draws over which is the layout's to say: at one order the later one, else the higher
+// order, however often and in whatever order they open.
+TEST_F(DialogTest, TheLayoutDecidesWhichOpenDialogDrawsOnTop) {
+    Show(R"(<Dialog name="popup" title="Popup" sortingOrder="110"/><Dialog name="lower" title="Lower"/>
+            <Dialog name="upper" title="Upper"/>)");
+    const Ref<UIDialog> lower = Get<UIDialog>("lower");
+    Get<UIDialog>("upper")->Open();
+    lower->Open();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("Lower", "Upper"));
+    Get<UIDialog>("popup")->Open();
+    lower->Open();
+    StepSeconds(1);
+    EXPECT_THAT(Texts(), ElementsAre("Lower", "Upper", "Popup"));
+    const SceneObject* hit = Inspection::HitTest(Canvas::DesignToScreen({0, 0})).Get();
+    while (hit && hit->Name() != "popup") hit = hit->ParentObject();
+    EXPECT_TRUE(hit) << "the touch goes to the dialog drawn on top";
+}
+
+// A dialog laid out hidden shows on its first open; by default its panel leaves downwards.
+TEST_F(DialogTest, AHiddenDialogShowsOnItsFirstOpenAndByDefaultLeavesDownwards) {
+    Show(R"(<Dialog name="dialog" active="false"/>)");
+    const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
+    const Ref<SceneObject> base = dialog->FindDeep("Base", true);
+    const float rest = base->GetLocalPositionY();
+    dialog->Open();
+    EXPECT_TRUE(dialog->IsOpen());
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    StepSeconds(1);
+    dialog->Close();
+    const SimpleMenuSlideData& data = SimpleMenuSlideData::Dialog();
+    StepSeconds(data.m_outDelay + data.m_outDuration - 0.01f);
+    EXPECT_LT(base->GetLocalPositionY(), rest - 500);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(UIDialog::IsOpenAny());
 }
 
 // A dialog opened twice and closed by its own button gives the back key back to what lies below it.

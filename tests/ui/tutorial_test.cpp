@@ -326,7 +326,7 @@ protected:
     TutorialMessageTest() {
         TutorialTextIdExt::Clear();
         TutorialTextTable::LoadFromCsv(MESSAGES);
-        Show("<TutorialMessage/><OkCancelDialogUI/>");
+        Show(R"(<TutorialMessage/><OkCancelDialogUI sortingOrder="$orderMessage"/>)");
         TutorialMessageUI::SetInstance(Get<TutorialMessageUI>("tutorialMessageUI"));
     }
     ~TutorialMessageTest() override {

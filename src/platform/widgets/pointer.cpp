@@ -92,13 +92,17 @@ void Click(const Ref<SceneObject>& object) {
     if (isDouble) Notify(object, &PointerListener::OnDoubleClick);
 }
 
-/// Whether a panel has been brought in front of the object under the finger, as when a hold opens a dialog.
+/// Whether a panel of a higher layer now lies over the object under the finger, as when a hold opens a
+/// dialog.
 bool IsCovered(const Ref<SceneObject>& object) {
     std::vector<StackedObject> stack;
     CollectStack(stack);
     const auto pressed = std::ranges::find(stack, object.Get(), &StackedObject::object);
     const auto topmost = std::ranges::find(stack, TopmostAt(stack, router.position), &StackedObject::object);
-    return pressed < topmost && topmost != stack.end() && topmost->frontRank > pressed->frontRank;
+    const auto layer = [](const StackedObject& entry) {
+        return std::tuple(entry.sortingOrder, entry.frontRank);
+    };
+    return pressed < topmost && topmost != stack.end() && layer(*topmost) > layer(*pressed);
 }
 
 void Release(const Contact& contact, bool canceled) {

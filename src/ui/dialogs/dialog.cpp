@@ -112,7 +112,6 @@ void UIDialogBase::Open(Action<> onOpened) {
     std::erase_if(opened, [this](const Ref<UIDialogBase>& dialog) { return !dialog || dialog == this; });
     opened.push_back(this);
     if (IsShownBeforeBackKey()) SetShown(true);
-    if (const Ref<Panel> panel = GetComponent<Panel>()) panel->BringToFront();
     // One entry a dialog, however often it opens: a second would outlive its close and answer the back key
     // for a hidden dialog.
     MngAndroidBackKey::Remove(this);
