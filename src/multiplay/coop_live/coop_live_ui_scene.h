@@ -27,7 +27,7 @@ inline void Load(CoopLiveUISceneData data, Action<> onCompleted = {}) {
 inline void LoadAdditive(CoopLiveUISceneData data, Action<> onCompleted = {}) {
     CoopLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-/// Whether the screen is loaded.
+/// Whether the screen exists, loaded or still loading.
 bool IsValid();
 inline bool IsInvalid() {
     return !IsValid();
