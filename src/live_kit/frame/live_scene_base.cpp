@@ -246,7 +246,8 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
 
 void LiveSceneBase::OnApplicationPause(bool paused) {
     if (OnBackground()) return;
-    if (m_onApplicationPause && !IsAutoTest()) m_onApplicationPause(paused);
+    // The handler may take itself out.
+    if (const Action<bool> onPause = m_onApplicationPause; onPause && !IsAutoTest()) onPause(paused);
 }
 
 void LiveSceneBase::OnTookScreenshot() {

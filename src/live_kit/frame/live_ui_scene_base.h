@@ -44,6 +44,8 @@ public:
 
     /// Calls back once the content has loaded.
     void AddOrCall(Action<> onLoaded);
+    /// Whether the content has loaded and those who waited for it have gone on.
+    bool IsInitialized() const { return m_isInitialized; }
     /// From now on the live clock advances.
     void SetupOpning(Action<> onCompleted);
     /// Shows the credits, then brings in the HUD; the live clock advances meanwhile, as from `SetupOpning`.

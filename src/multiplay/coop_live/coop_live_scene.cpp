@@ -163,6 +163,7 @@ class CoopLiveScene : public LiveSceneBase {
         // Nor is there a retire or a skip.
         return {.isPausable = false,
                 .isRetireConnected = false,
+                .hasSendStep = false,
                 .isLoadedByKind = true,
                 .isStartedByRoom = true,
                 .isSongWithheldOnceEnded = true,
@@ -257,7 +258,10 @@ class CoopLiveScene : public LiveSceneBase {
         if (!m_match) return;
         m_match->Leave(
             userId,
-            [](const LivePlayerData& seat) { CoopLiveUI::OnRecvUnitMembetNotify(seat.MainPosition()); },
+            // A screen still loading draws every line once it has.
+            [](const LivePlayerData& seat) {
+                if (CoopLiveUI::IsLoaded()) CoopLiveUI::OnRecvUnitMembetNotify(seat.MainPosition());
+            },
             [](const LivePlayerData& seat) {
                 InfoBarUI::Open(SYSTEM_TEXT_ID::COOP_LIVE_LEAVE_NOTIFY, seat.UserName());
             });
@@ -303,7 +307,7 @@ class CoopLiveScene : public LiveSceneBase {
         }
         m_onStarted = std::move(onStarted);
         // From here on, a producer who sends the game away leaves the live.
-        m_isLeaveOnPause = true;
+        m_onApplicationPause = Weak(this, &CoopLiveScene::OnPauseDuringLive);
         RegisterWebSocketEvent();
         ContentLoaded();
         // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
@@ -337,12 +341,12 @@ class CoopLiveScene : public LiveSceneBase {
         if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
 
-    bool OnBackground() override {
-        if (!std::exchange(m_isLeaveOnPause, false)) return false;
+    /// The first pause or return, until the live ends: the producer leaves the live.
+    void OnPauseDuringLive(bool) {
+        m_onApplicationPause = {};
         mOnDisconnect = {};
         Disconnect();
         OnDisconnect();
-        return true;
     }
 
     /// From the start on, what this client decides goes to the room.
@@ -418,11 +422,6 @@ class CoopLiveScene : public LiveSceneBase {
                                next();
                                if (IsAlone()) EndLive(true);
                            }));
-    }
-
-    void OnSend(bool, Action<> next) override {
-        m_isLeaveOnPause = false;
-        next();
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
@@ -539,7 +538,6 @@ class CoopLiveScene : public LiveSceneBase {
     void OnClearSceneData() override { CoopLiveDoor::door.Release(); }
 
     void OnRelease() override {
-        m_isLeaveOnPause = false;
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
         // The live's records are the scene's, whether or not its screen has let go of them already.
@@ -559,7 +557,6 @@ class CoopLiveScene : public LiveSceneBase {
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
     SelectableBool m_isWaitForOtherPlayer, m_isStartLive;
-    bool m_isLeaveOnPause = false;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)
 };
 KELM_COMPONENT(CoopLiveScene)

@@ -39,14 +39,16 @@ public:
         m_match->ApplyTarget(position, target);
     }
     void OnRecvRivalChangeTarget(PARAM_TYPE target) { m_match->ApplyRivalTarget(target); }
-    /// The points count, then mine show on my panel; the others' show nothing but their points.
+    /// Mine shows on my panel, and then its points count; the others' show nothing but their points.
     void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        if (m_match->ApplyNormalAppeal(position, move) && m_match->Seat(position) == m_match->Mine())
-            ShowNormalAppeal(true, Mine().TargetType(), ScoresOf(move));
+        const Ptr<LivePlayerData> seat = m_match->Seat(position);
+        if (!seat) return;
+        if (seat == m_match->Mine()) ShowNormalAppeal(true, seat->TargetType(), ScoresOf(move));
+        m_match->ApplyNormalAppeal(position, move);
     }
     void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
-        m_match->ApplyRivalNormalAppeal(move);
         ShowNormalAppeal(false, m_match->Rival()->TargetType(), ScoresOf(move));
+        m_match->ApplyRivalNormalAppeal(move);
     }
 
     /// The appeal plays, and then its points count. A special appeal plays on the stage, and so does each of
@@ -168,6 +170,11 @@ string PositionSpriteName(POSITION_TYPE position, bool isCom) {
 
 bool IsValid() {
     return CoopLiveUIScene::Instance() != nullptr;
+}
+
+bool IsLoaded() {
+    const CoopLiveUIScene* scene = CoopLiveUIScene::Instance();
+    return scene && scene->IsInitialized();
 }
 
 void OnRecvUnitMembetNotify(POSITION_TYPE position) {

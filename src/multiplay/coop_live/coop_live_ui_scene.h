@@ -27,11 +27,13 @@ inline void Load(CoopLiveUISceneData data, Action<> onCompleted = {}) {
 inline void LoadAdditive(CoopLiveUISceneData data, Action<> onCompleted = {}) {
     CoopLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-/// Whether the screen is loaded.
+/// Whether the screen exists, loaded or still loading.
 bool IsValid();
 inline bool IsInvalid() {
     return !IsValid();
 }
+/// Whether the screen has loaded its content.
+bool IsLoaded();
 /// Redraws the line of the member at that position: her score, target and whether the computer plays her.
 void OnRecvUnitMembetNotify(POSITION_TYPE position);
 /// Shows a member's stamp on her line; nothing for the computer's seats or for no line.

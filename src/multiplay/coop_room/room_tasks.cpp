@@ -11,10 +11,10 @@
 namespace kelm {
 
 void LeaveBaseTask::Play(Action<> onCompleted) {
-    *m_isLeaved = false;
+    m_isLeaved = false;
     SingleTask task;
     task.Add("DoCheckLeave", &DoCheckLeave);
-    task.Add("SendLeave", [task = *this](Action<> next) { task.SendLeave(next); });
+    task.Add("SendLeave", Weak(this, &LeaveBaseTask::SendLeave));
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
     task.Play("LeaveBaseTask.Play", std::move(onCompleted));
 }
@@ -23,11 +23,11 @@ void LeaveBaseTask::DoCheckLeave(Action<> onCompleted) {
     OpenOkCancel(DIALOG_TEXT_ID::MULTI_PLAY_LEAVE_COMPLETE, std::move(onCompleted));
 }
 
-void LeaveBaseTask::SendLeave(Action<> onCompleted) const {
-    m_doSendLeave([isLeaved = m_isLeaved, onCompleted] {
-        *isLeaved = true;
+void LeaveBaseTask::SendLeave(Action<> onCompleted) {
+    DoSendLeave(Weak(this, [this, onCompleted] {
+        m_isLeaved = true;
         onCompleted();
-    });
+    }));
 }
 
 void CoopLeaveTask::DoSendLeave(Action<> onCompleted) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/action.h"
-#include "base/ptr.h"
+#include "base/object.h"
 #include "base/ref.h"
 #include "core/task.h"
 
@@ -10,36 +10,30 @@ namespace kelm {
 
 class SceneNode;
 
-/// Asks, tells the room and disconnects. `onCompleted` runs only when the player confirmed.
-class LeaveBaseTask {
+/// Asks, tells the room and disconnects. `onCompleted` runs only when the player confirmed. A task belongs
+/// to its room scene and may be played again; what follows a step once the scene has gone is dropped.
+class LeaveBaseTask : public Object {
 public:
     void Play(Action<> onCompleted);
     static void DoCheckLeave(Action<> onCompleted);
-    void SendLeave(Action<> onCompleted) const;
-    /// Set once the room has answered the leave, so that the disconnection that follows is no error.
-    bool IsLeaved() const { return *m_isLeaved; }
-
-protected:
+    void SendLeave(Action<> onCompleted);
+    /// Set once the room has answered this run's leave, so that the disconnection that follows is no error.
+    bool IsLeaved() const { return m_isLeaved; }
     /// Tells the room; completes whatever it answers, and at once while the link is down.
-    using Sender = void (*)(Action<> onCompleted);
-    explicit LeaveBaseTask(Sender doSendLeave) : m_doSendLeave(doSendLeave) {}
+    virtual void DoSendLeave(Action<> onCompleted) = 0;
 
 private:
-    Sender m_doSendLeave;
-    /// Shared with the running chain, which may outlive the scene that holds the task.
-    Ptr<bool> m_isLeaved = New<bool>(false);
+    bool m_isLeaved = false;
 };
 
-class CoopLeaveTask : public LeaveBaseTask {
+class CoopLeaveTask final : public LeaveBaseTask {
 public:
-    CoopLeaveTask() : LeaveBaseTask(&DoSendLeave) {}
-    static void DoSendLeave(Action<> onCompleted);
+    void DoSendLeave(Action<> onCompleted) override;
 };
 
-class BattleLeaveTask : public LeaveBaseTask {
+class BattleLeaveTask final : public LeaveBaseTask {
 public:
-    BattleLeaveTask() : LeaveBaseTask(&DoSendLeave) {}
-    static void DoSendLeave(Action<> onCompleted);
+    void DoSendLeave(Action<> onCompleted) override;
 };
 
 /// The room was broken up, the player was removed or its time ran out: disconnect and say so.
