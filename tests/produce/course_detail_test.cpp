@@ -157,6 +157,19 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
     }
 }
 
+// A course of lessons only has no rival to show, and an empty song block.
+TEST_F(CourseDetailTest, ACourseWithoutLivesHidesTheRivalAndShowsNoSongs) {
+    QuestTable::FindAtQuestId(100101000)->LiveIdList = {};
+    QuestTable::FindAtQuestId(100101000)->LiveTurnList = {};
+    m_ui->Open(false, EASY, m_episode, {});
+    StepFrames();
+    EXPECT_FALSE(Shows("Rival level"));
+    EXPECT_FALSE(Shows("Rival type"));
+    EXPECT_TRUE(IsShown("musicEmptyUI"));
+    EXPECT_FALSE(IsShown("musicBaseUI"));
+    EXPECT_EQ(Find("liveCountUI")->GetComponent<Label>()->Text(), "0");
+}
+
 TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
     // Every sample course has a first-clear reward, so another course keeps the only one.
     QuestFirstClearRewardTable::LoadFromCsv("100101000,CURRENCY,BILLING,50,0\n");
