@@ -203,6 +203,31 @@ TEST(Cards, KeepTheIdolRowOnceFound) {
     EXPECT_EQ(orphan.UnitId(), 5u);
 }
 
+// Rows made from their values read them back with no line behind them; a memorial's card is looked for again
+// until the cards have it.
+TEST(Cards, RowsMadeFromValuesAndTheMemorialsCardOnceItExists) {
+    const CardMst card(1, 2, "Blue Sky", "Blue", "Sky", "bluesky", 7, PARAM_TYPE::DANCE, RARITY::SR, 4, 5,
+                       "ic", "im", 1, 0, 0, 25, 50, 11, 12, 150, 13, 14, 200, -5, 6, -7, 8, {12, 13}, 9,
+                       RARITY::SSR);
+    EXPECT_EQ(std::tie(card.CardId, card.CardName, card.ParamType, card.Rarity, card.CardIconId,
+                       card.CutinPosX, card.SpecialEffectCrrctionVal, card.MemorialRarity),
+              std::tuple(1u, "Blue Sky", PARAM_TYPE::DANCE, RARITY::SR, "ic", -5, 9u, RARITY::SSR));
+    EXPECT_EQ(card.GetHomeScale(true), 2.0f);
+    EXPECT_TRUE(card.IsEnableSpecialEffect(13));
+    EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
+    EXPECT_EQ(card.RawLine, "");
+
+    CardTable::LoadFromCsv("");
+    const CardMemorialMst memorial(10, 2, 100, CARD_MEMORIAL_TERMS::DEAR, 5);
+    EXPECT_EQ(std::tie(memorial.CardId, memorial.MemorialId, memorial.StoryId, memorial.CardMemorialTerms,
+                       memorial.TermsValue),
+              std::tuple(10u, 2u, 100u, CARD_MEMORIAL_TERMS::DEAR, 5u));
+    EXPECT_EQ(memorial.CardMst(), nullptr);
+    CardTable::LoadFromCsv("10,,Blue Sky");
+    ASSERT_TRUE(memorial.CardMst());
+    EXPECT_EQ(memorial.CardMst()->CardName, "Blue Sky");
+}
+
 // The name table is case-sensitive, unlike the master cells.
 TEST(Cards, NameMemorialTermsStrictly) {
     EXPECT_EQ(CardMemorialTermsUtils::FromString("dear"), CARD_MEMORIAL_TERMS::NONE);

@@ -1,12 +1,14 @@
 #include "master/quests/quest.h"
 #include "master/quests/quest_reward.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "produce/episode_select/available_item_ui.h"
 #include "produce/episode_select/course_detail_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 
 namespace kelm::episode_select {
 namespace {
@@ -23,8 +25,13 @@ protected:
                                            New<QuestData>(QuestDataP{.quest_id = 100101002})};
         m_episode = New<EpisodeData>(101, quests);
         m_canvas = Build(R"(<Layout namespace="episode_select"><Use file="Scenes/EpisodeSelectScene.xml"/>
-            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/></Canvas></Layout>)");
+            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/>
+              <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
+                <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
+              </Panel></Canvas></Layout>)");
         StepFrames();
+        TutorialHighlightUI::SetInstance(
+            m_canvas->FindDeep("TutorialHighlightUI", true)->GetComponent<TutorialHighlightUI>());
         m_ui = m_canvas->FindDeep("courseDetailUI", true)->GetComponent<CourseDetailUI>();
         m_ui->mReleasedTabButtonUI = [this](QUEST_DIFFICULT_TYPE type) {
             m_heard.push_back(string(EnumName(type)));
@@ -82,10 +89,12 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     EXPECT_TRUE(Shows("Episode 1: Opening Day"));
 
     // The normal tab is grey and still heard; the dialog keeps the easy quest, which is not to be taken.
-    const Ref<SceneObject> normal = m_canvas->FindDeep("tabNormal", true);
+    const Ref<SceneObject> normal = m_canvas->FindDeep("Normal", true);
     EXPECT_TRUE(normal->GetComponent<UIButtonEvent>()->IsGrayOut());
-    EXPECT_FALSE(m_canvas->FindDeep("tabEasy", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
-    TapNamed("tabNormal");
+    EXPECT_FALSE(m_canvas->FindDeep("Easy", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
+    EXPECT_TRUE(IsShown("Normal/keyIconUI"));
+    EXPECT_FALSE(IsShown("Easy/keyIconUI"));
+    TapNamed("Normal");
     EXPECT_EQ(TakeHeard(), std::vector<string>{"NORMAL"});
     m_ui->UpdateDisp(NORMAL);
     EXPECT_TRUE(Shows("Episode 1: Opening Day"));
@@ -148,6 +157,19 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
     }
 }
 
+// A course of lessons only has no rival to show, and an empty song block.
+TEST_F(CourseDetailTest, ACourseWithoutLivesHidesTheRivalAndShowsNoSongs) {
+    QuestTable::FindAtQuestId(100101000)->LiveIdList = {};
+    QuestTable::FindAtQuestId(100101000)->LiveTurnList = {};
+    m_ui->Open(false, EASY, m_episode, {});
+    StepFrames();
+    EXPECT_FALSE(Shows("Rival level"));
+    EXPECT_FALSE(Shows("Rival type"));
+    EXPECT_TRUE(IsShown("musicEmptyUI"));
+    EXPECT_FALSE(IsShown("musicBaseUI"));
+    EXPECT_EQ(Find("liveCountUI")->GetComponent<Label>()->Text(), "0");
+}
+
 TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
     // Every sample course has a first-clear reward, so another course keeps the only one.
     QuestFirstClearRewardTable::LoadFromCsv("100101000,CURRENCY,BILLING,50,0\n");
@@ -165,26 +187,31 @@ TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
 TEST_F(CourseDetailTest, TheTabsShowSmallTrophies) {
     m_ui->Open(false, EASY, m_episode, {});
     StepFrames();
-    for (const string tab : {"tabEasy", "tabNormal", "tabHard"})
+    for (const string tab : {"Easy", "Normal", "Hard"})
         EXPECT_EQ(Find(tab + "/trophy1")->GetComponent<Sprite>()->SpriteName(), "icon_trophy_s_02") << tab;
 }
 
 TEST_F(CourseDetailTest, TheTutorialLeavesOnlyTheDecideButtonAndNothingLooksDead) {
     m_ui->Open(true, EASY, m_episode, {m_episode});
     StepSeconds(1);
-    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "tabEasy", "tabHard"}) {
+    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "Easy", "Hard"}) {
         EXPECT_FALSE(IsTappable(name)) << name;
         EXPECT_FALSE(Find(name)->GetComponent<UIButtonEvent>()->IsGrayOut()) << name;
     }
+    // The decide button is lifted over the dimming, and the hand points at it.
+    EXPECT_EQ(Find("decideButtonUI")->GetParent()->Name(), "TutorialHighlightUI(Clone)");
+    EXPECT_EQ(Find("decideButtonUI")->GetParent()->GetComponent<Panel>()->Depth(), 12);
+    EXPECT_TRUE(IsShown("decideButtonTapIconUI"));
     PressBack();
     EXPECT_TRUE(Find("courseDetailUI")->GetComponent<UIDialog>()->IsOpen());
     TapText("Take This Course");
     EXPECT_EQ(TakeHeard(), std::vector<string>{"decide Opening Day"});
 
-    // Out of the tutorial all of them take taps again.
+    // Out of the tutorial, with the guide gone, all of them take taps again.
+    Find("decideButtonUI")->GetParent()->GetComponent<TutorialHighlightUI>()->Stop();
     m_ui->Open(false, EASY, m_episode, {m_episode});
     StepSeconds(1);
-    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "tabEasy", "tabHard"})
+    for (const string_view name : {"closeButtonUI", "detailButtonUI", "itemButtonUI", "Easy", "Hard"})
         EXPECT_TRUE(IsTappable(name)) << name;
     PressBack();
     StepSeconds(1);

@@ -54,11 +54,13 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
     EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::DEAR), ElementsAre(owned[0], owned[2]));
     EXPECT_THAT(FindAllAtTerms(owned, CARD_MEMORIAL_TERMS::NONE), IsEmpty());
 
-    // Each walk of the records builds new memorials.
-    const List<CardMemorialDataP> records = {{10, 2, 0}};
+    // Each walk of the records builds new memorials, over the list's own records.
+    const PtrList<CardMemorialDataP> records = {New<CardMemorialDataP>(CardMemorialDataP{10, 2, 0})};
     const auto walked = CardMemorialDataExt::ToWithMst(records);
     EXPECT_EQ((*walked.begin())->CardMemorialTerms(), CARD_MEMORIAL_TERMS::AWAKE);
     EXPECT_NE(*walked.begin(), *walked.begin());
+    (*walked.begin())->Play();
+    EXPECT_EQ(records[0]->play_flag, 1);
 }
 
 TEST_F(OwnedRecords, ItemStacksCountTheirLimitInU32AndSortFilterAndReadTheirEffects) {

@@ -9,18 +9,19 @@ namespace kelm {
 
 /// The fixed definition of an idol card. Where a card has two pictures, `isAwaked` picks the awakened one.
 struct CardMst {
-    KELM_COLUMNS("card", (u32, CardId), (u32, SameCardId), // cards with equal values can train each other
-                 (string, CardName), (string, CardNameFirst), (string, CardNameSecond),
-                 (string, HuriganaName), (u32, CharaId), (PARAM_TYPE, ParamType), (RARITY, Rarity),
-                 (u32, GrowthTableId), (u32, SphereId), (string, CardIconId), (string, CardImageId),
-                 (u32, FirstDischargeFlag), // 1 on the R card that the idol detail opens
-                 (u32, TutorialOnlyFlag), (u32, RivalFlag), (u32, LessonUvOffsetX),
-                 (u32, LessonUvOffsetXAwake), (u32, HomeUvOffsetX), (u32, HomeUvOffsetY), (u32, HomeScale),
-                 (u32, HomeUvOffsetXAwake), (u32, HomeUvOffsetYAwake), (u32, HomeScaleAwake),
-                 (i32, CutinPosX), (i32, CutinPosY), (i32, AwakeCutinPosX), (i32, AwakeCutinPosY),
-                 (List<u32>, SpecialLiveIdList),  // the lives in which the card is boosted
-                 (u32, SpecialEffectCrrctionVal), // that boost, in ten-thousandths
-                 (RARITY, MemorialRarity));       // decides which memorials it offers
+    KELM_ROW(CardMst, "card", (u32, CardId),
+             (u32, SameCardId), // cards with equal values can train each other
+             (string, CardName), (string, CardNameFirst), (string, CardNameSecond), (string, HuriganaName),
+             (u32, CharaId), (PARAM_TYPE, ParamType), (RARITY, Rarity), (u32, GrowthTableId), (u32, SphereId),
+             (string, CardIconId), (string, CardImageId),
+             (u32, FirstDischargeFlag), // 1 on the R card that the idol detail opens
+             (u32, TutorialOnlyFlag), (u32, RivalFlag), (u32, LessonUvOffsetX), (u32, LessonUvOffsetXAwake),
+             (u32, HomeUvOffsetX), (u32, HomeUvOffsetY), (u32, HomeScale), (u32, HomeUvOffsetXAwake),
+             (u32, HomeUvOffsetYAwake), (u32, HomeScaleAwake), (i32, CutinPosX), (i32, CutinPosY),
+             (i32, AwakeCutinPosX), (i32, AwakeCutinPosY),
+             (List<u32>, SpecialLiveIdList),  // the lives in which the card is boosted
+             (u32, SpecialEffectCrrctionVal), // that boost, in ten-thousandths
+             (RARITY, MemorialRarity));       // decides which memorials it offers
 
     u32 Id() const { return CardId; }
     /// The idol's row, kept once found; while there is none, each read looks again.

@@ -162,10 +162,14 @@ void AddRewardEffectUI::Play(u32 count, u32 amount, bool isMax) {
                      .Append(pulse(m_valueLabelUI))
                      .Join(pulse(effect))
                      .AppendInterval(m_clearInterval)
-                     .OnCompleteSafe(this, [this, effect] {
-                         AnchorAt(*m_valueLabelUI, Pivot::Right);
-                         if (effect) effect->SetActive(false);
-                     });
+                     .OnCompleteSafe(this,
+                                     [this, effect] {
+                                         AnchorAt(*m_valueLabelUI, Pivot::Right);
+                                         if (effect) effect->SetActive(false);
+                                     })
+                     // The pulses keep to the clock, not to the game's time scale; what a sequence holds
+                     // follows the sequence, so the sequence does too.
+                     .SetUnscaled();
 }
 
 void AddRewardEffectManager::Play(CampusAcquireType type, u32 amount) {

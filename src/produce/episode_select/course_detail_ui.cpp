@@ -1,5 +1,6 @@
 #include "produce/episode_select/course_detail_ui.h"
 
+#include "core/strings.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/slides/slide_ui.h"
@@ -35,10 +36,30 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
     m_isTutorial = isTutorial;
     m_episodeData = std::move(episode);
     m_episodeList = std::move(episodes);
-    Show(Weak(this, [this] { Close(); }), Weak(this, [this] { mOpened(); }));
+    Init();
+    Show(Weak(this, [this] { Close(); }), Weak(this, [this] {
+             TutorialHighlightUI::PlayIf(m_isTutorial, m_decideButtonObj, m_tutorialHighlightDepth);
+             m_decideButtonTapIconUI->SetActive(m_isTutorial);
+         }));
     SetPageCount(m_episodeList.size());
     RegisterEvent();
     UpdateDisp(type);
+}
+
+void CourseDetailUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_tabButtonUIList.assign(EnumValues<QUEST_DIFFICULT_TYPE>().size(), nullptr);
+    for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+        const Ref<CourseDetailTabButtonUI> tab = m_tabButtonUIParent->FindSceneObject(SnakeToUpperCamel(type))
+                                                     ->GetComponent<CourseDetailTabButtonUI>();
+        tab->mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
+        m_tabButtonUIList[static_cast<int>(type)] = tab;
+    }
+}
+
+void CourseDetailUI::OnDestroy() {
+    mReleasedTabButtonUI = {};
+    mReleasedDetailButtonUI = mReleasedItemButtonUI = mReleasedDecideButtonUI = {};
 }
 
 void CourseDetailUI::Close() {
@@ -56,10 +77,6 @@ void CourseDetailUI::RegisterEvent() {
     m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
     m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
     m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
-    for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
-        CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(type)];
-        tab.mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
-    }
 }
 
 void CourseDetailUI::Paging(int offset) {

@@ -2,6 +2,7 @@
 
 #include "produce/course_menu/quest_widgets.h"
 #include "ui/popups/popup.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
 
 namespace kelm {
 class IdolFaceUI;
@@ -19,19 +20,22 @@ public:
     Action<QUEST_DIFFICULT_TYPE> mReleasedTabButtonUI;
     /// These are raised only while the episode has a quest of the chosen difficulty.
     Action<Ptr<QuestData>> mReleasedDetailButtonUI, mReleasedItemButtonUI, mReleasedDecideButtonUI;
-    /// It has slid in.
-    Action<> mOpened;
 
-    /// In the tutorial there is no way out but to decide.
+    /// In the tutorial there is no way out but to decide, and the decide button is pointed at once the dialog
+    /// has slid in.
     void Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<EpisodeData> episode,
               PtrList<EpisodeData> episodes);
     /// The summary stops scrolling once it has closed.
     void Close();
     /// Does nothing before the first `Open`.
     void UpdateDisp(QUEST_DIFFICULT_TYPE type);
-    const Ref<UIButtonEvent>& DecideButton() const { return m_decideButtonUI; }
 
 private:
+    /// Finds the tab of each difficulty under `m_tabButtonUIParent`, by the difficulty's name ("Easy"), the
+    /// first time.
+    void Init();
+    void OnCreate() override { Init(); }
+    void OnDestroy() override;
     void Paging(int offset) override;
     void RegisterEvent();
     void ShowQuest(const Ptr<QuestData>& quest);
@@ -45,7 +49,15 @@ private:
     Ref<IdolFaceUI> m_guestCharaIconUI;
     Ref<MissionTrophiesUI> m_missionIconsUI;
     Ref<UIButtonEvent> m_detailButtonUI, m_itemButtonUI, m_decideButtonUI;
+    /// What the tutorial lifts over its dimming, and the hand that points at it.
+    Ref<SceneNode> m_decideButtonObj;
+    Ref<TutorialTapIconUI> m_decideButtonTapIconUI;
+    Ref<SceneObject> m_tabButtonUIParent;
+    /// The dimming sits at this depth, over the dialog's own panels.
+    int m_tutorialHighlightDepth = 12;
+
     List<Ref<CourseDetailTabButtonUI>> m_tabButtonUIList; ///< By difficulty.
+    bool m_isInit = false;
 
     bool m_isTutorial = false;
     Ptr<EpisodeData> m_episodeData;
@@ -54,7 +66,8 @@ private:
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
                      m_firstRewardNameUI, m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI,
                      m_firstRewardUI, m_rivalInfoUI, m_musicListUI, m_guestCharaIconUI, m_missionIconsUI,
-                     m_detailButtonUI, m_itemButtonUI, m_decideButtonUI, m_tabButtonUIList)
+                     m_detailButtonUI, m_itemButtonUI, m_decideButtonUI, m_decideButtonObj,
+                     m_decideButtonTapIconUI, m_tabButtonUIParent, m_tutorialHighlightDepth)
 };
 
 } // namespace kelm::episode_select

@@ -76,6 +76,8 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     void DoUnitTest() override {}
 
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+
     void RegisterEvent() {
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_data.m_sortData->Reverse();
@@ -84,7 +86,6 @@ class EpisodeSelectScene : public CourseMenuScene {
             UpdateDisp();
         });
         m_storyListUI->mReleased = Weak(this, &EpisodeSelectScene::OnReleasedStoryItemUI);
-        m_courseDetailUI->mOpened = Weak(this, [this] { Guide(m_courseDetailUI->DecideButton()); });
         m_courseDetailUI->mReleasedTabButtonUI =
             Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
         m_courseDetailUI->mReleasedDetailButtonUI =

@@ -60,8 +60,9 @@ private:
 };
 
 namespace CardMemorialDataExt {
-/// One memorial for each record, in order, made anew by every walk.
-inline auto ToWithMst(const List<CardMemorialDataP>& records) {
+/// One memorial for each record, in order, made anew by every walk. Each shares its record with the list, so
+/// `Play` marks the list's own record.
+inline auto ToWithMst(const PtrList<CardMemorialDataP>& records) {
     return ToWithMstOnDemand<CardMemorialData>(records);
 }
 /// The first memorial of the card, or none.
