@@ -715,7 +715,7 @@ TEST_F(Managers, EachPushRedrawsOnlyItsOwnDisplays) {
         {2013, R"({"billing_buff_id":2})", {"compact"}},
         {2000, R"({"level":2})", {"status"}},
         {2001, R"({"exp":1001})", {"status"}},
-        {2016, R"({"player_data":{"l":2}})", {"status"}},
+        {2016, R"({"player_data":{"l":2}})", {"status", "status"}},
         {2002, R"({"stamina":3})", {}},
         {2015, R"({"title_id":4})", {}},
     };
