@@ -1408,6 +1408,28 @@ TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
     MngApplicationSettingData::Clear();
 }
 
+// The desktop reads the Android fields of the record; a text that is no byte or number reads as 0.
+TEST(ApplicationSettings, ReadTheAndroidFieldsAndTakeAnythingButANumberAsZero) {
+    const struct {
+        const char *enabled, *loggingType;
+        u64 isEnabled;
+        u8 type;
+    } cases[] = {{"7", "2", 7, 2}, {"x", "300", 0, 0}};
+    for (const auto& c : cases) {
+        const ApplicationSettingData data{.crashreport_android_enabled = c.enabled,
+                                          .crashreport_android_logging_type = c.loggingType,
+                                          .crashreport_ios_enabled = "9",
+                                          .crashreport_ios_logging_type = "1"};
+        EXPECT_EQ(data.CrashReportEnabled(), c.isEnabled) << c.enabled;
+        EXPECT_EQ(data.CrashReportLoggingType(), c.type) << c.loggingType;
+    }
+    const ApplicationSettingData versions{
+        .android_store = "A", .android_version = "3", .ios_store = "I", .ios_version = "9", .ats_flag = "1"};
+    EXPECT_EQ(versions.AppVersion(), "3");
+    EXPECT_EQ(versions.StoreUrl(), "A");
+    EXPECT_TRUE(versions.IsAts());
+}
+
 TEST_F(Managers, EachServerTypeKeepsItsAccountIdUnderItsNameUntilTheUserIsDeleted) {
     const string keys[] = {"TEST_UUID",          "DEV_UUID",      "PG_UUID",  "PL_UUID",    "VELDRASK_UUID",
                            "VULNERABILITY_UUID", "STAGING_UUID",  "QA_UUID",  "APPLE_UUID", "CBT_UUID",
