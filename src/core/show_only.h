@@ -49,6 +49,15 @@ auto ChosenHandle(const R& items, const Key& key) {
 
 } // namespace detail
 
+/// Something that fades as a whole, for `DictionaryExtensions::SetAlpha` over a list of them.
+class ISetAlpha {
+public:
+    virtual void SetAlpha(float alpha) = 0;
+
+protected:
+    ~ISetAlpha() = default;
+};
+
 namespace DictionaryExtensions {
 
 template <Sequence R>

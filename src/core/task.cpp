@@ -11,19 +11,19 @@ namespace kelm {
 
 struct Task::Steps {
     std::vector<Step> m_list;
-    bool m_isPlaying = false;
 };
 
 struct Task::Run : std::enable_shared_from_this<Run> {
     Kind kind;
     std::shared_ptr<Steps> steps;
+    std::shared_ptr<bool> isPlaying;
     Action<> onCompleted;
     size_t started = 0;
     /// A parallel run's count of the steps that have called back.
     Action<> countdown;
 
     void Start() {
-        steps->m_isPlaying = true;
+        *isPlaying = true;
         if (kind != Kind::Parallel) return Advance();
         countdown = MultiTask::CallOfCountsFromDelegate(int(steps->m_list.size()), [weak = weak_from_this()] {
             if (const auto run = weak.lock()) run->Finish();
@@ -55,7 +55,7 @@ struct Task::Run : std::enable_shared_from_this<Run> {
     }
 
     void Finish() {
-        steps->m_isPlaying = false;
+        *isPlaying = false;
         // The steps may be all that keeps their owner alive, so they go only after the completion.
         decltype(steps->m_list) finished;
         if (kind != Kind::SerialReusable) finished.swap(steps->m_list);
@@ -74,20 +74,22 @@ Task::Task(Kind kind, std::initializer_list<Step> steps) : m_kind(kind) {
 
 void Task::Add(Step step) {
     if (!step || IsPlaying()) return;
-    if (!m_steps) m_steps = std::make_shared<Steps>();
-    m_steps->m_list.push_back(std::move(step));
+    auto steps = m_steps.lock();
+    if (!steps) m_held = steps = std::make_shared<Steps>();
+    m_steps = steps;
+    steps->m_list.push_back(std::move(step));
 }
 
 void Task::Play(Action<> onCompleted) {
-    const auto steps = IsPlaying() ? m_run.lock()->steps : m_steps;
-    if (!steps) return onCompleted();
-    if (m_kind != Kind::SerialReusable) m_steps.reset();
+    const auto steps = m_steps.lock();
+    if (!steps || steps->m_list.empty()) return onCompleted();
+    if (m_kind != Kind::SerialReusable) m_held.reset();
 
     const auto run = std::make_shared<Run>();
     run->kind = m_kind;
     run->steps = steps;
+    run->isPlaying = m_isPlaying;
     run->onCompleted = std::move(onCompleted);
-    m_run = run;
     run->Start();
 }
 
@@ -96,8 +98,7 @@ void Task::GetEnumerator() const {
 }
 
 bool Task::IsPlaying() const {
-    const auto run = m_run.lock();
-    return run && run->steps->m_isPlaying;
+    return *m_isPlaying;
 }
 
 MultiTask::Countdown::Countdown(int count, Action<> onCompleted, Action<> onUpdated)

@@ -45,8 +45,8 @@ void PlayAll(ITask& self, const Range& list, Each onEnded, Action<> onCompleted 
 
 } // namespace ITaskExt
 
-/// What the step chains share. A chain object only collects steps: a run belongs to its pending `next`, so
-/// the object may be a local, and an abandoned run frees all that its steps held.
+/// What the step chains share. A run belongs to its pending `next`, so the chain object may be a local, and
+/// an abandoned run frees all that its steps held; the chain then stays playing over no steps.
 ///
 ///     SingleTask task;
 ///     task.Add(Keep(this, &HomeScene::LoadBanners));
@@ -84,8 +84,13 @@ private:
     struct Run;
 
     Kind m_kind;
-    std::shared_ptr<Steps> m_steps;
-    std::weak_ptr<Run> m_run;
+    /// The steps that the runs share: a step added once a newer run has ended still reaches an older one.
+    std::weak_ptr<Steps> m_steps;
+    /// The chain's own hold on them: kept only by a reusable chain once it plays, so that an abandoned run
+    /// frees what its steps hold.
+    std::shared_ptr<Steps> m_held;
+    /// Outlives the steps: a chain whose run was abandoned stays playing and takes no more steps.
+    std::shared_ptr<bool> m_isPlaying = std::make_shared<bool>(false);
 };
 
 /// Runs its steps one after another, then forgets them.

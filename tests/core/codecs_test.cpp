@@ -1,5 +1,6 @@
 #include "core/codecs.h"
 #include "core/json.h"
+#include "core/json_dump.h"
 #include "platform/device/wall_clock.h"
 #include "support/checks.h"
 
@@ -103,6 +104,14 @@ TEST(Json, UsesWireKeysAndQuotesLongIntegers) {
     EXPECT_EQ(JsonManager::ToJson(JsonManager::FromJson<Idol>(R"({"other":[1],"name":null,"i":7})")),
               R"({"i":"7","name":"","stars":[],"rate":0,"isNew":false,"offset":null})");
     EXPECT_EQ(JsonManager::ToIndentJson(Star{}), "{\n  \"c\": 0,\n  \"mood\": 0\n}");
+}
+
+KELM_RECORD(Caption, (string, text, "t"), (u32, line, "n"));
+
+// The dump is for reading: a quote and a line break in a text show as themselves.
+TEST(Json, ADumpShowsItsTextsWithTheirEscapesResolved) {
+    EXPECT_EQ(IJsonExt::ToJson(Caption{"say \"hi\"\nthen\\", 3}),
+              "{\n  \"t\": \"say \"hi\"\nthen\\\",\n  \"n\": 3\n}");
 }
 
 KELM_RECORD(Stage, (Ptr<Star>, lead, "l"), (SharedValue<Star>, shared, "s"), (optional<Star>, spare, "o"),

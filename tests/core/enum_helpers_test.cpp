@@ -13,6 +13,7 @@
 #include "core/enums/direction_type.h"
 #include "core/enums/face_blush_type.h"
 #include "core/enums/friend_search_type.h"
+#include "core/enums/friend_status.h"
 #include "core/enums/live_result_type.h"
 #include "core/enums/live_type.h"
 #include "core/enums/motion_type.h"
@@ -117,11 +118,15 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(BillingActionIdUtils::FromString("SIZEOF"), BILLING_ACTION_ID::NONE);
     EXPECT_EQ(BillingTypeUtils::FromString("FREE"), BILLING_TYPE::FREE);
     EXPECT_EQ(BillingTypeUtils::FromString("NONE"), BILLING_TYPE::NONE);
+    EXPECT_EQ(FriendStatusUtils::FromString("PENDING"), FRIEND_STATUS::PENDING);
+    EXPECT_EQ(FriendStatusUtils::FromString(" PENDING"), FRIEND_STATUS::NONE);
+    EXPECT_EQ(FriendStatusUtils::FromString("pending"), FRIEND_STATUS::NONE);
 
     EXPECT_EQ(AppealEffectUtils::List().Count(), 52);
     EXPECT_EQ(AppealEffectUtils::ListWithoutNone().Count(), 51);
     EXPECT_EQ(MotionTypeUtils::List().Count(), 11);
     EXPECT_EQ(QuestMissionTypeUtils::List().Count(), 15);
+    EXPECT_EQ(SkirtShadowTypeUtils::ListWithoutNone(), List<SKIRT_SHADOW_TYPE>{SKIRT_SHADOW_TYPE::SHORT});
     EXPECT_EQ(AppealTypeUtils::ListWithoutNone(),
               (List<APPEAL_TYPE>{APPEAL_TYPE::NORMAL, APPEAL_TYPE::SPECIAL}));
     // The difficulty has no NONE and no count: every member is listed.

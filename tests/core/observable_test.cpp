@@ -293,9 +293,9 @@ TEST(ShowOnly, HidesEverythingBeforeShowingTheChosenPage) {
 }
 
 TEST(ShowOnly, TheChosenWidgetIsOpaqueAndTheOthersClear) {
-    struct Widget {
+    struct Widget final : ISetAlpha {
         float alpha = 0.5f;
-        void SetAlpha(float value) { alpha = value; }
+        void SetAlpha(float value) override { alpha = value; }
     } a, b, c;
     DictionaryExtensions::SetAlpha(std::map<string, Widget*>{{"a", &a}, {"b", &b}, {"c", &c}}, string("b"));
     EXPECT_EQ(a.alpha, 0);

@@ -112,6 +112,26 @@ TEST(SavedSettings, AHolderIsLoadingUntilItsCallbackHasRunAndClearingKeepsTheRec
     MngGameSettingData::Load();
 }
 
+// A first start reads an empty slot as the defaults; a saved record is held as the object given, not a copy.
+TEST(SavedSettings, AnEmptySlotGivesTheDefaultsAndASavedRecordIsHeldItself) {
+    Preferences::DeleteAll();
+    MngGameSettingData::Load();
+    EXPECT_EQ(JsonManager::ToJson(*MngGameSettingData::Data()),
+              R"({"m_voiceSettingData":{"m_isMute":false,"m_volume":7,"m_defaultVolume":7},)"
+              R"("m_bgmSettingData":{"m_isMute":false,"m_volume":4,"m_defaultVolume":4},)"
+              R"("m_seSettingData":{"m_isMute":false,"m_volume":5,"m_defaultVolume":5},)"
+              R"("m_isAutoVoiceDownload":false,"m_isMenu30Fps":true,"m_isReverseCameraHorizontal":false,)"
+              R"("m_isReverseCameraVertical":false,"m_isIgnoreMenuSlide":false,)"
+              R"("m_isNotSendLocalNotification":false,"m_isSkipClearedProduceAdv":false})");
+
+    const Ptr<GameSettingData> saved = New<GameSettingData>();
+    MngGameSettingData::Save(saved);
+    saved->m_isIgnoreMenuSlide = true;
+    EXPECT_TRUE(MngGameSettingData::Data()->IsIgnoreMenuSlide());
+    Preferences::DeleteAll();
+    MngGameSettingData::Load();
+}
+
 TEST(SavedSettings, ANewLiveSettingAndItsVolumesStartAtTheirDefaults) {
     const LiveSettingData live;
     EXPECT_EQ(JsonManager::ToJson(live),
@@ -125,7 +145,8 @@ TEST(SavedSettings, ANewLiveSettingAndItsVolumesStartAtTheirDefaults) {
 
     // A changed volume goes back to its default, unmuted.
     SoundSettingData voice = live.m_voiceSettingData;
-    voice.SetVolume(2);
+    voice.SetVolume(12);
+    EXPECT_EQ(voice.VolumeAmount(), 1.0f) << "clamped";
     voice.ChangeMute();
     voice.Reset();
     EXPECT_FALSE(voice.IsMute());

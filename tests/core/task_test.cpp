@@ -114,6 +114,42 @@ TEST_F(TaskTest, AnAbandonedChainFreesAnOwnerThatHoldsIt) {
     EXPECT_EQ(screen.UseCount(), 3u);
     pending.clear();
     EXPECT_EQ(screen.UseCount(), 1u);
+
+    // The chain stays playing: it takes no more steps, and what it held is gone.
+    EXPECT_TRUE(screen->task.IsPlaying());
+    screen->task.Add(Instant('x'));
+    screen->task.Play(Done());
+    EXPECT_EQ(trace, "a.");
+}
+
+TEST_F(TaskTest, ASecondRunStartsAtTheFirstStepAndTheOtherEndsAtItsNextAdvance) {
+    SingleTask task{Instant('a'), Waiting('b'), Instant('c')};
+    task.Play(Done());
+    task.Play(Done());
+    EXPECT_EQ(trace, "abab");
+    pending[1]();
+    EXPECT_EQ(trace, "ababc.");
+    pending[0]();
+    EXPECT_EQ(trace, "ababc..");
+}
+
+TEST_F(TaskTest, AStepAddedOnceTheNewerRunHasEndedReachesTheOlderOne) {
+    SingleTask task{Waiting('a')};
+    task.Play(Done());
+    task.Play(Done());
+    pending[1]();
+    EXPECT_FALSE(task.IsPlaying());
+    task.Add(Instant('b'));
+    task.Add(Instant('c'));
+    pending[0]();
+    EXPECT_EQ(trace, "aa.c.");
+}
+
+TEST_F(TaskTest, MultiWhoseStepsAllCallBackAtOnceCompletesInsidePlay) {
+    MultiTask task{Instant('a'), Instant('b')};
+    task.Play(Done());
+    EXPECT_EQ(trace, "ab.");
+    EXPECT_FALSE(task.IsPlaying());
 }
 
 TEST_F(TaskTest, CountdownCompletesOnItsLastCall) {

@@ -715,7 +715,7 @@ TEST_F(Managers, EachPushRedrawsOnlyItsOwnDisplays) {
         {2013, R"({"billing_buff_id":2})", {"compact"}},
         {2000, R"({"level":2})", {"status"}},
         {2001, R"({"exp":1001})", {"status"}},
-        {2016, R"({"player_data":{"l":2}})", {"status"}},
+        {2016, R"({"player_data":{"l":2}})", {"status", "status"}},
         {2002, R"({"stamina":3})", {}},
         {2015, R"({"title_id":4})", {}},
     };
@@ -1406,6 +1406,28 @@ TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
         EXPECT_EQ(MngApplicationSettingData::iOSStore(), "S");
     }
     MngApplicationSettingData::Clear();
+}
+
+// The desktop reads the Android fields of the record; a text that is no byte or number reads as 0.
+TEST(ApplicationSettings, ReadTheAndroidFieldsAndTakeAnythingButANumberAsZero) {
+    const struct {
+        const char *enabled, *loggingType;
+        u64 isEnabled;
+        u8 type;
+    } cases[] = {{"7", "2", 7, 2}, {"x", "300", 0, 0}};
+    for (const auto& c : cases) {
+        const ApplicationSettingData data{.crashreport_android_enabled = c.enabled,
+                                          .crashreport_android_logging_type = c.loggingType,
+                                          .crashreport_ios_enabled = "9",
+                                          .crashreport_ios_logging_type = "1"};
+        EXPECT_EQ(data.CrashReportEnabled(), c.isEnabled) << c.enabled;
+        EXPECT_EQ(data.CrashReportLoggingType(), c.type) << c.loggingType;
+    }
+    const ApplicationSettingData versions{
+        .android_store = "A", .android_version = "3", .ios_store = "I", .ios_version = "9", .ats_flag = "1"};
+    EXPECT_EQ(versions.AppVersion(), "3");
+    EXPECT_EQ(versions.StoreUrl(), "A");
+    EXPECT_TRUE(versions.IsAts());
 }
 
 TEST_F(Managers, EachServerTypeKeepsItsAccountIdUnderItsNameUntilTheUserIsDeleted) {

@@ -984,6 +984,14 @@ TEST_F(Requests, ItemPresentCourseAndPlayerRequestsSendTheirFieldsAsTheServerRea
          R"(\"special_appeal_count\":0,\"counter_count\":0,\"condition\":0,\"continue_count\":0,)"
          R"(\"total_param\":0,\"card_list\":[null,null,null,null,null,null,null,null,null,null]}"})"},
         {[&] { MngPlayerData::SendPlayerUpdateName(longName, {}); }, R"({"name":")" + longName + R"("})"},
+        {[] { MngPlayerData::SendPlayerUpdateFreeComment("Hi", {}); }, R"({"free_comment":"Hi"})"},
+        {[] { MngPlayerData::SendPlayerUpdateTitle(7, {}); }, R"({"title_id":7})"},
+        {[] { MngPlayerData::SendPlayerUpdateFavoriteChara(3u, {}); }, R"({"chara_id":3})"},
+        {[] {
+             MngPlayerData::SendPlayerUpdateSupportCard(
+                 New<CardData>(CardDataP{.card_uniqid = 18446744073709551615u}), {});
+         },
+         R"({"card_uniqid":"18446744073709551615"})"},
         {[&] { Protocol::send_dev_client_error_async(longReport, {}); },
          R"({"emsg":")" + longReport + R"("})"},
         {[&] { Protocol::send_room_search(7, ROOM_GUIDANCE_TYPE::ENJOY, string(257, 'n'), {}); },

@@ -166,10 +166,7 @@ public:
     static constexpr SaveDataType SAVE_DATA_TYPE = SLOT;
 
     /// Never null: it holds the defaults until `Load`.
-    static const Ptr<T>& Data() {
-        static const Ptr<T> data = New<T>();
-        return data;
-    }
+    static const Ptr<T>& Data() { return Held(); }
     /// True while the slot is read, for the connecting indicator.
     static bool IsLoading() { return m_isLoading; }
     /// True once the slot has been read or written in this game: until then `Data` holds only the defaults,
@@ -177,21 +174,27 @@ public:
     static bool IsLoaded() { return m_isLoaded; }
     static void Load(const Action<>& onCompleted = {}) {
         m_isLoading = true;
-        *Data() = SaveDataManager::LoadJsonData<T>(SLOT);
+        Held() = New<T>(SaveDataManager::LoadJsonData<T>(SLOT));
         MarkLoaded();
         if (onCompleted) onCompleted();
         m_isLoading = false;
     }
-    static void Save(const T& data, const Action<>& onCompleted = {}) {
-        SaveDataManager::SaveJsonData(SLOT, data);
-        *Data() = data;
+    /// Writes `data` and holds that very record: a caller's later edits of it are edits of the settings.
+    static void Save(Ptr<T> data, const Action<>& onCompleted = {}) {
+        SaveDataManager::SaveJsonData(SLOT, *data);
+        Held() = std::move(data);
         MarkLoaded();
         if (onCompleted) onCompleted();
     }
+    static void Save(const T& data, const Action<>& onCompleted = {}) { Save(New<T>(data), onCompleted); }
     /// Clears the loading flag; the record stays.
     static void Clear() { m_isLoading = false; }
 
 private:
+    static Ptr<T>& Held() {
+        static Ptr<T> data = New<T>();
+        return data;
+    }
     static void MarkLoaded() {
         // A game started again in this process reads its slots afresh.
         static const FrameHook forget(FramePhase::Reset, [] { m_isLoaded = false; });

@@ -4,6 +4,7 @@
 #include "core/scene/cachable_behaviour.h"
 #include "core/selectable.h"
 #include "platform/widgets/text/set_text.h"
+#include "ui/activable.h"
 #include "ui/lists/multiline_scroll.h"
 
 // Small widgets of the developer's screens.
@@ -15,11 +16,11 @@ class UIButtonEvent;
 namespace DebugMenu {
 
 /// A page of a developer menu. Pages override the `Do` hooks, which do nothing here.
-class HierarchyUIBase : public CachableBehaviour {
+class HierarchyUIBase : public CachableBehaviour, public IActivable {
 public:
     virtual void Scroll(float delta) { DoScroll(delta); }
     /// Shows or hides the page, then tells it which.
-    virtual void SetActive(bool isActive);
+    void SetActive(bool isActive) override;
 
 protected:
     virtual void DoActive() {}

@@ -94,6 +94,7 @@ class HomeScene : public MenuSceneBase {
     void DoAwake() override { FooterUI::SetIsSelected(FooterType::HOME); }
 
     void DoLoadContent(Action<> onCompleted) override {
+        KelmUtils::ResetAll();
         m_tweener->Ready(true);
         ApplyIsOut(false);
         const bool isTutorial = IsTutorial();

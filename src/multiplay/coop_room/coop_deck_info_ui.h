@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "core/enums/costume_type.h"
+#include "ui/activable.h"
 #include "ui/layout/layout_helpers.h"
 #include "userdata/rooms/coop_room_data.h"
 
@@ -17,12 +18,12 @@ class CostumeItemUI;
 namespace coop_room {
 
 /// One display of the deck of the member shown: her under cards, her main card's costumes or its abilities.
-class ICoopDeckInfoUI : public CachableBehaviour {
+class ICoopDeckInfoUI : public CachableBehaviour, public IActivable {
 public:
     /// `isEnableSettings` when the member is the player, whose deck the display lets her edit.
     virtual void SetDisp(const Ptr<CoopRoomUserData>& data, bool isEnableSettings) = 0;
     virtual void SetColliderEnabledAll(bool isEnable) = 0;
-    void SetActive(bool isActive);
+    void SetActive(bool isActive) override;
     /// What the last `SetDisp` was told: only the player's own deck takes a release.
     bool IsEnableSettings() const { return m_isEnableSettings; }
 

@@ -12,9 +12,15 @@ struct ApplicationSettingData {
                  (string, crashreport_android_logging_type), (string, crashreport_ios_enabled),
                  (string, crashreport_ios_logging_type), (string, ats_flag))
 
+    /// The version that the server requires; blank for any.
+    const string& AppVersion() const { return android_version; }
+    const string& StoreUrl() const { return android_store; }
+    string AppUpdateMessage() const;
     /// These two are 0 for a text that is no number.
     u64 CrashReportEnabled() const;
     u8 CrashReportLoggingType() const;
+    /// Whether the real-time link must use TLS: only for the number 1.
+    bool IsAts() const;
 };
 
 namespace ApplicationSettingDataExt {
@@ -37,15 +43,21 @@ KELM_SETTING(AndroidStore, android_store)
 KELM_SETTING(AndroidVersion, android_version)
 KELM_SETTING(iOSStore, ios_store)
 KELM_SETTING(iOSVersion, ios_version)
-/// The version that the server requires; blank for any.
-KELM_SETTING(AppVersion, android_version)
-KELM_SETTING(StoreUrl, android_store)
 KELM_SETTING(GameId, game_id)
 KELM_SETTING(ResourceVersion, resource_version)
 #undef KELM_SETTING
-string AppUpdateMessage();
-/// Whether the real-time link must use TLS.
-bool IsAts();
+inline const string& AppVersion() {
+    return Data().AppVersion();
+}
+inline const string& StoreUrl() {
+    return Data().StoreUrl();
+}
+inline string AppUpdateMessage() {
+    return Data().AppUpdateMessage();
+}
+inline bool IsAts() {
+    return Data().IsAts();
+}
 
 /// Until `Clear`, later calls complete at once.
 void SendLoadApplicationSetting(Action<> onSuccess);

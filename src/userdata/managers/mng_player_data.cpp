@@ -320,9 +320,10 @@ void RegisterNotify() {
     Protocol::recv_player_update_billing_buff_id_r += TAKE(billing_buff_id, OnSimpleStatusChanged);
     Protocol::recv_player_update_title_info_r += TAKE(title_id);
     Protocol::recv_player_update_premium_box_expire_time_r += TAKE(premium_box_expire_time);
-    // The manager keeps the pushed record itself, as it keeps the login payload's.
+    // The manager keeps the pushed record itself, as it keeps the login payload's, and redraws as for it.
     Protocol::recv_player_update_r += [](const auto& push) {
         SetData(push.player_data.Shared());
+        PlayerEvents::OnPlayerStatusChanged();
         PlayerEvents::OnPlayerStatusChanged();
     };
 #undef TAKE

@@ -49,6 +49,14 @@ u8 ApplicationSettingData::CrashReportLoggingType() const {
     return ParseOr<u8>(crashreport_android_logging_type);
 }
 
+string ApplicationSettingData::AppUpdateMessage() const {
+    return ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_ANDROID);
+}
+
+bool ApplicationSettingData::IsAts() const {
+    return ParseOr<int>(ats_flag) == 1;
+}
+
 namespace MngApplicationSettingData {
 
 static ApplicationSettingData g_data;
@@ -56,14 +64,6 @@ static bool g_isSent = false;
 
 const ApplicationSettingData& Data() {
     return g_data;
-}
-
-string AppUpdateMessage() {
-    return ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_ANDROID);
-}
-
-bool IsAts() {
-    return ParseOr<int>(g_data.ats_flag) == 1;
 }
 
 void SendLoadApplicationSetting(Action<> onSuccess) {
