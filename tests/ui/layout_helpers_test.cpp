@@ -162,6 +162,24 @@ TEST_F(LayoutHelpersTest, TheRestPositionIsTheFirstOneReadAndLaterMovesDoNotChan
     EXPECT_EQ(hidden->GetComponent<UIDefaultPosition>()->Pos(), Vec2(7, 8));
 }
 
+// A menu anchored to a corner rests in that corner after the window is resized: a rest position kept as it
+// was first read would send it back to where the corner used to be.
+TEST_F(LayoutHelpersTest, AnAnchoredWidgetsRestFollowsItsCornerWhenTheWindowIsResized) {
+    const Ref<SceneObject> root = Show(
+        R"(<Widget name="menu" size="80 60" anchor="TopRight" pos="-40 -30" with="UIDefaultPosition"/>)");
+    const Ref<Transform> menu = root->Find("menu");
+    const Ref<UIDefaultPosition> rest = menu->GetComponent<UIDefaultPosition>();
+    EXPECT_EQ(rest->Pos(), Vec2(menu->LocalPosition()));
+    const Vec2 before = rest->Pos();
+    Screen::SetSize(1280, 576);
+    ScreenSize::MeasureAgain();
+    StepFrames();
+    EXPECT_NE(Vec2(menu->LocalPosition()), before) << "the corner moved with the window";
+    EXPECT_EQ(rest->Pos(), Vec2(menu->LocalPosition()));
+    Screen::SetSize(1024, 576);
+    ScreenSize::MeasureAgain();
+}
+
 // A snap fixes the widget at its picture's size then: a new picture keeps it, and a snapped widget resized by
 // a pixel is no longer snapped.
 TEST_F(LayoutHelpersTest, ASnapTakesThePicturesSizeOnce) {
@@ -196,11 +214,18 @@ TEST_F(LayoutHelpersTest, ABlankSpriteNameIsSetAndDisablesTheWidget) {
     EXPECT_TRUE(sprite->IsEnabled());
 }
 
-TEST_F(LayoutHelpersTest, ASpriteThatNamesNoAtlasReportsTheCommonOne) {
-    const Ref<Sprite> sprite =
+TEST_F(LayoutHelpersTest, ASpriteReportsTheAtlasItNamesAndNoneOtherwise) {
+    const Ref<Sprite> plain =
         Show(R"(<Sprite sprite="button_back"/>)")->ChildObjects().at(0)->GetComponent<Sprite>();
-    EXPECT_EQ(GetAtlasNameIfNotNull(sprite), "Common");
+    EXPECT_EQ(GetAtlasNameIfNotNull(plain), "");
     EXPECT_EQ(GetAtlasNameIfNotNull(nullptr), "");
+    const Ref<Sprite> live = Show(R"(<Sprite atlas="Atlas/Live.xml" sprite="button_auto"/>)")
+                                 ->ChildObjects()
+                                 .at(0)
+                                 ->GetComponent<Sprite>();
+    ASSERT_TRUE(live->GetAtlas());
+    EXPECT_EQ(GetAtlasNameIfNotNull(live), live->GetAtlas()->Name());
+    EXPECT_FALSE(GetAtlasNameIfNotNull(live).empty());
 }
 
 TEST_F(LayoutHelpersTest, ADevelopmentOnlyElementIsHiddenOnceCreated) {

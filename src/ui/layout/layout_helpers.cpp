@@ -24,9 +24,7 @@ void SetSpriteNameAndSnapIfNotNull(const Ref<Sprite>& sprite, string_view name) 
 }
 
 string GetAtlasNameIfNotNull(const Ref<Sprite>& sprite) {
-    if (!sprite) return "";
-    // A sprite that names no atlas draws from the common one.
-    const Ptr<Atlas> atlas = sprite->GetAtlas() ? sprite->GetAtlas() : Atlas::Common();
+    const Ptr<Atlas> atlas = sprite ? sprite->GetAtlas() : nullptr;
     return atlas ? atlas->Name() : "";
 }
 
