@@ -24,4 +24,9 @@ void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> on
         caller);
 }
 
+namespace ElectionRankingDoor {
+/// Loaded by its type alone, the election is fetched first.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ElectionRankingDoor
+
 } // namespace kelm

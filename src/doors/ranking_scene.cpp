@@ -24,4 +24,9 @@ void RankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
         caller);
 }
 
+namespace RankingDoor {
+/// Loaded by its type alone, the ranking is fetched first.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace RankingDoor
+
 } // namespace kelm
