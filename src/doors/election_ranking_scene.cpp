@@ -4,19 +4,29 @@
 
 namespace kelm {
 
-void ElectionRankingDoor::Load() {
-    door.SendAndLoad(Protocol::SendElectionGetInfo, [](Ptr<ElectionRankingGetInfoData> info) {
-        return ElectionRankingSceneData{std::move(info), {}};
+void ElectionRankingDoor::Fetch(Action<const ElectionRankingSceneData&> onFetched) {
+    Protocol::SendElectionGetInfo([onFetched](Ptr<ElectionRankingGetInfoData> info) {
+        onFetched({std::move(info), {}});
     });
+}
+
+void ElectionRankingDoor::Load() {
+    door.SendAndLoad(Fetch);
 }
 
 void ElectionRankingDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {
     door.SendAndOpenOver(
-        Protocol::SendElectionGetInfo,
-        [back = door.WayBack(caller, std::move(onBack))](Ptr<ElectionRankingGetInfoData> info) {
-            return ElectionRankingSceneData{std::move(info), back};
+        Fetch,
+        [back = door.WayBack(caller, std::move(onBack))](ElectionRankingSceneData data) {
+            data.m_onBack = back;
+            return data;
         },
         caller);
 }
+
+namespace ElectionRankingDoor {
+/// Loaded by its type alone, the election is fetched first.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ElectionRankingDoor
 
 } // namespace kelm

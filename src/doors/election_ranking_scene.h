@@ -21,6 +21,8 @@ namespace kelm::ElectionRankingDoor {
 
 inline SceneDoor<ElectionRankingSceneData> door{SceneType::ElectionRankingScene};
 
+/// Fetches the election, as the scene does when its record carries none; the record has no way back.
+void Fetch(Action<const ElectionRankingSceneData&> onFetched);
 /// Fetches the election and loads the scene as the only one.
 void Load();
 /// Fetches the election and opens the scene over `caller`, which is hidden meanwhile; the way back unloads

@@ -5,10 +5,15 @@
 
 namespace kelm {
 
+void EventDoor::Fetch(Action<const EventSceneData&> onFetched) {
+    Protocol::SendEventGetList(
+        [onFetched](PtrList<EventData> list) { onFetched({.m_list = std::move(list)}); });
+}
+
 void EventDoor::SendAndLoad(u32 selectedEventId, bool isForceMove, Action<> onCompleted) {
-    door.SendAndLoad(Protocol::SendEventGetList,
-                     [=](PtrList<EventData> list) {
-                         return EventSceneData{selectedEventId, std::move(list), isForceMove};
+    door.SendAndLoad(Fetch,
+                     [=](const EventSceneData& fetched) {
+                         return EventSceneData{selectedEventId, fetched.m_list, isForceMove};
                      },
                      {.onCompleted = onCompleted});
 }

@@ -38,6 +38,8 @@ inline void Load(EventSceneData data) {
     door.Load(std::move(data));
 }
 
+/// Fetches the events, as the scene does when its record carries none; the record names no event.
+void Fetch(Action<const EventSceneData&> onFetched);
 /// Fetches the events and loads the scene, then calls `onCompleted`.
 void SendAndLoad(u32 selectedEventId = 0, bool isForceMove = false, Action<> onCompleted = {});
 inline const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(0, false, by.onCompleted); }};

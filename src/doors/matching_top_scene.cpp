@@ -5,16 +5,17 @@
 
 namespace kelm {
 
-void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
+void MatchingTopDoor::Fetch(Action<const MatchingTopSceneData&> onFetched) {
     // Two requests: the state of the lobby, then the player's own figures.
-    const auto send = [](Action<Ptr<MultiplayCheckStatus>> reply) {
-        Protocol::SendMultiplayCheckStatus([reply](Ptr<MultiplayCheckStatus> status) {
-            Protocol::send_player_get_multi_info([=] { reply(status); });
-        });
-    };
-    door.SendAndLoad(send,
-                     [=](Ptr<MultiplayCheckStatus> status) {
-                         return MatchingTopSceneData{isForceMove, isSlideIn, status};
+    Protocol::SendMultiplayCheckStatus([onFetched](Ptr<MultiplayCheckStatus> status) {
+        Protocol::send_player_get_multi_info([=] { onFetched({.m_status = status}); });
+    });
+}
+
+void MatchingTopDoor::SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted) {
+    door.SendAndLoad(Fetch,
+                     [=](const MatchingTopSceneData& fetched) {
+                         return MatchingTopSceneData{isForceMove, isSlideIn, fetched.m_status};
                      },
                      {.onCompleted = onCompleted});
 }

@@ -22,6 +22,9 @@ namespace MatchingTopDoor {
 
 inline SceneDoor<MatchingTopSceneData> door{SceneType::MatchingTopScene};
 
+/// Asks which modes are open and refreshes the player's multiplayer records, as the lobby does when it finds
+/// no record; the record keeps its defaults, so the background moves into place and the lobby slides in.
+void Fetch(Action<const MatchingTopSceneData&> onFetched);
 /// Asks which modes are open and refreshes the player's multiplayer records, then loads the lobby.
 void SendAndLoad(bool isForceMove, bool isSlideIn, Action<> onCompleted = {});
 

@@ -24,4 +24,9 @@ void ProduceDoor::SendAndLoadWithFade(ProduceSceneState state, bool isForceMove,
     FadeManager::FadeOut([=] { SendAndLoad(state, isForceMove, isSlideIn, onCompleted); });
 }
 
+namespace ProduceDoor {
+/// Loaded by its type alone, the produce top fetches its quest banners first, and shows its top panel.
+const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
+} // namespace ProduceDoor
+
 } // namespace kelm

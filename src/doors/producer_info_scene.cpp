@@ -13,13 +13,14 @@ void SendGetMultiInfo(Action<> reply) {
 
 } // namespace
 
-/// Loaded by its type alone, the profile asks for the records first, as its usual way in does; leaving it
-/// then loads the sub menu.
+void ProducerInfoDoor::SendAndLoad(AfterReply after) {
+    door.SendAndLoad(
+        SendGetMultiInfo, [] { return ProducerInfoSceneData{}; }, std::move(after));
+}
+
+/// Loaded by its type alone, the profile asks for the records first, as its usual way in does.
 namespace ProducerInfoDoor {
-const DefaultWayIn wayIn{door, [](const ByType& by) {
-                             door.SendAndLoad(
-                                 SendGetMultiInfo, [] { return ProducerInfoSceneData{}; }, by.After());
-                         }};
+const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.After()); }};
 } // namespace ProducerInfoDoor
 
 void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {

@@ -21,6 +21,8 @@ namespace kelm::RankingDoor {
 
 inline SceneDoor<RankingSceneData> door{SceneType::RankingScene};
 
+/// Fetches the ranking, as the scene does when its record carries none; the record has no way back.
+void Fetch(Action<const RankingSceneData&> onFetched);
 /// Fetches the ranking and loads the scene as the only one.
 void Load();
 /// Fetches the ranking and opens the scene over `caller`, which is hidden meanwhile; the way back unloads the

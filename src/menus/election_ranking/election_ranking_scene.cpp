@@ -104,8 +104,9 @@ class ElectionRankingScene : public SlideMenuSceneBase {
     }
 
     void FetchInfo(Action<> next) {
-        const Action<Ptr<ElectionRankingGetInfoData>> take =
-            Weak(this, [this, next](Ptr<ElectionRankingGetInfoData> info) {
+        const Action<const ElectionRankingSceneData&> take =
+            Weak(this, [this, next](const ElectionRankingSceneData& fetched) {
+                const Ptr<ElectionRankingGetInfoData>& info = fetched.m_electionRankingGetInfoData;
                 m_isInvalid = info->m_isInvalid;
                 m_param = info->m_param;
                 m_eventStatus = info->m_eventStatus;
@@ -115,8 +116,8 @@ class ElectionRankingScene : public SlideMenuSceneBase {
             });
         auto data = ElectionRankingDoor::door.Take();
         m_onBack = std::move(data.m_onBack);
-        if (data.m_electionRankingGetInfoData) return take(data.m_electionRankingGetInfoData);
-        Protocol::SendElectionGetInfo(take);
+        if (data.m_electionRankingGetInfoData) return take(data);
+        ElectionRankingDoor::Fetch(take);
     }
 
     void RegisterEvents() {

@@ -109,8 +109,8 @@ private:
                          m_list = *list;
                          return next();
                      }
-                     Protocol::SendEventGetList(Weak(this, [this, next](PtrList<EventData> events) {
-                         m_list = std::move(events);
+                     EventDoor::Fetch(Weak(this, [this, next](const EventSceneData& fetched) {
+                         m_list = *fetched.m_list;
                          next();
                      }));
                  }));

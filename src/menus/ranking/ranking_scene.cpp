@@ -120,8 +120,8 @@ class RankingScene : public SlideMenuSceneBase {
             m_rankingGetInfoData = std::move(data.m_rankingGetInfoData);
             return next();
         }
-        Protocol::SendRankingGetInfo(Weak(this, [this, next](Ptr<RankingGetInfoData> info) {
-            m_rankingGetInfoData = std::move(info);
+        RankingDoor::Fetch(Weak(this, [this, next](const RankingSceneData& fetched) {
+            m_rankingGetInfoData = fetched.m_rankingGetInfoData;
             next();
         }));
     }

@@ -131,7 +131,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { ProducerInfoDoor::door.LoadByType(); }
+    void OnBackByDefault() override { ProducerInfoDoor::SendAndLoad(); }
 
     bool IsChange() const { return m_selectedTitleId.Value() != MngPlayerData::TitleId(); }
 

@@ -14,7 +14,6 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "multiplay/coop_room_create/game_id_room_create_task.h"
 #include "multiplay/matching_top/battle_matching_task.h"
-#include "protocol/messages/player.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/layout/page_header.h"
@@ -50,11 +49,10 @@ class MatchingTopScene : public MenuSceneBase {
             m_status = data->m_status;
         } else {
             task.Add(Weak(this, [this](Action<> next) {
-                Protocol::SendMultiplayCheckStatus(
-                    Weak(this, [this, next](const Ptr<MultiplayCheckStatus>& status) {
-                        m_status = status;
-                        Protocol::send_player_get_multi_info(next);
-                    }));
+                MatchingTopDoor::Fetch(Weak(this, [this, next](const MatchingTopSceneData& fetched) {
+                    m_status = fetched.m_status;
+                    next();
+                }));
             }));
         }
         task.Play(Weak(this, [this, isSlideIn, onCompleted] {
