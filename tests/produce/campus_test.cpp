@@ -66,7 +66,11 @@ TEST(CampusAreas, AMadeUpAreaRunsTheFirstEventOfItsArea) {
 }
 
 TEST(CampusEmotions, EveryKindHasItsName) {
-    EXPECT_EQ(EmotionTypeExt::ToName(adventure::EmotionType::EXCLAMATION), "EXCLAMATION");
+    const string_view names[] = {"ANGRY", "DISAPPOINT", "ENJOY", "EXCLAMATION", "LOVE",
+                                 "PANIC", "QUESTION",   "SHOCK", "TURN"};
+    for (int value = 0; value < 9; ++value)
+        EXPECT_EQ(EmotionTypeExt::ToName(static_cast<adventure::EmotionType>(value)), names[value]) << value;
+    EXPECT_EQ(EmotionTypeExt::ToName(static_cast<adventure::EmotionType>(9)), "");
     EXPECT_EQ(EmotionTypeExt::ToName(static_cast<adventure::EmotionType>(42)), "");
 }
 

@@ -2,6 +2,8 @@
 #include "master/quests/quest_continue_buff.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/items/item_data.h"
+#include "userdata/quests/rival_data.h"
+#include "userdata/social/support_user_data.h"
 
 #include <boost/json.hpp>
 #include <gmock/gmock.h>
@@ -62,6 +64,17 @@ TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
     EXPECT_EQ(dump.at("m_liveControlType"), 1);
 }
 
+// A bug report is read as it stands: a line break in a text is written as the break itself, and a text beyond
+// ASCII as its own characters, not as escapes.
+TEST(ProduceLiveSceneDataTest, DumpsTextsUnescaped) {
+    ProduceLiveSceneData data = SampleData();
+    data.m_buffMstList = {
+        New<QuestContinueBuffMst>(QuestContinueBuffMst{.BuffName = "\xE5\xBF\x9C\xE6\x8F\xB4\nup"})};
+    const string dump = data.ToJson();
+    EXPECT_NE(dump.find("\"BuffName\": \"\xE5\xBF\x9C\xE6\x8F\xB4\nup\""), string::npos) << dump;
+    EXPECT_EQ(dump.find('\\'), string::npos) << "no escape left";
+}
+
 // A continue plays the same live again: only the count and the bonuses change, and both callbacks come along.
 TEST(ProduceLiveSceneDataTest, AContinueKeepsEverythingButItsCountAndBonuses) {
     int finished = 0, retired = 0;
@@ -72,6 +85,10 @@ TEST(ProduceLiveSceneDataTest, AContinueKeepsEverythingButItsCountAndBonuses) {
     data.m_isFixedMusic = false;
     data.m_onFinish = [&](LiveResultData) { ++finished; };
     data.m_onRetire = [&](Action<>) { ++retired; };
+    data.m_supportUserData = New<SupportUserData>();
+    data.m_rivalUnitData = New<RivalUnitData>(nullptr);
+    data.m_itemList = {New<ItemData>(ItemDataP{.item_id = 5})};
+    data.m_activeMasterSkillList = {New<MasterSkillData>(MasterSkillDataP{.master_skill_id = 8})};
     const ProduceLiveSceneData again = ProduceLiveSceneData::Create(data, 3, {first, second});
 
     EXPECT_EQ(again.m_continueCount, 3u);
@@ -84,6 +101,11 @@ TEST(ProduceLiveSceneDataTest, AContinueKeepsEverythingButItsCountAndBonuses) {
     EXPECT_FALSE(again.m_canRetire);
     EXPECT_FALSE(again.m_isFixedMusic);
     EXPECT_TRUE(again.m_isForcedWin);
+    // The same records, not copies of them.
+    EXPECT_EQ(again.m_supportUserData, data.m_supportUserData);
+    EXPECT_EQ(again.m_rivalUnitData, data.m_rivalUnitData);
+    EXPECT_EQ(again.m_itemList, data.m_itemList);
+    EXPECT_EQ(again.m_activeMasterSkillList, data.m_activeMasterSkillList);
     again.m_onFinish({});
     again.m_onRetire({});
     EXPECT_EQ(std::tie(finished, retired), std::make_tuple(1, 1));

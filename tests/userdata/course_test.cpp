@@ -1,3 +1,4 @@
+#include "core/json.h"
 #include "core/regex.h"
 #include "core/settings/mng_server_info.h"
 #include "master/cards/ability.h"
@@ -57,6 +58,17 @@ TEST_F(Course, AResumedCourseKnowsWhereItStands) {
     // A quest without a row has no lessons: the count of those left wraps round below 0.
     EXPECT_EQ(CourseOf({.quest_id = 404, .turn = 2}).RemainLessonCount(), 4294967294u);
     EXPECT_EQ(at(4, 0, 0).RemainLessonCount(), 0u);
+    // Past the last live turn no live is ahead.
+    EXPECT_FALSE(at(5, 0, 0).IsExistNextLive() || at(5, 0, 0).IsLiveTurn());
+    EXPECT_EQ(at(5, 0, 0).UntilNextLiveTurn(), 0u);
+}
+
+// A card's unique id travels as twenty decimal digits at most, every one of them kept.
+TEST(LessonMember, TheLargestCardIdReadsBackAndIsWrittenAsTheSameDigits) {
+    const auto member = JsonManager::FromJson<LessonMemberDataP>(R"({"cu":"18446744073709551615","li":3})");
+    EXPECT_EQ(member.card_uniqid, UINT64_MAX);
+    const string json = JsonManager::ToJson(member);
+    EXPECT_TRUE(json.starts_with(R"({"cu":"18446744073709551615",)")) << json;
 }
 
 // The record of no course, and the policy, which only stands once the first turn is done.
@@ -288,6 +300,16 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EnumStringExt::Clear();
     EnumStringTable::LoadFromCsv("");
     EXPECT_EQ(event.MemberEffectList()[0]->GetDetail(), "Ann and Ann cheer\nAnn -10");
+
+    // Only the whole detail loses its trailing line feeds: an effect that ends in one keeps it above the next
+    // line.
+    LessonEventEffectTable::LoadFromCsv("2,Rain<br>,NONE,NONE,0,0\n");
+    LessonEventDataP wet;
+    wet.member_effect_data1 = LessonEventEffectDataP{.change_stamina = -5, .effect_data = {{.effect_id = 2}}};
+    EXPECT_EQ(LessonEventData(wet).MemberEffectList()[0]->GetDetail(), "Rain\n\nAnn -5");
+    wet.member_effect_data1->change_stamina = 0;
+    wet.change_condition = -2;
+    EXPECT_EQ(LessonEventData(wet).GetDetail(), "Rain\ndown 2");
 }
 
 // Changes upward are told with their own sign; a lesson id of 0 changes nothing, even where a row has it; a

@@ -50,8 +50,8 @@ void LessonProcessController::Stop() {
 }
 
 void LessonProcessController::OnComplete() {
-    m_isCompleted = true;
     m_onCompleted.Take()();
+    m_isCompleted = true;
 }
 
 } // namespace kelm::lesson

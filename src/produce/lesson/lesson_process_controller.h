@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 #include "platform/tween/tween.h"
 #include "produce/lesson/lesson_menu_data.h"
 
@@ -15,7 +15,7 @@ class LessonResultUI;
 class MemberRig2DUIList;
 
 /// Presents a lesson's results member by member: her figure, her gains flying off, her lines in the report.
-class LessonProcessController : public Component {
+class LessonProcessController : public CachableBehaviour {
 public:
     /// Stops the members' marks and empties the report.
     void Ready();

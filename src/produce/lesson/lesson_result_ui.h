@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/component.h"
+#include "core/scene/cachable_behaviour.h"
 
 namespace kelm {
 class Label;
@@ -12,7 +12,7 @@ struct LessonMst;
 namespace kelm::lesson {
 
 /// The window under the studio with one member's result, four lines at most.
-class LessonResultUI : public Component {
+class LessonResultUI : public CachableBehaviour {
 public:
     /// The title, and no lines.
     void SetInitDisp();

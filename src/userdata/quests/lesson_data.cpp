@@ -23,9 +23,10 @@ string TextIfAny(SYSTEM_TEXT_ID id, u32 count) {
     return count == 0 ? "" : FormatWith(id, count);
 }
 
-/// Blank texts are dropped, and a text that has come before.
+/// Blank texts are dropped, and a text that has come before. A text keeps its own trailing line feeds: only
+/// the whole detail is trimmed.
 string JoinLines(const List<string>& lines) {
-    return TrimEnd(ConcatWith(Distinct(FindAll(lines, IsNotNullOrWhiteSpace)), "\n"));
+    return ConcatWith(Distinct(FindAll(lines, IsNotNullOrWhiteSpace)), "\n");
 }
 
 /// The lines as they stand, one under another.
