@@ -524,6 +524,7 @@ TEST_F(DialogTest, TheButtonsAndTheBackdropSoundAsTheDialogSays) {
     };
     const Action<> ask = [this] { OkCancelDialogUI::Open("Title", "Message", Note("ok"), Note("cancel")); };
     const Action<> ask2 = [this] { OkCancelDialogUI::Open2("Title", "Message", Note("ok")); };
+    const Action<> askText2 = [this] { OpenOkCancel2(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Note("ok")); };
     const Action<> backdrop = [] { Tap({480, 0}); };
     const Action<> tapOk = [] { TapText("OK"); };
     const struct {
@@ -533,6 +534,7 @@ TEST_F(DialogTest, TheButtonsAndTheBackdropSoundAsTheDialogSays) {
     } cases[] = {
         {"question, OK", ask, tapOk, {"ok"}, {"decide"}},
         {"weightier question, OK", ask2, tapOk, {"ok"}, {"confirm"}},
+        {"weightier question of a dialog text, OK", askText2, tapOk, {"ok"}, {"confirm"}},
         {"question, backdrop", ask, backdrop, {}, {}},
         {"OK dialog, backdrop", ok, backdrop, {"ok"}, {"cancel"}},
         {"fade closing off, backdrop", okOnly, backdrop, {}, {}},
@@ -637,7 +639,20 @@ TEST_F(DialogTest, DialogTextsOpenTheirDialogsAndCallOnlyWhatTheyWereGiven) {
         leave();
         StepSeconds(0.5f);
         EXPECT_THAT(TakeHeard(), ElementsAre("cancel"));
+
+        OpenOkCancel2(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Note("ok"));
+        StepSeconds(0.5f);
+        EXPECT_THAT(Texts(), testing::IsSupersetOf({"Leave?", "Sure?"}));
+        leave();
+        StepSeconds(0.5f);
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "the weightier question calls nothing on cancel";
+        EXPECT_THAT(Texts(), IsEmpty());
     }
+    OpenOkCancel2(DIALOG_TEXT_ID::HOME_EXIT_CHECK, Note("ok"));
+    StepSeconds(0.5f);
+    TapText("OK");
+    StepSeconds(0.5f);
+    EXPECT_THAT(TakeHeard(), ElementsAre("ok"));
     DialogTextIdExt::Clear();
 }
 
@@ -709,6 +724,21 @@ TEST_F(DialogTest, ANoticeFormatsATextIdPlainlyAndATextByItsPlaceholders) {
     EXPECT_THAT(Texts(), ElementsAre("1234567/5!"));
     InfoBarUI::Open("{0:N0}/{1}{2}{3}{4}{5}", 1234567, 5, "", "", "", "!");
     EXPECT_THAT(Texts(), ElementsAre("1,234,567/5!"));
+    MasterManager::LoadFolder(CheckoutPath("assets/master"));
+    SystemTextIdExt::Clear();
+}
+
+// A text id's notice shows the row's text; an id without a row replaces the notice with an empty one.
+TEST_F(DialogTest, ATextIdNoticeShowsItsRowOrNothing) {
+    Show("<InfoBarUI/>");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("COMMON,SLASH,Saved<br>at last");
+    OpenInfoBarUI(SYSTEM_TEXT_ID::COMMON_SLASH);
+    EXPECT_THAT(Texts(), ElementsAre("Saved\nat last"));
+    OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
+    StepFrames(2);
+    EXPECT_THAT(Texts(), IsEmpty());
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     SystemTextIdExt::Clear();
 }

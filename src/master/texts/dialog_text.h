@@ -28,7 +28,7 @@ private:
 };
 
 /// A dialog text made by formatting, or copied to be kept. It is a value of its own: the row it came from is
-/// never changed.
+/// never changed, and its texts stay as they were made.
 struct FormattableDialogTextData {
     FormattableDialogTextData(string title, string message)
         : Title(std::move(title)), Message(std::move(message)) {}
@@ -41,8 +41,8 @@ struct FormattableDialogTextData {
     template <class... Args>
     FormattableDialogTextData FormatMessage(const Args&... args) const;
 
-    string Title;
-    string Message;
+    const string Title;
+    const string Message;
 };
 
 inline IDialogTextMst::IDialogTextMst(const FormattableDialogTextData& text)

@@ -15,54 +15,54 @@ namespace kelm {
 
 namespace {
 
-template <class Row>
-string NameOf(const Row& row) {
-    return row.Category + '_' + row.Key;
+size_t HashOf(string_view text) {
+    return std::hash<string_view>{}(text);
 }
 
-string NameOf(const EnumStringMst& row) {
-    return fmt::format("{},{},{}", row.Category, row.Methodname, row.Key);
-}
+/// The enum's name, the accessor's name and the member's name, with a hash made once: each name's hash folded
+/// in by `hash * 33 ^ next`. Two keys are equal when all three names are.
+struct EnumTextKey {
+    string category;
+    string methodName;
+    string key;
+    size_t hash;
 
-string NameOf(const BoolStringMst& row) {
-    return fmt::format("{},{}", row.Methodname, row.Flag);
-}
-
-/// The first row in file order whose names, joined as `KeyData` joins them, spell `name`.
-template <class Row>
-Ptr<Row> FindNamed(string_view name) {
-    return MasterTable<Row>::FindIf([&](const Row& row) { return NameOf(row) == name; });
-}
-
-/// Three names (the enum's, the accessor's and the member's) or two (the accessor's and the flag), joined by
-/// commas as `NameOf` joins a row's, with a hash made once: each name's hash folded in by `hash * 33 ^ next`.
-struct KeyData {
-    string name;
-    size_t hash = 0;
-
-    explicit KeyData(std::initializer_list<string_view> parts) {
-        bool first = true;
-        for (const string_view part : parts) {
-            if (!std::exchange(first, false)) name += ',';
-            name += part;
-            hash = hash * 33 ^ std::hash<string_view>{}(part);
-        }
+    EnumTextKey(string_view category_, string_view methodName_, string_view key_)
+        : category(category_), methodName(methodName_), key(key_),
+          hash((HashOf(category_) * 33 ^ HashOf(methodName_)) * 33 ^ HashOf(key_)) {}
+    bool operator==(const EnumTextKey& other) const = default;
+    bool Matches(const EnumStringMst& row) const {
+        return row.Category == category && row.Key == key && row.Methodname == methodName;
     }
-    bool operator==(const KeyData& other) const { return name == other.name; }
 };
 
-struct KeyDataHash {
-    size_t operator()(const KeyData& key) const { return key.hash; }
+/// The flag and the accessor's name; the hash is the flag's (1 or 0) times 33, folded with the name's.
+struct BoolTextKey {
+    bool flag;
+    string methodName;
+    size_t hash;
+
+    BoolTextKey(bool flag_, string_view methodName_)
+        : flag(flag_), methodName(methodName_), hash(size_t(flag_) * 33 ^ HashOf(methodName_)) {}
+    bool operator==(const BoolTextKey& other) const = default;
+    bool Matches(const BoolStringMst& row) const {
+        return row.Flag == (flag ? 1u : 0u) && row.Methodname == methodName;
+    }
+};
+
+struct KeyHash {
+    size_t operator()(const auto& key) const { return key.hash; }
 };
 
 /// The row found for each key, from the first look-up that finds one until `Clear`. A reload leaves the rows
 /// kept as they were; a miss is not kept, so the next look-up asks the table as it is then.
-template <class Row>
+template <class Key, class Row>
 class FoundRows {
 public:
-    Ptr<Row> Find(const KeyData& key) {
+    /// The first row in file order that the key matches.
+    Ptr<Row> Find(const Key& key) {
         if (const auto kept = m_rows.find(key); kept != m_rows.end()) return kept->second;
-        Ptr<Row> row = FindNamed<Row>(key.name);
+        Ptr<Row> row = MasterTable<Row>::FindIf([&](const Row& r) { return key.Matches(r); });
         if (row) m_rows.emplace(key, row);
         return row;
     }
@@ -70,11 +70,11 @@ public:
     void Clear() { m_rows.clear(); }
 
 private:
-    std::unordered_map<KeyData, Ptr<Row>, KeyDataHash> m_rows;
+    std::unordered_map<Key, Ptr<Row>, KeyHash> m_rows;
 };
 
-FoundRows<EnumStringMst> s_enumStrings;
-FoundRows<BoolStringMst> s_boolStrings;
+FoundRows<EnumTextKey, EnumStringMst> s_enumStrings;
+FoundRows<BoolTextKey, BoolStringMst> s_boolStrings;
 
 /// Whether a row's category and key, joined by an underscore, spell the name.
 bool IsNamed(string_view category, string_view key, string_view name) {
@@ -82,17 +82,21 @@ bool IsNamed(string_view category, string_view key, string_view name) {
            name[category.size()] == '_' && name.ends_with(key);
 }
 
+/// The first row in file order whose category and key spell the id's key text; empty when there is none.
+template <class Row, class Id>
+Ptr<Row> FindById(Id id) {
+    const string name = TextKeyOf(id);
+    return MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category, r.Key, name); });
+}
+
 /// The row found for each id, from the first look-up that finds one until `Clear`. Misses are not kept, so a
 /// look-up before the table is loaded finds the row once it is; a reload leaves the rows kept as they were.
 template <class Id, class Row>
 class RowCache {
 public:
-    /// The first row in file order whose category and key spell the id's key text; empty when there is none.
     Ptr<Row> Find(Id id) {
         if (const auto kept = m_rows.find(id); kept != m_rows.end()) return kept->second;
-        const string name = TextKeyOf(id);
-        Ptr<Row> row =
-            MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category, r.Key, name); });
+        Ptr<Row> row = FindById<Row>(id);
         if (row) m_rows.emplace(id, row);
         return row;
     }
@@ -103,24 +107,37 @@ private:
     std::unordered_map<Id, Ptr<Row>, EnumComparer<Id>, EnumComparer<Id>> m_rows;
 };
 
-RowCache<SYSTEM_TEXT_ID, SystemTextMst> s_systemTexts;
-RowCache<LOCAL_SYSTEM_TEXT_ID, LocalSystemTextMst> s_localSystemTexts;
+/// As `RowCache`, for the tables whose rows give one text: what is kept is the text itself.
+template <class Id, class Row>
+class TextCache {
+public:
+    /// The value of the id's row; empty when there is none.
+    string Find(Id id) {
+        if (const auto kept = m_texts.find(id); kept != m_texts.end()) return kept->second;
+        const Ptr<Row> row = FindById<Row>(id);
+        if (!row) return "";
+        m_texts.emplace(id, row->Value);
+        return row->Value;
+    }
+
+    void Clear() { m_texts.clear(); }
+
+private:
+    std::unordered_map<Id, string, EnumComparer<Id>, EnumComparer<Id>> m_texts;
+};
+
+TextCache<SYSTEM_TEXT_ID, SystemTextMst> s_systemTexts;
+TextCache<LOCAL_SYSTEM_TEXT_ID, LocalSystemTextMst> s_localSystemTexts;
 RowCache<DIALOG_TEXT_ID, DialogTextMst> s_dialogTexts;
 // Kept for the whole run: the guide's messages are read once, with the first tables.
 RowCache<TUTORIAL_TEXT_ID, TutorialTextMst> s_tutorialTexts;
-
-template <class Id, class Row>
-string ValueOf(RowCache<Id, Row>& cache, Id id) {
-    const Ptr<Row> row = cache.Find(id);
-    return row ? row->Value : "";
-}
 
 } // namespace
 
 namespace SystemTextIdExt {
 
 string ToText(SYSTEM_TEXT_ID id) {
-    return ValueOf(s_systemTexts, id);
+    return s_systemTexts.Find(id);
 }
 
 i32 ToIntOrDefault(SYSTEM_TEXT_ID id) {
@@ -136,7 +153,7 @@ void Clear() {
 namespace LocalSystemTextIdExt {
 
 string ToText(LOCAL_SYSTEM_TEXT_ID id) {
-    return ValueOf(s_localSystemTexts, id);
+    return s_localSystemTexts.Find(id);
 }
 
 void Clear() {
@@ -193,7 +210,7 @@ namespace EnumStringExt {
 const Ptr<EnumStringMst> DUMMY_MST = New<EnumStringMst>();
 
 Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key) {
-    const auto row = s_enumStrings.Find(KeyData{category, methodName, key});
+    const auto row = s_enumStrings.Find(EnumTextKey{category, methodName, key});
     return row ? row : DUMMY_MST;
 }
 
@@ -212,7 +229,7 @@ namespace BoolStringExt {
 const Ptr<BoolStringMst> DUMMY_MST = New<BoolStringMst>();
 
 Ptr<BoolStringMst> GetMst(string_view methodName, bool flag) {
-    const auto row = s_boolStrings.Find(KeyData{methodName, flag ? "1" : "0"});
+    const auto row = s_boolStrings.Find(BoolTextKey{flag, methodName});
     return row ? row : DUMMY_MST;
 }
 
