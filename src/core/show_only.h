@@ -5,9 +5,12 @@
 
 // Pages, tabs and badges of which exactly one shows. `items` is a list (chosen by index or enum number) or a
 // dictionary (chosen by key) of handles to anything with `SetActive` or `SetAlpha`. Every item is hidden
-// first, so the chosen one's hooks run even when it was showing; a key that names none then throws.
+// first, so the chosen one's hooks run even when it was showing; a key that names none then throws. Every
+// item must be there, but for a component that is gone, which nothing shows or hides.
 
 namespace kelm {
+
+class Component;
 
 namespace detail {
 
@@ -27,10 +30,20 @@ const auto& HandleOf(const Item& item) {
         return item;
 }
 
+/// Whether the handle is of a component that is gone. A component shows and hides through its scene object,
+/// which does nothing once either has vanished; anything else must be there, and following it throws.
+template <class H>
+bool IsVanishedComponent(const H& handle) {
+    if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<decltype(*handle)>>) {
+        return !handle;
+    } else {
+        return false;
+    }
+}
+
 template <class R, class F>
 void ForEachHandle(const R& items, F visit) {
-    for (const auto& item : items)
-        if (const auto& handle = HandleOf(item)) visit(handle);
+    for (const auto& item : items) visit(HandleOf(item));
 }
 
 template <class R, class Key>
@@ -62,7 +75,9 @@ namespace DictionaryExtensions {
 
 template <Sequence R>
 void SetActiveAll(const R& items, bool active) {
-    detail::ForEachHandle(items, [&](const auto& item) { item->SetActive(active); });
+    detail::ForEachHandle(items, [&](const auto& item) {
+        if (!detail::IsVanishedComponent(item)) item->SetActive(active);
+    });
 }
 
 template <Sequence R>
@@ -74,13 +89,14 @@ void SetAlphaAll(const R& items, float alpha) {
 template <Sequence R, class Key>
 void SetActive(const R& items, const Key& key) {
     SetActiveAll(items, false);
-    if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetActive(true);
+    const auto chosen = detail::ChosenHandle(items, key);
+    if (!detail::IsVanishedComponent(chosen)) chosen->SetActive(true);
 }
 
 template <Sequence R, class Key>
 void SetAlpha(const R& items, const Key& key) {
     SetAlphaAll(items, 0);
-    if (const auto chosen = detail::ChosenHandle(items, key)) chosen->SetAlpha(1);
+    detail::ChosenHandle(items, key)->SetAlpha(1);
 }
 
 } // namespace DictionaryExtensions

@@ -30,6 +30,14 @@ TEST(SavedSettings, AreStoredEncipheredAndSurviveDamage) {
     *MngGameSettingData::Data() = {};
     MngGameSettingData::Load();
     EXPECT_FALSE(MngGameSettingData::Data()->IsMenu30Fps());
+    // A muted channel keeps its step and its default.
+    SoundSettingData bgm = MngGameSettingData::Data()->BgmSettingData();
+    EXPECT_TRUE(bgm.IsMute());
+    EXPECT_EQ(bgm.Volume(), 1);
+    EXPECT_EQ(bgm.AppliedVolume(), 0.0f);
+    bgm.Reset();
+    EXPECT_EQ(bgm.Volume(), 4);
+    EXPECT_FALSE(MngGameSettingData::Data()->VoiceSettingData().IsMute());
 
     for (const string& damaged :
          {string("not Base64!"), stored.substr(0, 20), Packer::EncodeString("{\"m_is")}) {

@@ -18,8 +18,9 @@ void UiSettingUI::Open(FreeLiveUiType current, Action<FreeLiveUiType> onComplete
 }
 
 void UiSettingUI::SaveDecidedType(FreeLiveUiType type) {
-    LiveSettingData settings = *MngLiveSettingData::Data();
-    settings.m_freeLiveUiType = type;
+    // The held record itself changes, so whoever holds it already sees the new type.
+    const Ptr<LiveSettingData> settings = MngLiveSettingData::Data();
+    settings->m_freeLiveUiType = type;
     MngLiveSettingData::Save(settings);
     InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));
 }

@@ -8,7 +8,6 @@
 #include "content/sound/sound_setting.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/sequence.h"
-#include "core/settings/save_data_manager.h"
 #include "live_kit/song/call_info_manager.h"
 #include "live_kit/song/music_manager.h"
 #include "live_kit/stage/appluse_manager.h"
@@ -88,8 +87,9 @@ KELM_SCENE_STATE(LiveThreeDScene, .clear = LiveThreeDScene::Clear,
 
 void LiveThreeDScene::DoAwake() {
     if (instance) return DestroySceneObject();
-    const bool hasSettings = !SaveDataManager::Load(SaveDataType::LIVE_SETTING).empty();
-    SetQuality(hasSettings ? MngLiveSettingData::Data()->GraphicSettingType() : m_graphicSettingType);
+    // Until the live settings are read or saved there is no choice of the player's, only the defaults.
+    SetQuality(MngLiveSettingData::IsLoaded() ? MngLiveSettingData::Data()->GraphicSettingType()
+                                              : m_graphicSettingType);
     instance = this;
     BgmPlayer::Stop(0);
 }

@@ -50,6 +50,25 @@ TEST_F(SerializableDictionaryTest, IsFilledByALayoutAndFollowsAClone) {
     EXPECT_EQ(test::ThrownKind([&] { book->m_pages["c"]; }), ErrorKind::NullReference);
 }
 
+// A component that is gone is passed over, as its scene object would be; a scene object must be there.
+TEST_F(SerializableDictionaryTest, OnlyAVanishedComponentIsPassedOver) {
+    const auto root = Build(R"(<PageBook><Object name="one"/><Object name="two"/></PageBook>)");
+    const auto book = root->GetComponent<PageBook>();
+    DictionaryExtensions::SetActive(List<Ref<PageBook>>{book, {}}, 1);
+    EXPECT_FALSE(root->IsActiveSelf());
+
+    const Ref<SceneObject> one = root->FindSceneObject("one"), two = root->FindSceneObject("two");
+    EXPECT_EQ(test::ThrownKind([&] {
+                  DictionaryExtensions::SetActive(List<Ref<SceneObject>>{one, {}, two}, 2);
+              }),
+              ErrorKind::NullReference);
+    EXPECT_FALSE(one->IsActiveSelf());
+    EXPECT_EQ(test::ThrownKind([&] {
+                  DictionaryExtensions::SetActive(List<Ref<SceneObject>>{one, {}}, 1);
+              }),
+              ErrorKind::NullReference);
+}
+
 struct ScorePair : SerializableKeyValuePair<string, int> {
     ScorePair() = default;
     ScorePair(string key, int value) : SerializableKeyValuePair(std::move(key), value) {}
