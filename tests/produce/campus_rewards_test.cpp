@@ -3,6 +3,7 @@
 #include "platform/widgets/label.h"
 #include "produce/campus/campus_effects.h"
 #include "support/consts.h"
+#include "support/sound_effects.h"
 #include "ui/dialogs/dialog.h"
 #include "ui/kit_test.h"
 #include "ui/lists/reward_list.h"
@@ -76,6 +77,54 @@ TEST_F(CampusRewardTest, TheRewardsCounterPulsesWithTheAmountOrItsCapMark) {
                 << c.counter;
         }
     }
+}
+
+// A coin of currency pulses its counter only once it has landed, and the area hears of it right after; a tap
+// during the flight lands it at once, with its sound, and the pulse follows.
+TEST_F(CampusRewardTest, ACurrencyRewardPulsesItsCounterOnceTheCoinHasLanded) {
+    test::SoundEffects sounds("SE", {"get"}, "COMMON_GET,SE,get,\n");
+    LoadConsts(fmt::format("MAX_FREE,{}", MngCurrencyData::Free() + 1));
+    int frame = 0;
+    const auto play = [&](float seconds) {
+        for (const int end = frame + std::max(1, static_cast<int>(seconds * 60)); frame < end;) {
+            StepFrames();
+            sounds.Listen(static_cast<float>(++frame) / 60.f);
+        }
+    };
+    for (const bool isTapped : {false, true}) {
+        SCOPED_TRACE(isTapped);
+        int done = 0;
+        const int heard = sounds.StartsOf("get").Count();
+        m_effects->PlayCurrency(New<RewardData>(REWARD_TYPE::CURRENCY, "FREE", 50, false), 0, 0, [&] {
+            EXPECT_TRUE(IsShown("freeAdd")) << "the pulse starts before the area goes on";
+            ++done;
+        });
+        play(0.5f);
+        EXPECT_FALSE(IsShown("freeAdd")) << "still in flight";
+        EXPECT_EQ(done, 0);
+        if (isTapped) m_effects->Complete(false);
+        play(isTapped ? 0 : 1.5f);
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(TextOf("freeAdd"), "+50");
+        EXPECT_EQ(sounds.StartsOf("get").Count(), heard + 1) << "one landing cue";
+        play(2);
+    }
+}
+
+// Every icon of an item lands before the present dialog opens, and the area goes on only after OK.
+TEST_F(CampusRewardTest, AnItemRewardOpensThePresentDialogAfterItsLastIcon) {
+    int done = 0;
+    m_effects->PlayItem(New<RewardData>(REWARD_TYPE::ITEM, "102", 2, false), 0, 0, [&] { ++done; });
+    const Ref<UIDialog> dialog = m_root->FindDeep("receiveResultUI", true)->GetComponent<UIDialog>();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(dialog->IsOpen()) << "the icons are still hopping";
+    StepSeconds(2);
+    ASSERT_TRUE(dialog->IsOpen());
+    EXPECT_EQ(done, 0);
+    TapText("OK");
+    StepSeconds(1);
+    EXPECT_FALSE(dialog->IsOpen());
+    EXPECT_EQ(done, 1);
 }
 
 // A pulse keeps to the clock whatever the game's time scale.

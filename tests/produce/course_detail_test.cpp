@@ -7,6 +7,7 @@
 #include "produce/episode_select/course_detail_ui.h"
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/icons/item_icon.h"
 #include "ui/kit_test.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 
@@ -105,6 +106,27 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     m_ui->UpdateDisp(EASY);
     TapText("Take This Course");
     EXPECT_EQ(TakeHeard(), std::vector<string>{"decide Opening Day"});
+}
+
+// An episode without a number is titled by its name alone; a course with lessons names its guest, and one
+// without lessons says there is none.
+TEST_F(CourseDetailTest, TheTitleAndTheGuestFollowTheCourse) {
+    m_ui->Open(false, EASY, m_episode, {m_episode});
+    StepSeconds(1);
+    EXPECT_TRUE(IsShown("guestCharaExistUI"));
+    EXPECT_FALSE(IsShown("guestCharaNotExistUI"));
+    EXPECT_EQ(Find("guestCharaIconUI/baseUI")->GetComponent<Sprite>()->SpriteName(), "base_idolface_018");
+    EXPECT_EQ(Find("guestCharaNameUI")->GetComponent<Label>()->Text(), "Wakaba Morino");
+
+    const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
+    quest->EpisodeNumber = 0;
+    quest->LessonCount = 0;
+    m_ui->UpdateDisp(EASY);
+    StepFrames();
+    EXPECT_TRUE(Shows("Opening Day"));
+    EXPECT_FALSE(Shows("Episode 0: Opening Day"));
+    EXPECT_FALSE(IsShown("guestCharaExistUI"));
+    EXPECT_TRUE(IsShown("guestCharaNotExistUI"));
 }
 
 TEST_F(CourseDetailTest, PagingGoesRoundTheListAndASingleEpisodeHasNoArrows) {
@@ -248,6 +270,11 @@ TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCle
         Find("missionDetailUI")->GetComponent<ChallengeMissionDetailUI>()->Open(New<QuestData>(record));
         StepSeconds(1);
         EXPECT_EQ(IsShown("completeRewardUI/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        const auto buttons = Find("completeRewardUI/rewardIconUI")->GetComponentsInChildren<UIButtonEvent>();
+        EXPECT_EQ(
+            std::ranges::any_of(buttons, [](const Ref<UIButtonEvent>& each) { return each->IsGrayOut(); }),
+            isGot)
+            << "a reward already got is greyed";
         EXPECT_EQ(IsShown("mission2/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
         EXPECT_TRUE(IsShown("mission0/rewardGetUI"));
     }
@@ -267,6 +294,13 @@ TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
         ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
     StepSeconds(1);
     EXPECT_TRUE(Shows("This course has no items."));
+    // The list still shows one row of empty slots under the label.
+    const auto cells = Find("availableItemListUI")->GetComponentsInChildren<UIItemIcon>(true);
+    const auto shownCells = std::ranges::count_if(
+        cells, [](const Ref<UIItemIcon>& icon) { return icon->GetParent()->IsActiveInHierarchy(); });
+    EXPECT_EQ(shownCells, 5) << "one row of five slots";
+    EXPECT_TRUE(
+        std::ranges::none_of(cells, [](const Ref<UIItemIcon>& icon) { return icon->IsActiveInHierarchy(); }));
 }
 
 } // namespace

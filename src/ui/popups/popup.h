@@ -39,9 +39,10 @@ protected:
     virtual void Paging(int offset) = 0;
 
     /// The neighbour of the entry that `isShown` finds, round the ends. If it finds none, the shown entry
-    /// counts as standing before the first.
+    /// counts as standing before the first. An empty list has no neighbour and throws.
     template <class T, class F>
     static T Neighbour(const List<T>& pages, int offset, F isShown) {
+        if (pages.Count() == 0) Throw(ErrorKind::ArgumentOutOfRange, "a list of no pages has no neighbour");
         return pages[(FindIndex(pages, isShown) + offset + pages.Count()) % pages.Count()];
     }
 
