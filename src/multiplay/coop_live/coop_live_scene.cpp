@@ -463,9 +463,9 @@ class CoopLiveScene : public LiveSceneBase {
         const auto costumes = Protocol::Collect(recv_costume_update_r_once);
         const auto stories = Protocol::Collect(recv_album_story_insert_r_once);
         const auto info = New<optional<RecvLiveResultInfo>>();
-        recv_coop_live_result_info_r += Weak(this, [info](const WebSocket::RecvCoopLiveResultInfoR& push) {
-            *info = RecvLiveResultInfo(push);
-        });
+        // Only the first result push counts; a repeat before the reply changes nothing.
+        recv_coop_live_result_info_r_once +=
+            [info](const WebSocket::RecvCoopLiveResultInfoR& push) { *info = RecvLiveResultInfo(push); };
         const Action<> onReply = [=] {
             // Without the push, the deck's values as they are now; a card that the push leaves out has none.
             const List<CardParamDataP> params =
@@ -571,6 +571,7 @@ KELM_SCENE_STATE(
     CoopLiveScene, .clear = [] {
         CoopLiveDoor::door.Clear();
         CoopLiveUIDoor::door.Clear();
+        LiveSceneBase::Clear();
     });
 
 } // namespace kelm

@@ -7,7 +7,6 @@
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/live/music.h"
-#include "master/texts/enum_string.h"
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "multiplay/coop_live/other_player_info_ui.h"
 #include "platform/widgets/label.h"
@@ -162,9 +161,18 @@ string TargetSpriteName(PARAM_TYPE type) {
     }
 }
 
+// The member panel's own icons: fixed here so that an edit of the shared icon table leaves the panel as it
+// is.
 string PositionSpriteName(POSITION_TYPE position, bool isCom) {
-    const string plain = ToSortIconSpriteName(position);
-    if (plain.empty()) return "none";
+    string plain;
+    switch (position) {
+    case POSITION_TYPE::CENTER: plain = "icon_positionsort_crown"; break;
+    case POSITION_TYPE::LEFT_FRONT: plain = "icon_positionsort_spade"; break;
+    case POSITION_TYPE::RIGHT_FRONT: plain = "icon_positionsort_heart"; break;
+    case POSITION_TYPE::LEFT_SIDE: plain = "icon_positionsort_club"; break;
+    case POSITION_TYPE::RIGHT_SIDE: plain = "icon_positionsort_diamond"; break;
+    default: return "none";
+    }
     return isCom ? plain : "multi_" + plain;
 }
 

@@ -12,7 +12,7 @@ namespace kelm {
 
 void LeaveBaseTask::Play(Action<> onCompleted) {
     m_isLeaved = false;
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("DoCheckLeave", &DoCheckLeave);
     task.Add("SendLeave", Weak(this, &LeaveBaseTask::SendLeave));
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
@@ -41,7 +41,7 @@ void BattleLeaveTask::DoSendLeave(Action<> onCompleted) {
 }
 
 void CommonRoomBreakTask::Play(Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("Disconnect", [](Action<> next) { WebSocketProtocol::Disconnect(next); });
     task.Add("OpenMessageWindow", &OpenMessageWindow);
     task.Play("CommonRoomBreakTask.Play", std::move(onCompleted));
@@ -53,7 +53,7 @@ void CommonRoomBreakTask::OpenMessageWindow(Action<> onCompleted) {
 }
 
 void NetworkErrorTask::Play(const Ref<SceneNode>& scene, Action<> onCompleted) {
-    SingleTask task;
+    SingleTaskWithLog task;
     task.Add("OpenMessageWindow", [scene](Action<> next) { OpenMessageWindow(scene, next); });
     task.Add("SendAndLoad", [](Action<> next) { MatchingTopDoor::SendAndLoad(true, true, next); });
     task.Play("NetworkErrorTask.Play", std::move(onCompleted));
