@@ -36,8 +36,8 @@ constexpr string_view LAYOUT = R"(
   </Widget>
 </Layout>)";
 
-Ptr<NewRig2DData> Figure(u32 charaId) {
-    return New<NewRig2DData>(NewRig2DData{
+Ptr<campus::Rig2DData> Figure(u32 charaId) {
+    return New<campus::Rig2DData>(campus::Rig2DData{
         Assets::Load<Layout>(fmt::format("Rig2D/Lesson/chara_{0:04}/sp_chara_{0:04}.xml", charaId))});
 }
 
