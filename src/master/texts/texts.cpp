@@ -19,36 +19,44 @@ size_t HashOf(string_view text) {
     return std::hash<string_view>{}(text);
 }
 
+namespace enum_strings {
+
 /// The enum's name, the accessor's name and the member's name, with a hash made once: each name's hash folded
 /// in by `hash * 33 ^ next`. Two keys are equal when all three names are.
-struct EnumTextKey {
+struct KeyData {
     string category;
     string methodName;
     string key;
     size_t hash;
 
-    EnumTextKey(string_view category_, string_view methodName_, string_view key_)
+    KeyData(string_view category_, string_view methodName_, string_view key_)
         : category(category_), methodName(methodName_), key(key_),
           hash((HashOf(category_) * 33 ^ HashOf(methodName_)) * 33 ^ HashOf(key_)) {}
-    bool operator==(const EnumTextKey& other) const = default;
+    bool operator==(const KeyData& other) const = default;
     bool Matches(const EnumStringMst& row) const {
         return row.Category == category && row.Key == key && row.Methodname == methodName;
     }
 };
 
+} // namespace enum_strings
+
+namespace bool_strings {
+
 /// The flag and the accessor's name; the hash is the flag's (1 or 0) times 33, folded with the name's.
-struct BoolTextKey {
+struct KeyData {
     bool flag;
     string methodName;
     size_t hash;
 
-    BoolTextKey(bool flag_, string_view methodName_)
+    KeyData(bool flag_, string_view methodName_)
         : flag(flag_), methodName(methodName_), hash(size_t(flag_) * 33 ^ HashOf(methodName_)) {}
-    bool operator==(const BoolTextKey& other) const = default;
+    bool operator==(const KeyData& other) const = default;
     bool Matches(const BoolStringMst& row) const {
         return row.Flag == (flag ? 1u : 0u) && row.Methodname == methodName;
     }
 };
+
+} // namespace bool_strings
 
 struct KeyHash {
     size_t operator()(const auto& key) const { return key.hash; }
@@ -73,8 +81,8 @@ private:
     std::unordered_map<Key, Ptr<Row>, KeyHash> m_rows;
 };
 
-FoundRows<EnumTextKey, EnumStringMst> s_enumStrings;
-FoundRows<BoolTextKey, BoolStringMst> s_boolStrings;
+FoundRows<enum_strings::KeyData, EnumStringMst> s_enumStrings;
+FoundRows<bool_strings::KeyData, BoolStringMst> s_boolStrings;
 
 /// Whether a row's category and key, joined by an underscore, spell the name.
 bool IsNamed(string_view category, string_view key, string_view name) {
@@ -210,7 +218,7 @@ namespace EnumStringExt {
 const Ptr<EnumStringMst> DUMMY_MST = New<EnumStringMst>();
 
 Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_view key) {
-    const auto row = s_enumStrings.Find(EnumTextKey{category, methodName, key});
+    const auto row = s_enumStrings.Find(enum_strings::KeyData{category, methodName, key});
     return row ? row : DUMMY_MST;
 }
 
@@ -229,7 +237,7 @@ namespace BoolStringExt {
 const Ptr<BoolStringMst> DUMMY_MST = New<BoolStringMst>();
 
 Ptr<BoolStringMst> GetMst(string_view methodName, bool flag) {
-    const auto row = s_boolStrings.Find(BoolTextKey{flag, methodName});
+    const auto row = s_boolStrings.Find(bool_strings::KeyData{flag, methodName});
     return row ? row : DUMMY_MST;
 }
 
