@@ -366,8 +366,15 @@ TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
         {9, BLUE}, {10, AQUA}, {29, GREEN}, {30, YELLOW}, {41, NONE}, // edges, and overlaps go to the first
         {0, BLUE}, {-1, RED},  {-10, RED},  {-11, NONE},
     };
+    const List<Ptr<QuestParamBonusMst>>& rows = QuestParamBonusTable::List();
     for (const auto& [total, type] : cases)
-        EXPECT_EQ(QuestParamBonusTable::GetParamBonusType(total), type) << total;
+        EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rows, total), type) << total;
+    EXPECT_EQ(QuestParamBonusMstExtensions::FindAtTotalBonus(rows, 30), rows[4]);
+    EXPECT_EQ(QuestParamBonusMstExtensions::FindAtTotalBonus(rows, 41), nullptr);
+    // Any list of rows is graded, not only the table: without the first row, 5 lies in no range.
+    const List<Ptr<QuestParamBonusMst>> rest(rows.begin() + 1, rows.end());
+    EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rest, 5), NONE);
+    EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rest, 0), RED);
 }
 
 TEST(Campus, BoundsItsIdolsButNotTheOthers) {

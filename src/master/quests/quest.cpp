@@ -105,13 +105,16 @@ QUEST_CONDITION_TYPE QuestConditionMstExtensions::GetConditionType(const List<Pt
     return GetConditionType(self, condition, GetValue(CONST_ID::MAX_LESSON_CONDITION));
 }
 
-Ptr<QuestParamBonusMst> QuestParamBonusTable::FindAtTotalBonus(i32 totalBonus) {
-    return FindIf(
-        [&](const QuestParamBonusMst& row) { return row.Min <= totalBonus && totalBonus <= row.Max; });
+Ptr<QuestParamBonusMst>
+QuestParamBonusMstExtensions::FindAtTotalBonus(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus) {
+    for (const Ptr<QuestParamBonusMst>& row : self)
+        if (row->Min <= totalBonus && totalBonus <= row->Max) return row;
+    return {};
 }
 
-QUEST_PARAM_BONUS_TYPE QuestParamBonusTable::GetParamBonusType(i32 totalBonus) {
-    auto row = FindAtTotalBonus(totalBonus);
+QUEST_PARAM_BONUS_TYPE
+QuestParamBonusMstExtensions::GetParamBonusType(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus) {
+    auto row = FindAtTotalBonus(self, totalBonus);
     return row ? row->QuestParamBonusType : QUEST_PARAM_BONUS_TYPE::NONE;
 }
 
