@@ -524,14 +524,19 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
 
 // A guest whose idol the table lacks is the table's first idol, and the idol found stays across a reload.
 TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
-    CharaTable::LoadFromCsv("1\n2");
+    CharaTable::LoadFromCsv("1,,,Aoi Mizuno\n2,,,Rin Hoshi");
     QuestGuestCharaTable::LoadFromCsv("4,99,VOCAL,,");
     const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
     const Ptr<CharaMst> found = guest.CharaMst();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->CharaId, 1u);
+    EXPECT_EQ(guest.FullName(), "Aoi Mizuno");
     CharaTable::LoadFromCsv("3");
     EXPECT_EQ(guest.CharaMst(), found);
+    // A row made from its values looks its idol up as a read one does.
+    const QuestGuestCharaMst typed(5, 3, PARAM_TYPE::DANCE, "rig", "face");
+    EXPECT_EQ(std::tuple(typed.CharaMst()->CharaId, typed.ParamType, typed.SpriteName),
+              std::tuple(3u, PARAM_TYPE::DANCE, string("face")));
 }
 
 TEST(QuestLive, RanksByItsOwnScoreColumns) {

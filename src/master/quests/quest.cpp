@@ -52,8 +52,8 @@ string QuestGuestCharaData::Name() const {
 
 Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row) {
     if (!row) return nullptr;
-    if (!row->m_guestCharaData) row->m_guestCharaData = New<QuestGuestCharaData>(row);
-    return {row, row->m_guestCharaData.Get()};
+    if (!row->m_data) row->m_data = New<QuestGuestCharaData>(row);
+    return {row, row->m_data.Get()};
 }
 
 Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
