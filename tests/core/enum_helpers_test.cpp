@@ -20,6 +20,7 @@
 #include "core/enums/quest_condition_type.h"
 #include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_mission_type.h"
+#include "core/enums/quest_param_bonus_type.h"
 #include "core/enums/reward_type.h"
 #include "core/enums/skirt_shadow_type.h"
 #include "core/enums/success_type.h"
@@ -94,6 +95,11 @@ TEST(EnumHelpers, NameAndCommentEachValueAsTheTablesSay) {
                                    "アピール結果決めポーズ（アピール出したキャラ以外）"},
                                   {10, "STAGE_EFFECT", "stage_effect", "ステージエフェクト"}});
     ExpectNamed<QuestConditionTypeUtils>({{3, "RED", "red", "赤"}, {4, "", "_ERROR", ""}});
+    ExpectNamed<QuestParamBonusTypeUtils>({{0, "NONE", "none", "不明"},
+                                           {2, "YELLOW", "yellow", "黄"},
+                                           {4, "AQUA", "aqua", "水"},
+                                           {6, "", "_ERROR", ""},
+                                           {9, "", "_ERROR", ""}});
     ExpectNamed<QuestDifficultTypeUtils>({{1, "NORMAL", "normal", "中級"}, {7, "", "_ERROR", ""}});
     ExpectNamed<SkirtShadowTypeUtils>({{1, "SHORT", "short", "短めスカート"}});
     ExpectNamed<SuccessTypeUtils>(
@@ -109,6 +115,10 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(QuestDifficultTypeUtils::FromString("hard"), QUEST_DIFFICULT_TYPE::EASY);
     EXPECT_EQ(QuestDifficultTypeUtils::FromString("HARD"), QUEST_DIFFICULT_TYPE::HARD);
     EXPECT_EQ(QuestConditionTypeUtils::FromString("SIZEOF"), QUEST_CONDITION_TYPE::NONE);
+    EXPECT_EQ(QuestParamBonusTypeUtils::FromString("AQUA"), QUEST_PARAM_BONUS_TYPE::AQUA);
+    EXPECT_EQ(QuestParamBonusTypeUtils::FromString("aqua"), QUEST_PARAM_BONUS_TYPE::NONE);
+    EXPECT_EQ(QuestParamBonusTypeUtils::ListWithoutNone().front(), QUEST_PARAM_BONUS_TYPE::RED);
+    EXPECT_EQ(QuestParamBonusTypeUtils::List().Count(), 6);
     EXPECT_EQ(LiveResultTypeUtils::FromString("win"), LIVE_RESULT_TYPE::NONE);
     EXPECT_EQ(LiveResultTypeUtils::FromString("WIN"), LIVE_RESULT_TYPE::WIN);
     EXPECT_EQ(LiveTypeUtils::FromString("produce"), LIVE_TYPE::NONE);
@@ -152,6 +162,7 @@ TEST(EnumHelpers, ReadOnlyExactNamesAndListEveryMember) {
     EXPECT_EQ(LiveTypeComparer().GetHashCode(LIVE_TYPE::NORMAL), 5);
     EXPECT_EQ(BillingActionIdComparer().GetHashCode(BILLING_ACTION_ID::LIVE_CONTINUE), 4);
     EXPECT_EQ(BillingTypeComparer().GetHashCode(BILLING_TYPE::FREE), 2);
+    EXPECT_EQ(QuestParamBonusTypeComparer().GetHashCode(QUEST_PARAM_BONUS_TYPE::BLUE), 5);
 }
 
 TEST(EnumExtensions, MapTheirValuesAndTreatEveryOtherNumberAsNone) {
@@ -167,6 +178,14 @@ TEST(EnumExtensions, MapTheirValuesAndTreatEveryOtherNumberAsNone) {
         {-5, DamageType::NONE}, {0, DamageType::NONE}, {1, DamageType::S}, {15, DamageType::S},
         {16, DamageType::M},    {29, DamageType::M},   {30, DamageType::L}};
     for (const auto& [value, type] : damages) EXPECT_EQ(GetDamageType(value), type) << value;
+
+    // A grade's label colour is 12 less its value; SIZEOF and every other number have none.
+    const std::pair<int, int> labels[] = {{1, 11}, {2, 10}, {3, 9}, {4, 8}, {5, 7}, {0, 0}, {6, 0}, {-1, 0}};
+    for (const auto& [grade, colour] : labels)
+        EXPECT_EQ(static_cast<int>(ToLabelColorType(static_cast<QUEST_PARAM_BONUS_TYPE>(grade))), colour)
+            << grade;
+    EXPECT_EQ(QuestParamBonusTypeExt::ToLabelColorType(QUEST_PARAM_BONUS_TYPE::YELLOW),
+              UI_LABEL_COLOR_TYPE::TOTAL_BONUS_ORANGE);
 
     EXPECT_EQ(ToSortId(REWARD_TYPE::CURRENCY), 0);
     EXPECT_EQ(ToSortId(REWARD_TYPE::COSTUME), 3);

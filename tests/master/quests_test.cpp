@@ -90,26 +90,19 @@ TEST(Lesson, SplitsPointsIntoStars) {
     }
 }
 
-TEST(Expedition, ListsEachRewardOnceByTypeAndId) {
+TEST(Expedition, KeepsTheRewardRowsOfBothOutcomesFromTheFirstRead) {
     ExpeditionTable::LoadFromCsv("1,,,,,,,12000,,,5,6");
     ExpeditionRewardTable::LoadFromCsv(
         "6,ITEM,01,10\n5,ITEM,1,20\n5,CARD,2,30\n6,ITEM,2,40\n6,CARD,1,50\n7,ITEM,3,60");
-    EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
-                ElementsAre(20, 30, 40, 50));
-    EXPECT_EQ(ExpeditionTable::First()->GetVocalParam(1000), 1200u);
+    const ExpeditionMst& expedition = *ExpeditionTable::First();
+    EXPECT_THAT(Select(expedition.NormalRewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
+                ElementsAre(20, 30));
+    EXPECT_THAT(Select(expedition.GreatRewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
+                ElementsAre(10, 40, 50));
     // Kept from the first read: a reload of the rewards alone leaves the row's lists as they were.
     ExpeditionRewardTable::LoadFromCsv("5,ITEM,9,1");
-    EXPECT_EQ(ExpeditionTable::First()->NormalRewardMstList().size(), 2u);
-    EXPECT_EQ(ExpeditionTable::First()->RewardMstList().size(), 4u);
-}
-
-// Card 100 and item 7 share a reward hash code (69: the id against 33 times the type); both are rewards of
-// their own, and neither hides the other.
-TEST(Expedition, KeepsTwoRewardsWhoseHashCodesMeet) {
-    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,,,5,6");
-    ExpeditionRewardTable::LoadFromCsv("5,CARD,100,10\n6,ITEM,7,20");
-    EXPECT_THAT(Select(ExpeditionTable::First()->RewardMstList(), &ExpeditionRewardMst::RewardAmountMin),
-                ElementsAre(10, 20));
+    EXPECT_EQ(expedition.NormalRewardMstList().size(), 2u);
+    EXPECT_EQ(expedition.GreatRewardMstList().size(), 3u);
 }
 
 // A correction is in ten-thousandths, taken in unsigned 32 bits with the remainder dropped.
@@ -123,6 +116,10 @@ TEST(Expedition, CorrectsAParameterInTenThousandths) {
     EXPECT_EQ(second.GetDanceParam(3), 0u);
     EXPECT_EQ(second.GetStyleParam(500000), 141006u) << "10^10 wraps to 1410065408";
     EXPECT_TRUE(second.NormalRewardMstList().empty() && second.GreatRewardMstList().empty());
+    // A row made from its values reads them as a line of those cells would.
+    const ExpeditionMst typed(1, 0, "", "", RANK::NONE, PARAM_TYPE::NONE, 0, 12000, 10000, 8000, 0, 0, 0);
+    EXPECT_EQ(std::tuple(typed.GetVocalParam(1000), typed.GetDanceParam(1000), typed.GetStyleParam(1000)),
+              std::tuple(1200u, 1000u, 800u));
 }
 
 TEST(Expedition, FiltersAndSortsStably) {
@@ -366,8 +363,15 @@ TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
         {9, BLUE}, {10, AQUA}, {29, GREEN}, {30, YELLOW}, {41, NONE}, // edges, and overlaps go to the first
         {0, BLUE}, {-1, RED},  {-10, RED},  {-11, NONE},
     };
+    const List<Ptr<QuestParamBonusMst>>& rows = QuestParamBonusTable::List();
     for (const auto& [total, type] : cases)
-        EXPECT_EQ(QuestParamBonusTable::GetParamBonusType(total), type) << total;
+        EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rows, total), type) << total;
+    EXPECT_EQ(QuestParamBonusMstExtensions::FindAtTotalBonus(rows, 30), rows[4]);
+    EXPECT_EQ(QuestParamBonusMstExtensions::FindAtTotalBonus(rows, 41), nullptr);
+    // Any list of rows is graded, not only the table: without the first row, 5 lies in no range.
+    const List<Ptr<QuestParamBonusMst>> rest(rows.begin() + 1, rows.end());
+    EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rest, 5), NONE);
+    EXPECT_EQ(QuestParamBonusMstExtensions::GetParamBonusType(rest, 0), RED);
 }
 
 TEST(Campus, BoundsItsIdolsButNotTheOthers) {
@@ -517,14 +521,19 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
 
 // A guest whose idol the table lacks is the table's first idol, and the idol found stays across a reload.
 TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
-    CharaTable::LoadFromCsv("1\n2");
+    CharaTable::LoadFromCsv("1,,,Aoi Mizuno\n2,,,Rin Hoshi");
     QuestGuestCharaTable::LoadFromCsv("4,99,VOCAL,,");
     const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
     const Ptr<CharaMst> found = guest.CharaMst();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->CharaId, 1u);
+    EXPECT_EQ(guest.FullName(), "Aoi Mizuno");
     CharaTable::LoadFromCsv("3");
     EXPECT_EQ(guest.CharaMst(), found);
+    // A row made from its values looks its idol up as a read one does.
+    const QuestGuestCharaMst typed(5, 3, PARAM_TYPE::DANCE, "rig", "face");
+    EXPECT_EQ(std::tuple(typed.CharaMst()->CharaId, typed.ParamType, typed.SpriteName),
+              std::tuple(3u, PARAM_TYPE::DANCE, string("face")));
 }
 
 TEST(QuestLive, RanksByItsOwnScoreColumns) {

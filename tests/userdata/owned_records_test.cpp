@@ -9,6 +9,7 @@
 #include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/picked_records.h"
+#include "userdata/quests/expedition_data.h"
 #include "userdata/shop/gacha_data.h"
 
 namespace kelm {
@@ -236,6 +237,35 @@ TEST_F(OwnedRecords, AnExpeditionRewardIsFixedInPlaceByTheFlagOneAlone) {
         EXPECT_EQ(reward.Amount(), 3u);
         EXPECT_EQ(reward.RewardId(), 5u);
     }
+    ExpeditionRewardTable::LoadFromCsv("");
+}
+
+// Normal rewards 5, great rewards 6. Item 1 is in both, written 1 and 01; card 100 and item 7 share a hash
+// code (69: the id against 33 times the type) and are still two rewards.
+TEST_F(OwnedRecords, AnExpeditionListsEachRewardTypeAndIdOnceAndKeepsItsLists) {
+    ExpeditionTable::LoadFromCsv("1,,,,,,,12000,,,5,6\n2,,,,,,,,,,8,5");
+    ExpeditionRewardTable::LoadFromCsv("6,ITEM,01,10\n5,ITEM,1,20\n5,CARD,2,30\n6,ITEM,2,40\n6,CARD,1,50\n"
+                                       "7,ITEM,3,60\n5,CARD,100,70\n6,ITEM,7,80");
+    const ExpeditionMst& expedition = *ExpeditionTable::First();
+    const PtrList<RewardData>& rewards = RewardList(expedition);
+    EXPECT_THAT(Select(rewards, &RewardData::Amount), testing::ElementsAre(20, 30, 70, 40, 50, 80));
+    EXPECT_EQ(rewards[2]->HashCode(), rewards[5]->HashCode());
+    EXPECT_THAT(Select(NormalRewardList(expedition), &RewardData::Amount), testing::ElementsAre(20, 30, 70));
+    EXPECT_THAT(Select(GreatRewardList(expedition), &RewardData::Amount),
+                testing::ElementsAre(10, 40, 50, 80));
+    EXPECT_EQ(rewards[0], NormalRewardList(expedition)[0]) << "the normal table's line of item 1 stays";
+    EXPECT_EQ(rewards[3], GreatRewardList(expedition)[1]);
+
+    // The lists are made once: a reload of the reward rows leaves them as they were.
+    ExpeditionRewardTable::LoadFromCsv("5,ITEM,9,1");
+    EXPECT_EQ(&RewardList(expedition), &rewards);
+    EXPECT_EQ(RewardList(expedition).size(), 6u);
+    EXPECT_EQ(NormalRewardList(expedition).size(), 3u);
+
+    // A reward table without rows gives empty lists.
+    const ExpeditionMst& second = *ExpeditionTable::List()[1];
+    EXPECT_TRUE(NormalRewardList(second).empty());
+    EXPECT_THAT(Select(RewardList(second), &RewardData::Amount), testing::ElementsAre(1));
     ExpeditionRewardTable::LoadFromCsv("");
 }
 

@@ -69,7 +69,8 @@ TEST(SortDataTest, ExpeditionsFilterByParameterAndTiesReverseWithTheOrder) {
     ExpeditionTable::LoadFromCsv("1,,,,,1,,,,,,,2\n2,,,,,2,,,,,,,1\n3,,,,,3,,,,,,,2\n4,,,,,1,,,,,,,1\n");
     using enum EXPEDITION_FILTER_FLAG;
     const auto ids = [](const ExpeditionSortData& state) {
-        return Select(SortAtData(ExpeditionTable::List(), state), &ExpeditionMst::ExpeditionId);
+        return Select(ExpeditionMstExt::SortAtData(ExpeditionTable::List(), state),
+                      &ExpeditionMst::ExpeditionId);
     };
     EXPECT_EQ(ids({{VOCAL, STYLE}, ExpeditionSortType{}, true}), (List<u32>{3, 1, 4}));
     EXPECT_EQ(ids({{}, ExpeditionSortType{}, false}), (List<u32>{2, 4, 1, 3}));

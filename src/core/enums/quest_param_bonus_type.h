@@ -9,6 +9,8 @@ namespace kelm {
 KELM_ENUM(QUEST_PARAM_BONUS_TYPE, NONE, RED, YELLOW, GREEN, AQUA, BLUE, SIZEOF);
 KELM_ENUM_COMMENTS(QUEST_PARAM_BONUS_TYPE, "不明", "赤", "黄", "緑", "水", "青");
 
+inline namespace QuestParamBonusTypeExt {
+/// The colour of a total bonus's label; NONE for a value that is no grade.
 constexpr UI_LABEL_COLOR_TYPE ToLabelColorType(QUEST_PARAM_BONUS_TYPE type) {
     switch (type) {
     case QUEST_PARAM_BONUS_TYPE::RED: return UI_LABEL_COLOR_TYPE::TOTAL_BONUS_RED;
@@ -19,6 +21,7 @@ constexpr UI_LABEL_COLOR_TYPE ToLabelColorType(QUEST_PARAM_BONUS_TYPE type) {
     default: return UI_LABEL_COLOR_TYPE::NONE;
     }
 }
+} // namespace QuestParamBonusTypeExt
 
 using QuestParamBonusTypeUtils = SizeofEnumUtils<QUEST_PARAM_BONUS_TYPE>;
 using QuestParamBonusTypeComparer = EnumComparer<QUEST_PARAM_BONUS_TYPE>;

@@ -2,9 +2,6 @@
 
 #include "core/common_const.h"
 #include "core/sequence.h"
-#include "master/items/reward.h"
-
-#include <set>
 
 namespace kelm {
 
@@ -32,24 +29,15 @@ const List<Ptr<ExpeditionRewardMst>>& ExpeditionMst::GreatRewardMstList() const 
     return *m_greatRewardMstList;
 }
 
-const List<Ptr<ExpeditionRewardMst>>& ExpeditionMst::RewardMstList() const {
-    if (m_rewardMstList) return *m_rewardMstList;
-    List<Ptr<ExpeditionRewardMst>> distinct;
-    std::set<std::pair<REWARD_TYPE, u64>> seen;
-    for (const auto* rows : {&NormalRewardMstList(), &GreatRewardMstList()})
-        for (const auto& row : *rows)
-            if (seen.emplace(row->RewardType, ToRewardId(row->RewardId)).second) distinct.push_back(row);
-    return *(m_rewardMstList = std::move(distinct));
-}
-
 bool ExpeditionMst::IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const {
     using enum EXPEDITION_FILTER_FLAG;
     auto holds = [&](EXPEDITION_FILTER_FLAG flag) { return Contains(filterList, flag); };
     return filterList.empty() || SelectParam(ParamType, holds(VOCAL), holds(DANCE), holds(STYLE));
 }
 
-List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,
-                                    const List<EXPEDITION_FILTER_FLAG>& filterList, bool isDesc) {
+List<Ptr<ExpeditionMst>> ExpeditionMstExt::SortAtData(List<Ptr<ExpeditionMst>> rows,
+                                                      const List<EXPEDITION_FILTER_FLAG>& filterList,
+                                                      bool isDesc) {
     std::erase_if(rows, [&](const auto& row) { return !row->IsFilter(filterList); });
     SortBy(rows, &ExpeditionMst::SortId);
     if (isDesc) std::ranges::reverse(rows);

@@ -11,14 +11,16 @@ namespace kelm {
 KELM_TABLE(ExpeditionReward, "expedition_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
            (string, RewardId), (u32, RewardAmountMin), (u32, PositionFixFlag));
 
+class RewardData;
+
 /// A trip on which a party of idols earns rewards. The corrections scale the party's parameters, in
 /// ten-thousandths.
 struct ExpeditionMst {
-    KELM_COLUMNS("expedition", (u32, ExpeditionId), (u32, StoryProgress), (string, ExpeditionName),
-                 (string, ExpeditionTime), // shown as it stands
-                 (RANK, ExpeditionRank), (PARAM_TYPE, ParamType), (u32, RecommendParam),
-                 (u32, VocalCorrection), (u32, DanceCorrection), (u32, StyleCorrection),
-                 (u32, NormalRewardTableId), (u32, GreatRewardTableId), (u32, SortId));
+    KELM_ROW(ExpeditionMst, "expedition", (u32, ExpeditionId), (u32, StoryProgress), (string, ExpeditionName),
+             (string, ExpeditionTime), // shown as it stands
+             (RANK, ExpeditionRank), (PARAM_TYPE, ParamType), (u32, RecommendParam), (u32, VocalCorrection),
+             (u32, DanceCorrection), (u32, StyleCorrection), (u32, NormalRewardTableId),
+             (u32, GreatRewardTableId), (u32, SortId));
 
     bool IsVocalCorrection() const { return VocalCorrection != 0; }
     bool IsDanceCorrection() const { return DanceCorrection != 0; }
@@ -30,21 +32,24 @@ struct ExpeditionMst {
     /// Each made on first read and kept for the life of the row.
     const List<Ptr<ExpeditionRewardMst>>& NormalRewardMstList() const;
     const List<Ptr<ExpeditionRewardMst>>& GreatRewardMstList() const;
-    /// The normal rewards, then the great ones; only the first row of each type and id.
-    const List<Ptr<ExpeditionRewardMst>>& RewardMstList() const;
 
     /// An empty filter passes everything.
     bool IsFilter(const List<EXPEDITION_FILTER_FLAG>& filterList) const;
 
+    /// What `NormalRewardList`, `GreatRewardList` and `RewardList` made on their first call for this row,
+    /// kept while the row lives.
+    mutable optional<List<Ptr<RewardData>>> m_normalRewardList, m_greatRewardList, m_rewardList;
+
 private:
-    mutable optional<List<Ptr<ExpeditionRewardMst>>> m_normalRewardMstList, m_greatRewardMstList,
-        m_rewardMstList;
+    mutable optional<List<Ptr<ExpeditionRewardMst>>> m_normalRewardMstList, m_greatRewardMstList;
 };
 using ExpeditionMstListExtensions = MstListExtensions<ExpeditionMst>;
 using ExpeditionTable = MasterTable<ExpeditionMst>;
 
+inline namespace ExpeditionMstExt {
 /// The rows that pass the filter, ordered by SortId; descending is the exact reverse of ascending.
 List<Ptr<ExpeditionMst>> SortAtData(List<Ptr<ExpeditionMst>> rows,
                                     const List<EXPEDITION_FILTER_FLAG>& filterList, bool isDesc);
+} // namespace ExpeditionMstExt
 
 } // namespace kelm

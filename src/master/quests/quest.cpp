@@ -52,8 +52,8 @@ string QuestGuestCharaData::Name() const {
 
 Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row) {
     if (!row) return nullptr;
-    if (!row->m_guestCharaData) row->m_guestCharaData = New<QuestGuestCharaData>(row);
-    return {row, row->m_guestCharaData.Get()};
+    if (!row->m_data) row->m_data = New<QuestGuestCharaData>(row);
+    return {row, row->m_data.Get()};
 }
 
 Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
@@ -105,13 +105,16 @@ QUEST_CONDITION_TYPE QuestConditionMstExtensions::GetConditionType(const List<Pt
     return GetConditionType(self, condition, GetValue(CONST_ID::MAX_LESSON_CONDITION));
 }
 
-Ptr<QuestParamBonusMst> QuestParamBonusTable::FindAtTotalBonus(i32 totalBonus) {
-    return FindIf(
-        [&](const QuestParamBonusMst& row) { return row.Min <= totalBonus && totalBonus <= row.Max; });
+Ptr<QuestParamBonusMst>
+QuestParamBonusMstExtensions::FindAtTotalBonus(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus) {
+    for (const Ptr<QuestParamBonusMst>& row : self)
+        if (row->Min <= totalBonus && totalBonus <= row->Max) return row;
+    return {};
 }
 
-QUEST_PARAM_BONUS_TYPE QuestParamBonusTable::GetParamBonusType(i32 totalBonus) {
-    auto row = FindAtTotalBonus(totalBonus);
+QUEST_PARAM_BONUS_TYPE
+QuestParamBonusMstExtensions::GetParamBonusType(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus) {
+    auto row = FindAtTotalBonus(self, totalBonus);
     return row ? row->QuestParamBonusType : QUEST_PARAM_BONUS_TYPE::NONE;
 }
 

@@ -31,9 +31,14 @@ struct QuestParamBonusMst {
 };
 using QuestParamBonusMstListExtensions = MstListExtensions<QuestParamBonusMst>;
 
-struct QuestParamBonusTable : MasterTable<QuestParamBonusMst> {
-    static Ptr<QuestParamBonusMst> FindAtTotalBonus(i32 totalBonus);
-    static QUEST_PARAM_BONUS_TYPE GetParamBonusType(i32 totalBonus);
-};
+using QuestParamBonusTable = MasterTable<QuestParamBonusMst>;
+
+/// The grades of a list of bonus rows, such as `QuestParamBonusTable::List()`.
+namespace QuestParamBonusMstExtensions {
+/// The first row whose range holds the total.
+Ptr<QuestParamBonusMst> FindAtTotalBonus(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus);
+/// NONE when no row's range holds the total.
+QUEST_PARAM_BONUS_TYPE GetParamBonusType(const List<Ptr<QuestParamBonusMst>>& self, i32 totalBonus);
+} // namespace QuestParamBonusMstExtensions
 
 } // namespace kelm

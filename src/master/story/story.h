@@ -35,9 +35,9 @@ KELM_TABLE(StoryAfter, "story_after", (u32, ChapterId), (u32, StoryId));
 
 /// A story; its id is also the number of its script.
 struct StoryMst {
-    KELM_COLUMNS("story", (u32, StoryId), (STORY_TYPE, StoryType), (u32, ChapterNumber), (u32, StoryNumber),
-                 (u32, QuestChapterId), (u32, PrologueFlag), (u32, AfterStoryFlag), (string, StoryName),
-                 (string, CueSheetName)); // "NONE" or empty: no voice
+    KELM_ROW(StoryMst, "story", (u32, StoryId), (STORY_TYPE, StoryType), (u32, ChapterNumber),
+             (u32, StoryNumber), (u32, QuestChapterId), (u32, PrologueFlag), (u32, AfterStoryFlag),
+             (string, StoryName), (string, CueSheetName)); // "NONE" or empty: no voice
 
     u32 Id() const { return StoryId; }
     bool IsMain() const { return StoryType == STORY_TYPE::MAIN; }

@@ -12,18 +12,21 @@ KELM_ENUM(ExpeditionSortType);
 using ExpeditionSortData =
     SortData<EXPEDITION_FILTER_FLAG, ExpeditionSortType, ExpeditionSortType{}, Descending, ShowsFilter>;
 
+inline namespace ExpeditionMstExt {
+/// The rows that the sort data's filter passes, by sort id in its direction; its sort type is not consulted.
 inline PtrList<ExpeditionMst> SortAtData(const PtrList<ExpeditionMst>& rows, const ExpeditionSortData& data) {
     return SortAtData(rows, data.FilterList(), data.IsDesc());
 }
+} // namespace ExpeditionMstExt
 
-/// What an expedition may bring, normal and great, as rewards of the smallest amounts.
-PtrList<RewardData> RewardList(const ExpeditionMst& expedition);
-inline PtrList<RewardData> NormalRewardList(const ExpeditionMst& expedition) {
-    return ToRewardList(expedition.NormalRewardMstList());
-}
-inline PtrList<RewardData> GreatRewardList(const ExpeditionMst& expedition) {
-    return ToRewardList(expedition.GreatRewardMstList());
-}
+/// An expedition's rewards of a normal and of a great success, as rewards of the smallest amounts. Each list
+/// is made on its first call and kept on the row, also when empty: a reload of the reward rows does not
+/// change it.
+const PtrList<RewardData>& NormalRewardList(const ExpeditionMst& expedition);
+const PtrList<RewardData>& GreatRewardList(const ExpeditionMst& expedition);
+/// What an expedition may bring: the normal rewards, then the great ones, each reward type and id once, its
+/// first line kept. Kept on the row like the two above.
+const PtrList<RewardData>& RewardList(const ExpeditionMst& expedition);
 
 /// Cards that are away for a while. Its expedition row and completion time are taken when it is given its
 /// record.

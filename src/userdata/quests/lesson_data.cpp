@@ -173,7 +173,7 @@ QUEST_CONDITION_TYPE LessonData::ConditionType() const {
 }
 
 QUEST_PARAM_BONUS_TYPE LessonData::ParamBonusType() const {
-    return QuestParamBonusTable::GetParamBonusType(TotalBonus());
+    return QuestParamBonusMstExtensions::GetParamBonusType(QuestParamBonusTable::List(), TotalBonus());
 }
 
 string LessonData::TotalBonusSpriteName() const {

@@ -7,6 +7,8 @@
 #include "userdata/quests/expedition_data.h"
 #include "userdata/quests/mission_data.h"
 
+#include <set>
+
 namespace kelm {
 
 void CampusAreaData::Set(Ptr<CampusAreaDataP> data) {
@@ -34,11 +36,34 @@ Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyDataAtRandom() {
     return area ? CreateDummyData(*area) : nullptr;
 }
 
-PtrList<RewardData> RewardList(const ExpeditionMst& expedition) {
-    PtrList<RewardData> rewards;
-    for (const Ptr<ExpeditionRewardMst>& row : expedition.RewardMstList())
-        rewards.push_back(New<RewardData>(*row));
-    return rewards;
+namespace {
+
+const PtrList<RewardData>& KeptRewards(optional<PtrList<RewardData>>& kept,
+                                       const PtrList<ExpeditionRewardMst>& rows) {
+    if (!kept) kept = ToRewardList(rows);
+    return *kept;
+}
+
+} // namespace
+
+const PtrList<RewardData>& NormalRewardList(const ExpeditionMst& expedition) {
+    return KeptRewards(expedition.m_normalRewardList, expedition.NormalRewardMstList());
+}
+
+const PtrList<RewardData>& GreatRewardList(const ExpeditionMst& expedition) {
+    return KeptRewards(expedition.m_greatRewardList, expedition.GreatRewardMstList());
+}
+
+const PtrList<RewardData>& RewardList(const ExpeditionMst& expedition) {
+    if (expedition.m_rewardList) return *expedition.m_rewardList;
+    // Two lines are the same reward when their type and id are: their hash codes can meet for two
+    // different rewards.
+    PtrList<RewardData> distinct;
+    std::set<std::pair<REWARD_TYPE, u64>> seen;
+    for (const PtrList<RewardData>* rewards : {&NormalRewardList(expedition), &GreatRewardList(expedition)})
+        for (const Ptr<RewardData>& reward : *rewards)
+            if (seen.emplace(reward->RewardType(), reward->RewardId()).second) distinct.push_back(reward);
+    return *(expedition.m_rewardList = std::move(distinct));
 }
 
 void ExpeditionData::Set(Ptr<ExpeditionDataP> data) {
