@@ -197,15 +197,17 @@ class BattleLiveScene : public LiveSceneBase {
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
-        SendBattleLiveloadComplete(Weak(this, [this] { ContentLoaded(); }));
+        SendBattleLiveloadComplete({});
+        // Loaded once the word is sent: should the link go while the answer is awaited, the dialog stops the
+        // live's clock, and a scene that still loaded would hold its taps.
+        ContentLoaded();
     }
 
-    /// Once the room has answered, the waiting text shows unless the live has begun, and the scene has
-    /// loaded.
+    /// Once the room has answered, the waiting text shows unless the live has begun; then `onEnded`.
     void SendBattleLiveloadComplete(Action<> onEnded) {
         WebSocketProtocol::send_battle_live_load_complete_async(Weak(this, [this, onEnded](const auto&) {
             m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value());
-            onEnded();
+            if (onEnded) onEnded();
         }));
     }
 
@@ -316,9 +318,6 @@ class BattleLiveScene : public LiveSceneBase {
         if (std::exchange(m_isError, true)) return;
         PauseLive(true);
         OpenDisconnectDialog(true);
-        // The room's answer to the word that this side has loaded will not come now: the scene has loaded
-        // all the same, so that the dialog takes the taps that a loading scene holds.
-        ContentLoaded();
     }
 
     /// Its OK ends the live without a result, where it has not ended yet, and leads to the produce top.
