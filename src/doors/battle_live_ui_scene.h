@@ -2,15 +2,32 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live_rules/live_match.h"
+#include "live_rules/live_player_data.h"
 
 namespace kelm::battle_live {
 
+/// What the battle's live scene hands its screen: the song, the room's pattern of appeal windows and both
+/// sides, which the scene has made and set up. The screen makes the rules of the live over them.
 struct BattleLiveUISceneData {
-    Ptr<MusicMst> m_music;
-    /// Shared with the live scene.
-    Ptr<LiveMatch> m_match;
-    bool m_isUseCardEffect = true;
+    BattleLiveUISceneData(u32 musicId, u32 appealTimingPatternId, Ptr<LiveUnitData> myUnitData,
+                          Ptr<LiveUnitData> rivalUnitData, Ptr<LivePlayerData> myPlayerData,
+                          Ptr<LivePlayerData> rivalPlayerData, bool isUseCardEffect)
+        : m_musicId(musicId), m_appealTimingPatternId(appealTimingPatternId),
+          m_myUnitData(std::move(myUnitData)), m_rivalUnitData(std::move(rivalUnitData)),
+          m_myPlayerData(std::move(myPlayerData)), m_rivalPlayerData(std::move(rivalPlayerData)),
+          m_isUseCardEffect(isUseCardEffect) {}
+
+    /// Of the music table.
+    u32 m_musicId;
+    /// Of the song's appeal timing rows; one that the song lacks gives no appeal windows.
+    u32 m_appealTimingPatternId;
+    Ptr<LiveUnitData> m_myUnitData;
+    Ptr<LiveUnitData> m_rivalUnitData;
+    Ptr<LivePlayerData> m_myPlayerData;
+    /// The producer across the room, or the computer in a battle started on its own.
+    Ptr<LivePlayerData> m_rivalPlayerData;
+    /// Whether appeals have cut-ins.
+    bool m_isUseCardEffect;
 };
 
 } // namespace kelm::battle_live

@@ -82,9 +82,11 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
     StartVoltageOf(*m_mine, *m_rival, setup.IsInitialVoltageForced);
 }
 
-LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival)
-    : LiveWideRules(mine->Dice(), music, {}), m_mine(std::move(mine)), m_rival(std::move(rival)) {
-    for (const bool isMine : {true, false}) Wire(isMine, false);
+LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
+                     optional<u32> appealTimingPatternId, bool isRelayed)
+    : LiveWideRules(mine->Dice(), music, appealTimingPatternId), m_mine(std::move(mine)),
+      m_rival(std::move(rival)), m_isRelayed(isRelayed) {
+    for (const bool isMine : {true, false}) Wire(isMine, isRelayed);
 }
 
 LiveMatch::Sides LiveMatch::CreateSides(const LiveSetup& setup) {

@@ -122,8 +122,10 @@ class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);
     /// The rules of a live over the two sides that `CreateSides` made, as a screen makes them once its scene
-    /// has made the sides: the song's pattern of appeal windows is drawn now, from the sides' generator.
-    LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival);
+    /// has made the sides: the song's appeal windows are those of `appealTimingPatternId`, or a pattern drawn
+    /// now from the sides' generator without one. `isRelayed` as `LiveSetup::IsRelayed`.
+    LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
+              optional<u32> appealTimingPatternId = {}, bool isRelayed = false);
     LiveMatch(const LiveMatch&) = delete;
 
     struct Sides {

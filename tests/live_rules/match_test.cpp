@@ -768,6 +768,25 @@ TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {
     }
 }
 
+// A battle's scene makes the sides, and its screen the rules over them: moves still count only as the room
+// relays them, and the bars follow each relayed score at once.
+TEST_F(RelayedMatchTest, RulesMadeOverSidesMadeFirstApplyOnlyWhatTheRoomRelays) {
+    const auto side = [] {
+        return LiveSideSetup{.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                             .IsValidShuffleAppeal = false};
+    };
+    const LiveMatch::Sides sides =
+        LiveMatch::CreateSides(LiveSetup{.Music = music, .Mine = side(), .Rival = side()});
+    host = New<LiveMatch>(*music, sides.Mine, sides.Rival, 1u, true);
+    EXPECT_TRUE(host->IsRelayed());
+    const AppealResultData made = PlayHostsFirstCard();
+    EXPECT_EQ(host->Mine()->ScoreData()->Values(), Scores()) << "nothing is applied where it is made";
+    const VoltageRates before = host->Mine()->VoltageData()->Rates();
+    ASSERT_TRUE(host->ApplyRelayed(true, made.PositionType(), made.ToPayload()));
+    EXPECT_NE(host->Mine()->ScoreData()->Values(), Scores());
+    EXPECT_NE(host->Mine()->VoltageData()->Rates(), before);
+}
+
 // The room relays the host's 20000 and then the guest's 9000 to both. The host hears both within one frame,
 // the guest each in a frame of its own: both bars, and the breaks, still come out alike.
 TEST_F(RelayedMatchTest, TheVoltageFollowsEachRelayedMoveWhateverFramesTheMovesFallIn) {

@@ -38,8 +38,6 @@ public:
         LiveSceneBase::Clear();
     }
 
-    void SkipLive(Action<> onEnded) { EndLive(true, std::move(onEnded)); }
-
 private:
     /// The table's first rival stands in for one that it lacks.
     static Ptr<RivalUnitMst> FindRivalUnit(u32 rivalUnitId) {

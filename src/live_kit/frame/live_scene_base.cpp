@@ -161,7 +161,7 @@ void LiveSceneBase::Setup(Action<> onEnded) {
     if (Rules().isPauseConnected) m_uiScene->OnPause(Weak(this, &LiveSceneBase::PauseLive));
     if (Rules().isRetireConnected) {
         m_uiScene->OnRetire(Weak(this, &LiveSceneBase::RetireLive));
-        if (Rules().isSkipConnected) m_uiScene->OnSkip(Weak(this, [this] { EndLive(true); }));
+        if (Rules().isSkipConnected) m_uiScene->OnSkip(Weak(this, [this] { SkipLive({}); }));
     }
     if (Rules().isAppealConnected)
         m_uiScene->OnAppeal(Weak(this, [this](POSITION_TYPE position, u32 appealId, Action<> onPerformed) {

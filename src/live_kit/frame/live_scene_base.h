@@ -50,6 +50,8 @@ protected:
     /// While an automatic run plays this kind, sending the game to the background does not pause it.
     virtual bool IsAutoTest() const = 0;
     virtual void RetireLive(Action<> onEnded) { EndLive(false, std::move(onEnded)); }
+    /// The rest of the song is skipped: the live ends as one that ran to its end.
+    void SkipLive(Action<> onEnded) { EndLive(true, std::move(onEnded)); }
     /// The song of this client is over and the stage's last camera has ended: by default the live ends.
     virtual void OnPerformed(Action<> next) { EndLive(true, std::move(next)); }
     /// The first step of the end, while the stage still shows. `isFinish` is false for a retire.

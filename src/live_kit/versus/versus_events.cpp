@@ -34,16 +34,18 @@ void VersusUISceneBase::WireSkip() {
     if (!m_skipButtonUI) return;
     m_skipButtonUI->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
     m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
-    m_skipButtonUI->mReleased = Weak(this, [this] {
-        if (IsPause()) return;
-        m_isPause.True();
-        m_skipDialogUI->Open();
-    });
+    m_skipButtonUI->mReleased = Weak(this, &VersusUISceneBase::OpenSkipDialog);
     m_skipDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { m_onSkip(); });
     m_skipDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
         m_isPause.SetValueIfNotEqual(false);
         m_skipDialogUI->Close();
     });
+}
+
+void VersusUISceneBase::OpenSkipDialog() {
+    if (IsPause() || !m_skipDialogUI) return;
+    m_isPause.True();
+    m_skipDialogUI->Open();
 }
 
 void VersusUISceneBase::WireSide(bool isMine) {

@@ -28,6 +28,8 @@ public:
     /// automatic play off.
     void SetLiveControlType(LiveControlType controlType);
     const Ptr<LiveWideRules>& Match() const { return m_match; }
+    /// Asks whether to skip the rest of a decided live, unless the pause or the skip dialog is open already.
+    void OpenSkipDialog();
 
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.

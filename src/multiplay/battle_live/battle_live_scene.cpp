@@ -10,6 +10,7 @@
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_match.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
 #include "master/live/live_const.h"
@@ -55,7 +56,11 @@ class BattleLiveScene : public LiveSceneBase {
         if (m_data.m_myUserData)
             m_playerInfo = BattleLivePlayerInfo(m_data.m_myUserData->UserID(), m_data.m_hostUserId);
         WebSocketProtocol::recv_battle_room_leave_notify +=
-            Weak(this, [this](const WebSocket::RecvBattleRoomLeaveNotify& push) { LeaveRoom(push.user_id); });
+            Weak(this, &BattleLiveScene::OnRecvBattleRoomLeaveNotify);
+    }
+
+    void OnRecvBattleRoomLeaveNotify(const WebSocket::RecvBattleRoomLeaveNotify& push) {
+        LeaveRoom(push.user_id);
     }
 
     void OnAwake() override {
@@ -79,34 +84,38 @@ class BattleLiveScene : public LiveSceneBase {
             unit->Setup(LiveUtils::AplayBaseParamRate);
             return unit;
         };
-        m_match = New<LiveMatch>(LiveSetup{
+        m_myUnitData = unit(m_data.m_mainCardList, m_data.m_underCardList);
+        m_rivalUnitData = unit(BattleLiveUtils::GetRivalMainCardList(m_data.m_battleCardList),
+                               BattleLiveUtils::GetRivalUnderCardList(m_data.m_battleCardList));
+        // The screen makes the rules of the live over these sides, with the room's pattern of appeal windows.
+        const LiveMatch::Sides sides = LiveMatch::CreateSides(LiveSetup{
             .Music = m_music,
             .Setting = LiveSettingTable::First(),
             .Seed = NewLiveSeed(),
             .IsFixedMusic = IS_FIXED_MUSIC,
             .IsHost = m_playerInfo.IsHost(),
-            // Both sides play the room's pattern; one that the song lacks, as 0, gives no appeal windows.
-            .AppealTimingPatternId = m_data.m_appealTimingPatternId,
-            .IsRelayed = m_isRelayed,
             .IsInitialVoltageForced = false,
-            .Mine = {.Unit = unit(m_data.m_mainCardList, m_data.m_underCardList),
+            .Mine = {.Unit = m_myUnitData,
                      .UserId = myId,
                      .UserName = m_data.m_myUserData->Name(),
                      .InitialAp = LiveConstIdExt::InitApValue(),
                      .MasterSkills = m_data.m_activeMasterSkillList},
-            .Rival = {.Unit = unit(BattleLiveUtils::GetRivalMainCardList(m_data.m_battleCardList),
-                                   BattleLiveUtils::GetRivalUnderCardList(m_data.m_battleCardList)),
+            .Rival = {.Unit = m_rivalUnitData,
                       .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
                       // The opponent plays without master skills and starts with no AP.
                       .IsCom = !m_isRelayed}});
+        m_myPlayerData = sides.Mine;
+        m_rivalPlayerData = sides.Rival;
+        m_myVoltageData = m_myPlayerData->VoltageData();
+        m_rivalVoltageData = m_rivalPlayerData->VoltageData();
         return StageData(m_data);
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        BattleLiveUIDoor::LoadAdditive({.m_music = m_music,
-                                        .m_match = m_match,
-                                        .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect()},
+        BattleLiveUIDoor::LoadAdditive({m_data.m_musicID, m_data.m_appealTimingPatternId, m_myUnitData,
+                                        m_rivalUnitData, m_myPlayerData, m_rivalPlayerData,
+                                        MngLiveSettingData::Data()->IsUseEffect()},
                                        std::move(onCompleted));
     }
 
@@ -115,15 +124,19 @@ class BattleLiveScene : public LiveSceneBase {
         if (!m_isRelayed) return;
         BattleLiveUI::SetHooks(
             {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
-             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) {
-                 WebSocketProtocol::send_stamp_async(stamp->StampId);
-             }});
+             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId, {}); }});
+    }
+
+    /// Nothing waits for the room's answer: the stamp shows at once, and the room tells both producers of it.
+    static void SendStamp(u32 stampId, const Action<>& onEnded) {
+        WebSocketProtocol::send_stamp_async(stampId);
+        if (onEnded) onEnded();
     }
 
     /// Once the screen and the stage are ready: the player's way of playing.
     void OnSetup() override {
         BattleLiveUI::SetLiveControlType(m_data.m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+        m_myPlayerData->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
     /// One after another: the cards of both sides (main, under, supporter), then the two centres' faces, then
@@ -131,8 +144,7 @@ class BattleLiveScene : public LiveSceneBase {
     void LoadResouces(Action<> onLoaded) override {
         List<Ptr<ICardData>> cards;
         List<u32> centres;
-        for (const bool isMine : {true, false}) {
-            const Ptr<LivePlayerData>& side = m_match->Side(isMine);
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
             for (const auto& card : side->UnitInfo()->AllCardDataList()) cards.push_back(card->CardData());
             if (const auto& supporter = side->UnitInfo()->SupporterCard())
                 cards.push_back(supporter->CardData());
@@ -185,29 +197,36 @@ class BattleLiveScene : public LiveSceneBase {
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
-        SendBattleLiveloadComplete();
+        SendBattleLiveloadComplete({});
+        // Loaded once the word is sent: should the link go while the answer is awaited, the dialog stops the
+        // live's clock, and a scene that still loaded would hold its taps.
         ContentLoaded();
     }
 
-    /// Once the room has answered, the waiting text shows unless the live has begun.
-    void SendBattleLiveloadComplete() {
-        WebSocketProtocol::send_battle_live_load_complete_async(
-            Weak(this, [this](const auto&) { m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value()); }));
+    /// Once the room has answered, the waiting text shows unless the live has begun; then `onEnded`.
+    void SendBattleLiveloadComplete(Action<> onEnded) {
+        WebSocketProtocol::send_battle_live_load_complete_async(Weak(this, [this, onEnded](const auto&) {
+            m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value());
+            if (onEnded) onEnded();
+        }));
     }
 
     /// What the room says of the live, from the handshake until the scene is gone; a lost link stops the live
     /// meanwhile, also while the result is awaited.
     void RegisterWebSocketEvent() {
         using namespace WebSocketProtocol;
-        m_isRegisteredWebSocketEvent = true;
+        m_RegisterWebSocketEvent = true;
         mOnDisconnect = Weak(this, &BattleLiveScene::OnDisconnect);
-        recv_stamp_notify += Weak(this, [](const WebSocket::RecvStampNotify& push) {
-            BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
-        });
+        recv_stamp_notify += Weak(this, &BattleLiveScene::OnRecvStampNotify);
         recv_battle_live_load_complete_notify +=
             Weak(this, &BattleLiveScene::OnRecvBattleLiveLoadCompleteNotify);
         recv_battle_live_end_notify += Weak(this, &BattleLiveScene::OnRecvBattleLiveEndNotify);
         RegisterMoveEvents();
+    }
+
+    /// On the balloon of the producer who sent it, while the screen is there.
+    void OnRecvStampNotify(const WebSocket::RecvStampNotify& push) {
+        if (BattleLiveUI::IsValid()) BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
     }
 
     /// The room ends the live once both sides have reported, or it has stopped waiting for one.
@@ -229,7 +248,7 @@ class BattleLiveScene : public LiveSceneBase {
         m_isStartLive.SetValue(true);
         RegisterPlayerSendEvent();
         // A side that did not load in time has been left out of the live.
-        for (const u64 userId : {m_match->Mine()->UserId(), m_match->Rival()->UserId()})
+        for (const u64 userId : {m_myPlayerData->UserId(), m_rivalPlayerData->UserId()})
             if (!Contains(push.user_id_list, userId)) LeaveRoom(userId);
         if (const Action<> onStarted = std::exchange(m_onStarted, {})) onStarted();
     }
@@ -261,7 +280,7 @@ class BattleLiveScene : public LiveSceneBase {
     /// The live has started: the player's moves go to the room, and take effect as it relays them back.
     /// Connected again, the hooks stay single: every move goes out once.
     void RegisterPlayerSendEvent() {
-        LivePlayerData& mine = *m_match->Mine();
+        LivePlayerData& mine = *m_myPlayerData;
         mine.UseNormalAppeal = Weak(this, &BattleLiveScene::SendBattleLiveUseNormalAppeal);
         mine.UseAppeal = Weak(this, &BattleLiveScene::SendBattleLiveUseAppeal);
         mine.OnSelectTarget = Weak(this, &BattleLiveScene::SendBattleLiveChangeTarget);
@@ -283,14 +302,14 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void SendBattleLiveUpdateVoltageRate() {
-        const VoltageRates rates = m_match->Mine()->VoltageData()->Rates();
+        const VoltageRates rates = m_myVoltageData->Rates();
         WebSocketProtocol::send_battle_live_update_voltage_rate_async(
             {static_cast<u32>(rates.Vocal), static_cast<u32>(rates.Dance), static_cast<u32>(rates.Style)});
     }
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
-        if (m_isRegisteredWebSocketEvent && BattleLiveUtils::IsDisconnectWebSocket()) OnDisconnect();
+        if (m_RegisterWebSocketEvent && BattleLiveUtils::IsDisconnectWebSocket()) OnDisconnect();
     }
 
     /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
@@ -327,8 +346,7 @@ class BattleLiveScene : public LiveSceneBase {
 
     void SendBattleLiveEnd(Action<> next) {
         const PlayerResultData report = ToPlayerResultData(
-            m_match->Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)),
-            CONDITION_VALUE);
+            Result(), ToList(Concat(m_data.m_mainCardList, m_data.m_underCardList)), CONDITION_VALUE);
         WebSocketProtocol::send_battle_live_end(report.ToJson(), [next](const auto&) { next(); });
     }
 
@@ -354,14 +372,16 @@ class BattleLiveScene : public LiveSceneBase {
     void OnEnded(bool isFinish, Action<>) override {
         if (!m_isRelayed) return BattleLiveResultDoor::Load(ResultData(OldRecord()));
         if (!isFinish) return WebSocketProtocol::Disconnect();
-        SendBattleLiveResult(Weak(this, [this](const BattleLiveResultInfo& info) {
-            BattleLiveResultDoor::Load(ResultData(info));
-        }));
+        SendBattleLiveResult(m_myPlayerData->ScoreData(),
+                             Weak(this, [this](const BattleLiveResultInfo& info) {
+                                 BattleLiveResultDoor::Load(ResultData(info));
+                             }));
     }
 
     /// Asks the room for the outcome, which it pushes with the new battle record before its reply. The old
-    /// medals, rank and points are taken first, since the pushes change them.
-    void SendBattleLiveResult(Action<BattleLiveResultInfo> onEnded) {
+    /// medals, rank and points are taken first, since the pushes change them. The room reckons the outcome
+    /// from both reports: `score` is not sent.
+    void SendBattleLiveResult(const Ptr<ILiveScoreData>& /*score*/, Action<BattleLiveResultInfo> onEnded) {
         using namespace WebSocketProtocol;
         const auto info = New<BattleLiveResultInfo>(OldRecord());
         recv_battle_live_result_info_r_once += Weak(
@@ -383,8 +403,11 @@ class BattleLiveScene : public LiveSceneBase {
                 .m_oldMultiBattlePoint = MngPlayerData::MultiBattleData()->Point()};
     }
 
+    /// The scores, rates and counts of both sides as they stand.
+    LiveResultData Result() const { return LiveMatch::ResultOf(*m_myPlayerData, *m_rivalPlayerData); }
+
     BattleLiveResultSceneData ResultData(const BattleLiveResultInfo& info) const {
-        const LiveResultData result = m_match->Result();
+        const LiveResultData result = Result();
         return {.m_data = info,
                 .m_myScoreData = result.m_myScoreData,
                 .m_rivalScoreData = result.m_rivalScoreData,
@@ -414,7 +437,10 @@ class BattleLiveScene : public LiveSceneBase {
     void OnRelease() override {
         m_isWaitForOtherPlayer.Dispose();
         m_isStartLive.Dispose();
-        if (m_match) m_match->Dispose();
+        for (const Ptr<VoltageData>& voltage : {m_myVoltageData, m_rivalVoltageData})
+            if (voltage) voltage->Dispose();
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData})
+            if (side) side->Dispose();
     }
 
     /// For a scene that is started directly: the main deck against a copy of itself, played by the computer
@@ -443,12 +469,15 @@ class BattleLiveScene : public LiveSceneBase {
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// From the handshake on: a lost link stops the live.
-    bool m_isRegisteredWebSocketEvent = false;
+    bool m_RegisterWebSocketEvent = false;
     Ref<SceneObject> m_waitingUI;
     Ref<Label> m_waitingTextUI;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)
     Ptr<MusicMst> m_music;
-    Ptr<LiveMatch> m_match;
+    /// Made with the scene data; the screen and the stage share them.
+    Ptr<LiveUnitData> m_myUnitData, m_rivalUnitData;
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
 };
 KELM_COMPONENT(BattleLiveScene)
 

@@ -4,6 +4,7 @@
 #include "core/selectable.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "master/live/music.h"
 #include "platform/widgets/label.h"
 #include "ui/buttons/button_event.h"
 
@@ -122,7 +123,11 @@ private:
         if (!BattleLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
         const BattleLiveUISceneData& data = *BattleLiveUI::SceneData();
-        m_match = data.m_match;
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
+        // The rules of the live over both sides, with the room's appeal windows. Through a room the rival is
+        // a producer, and every move counts as the room relays it; the computer's moves count as made.
+        m_match = New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData,
+                                 data.m_appealTimingPatternId, !data.m_rivalPlayerData->IsCom());
         Bind(m_match, data.m_isUseCardEffect);
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
@@ -140,7 +145,7 @@ private:
         m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
             if (m_hooks.OnUpdateVoltageRate) m_hooks.OnUpdateVoltageRate();
         });
-        return {data.m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
     }
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
@@ -187,7 +192,9 @@ private:
         VersusUISceneBase::ReleaseMatch();
     }
 
-    Ptr<LiveMatch> m_match; ///< The base binds it as the live-wide rules; the relay needs the versus rules.
+    /// Made over the live scene's sides; the base binds it as the live-wide rules, the relay needs the versus
+    /// rules.
+    Ptr<LiveMatch> m_match;
     /// My voltage record has updated since the rates were last reported; turning false reports them.
     SelectableBool m_isChangedMyVoltageRate;
     BattleLiveUI::Hooks m_hooks;

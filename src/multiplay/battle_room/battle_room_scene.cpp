@@ -181,7 +181,7 @@ private:
         m_battleCostumeUI->mReleasedBase = Weak(this, &BattleRoomScene::OpenCostumeEdit);
         m_battleCostumeUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume, int i) {
             const Ptr<CardData> card = MainCardAt(i);
-            CostumeDetailUI::Open(costume, card ? card->CostumeListWithoutNull() : PtrList<CostumeData>());
+            CostumeDetailUI::Open(costume, card ? card->ValidCostumeList() : PtrList<CostumeData>());
         });
         m_battleAbilityUI->mReleased = Weak(this, [this](int i) { OpenAbilityEdit(MainCardAt(i)); });
         m_battleAbilityUI->mReleasedBase = Weak(this, &BattleRoomScene::OpenAbilityEdit);
