@@ -2,9 +2,7 @@
 
 #include "base/action.h"
 #include "core/enums/vr_control_mode.h"
-#include "doors/costume_edit_scene.h"
 #include "doors/scene_door.h"
-#include "doors/vr_setting_scenes.h"
 
 namespace kelm {
 
@@ -19,15 +17,15 @@ struct VrDanceLessonSceneData {
     Ptr<CardData> m_cardData;
     Ptr<MusicMst> m_musicMst;
     /// Her standing place in the song, 1 to 5.
-    int m_positionType = 1;
-    Action<> m_onBack = [] { VrDanceLessonSettingDoor::door.LoadByTypeWithFade(); };
+    int m_positionType = 0;
+    Action<> m_onBack{};
 };
 
 struct VrKaraokeLessonSceneData {
     VR_CONTROL_MODE m_ctrlMode = VR_CONTROL_MODE::NORMAL;
     Ptr<CardData> m_cardData;
     Ptr<VrKaraokeLessonSceneMst> m_vrMst;
-    Action<> m_onBack = [] { VrKaraokeLessonSettingDoor::door.LoadByTypeWithFade(); };
+    Action<> m_onBack{};
 };
 
 /// One idol dancing a song round the viewer, who stands at the song's teleport points.
@@ -67,7 +65,7 @@ struct VrCommunicationSceneData {
     /// The idol, dressed as the card is.
     Ptr<CardData> m_cardData;
     Ptr<VrCommunicationSceneMst> m_vrMst;
-    Action<> m_onBack = [] { CostumeEditDoor::door.LoadByTypeWithFade(); };
+    Action<> m_onBack{};
 };
 
 /// One idol close up, speaking one line while she plays one motion.

@@ -5,6 +5,7 @@
 #include "doors/card_list_scene.h"
 #include "platform/scene/scene_object.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_card_data.h"
 
 namespace kelm {
 namespace {
@@ -13,17 +14,17 @@ namespace {
 /// opens `door`'s setting scene over the list, and its back shows the list again, sliding in.
 void PickCardThenOpen(SceneDoor<VrSettingSceneData>& door, CardListPageTitleType title,
                       const Ref<SceneNode>& caller, Action<> onBack, Action<> onCompleted) {
-    CardListSceneData list;
-    list.m_pageTitleType = title;
-    list.m_isGrayOut = [](const Ptr<CardData>& card) { return card->CannotViewVr(); };
-    list.m_onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
+    const auto onReleased = [&door](const Ref<SceneNode>& listScene, const Ptr<CardData>& card) {
         const auto onBack = [listScene] {
             CardListDoor::UpdateDisp(listScene);
             CardListDoor::PlaySlideIn(listScene);
         };
         door.OpenOver(listScene, {card, onBack}, &VrSettingSceneData::m_onBack);
     };
-    list.m_onBack = CardListDoor::WayBack(caller, std::move(onBack));
+    CardListSceneData list(
+        false, false, title, MngCardData::List(), string(), CardListSceneData::All, true, true, false, false,
+        [](const Ptr<CardData>& card) { return card->CannotViewVr(); }, onReleased,
+        CardListDoor::WayBack(caller, std::move(onBack)));
     CardListDoor::LoadAdditive(caller, std::move(list), std::move(onCompleted));
 }
 

@@ -4,6 +4,7 @@
 #include "doors/vr_lesson_scenes.h"
 #include "master/vr/vr.h"
 #include "model3d/graphics/graphics_settings.h"
+#include "platform/render/camera.h"
 #include "platform/scene/frame.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/touch_gesture.h"
@@ -50,7 +51,10 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
 // afterwards is no gesture.
 TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWidgets) {
     const Ref<TouchGesture> gesture = LocalSystemScene::GetTouchGesture();
-    Build(R"(<Canvas><Widget name="menuButton" size="200 200" with="Collider"/></Canvas>)");
+    const Ref<Camera> shared =
+        Build(R"(<Canvas><Widget name="menuButton" size="200 200" with="Collider"/></Canvas>)")
+            ->GetComponent<Canvas>()
+            ->GetCamera();
     StepFrames();
     const Vec2 onTheButton = Canvas::DesignToScreen(Vec2(0));
     ASSERT_TRUE(gesture->IsUITouch(onTheButton));
@@ -65,6 +69,10 @@ TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWid
     ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
     EXPECT_TRUE(scene->IsRunning());
     ASSERT_EQ(scene->VrIdolModels().size(), 1u);
+    // The scene registers the camera of its buttons, which every canvas shares, beside the frame's own.
+    LocalSystemScene::RemoveUICamera(shared);
+    EXPECT_TRUE(gesture->IsUITouch(onTheButton)) << "registered by the scene";
+    LocalSystemScene::AddUICamera(shared);
     scene->GetSceneObject()->DestroyImmediate();
     EXPECT_TRUE(gesture->IsUITouch(onTheButton));
 }

@@ -1,6 +1,9 @@
+#include "master/live/music.h"
 #include "master/vr/vr.h"
 #include "support/tones.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/cards/card_data.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "vr/lesson/vr_dance_lesson_scene.h"
 #include "vr/lesson/vr_karaoke_lesson_scene.h"
 #include "vr/rig/gazer.h"
@@ -216,6 +219,31 @@ TEST(VrDanceLessonTest, APositionTypeOutsideOneToFiveTakesTheNearestPlace) {
     } cases[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 4}, {99, 4}, {-1, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(VrDanceLessonScene::PositionIndexOf(c.positionType), c.index) << c.positionType;
+}
+
+// Opened with a record for an idol who has no voice row of her own, the dance takes the table's first row.
+using VrDanceLessonRecordTest = VrSceneTest;
+
+TEST_F(VrDanceLessonRecordTest, AnIdolWithoutAVoiceRowSpeaksWithTheTablesFirstRow) {
+    VrDanceLessonSceneTable::LoadFromCsv("2,VOICE_COMMON_002,LESSON_START_002,LESSON_RESULT_002\n"
+                                         "3,VOICE_COMMON_003,LESSON_START_003,LESSON_RESULT_003\n");
+    AddSheet("VOICE_COMMON_002",
+             test::ToneBank({"LESSON_START_002", "LESSON_RESULT_002"}, "GAME_VOICE", {0.1f}));
+    const Ptr<CardData> card = MngDeckData::CenterCardData();
+    ASSERT_TRUE(card);
+    ASSERT_FALSE(VrDanceLessonSceneTable::FindAtCharaId(card->CharaId()));
+    VrDanceLessonDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
+                                 .m_cardData = card,
+                                 .m_musicMst = MusicTable::First(),
+                                 .m_positionType = 1});
+    const Ref<CountedDanceLesson> lesson =
+        Open<CountedDanceLesson>("VrDanceLessonScene", "CountedDanceLesson");
+    lesson->OnStart();
+    const Ref<VrIdolModel> idol = lesson->VrIdolModel();
+    ASSERT_TRUE(StepUntil([&] { return idol->IsVoicePrev() || idol->IsVoicePlaying(); }));
+    EXPECT_EQ(idol->VoiceObject()->CueSheet, "VOICE_COMMON_002");
+    EXPECT_EQ(idol->VoiceObject()->CueName, "LESSON_START_002");
+    lesson->GetSceneObject()->DestroyImmediate();
 }
 
 // No player yet, so nobody stands at the main deck's centre.

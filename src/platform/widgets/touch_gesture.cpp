@@ -15,11 +15,12 @@ void TouchGesture::OnCreate() {
 }
 
 void TouchGesture::AddUICamera(const Ref<Camera>& camera) {
-    if (camera && std::ranges::find(m_uiCameras, camera) == m_uiCameras.end()) m_uiCameras.push_back(camera);
+    if (camera) m_uiCameras.push_back(camera);
 }
 
 void TouchGesture::RemoveUICamera(const Ref<Camera>& camera) {
-    std::erase(m_uiCameras, camera);
+    if (const auto added = std::ranges::find(m_uiCameras, camera); added != m_uiCameras.end())
+        m_uiCameras.erase(added);
 }
 
 bool TouchGesture::IsUITouch(Vec2 screen) const {

@@ -27,6 +27,8 @@ public:
     /// How far two fingers moved together, or the mouse with its second button, in this frame.
     Event<Vec2> mPanned;
 
+    /// A camera stays one of the UI cameras until it has been removed as often as it was added, so a screen
+    /// that adds the camera every canvas shares and removes it again leaves the other screens' taps alone.
     void AddUICamera(const Ref<Camera>& camera);
     void RemoveUICamera(const Ref<Camera>& camera);
     /// Whether a touch there lands on a widget that one of the UI cameras draws.

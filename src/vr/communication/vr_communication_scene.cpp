@@ -1,6 +1,7 @@
 #include "vr/communication/vr_communication_scene.h"
 
 #include "content/sound/sound_download_task.h"
+#include "doors/costume_edit_scene.h"
 #include "master/charas/chara.h"
 #include "master/vr/vr.h"
 #include "model3d/idol/idol_model_manager.h"
@@ -27,11 +28,10 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
     if (data) {
         m_mst = data->m_vrMst;
     } else {
-        const auto rows = VrCommunicationSceneTable::FindAllIf(
-            [this](const VrCommunicationSceneMst& row) { return row.CharaId == m_charaId; });
+        const auto rows = VrCommunicationSceneTable::FindAllAtCharaId(m_charaId);
         if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
     }
-    m_onBack = data ? data->m_onBack : VrCommunicationSceneData().m_onBack;
+    m_onBack = data ? data->m_onBack : Action<>([] { CostumeEditDoor::door.LoadByTypeWithFade(); });
     SetCameraPosition(m_mst ? m_mst->CameraPosition : lineCameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
@@ -61,7 +61,7 @@ void VrCommunicationScene::OnStart() {
         m_soundPlayer->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
         // A resume reports the delay again, and the voice starts where the motion has got to.
         m_soundPlayer->m_onPause = Weak(this, [this](bool pause) {
-            if (pause) StopVoice(0, [] {});
+            if (const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel(); pause && model) model->StopVoice(0);
         });
         m_soundPlayer->Play();
     }

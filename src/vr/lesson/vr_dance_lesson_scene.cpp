@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "content/sound/sound_download_task.h"
 #include "core/scene/frame_wait_utils.h"
+#include "doors/vr_setting_scenes.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
 #include "master/sound/sound.h"
@@ -26,7 +27,7 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     const optional<VrDanceLessonSceneData> data = VrDanceLessonDoor::door.TryTake();
     m_ctrlMode = data ? data->m_ctrlMode : m_dummyCtrlMode;
     const Ptr<CardData> card = data ? data->m_cardData : MngDeckData::CenterCardData();
-    m_onBack = data ? data->m_onBack : VrDanceLessonSceneData().m_onBack;
+    m_onBack = data ? data->m_onBack : Action<>([] { VrDanceLessonSettingDoor::door.LoadByTypeWithFade(); });
     // Opened on its own, with no idol at the deck's centre, there is nobody to dance: back at once.
     if (!card) {
         Log::Warning("VrDanceLessonScene: there is no card to show");
@@ -85,11 +86,11 @@ void VrDanceLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
     if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);
     idol->CreateGazerBlocker();
-    idol->SetRotation(180);
     m_fadeSkipButtonEvent->mReleased = Weak(this, [this] {
         VrIdolModel()->StopVoice(0);
         m_fadeSkipButtonEvent->SetActive(false);
     });
+    idol->SetRotation(180);
     SingleTask task;
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {

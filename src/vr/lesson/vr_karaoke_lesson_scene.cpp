@@ -3,6 +3,7 @@
 #include "app/system/local_system_scene.h"
 #include "base/log.h"
 #include "content/sound/sound_download_task.h"
+#include "doors/vr_setting_scenes.h"
 #include "master/charas/chara.h"
 #include "master/live/music.h"
 #include "master/sound/sound.h"
@@ -26,7 +27,8 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     // Opened on its own for a character without a karaoke row, she sings the first one.
     if (!data && !m_mst) m_mst = VrKaraokeLessonSceneTable::First();
     m_musicMst = MusicTable::FindAtMusicId(m_mst->MusicId);
-    m_onBack = data ? data->m_onBack : VrKaraokeLessonSceneData().m_onBack;
+    m_onBack =
+        data ? data->m_onBack : Action<>([] { VrKaraokeLessonSettingDoor::door.LoadByTypeWithFade(); });
     // Opened on its own, with no idol at the deck's centre, there is nobody to sing: back at once.
     if (!card) {
         Log::Warning("VrKaraokeLessonScene: there is no card to show");

@@ -46,9 +46,13 @@ void VrLiveScene::OnInit(Action<> onCompleted) {
     CreateCharaLoadList(m_cardData, m_disableBackDancer);
     CreateStageModelLoadList();
 
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
     SingleTask task;
-    if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType))
-        task.Add([cueSheet = bgm->CueSheetName](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
+    task.Add([bgm](Action<> next) {
+        // A song without a music row has no cue sheet to fetch.
+        if (!bgm) return next();
+        SoundDownloadTask().Play(bgm->CueSheetName, next);
+    });
     task.Add(
         Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId, next); }));
     task.Add(Weak(this, [this](Action<> next) { m_stageMngr->Load(next); }));

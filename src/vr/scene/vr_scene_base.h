@@ -54,12 +54,16 @@ public:
     /// The music of a BGM row after `delay`, in step with the show; nothing without a row.
     void PlayBgm(const string& bgmType, float delay, Action<> onPlay = {}, Action<> onResume = {});
 
+protected:
+    /// `forcedEnd` when the player left by the exit button.
+    virtual void StartEndTask(bool forcedEnd);
+
+public:
     virtual void EnableVrMode();
     virtual void EnableGyroMode();
     virtual void EnableSwipeMode();
 
 protected:
-    virtual void StartEndTask(bool forcedEnd);
     /// The scene's own preparation; it must call back once.
     virtual void OnInit(Action<> onCompleted) {}
     /// The show begins, once the idols are built and wrapped.
@@ -76,9 +80,7 @@ protected:
     VR_CONTROL_MODE m_dummyCtrlMode = VR_CONTROL_MODE::NORMAL;
     Ref<ButtonRoot> m_buttonRoot;
     Ref<VrCameraManager> m_cameraMngr;
-    /// None while the buttons are drawn by the camera that every screen's widgets share: the local system
-    /// scene registers that one for good, and a scene that unregistered it would hand the menus' taps to the
-    /// gestures.
+    /// The camera that draws the buttons; unset in the layout, the one that draws the canvas they are on.
     OptionalRef<Camera> m_uiCamera;
     Ref<IdolModelManager> m_idolModelMngr;
     float m_musicVolume = 0.5f, m_voiceVolume = 0.5f;

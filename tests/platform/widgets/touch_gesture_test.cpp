@@ -61,6 +61,19 @@ TEST_F(TouchGestureTest, TapsDragsAndPinchesMissTheWidgetsOfItsCameras) {
     EXPECT_EQ(m_starts, 5) << "each finger that came down off the button while enabled";
 }
 
+// A camera added twice, by the gestures' own canvas and by a screen that shares it, stays until both have
+// removed it.
+TEST_F(TouchGestureTest, ACameraAddedTwiceStaysUntilRemovedTwice) {
+    const Ref<Camera> camera = Get<Widget>("button")->GetComponentInParent<Canvas>()->GetCamera();
+    const Vec2 button = Canvas::DesignToScreen({-300, 0});
+    m_gesture->AddUICamera(camera);
+    m_gesture->AddUICamera(camera);
+    m_gesture->RemoveUICamera(camera);
+    EXPECT_TRUE(m_gesture->IsUITouch(button));
+    m_gesture->RemoveUICamera(camera);
+    EXPECT_FALSE(m_gesture->IsUITouch(button));
+}
+
 // The second of two quick taps is a double tap as well, and starts no new pair; a tap after a pause is
 // single.
 TEST_F(TouchGestureTest, TwoQuickTapsMakeADoubleTap) {
