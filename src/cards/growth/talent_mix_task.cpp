@@ -13,20 +13,23 @@
 namespace kelm::growth {
 
 void TalentMixTask::Init(const Object* owner) {
-    if (m_task) return;
     m_owner = owner;
+}
+
+void TalentMixTask::Build() {
     m_task.emplace();
     for (void (TalentMixTask::*step)(Action<>) :
          {&TalentMixTask::OpenLackLevelDialog, &TalentMixTask::OpenLackCurrencyDialog,
           &TalentMixTask::OpenLimitDialog, &TalentMixTask::OpenTalentMixCheckUI, &TalentMixTask::Send,
           &TalentMixTask::PlayAnim, &TalentMixTask::OpenTalentMixResultUI})
-        m_task->Add(Weak(owner, [this, step](Action<> next) { (this->*step)(std::move(next)); }));
+        m_task->Add(Weak(m_owner, [this, step](Action<> next) { (this->*step)(std::move(next)); }));
 }
 
 void TalentMixTask::Play(Ptr<CardData> baseCardData, const PtrList<CardData>& fabricCardList,
                          const PtrList<ItemData>& fabricItemList, Action<> onCompleted) {
     Store(std::move(baseCardData), fabricCardList, fabricItemList);
-    m_task.value().Play(std::move(onCompleted));
+    if (!m_task) Build();
+    m_task->Play(std::move(onCompleted));
 }
 
 void TalentMixTask::OpenLackLevelDialog(Action<> next) {

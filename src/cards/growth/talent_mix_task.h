@@ -22,15 +22,17 @@ public:
     Ref<CardAnimePlayer> m_successAnim;
     Ref<TalentMixResultUI> m_talentMixResultUI;
 
-    /// Builds the chain, once; its steps go with `owner`.
+    /// The steps and the request's callback go with `owner`.
     void Init(const Object* owner);
-    /// Tries to raise the talent level of `baseCardData`. The two lists are the page's own selections, read
-    /// as they are when each step runs, and must outlive the run. `onCompleted` runs while the result is
-    /// still open, and never when the run ends early; a failed roll is a result like a success.
+    /// Tries to raise the talent level of `baseCardData`; the first call builds the chain, and every later
+    /// one plays it again. The two lists are the page's own selections, read as they are when each step runs,
+    /// and must outlive the run. `onCompleted` runs while the result is still open, and never when the run
+    /// ends early; a failed roll is a result like a success.
     void Play(Ptr<CardData> baseCardData, const PtrList<CardData>& fabricCardList,
               const PtrList<ItemData>& fabricItemList, Action<> onCompleted);
 
 private:
+    void Build();
     void OpenLackLevelDialog(Action<> next);
     void OpenLackCurrencyDialog(Action<> next);
     void OpenLimitDialog(Action<> next);

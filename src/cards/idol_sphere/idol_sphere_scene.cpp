@@ -159,9 +159,11 @@ private:
         m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId, m_card);
         if (m_isTutorial)
             PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_101, Weak(this, [this] {
-                             if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI())
+                             if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI()) {
                                  m_highlightUI =
                                      TutorialHighlightUI::Play(target->PanelBody(), TUTORIAL_DEPTH);
+                                 m_highlightUI->GetSceneObject()->SetParent(GetSceneObject());
+                             }
                              if (KelmTester::IsTutorial()) OpenFirstPanel();
                          }));
         onCompleted();
@@ -220,14 +222,14 @@ private:
     }
 
     void OnReleasedPanelUI(u32 panelId) {
+        const Ptr<SpherePanelMst> row = SpherePanelExtensions::FindAtPanelIdAndSphereId(
+            SpherePanelTable::List(), panelId, m_card->CardMst()->SphereId);
         m_panelDetailUI->mReleasedReleaseButtonUI = Weak(this, &IdolSphereScene::OnReleasedReleaseButtonUI);
         m_panelDetailUI->mReleasedArrowButtonUI = Weak(this, [this](const Ptr<SpherePanelMst>& row) {
             if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId))
                 m_sphereBoardUI->FocusBySelectedPanelUI(cell);
         });
-        m_panelDetailUI->Open(m_isTutorial, m_card, panelId, Weak(this, [this, panelId] {
-                                  const auto row = SpherePanelExtensions::FindAtPanelIdAndSphereId(
-                                      SpherePanelTable::List(), panelId, m_card->CardMst()->SphereId);
+        m_panelDetailUI->Open(m_isTutorial, m_card, panelId, Weak(this, [this, row] {
                                   if (KelmTester::IsTutorial() && row) OnReleasedReleaseButtonUI(row);
                               }));
         StopHighlight();

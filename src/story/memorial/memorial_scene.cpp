@@ -52,6 +52,10 @@ bool IsNotPlayed(const CardMemorialData& memorial) {
 
 } // namespace
 
+// Both lists scroll in rows.
+using CharaScrollUI = MultilineScrollUI;
+using CardScrollUI = MultilineScrollUI;
+
 struct CharaItemUIData {
     Ptr<CharaMst> m_charaMst;
 };
@@ -77,7 +81,7 @@ private:
 };
 KELM_COMPONENT(CharaItemUI)
 
-class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaItemUIData>> {};
+class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaItemUIData>, CharaScrollUI> {};
 KELM_COMPONENT(CharaListUI)
 
 /// A card in one form, or an empty slot (null) that fills the last row.
@@ -114,7 +118,7 @@ private:
 };
 KELM_COMPONENT(CardItemUI)
 
-class CardListUI : public UIReleasedScrollBase<CardItemUI, Ptr<MemorialData>> {};
+class CardListUI : public UIReleasedScrollBase<CardItemUI, Ptr<MemorialData>, CardScrollUI> {};
 KELM_COMPONENT(CardListUI)
 
 class MemorialScene : public SlideMenuSceneBase {
@@ -129,7 +133,8 @@ private:
         for (const Ptr<CharaMst>& chara : OrderBy(CharaTable::SelectableList(), &CharaMst::CharaId))
             m_charaList.push_back(New<CharaItemUIData>(chara));
 
-        const MemorialSceneData data = MemorialDoor::door.Take();
+        // The record stays in the door until the scene is destroyed.
+        const MemorialSceneData data = MemorialDoor::door.Pending().value_or(MemorialSceneData{});
         const Ptr<CardMst> card = data.m_selectedCardMst;
         m_onBack = data.m_onBack;
         m_playerStatusUI->SetCanMove(data.m_canMove);

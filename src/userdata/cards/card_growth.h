@@ -60,7 +60,7 @@ struct MixResultData : CardGrowthResult {
 };
 
 struct TalentMixResultData : CardGrowthResult {
-    TALENT_MIX_SUCCESS_TYPE SuccessType = TALENT_MIX_SUCCESS_TYPE::NORMAL;
+    TALENT_MIX_SUCCESS_TYPE SuccessType = TALENT_MIX_SUCCESS_TYPE::NONE;
 
     TalentMixResultData() = default;
     TalentMixResultData(Ptr<CardData> oldCardData, Ptr<CardData> nowCardData,
