@@ -84,6 +84,16 @@ auto ToWithMstOnDemand(R&& payloads, More... more) {
            std::views::transform([more...](const auto& payload) { return New<T>(payload, more...); });
 }
 
+/// Declares `Ext::ToWithMst`, the wrapping of a wrapper's Ext: a `Wrapper` for each payload of a list or any
+/// other sequence, in order, made as the walk reaches it (`ToWithMstOnDemand`).
+#define KELM_TO_WITH_MST(Ext, Wrapper)                                                                       \
+    namespace Ext {                                                                                          \
+    template <std::ranges::viewable_range R>                                                                 \
+    auto ToWithMst(R&& payloads) {                                                                           \
+        return ToWithMstOnDemand<Wrapper>(std::forward<R>(payloads));                                        \
+    }                                                                                                        \
+    }
+
 /// The same records, each seen as its base `Base`.
 template <class Base, class T>
 PtrList<Base> AsBaseList(const PtrList<T>& records) {

@@ -807,6 +807,9 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     // Equal vocals keep the order they came in.
     EXPECT_THAT(SelectUniqId(OrderByAtParamType({Card(2, 20), Card(1, 20), Card(3, 10)}, PARAM_TYPE::VOCAL)),
                 ElementsAre(3, 2, 1));
+    EXPECT_THAT(SelectUniqId(OrderByAtParamType({Card(2, 20), Card(1, 20), Card(3, 10)}, PARAM_TYPE::SIZEOF)),
+                ElementsAre(2, 1, 3))
+        << "a value that names no parameter leaves the order";
 
     // Unit B comes first, Fay at her best position; the strongest dancers of the rest fill up.
     cards[0]->Data().position_level_rs = 2;
@@ -1035,6 +1038,19 @@ TEST_F(Cards, SupportersSortByTheirLentCardThenFilterAndReverseWhole) {
         << "the dance card is left out";
     EXPECT_THAT(userIds(SortAtData(users, SupportUserSortData())), ElementsAre(2, 3, 1))
         << "the strongest first, then the equal pair in reverse arrival order";
+    EXPECT_THAT(
+        userIds(SortAtData(users, SupportUserSortData({}, static_cast<SupportUserSortType>(9), false))),
+        ElementsAre(1, 2, 3))
+        << "a key that names nothing keeps the arrival order";
+
+    const List<SupportUserDataP> records = {
+        JsonManager::FromJson<SupportUserDataP>(R"({"p":{"u":"8"},"f":1})"),
+        JsonManager::FromJson<SupportUserDataP>(R"({"p":{"u":"0"}})")};
+    const PtrList<SupportUserData> wrapped = ToList(SupportUserDataExt::ToWithMst(records));
+    EXPECT_THAT(userIds(wrapped), ElementsAre(8, 0));
+    EXPECT_TRUE(wrapped[0]->IsValid() && wrapped[1]->IsValid()) << "a fetched supporter is a real choice";
+    EXPECT_TRUE(SupportUserDataExt::IsInvalid(wrapped[1])) << "but one without a user id is nobody";
+    EXPECT_FALSE(wrapped[0]->CanRequest()) << "a friend";
 }
 
 TEST_F(Cards, ADeckSavedOfflineKeepsEachPositionsOutfitAndAbilities) {

@@ -10,17 +10,24 @@ namespace {
 using RankingDataTest = SampleTablesTest;
 
 TEST_F(RankingDataTest, ThePlaceGivesItsCrownAndItsTextAndZeroIsUnranked) {
-    const std::tuple<u32, bool, const char*, const char*> cases[] = {
-        {0, false, "icon_ranking_crown_4", "Rank -"},     {1, true, "icon_ranking_crown_1", "Rank 1"},
-        {2, true, "icon_ranking_crown_2", "Rank 2"},      {3, true, "icon_ranking_crown_3", "Rank 3"},
-        {4, false, "icon_ranking_crown_4", "Rank 4"},     {5, false, "icon_ranking_crown_4", "Rank 5"},
-        {250, false, "icon_ranking_crown_4", "Rank 250"}, {1234, false, "icon_ranking_crown_4", "Rank 1234"},
+    const std::tuple<u32, bool, u32, const char*, const char*> cases[] = {
+        {0, false, 4, "icon_ranking_crown_4", "Rank -"},
+        {1, true, 1, "icon_ranking_crown_1", "Rank 1"},
+        {2, true, 2, "icon_ranking_crown_2", "Rank 2"},
+        {3, true, 3, "icon_ranking_crown_3", "Rank 3"},
+        {4, false, 4, "icon_ranking_crown_4", "Rank 4"},
+        {5, false, 4, "icon_ranking_crown_4", "Rank 5"},
+        {250, false, 4, "icon_ranking_crown_4", "Rank 250"},
+        {1234, false, 4, "icon_ranking_crown_4", "Rank 1234"},
     };
-    for (const auto& [rank, isCrown, crown, text] : cases) {
+    using namespace IRankingDataExt;
+    for (const auto& [rank, isCrown, crownRank, crown, text] : cases) {
         const SelfRankingData line(SelfRankingDataP{.rank = rank});
-        EXPECT_EQ(line.IsCrown(), isCrown) << rank;
-        EXPECT_EQ(line.GetRankIconSpriteName(), crown) << rank;
-        EXPECT_EQ(line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK), text) << rank;
+        EXPECT_EQ(IsCrown(line), isCrown) << rank;
+        EXPECT_EQ(GetCrownRank(line), crownRank) << rank;
+        EXPECT_EQ(GetRankIconSpriteName(line), crown) << rank;
+        EXPECT_EQ(GetRankText(line), rank == 0 ? "-" : std::to_string(rank)) << rank;
+        EXPECT_EQ(FormatRankText(line, SYSTEM_TEXT_ID::RANKING_RANK), text) << rank;
         EXPECT_EQ(RankingDetailData(RankingDetailDataP{.rank = rank}).IsRankIn(), rank != 0) << rank;
     }
 }
@@ -104,6 +111,20 @@ TEST_F(RankingDataTest, AProducerLineReadsItsPointsWholeAndItsCopiesShareTheSumm
     EXPECT_TRUE(copy.user_summary_data.IsSharedWith(record.user_summary_data));
     copy.user_summary_data->player_summary_data.name = "Lea";
     EXPECT_EQ(record.user_summary_data->player_summary_data.name, "Lea");
+}
+
+// An event ranking's lines, each made anew on every walk, in the order that the server sent them.
+TEST_F(RankingDataTest, EventRankingLinesWrapEachRecordInOrder) {
+    const List<RankingDataP> records = {
+        JsonManager::FromJson<RankingDataP>(R"({"r":1,"u":{"p":{"n":"Ann"}},"p":"4294967297"})"),
+        JsonManager::FromJson<RankingDataP>(R"({"r":0,"u":{"p":{"n":"Bo"}},"p":"3"})")};
+    const PtrList<RankingData> lines = ToList(RankingDataExt::ToWithMst(records));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->Point(), 4'294'967'297u);
+    EXPECT_EQ(lines[0]->UserSummaryData()->Name(), "Ann");
+    EXPECT_EQ(IRankingDataExt::GetRankText(*lines[1]), "-");
+    EXPECT_NE(ToList(RankingDataExt::ToWithMst(records))[0].Get(), lines[0].Get())
+        << "new lines on every walk";
 }
 
 } // namespace

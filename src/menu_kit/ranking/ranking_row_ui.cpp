@@ -10,7 +10,7 @@ void RankingRowUI::SetDisp(const IRankingData& line, u64 point, const UserSummar
                            const string& rankText) {
     m_cardIconUI->SetDisp(producer.CardData());
     m_nameLabelUI->SetText(producer.Name());
-    m_rankIconUI->SetSpriteName(line.GetRankIconSpriteName());
+    m_rankIconUI->SetSpriteName(IRankingDataExt::GetRankIconSpriteName(line));
     m_rankLabelUI->SetText(rankText);
     m_pointLabelUI->SetText(fmt::to_string(point));
     m_titleIconUI->SetDisp(producer.TitleMst(), producer.FavoriteCharaId());
@@ -22,7 +22,7 @@ void RankingRowUI::SetDisp(const IRankingData& line, u64 point, const UserSummar
 void RankingRowUI::SetDispSelf(const IRankingData& line, u64 point, const string& rankText) {
     m_cardIconUI->SetDisp(MngPlayerData::SupportCardData());
     m_nameLabelUI->SetText(MngPlayerData::Name());
-    m_rankIconUI->SetSpriteName(line.GetRankIconSpriteName());
+    m_rankIconUI->SetSpriteName(IRankingDataExt::GetRankIconSpriteName(line));
     m_rankLabelUI->SetText(rankText);
     m_pointLabelUI->SetText(fmt::to_string(point));
     m_titleIconUI->SetDisp(MngPlayerData::TitleData(), MngPlayerData::FavoriteCharaId());

@@ -49,7 +49,7 @@ public:
             ToElectionIconSpriteName(IElectionRankingDataExt::GetParamChangeType(*m_data)));
         m_rankChangeLabelUI->SetText(IElectionRankingDataExt::GetRankChangeText(*m_data));
         SetColorType(m_rankChangeLabelUI, IElectionRankingDataExt::GetRankChangeColorType(*m_data));
-        m_rankIconUI->SetSpriteName(m_data->GetRankIconSpriteName());
+        m_rankIconUI->SetSpriteName(IRankingDataExt::GetRankIconSpriteName(*m_data));
         m_rankLabelUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_FORMAT, m_data->Rank()));
         m_voteLabelUI->SetText(fmt::to_string(m_data->Votes()));
     }

@@ -114,7 +114,7 @@ void LoadTask::Play(const Ref<SceneObject>& root, const LoadHomeDataP& data, u32
     task.Add("new titles", MngTitleData::OpenNewTitleUI);
     add("ranking", [this, results = data.ranking_result_list](Action<> next) {
         SingleTask::Play(
-            ToWithMst<RankingResultData>(results),
+            ToList(RankingResultDataExt::ToWithMst(results)),
             [ui = m_rankingResultUI](const Ptr<RankingResultData>& result, Action<> shown) {
                 ui->Open(RankingResultType::RANKING, "", *result->RankingDetailData(), shown);
             },
@@ -122,7 +122,7 @@ void LoadTask::Play(const Ref<SceneObject>& root, const LoadHomeDataP& data, u32
     });
     add("event ranking", [this, results = data.event_ranking_result_list](Action<> next) {
         SingleTask::Play(
-            ToWithMst<EventRankingResultData>(results),
+            ToList(EventRankingResultDataExt::ToWithMst(results)),
             [ui = m_rankingResultUI](const Ptr<EventRankingResultData>& result, Action<> shown) {
                 ui->Open(RankingResultType::EVENT_RANKING, result->EventName(), *result->RankingDetailData(),
                          shown);

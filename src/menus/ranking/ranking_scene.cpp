@@ -24,7 +24,7 @@ KELM_ENUM(RankingTabType, PRODUCER, CHARA_PRODUCER);
 
 class ProducerRankingItemUI : public RankingItemUIBase<ProducerRankingData> {
     string RankText(const ProducerRankingData& line) const override {
-        return line.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK);
+        return IRankingDataExt::FormatRankText(line, SYSTEM_TEXT_ID::RANKING_RANK);
     }
 };
 class ProducerRankingScrollUI : public MultilineScrollUI {};
@@ -37,7 +37,8 @@ public:
     Action<> mReleasedOrHoldCardIconUI;
 
     void SetDisp(const SelfRankingData& self) {
-        m_rowUI.SetDispSelf(self, self.Point(), self.FormatRankText(SYSTEM_TEXT_ID::RANKING_RANK));
+        m_rowUI.SetDispSelf(self, self.Point(),
+                            IRankingDataExt::FormatRankText(self, SYSTEM_TEXT_ID::RANKING_RANK));
         m_rowUI.m_cardIconUI->mReleasedOrHold =
             Weak(this, [this](const auto&) { mReleasedOrHoldCardIconUI(); });
     }

@@ -58,7 +58,7 @@ private:
     KELM_FIELDS(m_cardIconUI, m_itemIconUI, m_costumeIconUI, m_isDispItemCount)
 };
 
-namespace RewardDataExt {
+inline namespace RewardDataExt {
 /// The detail popup of a reward of any kind, as its icon opens it; nothing for a kind without one. A card
 /// pages through `cardList`, an item through `itemList`.
 void OpenRewardDetailUI(const Ptr<RewardData>& data, const Ref<SceneNode>& caller = {},

@@ -126,6 +126,8 @@ PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const C
 }
 
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type) {
+    if (!ContainsAny(type, PARAM_TYPE::NONE, PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::STYLE))
+        return cards;
     return SortedByKey(std::move(cards), [=](const CardData& card) {
         return -i64{type == PARAM_TYPE::NONE ? card.TotalParam() : card.GetParam(type)};
     });

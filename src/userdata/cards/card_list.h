@@ -74,7 +74,7 @@ string ToBattleCardInfo(const PtrList<CardData>& cards);
 PtrList<CardData> OrderByAtType(PtrList<CardData> cards, CardSortType type);
 /// Stably by `key`, and cards of one key by ascending card id.
 PtrList<CardData> ThenByAtCardId(PtrList<CardData> cards, const Func<i64(const CardData&)>& key);
-/// Strongest first; `NONE` compares the total.
+/// Strongest first; `NONE` compares the total, and a value that names no parameter leaves the order.
 PtrList<CardData> OrderByAtParamType(PtrList<CardData> cards, PARAM_TYPE type);
 PtrList<CardData> SortAtData(const PtrList<CardData>& cards, const CardSortData& data);
 

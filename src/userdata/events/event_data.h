@@ -33,4 +33,6 @@ private:
     Ptr<EventMst> m_mst;
 };
 
+KELM_TO_WITH_MST(EventDataExt, EventData)
+
 } // namespace kelm

@@ -14,16 +14,16 @@ bool ExistLoginBonusData(const LoginBonusDataP& data) {
            !data.time_login_bonus_list.empty();
 }
 
-string IRankingData::GetRankText() const {
-    return Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(Rank());
+string IRankingDataExt::GetRankText(const IRankingData& data) {
+    return data.Rank() == 0 ? ToText(SYSTEM_TEXT_ID::RANKING_INVALID_RANK) : std::to_string(data.Rank());
 }
 
-string IRankingData::FormatRankText(SYSTEM_TEXT_ID format) const {
-    return FormatWith(format, GetRankText());
+string IRankingDataExt::FormatRankText(const IRankingData& data, SYSTEM_TEXT_ID format) {
+    return FormatWith(format, GetRankText(data));
 }
 
-string IRankingData::GetRankIconSpriteName() const {
-    return CommonAtlas::get_icon_ranking_crown(GetCrownRank());
+string IRankingDataExt::GetRankIconSpriteName(const IRankingData& data) {
+    return CommonAtlas::get_icon_ranking_crown(GetCrownRank(data));
 }
 
 namespace IElectionRankingDataExt {

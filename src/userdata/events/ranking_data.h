@@ -18,15 +18,25 @@ public:
     virtual ~IRankingData() = default;
     /// 0 for not ranked.
     virtual u32 Rank() const = 0;
-
-    string GetRankText() const;
-    /// `format` filled with `GetRankText`: the place, or the invalid-rank text for 0.
-    string FormatRankText(SYSTEM_TEXT_ID format) const;
-    bool IsCrown() const { return GetCrownRank() <= 3; }
-    /// 1 to 3, and 4 for everybody else.
-    u32 GetCrownRank() const { return Rank() == 0 ? 4 : std::min(Rank(), 4u); }
-    string GetRankIconSpriteName() const;
 };
+
+/// How any ranking line shows its place.
+namespace IRankingDataExt {
+
+/// The place in decimal, or the invalid-rank text for 0.
+string GetRankText(const IRankingData& data);
+/// `format` filled with `GetRankText`.
+string FormatRankText(const IRankingData& data, SYSTEM_TEXT_ID format);
+/// 1 to 3, and 4 for every other place and for none.
+inline u32 GetCrownRank(const IRankingData& data) {
+    return data.Rank() == 0 ? 4 : std::min(data.Rank(), 4u);
+}
+inline bool IsCrown(const IRankingData& data) {
+    return data.Rank() >= 1 && data.Rank() <= 3;
+}
+string GetRankIconSpriteName(const IRankingData& data);
+
+} // namespace IRankingDataExt
 
 /// A player's line in an event ranking or a producer ranking.
 template <class Payload>
@@ -36,13 +46,13 @@ public:
     /// Over the line handed in, not a copy of it.
     explicit UserRankingData(Ptr<Payload> data)
         : SharedWrapper<Payload>(std::move(data)),
-          m_summary(New<kelm::UserSummaryData>(*this->m_data->user_summary_data)) {}
+          m_userSummaryData(New<kelm::UserSummaryData>(*this->m_data->user_summary_data)) {}
     u32 Rank() const override { return this->m_data->rank; }
     u64 Point() const { return this->m_data->point; }
-    const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_summary; }
+    const Ptr<kelm::UserSummaryData>& UserSummaryData() const { return m_userSummaryData; }
 
 private:
-    Ptr<kelm::UserSummaryData> m_summary;
+    Ptr<kelm::UserSummaryData> m_userSummaryData;
 };
 
 using RankingData = UserRankingData<RankingDataP>;
@@ -123,23 +133,10 @@ public:
 };
 
 // One record per wire record, in order, made anew on every walk: copy it into a list once.
-namespace ProducerRankingDataExt {
-inline auto ToWithMst(const List<ProducerRankingDataP>& payloads) {
-    return ToWithMstOnDemand<ProducerRankingData>(payloads);
-}
-} // namespace ProducerRankingDataExt
-
-namespace ElectionRankingDataExt {
-inline auto ToWithMst(const List<ElectionRankingDataP>& payloads) {
-    return ToWithMstOnDemand<ElectionRankingData>(payloads);
-}
-} // namespace ElectionRankingDataExt
-
-namespace ElectionRankingResultDataExt {
-inline auto ToWithMst(const List<ElectionRankingResultDataP>& payloads) {
-    return ToWithMstOnDemand<ElectionRankingResultData>(payloads);
-}
-} // namespace ElectionRankingResultDataExt
+KELM_TO_WITH_MST(RankingDataExt, RankingData)
+KELM_TO_WITH_MST(ProducerRankingDataExt, ProducerRankingData)
+KELM_TO_WITH_MST(ElectionRankingDataExt, ElectionRankingData)
+KELM_TO_WITH_MST(ElectionRankingResultDataExt, ElectionRankingResultData)
 
 /// What the player's place in a finished ranking earned.
 class RankingDetailData : public SharedWrapper<RankingDetailDataP> {
@@ -180,6 +177,10 @@ public:
     using RankingOutcomeData::RankingOutcomeData;
     const string& EventName() const { return m_data->event_name; }
 };
+
+KELM_TO_WITH_MST(RankingDetailDataExt, RankingDetailData)
+KELM_TO_WITH_MST(RankingResultDataExt, RankingResultData)
+KELM_TO_WITH_MST(EventRankingResultDataExt, EventRankingResultData)
 
 /// What the producer ranking screen opens with. The four times come as Unix seconds and are kept as dates.
 class RankingGetInfoData {

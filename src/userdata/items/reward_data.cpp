@@ -1,5 +1,6 @@
 #include "userdata/items/reward_data.h"
 
+#include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_item_data.h"
 
@@ -16,14 +17,14 @@ int RewardTypeExt::GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
 }
 
 RewardData::RewardData(Ptr<RewardDataP> data, bool isPositionFix)
-    : m_data(std::move(data)), m_hasCardData(!m_data->reward_card_data.empty()),
-      m_isPositionFix(isPositionFix) {
-    // The card holds a copy of the first card record: one over the list's element would be left pointing at
-    // freed memory once the list is replaced.
-    if (m_hasCardData)
-        m_cardData = New<kelm::CardData>(m_data->reward_card_data[0], false, true);
-    else if (IsCard())
-        m_cardData = New<kelm::CardData>(Id());
+    : m_data(std::move(data)), m_isPositionFix(isPositionFix) {
+    // The card of the first card record, a reward card, over a copy of that record: one over the list's
+    // element would be left pointing at freed memory once the list is replaced.
+    PtrList<CardDataP> first;
+    if (!m_data->reward_card_data.empty()) first.push_back(New<CardDataP>(m_data->reward_card_data.front()));
+    for (Ptr<kelm::CardData> card : CardDataExt::ToWithMst(first, false, true)) m_cardData = std::move(card);
+    m_hasCardData = m_cardData != nullptr;
+    if (!m_hasCardData && IsCard()) m_cardData = New<kelm::CardData>(Id());
 }
 
 RewardData::RewardData(RewardDataP data, bool isPositionFix)
@@ -69,6 +70,8 @@ Ptr<ItemMst> RewardData::ItemMst() const {
     return ItemTable::FindAtItemId(Id());
 }
 
+inline namespace RewardDataExt {
+
 List<RewardDataP> Pack(const PtrList<RewardData>& rewards) {
     List<RewardDataP> packed;
     for (const Ptr<RewardData>& reward : rewards) {
@@ -88,6 +91,8 @@ PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards) {
         return std::pair(reward.RewardTypeSortId(), reward.RewardId());
     });
 }
+
+} // namespace RewardDataExt
 
 RewardCardData::RewardCardData(Ptr<RewardCardDataP> data)
     : SharedWrapper(std::move(data)),

@@ -89,9 +89,9 @@ private:
 
     Ptr<RewardDataP> m_data;
     Ptr<kelm::CardData> m_cardData;
-    bool m_hasCardData;
-    bool m_isPositionFix;
     mutable optional<string> m_name, m_multilineName, m_huriganaName, m_spriteName;
+    bool m_hasCardData = false;
+    bool m_isPositionFix;
 };
 
 /// One reward for each row of a reward table.
@@ -99,6 +99,9 @@ template <class Row>
 PtrList<RewardData> ToRewardList(const PtrList<Row>& rows) {
     return Select(rows, [](const Ptr<Row>& row) { return New<RewardData>(*row); });
 }
+/// The operations over reward lists.
+inline namespace RewardDataExt {
+
 /// A reward over each wire record, in order; the server's rewards are all fixed in place.
 template <std::same_as<RewardData> T>
 PtrList<T> ToWithMst(const PtrList<RewardDataP>& records) {
@@ -114,7 +117,10 @@ PtrList<T> ToWithMst(List<RewardDataP>&& records) {
 }
 /// One record for each type and id, in order of first appearance, with the amounts summed.
 List<RewardDataP> Pack(const PtrList<RewardData>& rewards);
+/// Stably by `RewardTypeSortId`, then by reward id: currencies first, then cards, items and costumes.
 PtrList<RewardData> OrderByTypeAndId(PtrList<RewardData> rewards);
+
+} // namespace RewardDataExt
 
 /// A card that was drawn or dropped.
 class RewardCardData : public SharedWrapper<RewardCardDataP> {
@@ -143,5 +149,8 @@ public:
 private:
     Ptr<ItemMst> m_mst;
 };
+
+KELM_TO_WITH_MST(RewardCardDataExt, RewardCardData)
+KELM_TO_WITH_MST(RewardItemDataExt, RewardItemData)
 
 } // namespace kelm

@@ -18,10 +18,15 @@ namespace {
 
 PtrList<CardData> g_list;
 
-/// With whole records or with their growth alone.
-template <class Payload>
-void Update(const kelm::List<Payload>& cards) {
-    UpdateEach(cards, [](const Payload& card) { return Find(card.card_uniqid); });
+/// With whole records: the card of each record's unique id takes it, and an unknown one is ignored.
+void Update(const kelm::List<CardDataP>& cards) {
+    for (const CardDataP& card : cards) CardDataExt::Update(g_list, card);
+    OnChanged();
+}
+
+/// With their growth alone.
+void Update(const kelm::List<CardParamDataP>& cards) {
+    UpdateEach(cards, [](const CardParamDataP& card) { return Find(card.card_uniqid); });
     OnChanged();
 }
 
@@ -153,11 +158,11 @@ void SendUpdateCardLockAll(bool isLock, Action<> onCompleted) {
 }
 
 void OnUpdateCardData(const CardDataP& data) {
-    Update<CardDataP>({data});
+    Update(kelm::List<CardDataP>{data});
 }
 
 void OnRecvCardInsertR(const kelm::List<CardDataP>& cards) {
-    AddRange(g_list, ToWithMst<CardData>(cards));
+    CardDataExt::AddRange(g_list, Select(cards, [](const CardDataP& card) { return New<CardDataP>(card); }));
     OnChanged();
 }
 
@@ -176,7 +181,7 @@ void Clear() {
 void RegisterNotify() {
     const auto updateOne = [](const auto& item) { OnUpdateCardData(*item.card_data); };
     OnLoadDataShared([](const Ptr<LoadDataP>& data) {
-        g_list = ToWithMst<CardData>(PartsOf(data, data->card_list));
+        CardDataExt::Set(g_list, PartsOf(data, data->card_list));
         OnChanged();
     });
     KELM_ON_BOTH_LINKS(recv_card_insert_r, [](const auto& push) { OnRecvCardInsertR(push.card_list); });

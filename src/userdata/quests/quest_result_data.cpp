@@ -103,8 +103,8 @@ QuestResultData::QuestResultData(
     : m_isMultiPlay(isMultiPlay), m_questResultType(questResultType), m_data(std::move(data)),
       m_oldQuestData(std::move(oldQuestData)), m_questData(std::move(questData)),
       m_rewardStarData(New<StarData>(*m_data.star_data)),
-      m_rewardItemList(ToWithMst<RewardItemData>(*m_data.item_list)),
-      m_rewardCardList(ToWithMst<RewardCardData>(*m_data.card_list)), m_oldLevel(oldLevel),
+      m_rewardItemList(ToList(RewardItemDataExt::ToWithMst(*m_data.item_list))),
+      m_rewardCardList(ToList(RewardCardDataExt::ToWithMst(*m_data.card_list))), m_oldLevel(oldLevel),
       m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp),
       m_cardParamList(ToList(CardParamDataExt::ToWithMst(cardParamList))),
       m_oldCardList(std::move(oldCardList)), m_oldCostumeListCenter(std::move(oldCostumeListCenter)),
@@ -163,8 +163,8 @@ void QuestResultData::CreateDummyData(int cardCount, int itemCount) {
     m_data.item_list = std::move(items);
     m_data.card_list = std::move(cards);
     m_data.star_data = StarDataP{1000, 2000, 3000};
-    m_rewardItemList = ToWithMst<RewardItemData>(*m_data.item_list);
-    m_rewardCardList = ToWithMst<RewardCardData>(*m_data.card_list);
+    m_rewardItemList = ToList(RewardItemDataExt::ToWithMst(*m_data.item_list));
+    m_rewardCardList = ToList(RewardCardDataExt::ToWithMst(*m_data.card_list));
     m_rewardStarData = New<StarData>(*m_data.star_data);
     // One entry per position of the deck; an empty position has none.
     m_cardParamList = Select(MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) {

@@ -28,7 +28,7 @@ void SendGetMatchingServer(Action<string> onCompleted) {
 void SendGetCoopRoomList(u32 liveId, ROOM_GUIDANCE_TYPE guidance, const string& ownerName,
                          Action<PtrList<RoomSummaryData>> onCompleted) {
     send_room_search(liveId, guidance, ownerName, [=](const RecvRoomSearchR& reply) {
-        onCompleted(ToWithMst<RoomSummaryData>(reply.room_list));
+        onCompleted(ToList(RoomSummaryDataExt::ToWithMst(reply.room_list)));
     });
 }
 

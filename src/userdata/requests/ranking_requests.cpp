@@ -36,7 +36,7 @@ void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
-        onCompleted(ToWithMst<RankingData>(reply.ranking_list));
+        onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
     };
     send_event_ranking_get_self_near(eventId, onSuccess);
 }
@@ -44,7 +44,7 @@ void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCom
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
     if (IsOffline()) return onCompleted({});
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
-        onCompleted(ToWithMst<RankingData>(reply.ranking_list));
+        onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
     };
     send_event_ranking_get_range(eventId, rankStart, onSuccess);
 }

@@ -60,7 +60,7 @@ void SendPlayerGetSupportList(Action<SupportUserList> onCompleted) {
     // server sends that item after the result.
     const SupportUserList users = New<PtrList<SupportUserData>>();
     recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
-        *users = ToWithMst<SupportUserData>(info.support_user_list);
+        *users = ToList(SupportUserDataExt::ToWithMst(info.support_user_list));
     };
     send_player_get_support_list([=] { onCompleted(users); });
 }

@@ -32,7 +32,7 @@ Ptr<RivalUnitData> RoomSettingData::RivalUnitData() const {
 
 RoomSummaryData::RoomSummaryData(Ptr<RoomSummaryDataP> data)
     : SharedWrapper(std::move(data)),
-      m_setting(New<kelm::RoomSettingData>(m_data->room_setting_data.Shared())),
+      m_roomSettingData(New<kelm::RoomSettingData>(m_data->room_setting_data.Shared())),
       m_titleData(New<kelm::TitleData>(m_data->player_title_id)), m_serverUrl(m_data->server_url) {}
 
 // The draws come in the order of the fields below, so that a seed gives the same rooms.
@@ -54,6 +54,8 @@ PtrList<RoomSummaryData> RoomSummaryData::CreateDummyList(int length) {
     return rooms;
 }
 
+inline namespace RoomSummaryDataExt {
+
 PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type) {
     switch (type) {
     case RoomSortType::DIFFICULT_LEVEL:
@@ -68,5 +70,7 @@ PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortT
 PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data) {
     return ReverseIfDesc(OrderByAtType(rooms, data.SortType()), data);
 }
+
+} // namespace RoomSummaryDataExt
 
 } // namespace kelm

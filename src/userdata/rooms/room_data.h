@@ -76,7 +76,7 @@ public:
     const string& ServerUrl() const { return m_serverUrl; }
     bool IsLock() const { return m_data->password_flag == 1; }
     u8 UserNum() const { return m_data->user_num; }
-    const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_setting; }
+    const Ptr<kelm::RoomSettingData>& RoomSettingData() const { return m_roomSettingData; }
     const string& OwnerName() const { return m_data->player_name; }
     u16 OwnerLevel() const { return m_data->player_level; }
     /// The owner's favourite idol.
@@ -84,7 +84,7 @@ public:
     const Ptr<kelm::TitleData>& TitleData() const { return m_titleData; }
 
 private:
-    Ptr<kelm::RoomSettingData> m_setting;
+    Ptr<kelm::RoomSettingData> m_roomSettingData;
     Ptr<kelm::TitleData> m_titleData;
     string m_serverUrl;
 };
@@ -114,7 +114,18 @@ public:
     void ResetSortType() { SetSortType(DEFAULT_SORT_TYPE); }
 };
 
+/// The operations over the lines of the room list.
+inline namespace RoomSummaryDataExt {
+
+/// One line per wire record, in order, made anew on every walk.
+inline auto ToWithMst(const List<RoomSummaryDataP>& payloads) {
+    return ToWithMstOnDemand<RoomSummaryData>(payloads);
+}
+/// Stably ascending by the key; a value that names no key leaves the order.
 PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortType type);
+/// Reversed whole when descending, so that rooms of one key come in reverse arrival order.
 PtrList<RoomSummaryData> SortAtData(const PtrList<RoomSummaryData>& rooms, const RoomSortData& data);
+
+} // namespace RoomSummaryDataExt
 
 } // namespace kelm

@@ -63,8 +63,8 @@ GachaRateData::GachaRateData(const GachaRateDataP& data)
     : Wrapper(data), m_details(ToWithMst<GachaRateDetailData>(data.gacha_rate_detail_list)) {}
 
 GachaResultData::GachaResultData(const RecvGachaResultInfoR& data)
-    : Wrapper(data), m_cardList(OrderBy(ToWithMst<RewardCardData>(data.card_list), CardRarity)),
-      m_itemList(OrderBy(ToWithMst<RewardItemData>(data.item_list), ItemRarity)),
+    : Wrapper(data), m_cardList(OrderBy(ToList(RewardCardDataExt::ToWithMst(data.card_list)), CardRarity)),
+      m_itemList(OrderBy(ToList(RewardItemDataExt::ToWithMst(data.item_list)), ItemRarity)),
       m_currencyList(CurrencyDataExt::ToWithMst(data.currency_list)) {}
 
 List<RARITY> GachaResultData::RarityList() const {

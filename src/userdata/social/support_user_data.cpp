@@ -34,6 +34,8 @@ bool SupportUserData::CanRequest() const {
     return IsRealPlayer(*this) && !IsFriend();
 }
 
+inline namespace SupportUserDataExt {
+
 bool IsValid(const Ptr<SupportUserData>& user) {
     return user && IsRealPlayer(*user);
 }
@@ -43,6 +45,7 @@ bool IsInvalid(const Ptr<SupportUserData>& user) {
 }
 
 PtrList<SupportUserData> OrderByAtType(PtrList<SupportUserData> users, SupportUserSortType type) {
+    if (!Contains(EnumValues<SupportUserSortType>(), type)) return users;
     return SortedByKey(std::move(users), [=](const SupportUserData& user) -> u32 {
         const CardData& card = *user.CardData();
         switch (type) {
@@ -59,5 +62,7 @@ PtrList<SupportUserData> OrderByAtType(PtrList<SupportUserData> users, SupportUs
 PtrList<SupportUserData> SortAtData(const PtrList<SupportUserData>& users, const SupportUserSortData& data) {
     return FilterAndReverse(OrderByAtType(users, data.SortType()), data);
 }
+
+} // namespace SupportUserDataExt
 
 } // namespace kelm

@@ -51,10 +51,20 @@ private:
 /// The supporters of one fetch, shared with everything that shows them.
 using SupportUserList = Ptr<PtrList<SupportUserData>>;
 
+/// The operations over the supporters of a fetch.
+inline namespace SupportUserDataExt {
+
+/// One supporter per wire record, in order, each a real choice; made anew on every walk.
+inline auto ToWithMst(const List<SupportUserDataP>& payloads) {
+    return ToWithMstOnDemand<SupportUserData>(payloads);
+}
 /// Not null and a real player.
 bool IsValid(const Ptr<SupportUserData>& user);
 bool IsInvalid(const Ptr<SupportUserData>& user);
+/// Stably ascending by the lent card's key; a value that names no key leaves the order.
 PtrList<SupportUserData> OrderByAtType(PtrList<SupportUserData> users, SupportUserSortType type);
 PtrList<SupportUserData> SortAtData(const PtrList<SupportUserData>& users, const SupportUserSortData& data);
+
+} // namespace SupportUserDataExt
 
 } // namespace kelm
