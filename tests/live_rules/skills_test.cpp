@@ -265,6 +265,7 @@ TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
     // Idol 1 is of unit 1, idol 3 of unit 2.
     CharaTable::LoadFromCsv("1,1,1,Ann\n3,1,2,Cat\n");
     MasterSkillLevelTableTable::LoadFromCsv("1,1,5,100\n");
+    const Ptr<LiveCardData> support = Idol(CENTER, LiveCardType::SUPPORT, PARAM_TYPE::VOCAL, 1, 1);
     const std::tuple<string, u32, string> cases[] = {{"NONE", 1, ""},
                                                      {"SELF", 1, "a"},
                                                      {"DECK_CARD", 1, "abcd"},
@@ -279,6 +280,7 @@ TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
         EXPECT_EQ(Reached([&](const LiveCardData& card) { return skill.IsFilter(card); }), expected)
             << target;
         EXPECT_EQ(skill.IsPlayerData(), target == "NONE");
+        EXPECT_EQ(skill.IsFilter(*support), target == "DECK_CARD") << target << " on the support card";
     }
 }
 
@@ -319,7 +321,7 @@ TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
     // One that the tables do not know is kept, and adds nothing.
     skills.AddMasterSkill(owned(99));
     EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 17u);
-    EXPECT_EQ(skills.GetEffectList(*cards[1]).Count(), 1);
+    EXPECT_EQ(skills.GetEffectList(*cards[1]).Count(), 2) << "the deck skill twice, and not the unknown one";
 }
 
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {
