@@ -6,69 +6,83 @@
 
 namespace kelm {
 
-bool LiveMasterSkillEffectData::IsFilter(const LiveCardData& card) const {
-    switch (EffectTarget) {
-    case MASTER_SKILL_TARGET::SELF: return card.IsMain() && card.CharaId() == CharaId;
+LiveMasterSkillEffectData::LiveMasterSkillEffectData(const Ptr<MasterSkillData>& masterSkillData)
+    : m_data(masterSkillData) {
+    const u32 charaId = m_data->CharaId();
+    const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(charaId);
+    // A skill that the tables do not know, sent by a newer server, reaches nothing and adds nothing.
+    const Ptr<MasterSkillLevelTableMst> level =
+        m_data->Mst() ? m_data->Mst()->GetLevelTableMst(m_data->MasterSkillLevel()) : nullptr;
+    m_charaId = charaId;
+    m_unitId = chara ? chara->UnitId : 0;
+    m_effectTarget = m_data->SkillTarget();
+    m_effectType = m_data->SkillEffect();
+    m_effectValue = level ? level->EffectVal : 0;
+}
+
+bool LiveMasterSkillEffectData::IsFilter(const LiveCardData& cardData) const {
+    switch (m_effectTarget) {
+    case MASTER_SKILL_TARGET::SELF: return cardData.IsMain() && cardData.CharaId() == m_charaId;
     case MASTER_SKILL_TARGET::DECK_CARD: return true;
-    case MASTER_SKILL_TARGET::MAIN_CARD: return card.IsMain();
-    case MASTER_SKILL_TARGET::UNDER_CARD: return card.IsUnder();
-    case MASTER_SKILL_TARGET::DECK_UNIT_CARD: return card.UnitId() == UnitId;
-    case MASTER_SKILL_TARGET::MAIN_UNIT_CARD: return card.IsMain() && card.UnitId() == UnitId;
-    case MASTER_SKILL_TARGET::UNDER_UNIT_CARD: return card.IsUnder() && card.UnitId() == UnitId;
+    case MASTER_SKILL_TARGET::MAIN_CARD: return cardData.IsMain();
+    case MASTER_SKILL_TARGET::UNDER_CARD: return cardData.IsUnder();
+    case MASTER_SKILL_TARGET::DECK_UNIT_CARD: return cardData.UnitId() == m_unitId;
+    case MASTER_SKILL_TARGET::MAIN_UNIT_CARD: return cardData.IsMain() && cardData.UnitId() == m_unitId;
+    case MASTER_SKILL_TARGET::UNDER_UNIT_CARD: return cardData.IsUnder() && cardData.UnitId() == m_unitId;
     default: return false;
     }
 }
 
 string LiveMasterSkillEffectData::SkillName() const {
-    return Data ? Data->MasterSkillName() : string();
+    return m_data->MasterSkillName();
 }
 
 string LiveMasterSkillEffectData::SkillDetail() const {
-    return Data ? Data->MasterSkillDetail() : string();
+    return m_data->MasterSkillDetail();
 }
 
-void LiveMasterSkillEffectManage::AddMasterSkillList(const List<Ptr<MasterSkillData>>& skills) {
-    for (const Ptr<MasterSkillData>& skill : skills) AddMasterSkill(skill);
+void LiveMasterSkillEffectManage::AddMasterSkillList(const List<Ptr<MasterSkillData>>& list) {
+    for (const Ptr<MasterSkillData>& masterSkillData : list) AddMasterSkill(masterSkillData);
 }
 
-void LiveMasterSkillEffectManage::AddMasterSkill(const Ptr<MasterSkillData>& skill) {
-    if (!skill || !skill->Mst()) return;
-    const auto level = skill->Mst()->GetLevelTableMst(skill->MasterSkillLevel());
-    const auto chara = CharaTable::FindAtCharaId(skill->CharaId());
-    if (level && chara)
-        Add({skill->Mst()->SkillTarget, skill->Mst()->SkillEffect, level->EffectVal, chara->CharaId,
-             chara->UnitId, skill});
+void LiveMasterSkillEffectManage::AddMasterSkill(const Ptr<MasterSkillData>& masterSkillData) {
+    if (masterSkillData) m_activeSkillList.emplace_back(masterSkillData);
 }
 
-u32 LiveMasterSkillEffectManage::GetPlayerValue(MASTER_SKILL_EFFECT kind) const {
-    return Sum(m_skills, [&](const LiveMasterSkillEffectData& skill) {
-        return skill.EffectType == kind && !skill.IsPlayerData() ? skill.EffectValue : 0u;
+u32 LiveMasterSkillEffectManage::GetCardValue(const LiveCardData& cardData,
+                                              MASTER_SKILL_EFFECT effectType) const {
+    return Sum(m_activeSkillList, [&](const LiveMasterSkillEffectData& skill) {
+        return skill.EffectType() == effectType && skill.IsFilter(cardData) ? skill.EffectValue() : 0u;
+    });
+}
+
+u32 LiveMasterSkillEffectManage::GetValue(MASTER_SKILL_EFFECT effectType) const {
+    return Sum(m_activeSkillList, [&](const LiveMasterSkillEffectData& skill) {
+        return skill.EffectType() == effectType ? skill.EffectValue() : 0u;
+    });
+}
+
+u32 LiveMasterSkillEffectManage::GetPlayerValue(MASTER_SKILL_EFFECT effectType) const {
+    return Sum(m_activeSkillList, [&](const LiveMasterSkillEffectData& skill) {
+        return skill.EffectType() == effectType && !skill.IsPlayerData() ? skill.EffectValue() : 0u;
     });
 }
 
 MasterSkillPlayerEffectData LiveMasterSkillEffectManage::GetPlayerValue() const {
     using enum MASTER_SKILL_EFFECT;
     return {GetPlayerValue(AP_RECOVERY_SPEED_UP),
-            {GetPlayerValue(VOCAL_NORMAL_APPEAL_SPEED_UP), GetPlayerValue(DANCE_NORMAL_APPEAL_SPEED_UP),
-             GetPlayerValue(STYLE_NORMAL_APPEAL_SPEED_UP)},
-            {GetPlayerValue(VOCAL_TARGET_APPEAL_CHARGE_SPEED_UP),
-             GetPlayerValue(DANCE_TARGET_APPEAL_CHARGE_SPEED_UP),
-             GetPlayerValue(STYLE_TARGET_APPEAL_CHARGE_SPEED_UP)}};
+            GetPlayerValue(VOCAL_NORMAL_APPEAL_SPEED_UP),
+            GetPlayerValue(DANCE_NORMAL_APPEAL_SPEED_UP),
+            GetPlayerValue(STYLE_NORMAL_APPEAL_SPEED_UP),
+            GetPlayerValue(VOCAL_TARGET_APPEAL_CHARGE_SPEED_UP),
+            GetPlayerValue(DANCE_TARGET_APPEAL_CHARGE_SPEED_UP),
+            GetPlayerValue(STYLE_TARGET_APPEAL_CHARGE_SPEED_UP)};
 }
 
-void LiveMasterSkillEffectManage::Add(const LiveMasterSkillEffectData& skill) {
-    m_skills.push_back(skill);
-    m_totals.Add(skill.EffectType, skill.EffectValue);
-}
-
-u32 LiveMasterSkillEffectManage::GetCardValue(const LiveCardData& card, MASTER_SKILL_EFFECT kind) const {
-    return Sum(m_skills, [&](const LiveMasterSkillEffectData& skill) {
-        return skill.EffectType == kind && skill.IsFilter(card) ? skill.EffectValue : 0;
-    });
-}
-
-List<LiveMasterSkillEffectData> LiveMasterSkillEffectManage::GetEffectList(const LiveCardData& card) const {
-    return FindAll(m_skills, [&](const LiveMasterSkillEffectData& skill) { return skill.IsFilter(card); });
+List<LiveMasterSkillEffectData>
+LiveMasterSkillEffectManage::GetEffectList(const LiveCardData& cardData) const {
+    return FindAll(m_activeSkillList,
+                   [&](const LiveMasterSkillEffectData& skill) { return skill.IsFilter(cardData); });
 }
 
 } // namespace kelm

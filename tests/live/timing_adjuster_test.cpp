@@ -69,6 +69,17 @@ TEST_F(TimingAdjusterTest, TheTapsOfOneMeasurementGiveItsResultAtTheMusicsEnd) {
     EXPECT_EQ(ended, (List<int>{6, 0}));
 }
 
+// A tap records its distance from the nearest beat to hundredths: the beats fall at 0.632 s, 1.895 s and
+// 3.158 s, and 1.95 s is 0.055 late, recorded as 0.06.
+TEST_F(TimingAdjusterTest, ATapRecordsItsDistanceFromTheNearestBeatToHundredths) {
+    for (const auto& [time, hundredths] : {std::pair(0.1f, -53), {1.85f, -4}, {1.95f, 6}, {2.6f, -56}}) {
+        adjuster->Play(INTERVAL, START);
+        StepSeconds(time);
+        adjuster->TouchEvent();
+        EXPECT_EQ(adjuster->GetCorrectValue(), hundredths) << time;
+    }
+}
+
 // A pause ends the measurement with no result: only a new `Play` measures again.
 TEST_F(TimingAdjusterTest, APauseEndsTheMeasurementWithoutAResult) {
     adjuster->Play(INTERVAL, START);
@@ -173,14 +184,15 @@ struct StartDialogTest : TimingAdjustSceneTest {
     }
 };
 
-// The sample flashes on the reference beats while the two seconds of music play, and not after their end.
+// The sample flashes on the reference beats while the two seconds of music play, and not after their end. It
+// waits for the output's delay first, a frame even with none, and each flash comes on the frame of its beat.
 TEST_F(StartDialogTest, TheSampleFlashesOnTheBeatsOfItsMusicOnly) {
     ASSERT_EQ(MiddlewareSoundManager::EstimatedLatencySec(), 0) << "no output delay offline";
     dialog->Open(INTERVAL, START, true);
     const List<float> flashes = Flashes(5);
     ASSERT_EQ(flashes.size(), 2u) << "none at 3.158 s, after the music's end";
-    EXPECT_NEAR(flashes[0], 0.632f, 0.02f);
-    EXPECT_NEAR(flashes[1], 1.895f, 0.02f);
+    EXPECT_NEAR(flashes[0], 0.632f + TEST_FRAME_SECONDS, TEST_FRAME_SECONDS);
+    EXPECT_NEAR(flashes[1], 1.895f + TEST_FRAME_SECONDS, TEST_FRAME_SECONDS);
 }
 
 // Closed just before a beat, the dialog is still sliding out when the beat comes: the sample stops at once.

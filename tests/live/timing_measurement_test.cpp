@@ -45,17 +45,6 @@ TEST_F(TimingTimerTest, TicksOnTheReferenceBeatsWhileItsCheckHolds) {
     EXPECT_NEAR(m_timer->ElapsedTime(), 200 / 60.f + 5, 1e-3f) << "nor without a beat to call";
 }
 
-TEST_F(TimingTimerTest, ATapRecordsItsDistanceFromTheNearestBeatToHundredths) {
-    // The beats fall at 0.632 s, 1.895 s and 3.158 s; 1.95 s is 0.055 late, which is recorded as 0.06.
-    float elapsed = 0;
-    for (const auto& [time, recorded] :
-         {std::pair(0.1f, -0.53f), {1.85f, -0.04f}, {1.95f, 0.06f}, {2.6f, -0.56f}}) {
-        Step(time - elapsed);
-        elapsed = time;
-        EXPECT_FLOAT_EQ(m_timer->Deviation(), recorded) << time;
-    }
-}
-
 TEST(TimingMeasurement, AValueIsTakenFromTheNearestMultipleOrSharedOutOfARange) {
     // (value, interval, distance): half way counts as before the next one.
     for (const auto& [value, interval, distance] :

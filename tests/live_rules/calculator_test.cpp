@@ -4,6 +4,8 @@
 #include "core/json.h"
 #include "core/sequence.h"
 #include "live_rules/holder.h"
+#include "master/charas/chara.h"
+#include "userdata/cards/master_skill_data.h"
 
 namespace kelm::test {
 namespace {
@@ -211,6 +213,8 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
             [=, this] { return calculator.GetAttackChargeSpeed(type); }, 1.5f);
     }
 
+    CharaTable::LoadFromCsv("1,1,1,Ann\n");
+    MasterSkillLevelTableTable::LoadFromCsv("1,1,50,100\n");
     for (const Case& each : cases) {
         SCOPED_TRACE(EnumName(each.skill));
         calculator = LiveParamCalculator(unit);
@@ -224,8 +228,9 @@ TEST_F(CalculatorTest, EachKindOfSkillAndMasterSkillMovesOnlyItsOwnNumber) {
         EXPECT_EQ(Count(cases, [](const Case& other) { return other.probe() == other.raisedByHalf; }), 1);
 
         calculator = LiveParamCalculator(unit);
-        calculator.LiveMasterSkillEffectManage()->Add(
-            {.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD, .EffectType = each.master, .EffectValue = 50});
+        MasterSkillTable::LoadFromCsv(fmt::format("1,,,,DECK_CARD,{},1,,\n", EnumName(each.master)));
+        calculator.LiveMasterSkillEffectManage()->AddMasterSkill(
+            New<MasterSkillData>(MasterSkillDataP{1, 1, 1}));
         EXPECT_EQ(each.probe(), each.raisedByHalf);
     }
 

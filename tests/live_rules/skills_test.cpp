@@ -1,5 +1,6 @@
 #include "rules_test.h"
 
+#include "userdata/cards/master_skill_data.h"
 #include "userdata/cards/skill_data.h"
 
 namespace kelm::test {
@@ -261,50 +262,66 @@ TEST_F(SkillsTest, AnEffectTakenFromTheRivalInForceCountsForTheSideUntilItLapses
 }
 
 TEST_F(SkillsTest, AMasterSkillsTargetSelectsCards) {
-    using enum MASTER_SKILL_TARGET;
-    const std::pair<MASTER_SKILL_TARGET, string> cases[] = {{NONE, ""},
-                                                            {SELF, "a"},
-                                                            {DECK_CARD, "abcd"},
-                                                            {MAIN_CARD, "ac"},
-                                                            {UNDER_CARD, "bd"},
-                                                            {DECK_UNIT_CARD, "bc"},
-                                                            {MAIN_UNIT_CARD, "c"},
-                                                            {UNDER_UNIT_CARD, "b"}};
-    for (const auto& [target, expected] : cases) {
-        const LiveMasterSkillEffectData skill{.EffectTarget = target, .CharaId = 1, .UnitId = 2};
+    // Idol 1 is of unit 1, idol 3 of unit 2.
+    CharaTable::LoadFromCsv("1,1,1,Ann\n3,1,2,Cat\n");
+    MasterSkillLevelTableTable::LoadFromCsv("1,1,5,100\n");
+    const Ptr<LiveCardData> support = Idol(CENTER, LiveCardType::SUPPORT, PARAM_TYPE::VOCAL, 1, 1);
+    const std::tuple<string, u32, string> cases[] = {{"NONE", 1, ""},
+                                                     {"SELF", 1, "a"},
+                                                     {"DECK_CARD", 1, "abcd"},
+                                                     {"MAIN_CARD", 1, "ac"},
+                                                     {"UNDER_CARD", 1, "bd"},
+                                                     {"DECK_UNIT_CARD", 3, "bc"},
+                                                     {"MAIN_UNIT_CARD", 3, "c"},
+                                                     {"UNDER_UNIT_CARD", 3, "b"}};
+    for (const auto& [target, chara, expected] : cases) {
+        MasterSkillTable::LoadFromCsv("1,Mastery,,," + target + ",VOCAL_PARAM_UP,1,,\n");
+        const LiveMasterSkillEffectData skill(New<MasterSkillData>(MasterSkillDataP{1, chara, 1}));
         EXPECT_EQ(Reached([&](const LiveCardData& card) { return skill.IsFilter(card); }), expected)
-            << EnumName(target);
+            << target;
+        EXPECT_EQ(skill.IsPlayerData(), target == "NONE");
+        EXPECT_EQ(skill.IsFilter(*support), target == "DECK_CARD") << target << " on the support card";
     }
 }
 
 TEST_F(SkillsTest, TheSideShareOfMasterSkillsCountsOnlyThoseWithATarget) {
     using enum MASTER_SKILL_EFFECT;
-    LiveMasterSkillEffectManage skills;
-    skills.AddMasterSkill(nullptr);
-    skills.Add(
-        {.EffectTarget = MASTER_SKILL_TARGET::NONE, .EffectType = AP_RECOVERY_SPEED_UP, .EffectValue = 5});
-    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::DECK_CARD,
-                .EffectType = AP_RECOVERY_SPEED_UP,
-                .EffectValue = 7});
-    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::SELF,
-                .EffectType = DANCE_NORMAL_APPEAL_SPEED_UP,
-                .EffectValue = 3});
-    skills.Add({.EffectTarget = MASTER_SKILL_TARGET::MAIN_CARD,
-                .EffectType = STYLE_TARGET_APPEAL_CHARGE_SPEED_UP,
-                .EffectValue = 2});
-    EXPECT_EQ(skills.GetEffectList().Count(), 4);
-    EXPECT_TRUE(skills.GetEffectList()[0].IsPlayerData());
+    CharaTable::LoadFromCsv("1,1,1,Ann\n");
+    MasterSkillTable::LoadFromCsv("1,Side,,,NONE,AP_RECOVERY_SPEED_UP,1,,\n"
+                                  "2,Deck,,,DECK_CARD,AP_RECOVERY_SPEED_UP,2,,\n"
+                                  "3,Self,,,SELF,DANCE_NORMAL_APPEAL_SPEED_UP,3,,\n"
+                                  "4,Main,,,MAIN_CARD,STYLE_TARGET_APPEAL_CHARGE_SPEED_UP,4,,\n");
+    MasterSkillLevelTableTable::LoadFromCsv("1,1,5,100\n2,1,7,100\n3,1,3,100\n4,1,2,100\n");
+    const auto owned = [](u32 id, u16 level = 1) {
+        return New<MasterSkillData>(MasterSkillDataP{id, 1, level});
+    };
+
+    const LiveMasterSkillEffectManage none;
+    EXPECT_EQ(none.GetValue(AP_RECOVERY_SPEED_UP), 0u);
+    EXPECT_EQ(none.GetCardValue(*cards[0], AP_RECOVERY_SPEED_UP), 0u);
+    EXPECT_EQ(none.GetPlayerValue(AP_RECOVERY_SPEED_UP), 0u);
+
+    LiveMasterSkillEffectManage skills({owned(1), nullptr, owned(2), owned(3), owned(4)});
     EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 12u);
+    EXPECT_EQ(skills.GetCardValue(*cards[1], AP_RECOVERY_SPEED_UP), 7u);
     const MasterSkillPlayerEffectData side = skills.GetPlayerValue();
-    EXPECT_EQ(side.ApRecoverySpeedUp, 7u);
+    EXPECT_EQ(side.ApRecoverySpeedUp(), 7u);
     EXPECT_EQ(side.DanceNormalAppealSpeedUp(), 3u);
     EXPECT_EQ(side.StyleTargetAppealChargeSpeedUp(), 2u);
     EXPECT_EQ(side.VocalNormalAppealSpeedUp(), 0u);
-    EXPECT_EQ(skills.GetEffectList()[0].SkillName(), "");
-    // Card a is a main card of idol 0: the deck's and the main cards' skills reach her, the side's does not.
-    EXPECT_EQ(Select(skills.GetEffectList(*cards[0]), &LiveMasterSkillEffectData::EffectValue),
-              (List<u32>{7, 2}));
+    // Card a is a main card of idol 1: the deck's, her own and the main cards' skills reach her, the side's
+    // does not.
+    EXPECT_EQ(Select(skills.GetEffectList(*cards[0]), &LiveMasterSkillEffectData::SkillName),
+              (List<string>{"Deck", "Self", "Main"}));
     EXPECT_EQ(Select(skills.GetEffectList(*cards[1]), &LiveMasterSkillEffectData::EffectValue), List<u32>{7});
+
+    // A level that its table lacks takes the first row of the whole level table.
+    skills.AddMasterSkill(owned(2, 9));
+    EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 17u);
+    // One that the tables do not know is kept, and adds nothing.
+    skills.AddMasterSkill(owned(99));
+    EXPECT_EQ(skills.GetValue(AP_RECOVERY_SPEED_UP), 17u);
+    EXPECT_EQ(skills.GetEffectList(*cards[1]).Count(), 2) << "the deck skill twice, and not the unknown one";
 }
 
 TEST_F(SkillsTest, CentreSkillsComeOnlyFromTheCentreAndAFriend) {

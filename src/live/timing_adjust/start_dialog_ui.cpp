@@ -13,7 +13,6 @@
 namespace kelm::timing_adjust {
 
 KELM_COMPONENT(StartDialogUI)
-KELM_COMPONENT(PauseDialogUI)
 
 void StartDialogUI::OnCreate() {
     m_closeButtonUI->mReleased = Weak(this, [this] { mReleasedCloseButtonUI(); });
@@ -35,16 +34,9 @@ void StartDialogUI::Open(float intervalTime, float startTime, bool isCompleteOpe
     m_timer->Init(intervalTime, startTime);
     m_timer->mCheck = Weak(this, &StartDialogUI::IsSampling);
     m_timer->mInterval = Weak(this, [this] { m_animEvent->Play(); });
-    // The flashes wait for the output's delay, so that they match the beats as they are heard. A wait that an
-    // earlier opening left is for another music and switches nothing on.
-    const float latency = MiddlewareSoundManager::EstimatedLatencySec();
-    if (latency <= 0) {
-        m_isPlaySample = true;
-        return;
-    }
-    FrameWaitUtils::CallWaitForSeconds(latency, Weak(this, [this, music = m_music] {
-                                           if (m_music == music) m_isPlaySample = true;
-                                       }));
+    // The flashes wait for the output's delay, so that they match the beats as they are heard.
+    FrameWaitUtils::CallWaitForSeconds(MiddlewareSoundManager::EstimatedLatencySec(),
+                                       Weak(this, [this] { m_isPlaySample = true; }));
 }
 
 void StartDialogUI::Close() {
@@ -54,25 +46,6 @@ void StartDialogUI::Close() {
 
 bool StartDialogUI::IsSampling() const {
     return m_isPlaySample && m_music && !HasPlayedToEnd(*m_music);
-}
-
-void PauseDialogUI::OnCreate() {
-    m_noButtonUI->mReleased = m_uiDialog->Closer(Weak(this, [this] { mReleasedNoButtonUI(); }));
-    m_yesButtonUI->mReleased = Weak(this, [this] { mReleasedYesButtonUI(); });
-}
-
-void PauseDialogUI::OnDestroy() {
-    mReleasedNoButtonUI = mReleasedYesButtonUI = {};
-}
-
-void PauseDialogUI::Open() {
-    m_uiDialog->Open();
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_INFO);
-    m_warningLabelUI->SetText(SYSTEM_TEXT_ID::TIMING_ADJUST_PAUSE_WARNING);
-}
-
-void PauseDialogUI::Close() {
-    m_uiDialog->Close();
 }
 
 } // namespace kelm::timing_adjust

@@ -8,6 +8,7 @@
 #include "core/settings/saved_settings.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/sub_menu_scene.h"
+#include "live/timing_adjust/pause_dialog_ui.h"
 #include "live/timing_adjust/result_dialog_ui.h"
 #include "live/timing_adjust/start_dialog_ui.h"
 #include "live/timing_adjust/timing_adjuster.h"
@@ -26,10 +27,7 @@ private:
     static constexpr float MINUTE = 60;
 
     void DoLoadContent(Action<> onCompleted) override {
-        // Opened on its own, it leaves for the sub menu, from which a player reaches it.
-        m_onBack = TimingAdjustDoor::door
-                       .TakeOr([] { return TimingAdjustSceneData{[] { SubMenuDoor::SendAndLoad(); }}; })
-                       .m_onBack;
+        m_onBack = TimingAdjustDoor::door.Take().m_onBack;
         ThreeDBackgroundScene::Disable();
         m_intervalTime = MINUTE / float(m_bpm) * 2;
         m_startTime = m_intervalTime * 0.5f;
@@ -93,7 +91,9 @@ private:
     void Leave() {
         BgmPlayer::Stop();
         MiddlewareSoundManager::RemoveCueSheet(m_timingAdjuster->CueSheetName());
-        FadeManager::FadeOut(m_onBack.Take());
+        // Opened on its own, it leaves for the sub menu, from which a player reaches it.
+        Action<> onBack = m_onBack.Take();
+        FadeManager::FadeOut(onBack ? std::move(onBack) : Action<>([] { SubMenuDoor::SendAndLoad(); }));
     }
 
     Ref<UIButtonEvent> m_pauseButtonUI;
@@ -108,7 +108,7 @@ private:
     int m_correctValue = 0;
     float m_intervalTime = 0, m_startTime = 0;
     Action<> m_onBack;
-    /// Nothing here fills it.
+    /// No rule of the scene fills it.
     OptionalRef<DebugPanelUI> m_debugPanelUI;
     KELM_FIELDS(m_pauseButtonUI, m_startDialogUI, m_pauseDialogUI, m_resultDialogUI, m_timingAdjuster, m_bpm,
                 m_debugPanelUI)

@@ -11,10 +11,6 @@ namespace kelm::timing_adjust {
 
 KELM_COMPONENT(TimingAdjuster)
 
-void TimingAdjuster::OnCreate() {
-    m_screenTouchUI->mTapDown = Weak(this, &TimingAdjuster::TouchEvent);
-}
-
 void TimingAdjuster::Play(float intervalTime, float startTime) {
     m_isPlaying = true;
     m_isPause = false;
@@ -23,6 +19,7 @@ void TimingAdjuster::Play(float intervalTime, float startTime) {
     m_timer->Init(intervalTime, startTime);
     m_timer->mCheck = Weak(this, &TimingAdjuster::OnCheck);
     m_timer->mInterval = Weak(this, &TimingAdjuster::OnInterval);
+    m_screenTouchUI->mTapDown = Weak(this, &TimingAdjuster::TouchEvent);
     m_music = PlayTapMusic();
     if (!m_music) return mEnded(0);
     m_cueSheetName = m_music->CueSheet;
@@ -41,8 +38,7 @@ void TimingAdjuster::Stop() {
 void TimingAdjuster::TouchEvent() {
     m_animEvent->Play();
     // Also after the music has ended: the result is taken when it ends, and the next `Play` starts afresh.
-    // Before the first there are no beats to measure against.
-    if (m_interval > 0) m_touchTimeList.push_back(m_timer->Deviation());
+    m_touchTimeList.push_back(RoundToHundredths(RangeRound(m_timer->ElapsedTime() + m_interval * 0.5f)));
 }
 
 bool TimingAdjuster::OnCheck() const {

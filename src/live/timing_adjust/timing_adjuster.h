@@ -37,7 +37,6 @@ public:
     bool OnCheck() const;
 
 private:
-    void OnCreate() override;
     void Stop();
 
     Ref<UIButtonEvent> m_screenTouchUI;

@@ -1,6 +1,5 @@
 #include "live/timing_adjust/timing_timer.h"
 
-#include "live/timing_adjust/timing_measurement.h"
 #include "platform/scene/time.h"
 
 namespace kelm::timing_adjust {
@@ -22,10 +21,6 @@ void TimingTimer::OnUpdate() {
     if (m_intervarTime < m_interval) return;
     m_intervarTime -= m_interval;
     mInterval();
-}
-
-float TimingTimer::Deviation() const {
-    return RoundToHundredths(RangeRound(m_elapsedTime + m_interval * 0.5f, m_interval));
 }
 
 } // namespace kelm::timing_adjust

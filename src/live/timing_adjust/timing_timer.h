@@ -17,8 +17,6 @@ public:
     void Init(float interval, float startTime);
     /// Seconds since `Init`, counting only the frames that ran.
     float ElapsedTime() const { return m_elapsedTime; }
-    /// Seconds from the nearest reference beat, positive after it, to two decimals as a tap records it.
-    float Deviation() const;
 
 private:
     void OnUpdate() override;

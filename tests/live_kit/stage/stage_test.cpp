@@ -26,6 +26,7 @@
 #include "platform/render/shader.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/layers.h"
+#include "platform/scene/layout.h"
 #include "support/player_test.h"
 #include "support/scene_test.h"
 #include "userdata/cards/card_data.h"
@@ -255,6 +256,61 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     stageLocator->DisableFixedScaling();
     StepFrames();
     EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+}
+
+// On a stage whose song light is disabled, the stage light and every idol's light are held white from the
+// set-up on and again once an appeal is over, while the appeal's own light motion shows through.
+TEST_F(LiveStageTest, WithoutItsSongLightAStageIsHeldWhiteButForTheAppeals) {
+    MusicTable::LoadFromCsv("1" + string(29, ',') + "1");
+    LightMotionTable::LoadFromCsv("1,light1");
+    const string xml =
+        R"(<Object with="LiveLightManager" lightAnimator="rig">)"
+        R"(<Object name="rig" with="LiveLightAnimator" animator="anim" stageLightRgbLocator="stageRgb">)"
+        R"(<Animator name="anim"/><Object name="stageRgb" with="LightRgbScalingLocator"/>)"
+        R"(<Object name="light0" with="CharacterLight" rgb="rgb0"><Object name="rgb0" with="LightRgbScalingLocator"/></Object>)"
+        R"(<Object name="light1" with="CharacterLight" rgb="rgb1"><Object name="rgb1" with="LightRgbScalingLocator"/></Object>)"
+        R"(</Object>)"
+        R"(<Object name="stage" with="StageModel"/>)"
+        "</Object>";
+    const Ref<SceneObject> root =
+        Layout::Decode({"rig.xml", Bytes(xml.begin(), xml.end())})->Instantiate(nullptr);
+    const auto manager = root->GetComponent<LiveLightManager>();
+    const auto rig = root->FindDeep("rig")->GetComponent<LiveLightAnimator>();
+    const List<Ref<CharacterLight>> lights = {root->FindDeep("light0")->GetComponent<CharacterLight>(),
+                                              root->FindDeep("light1")->GetComponent<CharacterLight>()};
+    rig->SetCharacterLights(lights);
+    const auto stage = root->FindDeep("stage")->GetComponent<StageModel>();
+    stage->AddCharacterLight();
+    stage->AddStageLight();
+    // Every marker stands where the motion would put it for a scale of (25, 50, 75).
+    for (const string_view name : {"stageRgb", "rgb0", "rgb1"}) {
+        const auto locator = root->FindDeep(name)->GetComponent<LightRgbScalingLocator>();
+        locator->SetTargetTrasform(locator->GetTransform());
+        locator->SetLocalPosition(-0.25f, 0.5f, 0.75f);
+    }
+    const auto scales = [&] {
+        StepFrames(2);
+        List<Vec3> all = {stage->GetStageLight()->GetRgbScaling()};
+        for (const Ref<CharacterLight>& light : lights) {
+            const Color color = light->GetColorScaling();
+            all.push_back({color.r, color.g, color.b});
+        }
+        return all;
+    };
+    const List<Vec3> white(3, Vec3(1)), animated(3, Vec3(25, 50, 75));
+
+    manager->Init(1, {}, true);
+    manager->SetupStageLight(stage);
+    manager->SetupCharacterLight({});
+    EXPECT_EQ(scales(), white) << "after the set-up";
+    manager->PlayMainAnimation(0);
+    EXPECT_EQ(scales(), white) << "as the live starts";
+    manager->SetupStageLight(stage);
+    manager->PlayAppealAnimation(New<AnimatorController>());
+    EXPECT_EQ(scales(), animated) << "during an appeal";
+    manager->PlayMainAnimation(1);
+    manager->SetupStageLight(stage);
+    EXPECT_EQ(scales(), white) << "after the appeal";
 }
 
 TEST_F(LiveStageTest, AnEffectSitsOnItsBonesUntilItsLastParticleIsGone) {
