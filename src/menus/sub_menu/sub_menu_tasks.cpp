@@ -118,6 +118,9 @@ void DeleteScenarioVoiceTask::Play(Action<> onCompleted) {
         m_task->Add("OpenCheckDialog", Ask(DIALOG_TEXT_ID::GAME_SETTING_DELETE_SCENARIO_VOICE_CHECK));
         m_task->Add("Refresh", [](Action<> next) {
             SoundFiles::Refresh(SoundDirectoryType::ADV_SCENARIO_VOICE);
+            next();
+        });
+        m_task->Add("OpenInfoBar", [](Action<> next) {
             OpenInfoBarUI(SYSTEM_TEXT_ID::OPTION_DELETE_SCENARIO_VOICE_COMPLETE);
             next();
         });
