@@ -245,7 +245,7 @@ TEST_F(CourseDetailTest, TheSummaryKeepsItsLinesAndStopsScrollingOnceClosed) {
         "A summary far too wide for its frame, so that it has to scroll across to be read in full, and then "
         "some more.\nAnd a second line.";
     m_ui->Open(false, EASY, m_episode, {m_episode});
-    const Ref<Label> text = Find("questSummaryUI/baseUI")->GetComponent<Label>();
+    const Ref<Label> text = Find("questSummaryUI")->GetComponent<Label>();
     EXPECT_EQ(text->LineCount(), 2);
     StepSeconds(3);
     EXPECT_LT(text->LocalPosition().x, 0) << "it scrolls while open";

@@ -13,7 +13,7 @@ using QuestSummaryTest = KitTest;
 TEST_F(QuestSummaryTest, ATextScrollsUnlessItIsNarrowerThanItsFrame) {
     Show(R"(<QuestSummary/>)");
     const Ref<QuestSummaryUI> summary = Get<QuestSummaryUI>("questSummaryUI");
-    const Ref<Label> text = Get<Label>("baseUI");
+    const Ref<Label> text = Get<Label>("questSummaryUI");
     summary->SetText("A summary of the course");
     const float width = text->Size().x;
     const struct {
@@ -22,7 +22,7 @@ TEST_F(QuestSummaryTest, ATextScrollsUnlessItIsNarrowerThanItsFrame) {
     } cases[] = {{width, true}, {width + 1, false}, {width - 1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.frameWidth - width);
-        Get<Panel>("questSummaryUI")->SetSize(c.frameWidth, 28);
+        Get<Panel>("questSummaryPanelUI")->SetSize(c.frameWidth, 28);
         summary->Play();
         StepSeconds(1.4f);
         EXPECT_EQ(text->LocalPosition().x, 0) << "still in its delay";

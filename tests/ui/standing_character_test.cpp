@@ -64,6 +64,18 @@ TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
     EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";
 }
 
+// The alpha fades the whole picture, her face with her clothes, and stays between 0 and 1.
+TEST_F(StandingCharacterTest, TheAlphaFadesTheWholePictureWithinZeroToOne) {
+    Show("<StandingCharacter/>");
+    const Ref<StandingCharacterUI> figure = Get<StandingCharacterUI>("standingCharacterUI");
+    const Ref<Sprite> face = figure->GetSceneObject()->FindDeep("expression", true)->GetComponent<Sprite>();
+    for (const auto& [alpha, shown] : {std::pair(0.5f, 0.5f), {1.5f, 1.f}, {-1.f, 0.f}}) {
+        figure->SetAlpha(alpha);
+        EXPECT_FLOAT_EQ(figure->GetComponent<Picture>()->Alpha(), shown) << alpha;
+        EXPECT_FLOAT_EQ(face->FinalAlpha(), shown) << alpha;
+    }
+}
+
 // The lesson figures keep dancing at their own pace while the game is slowed or sped up; stopped, they hold
 // their pose rather than take a speed divided by zero.
 TEST_F(StandingCharacterTest, ARigFigureMovesByRealTimeWhateverTheTimeScale) {

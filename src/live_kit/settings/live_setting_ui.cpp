@@ -58,11 +58,11 @@ void LiveSettingUI::Open(bool isDispEffectButton, bool isDispHelpButton) {
     m_graphicFastDetailUI->SetText(SYSTEM_TEXT_ID::LIVE_SETTING_GRAPHIC_FAST_DETAIL);
     const u32 unlockLevel = GetValue(CONST_ID::RELEASE_LEVEL_LIVE_MANUAL_AUTO);
     const u32 level = MngPlayerData::Level();
-    *m_musicSettingData = data.m_musicSettingData;
-    *m_shoutSettingData = data.m_shoutSettingData;
-    *m_callSettingData = data.m_callSettingData;
-    *m_soundSettingData = data.m_soundSettingData;
-    *m_voiceSettingData = data.m_voiceSettingData;
+    m_musicSettingData = New<SoundSettingData>(data.m_musicSettingData);
+    m_shoutSettingData = New<SoundSettingData>(data.m_shoutSettingData);
+    m_callSettingData = New<SoundSettingData>(data.m_callSettingData);
+    m_soundSettingData = New<SoundSettingData>(data.m_soundSettingData);
+    m_voiceSettingData = New<SoundSettingData>(data.m_voiceSettingData);
 
     m_uiDialog->Open();
     RegisterEvent();

@@ -14,8 +14,9 @@ KELM_COMPONENT(SoundSettingUI)
 void SoundSettingUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     const Action<> playSample = Weak(this, [this] { mOnPlaySound(); });
-    m_muteButtonUI->mTapUp = m_minButtonUI->mTapUp = m_maxButtonUI->mTapUp = playSample;
-    m_sliderUI->OnDragFinished += playSample;
+    for (const Ref<UIButtonEvent>& button :
+         {m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderBackgroundUI, m_sliderThumbUI})
+        button->mTapUp = playSample;
 
     m_muteButtonUI->mReleased = Weak(this, [this] {
         m_data->ChangeMute();
@@ -54,14 +55,14 @@ void SoundSettingUI::SetDisp(Ptr<SoundSettingData> data) {
     m_muteButtonUI->SetSpriteName(ToMuteButtonSpriteName(m_data->IsMute()));
     m_volumeLabelUI->SetText(fmt::to_string(m_data->Volume()));
     m_voiceSmallIconUI->SetSpriteNameAndSnap(ToIconVolume02SpriteName(isOn));
-    m_sliderUI->GetComponent<Sprite>()->SetSpriteNameAndSnap(ToGaugeSlider01SpriteName(isOn));
+    m_sliderBackgroundUI->SetSpriteNameAndSnap(ToGaugeSlider01SpriteName(isOn));
     m_sliderForegroundUI->SetSpriteNameAndSnap(ToGaugeSlider02SpriteName(isOn));
     m_sliderThumbUI->SetSpriteNameAndSnap(ToButtonSliderSpriteName(isOn));
     m_voiceLargeIconUI->SetSpriteNameAndSnap(ToIconVolume01SpriteName(isOn));
     SetColorType(m_volumeLabelUI, isOn ? UI_LABEL_COLOR_TYPE::BLACK : UI_LABEL_COLOR_TYPE::BLACK_2);
-    m_sliderUI->GetComponent<Collider>()->SetEnabled(isOn);
-    m_minButtonUI->SetColliderEnabled(isOn);
-    m_maxButtonUI->SetColliderEnabled(isOn);
+    for (const Ref<UIButtonEvent>& button :
+         {m_sliderBackgroundUI, m_sliderThumbUI, m_minButtonUI, m_maxButtonUI})
+        button->SetColliderEnabled(isOn);
     // While the slider's own change is being passed on, the slider already stands where the finger put it.
     if (!m_isChanged) m_sliderUI->SetValueWithoutCallback(m_data->VolumeAmount());
 }

@@ -29,10 +29,16 @@ private:
     void SetVolume(int volume);
     void OnSlid(float amount);
 
-    Ref<UIButtonEvent> m_muteButtonUI, m_minButtonUI, m_maxButtonUI;
+    Ref<UIButtonEvent> m_muteButtonUI;
     Ref<Slider> m_sliderUI;
-    Ref<Sprite> m_sliderForegroundUI, m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI;
+    Ref<Sprite> m_voiceSmallIconUI;
+    /// The slider's bar and its thumb, as buttons: a finger that leaves them asks for the sample.
+    Ref<UIButtonEvent> m_sliderBackgroundUI;
+    Ref<Sprite> m_sliderForegroundUI;
+    Ref<UIButtonEvent> m_sliderThumbUI;
+    Ref<Sprite> m_voiceLargeIconUI;
     Ref<Label> m_volumeLabelUI;
+    Ref<UIButtonEvent> m_minButtonUI, m_maxButtonUI;
     /// Owned by the dialog that shows the row.
     Ptr<SoundSettingData> m_data;
     /// A change the slider made is being passed on.
@@ -40,8 +46,8 @@ private:
     /// The slider has reported a change before.
     bool m_isCalled = false;
     bool m_isInit = false;
-    KELM_FIELDS(m_muteButtonUI, m_minButtonUI, m_maxButtonUI, m_sliderUI, m_sliderForegroundUI,
-                m_sliderThumbUI, m_voiceSmallIconUI, m_voiceLargeIconUI, m_volumeLabelUI)
+    KELM_FIELDS(m_muteButtonUI, m_sliderUI, m_voiceSmallIconUI, m_sliderBackgroundUI, m_sliderForegroundUI,
+                m_sliderThumbUI, m_voiceLargeIconUI, m_volumeLabelUI, m_minButtonUI, m_maxButtonUI)
 };
 
 } // namespace kelm

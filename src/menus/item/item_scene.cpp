@@ -29,15 +29,6 @@
 namespace kelm {
 
 namespace item {
-namespace {
-/// The order outlasts a visit; the filter is emptied at each.
-ItemSortData sortData;
-} // namespace
-} // namespace item
-
-KELM_SCREEN_CALL(ItemDoor::resetSortData, [] { item::sortData = {}; });
-
-namespace item {
 
 /// The limit that keeps an item from being used now, if any.
 optional<FormattableDialogTextData> UseLimit(const ItemData& item) {
@@ -157,8 +148,11 @@ private:
 };
 KELM_COMPONENT(ItemElementUI)
 
+/// The scroll view of the item cells.
+class ItemScrollUI : public MultilineScrollUI {};
+
 /// The list, which raises an event with the cell's item for each of its buttons.
-class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>> {
+class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>, ItemScrollUI> {
 public:
     Action<Ptr<ItemData>> mReleasedOrHoldItemIconUI, mReleasedUseButtonUI, mReleasedDetailButtonUI,
         mReleasedMixButtonUI, mReleasedTrainingButtonUI, mReleasedTalentMixButtonUI,
@@ -187,12 +181,17 @@ private:
 KELM_COMPONENT(ItemListUI)
 
 class ItemScene : public SlideMenuSceneBase {
+public:
+    /// The order outlasts a visit; the filter is emptied at each.
+    static inline ItemSortData m_sortData;
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         m_onBack = ItemDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
-        sortData.ResetFilter();
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortData.ResetFilter();
+        m_ascButtonUI->SetDisp(m_sortData);
         RegisterEvent();
         SortList();
         UpdateList();
@@ -205,15 +204,15 @@ class ItemScene : public SlideMenuSceneBase {
     void RegisterEvent() {
         BindBackButton();
         m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const Ptr<ItemSortData>& decided) {
-                                     sortData = *decided;
+            m_sortDialogUI->Open(m_sortData, Weak(this, [this](const Ptr<ItemSortData>& decided) {
+                                     m_sortData = *decided;
                                      SortList();
                                      UpdateList();
                                      UpdateDisp();
                                  }));
         });
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            sortData.Reverse();
+            m_sortData.Reverse();
             SortList();
             m_itemListUI->ResetPosition(m_sortedList);
             UpdateDisp();
@@ -226,21 +225,26 @@ class ItemScene : public SlideMenuSceneBase {
         m_itemListUI->mReleasedDetailButtonUI = detail;
         m_itemListUI->mReleasedUseButtonUI = Weak(
             this, [this](const Ptr<ItemData>& item) { Use(item, Weak(this, [this] { UpdateDisp(); })); });
-        // Each growth page that takes the item as material, over the card list in which the base card is
-        // picked; this page waits behind them, slid out.
-        const std::pair<Action<Ptr<ItemData>> ItemListUI::*, GrowthKind> growths[] = {
-            {&ItemListUI::mReleasedMixButtonUI, GrowthKind::MIX},
-            {&ItemListUI::mReleasedTrainingButtonUI, GrowthKind::TRAINING},
-            {&ItemListUI::mReleasedTalentMixButtonUI, GrowthKind::TALENT_MIX}};
-        for (const auto& [event, kind] : growths)
-            (*m_itemListUI).*event = Weak(this, [this, kind](const Ptr<ItemData>&) {
-                DoPreMove(Weak(this, [this, kind] {
-                    GrowthDoors::MoveTo(kind, GetRoot(), MixTabType::ITEM, Weak(this, &ItemScene::ComeBack));
-                }));
-            });
+        m_itemListUI->mReleasedMixButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
+            DoPreMove(Weak(this, [this] {
+                m_moveToMixSceneTask.Play(GetRoot(), MixTabType::ITEM, Weak(this, &ItemScene::ComeBack));
+            }));
+        });
+        m_itemListUI->mReleasedTrainingButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
+            DoPreMove(Weak(this, [this] {
+                m_moveToTrainingSceneTask.Play(GetRoot(), TrainingTabType::ITEM,
+                                               Weak(this, &ItemScene::ComeBack));
+            }));
+        });
+        m_itemListUI->mReleasedTalentMixButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
+            DoPreMove(Weak(this, [this] {
+                m_moveToTalentMixSceneTask.Play(GetRoot(), TalentMixTabType::ITEM,
+                                                Weak(this, &ItemScene::ComeBack));
+            }));
+        });
         m_itemListUI->mReleasedIdolSphereButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
             DoPreMove(Weak(this, [this] {
-                MoveToIdolSphereSceneTask::Play(GetRoot(), false, Weak(this, &ItemScene::ComeBack));
+                m_moveToIdolSphereSceneTask.Play(GetRoot(), false, Weak(this, &ItemScene::ComeBack));
             }));
         });
         m_itemListUI->mReleasedAlbumButtonUI = Weak(this, [this](const Ptr<ItemData>&) {
@@ -273,7 +277,7 @@ class ItemScene : public SlideMenuSceneBase {
 
     void SortList() {
         m_list = FindAll(MngItemData::List(), [](const Ptr<ItemData>& item) { return !item->IsRemoved(); });
-        m_sortedList = SortAtData(m_list, sortData);
+        m_sortedList = SortAtData(m_list, m_sortData);
     }
 
     void UpdateList() {
@@ -283,8 +287,8 @@ class ItemScene : public SlideMenuSceneBase {
 
     void UpdateDisp() {
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::ITEM_OVERVIEW);
-        m_sortButtonUI->SetDisp(sortData);
-        m_ascButtonUI->SetDisp(sortData);
+        m_sortButtonUI->SetDisp(m_sortData);
+        m_ascButtonUI->SetDisp(m_sortData);
         m_itemListUI->UpdateDisp();
     }
 
@@ -306,10 +310,16 @@ class ItemScene : public SlideMenuSceneBase {
     PtrList<ItemData> m_list, m_sortedList;
     UseTask m_useTask;
     UsePackItemTask m_usePackItemTask;
+    MoveToMixSceneTask m_moveToMixSceneTask;
+    MoveToTrainingSceneTask m_moveToTrainingSceneTask;
+    MoveToTalentMixSceneTask m_moveToTalentMixSceneTask;
+    MoveToIdolSphereSceneTask m_moveToIdolSphereSceneTask;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_sortButtonUI, m_ascButtonUI, m_itemListUI,
                      m_sortDialogUI, m_emptyLabelUI, m_useCheckUI)
 };
 KELM_COMPONENT(ItemScene)
 
 } // namespace item
+
+KELM_SCREEN_CALL(ItemDoor::resetSortData, [] { item::ItemScene::m_sortData = {}; });
 } // namespace kelm

@@ -5,6 +5,7 @@
 #include "menu_kit/slide_menu_scene.h"
 #include "platform/device/device.h"
 #include "ui/dialogs/ok_dialog.h"
+#include "ui/layout/layout_helpers.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
@@ -33,7 +34,10 @@ private:
 };
 KELM_COMPONENT(LinkItemUI)
 
-class LinkListUI : public UIReleasedScrollBase<LinkItemUI, Ptr<LinkData>> {};
+/// The scroll view of the link cells.
+class TipsScrollUI : public MultilineScrollUI {};
+
+class LinkListUI : public UIReleasedScrollBase<LinkItemUI, Ptr<LinkData>, TipsScrollUI> {};
 KELM_COMPONENT(LinkListUI)
 
 /// Opens the link in the device's browser once the player has agreed.
@@ -44,6 +48,7 @@ void OpenLink(const Ptr<LinkData>& link) {
 
 class LinkScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
+        m_linkContainerUI.Instantiate(m_linkListUI->Lines());
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         SingleTask{Weak(this, &LinkScene::ReceiveList)}.Play(Weak(this, [this, onCompleted] {
@@ -75,9 +80,10 @@ class LinkScene : public SlideMenuSceneBase {
     }
 
     Ref<LinkListUI> m_linkListUI;
+    ContainerUI m_linkContainerUI;
     Ref<Label> m_emptyLabelUI;
     PtrList<LinkData> m_list;
-    KELM_MORE_FIELDS(SlideMenuSceneBase, m_linkListUI, m_emptyLabelUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_linkListUI, m_linkContainerUI, m_emptyLabelUI)
 };
 KELM_COMPONENT(LinkScene)
 

@@ -14,29 +14,24 @@ namespace kelm {
 
 KELM_COMPONENT(GameSettingUI)
 
-namespace {
-
-/// In the order of the rows of `m_optionUIList`.
-constexpr bool GameSettingData::*OPTIONS[] = {
-    &GameSettingData::m_isAutoVoiceDownload,       &GameSettingData::m_isMenu30Fps,
-    &GameSettingData::m_isReverseCameraHorizontal, &GameSettingData::m_isReverseCameraVertical,
-    &GameSettingData::m_isIgnoreMenuSlide,         &GameSettingData::m_isNotSendLocalNotification,
-    &GameSettingData::m_isSkipClearedProduceAdv,
-};
-
-} // namespace
-
 void GameSettingUI::Init() {
-    m_isInit = true;
+    if (std::exchange(m_isInit, true)) return;
+    m_baseUIList = {m_graphicBaseUI, m_soundBaseUI};
 }
 
 void GameSettingUI::Open() {
     Init();
-    *m_data = *MngGameSettingData::Data();
+    const GameSettingData& data = *MngGameSettingData::Data();
     m_selectedTabType.SetValueIfNotEqual(TabType::GRAPHIC);
-    const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (size_t row = 0; row < states.size(); ++row)
-        states[row]->SetValueWithoutCallback((*m_data).*OPTIONS[row] ? 1 : 0);
+    const bool flags[] = {data.m_isAutoVoiceDownload,       data.m_isMenu30Fps,
+                          data.m_isReverseCameraHorizontal, data.m_isReverseCameraVertical,
+                          data.m_isIgnoreMenuSlide,         data.m_isNotSendLocalNotification,
+                          data.m_isSkipClearedProduceAdv};
+    for (size_t row = 0; const auto& [state, list] : Options())
+        state->SetValueWithoutCallback(flags[row++] ? 1 : 0);
+    m_voiceSettingData = New<SoundSettingData>(data.m_voiceSettingData);
+    m_bgmSettingData = New<SoundSettingData>(data.m_bgmSettingData);
+    m_seSettingData = New<SoundSettingData>(data.m_seSettingData);
 
     m_uiDialog->Open();
     BindEvents();
@@ -56,12 +51,10 @@ void GameSettingUI::BindEvents() {
         Weak(this, [this](TabType tab) { m_selectedTabType.SetValueIfNotEqual(tab); });
     m_selectedTabType.mChanged = Weak(this, [this] { ShowTab(m_selectedTabType.Value()); });
 
-    const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row) {
-        m_optionUIList[row]->mReleased =
-            Weak(this, [state = states[row]](int index) { state->SetValueIfNotEqual(index); });
+    for (const auto& [state, list] : Options()) {
+        list->mReleased = Weak(this, [state](int index) { state->SetValueIfNotEqual(index); });
+        state->mChanged = Weak(this, &GameSettingUI::UpdateDisp);
     }
-    for (Selectable<int>* state : states) state->mChanged = Weak(this, &GameSettingUI::UpdateDisp);
 
     for (const Ref<SoundSettingUI>& row : {m_voiceSettingUI, m_bgmSettingUI, m_seSettingUI})
         row->mChanged = Weak(this, &GameSettingUI::OnChangedVolume);
@@ -71,8 +64,7 @@ void GameSettingUI::BindEvents() {
     });
 
     m_defaultButtonUI->mReleased = Weak(this, [this] {
-        for (SoundSettingData* volume :
-             {&m_data->m_voiceSettingData, &m_data->m_bgmSettingData, &m_data->m_seSettingData})
+        for (const Ptr<SoundSettingData>& volume : {m_voiceSettingData, m_bgmSettingData, m_seSettingData})
             volume->Reset();
         OnChangedVolume();
     });
@@ -83,22 +75,24 @@ void GameSettingUI::BindEvents() {
 
 void GameSettingUI::OnDestroy() {
     m_selectedTabType.Dispose();
-    for (Selectable<int>* state : OptionStates()) state->Dispose();
+    for (const auto& [state, list] : Options()) state->Dispose();
 }
 
-std::array<Selectable<int>*, 7> GameSettingUI::OptionStates() {
-    return {&m_selectedAutoVoiceIndex,      &m_selectedMenu30FpsIndex, &m_selectedCameraHorizontalIndex,
-            &m_selectedCameraVerticalIndex, &m_selectedMenuSlideIndex, &m_selectedLocalNotificationIndex,
-            &m_selectedProduceAdvIndex};
+std::array<std::pair<Selectable<int>*, Ref<RadioButtonUIList>>, 7> GameSettingUI::Options() {
+    return {{{&m_selectedAutoVoiceIndex, m_autoVoiceButtonUIList},
+             {&m_selectedMenu30FpsIndex, m_menu30FpsButtonUIList},
+             {&m_selectedCameraHorizontalIndex, m_cameraHorizontalButtonUIList},
+             {&m_selectedCameraVerticalIndex, m_cameraVerticalButtonUIList},
+             {&m_selectedMenuSlideIndex, m_menuSlideButtonUIList},
+             {&m_selectedLocalNotificationIndex, m_localNotificationButtonUIList},
+             {&m_selectedProduceAdvIndex, m_produceAdvButtonUIList}}};
 }
 
 void GameSettingUI::UpdateDisp() {
-    m_voiceSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_voiceSettingData));
-    m_bgmSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_bgmSettingData));
-    m_seSettingUI->SetDisp(Ptr<SoundSettingData>(m_data, &m_data->m_seSettingData));
-    const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (int row = 0; row < std::min(m_optionUIList.Count(), static_cast<int>(states.size())); ++row)
-        m_optionUIList[row]->SetIsSelected(states[row]->Value());
+    m_voiceSettingUI->SetDisp(m_voiceSettingData);
+    m_bgmSettingUI->SetDisp(m_bgmSettingData);
+    m_seSettingUI->SetDisp(m_seSettingData);
+    for (const auto& [state, list] : Options()) list->SetIsSelected(state->Value());
 }
 
 void GameSettingUI::Close(Action<> onClosed) {
@@ -107,8 +101,7 @@ void GameSettingUI::Close(Action<> onClosed) {
 }
 
 void GameSettingUI::PreviewVolumes() {
-    SoundSetting::ApplayGameSoundData(m_data->m_bgmSettingData, m_data->m_seSettingData,
-                                      m_data->m_voiceSettingData);
+    SoundSetting::ApplayGameSoundData(*m_bgmSettingData, *m_seSettingData, *m_voiceSettingData);
 }
 
 void GameSettingUI::OnChangedVolume() {
@@ -123,9 +116,11 @@ void GameSettingUI::ShowTab(TabType tab) {
 }
 
 void GameSettingUI::OnDecide() {
-    const std::array<Selectable<int>*, 7> states = OptionStates();
-    for (size_t row = 0; row < states.size(); ++row) (*m_data).*OPTIONS[row] = states[row]->Value() == 1;
-    MngGameSettingData::Save(*m_data);
+    MngGameSettingData::Save(GameSettingData{
+        *m_voiceSettingData, *m_bgmSettingData, *m_seSettingData, m_selectedAutoVoiceIndex.Value() == 1,
+        m_selectedMenu30FpsIndex.Value() == 1, m_selectedCameraHorizontalIndex.Value() == 1,
+        m_selectedCameraVerticalIndex.Value() == 1, m_selectedMenuSlideIndex.Value() == 1,
+        m_selectedLocalNotificationIndex.Value() == 1, m_selectedProduceAdvIndex.Value() == 1});
     KelmUtils::FpsToMenu();
     SoundSetting::ApplayGameSoundData();
     Close([] { OpenInfoBarUI(SYSTEM_TEXT_ID::OPTION_SAVE_GAME_SETTING_COMPLETE_MESSAGE); });

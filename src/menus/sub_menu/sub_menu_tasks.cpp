@@ -1,6 +1,5 @@
 #include "menus/sub_menu/sub_menu_tasks.h"
 
-#include "app/busy_flag.h"
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "app/services/social_game_network.h"
@@ -25,29 +24,27 @@ Step Ask(DIALOG_TEXT_ID id) {
 
 constexpr int BUNDLES_PER_PROCESS = 8;
 
-BusyFlag listing;
-
 } // namespace
 
 bool AllDownloadTask::IsLoading() {
-    return listing.IsSet();
+    return m_isLoading.IsSet();
 }
 
 void AllDownloadTask::Clear() {
-    listing.Clear();
+    m_isLoading.Clear();
 }
 
 void AllDownloadTask::Play(Action<> onCompleted) {
     m_list.clear();
     // A run that was left while it listed, as by a return to the title, no longer counts.
-    listing.Clear();
+    m_isLoading.Clear();
     // Fresh lists, so that a walk of a run that was left adds nothing to this one's.
     m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
     m_downloadSoundList = New<SoundFileList>();
     SingleTaskWithLog task;
     task.Add("CreateDownloadList", Weak(this, [this](Action<> next) {
                  // The chain goes on first, and the listing ends after it, even once the menu is gone.
-                 const Action<> settle = [next, listed = listing.Until()] {
+                 const Action<> settle = [next, listed = m_isLoading.Until()] {
                      next();
                      listed();
                  };
@@ -118,6 +115,9 @@ void DeleteScenarioVoiceTask::Play(Action<> onCompleted) {
         m_task->Add("OpenCheckDialog", Ask(DIALOG_TEXT_ID::GAME_SETTING_DELETE_SCENARIO_VOICE_CHECK));
         m_task->Add("Refresh", [](Action<> next) {
             SoundFiles::Refresh(SoundDirectoryType::ADV_SCENARIO_VOICE);
+            next();
+        });
+        m_task->Add("OpenInfoBar", [](Action<> next) {
             OpenInfoBarUI(SYSTEM_TEXT_ID::OPTION_DELETE_SCENARIO_VOICE_COMPLETE);
             next();
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/busy_flag.h"
 #include "base/fields.h"
 #include "base/ref.h"
 #include "content/downloads/download_processes.h"
@@ -29,6 +30,8 @@ struct AllDownloadTask : Object {
     // Shared with the walks that fill them, which may outlive the menu.
     Ptr<List<Ptr<AssetBundleData>>> m_downloadAssetBundleList = New<List<Ptr<AssetBundleData>>>();
     Ptr<SoundFileList> m_downloadSoundList = New<SoundFileList>();
+    /// Set while the lists are built, read as `IsLoading`.
+    static inline BusyFlag m_isLoading;
     KELM_FIELDS(m_chunkSize)
 };
 

@@ -116,7 +116,7 @@ void StandingCharacterUI::SetDepth(int depth) {
 }
 
 void StandingCharacterUI::SetAlpha(float alpha) {
-    m_base->SetAlpha(std::clamp(alpha, 0.f, 1.f));
+    m_rootUI->SetAlpha(std::clamp(alpha, 0.f, 1.f));
 }
 
 void StandingCharacterUI::SetBrightness(float brightness) {

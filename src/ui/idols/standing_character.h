@@ -7,6 +7,7 @@ namespace kelm {
 class Picture;
 class Sprite;
 class Texture;
+class Widget;
 struct CharaClothesMst;
 
 /// An idol standing in some clothes, with a face that can be changed: the `StandingCharacter` piece. It is
@@ -65,6 +66,8 @@ public:
 private:
     void ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, const Ptr<Texture>& texture);
 
+    /// The whole picture: her clothes with her face.
+    Ref<Widget> m_rootUI;
     Ref<Picture> m_base;
     Ref<Sprite> m_expression;
     int m_expressionDepthOffset = 1;
@@ -72,7 +75,7 @@ private:
     string m_clothesName;
     Ptr<CharaClothesMst> m_clothesMst;
     bool m_isInitialized = false;
-    KELM_FIELDS(m_base, m_expression, m_expressionDepthOffset)
+    KELM_FIELDS(m_rootUI, m_base, m_expression, m_expressionDepthOffset)
 };
 
 } // namespace kelm

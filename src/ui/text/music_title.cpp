@@ -5,7 +5,7 @@ namespace kelm {
 KELM_COMPONENT(MusicTitleUI)
 
 void MusicTitleUI::SetDisp(const Ptr<MusicMst>& mst) {
-    GetComponent<Label>()->SetText(mst->MusicName);
+    BaseUI().SetText(mst->MusicName);
 }
 
 void MusicTitleUI::SetDisp(const Ptr<MusicData>& data) {

@@ -4,9 +4,15 @@ namespace kelm {
 
 KELM_COMPONENT(QuestSummaryUI)
 
+const Ref<Label>& QuestSummaryUI::BaseUI() {
+    if (!std::exchange(m_isInit, true)) m_baseUI = GetComponent<Label>();
+    return m_baseUI;
+}
+
 void QuestSummaryUI::Play() {
     Stop();
-    const float width = m_baseUI->Size().x;
+    // In whole units, as the frame is.
+    const int width = static_cast<int>(BaseUI()->Size().x);
     const Vec2 frame = m_panelUI->Size();
     if (width < frame.x) return;
     const Action<float> moveX = Weak(this, [this](float x) { m_baseUI->SetLocalPosition(x, 0); });
@@ -17,6 +23,7 @@ void QuestSummaryUI::Play() {
             .Append(Tweens::To(moveX, 0, -width, width / frame.x * m_durationMoveX).SetEase(m_easeMoveX))
             .AppendInterval(m_interval)
             .Append(Tweens::To(moveY, frame.y, 0, m_durationMoveY).SetEase(m_easeMoveY))
+            .AppendCallback(Weak(this, &QuestSummaryUI::ResetPosition))
             .SetLoops(Tween::ENDLESS)
             .SetUnscaled();
 }

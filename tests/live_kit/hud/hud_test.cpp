@@ -1905,6 +1905,23 @@ TEST_F(HudTest, TheVolumeRowTakesTheSlidersAmountAndMutingStopsItsControls) {
     EXPECT_FALSE(data->IsMute());
 }
 
+// A finger that leaves any of the row's controls, the slider's bar and thumb among them, asks for the sample.
+TEST_F(HudTest, TheVolumeRowAsksForTheSampleWhenAFingerLeavesAnyControl) {
+    VolumeRow voice(ShowPiece<SoundSettingUI>("settings", R"(<SoundSettingUI caption="Voices"/>)"));
+    voice.row->SetDisp(voice.data);
+    int samples = 0;
+    voice.row->mOnPlaySound = [&] { ++samples; };
+    for (const char* name : {"muteButtonUI", "minButtonUI", "maxButtonUI", "sliderUI", "thumb"}) {
+        const auto button = m_root->FindDeep(name)->GetComponent<UIButtonEvent>();
+        ASSERT_TRUE(button) << name;
+        const int before = samples;
+        button->OnPress(true);
+        EXPECT_EQ(samples, before) << name << ": not while pressed";
+        button->OnPress(false);
+        EXPECT_EQ(samples, before + 1) << name;
+    }
+}
+
 TEST_F(HudTest, AFlashReportsTheEndOfItsLastPlayOnce) {
     Show(R"(<Sprite name="flash" sprite="shape_pill" TweenPlayer.tweener="." AlphaTween.from="1"
                     AlphaTween.to="0" AlphaTween.duration="0.4"/>)");
