@@ -6,6 +6,11 @@
 
 namespace kelm {
 
+struct RecvQuestResultInfoR;
+namespace WebSocket {
+struct RecvCoopLiveResultInfoR;
+}
+
 /// What a finished produce course or co-op live gave.
 struct RecvLiveResultInfo {
     RecvLiveResultInfo() = default;
@@ -17,22 +22,11 @@ struct RecvLiveResultInfo {
           mission2_clear_flag(mission2_clear_flag), mission3_clear_flag(mission3_clear_flag),
           card_exp(card_exp), dear(dear), fan_number(fan_number) {}
 
-    /// From a `RecvQuestResultInfoR`, whose stars and lists it shares, or from a
-    /// `WebSocket::RecvCoopLiveResultInfoR`, which has no flags and whose stars it copies.
-    template <class Info>
-    requires requires(const Info& info) { info.fan_number; }
-    explicit RecvLiveResultInfo(const Info& info)
-        : exp(info.exp), coin(info.coin), star_data(info.star_data), item_list(info.item_list),
-          card_list(info.card_list), card_exp(info.card_exp), dear(info.dear), fan_number(info.fan_number) {
-        if constexpr (requires { info.clear_flag; }) {
-            clear_flag = info.clear_flag;
-            mission1_clear_flag = info.mission1_clear_flag;
-            mission2_clear_flag = info.mission2_clear_flag;
-            mission3_clear_flag = info.mission3_clear_flag;
-        } else {
-            star_data = *info.star_data;
-        }
-    }
+    /// From the result item of a course, whose stars and lists it shares, with its four flags.
+    explicit RecvLiveResultInfo(const RecvQuestResultInfoR& info);
+    /// From the result of a co-op live, which has no flags: they stay 0. It shares the lists and copies the
+    /// stars. Made beside the real-time messages, which sit above this layer.
+    explicit RecvLiveResultInfo(const WebSocket::RecvCoopLiveResultInfoR& info);
 
     u32 exp = 0;
     u32 coin = 0;

@@ -16,6 +16,7 @@
 #include "core/enums/lesson_menu_type.h"
 #include "core/enums/lesson_policy_type.h"
 #include "core/enums/live_appeal_effect_classification.h"
+#include "core/enums/live_result_type.h"
 #include "core/enums/mission_target1.h"
 #include "core/enums/mix_success_type.h"
 #include "core/enums/param_type.h"
@@ -109,6 +110,7 @@ TEST(CountedEnums, TheHelpersLeaveOutTheCountThatThePlainWalkMeets) {
         {int(UNIT_TYPE::SIZEOF), 6},
         {int(RANK::SIZEOF), 7},
         {int(FACE_BLUSH_TYPE::SIZEOF), 2},
+        {int(LIVE_RESULT_TYPE::SIZEOF), 4},
     };
     for (const auto& [declared, count] : counts) EXPECT_EQ(declared, count);
 

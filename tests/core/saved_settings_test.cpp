@@ -226,29 +226,27 @@ TEST(ServerClock, APeriodHoldsBothItsEnds) {
 }
 
 TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
-    Settings::SetHost("qaApi", "api.test");
-    Settings::SetHost("qaPages", "pages.test");
-    Settings::SetHost("test", "box.test:4321");
-    EXPECT_EQ(GetHttpUrl(SERVER_TYPE::TEST), "http://box.test:4321/");
+    const string api = GetHttpUrl(SERVER_TYPE::QA);
+    const string pages = GetHtmlUrl(SERVER_TYPE::QA);
     EXPECT_EQ(GetHtmlUrl(SERVER_TYPE::OFF_LINE), "");
 
     ConfigManager::SetServerType(SERVER_TYPE::QA);
     ConfigManager::SetVersionData({.http_url = "http://moved.test/", .html_url = " "});
     EXPECT_EQ(ConfigManager::HttpURL(), "http://moved.test/");
-    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    EXPECT_EQ(ConfigManager::HtmlURL(), pages);
     ConfigManager::Clear();
-    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
+    EXPECT_EQ(ConfigManager::HttpURL(), api);
 
     ConfigManager::SetVersionData({.assetbundle_url = "http://bundles.test/"});
     EXPECT_EQ(ConfigManager::AssetBundleURL(), "http://bundles.test/");
-    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
-    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    EXPECT_EQ(ConfigManager::HttpURL(), api);
+    EXPECT_EQ(ConfigManager::HtmlURL(), pages);
     // A later reply's blank addresses put the table's back.
     ConfigManager::SetVersionData(
         {.http_url = "http://a.test/", .assetbundle_url = "http://b.test/", .html_url = "http://c.test/"});
     ConfigManager::SetVersionData({});
-    EXPECT_EQ(ConfigManager::HttpURL(), "http://api.test:8080");
-    EXPECT_EQ(ConfigManager::HtmlURL(), "http://pages.test/");
+    EXPECT_EQ(ConfigManager::HttpURL(), api);
+    EXPECT_EQ(ConfigManager::HtmlURL(), pages);
     EXPECT_NE(ConfigManager::AssetBundleURL(), "http://b.test/");
     ConfigManager::Clear();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
@@ -359,13 +357,27 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     }
 
     ASSERT_EQ(std::size(table), EnumValues<SERVER_TYPE>().size());
-    EXPECT_EQ(ServerTypeExtensions::mList().size(), std::size(table));
+    const ServerTypeExtensions::Table rows = ServerTypeExtensions::detail::MakeList();
+    EXPECT_EQ(rows.size(), std::size(table));
     for (const auto& [type, name, api, content, pages] : table) {
+        const ServerTypeExtensions::Data& row = rows.at(type);
+        EXPECT_EQ(row.m_name, name);
+        EXPECT_EQ(row.m_httpUrl, api) << name;
+        EXPECT_EQ(row.m_assetBundleUrl, content) << name;
+        EXPECT_EQ(row.m_htmlUrl, pages) << name;
         EXPECT_EQ(GetName(type), name);
-        EXPECT_EQ(GetHttpUrl(type), api) << name;
-        EXPECT_EQ(GetAssetBundleUrl(type), content) << name;
-        EXPECT_EQ(GetHtmlUrl(type), pages) << name;
     }
+    // A host that names its own port keeps it.
+    Settings::SetHost("test", "box.test:4321");
+    EXPECT_EQ(ServerTypeExtensions::detail::MakeList().at(SERVER_TYPE::TEST).m_httpUrl,
+              "http://box.test:4321/");
+
+    // The look-ups keep the rows of their first use: a host changed later does not reach them.
+    const string qa = GetHttpUrl(SERVER_TYPE::QA);
+    Settings::SetHost("qaApi", "moved.example");
+    EXPECT_EQ(GetHttpUrl(SERVER_TYPE::QA), qa);
+    EXPECT_EQ(&ServerTypeExtensions::mList(), &ServerTypeExtensions::mList());
+    EXPECT_EQ(ServerTypeExtensions::mList().size(), std::size(table));
     EXPECT_THROW(GetName(static_cast<SERVER_TYPE>(13)), Error) << "no server type";
     EXPECT_TRUE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, static_cast<SERVER_TYPE>(9)));
     EXPECT_FALSE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, SERVER_TYPE::PRODUCT));

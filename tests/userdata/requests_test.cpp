@@ -1168,9 +1168,8 @@ TEST_F(Requests, RefusedMatchingLookUpsGoToTheirFamilyDialogAlone) {
     EXPECT_EQ(std::ranges::count_if(closings, [](const Action<>& onClosed) { return bool(onClosed); }), 0);
 }
 
-// A refused event list, ranking or range goes to the server-error dialog and its way to the title, whatever
-// wording its code has elsewhere; the screen is not called back.
-TEST_F(Requests, ARefusedEventRequestShowsTheServerErrorDialog) {
+// A refused event list, ranking or range shows the card wording of its code; the screen is not called back.
+TEST_F(Requests, ARefusedEventRequestShowsTheCardWordingOfItsCode) {
     LogIn(PLAYER);
     const Object listener;
     List<std::pair<ServerError::Kind, RESULT_CODE>> raised;
@@ -1186,7 +1185,7 @@ TEST_F(Requests, ARefusedEventRequestShowsTheServerErrorDialog) {
     Protocol::SendEventRankingGetInfo(1, 1, [&](const auto&, const auto&) { ++completed; });
     Refuse(22100);
     EXPECT_EQ(raised, (List<std::pair<ServerError::Kind, RESULT_CODE>>(
-                          4, {ServerError::Kind::General, static_cast<RESULT_CODE>(107)})));
+                          4, {ServerError::Kind::Card, static_cast<RESULT_CODE>(107)})));
     EXPECT_EQ(completed, 0);
 }
 

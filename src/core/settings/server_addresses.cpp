@@ -40,7 +40,12 @@ const Data& Row(SERVER_TYPE type, const Table& table) {
 
 } // namespace
 
-Table mList() {
+const Table& mList() {
+    static const Table table = detail::MakeList();
+    return table;
+}
+
+Table detail::MakeList() {
     const Address production{.scheme = "https", .hostRole = "productionApi"};
     Table table;
     table.emplace(SERVER_TYPE::TEST, Private("テストサーバ", "http", "test"));

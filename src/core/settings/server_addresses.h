@@ -6,9 +6,9 @@
 
 namespace kelm {
 
-/// The name and the three base addresses of each server type. Hosts come from `Settings`, so the table is
-/// made from the hosts of the moment; a host that carries a port replaces the type's own, so that a local
-/// server may listen where it likes. `OFF_LINE` and `NONE` have empty addresses.
+/// The name and the three base addresses of each server type. Hosts come from `Settings`, which the start-up
+/// reads before the first look-up; a host that carries a port replaces the type's own, so that a local server
+/// may listen where it likes. `OFF_LINE` and `NONE` have empty addresses.
 namespace ServerTypeExtensions {
 
 /// One row of the table.
@@ -30,8 +30,14 @@ struct Data {
 
 using Table = std::unordered_map<SERVER_TYPE, Data, ServerTypeComparer, ServerTypeComparer>;
 
-/// One row per server type, with the hosts that the settings hold now.
-Table mList();
+/// One row per server type, made once from the hosts that the settings hold at the first look-up and never
+/// changed after.
+const Table& mList();
+
+namespace detail {
+/// The rows as the hosts that the settings hold now make them; `mList` keeps the first ones.
+Table MakeList();
+} // namespace detail
 
 /// Each of these throws for a number that is no server type.
 string GetName(SERVER_TYPE type);

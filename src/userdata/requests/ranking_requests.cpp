@@ -1,6 +1,7 @@
 #include "userdata/requests/ranking_requests.h"
 
 #include "core/task.h"
+#include "net/server_errors.h"
 #include "protocol/messages/event.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/requests/collect.h"
@@ -8,6 +9,13 @@
 namespace kelm::Protocol {
 
 namespace {
+
+/// The event requests' own error handler, made on first use and kept for the run: a refusal shows the card
+/// wording of its code, or the server-error dialog for a code without one.
+const Action<RESULT_CODE>& OnEventError() {
+    static const Action<RESULT_CODE> handler = ServerErrors::OnCardError;
+    return handler;
+}
 
 /// The success callback of either producer ranking.
 template <class Info>
@@ -31,14 +39,14 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
 
 void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
     const auto info = Collect(recv_event_get_list_info_r_once);
-    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); });
+    send_event_get_list([=] { onCompleted(ToWithMstOrDummy<EventData>(info->event_list)); }, OnEventError());
 }
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
         onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
     };
-    send_event_ranking_get_self_near(eventId, onSuccess);
+    send_event_ranking_get_self_near(eventId, onSuccess, OnEventError());
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
@@ -46,7 +54,7 @@ void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<Ranking
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
     };
-    send_event_ranking_get_range(eventId, rankStart, onSuccess);
+    send_event_ranking_get_range(eventId, rankStart, onSuccess, OnEventError());
 }
 
 void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
@@ -89,30 +97,35 @@ void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
 }
 
 void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
-    const auto info = Collect(recv_election_get_info_r_once);
-    if (IsOffline())
-        *info = {.ranking_id = OrEmpty(RankingElectionTable::First()).RankingId,
-                 .event_status = EVENT_STATUS::RUNNING};
+    RecvElectionGetInfoR initial;
+    if (IsOffline()) {
+        initial.ranking_id = OrEmpty(RankingElectionTable::First()).RankingId;
+        initial.event_status = EVENT_STATUS::RUNNING;
+    }
+    const auto info = Collect(recv_election_get_info_r_once, initial);
     send_election_get([=] { onCompleted(*info); });
 }
 
 void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
-    const auto info = Collect(recv_ranking_election_get_list_info_r_once);
+    const auto lines = New<PtrList<IElectionRankingData>>();
+    recv_ranking_election_get_list_info_r_once += [lines](const RecvRankingElectionGetListInfoR& info) {
+        *lines =
+            AsBaseList<IElectionRankingData>(ToList(ElectionRankingDataExt::ToWithMst(info.ranking_list)));
+    };
     send_ranking_election_get_list(rankingId, [=] {
-        PtrList<IElectionRankingData> lines =
-            AsBaseList<IElectionRankingData>(ToList(ElectionRankingDataExt::ToWithMst(info->ranking_list)));
-        if (Samples::IsUsed()) CreateDummyData(lines);
-        onCompleted(lines);
+        if (Samples::IsUsed()) CreateDummyData(*lines);
+        onCompleted(*lines);
     });
 }
 
 void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
     if (Samples::IsUsed()) return onCompleted(DummyList<IElectionRankingData>());
-    const auto info = Collect(recv_ranking_election_get_result_info_r_once);
-    send_ranking_election_get_result(rankingId, [=] {
-        onCompleted(AsBaseList<IElectionRankingData>(
-            ToList(ElectionRankingResultDataExt::ToWithMst(info->ranking_list))));
-    });
+    const auto lines = New<PtrList<IElectionRankingData>>();
+    recv_ranking_election_get_result_info_r_once += [lines](const RecvRankingElectionGetResultInfoR& info) {
+        *lines = AsBaseList<IElectionRankingData>(
+            ToList(ElectionRankingResultDataExt::ToWithMst(info.ranking_list)));
+    };
+    send_ranking_election_get_result(rankingId, [=] { onCompleted(*lines); });
 }
 
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
