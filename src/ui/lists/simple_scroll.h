@@ -45,11 +45,11 @@ public:
             Bind(item.mValue.template As<Cell>(), item.mIndex);
         });
         this->SetIsResetClip(true);
-        this->ClearAndCreate2(count, [this, count, &onCompleted] {
-            if (const int lines = this->Lines(); lines >= 3)
-                this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
-            if (onCompleted) onCompleted();
-        });
+        this->ClearAndCreate2(count, Weak(this, [this, count, onCompleted] {
+                                  if (const int lines = this->Lines(); lines >= 3)
+                                      this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
+                                  if (onCompleted) onCompleted();
+                              }));
     }
 
     /// For as many items in another order: back to the start without rebuilding.
