@@ -672,8 +672,8 @@ TEST_F(DialogTest, ANewNoticeReplacesTheOldAndStartsOver) {
 TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
     const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
         <Canvas><NewCostume name="costume"/><NewTitle name="title"/></Canvas></Layout>)");
-    NewCostumeUI::SetInstance(canvas->FindDeep("costume", true));
-    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    NewCostumeUI::SetInstance(canvas->FindDeep("costume", true)->GetComponent<NewCostumeUI>());
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true)->GetComponent<NewTitleUI>());
     NewTitleUI::Open(true, List<u32>{}, Note("no titles"));
     EXPECT_THAT(TakeHeard(), ElementsAre("no titles"));
     EXPECT_FALSE(UIDialog::IsOpenAny());
@@ -691,7 +691,7 @@ TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
 TEST_F(DialogTest, TitlesOpenOneAfterAnotherAndAnUnknownOneIsPassedOver) {
     const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
         <Canvas><NewTitle name="title"/></Canvas></Layout>)");
-    NewTitleUI::SetInstance(canvas->FindDeep("title", true));
+    NewTitleUI::SetInstance(canvas->FindDeep("title", true)->GetComponent<NewTitleUI>());
     const Ref<UIDialog> dialog = canvas->FindDeep("title", true)->GetComponent<UIDialog>();
     NewTitleUI::Open(true, 999'999u, Note("unknown"));
     EXPECT_THAT(TakeHeard(), ElementsAre("unknown"));

@@ -2,6 +2,7 @@
 
 #include "base/type_info.h"
 #include "core/scene/object_lists.h"
+#include "platform/widgets/panel.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
@@ -522,6 +523,31 @@ TEST_F(ListTest, TheListsPresetSetsItsViewOnlyAfterFindingIt) {
     preset->FindBase();
     preset->Apply();
     EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true));
+}
+
+// The defaults set every setting of the view, and clip its panel softly.
+TEST_F(ListTest, TheViewDefaultsSetEverySettingAndClipThePanelSoftly) {
+    Show(R"(<Widget name="view" size="300 200" with="ScrollView"/>)");
+    const Ref<ScrollView> view = Get<ScrollView>("view");
+    const auto field = [&]<class T>(std::type_identity<T>, string_view name) -> T& {
+        return *static_cast<T*>(TypeOf<ScrollView>().FindField(name)->In(view.Get()));
+    };
+    view->GetPanel()->SetClip(false);
+    view->GetPanel()->SetClipSoftness({0, 0});
+    view->SetRestrictWithinPanel(false);
+    view->SetDisableDragIfFits(false);
+    view->SetSmoothDragStart(false);
+    UIScrollViewExt::ResetDefaultSettings(view);
+    EXPECT_EQ(std::tuple(field(std::type_identity<ScrollView::DragEffect>(), "dragEffect"),
+                         field(std::type_identity<float>(), "scrollWheelFactor"),
+                         field(std::type_identity<float>(), "momentumAmount"),
+                         field(std::type_identity<bool>(), "restrictWithinPanel"),
+                         field(std::type_identity<bool>(), "disableDragIfFits"),
+                         field(std::type_identity<bool>(), "smoothDragStart")),
+              std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 35.f, true, true, true));
+    const Ref<Panel> panel = view->GetPanel();
+    EXPECT_TRUE(panel->Clips());
+    EXPECT_EQ(panel->ClipSoftness(), Vec2(2, 2));
 }
 
 // The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The

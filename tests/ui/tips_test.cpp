@@ -3,6 +3,7 @@
 #include "master/player/topic.h"
 #include "master/texts/system_text.h"
 #include "master/texts/tips.h"
+#include "platform/render/texture.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
@@ -31,7 +32,7 @@ constexpr const char* OVERLAY = R"(
       </Widget>
       <Widget name="imageTipsUI" size="400 200" with="Collider UIButtonEvent ImageTipsUI" buttonUI=".">
         <Label name="titleLabelUI" y="60"/><Label name="messageLabelUI"/>
-        <Widget name="imageUI" size="160 90" with="UILoadedImage" imageUI="picture"><Picture name="picture"/></Widget>
+        <Widget size="160 90"><Picture name="imageUI" stretch="Both"/><LoadingIcon/></Widget>
       </Widget>
     </Widget>)";
 
@@ -190,14 +191,31 @@ TEST_F(TipsTest, TheTopicOverlayShowsTheLatestTopicWhileItIsUp) {
     EXPECT_FALSE(picture->GetTexture());
 }
 
-// The loader reports the failure; the picture's place keeps turning its spinner rather than show nothing.
-TEST_F(TipsTest, APictureThatCannotBeLoadedKeepsItsSpinner) {
-    Show(R"(<LoadedImage width="160" height="90"/>)");
-    const Ref<UILoadedImage> image = Get<UILoadedImage>("imageUI");
-    image->Show("Textures/Tips/none.png");
+// The loader reports the failure; the tip's picture keeps turning its spinner rather than show nothing. A
+// picture that comes for a tip no longer shown is dropped, and the current one shows once it comes.
+TEST_F(TipsTest, APictureThatCannotBeLoadedKeepsItsSpinnerAndOnlyTheLatestPictureShows) {
+    Show(OVERLAY);
+    const Ref<ImageTipsUI> tips = Get<ImageTipsUI>("imageTipsUI");
+    const Ref<Picture> picture = Get<Picture>("imageUI");
+    const Ref<Transform> spinner = Get<Transform>("loadingIconUI");
+    TipsMst missing, late, current;
+    missing.ImageFilename = "none";
+    late.ImageFilename = "tips_late";
+    current.ImageFilename = "tips_current";
+
+    tips->SetDisp(missing);
     StepSeconds(1);
-    EXPECT_TRUE(Get<Transform>("loadingIconUI")->IsActiveSelf());
-    EXPECT_FALSE(image->ImageUI()->GetTexture());
+    EXPECT_TRUE(spinner->IsActiveSelf());
+    EXPECT_FALSE(picture->GetTexture());
+
+    const Ptr<Texture>& texture = Texture::White();
+    tips->SetDisp(current);
+    tips->OnLoaded(late.TexturePath(), texture);
+    EXPECT_FALSE(picture->GetTexture()) << "a late picture is dropped";
+    EXPECT_TRUE(spinner->IsActiveSelf());
+    tips->OnLoaded(current.TexturePath(), texture);
+    EXPECT_EQ(picture->GetTexture(), texture);
+    EXPECT_FALSE(spinner->IsActiveSelf());
 }
 
 /// The loading overlay over the tips overlay above. Every topic is in the album already, so none is sent to

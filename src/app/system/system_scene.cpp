@@ -2,7 +2,6 @@
 
 #include "core/scene/object_lists.h"
 #include "core/scene/template_copies.h"
-#include "platform/scene/component.h"
 #include "ui/loading/loading_dialog.h"
 #include "ui/loading/tips_dialog.h"
 #include "ui/popups/billing_dialogs.h"
@@ -18,81 +17,45 @@
 
 namespace kelm {
 
-namespace {
+KELM_COMPONENT(SystemScene)
 
-Ref<Component> instance;
+void SystemScene::OnCreate() {
+    if (m_instance) return DestroySceneObject();
+    m_instance = this;
+    DontDestroyOnLoad();
+    m_activeObjectList.Active();
+    m_deactiveObjectList.Deactive();
+    SetCheckBoxAnimData(m_checkBoxAnimData);
+    SetSelectIconAnimData(m_selectIconAnimData);
+    SetSimpleMenuSlideData(m_simpleMenuSlideData);
+    SetThreeDMenuSlideData(m_threeDMenuSlideData);
+    // The second card detail, for screens that are themselves opened from the first.
+    const Ref<CardDetailUI> cardDetailUI2 = KelmUtils::CreateChild(GetSceneObject(), m_cardDetailUI);
+    cardDetailUI2->GetSceneObject()->SetName("CardDetailUI2");
+    ItemDetailUI::SetInstance(m_itemDetailUI);
+    CardDetailUI::SetInstance(m_cardDetailUI->GetSceneObject(), cardDetailUI2->GetSceneObject());
+    AbilityDetailUI::SetInstance(m_abilityDetailUI);
+    SkillDetailUI::SetInstance(m_skillDetailUI);
+    MasterSkillDetailUI::SetInstance(m_masterSkillDetailUI);
+    CostumeDetailUI::SetInstance(m_costumeDetailUI);
+    CardViewUI::SetInstance(m_cardViewUI);
+    NewCostumeUI::SetInstance(m_newCostumeUI);
+    NewCostumeMultiUI::SetInstance(m_newCostumeMultiUI);
+    NewTitleUI::SetInstance(m_newTitleUI);
+    MissionNoticeUI::SetInstance(m_missionNoticeUI);
+    BillingCheckUI::SetInstance(m_billingCheckUI);
+    TopicDialogUI::SetInstance(m_topicDialogUI);
+    TutorialMessageUI::SetInstance(m_tutorialMessageUI);
+    TipsDialogUI::SetInstance(m_tipsDialogUI);
+    BillingBuffInfoUI::SetInstance(m_billingBuffInfoUI);
+}
 
-} // namespace
-
-class SystemSceneRoot : public Component {
-    void OnCreate() override {
-        if (instance) return DestroySceneObject();
-        instance = this;
-        DontDestroyOnLoad();
-        m_activeObjectList.Active();
-        m_deactiveObjectList.Deactive();
-        SystemScene::SetCheckBoxAnimData(m_checkBoxAnimData);
-        SystemScene::SetSelectIconAnimData(m_selectIconAnimData);
-        SystemScene::SetSimpleMenuSlideData(m_simpleMenuSlideData);
-        SystemScene::SetThreeDMenuSlideData(m_threeDMenuSlideData);
-        // The second card detail, for screens that are themselves opened from the first.
-        const Ref<SceneObject> cardDetailUI2 = KelmUtils::CreateChild(GetSceneObject(), m_cardDetailUI);
-        cardDetailUI2->SetName("CardDetailUI2");
-        ItemDetailUI::SetInstance(m_itemDetailUI);
-        CardDetailUI::SetInstance(m_cardDetailUI, cardDetailUI2);
-        AbilityDetailUI::SetInstance(m_abilityDetailUI);
-        SkillDetailUI::SetInstance(m_skillDetailUI);
-        MasterSkillDetailUI::SetInstance(m_masterSkillDetailUI);
-        CostumeDetailUI::SetInstance(m_costumeDetailUI);
-        CardViewUI::SetInstance(m_cardViewUI);
-        NewCostumeUI::SetInstance(m_newCostumeUI);
-        NewCostumeMultiUI::SetInstance(m_newCostumeMultiUI);
-        NewTitleUI::SetInstance(m_newTitleUI);
-        MissionNoticeUI::SetInstance(m_missionNoticeUI);
-        BillingCheckUI::SetInstance(m_billingCheckUI);
-        TopicDialogUI::SetInstance(m_topicDialogUI);
-        TutorialMessageUI::SetInstance(m_tutorialMessageUI);
-        TipsDialogUI::SetInstance(m_tipsDialogUI);
-        BillingBuffInfoUI::SetInstance(m_billingBuffInfoUI);
-    }
-
-    void OnUpdate() override { MngMissionData::OpenMissionClearDialog(); }
-
-    ActiveObjectList m_activeObjectList;
-    DeactiveObjectList m_deactiveObjectList;
-    Ref<ItemDetailUI> m_itemDetailUI;
-    /// The object of the card detail, which is also the template of the second one.
-    Ref<SceneObject> m_cardDetailUI;
-    Ref<AbilityDetailUI> m_abilityDetailUI;
-    Ref<SkillDetailUI> m_skillDetailUI;
-    Ref<MasterSkillDetailUI> m_masterSkillDetailUI;
-    Ref<CostumeDetailUI> m_costumeDetailUI;
-    Ref<CardViewUI> m_cardViewUI;
-    Ref<MissionNoticeUI> m_missionNoticeUI;
-    /// The new-item popups, whose classes are their own files' business.
-    Ref<SceneObject> m_newCostumeUI;
-    Ref<SceneObject> m_newCostumeMultiUI;
-    Ref<SceneObject> m_newTitleUI;
-    Ref<BillingCheckUI> m_billingCheckUI;
-    Ref<TopicDialogUI> m_topicDialogUI;
-    Ref<TutorialMessageUI> m_tutorialMessageUI;
-    Ref<BillingBuffInfoUI> m_billingBuffInfoUI;
-    // Where the scene data leaves a value out, the default stays.
-    CheckBoxAnimData m_checkBoxAnimData = CheckBoxAnimData::Shared();
-    SelectIconAnimData m_selectIconAnimData = SelectIconAnimData::Shared();
-    SimpleMenuSlideData m_simpleMenuSlideData = SimpleMenuSlideData::Menu();
-    SimpleMenuSlideData m_threeDMenuSlideData = SimpleMenuSlideData::ThreeDMenu();
-    Ref<TipsDialogUI> m_tipsDialogUI;
-    KELM_FIELDS(m_activeObjectList, m_deactiveObjectList, m_itemDetailUI, m_cardDetailUI, m_abilityDetailUI,
-                m_skillDetailUI, m_masterSkillDetailUI, m_costumeDetailUI, m_cardViewUI, m_missionNoticeUI,
-                m_newCostumeUI, m_newCostumeMultiUI, m_newTitleUI, m_billingCheckUI, m_topicDialogUI,
-                m_tutorialMessageUI, m_billingBuffInfoUI, m_checkBoxAnimData, m_selectIconAnimData,
-                m_simpleMenuSlideData, m_threeDMenuSlideData, m_tipsDialogUI)
-};
-KELM_COMPONENT(SystemSceneRoot)
+void SystemScene::OnUpdate() {
+    MngMissionData::OpenMissionClearDialog();
+}
 
 void SystemScene::Clear() {
-    if (instance) std::exchange(instance, nullptr)->DestroySceneObject();
+    if (m_instance) std::exchange(m_instance, nullptr)->DestroySceneObject();
 }
 
 const CheckBoxAnimData& SystemScene::CheckBoxAnimData() {

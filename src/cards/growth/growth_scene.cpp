@@ -55,7 +55,8 @@ void GrowthScene::DoLoadContent(Action<> onCompleted) {
     SingleTask task;
     task.Add([slide = m_slideUI](Action<> next) { slide->WaitCompleteSlideIn(next); });
     task.Add(Weak(this, [this](Action<> next) { BeforeTutorial(next); }));
-    task.Play(Weak(this, [this] { SendAndOpenIfNotNull(m_simpleTutorialUI, TutorialFlag()); }));
+    task.Play(Weak(
+        this, [this] { SimpleTutorialUIExt::SendAndOpenIfNotNull(m_simpleTutorialUI, TutorialFlag()); }));
     onCompleted();
 }
 

@@ -96,10 +96,10 @@ void MultilineScrollUI::ClearAndCreate2(int count, const Action<>& onCompleted) 
     SetIsEnable(true);
     SetLimitSafe(count);
     Clear();
-    Create(Lines(), Limit(), {}, [this, count, &onCompleted] {
-        SetIsEnable(count);
-        if (onCompleted) onCompleted();
-    });
+    Create(Lines(), Limit(), {}, Weak(this, [this, count, onCompleted] {
+               SetIsEnable(count);
+               if (onCompleted) onCompleted();
+           }));
 }
 
 void MultilineScrollUI::ClearAndCreate(const Action<>& onCompleted) {
@@ -229,7 +229,7 @@ void UIScrollBounds::CalcSize() {
     }
 }
 
-void UIScrollBounds::OnLateUpdate() {
+void UIScrollBounds::OnUpdate() {
     constexpr int FITTING_SPARE = 20;
     if (!m_scrollViewUI || !m_wrapContentUI || !m_scrollBarUI) return;
     if (!m_isArrowActive) return;

@@ -168,7 +168,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override;
+    void OnUpdate() override;
 
     OptionalRef<SceneObject> mLeftArrow;
     OptionalRef<SceneObject> mRightArrow;

@@ -39,22 +39,22 @@ public:
     /// when its items need more rows than the pool less two, the rows that a scroll keeps out of sight; one
     /// of fewer keeps the rule of the rebuild.
     void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
-        m_items = std::move(items);
-        const int count = static_cast<int>(m_items.size());
+        m_list = std::move(items);
+        const int count = static_cast<int>(m_list.size());
         this->mInitializedItem = Weak(this, [this](const MultilineScrollUI::OnInitializeItemData& item) {
             Bind(item.mValue.template As<Cell>(), item.mIndex);
         });
         this->SetIsResetClip(true);
-        this->ClearAndCreate2(count, [this, count, &onCompleted] {
-            if (const int lines = this->Lines(); lines >= 3)
-                this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
-            if (onCompleted) onCompleted();
-        });
+        this->ClearAndCreate2(count, Weak(this, [this, count, onCompleted] {
+                                  if (const int lines = this->Lines(); lines >= 3)
+                                      this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
+                                  if (onCompleted) onCompleted();
+                              }));
     }
 
     /// For as many items in another order: back to the start without rebuilding.
     void ResetPosition(List<Data> items) {
-        m_items = std::move(items);
+        m_list = std::move(items);
         this->ResetPosition();
     }
     using Scroll::ResetPosition;
@@ -63,7 +63,7 @@ public:
     /// `SetDisp`, so the callbacks of its last binding stay. A cell for which the list is too short is given
     /// no item.
     void SetList(List<Data> items) {
-        m_items = std::move(items);
+        m_list = std::move(items);
         for (const Ref<Cell>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
     }
 
@@ -74,13 +74,13 @@ public:
         for (const Ref<Cell>& cell : ItemList()) {
             if constexpr (requires { cell->UpdateDisp(); }) {
                 cell->UpdateDisp();
-            } else if (std::cmp_less(cell->Index(), m_items.size())) {
-                cell->SetDisp(m_items[cell->Index()]);
+            } else if (std::cmp_less(cell->Index(), m_list.size())) {
+                cell->SetDisp(m_list[cell->Index()]);
             }
         }
     }
 
-    const List<Data>& Items() const { return m_items; }
+    const List<Data>& Items() const { return m_list; }
     /// The cells, inactive ones too.
     List<Ref<Cell>> ItemList() const {
         List<Ref<Cell>> cells;
@@ -103,18 +103,18 @@ protected:
     virtual void OnCreatedItem(const Ref<Cell>& /*cell*/) {}
 
 private:
-    Data ItemAt(int index) const { return std::cmp_less(index, m_items.size()) ? m_items[index] : Data{}; }
+    Data ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
     /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`:
     /// a cell past its end is hidden.
     void Bind(const Ref<Cell>& cell, int index) {
-        if (!std::cmp_less(index, m_items.size())) return cell->SetActive(false);
-        const Data data = m_items[index];
+        if (!std::cmp_less(index, m_list.size())) return cell->SetActive(false);
+        const Data data = m_list[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);
     }
 
-    List<Data> m_items;
+    List<Data> m_list;
 };
 
 /// One whose cells each have an `Action<> mReleased`; the list raises its own with the released cell's item.

@@ -1,12 +1,15 @@
 #include "ui/loading/tips_dialog.h"
 
 #include "content/bundles/asset_bundle_accesor.h"
+#include "content/bundles/loader.h"
 #include "core/kelm_utils.h"
 #include "core/random_utils.h"
 #include "master/player/const.h"
 #include "master/texts/system_text.h"
 #include "master/texts/tips.h"
+#include "platform/render/texture.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/picture.h"
 #include "ui/buttons/button_event.h"
 #include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_player_data.h"
@@ -49,11 +52,25 @@ void ImageTipsUI::Init() {
 void ImageTipsUI::SetDisp(const TipsMst& tip) {
     TipsListUI::SetDisp(tip);
     m_path = tip.TexturePath();
-    m_imageUI->Show(m_loader, m_path);
+    m_imageUI->SetTexture(nullptr);
+    m_loadingIconUI->SetIsLoading(true);
+    const Action<Ptr<Texture>> onLoaded = Weak(this, [this, path = m_path](const Ptr<Texture>& texture) {
+        // A picture that fails keeps its spinner; the loader reports the failure.
+        if (texture) OnLoaded(path, texture);
+    });
+    if (m_loader) return m_loader->Load(this, m_path, {}, onLoaded);
+    Loader::Load<Texture>(this, m_path, onLoaded);
+}
+
+void ImageTipsUI::OnLoaded(const string& path, const Ptr<Texture>& texture) {
+    if (path != m_path || UILoadingIcon::IsSkipLoad) return;
+    m_loadingIconUI->SetIsLoading(false);
+    m_imageUI->SetTexture(texture);
 }
 
 void ImageTipsUI::Dispose() {
-    m_imageUI->Dispose();
+    m_path.clear();
+    if (m_imageUI) m_imageUI->SetTexture(nullptr);
 }
 
 void TipsDialogUI::OnCreate() {

@@ -13,7 +13,8 @@ class Widget;
 class Label;
 class Texture;
 class UIButtonEvent;
-class UILoadedImage;
+class Picture;
+class UILoadingIcon;
 struct TipsMst;
 
 /// The tips that the player's level has reached, of one kind, shuffled; each shows a title and a message.
@@ -57,6 +58,8 @@ protected:
 class ImageTipsUI : public TipsListUI {
 public:
     void SetDisp(const TipsMst& tip) override;
+    /// Shows the picture, if it is still the one wanted and pictures are not held back.
+    void OnLoaded(const string& path, const Ptr<Texture>& texture);
     /// Drops the picture; also when destroyed.
     void Dispose();
 
@@ -67,13 +70,14 @@ protected:
     void OnDestroy() override { Dispose(); }
 
 private:
-    Ref<UILoadedImage> m_imageUI;
+    Ref<Picture> m_imageUI;
+    Ref<UILoadingIcon> m_loadingIconUI;
     /// Where the layout gives one, the picture comes through it; else straight from its bundle.
     OptionalRef<CachableTextureLoader> m_loader;
     /// Of the picture wanted last.
     string m_path;
 
-    KELM_MORE_FIELDS(TipsListUI, m_imageUI, m_loader)
+    KELM_MORE_FIELDS(TipsListUI, m_imageUI, m_loadingIconUI, m_loader)
 };
 
 /// What the player reads while the game loads behind the fade: a tip, with or without a picture. Each of

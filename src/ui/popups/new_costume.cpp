@@ -15,53 +15,28 @@
 
 namespace kelm {
 
-/// A popup whose OK button is the only way out. In an automatic tutorial run the flow goes on as soon as it
-/// has opened, without waiting for the tap.
-class NewCostumeDialog : public CachableBehaviour {
-protected:
-    void Show(const Action<>& onCompleted, Action<> onClosed) {
-        m_uiDialog->Open(KelmTester::IsTutorial() ? onCompleted : nullptr);
-        m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onClosed));
-    }
+void NewCostumeDialog::Show(const Action<>& onCompleted, Action<> onClosed) {
+    m_uiDialog->Open(KelmTester::IsTutorial() ? onCompleted : nullptr);
+    m_okButtonUI->mReleased = m_uiDialog->Closer(std::move(onClosed));
+}
 
-private:
-    Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_okButtonUI;
-    KELM_FIELDS(m_uiDialog, m_okButtonUI)
-};
+void NewCostumeUI::DoOpen(const Ptr<CharaMst>& chara, const Ptr<CostumeMst>& costume, int index, int count,
+                          Action<> onCompleted) {
+    m_onCompleted = std::move(onCompleted);
+    Show(m_onCompleted, Weak(this, [this] { std::exchange(m_onCompleted, {})(); }));
+    m_costumeIconUI->SetDisp(costume);
+    m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
+    const CharaMst& charaMst = OrEmpty(chara);
+    m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(charaMst.CharaImageId, 3)));
+    m_charaNameUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, charaMst.FullName);
+    m_pageNumber->SetActive(count > 1);
+    m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
+}
 
-class NewCostumePopup : public NewCostumeDialog, public SharedInstance<NewCostumePopup> {
-public:
-    void Open(const CharaMst& chara, const Ptr<CostumeMst>& costume, int index, int count,
-              Action<> onCompleted) {
-        m_onCompleted = std::move(onCompleted);
-        Show(m_onCompleted, Weak(this, [this] { std::exchange(m_onCompleted, {})(); }));
-        m_costumeIconUI->SetDisp(costume);
-        m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
-        m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
-        m_charaNameUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, chara.FullName);
-        m_pageNumber->SetActive(count > 1);
-        m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
-    }
-
-protected:
-    void OnDestroy() override {
-        m_onCompleted = {};
-        UnsetInstance(this);
-    }
-
-private:
-    Ref<UICostumeIcon> m_costumeIconUI;
-    Ref<Label> m_costumeNameUI;
-    Ref<Sprite> m_charaIconUI;
-    Ref<Label> m_charaNameUI, m_pageNumber;
-    Action<> m_onCompleted;
-    /// A debug panel that the layout may carry. Its own type belongs to the developer's tools, above this
-    /// layer, so it is held by its base; nothing here reads it.
-    OptionalRef<CachableBehaviour> m_debugPanelUI;
-    KELM_MORE_FIELDS(NewCostumeDialog, m_costumeIconUI, m_costumeNameUI, m_charaIconUI, m_charaNameUI,
-                     m_pageNumber, m_debugPanelUI)
-};
+void NewCostumeUI::OnDestroy() {
+    m_onCompleted = {};
+    UnsetInstance(this);
+}
 
 namespace new_costume_multi {
 
@@ -104,33 +79,17 @@ KELM_COMPONENT(NewCostumeListUI)
 
 } // namespace new_costume_multi
 
-class NewCostumeMultiPopup : public NewCostumeDialog, public SharedInstance<NewCostumeMultiPopup> {
-public:
-    void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
-        Show(onCompleted, Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MULTI_MESSAGE);
-        m_costumeListUI->mReleasedOrHold = [costumes](const Ptr<CostumeData>& costume) {
-            CostumeDetailUI::Open(costume, costumes);
-        };
-        m_costumeListUI->ClearAndCreate(costumes);
-    }
-
-private:
-    Ref<Label> m_infoLabelUI;
-    Ref<new_costume_multi::NewCostumeListUI> m_costumeListUI;
-    KELM_MORE_FIELDS(NewCostumeDialog, m_infoLabelUI, m_costumeListUI)
-};
-
-KELM_COMPONENT(NewCostumePopup)
-KELM_COMPONENT(NewCostumeMultiPopup)
-
-void NewCostumeUI::SetInstance(const Ref<SceneObject>& popup) {
-    NewCostumePopup::SetInstance(popup->GetComponent<NewCostumePopup>());
+void NewCostumeMultiUI::DoOpen(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
+    Show(onCompleted, Weak(this, [this, onCompleted] { m_costumeListUI->Clear(onCompleted); }));
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MULTI_MESSAGE);
+    m_costumeListUI->mReleasedOrHold = [costumes](const Ptr<CostumeData>& costume) {
+        CostumeDetailUI::Open(costume, costumes);
+    };
+    m_costumeListUI->ClearAndCreate(costumes);
 }
 
-void NewCostumeMultiUI::SetInstance(const Ref<SceneObject>& popup) {
-    NewCostumeMultiPopup::SetInstance(popup->GetComponent<NewCostumeMultiPopup>());
-}
+KELM_COMPONENT(NewCostumeUI)
+KELM_COMPONENT(NewCostumeMultiUI)
 
 void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, Action<> onCompleted) {
     Open(costume->CharaMst(), costume->Mst(), index, count, std::move(onCompleted));
@@ -138,11 +97,11 @@ void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, A
 
 void NewCostumeUI::Open(const Ptr<CharaMst>& chara, const Ptr<CostumeMst>& costume, int index, int count,
                         Action<> onCompleted) {
-    NewCostumePopup::Instance()->Open(OrEmpty(chara), costume, index, count, std::move(onCompleted));
+    Instance()->DoOpen(chara, costume, index, count, std::move(onCompleted));
 }
 
 void NewCostumeMultiUI::Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
-    NewCostumeMultiPopup::Instance()->Open(costumes, std::move(onCompleted));
+    Instance()->DoOpen(costumes, std::move(onCompleted));
 }
 
 } // namespace kelm

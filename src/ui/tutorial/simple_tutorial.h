@@ -42,10 +42,12 @@ private:
     KELM_FIELDS(m_uiDialog, m_pagesUI, m_keyword, m_keyword2, m_imageCount)
 };
 
+namespace SimpleTutorialUIExt {
 /// Without a tutorial it does nothing, and does not call back.
 inline void SendAndOpenIfNotNull(const Ref<SimpleTutorialUI>& tutorial, TUTORIAL_FLAG flag,
                                  Action<> onCompleted = {}) {
     if (tutorial) tutorial->SendAndOpen(flag, std::move(onCompleted));
 }
+} // namespace SimpleTutorialUIExt
 
 } // namespace kelm

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/bundles/asset_bundle_accesor.h"
 #include "core/enums/tutorial_message_face_type.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
@@ -80,11 +81,11 @@ public:
                      Weak(this, [this, onCompleted] { Close(onCompleted); }));
     }
 
-    /// Calls back. The window lets go of the pictures as it closes, before it answers its caller: unloading
-    /// here, after the call, would take away the pictures of a message that the caller opens next.
+    /// Gives the back key back, calls back and lets go of the pictures' bundles.
     void Close(const Action<>& onCompleted) {
         RemoveAndroidBackKey();
         onCompleted();
+        AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::TUTORIAL_IMAGE);
     }
 
     void RemoveAndroidBackKey() { MngAndroidBackKey::Remove(this); }

@@ -124,6 +124,24 @@ TEST_F(ScrollTest, AnEndlessPagerTurnsOnePageForAShortSwipeEitherWay) {
     EXPECT_NEAR(pager->CenteredObject()->GetGlobalPosition().x, 0, 0.01f);
 }
 
+TEST_F(ScrollTest, APagerWithoutPagesIgnoresAnIndex) {
+    Show(R"(<Panel size="400 200" ScrollView.movement="Horizontal">
+              <WrapContent name="pages" itemSize="400" with="CenterOnChild"/>
+            </Panel>)");
+    const Ref<CenterOnChild> pager = Get<CenterOnChild>("pages");
+    StepFrames();
+    int centred = 0;
+    pager->onCenter = [&](Ref<SceneObject>) { ++centred; };
+    for (const int index : {0, 3}) {
+        EXPECT_NO_THROW(pager->CenterOn(index));
+        EXPECT_NO_THROW(pager->CenterOnImmediate(index));
+        EXPECT_NO_THROW(pager->CenterOnImmediateWithoutCallback(index));
+    }
+    StepSeconds(0.5f);
+    EXPECT_EQ(centred, 0);
+    EXPECT_FALSE(pager->CenteredObject());
+}
+
 TEST_F(ScrollTest, APageCentredAtOnceWithoutItsCallbackStillTellsOfItsArrival) {
     Show(R"(<Panel size="400 200" ScrollView.movement="Horizontal">
               <WrapContent name="pages" itemSize="400" with="CenterOnChild"><Repeat count="3"><Object name="$i"/></Repeat></WrapContent>
