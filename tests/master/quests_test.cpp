@@ -150,9 +150,9 @@ TEST(Campus, CentresOnTheIdolsAndScalesOnlyTheirHeight) {
     CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[10/40],[left],,,,,[9],[500],[500]\n2");
     const CampusEventMst& event = *CampusEventTable::First();
     EXPECT_EQ(event.CenterPos(), Vec2(20, 50));
-    EXPECT_EQ(event.CharaList()[0].DirectionType, DIRECTION_TYPE::LEFT);
-    EXPECT_EQ(event.CharaList()[1].DirectionType, DIRECTION_TYPE::RIGHT);
-    EXPECT_EQ(event.MobCharaList()[0].PosY, 1000);
+    EXPECT_EQ(event.CharaList()[0].DirectionType(), DIRECTION_TYPE::LEFT);
+    EXPECT_EQ(event.CharaList()[1].DirectionType(), DIRECTION_TYPE::RIGHT);
+    EXPECT_EQ(event.MobCharaList()[0].PosY(), 1000);
     EXPECT_EQ(CampusEventTable::FindAtCampusEventId(2)->CenterPos(), Vec2(0));
 }
 
@@ -162,16 +162,17 @@ TEST(Campus, ARowKeepsWhatItWorkedOutFirst) {
     optional<ScreenFactorIs> factor(std::in_place, 1.3333334f);
     CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
     const CampusEventMst& event = *CampusEventTable::First();
-    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY(), -53.333336f);
     EXPECT_FALSE(event.CharaMstList()[0]);
     factor.emplace(1);
     CharaTable::LoadFromCsv("3");
-    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY(), -53.333336f);
     EXPECT_FLOAT_EQ(event.MaxPos().y, -53.333336f);
-    EXPECT_FALSE(event.CharaList()[0].CharaMst);
+    EXPECT_FALSE(event.CharaList()[0].CharaMst());
     EXPECT_FALSE(event.CharaMstList()[0]);
     CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
-    EXPECT_EQ(CampusEventTable::First()->CharaList()[0].PosY, -40) << "a row of a new load works it out anew";
+    EXPECT_EQ(CampusEventTable::First()->CharaList()[0].PosY(), -40)
+        << "a row of a new load works it out anew";
     EXPECT_TRUE(CampusEventTable::First()->CharaMstList()[0]);
     CharaTable::LoadFromCsv("");
 }
