@@ -56,21 +56,19 @@ using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;
 /// One difficulty of one episode of the produce course. Its turn counter starts at 0 and rises with each
 /// lesson. A story id of 0 is no story.
 struct QuestMst {
-    KELM_COLUMNS("quest", (u32, QuestId), (u32, EpisodeNumber), (string, Name), (QUEST_TYPE, QuestType),
-                 (PARAM_TYPE, ParamType), (u32, ChapterId),
-                 (u32, EpisodeId), // shared by the difficulties of an episode
-                 (QUEST_DIFFICULT_TYPE, DifficultType), (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList),
-                 (string, Summary), (u32, UseStamina), (u32, MissionId1), (u32, MissionId2),
-                 (u32, MissionId3), (u32, GuestCharaId), (u32, LessonCount),
-                 (List<u32>, LessonCommandList),    // lesson ids
-                 (List<u32>, LessonAllCommandList), // lesson ids
-                 (List<u32>, LiveTurnList),         // the next three lists run parallel to it
-                 (List<u32>, LiveIdList), (List<u32>, LiveBeforeStoryIdList),
-                 (List<u32>, LiveAfterStoryIdList), (u32, CanLiveFailureFlag), (u32, CanLiveContinueFlag),
-                 (u32, ContinueCountMax),
-                 (List<u32>, StoryTurnIdList), // turn numbers; the next list runs parallel to it
-                 (List<u32>, StoryIdList), (u32, LessonBeforeStoryId), (u32, LessonAllUseStamina),
-                 (u32, HotModeUseStamina), (u32, ItemTableId), (u32, RareItemTableId), (u32, AchievementId));
+    KELM_ROW(QuestMst, "quest", (u32, QuestId), (u32, EpisodeNumber), (string, Name), (QUEST_TYPE, QuestType),
+             (PARAM_TYPE, ParamType), (u32, ChapterId),
+             (u32, EpisodeId), // shared by the difficulties of an episode
+             (QUEST_DIFFICULT_TYPE, DifficultType), (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList),
+             (string, Summary), (u32, UseStamina), (u32, MissionId1), (u32, MissionId2), (u32, MissionId3),
+             (u32, GuestCharaId), (u32, LessonCount), (List<u32>, LessonCommandList), // lesson ids
+             (List<u32>, LessonAllCommandList),                                       // lesson ids
+             (List<u32>, LiveTurnList), // the next three lists run parallel to it
+             (List<u32>, LiveIdList), (List<u32>, LiveBeforeStoryIdList), (List<u32>, LiveAfterStoryIdList),
+             (u32, CanLiveFailureFlag), (u32, CanLiveContinueFlag), (u32, ContinueCountMax),
+             (List<u32>, StoryTurnIdList), // turn numbers; the next list runs parallel to it
+             (List<u32>, StoryIdList), (u32, LessonBeforeStoryId), (u32, LessonAllUseStamina),
+             (u32, HotModeUseStamina), (u32, ItemTableId), (u32, RareItemTableId), (u32, AchievementId));
 
     u32 Id() const { return QuestId; }
     bool CanLiveContinue() const { return CanLiveContinueFlag == 1; }
