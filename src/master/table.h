@@ -75,8 +75,8 @@
         return ::kelm::FindAllAt(MasterTable<Row>::List(), &Row::name, value);                               \
     }
 
-// The same over any list of a table's rows. `isWarning` is taken for the callers' sake and changes nothing: a
-// miss is never reported.
+// The same over any list of a table's rows. `FindAt` takes `isWarning` for the callers' sake, and it changes
+// nothing: a miss is never reported.
 #define KELM_DETAIL_LIST_FINDERS(type, name)                                                                 \
     static Ptr<Row> FindAt##name(const ::kelm::List<Ptr<Row>>& self,                                         \
                                  const ::kelm::detail::LookupKey<type>& value,                               \
@@ -84,8 +84,8 @@
         return ::kelm::FindAt(self, &Row::name, value);                                                      \
     }                                                                                                        \
     static ::kelm::List<Ptr<Row>> FindAllAt##name(                                                           \
-        const ::kelm::List<Ptr<Row>>& self, const ::kelm::detail::LookupKey<type>& value,                    \
-        bool isWarning = false) requires(!::kelm::detail::IsListColumn<type>) {                              \
+        const ::kelm::List<Ptr<Row>>& self,                                                                  \
+        const ::kelm::detail::LookupKey<type>& value) requires(!::kelm::detail::IsListColumn<type>) {        \
         return ::kelm::FindAllAt(self, &Row::name, value);                                                   \
     }
 

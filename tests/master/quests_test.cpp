@@ -147,9 +147,9 @@ TEST(Campus, CentresOnTheIdolsAndScalesOnlyTheirHeight) {
     CampusEventTable::LoadFromCsv("1,,,,[3/4],[100/-60],[10/40],[left],,,,,[9],[500],[500]\n2");
     const CampusEventMst& event = *CampusEventTable::First();
     EXPECT_EQ(event.CenterPos(), Vec2(20, 50));
-    EXPECT_EQ(event.CharaList()[0].DirectionType, DIRECTION_TYPE::LEFT);
-    EXPECT_EQ(event.CharaList()[1].DirectionType, DIRECTION_TYPE::RIGHT);
-    EXPECT_EQ(event.MobCharaList()[0].PosY, 1000);
+    EXPECT_EQ(event.CharaList()[0].DirectionType(), DIRECTION_TYPE::LEFT);
+    EXPECT_EQ(event.CharaList()[1].DirectionType(), DIRECTION_TYPE::RIGHT);
+    EXPECT_EQ(event.MobCharaList()[0].PosY(), 1000);
     EXPECT_EQ(CampusEventTable::FindAtCampusEventId(2)->CenterPos(), Vec2(0));
 }
 
@@ -159,18 +159,44 @@ TEST(Campus, ARowKeepsWhatItWorkedOutFirst) {
     optional<ScreenFactorIs> factor(std::in_place, 1.3333334f);
     CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
     const CampusEventMst& event = *CampusEventTable::First();
-    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY(), -53.333336f);
     EXPECT_FALSE(event.CharaMstList()[0]);
     factor.emplace(1);
     CharaTable::LoadFromCsv("3");
-    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY, -53.333336f);
+    EXPECT_FLOAT_EQ(event.CharaList()[0].PosY(), -53.333336f);
     EXPECT_FLOAT_EQ(event.MaxPos().y, -53.333336f);
-    EXPECT_FALSE(event.CharaList()[0].CharaMst);
+    EXPECT_FALSE(event.CharaList()[0].CharaMst());
     EXPECT_FALSE(event.CharaMstList()[0]);
     CampusEventTable::LoadFromCsv("1,,,,[3],[120.5],[-40]");
-    EXPECT_EQ(CampusEventTable::First()->CharaList()[0].PosY, -40) << "a row of a new load works it out anew";
+    EXPECT_EQ(CampusEventTable::First()->CharaList()[0].PosY(), -40)
+        << "a row of a new load works it out anew";
     EXPECT_TRUE(CampusEventTable::First()->CharaMstList()[0]);
     CharaTable::LoadFromCsv("");
+}
+
+// A row made from its values takes them as they are, "<br>" and all, and works out the rest from them.
+TEST(QuestTables, ARowMadeFromItsValuesTakesThemAsGiven) {
+    const QuestMst quest(7, 2, "Day<br>One", QUEST_TYPE::EVENT_QUEST, PARAM_TYPE::DANCE, 3, 70,
+                         QUEST_DIFFICULT_TYPE::HARD, 12, {PARAM_TYPE::VOCAL}, "Sum", 20, 61, 62, 63, 5, 10,
+                         {1, 2}, {3}, {4, 8}, {101}, {}, {}, 0, 1, 3, {2}, {900}, 800, 30, 40, 11, 12, 99);
+    EXPECT_EQ(std::tie(quest.QuestId, quest.Name, quest.QuestType, quest.DifficultType, quest.MissionId3,
+                       quest.LiveIdList, quest.StoryIdList, quest.AchievementId),
+              std::tuple(7u, "Day<br>One", QUEST_TYPE::EVENT_QUEST, QUEST_DIFFICULT_TYPE::HARD, 63u,
+                         List<u32>{101}, List<u32>{900}, 99u));
+    EXPECT_EQ(std::pair(quest.Id(), quest.CanLiveContinue()), std::pair(7u, true));
+
+    const QuestLiveMst live(71, 1, {12, 15}, {SAME_UNIT_CORRECT_TYPE::LARGE}, 3, 4, 1000, 2000, 3000, 4000,
+                            5000, 9);
+    EXPECT_EQ(std::tuple(live.CanSelectMusic(), live.GetRank(3000), live.MusicIdList, live.LiveSettingId),
+              std::tuple(true, LiveRank::B, List<u32>{12, 15}, 9u));
+
+    const ScreenFactorIs factor(1);
+    const CampusEventMst event(21, 3, 2, "Lunch", {17, 18}, {100, -60}, {20, 80},
+                               {DIRECTION_TYPE::LEFT, DIRECTION_TYPE::RIGHT}, REWARD_TYPE::CURRENCY, "FREE",
+                               30, 7, {9}, {5}, {6}, {});
+    EXPECT_EQ(std::pair(event.CenterPos(), event.FirstCharaData()->DirectionType()),
+              std::pair(Vec2(20, 50), DIRECTION_TYPE::LEFT));
+    EXPECT_EQ(event.MobCharaList()[0].DirectionType(), DIRECTION_TYPE::RIGHT);
 }
 
 TEST(Story, NumbersAllButProloguesAndAfterStories) {

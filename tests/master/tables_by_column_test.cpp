@@ -183,34 +183,33 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(std::tie(area.CampusAreaId, area.AreaName, area.AreaType, area.ButtonSpriteName,
                        area.LandscapeTemplatePath, area.DefaultCampusEventId),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "btn_court", "Campus/Court", 21u));
-    EXPECT_EQ(area.LandscapeObjectPath(), "Campus/Court");
     CampusAreaMst made;
     made.ConstructFromString("2", "Court<br>yard", "outside_campus", "btn_court", "Campus/Court", "x");
-    EXPECT_EQ(std::tie(made.CampusAreaId, made.AreaName, made.AreaType, made.LandscapeObjectPath(),
+    EXPECT_EQ(std::tie(made.CampusAreaId, made.AreaName, made.AreaType, made.LandscapeTemplatePath,
                        made.DefaultCampusEventId),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "Campus/Court", 0u));
     made.ConstructFromString("4", "Gate", "", "btn_gate");
     const List<Ptr<CampusAreaMst>> gate{New<CampusAreaMst>(made)};
-    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, std::nullopt), gate[0])
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(gate, std::nullopt), gate[0])
         << "a cell not given is absent";
-    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(gate, ""), nullptr);
-    EXPECT_EQ(CampusAreaTable::FindAtLandscapeTemplatePath("Campus/Court"), CampusAreaTable::First());
-    EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("Campus/Court"), CampusAreaTable::First());
-    EXPECT_EQ(CampusAreaTable::FindAllAtLandscapeObjectPath("Campus/Court").size(), 1u);
-    EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("campus/court"), nullptr);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(gate, ""), nullptr);
     EXPECT_EQ(Read<CampusAreaTable>("3,,,").AreaType, AREA_TYPE::IN_CAMPUS);
     EXPECT_EQ(Read<CampusAreaTable>("3,,GARDEN,").AreaType, AREA_TYPE::IN_CAMPUS);
     EXPECT_EQ(Read<CampusAreaTable>("3,Gate,,btn_gate,Campus/Gate,").DefaultCampusEventId, 0u);
 
-    // The landscape's look-ups over a list that the caller gives, by either name of the column.
-    CampusAreaTable::LoadFromCsv("1,A,,a,Campus/Court,0\n2,B,,b,Campus/Gate,0\n3,C,,c,Campus/Court,0");
+    // A text matches as it reads, its line break and letter case included, over a list that the caller gives.
+    CampusAreaTable::LoadFromCsv("3,Library<br>2F,OUTSIDE_CAMPUS,btn_lib,Campus/Court,120\n"
+                                 "2,B,,b,Campus/Gate,0\n3,C,,c,Campus/Court,0");
     const auto& areas = CampusAreaTable::List();
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtAreaName(areas, "Library\n2F", true), areas[0]);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtAreaName(areas, "Library<br>2F"), nullptr);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtCampusAreaId(areas, 3, true), areas[0]) << "the earlier";
     const List<Ptr<CampusAreaMst>> later(areas.begin() + 1, areas.end());
-    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeObjectPath(later, "Campus/Court"), areas[2]);
-    EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "Campus/Court"),
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(later, "Campus/Court"), areas[2]);
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeTemplatePath(areas, "Campus/Court"),
               (List<Ptr<CampusAreaMst>>{areas[0], areas[2]}));
-    EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(areas, "Campus/Gate"), areas[1]);
-    EXPECT_TRUE(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "campus/court").empty());
+    EXPECT_TRUE(CampusAreaMstListExtensions::FindAllAtLandscapeTemplatePath(areas, "campus/court").empty());
+    EXPECT_EQ(CampusAreaTable::FindAtDefaultCampusEventId(120), areas[0]);
 
     const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");
     EXPECT_EQ(std::tie(mob.CampusMobCharaId, mob.Name, mob.Rig2DSkeletonDataPath),
@@ -237,7 +236,7 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
                        event.MobCharaDirectionTypeList),
               std::tuple(REWARD_TYPE::CURRENCY, "FREE", 30u, 7u, List<u32>{9}, List<float>{5.5f},
                          List<float>{6}, List<DIRECTION_TYPE>{DIRECTION_TYPE::LEFT}));
-    EXPECT_EQ(event.FirstCharaData()->CharaId, 17u);
+    EXPECT_EQ(event.FirstCharaData()->CharaId(), 17u);
 
     const CampusEventMst& bare = Read<CampusEventTable>("22,3,2,Quiet");
     EXPECT_EQ(std::tuple(bare.CampusTalkId, bare.RewardType, bare.CharaCount(), bare.IsNotExistChara(),

@@ -231,6 +231,19 @@ TEST_F(QuestLive, OffersItsListedSongsOrEveryUnlockedOneAndLetsThePlayerChooseOn
     EXPECT_EQ(QuestLiveTurnData().LiveId(), 1u) << "with no turn, the table's first live";
 }
 
+// The rival unit of a live is made from its rival row on every read, by the live and by its turn alike.
+TEST_F(QuestLive, MakesItsRivalUnitAnewOnEveryRead) {
+    RivalUnitTable::LoadFromCsv("2,Crows");
+    QuestLiveTable::LoadFromCsv("71,0,,,1,2");
+    const QuestLiveMst& live = *QuestLiveTable::First();
+    const Ptr<RivalUnitData> rival = QuestLiveMstExt::RivalUnitData(live);
+    EXPECT_EQ(rival->RivalUnitName(), "Crows");
+    EXPECT_NE(QuestLiveMstExt::RivalUnitData(live), rival);
+    const QuestLiveTurnData turn(0, 2, 71, 0, 0);
+    EXPECT_EQ(turn.RivalUnitData()->RivalUnitName(), "Crows");
+    EXPECT_NE(turn.RivalUnitData(), turn.RivalUnitData());
+}
+
 // Lives on turns 2 and 4. A live turn whose live has ended is no live turn, and the course goes to its result
 // once the last live is over; but against the offline server type the live of turn 4, which follows the live
 // of turn 2, reads as not ended: the record clears the flag in the payload.

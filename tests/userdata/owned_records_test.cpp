@@ -9,6 +9,7 @@
 #include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_chara_data.h"
 #include "userdata/picked_records.h"
+#include "userdata/quests/campus_area_data.h"
 #include "userdata/quests/expedition_data.h"
 #include "userdata/shop/gacha_data.h"
 
@@ -270,7 +271,7 @@ TEST_F(OwnedRecords, AnExpeditionListsEachRewardTypeAndIdOnceAndKeepsItsLists) {
 }
 
 // A login bonus and a campus event never promise a card's place, whatever the bonus's flag says; both give
-// their amount as it stands.
+// their amount as it stands. The event makes its reward once and keeps it.
 TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
     LoginBonusRewardMst bonus;
     bonus.RewardType = REWARD_TYPE::CARD;
@@ -282,12 +283,16 @@ TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
     campus.RewardId = "10";
     campus.RewardAmount = 3;
     for (const auto& [reward, amount] :
-         {std::pair{RewardData(bonus), 2u}, std::pair{RewardData(campus), 3u}}) {
+         {std::pair{RewardData(bonus), 2u}, std::pair{*CampusEventMstExt::RewardData(campus), 3u}}) {
         SCOPED_TRACE(amount);
         EXPECT_FALSE(reward.IsPositionFix());
         EXPECT_EQ(reward.Amount(), amount);
         EXPECT_EQ(reward.CardData()->CardId(), 10u);
     }
+    const Ptr<RewardData> kept = CampusEventMstExt::RewardData(campus);
+    campus.RewardAmount = 4;
+    EXPECT_EQ(CampusEventMstExt::RewardData(campus), kept);
+    EXPECT_EQ(kept->Amount(), 3u);
 }
 
 // A course buff keeps the row that its id had when it was made, and an id without a row still answers.

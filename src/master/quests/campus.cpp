@@ -15,15 +15,24 @@ Vec2 Corner(const List<CampusEventMstCharaData>& idols, Pick pick) {
 
 } // namespace
 
+CampusEventMstCharaData::CampusEventMstCharaData(u32 charaId, float posX, float posY,
+                                                 DIRECTION_TYPE directionType)
+    : m_charaId(charaId), m_posX(posX), m_posY(posY), m_directionType(directionType),
+      m_charaMst(CharaTable::FindAtCharaId(charaId)) {}
+
+CampusEventMstMobCharaData::CampusEventMstMobCharaData(u32 mobCharaId, float posX, float posY,
+                                                       DIRECTION_TYPE directionType)
+    : m_mobCharaId(mobCharaId), m_posX(posX), m_posY(posY), m_directionType(directionType),
+      m_mobCharaMst(CampusMobCharaTable::FindAtCampusMobCharaId(mobCharaId)) {}
+
 const List<CampusEventMstCharaData>& CampusEventMst::CharaList() const {
     if (m_charaList) return *m_charaList;
     const float yScale = ScreenFactor();
     List<CampusEventMstCharaData> idols;
-    for (size_t i = 0; i < CharaIdList.size(); ++i) {
-        CampusPlacement place{ElementAtOrDefault(CharaXList, i), ElementAtOrDefault(CharaYList, i) * yScale,
-                              ElementAtOrDefault(CharaDirectionTypeList, i)};
-        idols.push_back({place, CharaIdList[i], CharaTable::FindAtCharaId(CharaIdList[i])});
-    }
+    for (size_t i = 0; i < CharaIdList.size(); ++i)
+        idols.emplace_back(CharaIdList[i], ElementAtOrDefault(CharaXList, i),
+                           ElementAtOrDefault(CharaYList, i) * yScale,
+                           ElementAtOrDefault(CharaDirectionTypeList, i));
     return m_charaList.emplace(std::move(idols));
 }
 
@@ -36,13 +45,10 @@ const List<CampusEventMstMobCharaData>& CampusEventMst::MobCharaList() const {
     if (m_mobCharaList) return *m_mobCharaList;
     const float yScale = ScreenFactor();
     List<CampusEventMstMobCharaData> extras;
-    for (size_t i = 0; i < MobCharaIdList.size(); ++i) {
-        CampusPlacement place{ElementAtOrDefault(MobCharaXList, i),
-                              ElementAtOrDefault(MobCharaYList, i) * yScale,
-                              ElementAtOrDefault(MobCharaDirectionTypeList, i)};
-        extras.push_back(
-            {place, MobCharaIdList[i], CampusMobCharaTable::FindAtCampusMobCharaId(MobCharaIdList[i])});
-    }
+    for (size_t i = 0; i < MobCharaIdList.size(); ++i)
+        extras.emplace_back(MobCharaIdList[i], ElementAtOrDefault(MobCharaXList, i),
+                            ElementAtOrDefault(MobCharaYList, i) * yScale,
+                            ElementAtOrDefault(MobCharaDirectionTypeList, i));
     return m_mobCharaList.emplace(std::move(extras));
 }
 

@@ -10,36 +10,11 @@
 
 namespace kelm {
 
+class RewardData;
+
 /// An area of the campus map. Its default event runs when the server names none.
-struct CampusAreaMst {
-    KELM_COLUMNS("campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-                 (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
-
-    /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
-    const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
-};
-
-/// The look-ups over a list of areas, the landscape's under both of its names.
-struct CampusAreaMstListExtensions : MstListExtensions<CampusAreaMst> {
-    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
-                                                        const detail::TextKey& value,
-                                                        bool isWarning = false) {
-        return FindAtLandscapeTemplatePath(self, value, isWarning);
-    }
-    static List<Ptr<CampusAreaMst>> FindAllAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
-                                                                 const detail::TextKey& value) {
-        return FindAllAtLandscapeTemplatePath(self, value);
-    }
-};
-
-struct CampusAreaTable : MasterTable<CampusAreaMst> {
-    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const detail::TextKey& path) {
-        return CampusAreaMstListExtensions::FindAtLandscapeObjectPath(List(), path);
-    }
-    static Rows FindAllAtLandscapeObjectPath(const detail::TextKey& path) {
-        return CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(List(), path);
-    }
-};
+KELM_TABLE(CampusArea, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+           (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
@@ -49,35 +24,69 @@ KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string,
 KELM_TABLE(CampusCharaTalk, "campus_chara_talk", (u32, CampusTalkId), (u32, CharaId), (string, Message),
            (BALLOON_TYPE, BalloonType), (string, AnimationName), (string, EmotionName), (string, VoiceName));
 
-/// Where a campus event stands a figure.
-struct CampusPlacement {
-    float PosX = 0;
-    float PosY = 0;
-    DIRECTION_TYPE DirectionType{};
-
-    Vec2 Pos() const { return {PosX, PosY}; }
+/// A figure that a campus event stands in an area, idol or extra: the campus scene layers both kinds together
+/// by their heights.
+class ICampusCharaData {
+public:
+    virtual ~ICampusCharaData() = default;
+    virtual float PosX() const = 0;
+    /// Already spread over the screen's height.
+    virtual float PosY() const = 0;
+    virtual DIRECTION_TYPE DirectionType() const = 0;
 };
 
-struct CampusEventMstCharaData : CampusPlacement {
-    u32 CharaId = 0;
-    Ptr<kelm::CharaMst> CharaMst;
+/// An idol that an event places. Her row is looked up once, when the record is made; null when the idol table
+/// lacks her.
+class CampusEventMstCharaData : public ICampusCharaData {
+public:
+    CampusEventMstCharaData(u32 charaId, float posX, float posY, DIRECTION_TYPE directionType);
+
+    u32 CharaId() const { return m_charaId; }
+    const Ptr<kelm::CharaMst>& CharaMst() const { return m_charaMst; }
+    float PosX() const override { return m_posX; }
+    float PosY() const override { return m_posY; }
+    DIRECTION_TYPE DirectionType() const override { return m_directionType; }
+    Vec2 Pos() const { return {m_posX, m_posY}; }
+
+private:
+    u32 m_charaId;
+    float m_posX;
+    float m_posY;
+    DIRECTION_TYPE m_directionType;
+    Ptr<kelm::CharaMst> m_charaMst;
 };
 
-struct CampusEventMstMobCharaData : CampusPlacement {
-    u32 MobCharaId = 0;
-    Ptr<CampusMobCharaMst> MobCharaMst;
+/// An extra that an event places. Its row is looked up once, when the record is made; null when the table of
+/// extras lacks it.
+class CampusEventMstMobCharaData : public ICampusCharaData {
+public:
+    CampusEventMstMobCharaData(u32 mobCharaId, float posX, float posY, DIRECTION_TYPE directionType);
+
+    u32 MobCharaId() const { return m_mobCharaId; }
+    const Ptr<CampusMobCharaMst>& MobCharaMst() const { return m_mobCharaMst; }
+    float PosX() const override { return m_posX; }
+    float PosY() const override { return m_posY; }
+    DIRECTION_TYPE DirectionType() const override { return m_directionType; }
+    Vec2 Pos() const { return {m_posX, m_posY}; }
+
+private:
+    u32 m_mobCharaId;
+    float m_posX;
+    float m_posY;
+    DIRECTION_TYPE m_directionType;
+    Ptr<CampusMobCharaMst> m_mobCharaMst;
 };
 
 /// Who stands in an area, what they say and what the player gets for listening. The figures' heights are
 /// spread over a screen that is taller than 16:9 by `ScreenFactor`, read once, when a row first places them;
 /// what a row works out it keeps for its life.
 struct CampusEventMst {
-    KELM_COLUMNS("campus_event", (u32, CampusEventId), (u32, LineupId), (u32, CampusAreaId),
-                 (string, EventName), (List<u32>, CharaIdList), (List<float>, CharaXList),
-                 (List<float>, CharaYList), (List<DIRECTION_TYPE>, CharaDirectionTypeList),
-                 (REWARD_TYPE, RewardType), (string, RewardId), (u32, RewardAmount), (u32, CampusTalkId),
-                 (List<u32>, MobCharaIdList), (List<float>, MobCharaXList), (List<float>, MobCharaYList),
-                 (List<DIRECTION_TYPE>, MobCharaDirectionTypeList));
+    KELM_ROW(CampusEventMst, "campus_event", (u32, CampusEventId), (u32, LineupId), (u32, CampusAreaId),
+             (string, EventName), (List<u32>, CharaIdList), (List<float>, CharaXList),
+             (List<float>, CharaYList), (List<DIRECTION_TYPE>, CharaDirectionTypeList),
+             (REWARD_TYPE, RewardType), (string, RewardId), (u32, RewardAmount), (u32, CampusTalkId),
+             (List<u32>, MobCharaIdList), (List<float>, MobCharaXList), (List<float>, MobCharaYList),
+             (List<DIRECTION_TYPE>, MobCharaDirectionTypeList));
 
     /// 1 on a screen of 16:9 or wider, else how much taller it is; the game's start-up sets it.
     static inline Func<float()> ScreenFactor = [] { return 1.0f; };
@@ -107,6 +116,10 @@ private:
     mutable optional<List<Ptr<CharaMst>>> m_charaMstList;
     mutable optional<Vec2> m_minPos;
     mutable optional<Vec2> m_maxPos;
+
+public:
+    /// What the event gives, made once by `CampusEventMstExt::RewardData` and kept for the row's life.
+    mutable Ptr<kelm::RewardData> m_rewardData;
 };
 using CampusEventTable = MasterTable<CampusEventMst>;
 using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;

@@ -11,10 +11,9 @@ namespace kelm {
 
 /// One live of a produce course.
 struct QuestLiveMst {
-    KELM_COLUMNS("quest_live", (u32, LiveId), (u32, MusicSelectFlag), (List<u32>, MusicIdList),
-                 (List<SAME_UNIT_CORRECT_TYPE>, SameUnitCorrectTypeList), (u32, StageId), (u32, RivalUnitId),
-                 (u32, ScoreD), (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS),
-                 (u32, LiveSettingId));
+    KELM_ROW(QuestLiveMst, "quest_live", (u32, LiveId), (u32, MusicSelectFlag), (List<u32>, MusicIdList),
+             (List<SAME_UNIT_CORRECT_TYPE>, SameUnitCorrectTypeList), (u32, StageId), (u32, RivalUnitId),
+             (u32, ScoreD), (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS), (u32, LiveSettingId));
 
     bool CanSelectMusic() const { return MusicSelectFlag == 1; }
     bool IsFixedMusic() const { return !CanSelectMusic(); }

@@ -60,9 +60,12 @@ bool CharaDepthData::UseIfMatch(float y) {
 }
 
 List<CharaDepthData> CreateDepthList(const CampusEventMst& event, float mostFront, float interval) {
+    // Idols and extras share one order of depth.
+    List<const ICampusCharaData*> figures;
+    for (const auto& idol : event.CharaList()) figures.push_back(&idol);
+    for (const auto& extra : event.MobCharaList()) figures.push_back(&extra);
     List<float> heights;
-    for (const auto& idol : event.CharaList()) heights.push_back(idol.PosY);
-    for (const auto& extra : event.MobCharaList()) heights.push_back(extra.PosY);
+    for (const ICampusCharaData* figure : figures) heights.push_back(figure->PosY());
     std::ranges::stable_sort(heights);
     List<CharaDepthData> depths;
     for (int k = 0; k < static_cast<int>(heights.size()); ++k)
@@ -168,7 +171,7 @@ void MainCharaGroupUI::SetDisp(const CampusAreaData& area, List<CharaDepthData>&
     const List<CampusEventMstCharaData> idols = event.CharaList();
     if (event.IsOneChara()) {
         m_groupCollider->SetSize(m_charaSize);
-        m_groupCollider->SetCenter({idols[0].PosX, idols[0].PosY + m_charaSize.y * 0.5f});
+        m_groupCollider->SetCenter({idols[0].PosX(), idols[0].PosY() + m_charaSize.y * 0.5f});
     } else {
         const Vec2 center = event.CenterPos();
         m_groupCollider->SetSize(event.MaxPos() - event.MinPos() + m_charaSize);
@@ -181,9 +184,9 @@ void MainCharaGroupUI::SetDisp(const CampusAreaData& area, List<CharaDepthData>&
         figure->SetActive(i < idols.size());
         if (i >= idols.size()) continue;
         const CampusEventMstCharaData& idol = idols[i];
-        const ClaimedDepth depth = ClaimDepth(depths, idol.PosY);
-        figure->SetDisp(idol.CharaId, resources.GetRig2DDataFromMainCharaId(idol.CharaId),
-                        {idol.PosX, idol.PosY, depth.PositionZ}, idol.DirectionType);
+        const ClaimedDepth depth = ClaimDepth(depths, idol.PosY());
+        figure->SetDisp(idol.CharaId(), resources.GetRig2DDataFromMainCharaId(idol.CharaId()),
+                        {idol.PosX(), idol.PosY(), depth.PositionZ}, idol.DirectionType());
         PlaceFigure(*figure, idol.Pos(), depth);
     }
 }
@@ -214,7 +217,7 @@ Ptr<CampusCharaTalkMst> MainCharaGroupUI::GetTalkMst() const {
 
 optional<CampusEventMstCharaData> MainCharaGroupUI::GetCharaData(u32 charaId) const {
     for (const CampusEventMstCharaData& idol : OrEmpty(m_eventMst).CharaList())
-        if (idol.CharaId == charaId) return idol;
+        if (idol.CharaId() == charaId) return idol;
     return std::nullopt;
 }
 
@@ -305,10 +308,10 @@ void MobCharaUIList::SetDisp(const CampusEventMst& event, List<CharaDepthData>& 
         figure->SetActive(i < extras.size());
         if (i >= extras.size()) continue;
         const CampusEventMstMobCharaData& extra = extras[i];
-        const ClaimedDepth depth = ClaimDepth(depths, extra.PosY);
+        const ClaimedDepth depth = ClaimDepth(depths, extra.PosY());
         PlaceFigure(*figure, extra.Pos(), depth);
-        figure->SetDisp(resources.GetRig2DDataFromMobCharaId(extra.MobCharaId),
-                        {extra.PosX, extra.PosY, depth.PositionZ}, extra.DirectionType, landscapeWidth);
+        figure->SetDisp(resources.GetRig2DDataFromMobCharaId(extra.MobCharaId()),
+                        {extra.PosX(), extra.PosY(), depth.PositionZ}, extra.DirectionType(), landscapeWidth);
     }
 }
 

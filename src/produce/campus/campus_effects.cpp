@@ -14,6 +14,7 @@
 #include "ui/lists/reward_list.h"
 #include "userdata/items/reward_data.h"
 #include "userdata/managers/mng_currency_data.h"
+#include "userdata/quests/campus_area_data.h"
 
 namespace kelm::campus {
 
@@ -223,7 +224,7 @@ CampusAcquireType CampusEffectController::GetCurrencyType(const RewardData& rewa
 }
 
 void CampusEffectController::Play(const CampusEventMst& event, float x, float y, Action<> onCompleted) {
-    const Ptr<RewardData> reward = New<RewardData>(event);
+    const Ptr<RewardData>& reward = CampusEventMstExt::RewardData(event);
     switch (event.RewardType) {
     case REWARD_TYPE::ITEM: return PlayItem(reward, x, y, std::move(onCompleted));
     case REWARD_TYPE::CURRENCY: return PlayCurrency(reward, x, y, std::move(onCompleted));

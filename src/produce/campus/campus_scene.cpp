@@ -65,23 +65,24 @@ string GetMainCharaSkeletonDataPath(u32 charaId) {
 void LoadMainCharaRig2DDataList(const CampusEventMst& event,
                                 Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstCharaData>(
-        "LoadMainCharaRig2DDataList", event.CharaList(), [](const auto& idol) { return idol.CharaId; },
-        [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId); },
-        [](const auto& idol) { return OrEmpty(idol.CharaMst).FullName; }, std::move(onCompleted));
+        "LoadMainCharaRig2DDataList", event.CharaList(), [](const auto& idol) { return idol.CharaId(); },
+        [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId()); },
+        [](const auto& idol) { return OrEmpty(idol.CharaMst()).FullName; }, std::move(onCompleted));
 }
 
 void LoadMobCharaRig2DDataList(const CampusEventMst& event,
                                Action<std::map<u32, Ptr<Rig2DData>>> onCompleted) {
     LoadRig2DDataList<CampusEventMstMobCharaData>(
-        "LoadMobCharaRig2DDataList", event.MobCharaList(), [](const auto& extra) { return extra.MobCharaId; },
-        [](const auto& extra) { return OrEmpty(extra.MobCharaMst).Rig2DSkeletonDataPath; },
-        [](const auto& extra) { return OrEmpty(extra.MobCharaMst).Name; }, std::move(onCompleted));
+        "LoadMobCharaRig2DDataList", event.MobCharaList(),
+        [](const auto& extra) { return extra.MobCharaId(); },
+        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Rig2DSkeletonDataPath; },
+        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Name; }, std::move(onCompleted));
 }
 
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {
     // A missing area, event or row throws, and the error dialog leads to the title.
     const Ptr<CampusEventMst> event = area->EventMst();
-    const string landscapePath = area->AreaMst()->LandscapeObjectPath();
+    const string landscapePath = area->AreaMst()->LandscapeTemplatePath;
     isLoading = true;
     struct Loaded {
         std::map<u32, Ptr<Rig2DData>> idols, extras;

@@ -3,6 +3,7 @@
 #include "master/quests/campus.h"
 #include "protocol/records/quest_records.h"
 #include "userdata/items/currency_data.h"
+#include "userdata/items/reward_data.h"
 #include "userdata/record.h"
 
 #include <ranges>
@@ -39,6 +40,14 @@ private:
     Ptr<CampusAreaMst> m_areaMst;
     Ptr<CampusEventMst> m_eventMst;
 };
+
+namespace CampusEventMstExt {
+/// What the event gives, never fixed in place; made on the first call and kept by the row.
+inline const Ptr<kelm::RewardData>& RewardData(const CampusEventMst& event) {
+    if (!event.m_rewardData) event.m_rewardData = New<kelm::RewardData>(event);
+    return event.m_rewardData;
+}
+} // namespace CampusEventMstExt
 
 /// What a campus event gave, in currencies.
 struct CampusEventEndData {

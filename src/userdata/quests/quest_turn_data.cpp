@@ -14,6 +14,10 @@ QuestLiveTurnData::QuestLiveTurnData(int index, u32 turn, u32 liveId, u32 liveBe
       m_questLiveMst(QuestLiveTable::FindOrEmpty(&kelm::QuestLiveMst::LiveId, liveId)),
       m_rivalUnitMst(m_questLiveMst->RivalUnitMst()) {}
 
+Ptr<RivalUnitData> QuestLiveTurnData::RivalUnitData() const {
+    return QuestLiveMstExt::RivalUnitData(*m_questLiveMst);
+}
+
 const PtrList<QuestLiveTurnData>& QuestLiveTurnList(const QuestMst& quest) {
     if (quest.m_questLiveTurnList) return *quest.m_questLiveTurnList;
     PtrList<QuestLiveTurnData> turns;
@@ -44,6 +48,10 @@ PtrList<MusicData> MusicList(const QuestLiveMst& live) {
 
 Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live) {
     return ElementAtOrDefault(MusicList(live), 0);
+}
+
+Ptr<RivalUnitData> QuestLiveMstExt::RivalUnitData(const QuestLiveMst& live) {
+    return New<kelm::RivalUnitData>(live.RivalUnitMst());
 }
 
 } // namespace kelm

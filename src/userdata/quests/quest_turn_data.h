@@ -25,9 +25,7 @@ public:
     const Ptr<kelm::QuestLiveMst>& QuestLiveMst() const { return m_questLiveMst; }
     const Ptr<kelm::RivalUnitMst>& RivalUnitMst() const { return m_rivalUnitMst; }
     /// Made anew on each read.
-    Ptr<kelm::RivalUnitData> RivalUnitData() const {
-        return New<kelm::RivalUnitData>(m_questLiveMst->RivalUnitMst());
-    }
+    Ptr<kelm::RivalUnitData> RivalUnitData() const;
 
 private:
     int m_index;
@@ -61,6 +59,10 @@ const PtrList<QuestStoryTurnData>& QuestStoryTurnList(const QuestMst& quest);
 PtrList<MusicData> MusicList(const QuestLiveMst& live);
 /// The first of them, or null.
 Ptr<MusicData> DefaultMusicData(const QuestLiveMst& live);
+namespace QuestLiveMstExt {
+/// The rival unit that the live is played against, made anew on each read from the live's rival row.
+Ptr<kelm::RivalUnitData> RivalUnitData(const QuestLiveMst& live);
+} // namespace QuestLiveMstExt
 
 class QuestData;
 
