@@ -209,11 +209,14 @@ void LocalErrorDialogScene::OnServerError(const ServerError& error) {
 }
 
 void LocalErrorDialogScene::RecvErrorNotify(RESULT_CODE code) {
-    if (!m_instance) return;
+    if (m_instance) m_instance->OnRecvErrorNotify(code);
+}
+
+void LocalErrorDialogScene::OnRecvErrorNotify(RESULT_CODE code) {
     mError();
     SceneBase::ClearSceneList();
     if (code == RESULT_CODE::ERROR_MAINTENANCE) {
-        if (std::exchange(m_instance->m_isMaintenance, true)) return;
+        if (std::exchange(m_isMaintenance, true)) return;
         WebViewDialogUI::OpenMaintenance(SceneTypeExt::LoadTitle);
         return mBackToTitle();
     }

@@ -74,6 +74,8 @@ private:
     static void OnReceived(LogLevel level, const string& condition);
     static void OnRecvErrorNotifyFromHttp(const kelm::RecvErrorNotify& notice);
     static void OnRecvErrorNotifyFromWebSocket(const WebSocket::RecvErrorNotify& notice);
+    /// A server's error notice: the maintenance page, or an explanation that leads back to the title.
+    void OnRecvErrorNotify(RESULT_CODE code);
     static void OpenAppErrorDialog(const string& condition);
     void OpenDownloadErrorDialog(Action<> onClosed);
 
