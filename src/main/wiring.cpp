@@ -317,8 +317,9 @@ void WireNetwork() {
                                    StageDownloadUtils::GetDownloadedList});
     Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply); };
     Protocol::RetryAsked += [](i32 rpc, const string& error, const Action<>& onRetry) {
-        LocalErrorDialogScene::OpenNetworkErrorDialog(static_cast<FUNCTIONS>(rpc), error, onRetry,
-                                                      LocalErrorDialogScene::OnClosedExceptionDialog);
+        if (const auto& errors = LocalErrorDialogScene::Instance())
+            errors->OpenNetworkErrorDialog(static_cast<FUNCTIONS>(rpc), error, onRetry,
+                                           LocalErrorDialogScene::OnClosedExceptionDialog);
     };
     LocalErrorDialogScene::mErrorLogged += [](const string& message, const string& stackTrace) {
         ErrorLogManager::OnReceiveLogMessage(message, stackTrace, LogLevel::Error);

@@ -163,9 +163,9 @@ void LocalErrorDialogScene::OpenDownloadErrorDialog(Action<> onClosed) {
 
 void LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
                                                    Action<> onCancel) {
-    if (!m_instance || IsOpen()) return;
-    m_instance->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
-                                         onRetry, onCancel);
+    if (IsOpen()) return;
+    m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error), onRetry,
+                             onCancel);
 }
 
 string LocalErrorDialogScene::GetErrorMessage(FUNCTIONS, const string&) {

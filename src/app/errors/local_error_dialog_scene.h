@@ -47,8 +47,7 @@ public:
     static void OpenDownloadError(Action<> onClosed = {});
     /// Asks whether to send a failed request again: OK runs `onRetry`, Cancel `onCancel`. The request and the
     /// reason phrase are not shown. Does nothing while an error dialog is open.
-    static void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
-                                       Action<> onCancel);
+    void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel);
     /// What that dialog says, the same for any request and reason.
     static string GetErrorMessage(FUNCTIONS rpc, const string& error);
     /// Closes both error dialogs at once, and calls nothing.
