@@ -122,8 +122,7 @@ void LoginSteps::LoadPlayer(Action<> next) {
 void LoginSteps::SyncClock(Action<> next) {
     Protocol::send_ping([next](const RecvPingR& reply) {
         MngServerInfo::Init();
-        MngServerInfo::SetServerTime(reply.server_utc) ? next()
-                                                       : ServerErrors::OnError(RESULT_CODE::ERROR_GENERIC);
+        MngServerInfo::SetServerTime(reply) ? next() : ServerErrors::OnError(RESULT_CODE::ERROR_GENERIC);
     });
 }
 

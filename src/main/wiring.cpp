@@ -315,10 +315,11 @@ void WireNetwork() {
     WebSocketProtocol::SetSources({MngPlayerData::UserId, MngApplicationSettingData::IsAts,
                                    MusicDownloadUtils::GetDownloadedList,
                                    StageDownloadUtils::GetDownloadedList});
-    Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply.server_utc); };
+    Protocol::Pinged += [](const RecvPingR& reply) { MngServerInfo::SetServerTime(reply); };
     Protocol::RetryAsked += [](i32 rpc, const string& error, const Action<>& onRetry) {
-        LocalErrorDialogScene::OpenNetworkErrorDialog(static_cast<FUNCTIONS>(rpc), error, onRetry,
-                                                      LocalErrorDialogScene::OnClosedExceptionDialog);
+        if (const auto& errors = LocalErrorDialogScene::Instance())
+            errors->OpenNetworkErrorDialog(static_cast<FUNCTIONS>(rpc), error, onRetry,
+                                           LocalErrorDialogScene::OnClosedExceptionDialog);
     };
     LocalErrorDialogScene::mErrorLogged += [](const string& message, const string& stackTrace) {
         ErrorLogManager::OnReceiveLogMessage(message, stackTrace, LogLevel::Error);

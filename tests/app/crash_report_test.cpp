@@ -98,5 +98,21 @@ TEST_F(CrashReports, TheSetUpKeepsTheServiceForASampledPlayerAndSavesTheServersS
     }
 }
 
+// The install tracker is started once a run, however often the title initialises; each call still completes.
+TEST_F(CrashReports, InstallTrackingStartsOnceARunAndEveryInitCompletes) {
+    const auto starts = New<int>(0);
+    Log::Logged() += Weak(this, [starts](LogLevel, const string& line) {
+        if (line.starts_with("[install tracking] started")) ++*starts;
+    });
+    int completed = 0;
+    InstallTrackingManager::Init([&] { ++completed; });
+    InstallTrackingManager::Init([&] { ++completed; });
+    EXPECT_EQ(completed, 2);
+    // Another test of this program may have started it already.
+    EXPECT_LE(*starts, 1);
+    InstallTrackingManager::Init([&] { ++completed; });
+    EXPECT_LE(*starts, 1);
+}
+
 } // namespace
 } // namespace kelm

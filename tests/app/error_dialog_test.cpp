@@ -129,8 +129,8 @@ TEST_F(ErrorDialogTest, TheFirstErrorStaysAndOnlyItsButtonClosesIt) {
     Time::SetTimeScale(0);
     LocalErrorDialogScene::OpenCommon("", "First", Note("first"));
     LocalErrorDialogScene::OpenCommon("", "Second", Note("second"));
-    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
-                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
+    LocalErrorDialogScene::Instance()->OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
+                                                              LocalErrorDialogScene::OnClosedExceptionDialog);
     PressBack();
     Tap({-480, -260});
     EXPECT_THAT(Texts(), testing::UnorderedElementsAre("First", "OK"));
@@ -171,8 +171,8 @@ TEST_F(ErrorDialogTest, APageHiddenByAnErrorStaysHiddenAfterTheRetry) {
     WebViewDialogUI::OpenPolicy();
     StepSeconds(0.5f);
     ASSERT_TRUE(PageServer::Shows("Playing fair"));
-    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
-                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
+    LocalErrorDialogScene::Instance()->OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
+                                                              LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Playing fair"));
     Answer("Retry");
@@ -295,8 +295,8 @@ namespace kelm {
 namespace {
 
 TEST_F(ErrorDialogTest, CloseTakesDownBothDialogsAndCallsNothing) {
-    LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
-                                                  LocalErrorDialogScene::OnClosedExceptionDialog);
+    LocalErrorDialogScene::Instance()->OpenNetworkErrorDialog(FUNCTIONS::PING, "", Note("retry"),
+                                                              LocalErrorDialogScene::OnClosedExceptionDialog);
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows(LocalErrorDialogScene::GetErrorMessage(FUNCTIONS::PING, "").substr(0, 20)));
     EXPECT_TRUE(LocalErrorDialogScene::IsOpen());

@@ -214,6 +214,25 @@ TEST(ServerClock, ReadsTheServersTextAndRunsOnUnscaledTime) {
     EXPECT_EQ(MngServerInfo::OffsetTimeSpanInvOrDefault({2026, 4, 1}), TimeSpan());
 }
 
+// A ping reply sets the clock to the server's time however far it had run; the last step still began where
+// the clock stood before it.
+TEST(ServerClock, APingReplyResetsTheClockAndTheLastStepBeganBeforeIt) {
+    struct PingReply {
+        string server_utc;
+    };
+    MngServerInfo::Init();
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/04/01 09:00:00"));
+    const DateTime start = MngServerInfo::Now();
+    Frame::Step(1, false);
+    MngServerInfo::Update();
+    ASSERT_TRUE(MngServerInfo::SetServerTime(PingReply{"2026/04/01 10:00:00"}));
+    EXPECT_EQ(MngServerInfo::Now().ToString(), "2026/04/01 10:00:00");
+    EXPECT_TRUE(MngServerInfo::IsDistance(start));
+    EXPECT_TRUE(MngServerInfo::IsDistance(start + TimeSpan::FromSeconds(1800)));
+    EXPECT_FALSE(MngServerInfo::IsDistance(start - TimeSpan::FromSeconds(1)));
+    EXPECT_FALSE(MngServerInfo::SetServerTime(PingReply{"soon"}));
+}
+
 // A period holds both its ends.
 TEST(ServerClock, APeriodHoldsBothItsEnds) {
     MngServerInfo::Init();

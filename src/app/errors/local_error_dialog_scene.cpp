@@ -163,9 +163,9 @@ void LocalErrorDialogScene::OpenDownloadErrorDialog(Action<> onClosed) {
 
 void LocalErrorDialogScene::OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
                                                    Action<> onCancel) {
-    if (!m_instance || IsOpen()) return;
-    m_instance->m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error),
-                                         onRetry, onCancel);
+    if (IsOpen()) return;
+    m_okCancelDialogUI->Open(ToText(Text::ERROR_SERVER_ERROR_TITLE), GetErrorMessage(rpc, error), onRetry,
+                             onCancel);
 }
 
 string LocalErrorDialogScene::GetErrorMessage(FUNCTIONS, const string&) {
@@ -209,11 +209,14 @@ void LocalErrorDialogScene::OnServerError(const ServerError& error) {
 }
 
 void LocalErrorDialogScene::RecvErrorNotify(RESULT_CODE code) {
-    if (!m_instance) return;
+    if (m_instance) m_instance->OnRecvErrorNotify(code);
+}
+
+void LocalErrorDialogScene::OnRecvErrorNotify(RESULT_CODE code) {
     mError();
     SceneBase::ClearSceneList();
     if (code == RESULT_CODE::ERROR_MAINTENANCE) {
-        if (std::exchange(m_instance->m_isMaintenance, true)) return;
+        if (std::exchange(m_isMaintenance, true)) return;
         WebViewDialogUI::OpenMaintenance(SceneTypeExt::LoadTitle);
         return mBackToTitle();
     }

@@ -47,8 +47,7 @@ public:
     static void OpenDownloadError(Action<> onClosed = {});
     /// Asks whether to send a failed request again: OK runs `onRetry`, Cancel `onCancel`. The request and the
     /// reason phrase are not shown. Does nothing while an error dialog is open.
-    static void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry,
-                                       Action<> onCancel);
+    void OpenNetworkErrorDialog(FUNCTIONS rpc, const string& error, Action<> onRetry, Action<> onCancel);
     /// What that dialog says, the same for any request and reason.
     static string GetErrorMessage(FUNCTIONS rpc, const string& error);
     /// Closes both error dialogs at once, and calls nothing.
@@ -74,6 +73,8 @@ private:
     static void OnReceived(LogLevel level, const string& condition);
     static void OnRecvErrorNotifyFromHttp(const kelm::RecvErrorNotify& notice);
     static void OnRecvErrorNotifyFromWebSocket(const WebSocket::RecvErrorNotify& notice);
+    /// A server's error notice: the maintenance page, or an explanation that leads back to the title.
+    void OnRecvErrorNotify(RESULT_CODE code);
     static void OpenAppErrorDialog(const string& condition);
     void OpenDownloadErrorDialog(Action<> onClosed);
 

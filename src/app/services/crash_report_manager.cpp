@@ -17,9 +17,12 @@ namespace {
 
 enum LoggingType : u8 { OWN_LOG = 1, FORWARDED_LOG = 2 };
 
-bool isTracking = false;
-
 } // namespace
+
+namespace InstallTrackingManager {
+/// The service is started once a run.
+static bool m_isInit = false;
+} // namespace InstallTrackingManager
 
 const Ref<CrashReportManager>& CrashReportManager::CreateInstance() {
     if (!m_instance) {
@@ -90,7 +93,7 @@ void CrashReportManager::OnApplicationPause(bool paused) {
 }
 
 void InstallTrackingManager::Init(Action<> onCompleted) {
-    if (!std::exchange(isTracking, true)) {
+    if (!std::exchange(m_isInit, true)) {
         InstallTrackingService::Start(ParseOr<i32>(Settings::Service("trackingAppId")),
                                       Settings::Service("trackingKey"));
     }

@@ -9,19 +9,19 @@ namespace kelm::MngServerInfo {
 namespace {
 
 /// The last server time text received, as it came.
-string g_time;
-DateTime g_now;
-DateTime g_beforeUpdate;
+string m_time;
+DateTime m_now;
+DateTime m_dateTimeOld;
 /// Unscaled seconds since start-up at the last set or advance.
-float g_updateTime = 0;
+float m_updateTime = 0;
 
 float RealtimeSinceStartup() {
     return static_cast<float>(Time::UnscaledNow());
 }
 
 void Set(DateTime now) {
-    g_now = now;
-    g_updateTime = RealtimeSinceStartup();
+    m_now = now;
+    m_updateTime = RealtimeSinceStartup();
 }
 
 /// Takes the zone off the end of a time and gives its distance from UTC in seconds.
@@ -43,13 +43,13 @@ optional<int> TakeZone(string_view& text) {
 } // namespace
 
 void Init() {
-    g_time.clear();
-    g_now = g_beforeUpdate = {};
-    g_updateTime = 0;
+    m_time.clear();
+    m_now = m_dateTimeOld = {};
+    m_updateTime = 0;
 }
 
 bool SetServerTime(string_view serverTime) {
-    g_time = serverTime;
+    m_time = serverTime;
     string_view text = TrimmedView(serverTime);
     const optional<int> zone = TakeZone(text);
     const string_view wholeSeconds = text.substr(0, text.find('.'));
@@ -65,27 +65,27 @@ void SetUnixTime(i64 unixTime) {
 }
 
 void Update() {
-    g_beforeUpdate = g_now;
+    m_dateTimeOld = m_now;
     const float now = RealtimeSinceStartup();
-    g_now = g_now.AddSeconds(now - g_updateTime);
-    g_updateTime = now;
+    m_now = m_now.AddSeconds(now - m_updateTime);
+    m_updateTime = now;
 }
 
 DateTime Now() {
-    return g_now;
+    return m_now;
 }
 
 u32 NowUt() {
     // The wire's width, wrapping as an unsigned value does.
-    return static_cast<u32>(DateManager::LongFromDateTime(g_now));
+    return static_cast<u32>(DateManager::LongFromDateTime(m_now));
 }
 
 bool IsOver(DateTime target) {
-    return g_now >= target;
+    return m_now >= target;
 }
 
 bool IsUnder(DateTime target) {
-    return g_now <= target;
+    return m_now <= target;
 }
 
 bool IsBetween(DateTime start, DateTime end) {
@@ -93,19 +93,19 @@ bool IsBetween(DateTime start, DateTime end) {
 }
 
 bool IsDistance(DateTime target) {
-    return g_beforeUpdate <= target && target <= g_now;
+    return m_dateTimeOld <= target && target <= m_now;
 }
 
 TimeSpan OffsetTimeSpan(DateTime target) {
-    return g_now - target;
+    return m_now - target;
 }
 
 TimeSpan OffsetTimeSpanInv(DateTime target) {
-    return target - g_now;
+    return target - m_now;
 }
 
 TimeSpan OffsetTimeSpanInvOrDefault(DateTime target) {
-    return std::max(target - g_now, TimeSpan());
+    return std::max(target - m_now, TimeSpan());
 }
 
 } // namespace kelm::MngServerInfo

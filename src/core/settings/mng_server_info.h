@@ -11,6 +11,14 @@ void Init();
 /// Reads "2026-04-01 09:00:00" as the game's wall clock, and the same with "Z" or "+hh:mm" after it (and "T"
 /// for the blank) as that instant. Any other text gives false and leaves the clock alone.
 bool SetServerTime(string_view serverTime);
+/// The same with the time that a ping reply carries.
+template <class PingReply>
+requires requires(const PingReply& reply) {
+    string_view(reply.server_utc);
+}
+bool SetServerTime(const PingReply& reply) {
+    return SetServerTime(string_view(reply.server_utc));
+}
 void SetUnixTime(i64 unixTime);
 /// Once a frame, before the network clients run.
 void Update();

@@ -5,7 +5,11 @@
 
 namespace kelm {
 
-/// What the server says about the application itself. The desktop counts as Android.
+struct RecvLoadApplicationSettingInfoR;
+
+/// What the server says about the application itself, with a version, a store page and crash-report switches
+/// for each platform. Each getter below reads those of the platform the game runs on: the desktop's are
+/// Android's.
 struct ApplicationSettingData {
     KELM_MEMBERS((string, android_store), (string, android_version), (string, game_id), (string, ios_store),
                  (string, ios_version), (string, resource_version), (string, crashreport_android_enabled),
@@ -13,8 +17,8 @@ struct ApplicationSettingData {
                  (string, crashreport_ios_logging_type), (string, ats_flag))
 
     /// The version that the server requires; blank for any.
-    const string& AppVersion() const { return android_version; }
-    const string& StoreUrl() const { return android_store; }
+    const string& AppVersion() const;
+    const string& StoreUrl() const;
     string AppUpdateMessage() const;
     /// These two are 0 for a text that is no number.
     u64 CrashReportEnabled() const;
@@ -63,7 +67,9 @@ inline bool IsAts() {
 void SendLoadApplicationSetting(Action<> onSuccess);
 
 void Clear();
+/// Every reply that carries the settings replaces the record, whichever request it answers.
 void RegisterNotify();
+void OnRecvLoadApplicationSettingInfo(const RecvLoadApplicationSettingInfoR& item);
 
 } // namespace MngApplicationSettingData
 

@@ -21,13 +21,17 @@ namespace kelm {
 
 namespace MngVersionData {
 
-static bool g_isSent = false;
+static bool m_isSended = false;
 
 void SendGetVersion(Action<> onCompleted) {
-    if (std::exchange(g_isSent, true)) return onCompleted();
-    const auto info = Protocol::Collect(Protocol::recv_get_version_info_r_once);
+    if (std::exchange(m_isSended, true)) return onCompleted();
+    // Without a version item, every address comes from the server type's table.
+    const auto version = New<VersionData>();
+    Protocol::recv_get_version_info_r_once += [version](const RecvGetVersionInfoR& info) {
+        *version = JsonManager::FromJsonOrDefault<VersionData>(info.version_info);
+    };
     Protocol::send_get_version(string(BuildInfo::APP_VERSION), MngAuthentication::DeviceType(), [=] {
-        ConfigManager::SetVersionData(JsonManager::FromJsonOrDefault<VersionData>(info->version_info));
+        ConfigManager::SetVersionData(*version);
         Protocol::SetUrl(ConfigManager::HttpURL());
         // The bundles and the sound files take the new content address; the movies read it afresh each time.
         PlayerEvents::OnVersionApplied();
@@ -36,21 +40,36 @@ void SendGetVersion(Action<> onCompleted) {
 }
 
 void Clear() {
-    g_isSent = false;
+    m_isSended = false;
 }
 
 } // namespace MngVersionData
 
+namespace {
+constexpr bool IsIPhone() {
+    return KelmUtils::Platform() == RuntimePlatform::IPhonePlayer;
+}
+} // namespace
+
+const string& ApplicationSettingData::AppVersion() const {
+    return IsIPhone() ? ios_version : android_version;
+}
+
+const string& ApplicationSettingData::StoreUrl() const {
+    return IsIPhone() ? ios_store : android_store;
+}
+
 u64 ApplicationSettingData::CrashReportEnabled() const {
-    return ParseOr<u64>(crashreport_android_enabled);
+    return ParseOr<u64>(IsIPhone() ? crashreport_ios_enabled : crashreport_android_enabled);
 }
 
 u8 ApplicationSettingData::CrashReportLoggingType() const {
-    return ParseOr<u8>(crashreport_android_logging_type);
+    return ParseOr<u8>(IsIPhone() ? crashreport_ios_logging_type : crashreport_android_logging_type);
 }
 
 string ApplicationSettingData::AppUpdateMessage() const {
-    return ToText(LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_ANDROID);
+    return ToText(IsIPhone() ? LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_IOS
+                             : LOCAL_SYSTEM_TEXT_ID::TITLE_APP_UPDATE_MESSAGE_ANDROID);
 }
 
 bool ApplicationSettingData::IsAts() const {
@@ -59,27 +78,29 @@ bool ApplicationSettingData::IsAts() const {
 
 namespace MngApplicationSettingData {
 
-static ApplicationSettingData g_data;
-static bool g_isSent = false;
+static ApplicationSettingData m_data;
+static bool m_isSended = false;
 
 const ApplicationSettingData& Data() {
-    return g_data;
+    return m_data;
 }
 
 void SendLoadApplicationSetting(Action<> onSuccess) {
-    if (std::exchange(g_isSent, true)) return onSuccess();
+    if (std::exchange(m_isSended, true)) return onSuccess();
     Protocol::send_load_application_setting(onSuccess);
 }
 
 void Clear() {
-    g_data = {};
-    g_isSent = false;
+    m_data = {};
+    m_isSended = false;
 }
 
 void RegisterNotify() {
-    Protocol::recv_load_application_setting_info_r += [](const auto& item) {
-        g_data = JsonManager::FromJsonOrDefault<ApplicationSettingData>(item.application_setting);
-    };
+    Protocol::recv_load_application_setting_info_r += OnRecvLoadApplicationSettingInfo;
+}
+
+void OnRecvLoadApplicationSettingInfo(const RecvLoadApplicationSettingInfoR& item) {
+    m_data = JsonManager::FromJsonOrDefault<ApplicationSettingData>(item.application_setting);
 }
 
 } // namespace MngApplicationSettingData

@@ -15,8 +15,9 @@ void SendSettingCard(const CardData& card, Action<> onCompleted) {
 }
 
 void SendGetCostumeSetList(u32 charaId, Action<PtrList<CostumeSetData>> onCompleted) {
-    const auto info = Collect(recv_get_costume_set_list_info_r_once);
-    send_get_costume_set_list(charaId, [=] { onCompleted(ToWithMst<CostumeSetData>(info->costume_list)); });
+    const auto list = CollectList<CostumeSetData>(recv_get_costume_set_list_info_r_once,
+                                                  &RecvGetCostumeSetListInfoR::costume_list);
+    send_get_costume_set_list(charaId, [=] { onCompleted(*list); });
 }
 
 } // namespace kelm::Protocol

@@ -26,10 +26,11 @@ void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
 }
 
 void SendQuestGetBannerList(Action<PtrList<BannerData>> onCompleted) {
-    const auto info = Collect(recv_quest_get_banner_list_info_r_once);
-    send_quest_get_banner_list([=](const RecvQuestGetBannerListR&) {
-        onCompleted(ToList(BannerDataExt::ToWithMst(info->banner_list)));
-    });
+    const auto banners = New<PtrList<BannerData>>();
+    recv_quest_get_banner_list_info_r_once += [banners](const RecvQuestGetBannerListInfoR& info) {
+        *banners = ToList(BannerDataExt::ToWithMst(info.banner_list));
+    };
+    send_quest_get_banner_list([=](const RecvQuestGetBannerListR&) { onCompleted(*banners); });
 }
 
 void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
@@ -41,22 +42,38 @@ void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
-    const auto info = Collect(recv_expedition_get_list_info_r_once);
-    send_expedition_get_list([=] {
-        onCompleted(Select(info->expedition_id_list, [](u32 id) {
+    const auto expeditions = New<PtrList<ExpeditionMst>>();
+    recv_expedition_get_list_info_r_once += [expeditions](const RecvExpeditionGetListInfoR& info) {
+        *expeditions = Select(info.expedition_id_list, [](u32 id) {
             return ExpeditionTable::FindOrEmpty(&ExpeditionMst::ExpeditionId, id);
-        }));
-    });
+        });
+    };
+    send_expedition_get_list([=] { onCompleted(*expeditions); });
 }
 
+namespace {
+
+/// The presents that the next info item of a kind lists, over that item's own payloads; none until it comes.
+template <class Info>
+Ptr<PtrList<PresentData>> CollectPresents(Event<const Info&>& once) {
+    const auto presents = New<PtrList<PresentData>>();
+    once += [presents](const Info& received) {
+        const auto info = New<Info>(received);
+        *presents = ToWithMst<PresentData>(PartsOf(info, info->present_list));
+    };
+    return presents;
+}
+
+} // namespace
+
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
-    const auto info = Collect(recv_present_get_list_info_r_once);
-    send_present_get_list([=] { onCompleted(ToWithMst<PresentData>(PartsOf(info, info->present_list))); });
+    const auto presents = CollectPresents(recv_present_get_list_info_r_once);
+    send_present_get_list([=] { onCompleted(*presents); });
 }
 
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
-    const auto info = Collect(recv_present_get_history_info_r_once);
-    send_present_get_history([=] { onCompleted(ToWithMst<PresentData>(PartsOf(info, info->present_list))); });
+    const auto presents = CollectPresents(recv_present_get_history_info_r_once);
+    send_present_get_history([=] { onCompleted(*presents); });
 }
 
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {
@@ -64,11 +81,12 @@ void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {
 }
 
 void SendPresentReceive(const PtrList<PresentData>& presents, Action<Ptr<PresentReceiveData>> onSuccess) {
-    const auto info = Collect(recv_present_receive_info_r_once);
-    send_present_receive(SelectUniqId(presents), [=] {
-        onSuccess(New<PresentReceiveData>(info->receive_present_uniqid_list, info->unable_receive_flag == 1,
-                                          ToWithMst<CostumeData>(info->already_get_costume_list)));
-    });
+    const auto received = New<Ptr<PresentReceiveData>>(New<PresentReceiveData>());
+    recv_present_receive_info_r_once += [received](const RecvPresentReceiveInfoR& info) {
+        *received = New<PresentReceiveData>(info.receive_present_uniqid_list, info.unable_receive_flag == 1,
+                                            ToWithMst<CostumeData>(info.already_get_costume_list));
+    };
+    send_present_receive(SelectUniqId(presents), [=] { onSuccess(*received); });
 }
 
 } // namespace kelm::Protocol

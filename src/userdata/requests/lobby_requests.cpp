@@ -12,11 +12,10 @@ void SendMultiplayCheckStatus(Action<Ptr<MultiplayCheckStatus>> onCompleted) {
 }
 
 void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
-    const auto info = Collect(recv_coop_live_get_list_info_r_once);
-    send_coop_live_get_list([=] {
-        // A live that the tables do not hold is still offered, as a normal live without names.
-        onCompleted(ToWithMst<CoopLiveData>(info->live_id_list));
-    });
+    // A live that the tables do not hold is still offered, as a normal live without names.
+    const auto list = CollectList<CoopLiveData>(recv_coop_live_get_list_info_r_once,
+                                                &RecvCoopLiveGetListInfoR::live_id_list);
+    send_coop_live_get_list([=] { onCompleted(*list); });
 }
 
 void SendGetMatchingServer(Action<string> onCompleted) {
