@@ -1149,7 +1149,6 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     EXPECT_EQ(lines, PtrList<RankingData>{});
 }
 
-// A refused event request goes to the general server-error dialog, whatever its code; the screen waits on.
 // A refused look-up of a matching server or of a player's battle room is told in its family's dialog, and
 // nothing else hears of it.
 TEST_F(Requests, RefusedMatchingLookUpsGoToTheirFamilyDialogAlone) {
