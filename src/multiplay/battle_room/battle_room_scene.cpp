@@ -392,7 +392,7 @@ private:
                                       SceneType::CostumeEditScene, SceneType::AbilityEditScene})
             SceneTypeExt::Unload(scene);
         if (m_onBack) return m_onBack();
-        MatchingTopDoor::SendAndLoad(false, true);
+        MatchingTopDoor::door.LoadByType();
     }
 
     void MoveToBattleLiveScene() {
