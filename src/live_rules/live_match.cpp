@@ -91,7 +91,11 @@ LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePl
 
 LiveMatch::Sides LiveMatch::CreateSides(const LiveSetup& setup) {
     const auto dice = New<RandomGenerator>(setup.Seed);
-    Sides sides{MakeSide(setup.Mine, dice), MakeSide(setup.Rival, dice)};
+    const auto make = [&](bool isMine) {
+        Ptr<LivePlayerData> side = setup.MakePlayer ? setup.MakePlayer(isMine, dice) : nullptr;
+        return side ? side : MakeSide(isMine ? setup.Mine : setup.Rival, dice);
+    };
+    Sides sides{make(true), make(false)};
     SetUpSides(setup, sides.Mine, sides.Rival);
     StartVoltageOf(*sides.Mine, *sides.Rival, setup.IsInitialVoltageForced);
     return sides;

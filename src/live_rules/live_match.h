@@ -45,6 +45,9 @@ struct LiveSetup {
     /// starting buffs count from the first frame; else those buffs are only cleared.
     bool IsInitialVoltageForced = true;
     LiveSideSetup Mine{}, Rival{};
+    /// Makes a side (mine or the rival's) where a kind of live has its own way to, from the live's generator;
+    /// without it, or where it gives none, the side is made from its setup.
+    std::function<Ptr<LivePlayerData>(bool isMine, const Ptr<RandomGenerator>& dice)> MakePlayer{};
 };
 
 /// A live as its screen sees it: the local player's side against the rival's, and what the live keeps beside

@@ -50,6 +50,21 @@ TEST_F(Candidates, AMainSlotOffersNoSecondCardOfAnotherSlotsIdolAndNoUnderCard) 
     EXPECT_TRUE(Contains(Select(offered, &CardData::UniqId), mains[0]->UniqId()));
 }
 
+// The room hands the opponent's ten cards, main then under; the versus introduction shows her five main
+// cards as her faces and none of the under ones.
+TEST_F(Candidates, TheOpponentsFacesAreHerFiveMainCardsOfTen) {
+    const MainDeckData& deck = *MngDeckData::MainDeckData();
+    PtrList<CardData> ten = deck.CardList();
+    ASSERT_EQ(ten.size(), 5u);
+    const PtrList<CardData> others = MngCardData::List();
+    ASSERT_GE(others.size(), 5u);
+    ten.insert(ten.end(), others.begin(), others.begin() + 5);
+    const List<Ptr<ICardData>> faces = OpponentFaces(ten);
+    ASSERT_EQ(faces.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(faces[i], ten[i]) << "face " << i;
+    EXPECT_EQ(OpponentFaces({ten[0], nullptr}).size(), 2u) << "a short list stays short";
+}
+
 TEST_F(Candidates, AnUnderSlotOffersNoMainCardAndNotItsOwn) {
     const MainDeckData& deck = *MngDeckData::MainDeckData();
     const PtrList<CardData> unders = deck.UnderCardListWithoutNull();

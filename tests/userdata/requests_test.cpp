@@ -671,6 +671,9 @@ TEST_F(Requests, WrappersHandOverTheirInfoItemOnlyOnSuccess) {
     Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
     Reply(16120);
     EXPECT_EQ(friendPoint, 0u);
+    Protocol::SendFreeLiveBattleEnd([&](u32 point) { friendPoint = point; });
+    Reply(16120, {{16122, R"({"friend_point":30})"}});
+    EXPECT_EQ(friendPoint, 30u) << "the points gained, not a balance";
 
     // A refused friend action speaks of the friend by name, and does not call back.
     const Object listener;

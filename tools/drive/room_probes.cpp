@@ -5,6 +5,7 @@
 
 #include "core/scene/component_utils.h"
 #include "core/sequence.h"
+#include "core/settings/mng_server_info.h"
 #include "doors/coop_room_select_scene.h"
 #include "multiplay/coop_room/coop_deck_info_ui.h"
 #include "multiplay/coop_room/coop_member_list_ui.h"
@@ -123,8 +124,16 @@ void BattleCardEmpty(Driver& driver, const Line& line) {
     if (answer == Answer::REFUSED) Throw(ErrorKind::InvalidOperation, "the room refused to empty the slot");
 }
 
+/// The room server's word that the room's time is up now, as if it had come over the link, online too: the
+/// room's own time limit without half an hour of waiting.
+void ExpireRoom(Driver& driver, const Line&) {
+    WebSocketProtocol::recv_room_update_expire_notify({MngServerInfo::NowUt()});
+    driver.Step();
+}
+
 const Command COMMANDS[] = {
     {"room-break", BreakRoom},
+    {"room-expire", ExpireRoom},
     {"room-join", JoinRoom},
     {"room-under-empty", EmptyOwnUnderSlot},
     {"coop-room-list-offline", CoopRoomListOffline},

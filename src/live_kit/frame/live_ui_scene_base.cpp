@@ -165,7 +165,7 @@ void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int 
 }
 
 void LiveUISceneBase::UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse) {
-    if (m_phase != Phase::Ended) m_isAppeal.SetValue(isMyUse);
+    m_isAppeal.SetValue(isMyUse);
     m_onAppeal(position, appealId, OnAppealEnded());
 }
 
@@ -177,7 +177,7 @@ void LiveUISceneBase::PlayRivalAppeal(POSITION_TYPE position, u32 appealId) {
 Action<> LiveUISceneBase::OnAppealEnded() {
     return Weak(this, [this] {
         OnStageAppealEnded();
-        if (m_phase != Phase::Ended) m_isAppeal.False();
+        m_isAppeal.False();
     });
 }
 

@@ -104,7 +104,15 @@ class BattleLiveScene : public LiveSceneBase {
                       .UserId = m_isRelayed ? m_data.m_battleUserData->UserID() : DUMMY_RIVAL_USER_ID,
                       .UserName = m_isRelayed ? m_data.m_battleUserData->Name() : m_data.m_myUserData->Name(),
                       // The opponent plays without master skills and starts with no AP.
-                      .IsCom = !m_isRelayed}});
+                      .IsCom = !m_isRelayed},
+            // In a room both sides are its producers' at the centre; a battle started alone keeps its
+            // computer's side.
+            .MakePlayer = [this](bool isMine, const Ptr<RandomGenerator>& dice) -> Ptr<LivePlayerData> {
+                if (isMine)
+                    return BattleLiveUtils::CreatePlayerData(m_myUnitData, *m_data.m_myUserData, dice);
+                if (!m_isRelayed) return nullptr;
+                return BattleLiveUtils::CreatePlayerData(m_rivalUnitData, *m_data.m_battleUserData, dice);
+            }});
         m_myPlayerData = sides.Mine;
         m_rivalPlayerData = sides.Rival;
         m_myVoltageData = m_myPlayerData->VoltageData();

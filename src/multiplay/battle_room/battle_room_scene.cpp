@@ -392,15 +392,7 @@ private:
                                       SceneType::CostumeEditScene, SceneType::AbilityEditScene})
             SceneTypeExt::Unload(scene);
         if (m_onBack) return m_onBack();
-        MatchingTopDoor::SendAndLoad(false, true);
-    }
-
-    /// The opponent's cards as the versus introduction shows them: its five main cards, not the under ones.
-    List<Ptr<ICardData>> OpponentFaces() const {
-        List<Ptr<ICardData>> faces;
-        for (size_t i = 0; i < UNIT_SIZE && i < m_battleCardList.size(); ++i)
-            faces.push_back(m_battleCardList[i]);
-        return faces;
+        MatchingTopDoor::door.LoadByType();
     }
 
     void MoveToBattleLiveScene() {
@@ -408,7 +400,7 @@ private:
         const Ptr<BattleUserData>& opponent = m_battleUserData.Value();
         LiveVsSceneData vs(m_activeMasterList, MngPlayerData::Name(), {mains.begin(), mains.end()},
                            ElementAtOrDefault(mains, 0), MngPlayerData::MultiBattleData(),
-                           opponent ? opponent->Name() : string{}, OpponentFaces(),
+                           opponent ? opponent->Name() : string{}, OpponentFaces(m_battleCardList),
                            opponent ? opponent->MultiBattleData() : nullptr, true, m_liveVsDuration,
                            [data = CreateLiveData(), centre = ElementAtOrDefault(mains, 0)] {
                                if (centre)

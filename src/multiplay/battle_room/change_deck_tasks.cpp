@@ -17,6 +17,12 @@ u8 BattleSlotOf(POSITION_TYPE position, bool isUnder) {
     return static_cast<u8>(ToIndex(position) + (isUnder ? 5 : 0));
 }
 
+List<Ptr<ICardData>> OpponentFaces(const PtrList<CardData>& battleCards) {
+    List<Ptr<ICardData>> faces;
+    for (size_t i = 0; i < 5 && i < battleCards.size(); ++i) faces.push_back(battleCards[i]);
+    return faces;
+}
+
 PtrList<CardData> ChangeMainCardTask::Candidates(const MainDeckData& deck, const CardData& card) {
     const List<u32> usedCharas =
         Select(FindAll(deck.CardListWithoutNull(),

@@ -22,6 +22,10 @@ namespace battle_room {
 /// card.
 u8 BattleSlotOf(POSITION_TYPE position, bool isUnder);
 
+/// The opponent's cards as the versus introduction shows them: the five main cards of her ten, not the under
+/// ones, which its faces would show in their place.
+List<Ptr<ICardData>> OpponentFaces(const PtrList<CardData>& battleCards);
+
 /// Swaps one card of the room's working deck for one picked from the card list and tells the room, whose
 /// answer is not looked at. `onCompleted` runs in every case, also when the player backs out of the list.
 class ChangeCardBaseTask : public Object {

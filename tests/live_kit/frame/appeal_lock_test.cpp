@@ -9,6 +9,7 @@ namespace {
 class LockScreen : public LiveUISceneBase {
 public:
     using LiveUISceneBase::CanStartAppeal;
+    using LiveUISceneBase::EndLive;
     using LiveUISceneBase::PlayRivalAppeal;
     using LiveUISceneBase::UseAppeal;
 
@@ -68,6 +69,17 @@ TEST_F(AppealLockTest, TheRivalsAppealFreesMeAtOnceAndWaitsForNothing) {
     EXPECT_TRUE(m_screen->CanStartAppeal()) << "her appeal frees me";
     EXPECT_EQ(m_performed.back(), (std::pair{NONE, 90u}));
     EXPECT_FALSE(m_endings.back()) << "the stage is told of no end";
+}
+
+// The song's end takes the lock, and an appeal that the stage dances to its end afterwards frees it again,
+// while the hand still takes nothing.
+TEST_F(AppealLockTest, AnAppealDancedAfterTheSongsEndFreesTheLock) {
+    m_screen->UseAppeal(POSITION_TYPE::CENTER, 12, true);
+    m_screen->EndLive();
+    EXPECT_TRUE(m_screen->IsAppeal());
+    m_endings.at(0)();
+    EXPECT_FALSE(m_screen->IsAppeal()) << "the stage has danced it";
+    EXPECT_FALSE(m_screen->CanStartAppeal());
 }
 
 } // namespace
