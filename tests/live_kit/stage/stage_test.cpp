@@ -256,6 +256,16 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     stageLocator->DisableFixedScaling();
     StepFrames();
     EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+
+    // Without its marker the stage light keeps the last scale, whatever the motion does.
+    rig->SetEnableLightRgbLcoator(false);
+    EXPECT_FALSE(stageLocator->IsActiveSelf());
+    stageLocator->SetLocalPosition(-0.5f, 0.5f, 0.5f);
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+    rig->SetEnableLightRgbLcoator(true);
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(50));
 }
 
 // On a stage whose song light is disabled, the stage light and every idol's light are held white from the
