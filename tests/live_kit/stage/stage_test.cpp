@@ -315,6 +315,10 @@ TEST_F(LiveStageTest, WithoutItsSongLightAStageIsHeldWhiteButForTheAppeals) {
     EXPECT_EQ(scales(), white) << "after the set-up";
     manager->PlayMainAnimation(0);
     EXPECT_EQ(scales(), white) << "as the live starts";
+    // An appeal whose light motion is not loaded leaves the lights as they are.
+    manager->PlayAppealAnimation(SceneObject::Create("Idol")->AddComponent<IdolModel>(), 1);
+    EXPECT_EQ(lights[0]->GetIdolModel(), Ref<IdolModel>());
+    EXPECT_EQ(scales(), white) << "after an appeal without its light motion";
     manager->SetupStageLight(stage);
     manager->PlayAppealAnimation(New<AnimatorController>());
     EXPECT_EQ(scales(), animated) << "during an appeal";
