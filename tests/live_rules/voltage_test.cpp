@@ -305,6 +305,10 @@ TEST(LiveType, ReadsOnlyItsExactNameAndListsSixTypesWithoutNone) {
               (List<LIVE_TYPE>{PRODUCE, FREE, BATTLE, COOP, NORMAL, EVENT}));
     EXPECT_EQ(LiveTypeUtils::List().Count(), 7);
     EXPECT_EQ(static_cast<int>(EVENT), 6);
+    // Past the last type only the lower-case name says so.
+    EXPECT_EQ(LiveTypeUtils::ToLower(LIVE_TYPE(7)), "_ERROR");
+    EXPECT_EQ(LiveTypeUtils::ToUpper(LIVE_TYPE(7)), "");
+    EXPECT_EQ(LiveTypeUtils::ToComment(LIVE_TYPE(7)), "");
 }
 
 struct StunTest : RulesTest {

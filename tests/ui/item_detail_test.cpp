@@ -3,6 +3,7 @@
 #include "ui/icons/reward_icon.h"
 #include "ui/kit_test.h"
 #include "ui/popups/item_detail.h"
+#include "userdata/items/item_data.h"
 #include "userdata/items/reward_data.h"
 
 namespace kelm {
@@ -65,6 +66,19 @@ TEST_F(ItemDetailTest, ARewardOpensTheDetailOfItsKindAndACurrencyNone) {
         StepSeconds(0.5f);
         EXPECT_EQ(!Texts().empty(), isShown);
         if (isShown) Close();
+    }
+}
+
+// Any record that stands for an item opens on its row: a reward and an owned stack alike.
+TEST_F(ItemDetailTest, AnyItemRecordOpensOnItsOwnRow) {
+    const Ptr<IItemData> records[] = {
+        New<RewardItemData>(RewardItemDataP{101, 1}),
+        New<ItemData>(ItemDataP{.item_uniqid = 7, .item_id = 101, .amount = 3})};
+    for (const Ptr<IItemData>& record : records) {
+        ItemDetailUI::OpenFromIItemData(record);
+        StepSeconds(0.5f);
+        EXPECT_THAT(Texts(), Contains("Vocal Notes"));
+        Close();
     }
 }
 

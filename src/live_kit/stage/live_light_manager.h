@@ -18,12 +18,15 @@ public:
     /// first.
     void SetIdolModel(int index, const Ref<IdolModel>& idolModel);
     // The rig comes with the stage; these stand in for it where there is none.
+    void SetAnimator(const Ref<Animator>& animator) { m_animator = animator; }
     void SetCharacterLights(List<Ref<CharacterLight>> lights) { m_charaLights = std::move(lights); }
     void SetStageLightRgbLcoator(const Ref<LightRgbScalingLocator>& locator) {
         m_stageLightRgbLocator = locator;
     }
     const List<Ref<CharacterLight>>& GetCharatLights() const { return m_charaLights; }
     const Ref<LightRgbScalingLocator>& GetStageLightRgbLcoator() const { return m_stageLightRgbLocator; }
+    /// Shows or hides the stage light's marker, and so whether the animation steers that light.
+    void SetEnableLightRgbLcoator(bool enable) { m_stageLightRgbLocator->SetActive(enable); }
 
     void SetAnimation(Ptr<AnimatorController> controller) {
         m_animatorPlayer.SetAnimation(std::move(controller));

@@ -81,6 +81,7 @@ public:
 private:
     Ptr<UsedItem> m_data = New<UsedItem>();
     optional<SingleTaskReusable> m_task;
+    KELM_FIELDS()
 };
 
 /// Opens a pack once the player has agreed, and says what it was. Made like `UseTask`.
@@ -315,7 +316,7 @@ private:
     MoveToTalentMixSceneTask m_moveToTalentMixSceneTask;
     MoveToIdolSphereSceneTask m_moveToIdolSphereSceneTask;
     KELM_MORE_FIELDS(SlideMenuSceneBase, m_infoLabelUI, m_sortButtonUI, m_ascButtonUI, m_itemListUI,
-                     m_sortDialogUI, m_emptyLabelUI, m_useCheckUI)
+                     m_sortDialogUI, m_emptyLabelUI, m_useCheckUI, m_useTask)
 };
 KELM_COMPONENT(ItemScene)
 

@@ -45,7 +45,7 @@ public:
     virtual void ApplyColor() = 0;
 };
 
-/// A locator that drives a light. With no target of its own it watches its own object.
+/// A locator that drives a light from the position of its target, which the layout sets.
 class LightLocatorBase : public Locator {
 public:
     void SetLight(const Ref<ILight>& light) { m_light = light; }

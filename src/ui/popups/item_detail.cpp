@@ -38,7 +38,7 @@ void ItemDetailUI::OpenFromItemData(const Ptr<ItemData>& item, PtrList<ItemMst> 
     OpenInstance(item->Mst(), std::move(list), item, std::move(onUpdate));
 }
 
-void ItemDetailUI::OpenFromIItemData(const Ptr<RewardItemData>& item, Action<> onUpdate) {
+void ItemDetailUI::OpenFromIItemData(const Ptr<IItemData>& item, Action<> onUpdate) {
     Open(item->Mst(), {}, std::move(onUpdate));
 }
 

@@ -6,9 +6,9 @@
 
 namespace kelm {
 
+class IItemData;
 class ItemData;
 class Label;
-class RewardItemData;
 class UIItemIcon;
 struct ItemMst;
 
@@ -22,7 +22,8 @@ public:
     static void Open(u64 itemId, PtrList<ItemMst> list = {}, Action<> onUpdate = {});
     static void OpenFromItemData(const Ptr<ItemData>& item, PtrList<ItemMst> list = {},
                                  Action<> onUpdate = {});
-    static void OpenFromIItemData(const Ptr<RewardItemData>& item, Action<> onUpdate = {});
+    /// Any record that stands for an item, an owned stack or a reward, on its own row.
+    static void OpenFromIItemData(const Ptr<IItemData>& item, Action<> onUpdate = {});
     /// Draws the shown item again, with the amount that the player has now.
     static void UpdateDisp();
 

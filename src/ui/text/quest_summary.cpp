@@ -29,8 +29,7 @@ void QuestSummaryUI::Play() {
 }
 
 void QuestSummaryUI::Stop() {
-    // The scroll repeats without end, so it has no end to jump to: finishing it would leave it running.
-    m_tween.Kill();
+    m_tween.Kill(true);
     ResetPosition();
 }
 

@@ -256,6 +256,16 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     stageLocator->DisableFixedScaling();
     StepFrames();
     EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+
+    // Without its marker the stage light keeps the last scale, whatever the motion does.
+    rig->SetEnableLightRgbLcoator(false);
+    EXPECT_FALSE(stageLocator->IsActiveSelf());
+    stageLocator->SetLocalPosition(-0.5f, 0.5f, 0.5f);
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(25, 50, 75));
+    rig->SetEnableLightRgbLcoator(true);
+    StepFrames();
+    EXPECT_EQ(stageLight->GetRgbScaling(), Vec3(50));
 }
 
 // On a stage whose song light is disabled, the stage light and every idol's light are held white from the
@@ -305,6 +315,10 @@ TEST_F(LiveStageTest, WithoutItsSongLightAStageIsHeldWhiteButForTheAppeals) {
     EXPECT_EQ(scales(), white) << "after the set-up";
     manager->PlayMainAnimation(0);
     EXPECT_EQ(scales(), white) << "as the live starts";
+    // An appeal whose light motion is not loaded leaves the lights as they are.
+    manager->PlayAppealAnimation(SceneObject::Create("Idol")->AddComponent<IdolModel>(), 1);
+    EXPECT_EQ(lights[0]->GetIdolModel(), Ref<IdolModel>());
+    EXPECT_EQ(scales(), white) << "after an appeal without its light motion";
     manager->SetupStageLight(stage);
     manager->PlayAppealAnimation(New<AnimatorController>());
     EXPECT_EQ(scales(), animated) << "during an appeal";
