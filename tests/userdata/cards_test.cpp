@@ -899,6 +899,13 @@ TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRows) {
     AbilityTable::LoadFromCsv("");
 }
 
+// A card's main position is the first in the row's order that it is suited to, and none when it suits none.
+TEST_F(Cards, TheMainPositionIsTheFirstTheInitialRowSuits) {
+    InitialTable::LoadFromCsv("10,1000,600,333,0,0,0,3,0,1,1\n11,1000,600,333,0,0,0,0,0,0,1\n");
+    EXPECT_EQ(GetMainPositionType(*InitialTable::List()[0]), POSITION_TYPE::RIGHT_FRONT);
+    EXPECT_EQ(GetMainPositionType(*InitialTable::List()[1]), POSITION_TYPE::NONE);
+}
+
 // An offline card draws its abilities, its main position and its level, then the rest of its record, all from
 // the shared random source; it wears the configuration's costumes, not its initial row's.
 TEST_F(Cards, AnOfflineCardDrawsInTurnAndWearsTheConfiguredCostumes) {
