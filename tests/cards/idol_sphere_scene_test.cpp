@@ -453,6 +453,27 @@ TEST_F(SphereBoardTest, APanelCountOfFiveRowsScrollsOnlySideways) {
     }
 }
 
+// A board wider than the view shows the arrow toward each side that is still out of sight: at either end only
+// the arrow toward the other.
+TEST_F(SphereBoardTest, TheSideArrowsShowWhereTheBoardGoesOn) {
+    ASSERT_TRUE(scene);
+    string rows = "900,9001,[9002],0\n";
+    for (u32 id = 9002; id < 9012; ++id) rows += fmt::format("900,{},[{}],{}\n", id, id + 1, id - 1);
+    Build(rows + "900,9012,[],9011\n");
+    const auto arrows = [&] {
+        board->UpdateArrows();
+        return std::pair(Named("leftScrollArrowUI")->IsActiveInHierarchy(),
+                         Named("rightScrollArrowUI")->IsActiveInHierarchy());
+    };
+    board->Drag(Vec2(-10000, 0));
+    const auto atOneEnd = arrows();
+    board->Drag(Vec2(20000, 0));
+    const auto atOtherEnd = arrows();
+    EXPECT_NE(atOneEnd.first, atOneEnd.second);
+    EXPECT_NE(atOtherEnd.first, atOtherEnd.second);
+    EXPECT_NE(atOneEnd, atOtherEnd);
+}
+
 // A sphere whose rows have no root lays out no panel and scrolls only sideways.
 TEST_F(SphereBoardTest, ASphereWithoutARootMakesAnEmptyBoard) {
     ASSERT_TRUE(scene);

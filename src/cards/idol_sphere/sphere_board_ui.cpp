@@ -88,7 +88,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     const auto arrows = {m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI,
                          m_topScrollArrowUI};
     const auto hideArrows = [&] {
-        for (const Ref<SceneObject>& arrow : arrows) arrow->SetActive(false);
+        for (const Ref<UILoopMove>& arrow : arrows) arrow->SetActive(false);
     };
     if (SpherePanelTable::FindAllAtSphereId(sphereId).empty()) return hideArrows();
     m_isTutorial = isTutorial;
@@ -125,7 +125,7 @@ void SphereBoardUI::Init(bool isTutorial, u32 sphereId, const Ptr<CardData>& car
     for (const auto& [arrow, shift] : {std::pair(m_bottomScrollArrowUI, -m_heightDifference * 0.5f),
                                        std::pair(m_topScrollArrowUI, m_heightDifference * 0.5f)}) {
         arrow->AddLocalPositionY(shift);
-        arrow->GetComponent<UILoopMove>()->defaultPos(arrow->GetLocalPosition());
+        arrow->defaultPos(arrow->GetLocalPosition());
     }
     hideArrows();
 

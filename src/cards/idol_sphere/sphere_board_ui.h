@@ -15,6 +15,7 @@ class Sprite;
 class TutorialTapIconUI;
 class UIButtonEvent;
 class UIGrayOut;
+class UILoopMove;
 class UILoopScale;
 class UIOnceScale;
 class Widget;
@@ -137,7 +138,7 @@ private:
     Ref<Panel> m_panelUI;
     /// Glides the view to a target while it springs; the scroll view's own spring.
     Ref<ScrollView> m_springPanelUI;
-    Ref<SceneObject> m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI;
+    Ref<UILoopMove> m_leftScrollArrowUI, m_rightScrollArrowUI, m_bottomScrollArrowUI, m_topScrollArrowUI;
     bool m_isFocusWhenSelectedPanel = true;
     /// Where a focused panel comes to rest, design units from the view's left.
     float m_moveOffsetX = 99;

@@ -63,10 +63,6 @@ void VrLessonSettingSceneBase::TakeData(SceneDoor<VrSettingSceneData>& door, Fun
     m_onBack = std::move(data.m_onBack);
 }
 
-void VrLessonSettingSceneBase::DoAwake() {
-    m_startTask.emplace(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI);
-}
-
 void VrLessonSettingSceneBase::RegisterBaseEvent(bool isRefreshOnCardChange) {
     m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
     m_cardIconUI->mReleasedOrHold = Weak(this, [this, isRefreshOnCardChange](const Ptr<CardData>& card) {
@@ -76,7 +72,7 @@ void VrLessonSettingSceneBase::RegisterBaseEvent(bool isRefreshOnCardChange) {
             isRefreshOnCardChange ? Weak(this, &VrLessonSettingSceneBase::UpdateDisp) : Action<>());
     });
     m_okButtonUI->mReleased = Weak(this, [this] {
-        m_startTask->Play(m_cardData->CharaId(), Mode(), Weak(this, &VrLessonSettingSceneBase::MoveToLesson));
+        m_startTask.Play(m_cardData->CharaId(), Mode(), Weak(this, &VrLessonSettingSceneBase::MoveToLesson));
     });
 }
 
@@ -88,7 +84,7 @@ void VrLessonSettingSceneBase::UpdateDisp() {
 
 Action<bool> VrLessonSettingSceneBase::ShowOrHide() {
     return Weak(this, [this](bool isShown) {
-        if (!isShown) m_startTask->Close();
+        if (!isShown) m_startTask.Close();
         SetActive(isShown);
     });
 }

@@ -18,7 +18,6 @@ class UICostumeIcon;
 
 namespace kelm::vr {
 
-class LastConfirmUI;
 class VrModeSelectUI;
 class VrReadyUI;
 
@@ -59,8 +58,6 @@ protected:
     /// After the lesson has gone: the scene shown anew, faded in, with the home music.
     void OnBackFromLesson();
 
-    /// The start chain comes with the scene.
-    void DoAwake() override;
     bool DoOnReleasedBackButtonUI() override;
     /// The panels slide out before the scene moves on.
     void DoPreMove(Action<> onCompleted) override;
@@ -71,19 +68,18 @@ protected:
     Ref<Label> m_musicNameUI;
     Ref<UIButtonEvent> m_okButtonUI;
     Ref<Label> m_useTicketUI, m_haveTicketUI;
-    Ref<LastConfirmUI> m_lastConfirmUI;
-    Ref<VrModeSelectUI> m_vrModeSelectUI;
-    Ref<VrReadyUI> m_vrReadyUI;
+    /// The start chain, with its own references to the dialogs.
+    StartTask m_startTask;
     Ref<SlideUIBase> m_slideUI;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
+    Ref<VrModeSelectUI> m_vrModeSelectUI;
+    Ref<VrReadyUI> m_vrReadyUI;
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_musicNameUI, m_okButtonUI, m_useTicketUI,
-                     m_haveTicketUI, m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI, m_slideUI,
-                     m_debugPanelUI)
+                     m_haveTicketUI, m_startTask, m_slideUI, m_debugPanelUI, m_vrModeSelectUI, m_vrReadyUI)
 
 protected:
     /// The door whose record this scene holds until it is destroyed.
     SceneDoor<VrSettingSceneData>* m_door = nullptr;
-    optional<StartTask> m_startTask;
     Ptr<CardData> m_cardData;
     Action<> m_onBack;
 };

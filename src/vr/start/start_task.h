@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fields.h"
 #include "base/object.h"
 #include "base/ref.h"
 #include "core/enums/vr_control_mode.h"
@@ -18,6 +19,8 @@ class VrReadyUI;
 /// pending when the task goes is dropped.
 class StartTask : public Object {
 public:
+    /// The dialogs are set by the scene that holds the task.
+    StartTask() = default;
     StartTask(Ref<LastConfirmUI> lastConfirmUI, Ref<VrModeSelectUI> vrModeSelectUI, Ref<VrReadyUI> vrReadyUI);
 
     void Play(u32 charaId, VR_MODE vrMode, Action<VR_CONTROL_MODE> onCompleted);
@@ -37,6 +40,7 @@ private:
     VR_CONTROL_MODE m_vrCtrlMode = VR_CONTROL_MODE::NORMAL;
     /// Built on the first `Play`, and kept.
     optional<SingleTaskReusable> m_task;
+    KELM_FIELDS(m_lastConfirmUI, m_vrModeSelectUI, m_vrReadyUI)
 };
 
 } // namespace kelm::vr
