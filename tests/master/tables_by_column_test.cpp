@@ -209,6 +209,11 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeTemplatePath(areas, "Campus/Court"),
               (List<Ptr<CampusAreaMst>>{areas[0], areas[2]}));
     EXPECT_TRUE(CampusAreaMstListExtensions::FindAllAtLandscapeTemplatePath(areas, "campus/court").empty());
+    // The campus scene's name of the landscape column finds the same rows.
+    EXPECT_EQ(areas[0]->LandscapeObjectPath(), "Campus/Court");
+    EXPECT_EQ(CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(areas, "Campus/Court"),
+              (List<Ptr<CampusAreaMst>>{areas[0], areas[2]}));
+    EXPECT_EQ(CampusAreaTable::FindAtLandscapeObjectPath("Campus/Gate"), areas[1]);
     EXPECT_EQ(CampusAreaTable::FindAtDefaultCampusEventId(120), areas[0]);
 
     const CampusMobCharaMst& mob = Read<CampusMobCharaTable>("9,Gardener,Rig/gardener");

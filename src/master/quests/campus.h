@@ -13,8 +13,35 @@ namespace kelm {
 class RewardData;
 
 /// An area of the campus map. Its default event runs when the server names none.
-KELM_TABLE(CampusArea, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-           (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+struct CampusAreaMst {
+    KELM_COLUMNS("campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+                 (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+
+    /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
+    const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
+};
+
+/// The look-ups over a list of areas, the landscape's under both of its names.
+struct CampusAreaMstListExtensions : MstListExtensions<CampusAreaMst> {
+    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
+                                                        const detail::TextKey& value,
+                                                        bool isWarning = false) {
+        return FindAtLandscapeTemplatePath(self, value, isWarning);
+    }
+    static List<Ptr<CampusAreaMst>> FindAllAtLandscapeObjectPath(const List<Ptr<CampusAreaMst>>& self,
+                                                                 const detail::TextKey& value) {
+        return FindAllAtLandscapeTemplatePath(self, value);
+    }
+};
+
+struct CampusAreaTable : MasterTable<CampusAreaMst> {
+    static Ptr<CampusAreaMst> FindAtLandscapeObjectPath(const detail::TextKey& path) {
+        return CampusAreaMstListExtensions::FindAtLandscapeObjectPath(List(), path);
+    }
+    static Rows FindAllAtLandscapeObjectPath(const detail::TextKey& path) {
+        return CampusAreaMstListExtensions::FindAllAtLandscapeObjectPath(List(), path);
+    }
+};
 
 /// An extra who stands beside the idols.
 KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),

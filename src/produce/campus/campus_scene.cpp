@@ -82,7 +82,7 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {
     // A missing area, event or row throws, and the error dialog leads to the title.
     const Ptr<CampusEventMst> event = area->EventMst();
-    const string landscapePath = area->AreaMst()->LandscapeTemplatePath;
+    const string landscapePath = area->AreaMst()->LandscapeObjectPath();
     isLoading = true;
     struct Loaded {
         std::map<u32, Ptr<Rig2DData>> idols, extras;
