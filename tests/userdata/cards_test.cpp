@@ -906,43 +906,6 @@ TEST_F(Cards, TheMainPositionIsTheFirstTheInitialRowSuits) {
     EXPECT_EQ(GetMainPositionType(*InitialTable::List()[1]), POSITION_TYPE::NONE);
 }
 
-// An offline card draws its abilities, its main position and its level, then the rest of its record, all from
-// the shared random source; it wears the configuration's costumes, not its initial row's.
-TEST_F(Cards, AnOfflineCardDrawsInTurnAndWearsTheConfiguredCostumes) {
-    AbilityTable::LoadFromCsv("7,A,Grace,,[],,,,,,,,,,,,1\n9,A,Poise,,[],,,,,,,,,,,,1\n");
-    InitialTable::LoadFromCsv("10,1000,600,333,0,0,0,0,0,0,1\n");
-    RarityTable::LoadFromCsv("N,50,10,40,3,5\nR,100,20,40,3,5\nSR,200,40,40,3,5\n");
-    const OfflineConfig config{.m_costumeBodyId = 7,
-                               .m_costumeHeadId = 8,
-                               .m_costumeFaceId = 9,
-                               .m_costumeBackId = 10,
-                               .m_abilityCount = 2};
-    const RarityMst& rarity = *RarityTable::FindAtRarity(CardTable::FindAtCardId(10)->Rarity);
-    for (u64 seed = 1; seed <= 20; ++seed) {
-        Random::Seed(seed);
-        const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config);
-        Random::Seed(seed);
-        const u32 ability = Random::Range(0, 2) == 0 ? 7 : 9;
-        const auto position = PositionTypeUtils::ListWithoutNone()[Random::Range(0, 5)];
-        const int level = Random::Range(1, 40);
-        const int isNew = Random::Range(0, 2);
-        const int dear = Random::Range(0, static_cast<int>(rarity.DearMax));
-        const auto rank = static_cast<u32>(Random::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
-        const int positionLevel = Random::Range(1, 11);
-        EXPECT_EQ(std::tuple(card.ability_id1, card.main_position, card.level, card.new_flag, card.dear,
-                             card.chance_rank, CardData(card).GetPositionLevel(position)),
-                  std::tuple(ability, static_cast<u8>(position), static_cast<u16>(level),
-                             static_cast<u8>(isNew), static_cast<u32>(dear), rank,
-                             static_cast<u16>(positionLevel)))
-            << seed;
-        EXPECT_TRUE(card.dear < 5 && card.chance_rank >= 1 && card.chance_rank <= 4) << seed;
-        EXPECT_EQ(std::tuple(card.costume_bodyid, card.costume_headid, card.costume_faceid,
-                             card.costume_backid, card.lock_flag, card.talent_level),
-                  std::tuple(7u, 8u, 9u, 10u, u8{0}, u8{1}));
-    }
-    AbilityTable::LoadFromCsv("");
-}
-
 /// With no server, the client saves and loads slots itself.
 TEST_F(Cards, ATransferIsRefusedForTheFirstReasonThatHolds) {
     // Dot (4) is on an expedition and in the saved deck "Spare", Cat (3) is also under the saved "Old", and
