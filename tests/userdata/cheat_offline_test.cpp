@@ -1,5 +1,6 @@
 // Offline, the cheat wrappers change the managers' records themselves, or only complete.
 
+#include "core/settings/mng_server_info.h"
 #include "master/cards/card_level.h"
 #include "master/cards/rarity.h"
 #include "protocol/messages/free_live.h"
@@ -11,6 +12,7 @@
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_topic_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/quests/expedition_data.h"
 
 #include <gmock/gmock.h>
 
@@ -67,6 +69,20 @@ TEST_F(CheatOffline, CardWrappersChangeTheCardAndReadCapsAsEachStepStarts) {
     MngCheatCommand::SendUpdateCardLevel(card->UniqId(), 9999, Done());
     EXPECT_EQ(card->Level(), card->LevelMax());
     EXPECT_EQ(completions, 4);
+}
+
+// A new remaining time reaches what the expedition shows: its completion time and whether it has ended.
+TEST_F(CheatOffline, AnExpeditionsNewRemainingTimeIsWhatItShows) {
+    ExpeditionDataP record;
+    record.expedition_id = 1;
+    record.status = EXPEDITION_STATUS::RUNNING;
+    record.complete_time = MngServerInfo::NowUt() - 10;
+    const auto expedition = New<ExpeditionData>(record);
+    ASSERT_TRUE(expedition->IsEnd());
+    MngCheatCommand::SendUpdateExpeditionRemineTime(expedition, 3600, Done());
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(expedition->CompleteTimeUt(), MngServerInfo::NowUt() + 3600);
+    EXPECT_FALSE(expedition->IsEnd());
 }
 
 TEST_F(CheatOffline, TutorialFlagsFollowTheAnswer) {

@@ -225,6 +225,7 @@ void SendUpdateExpeditionRemineTime(const Ptr<ExpeditionData>& data, i32 duratio
     if (!IsRunning(data)) return onCompleted();
     const auto reschedule = [=] {
         data->Data().complete_time = static_cast<u32>(i64{MngServerInfo::NowUt()} + duration);
+        data->Set(data->SharedData());
     };
     SendOr(reschedule, CHEAT_COMMAND::UPDATE_EXPEDITION_REMAIN_TIME, {data->ExpeditionId(), duration},
            onCompleted);
