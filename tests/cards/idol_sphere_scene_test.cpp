@@ -556,6 +556,33 @@ TEST_F(SphereBoardTest, AReachablePanelPulsesOnceItsConditionsAreMet) {
     EXPECT_TRUE(pulses(9002));
 }
 
+// A panel whose sphere has no sphere_panel row shows the warning cell with both ids; one that needs a
+// producer level wears it in a balloon until it is opened, and one that needs none has no balloon.
+TEST_F(SphereBoardTest, APanelWithoutItsRowWarnsAndANeededLevelShowsUntilOpened) {
+    ASSERT_TRUE(scene);
+    Build("900,9001,[9002/9003],0\n900,9002,[],9001\n900,9003,[],9001\n",
+          "9002,900,VOCAL,0,12\n9003,901,VOCAL\n");
+    const auto part = [&](u32 id, string_view name) {
+        return Cell(id)->GetSceneObject()->FindDeep(name, true);
+    };
+    // The cell without a row keeps no id, so it is found by its warning.
+    List<string> warnings;
+    for (const Ref<SpherePanelUI>& cell : board->GetComponentsInChildren<SpherePanelUI>(true))
+        if (cell->GetSceneObject()->FindDeep("invalidBaseUI", true)->IsActiveSelf()) {
+            EXPECT_FALSE(cell->GetSceneObject()->FindDeep("validBaseUI", true)->IsActiveSelf());
+            warnings.push_back(
+                cell->GetSceneObject()->FindDeep("warningLabelUI", true)->GetComponent<Label>()->Text());
+        }
+    EXPECT_THAT(warnings, testing::ElementsAre("panelId: 9003\nsphereId: 900\nhas no\nsphere_panel\nrow"));
+
+    EXPECT_FALSE(part(9002, "invalidBaseUI")->IsActiveSelf());
+    EXPECT_TRUE(part(9002, "releaseLevelBaseUI")->IsActiveSelf());
+    EXPECT_NE(part(9002, "releaseLevelLabelUI")->GetComponent<Label>()->Text().find("12"), string::npos);
+    EXPECT_FALSE(part(9001, "releaseLevelBaseUI")->IsActiveSelf()) << "no level needed";
+    Release({9001, 9002});
+    EXPECT_FALSE(part(9002, "releaseLevelBaseUI")->IsActiveSelf()) << "opened";
+}
+
 // In the tutorial only the root takes taps, and no panel drags the board.
 TEST_F(SphereBoardTest, InTheTutorialOnlyTheRootTakesTaps) {
     ASSERT_TRUE(scene);

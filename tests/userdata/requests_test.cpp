@@ -1047,6 +1047,40 @@ TEST_F(Requests, LobbyRequestsAnswerOnSuccessAndOfflineWithEmptyAnswers) {
     EXPECT_THAT(heard, ElementsAre("open", "server ", "0 rooms", "room 0 "));
 }
 
+TEST_F(Requests, ElectionListsKeepTheServersOrderAndARefusedVoteGoesToTheDialog) {
+    LogIn(PLAYER);
+    optional<PtrList<IElectionRankingData>> lines;
+    const auto take = [&](const PtrList<IElectionRankingData>& got) { lines = got; };
+
+    Protocol::SendRankingElectionGetList(3, take);
+    Reply(21400, {});
+    ASSERT_TRUE(lines) << "a list answer without its info item still completes";
+    EXPECT_TRUE(lines->empty());
+
+    lines.reset();
+    Protocol::SendRankingElectionGetList(3, take);
+    Reply(21400, {{21402, R"({"ranking_list":[{"r":2,"c":1,"v":"5000000000"},{"r":1,"c":2,"v":"9"}]})"}});
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 2u);
+    EXPECT_EQ((*lines)[0]->CharaId(), 1u) << "no sorting";
+    EXPECT_EQ((*lines)[0]->Votes(), 5000000000u);
+    EXPECT_EQ((*lines)[1]->Rank(), 1u);
+    EXPECT_EQ((*lines)[0]->RankChange(), 0);
+
+    lines.reset();
+    Protocol::SendRankingElectionGetResult(3, take);
+    EXPECT_EQ(Protocol::SendList().back(), 21420) << "the result is asked of the server";
+    Refuse(21420);
+    EXPECT_FALSE(lines) << "a refused answer calls nothing back";
+
+    bool voted = false;
+    errors.clear();
+    Protocol::send_ranking_election_vote(3, 2, 10, [&] { voted = true; });
+    Refuse(21410);
+    EXPECT_FALSE(voted);
+    EXPECT_THAT(errors, ElementsAre(ServerError::Kind::General));
+}
+
 TEST_F(Requests, RankingChainsAlwaysComplete) {
     LogIn(PLAYER);
     RankingElectionTable::LoadFromCsv("3\n");

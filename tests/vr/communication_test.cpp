@@ -1,5 +1,6 @@
 #include "app/system/local_system_scene.h"
 #include "core/kelm_utils.h"
+#include "core/settings/saved_settings.h"
 #include "core/time_scale_utils.h"
 #include "doors/vr_lesson_scenes.h"
 #include "master/vr/vr.h"
@@ -25,7 +26,17 @@ KELM_COMPONENT(CountedCommunication)
 
 namespace {
 
-using VrCommunicationTest = VrSceneTest;
+class VrCommunicationTest : public VrSceneTest {
+protected:
+    /// The scene built from its layout for the centre card held in hand, before its own loading.
+    Ref<CountedCommunication> BuildHandHeld() {
+        VrCommunicationDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
+                                       .m_cardData = MngDeckData::CenterCardData(),
+                                       .m_vrMst = {}});
+        return Build(CountedLayout("VrCommunicationScene", "CountedCommunication"))
+            ->GetComponent<CountedCommunication>();
+    }
+};
 
 // An idol who has no line released yet is started all the same: she stands there in her own motion, without
 // a word, until the player says goodbye, or for the thirty seconds of a show that sets no length.
@@ -58,12 +69,7 @@ TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWid
     StepFrames();
     const Vec2 onTheButton = Canvas::DesignToScreen(Vec2(0));
     ASSERT_TRUE(gesture->IsUITouch(onTheButton));
-    VrCommunicationDoor::door.Put({.m_ctrlMode = VR_CONTROL_MODE::GYRO_AND_SWIPE,
-                                   .m_cardData = MngDeckData::CenterCardData(),
-                                   .m_vrMst = {}});
-    const Ref<CountedCommunication> scene =
-        Build(CountedLayout("VrCommunicationScene", "CountedCommunication"))
-            ->GetComponent<CountedCommunication>();
+    const Ref<CountedCommunication> scene = BuildHandHeld();
     bool isLoaded = false;
     scene->DoLoadContent([&] { isLoaded = true; });
     ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
@@ -75,6 +81,39 @@ TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWid
     LocalSystemScene::AddUICamera(shared);
     scene->GetSceneObject()->DestroyImmediate();
     EXPECT_TRUE(gesture->IsUITouch(onTheButton));
+}
+
+// While a VR scene exists the device is in its VR conditions, and when it goes they are the menus', whatever
+// they were before it. Music of a BGM type that the table lacks never starts, and nothing is called back.
+TEST_F(VrCommunicationTest, ItsEndLeavesTheMenusConditionsAndUnknownMusicNeverStarts) {
+    KelmUtils::SetOrientation(KelmUtils::ScreenOrientation::Portrait);
+    KelmUtils::FpsToLive();
+    KelmUtils::SetTargetFrameRate(45);
+    GraphicsSettings::SetLowQuality();
+    GraphicsSettings::SetDof(true);
+    const Ref<CountedCommunication> scene = BuildHandHeld();
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), 60);
+    EXPECT_FALSE(KelmUtils::IsScreenSleepAllowed());
+    EXPECT_EQ(KelmUtils::RequestedOrientation(), KelmUtils::ScreenOrientation::LandscapeLeft);
+    EXPECT_EQ(GraphicsSettings::GetQuality(), GraphicsSettings::QualityTypes::High);
+    EXPECT_FALSE(GraphicsSettings::IsEnabledDof());
+
+    bool isLoaded = false;
+    scene->DoLoadContent([&] { isLoaded = true; });
+    ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
+    int called = 0;
+    scene->PlayBgm(
+        "NO_SUCH_BGM", 0, [&] { ++called; }, [&] { ++called; });
+    SecondsUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(called, 0);
+    EXPECT_FALSE(scene->m_bgmHandle);
+
+    KelmUtils::SetTargetFrameRate(45);
+    scene->GetSceneObject()->DestroyImmediate();
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), MngGameSettingData::Data()->IsMenu30Fps() ? 30 : 60);
+    EXPECT_EQ(KelmUtils::RequestedOrientation(), KelmUtils::ScreenOrientation::AutoRotation);
+    EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
+    EXPECT_EQ(GraphicsSettings::GetQuality(), GraphicsSettings::QualityTypes::Medium);
 }
 
 // Opened by itself, the scene shows the idol that its layout names, whoever leads the deck, in the line that

@@ -41,8 +41,8 @@ void SpherePanelUI::SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphere
     m_validBaseUI->SetActive(bool(m_mst));
     m_invalidBaseUI->SetActive(!m_mst);
     if (!m_mst) {
-        m_warningLabelUI->SetText(Format(
-            "panelId: {0}\nsphereId: {1}\nに紐付く\nsphere_panel マスタ\nが存在しません", panelId, sphereId));
+        m_warningLabelUI->SetText(
+            Format("panelId: {0}\nsphereId: {1}\nhas no\nsphere_panel\nrow", panelId, sphereId));
         return;
     }
     m_isFirst = isFirst;

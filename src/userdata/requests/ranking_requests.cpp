@@ -119,13 +119,15 @@ void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingDa
 }
 
 void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRankingData>> onCompleted) {
-    if (Samples::IsUsed()) return onCompleted(DummyList<IElectionRankingData>());
     const auto lines = New<PtrList<IElectionRankingData>>();
     recv_ranking_election_get_result_info_r_once += [lines](const RecvRankingElectionGetResultInfoR& info) {
         *lines = AsBaseList<IElectionRankingData>(
             ToList(ElectionRankingResultDataExt::ToWithMst(info.ranking_list)));
     };
-    send_ranking_election_get_result(rankingId, [=] { onCompleted(*lines); });
+    send_ranking_election_get_result(rankingId, [=] {
+        if (Samples::IsUsed()) CreateDummyData(*lines);
+        onCompleted(*lines);
+    });
 }
 
 void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
