@@ -57,28 +57,30 @@ TEST_F(VrCommunicationTest, WithoutALineSheStandsThereInHerOwnMotionUntilTheEnd)
     scene->GetSceneObject()->DestroyImmediate();
 }
 
-// Loaded as a scene is, it starts its show on its own. Its buttons are drawn by the camera that every
-// screen's widgets share, so its end must leave that camera's taps to the widgets: a tap on a menu's button
-// afterwards is no gesture.
-TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndLeavesTheMenusTapsToTheirWidgets) {
+// Loaded as a scene is, it starts its show on its own. Its buttons are drawn by its own camera, which it
+// registers for taps while it lives, so that a tap on them is no gesture; the menus' widgets keep their taps
+// after it.
+TEST_F(VrCommunicationTest, LoadedItStartsItsShowAndTakesTapsOnItsButtonsWhileItLives) {
     const Ref<TouchGesture> gesture = LocalSystemScene::GetTouchGesture();
-    const Ref<Camera> shared =
-        Build(R"(<Canvas><Widget name="menuButton" size="200 200" with="Collider"/></Canvas>)")
-            ->GetComponent<Canvas>()
-            ->GetCamera();
+    Build(R"(<Canvas><Widget name="menuButton" size="200 200" with="Collider"/></Canvas>)");
     StepFrames();
     const Vec2 onTheButton = Canvas::DesignToScreen(Vec2(0));
     ASSERT_TRUE(gesture->IsUITouch(onTheButton));
     const Ref<CountedCommunication> scene = BuildHandHeld();
+    const Ref<Camera> own = scene->GetSceneObject()->FindDeep("uiCamera")->GetComponent<Camera>();
+    EXPECT_EQ(scene->Buttons()->GetComponentInParent<Canvas>()->GetCamera(), own);
     bool isLoaded = false;
     scene->DoLoadContent([&] { isLoaded = true; });
     ASSERT_TRUE(StepUntil([&] { return isLoaded; }));
     EXPECT_TRUE(scene->IsRunning());
     ASSERT_EQ(scene->VrIdolModels().size(), 1u);
-    // The scene registers the camera of its buttons, which every canvas shares, beside the frame's own.
-    LocalSystemScene::RemoveUICamera(shared);
-    EXPECT_TRUE(gesture->IsUITouch(onTheButton)) << "registered by the scene";
-    LocalSystemScene::AddUICamera(shared);
+    SecondsUntil([] { return false; }, 1);
+    const Vec2 onExit =
+        Canvas::WorldToScreen(scene->Buttons()->GetSceneObject()->FindDeep("exitButton")->Position());
+    EXPECT_TRUE(gesture->IsUITouch(onExit));
+    LocalSystemScene::RemoveUICamera(own);
+    EXPECT_FALSE(gesture->IsUITouch(onExit)) << "a tap there is the scene's to register";
+    LocalSystemScene::AddUICamera(own);
     scene->GetSceneObject()->DestroyImmediate();
     EXPECT_TRUE(gesture->IsUITouch(onTheButton));
 }

@@ -12,19 +12,24 @@ List<Canvas*> canvases;
 Ref<Camera> frontCamera;
 Ref<Camera> behindCamera;
 
+/// Makes `camera` see the widgets' layer as a canvas's camera does, over the whole screen.
+void FitToScreen(Camera& camera, bool behind) {
+    camera.SetDepth(behind ? Canvas::BEHIND_DEPTH : Canvas::FRONT_DEPTH);
+    camera.SetClearMode(Camera::Clear::Depth);
+    camera.SetCullingMask(behind ? 0 : 1u << Canvas::LAYER);
+    camera.SetOrthographic(true);
+    camera.SetNearClip(-20);
+    camera.SetFarClip(20);
+    camera.SetOrthographicSize(Canvas::ScreenExtent().y / 2 * Canvas::WORLD_SCALE);
+}
+
 Ref<Camera> SharedCamera(bool behind) {
     Ref<Camera>& camera = behind ? behindCamera : frontCamera;
     if (!camera) {
         camera = SceneObject::Create(behind ? "BackdropCamera" : "WidgetCamera")->AddComponent<Camera>();
         camera->DontDestroyOnLoad();
-        camera->SetDepth(behind ? Canvas::BEHIND_DEPTH : Canvas::FRONT_DEPTH);
-        camera->SetClearMode(Camera::Clear::Depth);
-        camera->SetCullingMask(behind ? 0 : 1u << Canvas::LAYER);
-        camera->SetOrthographic(true);
-        camera->SetNearClip(-20);
-        camera->SetFarClip(20);
     }
-    camera->SetOrthographicSize(Canvas::ScreenExtent().y / 2 * Canvas::WORLD_SCALE);
+    FitToScreen(*camera, behind);
     return camera;
 }
 
@@ -91,6 +96,7 @@ bool Canvas::HasOwnCamera() const {
 
 Ref<Camera> Canvas::GetCamera() const {
     if (m_worldCamera) return m_worldCamera;
+    if (m_camera) return m_camera;
     return m_behind ? behindCamera : frontCamera;
 }
 
@@ -120,7 +126,10 @@ bool Canvas::IsOutermost() const {
 
 void Canvas::Settle() {
     if (m_worldCamera) return;
-    if (IsActiveAndEnabled()) SharedCamera(m_behind);
+    if (m_camera)
+        FitToScreen(*m_camera, m_behind);
+    else if (IsActiveAndEnabled())
+        SharedCamera(m_behind);
     if (Size() == ScreenExtent()) return;
     if (IsOutermost()) SetLocalScale(Vec3(WORLD_SCALE));
     SetSize(ScreenExtent());

@@ -61,8 +61,11 @@ private:
     /// Drawn by this camera instead, as part of its world: the canvas then keeps its own size and scale, and
     /// stands apart from any canvas above it.
     OptionalRef<Camera> m_worldCamera;
+    /// Drawn by this camera at the screen's size, in place of the one that canvases share: a scene that
+    /// names the camera of its widgets can then take their taps only while it lives.
+    OptionalRef<Camera> m_camera;
 
-    KELM_MORE_FIELDS(Panel, m_behind, m_worldCamera)
+    KELM_MORE_FIELDS(Panel, m_behind, m_worldCamera, m_camera)
 };
 
 } // namespace kelm

@@ -13,7 +13,6 @@
 #include "model3d/graphics/graphics_settings.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/scene/time.h"
-#include "platform/widgets/canvas.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/effects/tap_effect.h"
 #include "vr/rig/vr_buttons.h"
@@ -51,7 +50,6 @@ void VrSceneBase::DoLoadContent(Action<> onCompleted) {
     task.Add("idols", Weak(this, [this](Action<> next) { m_idolModelMngr->CreateForLiveScene(next); }));
     task.Play("VrSceneBase.Load", Weak(this, [this, onCompleted] {
                   LocalSystemScene::SetTouchGestureActive(true);
-                  if (!m_uiCamera) m_uiCamera = m_buttonRoot->GetComponentInParent<Canvas>()->GetCamera();
                   LocalSystemScene::AddUICamera(m_uiCamera);
                   SetupIdolModel();
                   OnStart();

@@ -80,8 +80,8 @@ protected:
     VR_CONTROL_MODE m_dummyCtrlMode = VR_CONTROL_MODE::NORMAL;
     Ref<ButtonRoot> m_buttonRoot;
     Ref<VrCameraManager> m_cameraMngr;
-    /// The camera that draws the buttons; unset in the layout, the one that draws the canvas they are on.
-    OptionalRef<Camera> m_uiCamera;
+    /// The camera that draws the buttons, registered for taps while the scene lives.
+    Ref<Camera> m_uiCamera;
     Ref<IdolModelManager> m_idolModelMngr;
     float m_musicVolume = 0.5f, m_voiceVolume = 0.5f;
     bool m_loopDebug = false;

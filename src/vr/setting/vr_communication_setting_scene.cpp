@@ -49,12 +49,9 @@ protected:
 
     /// Starts a talk with the card; with no row, the task picks one of her character's at random.
     void PlayVrCommunicationStartTask(const Ptr<VrCommunicationSceneMst>& mst) {
-        m_vrCommunicationStartTask->Play(this, m_cardData, mst,
-                                         Weak(this, [this](bool isActive) { SetActive(isActive); }));
+        m_vrCommunicationStartTask.Play(this, m_cardData, mst,
+                                        Weak(this, [this](bool isActive) { SetActive(isActive); }));
     }
-
-    /// The start task comes with the scene.
-    void DoAwake() override { m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI); }
 
     void UpdateDisp() {
         ShowCostumeSlots(m_cardData, m_iconUIList, m_baseUIList);
@@ -94,11 +91,12 @@ private:
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
     KELM_MORE_FIELDS(MenuSceneBase, m_backButtonUI, m_cardIconUI, m_infoLabelUI, m_costumeIconUIParent,
                      m_bodyCostumeBaseUI, m_headCostumeBaseUI, m_faceCostumeBaseUI, m_backCostumeBaseUI,
-                     m_selectCostumeButtonUI, m_okButtonUI, m_slideUI, m_vrModeSelectUI, m_vrReadyUI,
-                     m_debugPanelUI)
+                     m_selectCostumeButtonUI, m_okButtonUI, m_vrCommunicationStartTask, m_slideUI,
+                     m_vrModeSelectUI, m_vrReadyUI, m_debugPanelUI)
 
 private:
-    optional<VrCommunicationStartTask> m_vrCommunicationStartTask;
+    /// Holds its own references to the two dialogs, set in the layout.
+    VrCommunicationStartTask m_vrCommunicationStartTask;
     Ptr<CardData> m_cardData;
     Action<> m_onBack;
     List<Ref<UICostumeIcon>> m_iconUIList;

@@ -16,14 +16,15 @@ namespace kelm::vr {
 
 VrCommunicationStartTask::VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSelectUI,
                                                    Ref<VrReadyUI> vrReadyUI)
-    : m_state(std::make_shared<State>(
-          State{.m_vrModeSelectUI = std::move(vrModeSelectUI), .m_vrReadyUI = std::move(vrReadyUI)})) {}
+    : m_vrModeSelectUI(std::move(vrModeSelectUI)), m_vrReadyUI(std::move(vrReadyUI)) {}
 
 void VrCommunicationStartTask::Play(const Ref<SceneNode>& sceneObject, Ptr<CardData> cardData,
                                     Ptr<VrCommunicationSceneMst> vrMst, Action<bool> onSetActive,
                                     Action<> onBack, Action<> onCompleted) {
     if (!vrMst) vrMst = FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), cardData->CharaId());
     State& state = *m_state;
+    state.m_vrModeSelectUI = m_vrModeSelectUI;
+    state.m_vrReadyUI = m_vrReadyUI;
     state.m_sceneObject = sceneObject;
     state.m_cardData = std::move(cardData);
     state.m_vrMst = std::move(vrMst);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/fields.h"
 #include "base/ref.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/task.h"
@@ -21,6 +22,8 @@ class VrReadyUI;
 /// costs nothing), and the scene over the caller, who is hidden until it ends.
 class VrCommunicationStartTask {
 public:
+    /// The dialogs are set by the scene that holds the task.
+    VrCommunicationStartTask() = default;
     VrCommunicationStartTask(Ref<VrModeSelectUI> vrModeSelectUI, Ref<VrReadyUI> vrReadyUI);
 
     /// Without `vrMst` a row released for the card's idol is picked at random; when she has none, the VR
@@ -42,8 +45,12 @@ public:
 private:
     void Init();
 
-    std::shared_ptr<State> m_state;
+    Ref<VrModeSelectUI> m_vrModeSelectUI;
+    Ref<VrReadyUI> m_vrReadyUI;
+    /// What the chain's steps read; it outlives the task while a step is pending.
+    std::shared_ptr<State> m_state = std::make_shared<State>();
     optional<SingleTaskReusable> m_task;
+    KELM_FIELDS(m_vrModeSelectUI, m_vrReadyUI)
 };
 
 } // namespace kelm::vr
