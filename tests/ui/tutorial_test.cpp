@@ -1,6 +1,7 @@
 #include "core/kelm_utils.h"
 #include "core/time_scale_utils.h"
 #include "master/texts/tutorial_text.h"
+#include "net/wire_format.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/inspection.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -845,14 +847,34 @@ TEST_F(SimpleTutorialTest, EachPageShowsThePictureNamedByItsKeywordsAndNumber) {
 TEST_F(SimpleTutorialTest, ASeenTutorialOnlyCallsBack) {
     const Ref<SimpleTutorialUI> tutorial = ShowTutorial(1);
     MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::GACHA_PLAY);
+    const size_t sent = Protocol::SendList().size();
     SimpleTutorialUIExt::SendAndOpenIfNotNull(tutorial, TUTORIAL_FLAG::GACHA_PLAY, Note("seen"));
     EXPECT_THAT(TakeHeard(), ElementsAre("seen"));
     StepSeconds(0.5f);
     EXPECT_FALSE(UIDialog::IsOpenAny());
-    EXPECT_FALSE(Protocol::IsSending()) << "nothing was sent";
+    EXPECT_EQ(Protocol::SendList().size(), sent) << "nothing was sent";
     SimpleTutorialUIExt::SendAndOpenIfNotNull({}, TUTORIAL_FLAG::GACHA_PLAY, Note("no tutorial"));
     EXPECT_THAT(TakeHeard(), IsEmpty());
     MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+}
+
+// An unseen tutorial tells the server first and opens only once the server has answered.
+TEST_F(SimpleTutorialTest, AnUnseenTutorialIsSentBeforeItOpens) {
+    Protocol::Init("");
+    const Ref<SimpleTutorialUI> tutorial = ShowTutorial(1);
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+    tutorial->SendAndOpen(TUTORIAL_FLAG::GACHA_PLAY, Note("closed"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(UIDialog::IsOpenAny()) << "waits for the server";
+    string reply;
+    WireFormat::AppendItem(reply, 23001, R"({"result":0})");
+    EXPECT_TRUE(test::Dispatch(reply, static_cast<FUNCTIONS>(23000)));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::GACHA_PLAY));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+    Protocol::Init("");
 }
 
 TEST_F(SimpleTutorialTest, ClosingAsksUnderItsTitleAndOnlyOKCloses) {
