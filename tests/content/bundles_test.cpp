@@ -579,6 +579,14 @@ TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnl
         "Text/nowhere.txt", AssetKind::Of<TextAsset>(), [](const Ptr<Object>&) { ADD_FAILURE(); },
         [&] { isFailed = true; });
     EXPECT_TRUE(isFailed) << "before the list, a key that nothing holds";
+    // The accessor knows only the catalogue; what ships inside the application comes through the loader.
+    AddAsset("Text/inside.txt", "I");
+    isFailed = false;
+    AssetBundleAccesor::LoadAsset(
+        "Text/inside.txt", AssetKind::Of<TextAsset>(), [](const Ptr<Object>&) { ADD_FAILURE(); },
+        [&] { isFailed = true; });
+    EXPECT_TRUE(isFailed) << "an unlisted key that ships inside";
+    EXPECT_EQ(LoadText("Text/inside.txt"), "I");
 
     ASSERT_TRUE(Start());
     bool isCompleted = false;

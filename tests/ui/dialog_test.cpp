@@ -14,11 +14,13 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
 #include "ui/layout/screen_size.h"
+#include "ui/lists/multiline_scroll.h"
 #include "ui/popups/dear_max.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/popups/popup.h"
 #include "ui/slides/slide_mover.h"
 #include "userdata/cards/card_data.h"
+#include "userdata/cards/costume_data.h"
 
 namespace kelm {
 
@@ -684,6 +686,41 @@ TEST_F(DialogTest, TheNewItemPopupsNumberTheirPagesAndPassOverNothing) {
     EXPECT_TRUE(page->IsActiveSelf());
     EXPECT_EQ(page->Text(), "3/5");
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// The static calls open the registered popup alone: one that is only there in a scene is never used.
+TEST_F(DialogTest, ANewItemPopupThatIsNotRegisteredIsNotOpened) {
+    Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewCostume/><NewCostumeMulti/><NewTitle/></Canvas></Layout>)");
+    NewCostumeUI::SetInstance({});
+    NewCostumeMultiUI::SetInstance({});
+    NewTitleUI::SetInstance({});
+    EXPECT_THROW(NewCostumeUI::Open(CharaTable::First(), CostumeTable::First(), 0, 1, Note("costume")),
+                 Error);
+    EXPECT_THROW(NewCostumeMultiUI::Open({}, Note("costumes")), Error);
+    EXPECT_THROW(NewTitleUI::Open(true, 1u, Note("title")), Error);
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// The several new costumes leave their list, and only then does the flow go on.
+TEST_F(DialogTest, TheNewCostumesPopupEmptiesItsListBeforeItCompletes) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
+        <Canvas><NewCostumeMulti name="costumes"/></Canvas></Layout>)");
+    NewCostumeMultiUI::SetInstance(canvas->FindDeep("costumes", true)->GetComponent<NewCostumeMultiUI>());
+    const Ref<MultilineScrollUI> list =
+        canvas->FindDeep("costumeListUI", true)->GetComponent<MultilineScrollUI>();
+    const auto owned = [](u32 id, u32 chara) { return New<CostumeData>(CostumeDataP{id, chara, 0}); };
+    const auto rows = [&] { return list->UIWrapContent()->GetSceneObject()->ChildObjects().size(); };
+    optional<size_t> rowsAtCompletion;
+    NewCostumeMultiUI::Open({owned(201, 1), owned(202, 2), owned(203, 3)},
+                            [&] { rowsAtCompletion = rows(); });
+    StepSeconds(1);
+    EXPECT_GT(rows(), 0u);
+    TapText("OK");
+    StepSeconds(1);
+    ASSERT_TRUE(rowsAtCompletion) << "completed";
+    EXPECT_EQ(*rowsAtCompletion, 0u);
 }
 
 // Titles come one after another, each closed by OK or by the back key, and the chain completes after the

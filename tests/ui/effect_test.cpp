@@ -6,6 +6,7 @@
 #include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/text_input.h"
+#include "support/consts.h"
 #include "ui/cards/card_presentation.h"
 #include "ui/effects/animation_players.h"
 #include "ui/effects/awake_effect.h"
@@ -17,6 +18,7 @@
 #include "ui/kit_test.h"
 #include "ui/text/game_id_input.h"
 #include "ui/text/input_custom.h"
+#include "ui/text/input_ext.h"
 #include "ui/text/sprite_number.h"
 #include "userdata/cards/card_data.h"
 
@@ -705,6 +707,24 @@ TEST_F(EffectTest, AnInputWithoutLineBreaksJoinsAllItsLinesAndReportsItsLimit) {
     field->SetEmpty();
     EXPECT_EQ(field->Value(), "");
     EXPECT_EQ(limits, std::vector<int>{12}) << "an empty text is reported and left alone";
+}
+
+// A limit named by a constant follows the table's row; a number sets it as it stands.
+TEST_F(EffectTest, AnInputTakesItsCharacterLimitFromTheConstantsTable) {
+    Show(R"(<InputField name="field" height="40"/>)");
+    const Ref<TextInput> field = Get<TextInput>("field");
+    LoadConsts("MAX_PLAYER_NAME,10\nMAX_ROOM_PASSWORD_LENGTH,4\n");
+    const struct {
+        CONST_ID id;
+        int limit;
+    } cases[] = {{CONST_ID::MAX_PLAYER_NAME, 10}, {CONST_ID::MAX_ROOM_PASSWORD_LENGTH, 4}};
+    for (const auto& c : cases) {
+        UIInputExt::SetCharacterLimit(field, c.id);
+        EXPECT_EQ(field->CharacterLimit(), c.limit) << c.limit;
+    }
+    UIInputExt::SetCharacterLimit(field, 7u);
+    EXPECT_EQ(field->CharacterLimit(), 7);
+    LoadConsts("");
 }
 
 // The input's own listeners are dropped when the corrector is created; one added later hears every change

@@ -47,6 +47,53 @@ TEST_F(LayoutHelpersTest, ACommonButtonTakesTheTouchAreaOfItsSprite) {
     }
 }
 
+// Every row of the table, on a sprite of 300 x 90 with a label type: a row without a width takes the
+// sprite's 300, and only the label buttons lift their label to y 1.
+TEST_F(LayoutHelpersTest, EachCommonButtonSpriteHasItsOwnTouchArea) {
+    const struct {
+        const char* sprite;
+        Vec2 collider;
+        bool isLabelButton;
+    } rows[] = {
+        {"button_back", {80, 84}, false},
+        {"button_close", {60, 61}, false},
+        {"button_plus", {44, 44}, false},
+        {"button_edit", {44, 44}, false},
+        {"button_delete", {44, 44}, false},
+        {"button_default_s_03", {300, 56}, true},
+        {"button_default_s_04", {300, 56}, true},
+        {"button_default_s_05", {300, 56}, true},
+        {"button_default_s_06", {300, 56}, true},
+        {"button_default_s_off", {300, 56}, true},
+        {"button_lock_on", {64, 64}, false},
+        {"button_lock_off", {64, 64}, false},
+        {"button_radiobutton_off", {48, 48}, false},
+        {"gauge_slider_01", {300, 56}, false},
+        {"button_mute_on", {68, 56}, false},
+        {"button_mute_off", {68, 56}, false},
+        {"button_slider", {72, 56}, false},
+        {"button_arrow_left_s", {48, 64}, false},
+        {"button_arrow_right_s", {48, 64}, false},
+        {"button_minus_m", {56, 56}, false},
+        {"button_plus_m", {56, 56}, false},
+        {"button_voice", {56, 56}, false},
+        {"button_partystates", {60, 60}, false},
+    };
+    for (const auto& row : rows) {
+        const Ref<SceneObject> button =
+            Show(fmt::format(R"(<Sprite sprite="{}" size="300 90" with="Collider UIColliderAutoAdjust"
+                                         UIColliderAutoAdjust.type="SIMPLE_LABEL_BUTTON">
+                                  <Label text="OK" y="5"/></Sprite>)",
+                             row.sprite))
+                ->ChildObjects()
+                .at(0);
+        EXPECT_EQ(button->GetComponent<Collider>()->Size(), row.collider) << row.sprite;
+        EXPECT_EQ(button->GetComponent<Sprite>()->Size(), Vec2(300, 90)) << row.sprite;
+        EXPECT_EQ(button->GetComponentInChildren<Label>()->GetLocalPositionY(), row.isLabelButton ? 1 : 5)
+            << row.sprite;
+    }
+}
+
 // The kit's buttons and slider carry the table, so a common sprite gets its row's touch area whatever size it
 // is drawn at; a sprite without a collider is left alone.
 TEST_F(LayoutHelpersTest, TheKitsButtonsTakeTheTouchAreaOfTheirSprite) {

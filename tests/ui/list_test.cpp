@@ -550,19 +550,21 @@ TEST_F(ListTest, TheViewDefaultsSetEverySettingAndClipThePanelSoftly) {
     EXPECT_EQ(panel->ClipSoftness(), Vec2(2, 2));
 }
 
-// The bar stands at (447, 11), its background from there at (0, 161) and its foreground at (0, 163). The
-// kit's bar is its own background, so the bar's object lands on the background's place.
+// The bar stands at (447, 11) on the screen, and on the bar its background at (0, 161) and its foreground
+// at (0, 163).
 TEST_F(ListTest, TheSimpleListsBarPresetPlacesTheBarAndSizesBothItsSprites) {
     for (const string_view type : {"SIMPLE_LIST", "NONE"}) {
         Show(fmt::format(R"(<Widget pos="100 50">
-              <Sprite name="bar" size="6 200" pos="10 10 2" ScrollBar.direction="TopToBottom"
+              <Sprite name="bar" size="6 200" pos="10 10 1" ScrollBar.direction="TopToBottom"
+                      ScrollBar.background="background" ScrollBar.foreground="foreground"
                       with="UIScrollBarAdjust" UIScrollBarAdjust.type="{}">
+                <Sprite name="background" size="6 200" pos="0 0 2"/>
                 <Sprite name="foreground" size="6 200" pos="0 0 3"/>
               </Sprite>
             </Widget>)",
                          type));
         Get<UIScrollBarAdjust>("bar")->Apply();
-        const Ref<Sprite> background = Get<Sprite>("bar"), foreground = Get<Sprite>("foreground");
+        const Ref<Sprite> background = Get<Sprite>("background"), foreground = Get<Sprite>("foreground");
         const auto global = [](const Ref<Sprite>& sprite) {
             return Vec2(GetGlobalPositionX(sprite), GetGlobalPositionY(sprite));
         };
@@ -577,6 +579,9 @@ TEST_F(ListTest, TheSimpleListsBarPresetPlacesTheBarAndSizesBothItsSprites) {
             Vec2 place, size;
             float z;
         } cases[] = {{background, {447, 172}, {8, 374}, 2}, {foreground, {447, 174}, {8, 376}, 3}};
+        EXPECT_EQ(global(Get<Sprite>("bar")), Vec2(447, 11));
+        EXPECT_EQ(Vec2(background->LocalPosition()), Vec2(0, 161));
+        EXPECT_EQ(Vec2(foreground->LocalPosition()), Vec2(0, 163));
         for (const auto& c : cases) {
             EXPECT_EQ(global(c.sprite), c.place) << c.sprite->Name();
             EXPECT_EQ(c.sprite->Size(), c.size) << c.sprite->Name();

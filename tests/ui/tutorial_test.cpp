@@ -1,12 +1,16 @@
 #include "core/kelm_utils.h"
 #include "core/time_scale_utils.h"
 #include "master/texts/tutorial_text.h"
+#include "net/wire_format.h"
 #include "platform/render/image.h"
 #include "platform/render/texture.h"
 #include "platform/widgets/inspection.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/panel.h"
+#include "platform/widgets/picture.h"
 #include "platform/widgets/sprite.h"
+#include "protocol/protocol.h"
+#include "support/dispatch.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -557,6 +561,49 @@ TEST_F(TutorialMessageTest, TheGuideWearsTheRowsFaceAndDimsOnlyForFadeFlag1) {
     EXPECT_FALSE(Get<Sprite>("fadeUI")->GetSceneObject()->IsActiveSelf());
 }
 
+// The bubble stands at the offsets of the layout (170, 190) in the direction of the row's position.
+TEST_F(TutorialMessageTest, TheBubbleStandsWhereTheRowsPositionSays) {
+    const struct {
+        const char* position;
+        Vec2 place;
+    } cases[] = {{"TOP_LEFT", {-170, 190}},
+                 {"TOP", {0, 190}},
+                 {"TOP_RIGHT", {170, 190}},
+                 {"LEFT", {-170, 0}},
+                 {"CENTER", {0, 0}},
+                 {"RIGHT", {170, 0}},
+                 {"BOTTOM_LEFT", {-170, -190}},
+                 {"BOTTOM", {0, -190}},
+                 {"BOTTOM_RIGHT", {170, -190}},
+                 {"NONE", {0, 0}}};
+    for (const auto& c : cases) {
+        TutorialTextTable::LoadFromCsv(fmt::format("LIVE,101,{},Hello,smile,,0", c.position));
+        TutorialTextIdExt::Clear();
+        Get<Transform>("baseUI")->SetLocalPosition(Vec3(9, 9, 0));
+        TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_101, {});
+        StepFrames();
+        EXPECT_EQ(Vec2(Get<Transform>("baseUI")->LocalPosition()), c.place) << c.position;
+        TutorialMessageUI::Close();
+        StepFrames();
+    }
+}
+
+// The pictures' close asks first: cancel keeps them, OK answers the caller and gives the back key back.
+TEST_F(TutorialMessageTest, PicturesCloseOnlyOnOKAndThenLeaveTheBackKey) {
+    const int keys = MngAndroidBackKey::Count();
+    TutorialMessageUI::Open(TUTORIAL_TEXT_ID::LIVE_102, Note("closed"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(MngAndroidBackKey::Count(), keys + 1);
+    for (const char* answer : {"Cancel", "OK"}) {
+        TapText("Close");
+        StepSeconds(0.5f);
+        TapText(answer);
+        StepSeconds(0.5f);
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre("closed"));
+    EXPECT_EQ(MngAndroidBackKey::Count(), keys);
+}
+
 // Closing one message of pictures opens the next, which shows its own pictures.
 TEST_F(TutorialMessageTest, TheNextMessageOfPicturesKeepsItsPictures) {
     // Told apart by their widths.
@@ -765,6 +812,69 @@ TEST_F(SimpleTutorialTest, OnePageHasOnlyItsOwnCloseAndMorePagesTurnToTheClose) 
     PressBack();
     EXPECT_EQ(Buttons(), "1100 2/3");
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// Page n is Textures/Tutorial/KEYWORD/tutorial_KEYWORD2_00n.png, with the first keyword again where there is
+// no second. The pictures are told apart by their widths.
+TEST_F(SimpleTutorialTest, EachPageShowsThePictureNamedByItsKeywordsAndNumber) {
+    const struct {
+        const char* path;
+        int width;
+    } pictures[] = {{"Textures/Tutorial/gacha/tutorial_gacha_001.png", 4},
+                    {"Textures/Tutorial/gacha/tutorial_gacha_002.png", 5},
+                    {"Textures/Tutorial/gacha/tutorial_rule_001.png", 6},
+                    {"Textures/Tutorial/gacha/tutorial_rule_002.png", 7}};
+    for (const auto& picture : pictures) {
+        const Bytes png = Image(picture.width, 2, {255, 255, 255, 255}).EncodePng();
+        AddAsset(picture.path, string(png.begin(), png.end()));
+    }
+    for (const auto& [keyword2, widths] : {std::pair("", std::pair(4, 5)), std::pair(" ", std::pair(4, 5)),
+                                           std::pair("rule", std::pair(6, 7))}) {
+        Show(fmt::format(R"(<SimpleTutorial keyword="gacha" keyword2="{}" pages="2"/>)", keyword2));
+        Get<SimpleTutorialUI>("simpleTutorialUI")->OpenIgnoreCheck();
+        const auto shownWidth = [&] {
+            StepSeconds(0.5f);
+            const Ptr<Texture>& texture = Get<Picture>("picture")->GetTexture();
+            return texture ? texture->Width() : 0;
+        };
+        EXPECT_EQ(shownWidth(), widths.first) << "'" << keyword2 << "'";
+        TapObject("nextButtonUI");
+        EXPECT_EQ(shownWidth(), widths.second) << "'" << keyword2 << "'";
+    }
+}
+
+// A flag that the player has already seen calls back at once, and neither asks the server nor opens.
+TEST_F(SimpleTutorialTest, ASeenTutorialOnlyCallsBack) {
+    const Ref<SimpleTutorialUI> tutorial = ShowTutorial(1);
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::GACHA_PLAY);
+    const size_t sent = Protocol::SendList().size();
+    SimpleTutorialUIExt::SendAndOpenIfNotNull(tutorial, TUTORIAL_FLAG::GACHA_PLAY, Note("seen"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("seen"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(UIDialog::IsOpenAny());
+    EXPECT_EQ(Protocol::SendList().size(), sent) << "nothing was sent";
+    SimpleTutorialUIExt::SendAndOpenIfNotNull({}, TUTORIAL_FLAG::GACHA_PLAY, Note("no tutorial"));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+}
+
+// An unseen tutorial tells the server first and opens only once the server has answered.
+TEST_F(SimpleTutorialTest, AnUnseenTutorialIsSentBeforeItOpens) {
+    Protocol::Init("");
+    const Ref<SimpleTutorialUI> tutorial = ShowTutorial(1);
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+    tutorial->SendAndOpen(TUTORIAL_FLAG::GACHA_PLAY, Note("closed"));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(UIDialog::IsOpenAny()) << "waits for the server";
+    string reply;
+    WireFormat::AppendItem(reply, 23001, R"({"result":0})");
+    EXPECT_TRUE(test::Dispatch(reply, static_cast<FUNCTIONS>(23000)));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::GACHA_PLAY));
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::GACHA_PLAY);
+    Protocol::Init("");
 }
 
 TEST_F(SimpleTutorialTest, ClosingAsksUnderItsTitleAndOnlyOKCloses) {

@@ -54,6 +54,10 @@ void SystemScene::OnUpdate() {
     MngMissionData::OpenMissionClearDialog();
 }
 
+void SystemScene::OnDestroy() {
+    if (m_instance.Get() == this) m_instance = {};
+}
+
 void SystemScene::Clear() {
     if (m_instance) std::exchange(m_instance, nullptr)->DestroySceneObject();
 }

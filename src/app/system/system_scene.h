@@ -45,6 +45,7 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     /// The registered one; a second one destroys itself.

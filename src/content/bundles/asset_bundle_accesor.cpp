@@ -463,13 +463,8 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
     Startup();
     if (!onFailure) onFailure = [onLoaded] { onLoaded(nullptr); };
     const InAssetData* row = Catalogue().FindAsset(key);
-    Log(AssetBundleLogType::Detail, "asset {0} from {1}", key,
-        row ? row->AssetBundleName : "the application");
-    if (!row) {
-        if (Assets::Exists(key)) return Deliver(key, kind, onLoaded);
-        const string source = key + string(BundleCatalogue::LAYOUT_SOURCE_EXTENSION);
-        return Assets::Exists(source) ? Deliver(source, kind, onLoaded) : onFailure();
-    }
+    Log(AssetBundleLogType::Detail, "asset {0} from {1}", key, row ? row->AssetBundleName : "no bundle");
+    if (!row) return onFailure();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
         if (!data) return onFailure();
@@ -496,6 +491,14 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
         });
     };
     LoadDependencies(row->AssetBundleName, 0, deliver, onFailure);
+}
+
+void LoadBuiltIn(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
+    Startup();
+    if (Assets::Exists(key)) return Deliver(key, kind, onLoaded);
+    const string source = key + string(BundleCatalogue::LAYOUT_SOURCE_EXTENSION);
+    if (Assets::Exists(source)) return Deliver(source, kind, onLoaded);
+    if (onFailure) onFailure();
 }
 
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,

@@ -140,8 +140,11 @@ void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Act
               Action<float> onProgress = {});
 
 /// Loads an asset with its bundle, and reports it in a later frame: empty if it is damaged or of another
-/// kind. A key that the catalogue lacks is looked for among what ships inside the application.
+/// kind. A key that the catalogue lacks, also before the list is read, fails within the call.
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure = {});
+/// Loads an asset of what ships inside the application, by its key or a layout's key without its ".xml", and
+/// reports it in a later frame as `LoadAsset` does; one that is not there fails within the call.
+void LoadBuiltIn(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure);
 
 /// Loads a scene by its path: a scene that ships inside the application by its name, any other as its
 /// bundle's name, "/" and its own name, with that bundle and those it needs. `onActivated` is handed an

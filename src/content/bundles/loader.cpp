@@ -5,10 +5,14 @@
 namespace kelm {
 
 void Loader::LoadImpl(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
-    AssetBundleAccesor::LoadAsset(key, kind, onLoaded, [onLoaded, onFailure] {
+    const Action<> fail = [onLoaded, onFailure] {
         if (onFailure) onFailure();
         onLoaded(nullptr);
-    });
+    };
+    // What the bundle list does not name ships inside the application, or is nowhere.
+    if (AssetBundleAccesor::GetInAssetData(key))
+        return AssetBundleAccesor::LoadAsset(key, kind, onLoaded, fail);
+    AssetBundleAccesor::LoadBuiltIn(key, kind, onLoaded, fail);
 }
 
 void Loader::OnFailureWithDownloadErrorDialog(const string&) {

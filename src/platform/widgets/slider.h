@@ -17,6 +17,9 @@ public:
     /// How many values there are, the ends included; below 2 for any.
     void SetNumberOfSteps(int steps) { m_steps = steps; }
     Ref<Widget> Foreground() const { return m_foreground; }
+    /// The widget behind the bar, where the layout names one: a frame that presets size and place. The bar
+    /// draws nothing of it itself.
+    Ref<Widget> Background() const { return m_background; }
     void SetAlpha(float alpha) { GetComponent<Widget>()->SetAlpha(alpha); }
 
     Event<float> OnChanged;
@@ -44,8 +47,9 @@ private:
     OptionalRef<Widget> m_foreground;
     /// A child that is put at the value.
     OptionalRef<SceneObject> m_thumb;
+    OptionalRef<Widget> m_background;
 
-    KELM_FIELDS(m_value, m_steps, m_direction, m_foreground, m_thumb)
+    KELM_FIELDS(m_value, m_steps, m_direction, m_foreground, m_thumb, m_background)
 };
 
 /// A bar that the player sets by touching it. Adds a collider if there is none.

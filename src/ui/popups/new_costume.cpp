@@ -88,6 +88,10 @@ void NewCostumeMultiUI::DoOpen(const PtrList<CostumeData>& costumes, Action<> on
     m_costumeListUI->ClearAndCreate(costumes);
 }
 
+void NewCostumeMultiUI::OnDestroy() {
+    UnsetInstance(this);
+}
+
 KELM_COMPONENT(NewCostumeUI)
 KELM_COMPONENT(NewCostumeMultiUI)
 
@@ -97,11 +101,11 @@ void NewCostumeUI::Open(const Ptr<CostumeData>& costume, int index, int count, A
 
 void NewCostumeUI::Open(const Ptr<CharaMst>& chara, const Ptr<CostumeMst>& costume, int index, int count,
                         Action<> onCompleted) {
-    Instance()->DoOpen(chara, costume, index, count, std::move(onCompleted));
+    RegisteredInstance()->DoOpen(chara, costume, index, count, std::move(onCompleted));
 }
 
 void NewCostumeMultiUI::Open(const PtrList<CostumeData>& costumes, Action<> onCompleted) {
-    Instance()->DoOpen(costumes, std::move(onCompleted));
+    RegisteredInstance()->DoOpen(costumes, std::move(onCompleted));
 }
 
 } // namespace kelm

@@ -25,7 +25,7 @@ class NewCostumeListUI;
 } // namespace new_costume_multi
 
 // The shared popups that announce what the player has just won. Each calls back once it has closed; the
-// static calls open the registered one.
+// static calls open the registered one, which must be there, and a copy in another scene never stands in.
 
 /// A popup whose OK button is the only way out. In an automatic tutorial run the flow goes on as soon as it
 /// has opened, without waiting for the tap.
@@ -69,6 +69,9 @@ public:
     static void Open(const PtrList<CostumeData>& costumes, Action<> onCompleted);
     void DoOpen(const PtrList<CostumeData>& costumes, Action<> onCompleted);
 
+protected:
+    void OnDestroy() override;
+
 private:
     Ref<Label> m_infoLabelUI;
     Ref<new_costume_multi::NewCostumeListUI> m_costumeListUI;
@@ -84,6 +87,9 @@ public:
     /// One after another.
     static void Open(bool isAdd, const List<u32>& titleIds, Action<> onCompleted);
     void DoOpen(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompleted);
+
+protected:
+    void OnDestroy() override;
 
 private:
     Ref<UIDialog> m_uiDialog;

@@ -29,10 +29,14 @@ void NewTitleUI::DoOpen(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompl
     m_infoTipsLabelUI->SetText(SYSTEM_TEXT_ID::NEW_TITLE_INFO_TIPS);
 }
 
+void NewTitleUI::OnDestroy() {
+    UnsetInstance(this);
+}
+
 KELM_COMPONENT(NewTitleUI)
 
 void NewTitleUI::Open(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompleted) {
-    Instance()->DoOpen(isAdd, title, std::move(onCompleted));
+    RegisteredInstance()->DoOpen(isAdd, title, std::move(onCompleted));
 }
 
 void NewTitleUI::Open(bool isAdd, const Ptr<TitleData>& title, Action<> onCompleted) {
