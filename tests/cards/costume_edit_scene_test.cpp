@@ -195,6 +195,27 @@ TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNo
     EXPECT_EQ(Count(heads, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 0);
 }
 
+// "Her Own" puts back the dress of the card's own row after she was changed, asking first; the name under
+// the list follows.
+TEST_F(CostumeEditSceneTest, HerOwnDressComesBackFromTheCardsRowAfterAsking) {
+    Open();
+    ASSERT_TRUE(scene);
+    const Ref<Label> worn = scene->FindDeep("equippedNameUI", true)->GetComponent<Label>();
+    const string own = worn->Text();
+    ASSERT_NE(own, "Prism Bell Stage Outfit");
+    TapCostume("Prism Bell Stage Outfit");
+    StepSeconds(1);
+    ASSERT_EQ(worn->Text(), "Prism Bell Stage Outfit");
+    scene->FindDeep("defaultButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_EQ(worn->Text(), "Prism Bell Stage Outfit") << "nothing changes before OK";
+    TapText("OK");
+    StepSeconds(1);
+    EXPECT_EQ(worn->Text(), own);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 // Back asks before it drops a change: only when the card, as it now stands, wears other costumes or shows
 // other accessories than the card handed in. Without a card handed in it never asks.
 TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHandedIn) {
