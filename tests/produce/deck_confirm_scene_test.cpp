@@ -1,10 +1,12 @@
 #include <fstream>
 
 #include "app/frame_test.h"
+#include "core/kelm_utils.h"
 #include "doors/deck_confirm_scene.h"
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/quests/quest_data.h"
 #include "userdata/social/support_user_data.h"
 
@@ -96,6 +98,30 @@ TEST_F(DeckConfirmSceneTest, TheRivalIsShownOnlyForAQuestWithALive) {
         Close();
     }
     QuestTable::LoadFromCsv(table);
+}
+
+// The quest of the second course's tutorial, while that tutorial has not ended, marks it ended before the
+// lessons load.
+TEST_F(DeckConfirmSceneTest, TheSubTutorialsQuestEndsItsFlagBeforeTheLessonsLoad) {
+    KelmUtils::SetIsIgnoreLessonAdventure(true); // the story screens are not linked here
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_SUB_PLAY);
+    QuestDataP record;
+    record.quest_id = 100102000; // the constant LESSON_SUB_TUTORIAL_QUEST_ID
+    const Ref<SceneObject> scene = Open({.m_produceType = PRODUCE_TYPE::MAIN_STORY,
+                                         .m_questData = New<QuestData>(record),
+                                         .m_supportUserData = nullptr,
+                                         .m_onBack = [] {}});
+    ASSERT_TRUE(scene);
+    scene->FindDeep("startButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    bool isEndedOnLoad = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            isEndedOnLoad = MngTutorialFlag::IsEnded(TUTORIAL_FLAG::LESSON_SUB_PLAY);
+            return Scenes::IsLoading() || Scenes::IsLoaded("LessonScene");
+        },
+        30));
+    EXPECT_TRUE(isEndedOnLoad);
+    KelmUtils::SetIsIgnoreLessonAdventure(false);
 }
 
 } // namespace
