@@ -12,6 +12,7 @@
 #include "protocol/messages/costume.h"
 #include "protocol/protocol.h"
 #include "support/dispatch.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/offline/samples.h"
@@ -193,6 +194,51 @@ TEST_F(CostumeEditSceneTest, OnlyTheWornCostumesRowIsMarkedAndTheTakeOffRowHasNo
     EXPECT_TRUE(isShown(heads[0], "removeBaseUI"));
     EXPECT_FALSE(isShown(heads[0], "costumeIconUI"));
     EXPECT_EQ(Count(heads, [&](const Ref<SceneObject>& row) { return isShown(row, "selectBaseUI"); }), 0);
+}
+
+// "Her Own" puts back the dress of the card's own row after she was changed, asking first; the name under
+// the list follows.
+TEST_F(CostumeEditSceneTest, HerOwnDressComesBackFromTheCardsRowAfterAsking) {
+    Open();
+    ASSERT_TRUE(scene);
+    const Ref<Label> worn = scene->FindDeep("equippedNameUI", true)->GetComponent<Label>();
+    const string own = worn->Text();
+    ASSERT_NE(own, "Prism Bell Stage Outfit");
+    TapCostume("Prism Bell Stage Outfit");
+    StepSeconds(1);
+    ASSERT_EQ(worn->Text(), "Prism Bell Stage Outfit");
+    scene->FindDeep("defaultButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    ASSERT_TRUE(UIDialog::IsOpenAny());
+    EXPECT_EQ(worn->Text(), "Prism Bell Stage Outfit") << "nothing changes before OK";
+    TapText("OK");
+    StepSeconds(1);
+    EXPECT_EQ(worn->Text(), own);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// A filter chosen in the sort dialog holds while the scene is open, and is gone when it opens again: the sort
+// button tells which.
+TEST_F(CostumeEditSceneTest, TheListsFiltersAreClearedWhenTheSceneOpensAgain) {
+    const auto sortButton = [&] {
+        return scene->GetComponentInChildren<SortButtonUI>(true)->GetSceneObject();
+    };
+    const auto shown = [&] { return sortButton()->GetComponentInChildren<Label>(true)->Text(); };
+    Open();
+    ASSERT_TRUE(scene);
+    const string unfiltered = shown();
+    sortButton()->GetComponentInChildren<UIButtonEvent>(true)->mReleased();
+    StepSeconds(0.5f);
+    TapText("Vocal");
+    TapText("Apply");
+    StepSeconds(1);
+    ASSERT_NE(shown(), unfiltered);
+    SceneTypeExt::Unload(SceneType::CostumeEditScene);
+    ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("CostumeEditScene"); }));
+
+    Open();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(shown(), unfiltered);
 }
 
 // Back asks before it drops a change: only when the card, as it now stands, wears other costumes or shows

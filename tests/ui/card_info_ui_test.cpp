@@ -1,3 +1,4 @@
+#include "platform/widgets/sprite.h"
 #include "ui/cards/card_info_ui.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
@@ -21,11 +22,32 @@ TEST_F(CardInfoTest, APositionShowsAnAbilityPanelForEachSlotOfItsCard) {
     info->SetDisp({}, {POSITION_TYPE::CENTER, New<CardData>(data), nullptr});
     info->SetDispType(DeckConfirmDispType::ABILITY);
     StepFrames();
-    const List<Ref<AbilityInfoUI>> panels = root->GetComponentsInChildren<AbilityInfoUI>(true);
+    const List<Ref<AbilityInfoUI>> panels =
+        root->FindDeep("abilities", true)->GetComponentsInChildren<AbilityInfoUI>(true);
     ASSERT_EQ(panels.size(), 4u);
     string shown;
     for (int i = 0; i < 4; ++i) shown += panels[i]->IsActiveSelf() ? char('1' + i) : '.';
     EXPECT_EQ(shown, "12..");
+}
+
+// A card that wears nothing shows the four costume slots empty, each with the mark of its kind.
+TEST_F(CardInfoTest, EachEmptyCostumeSlotShowsTheMarkOfItsKind) {
+    const Ref<SceneObject> root = Show("<CardInfo/>");
+    const Ref<CardInfoUI> info = root->GetComponentInChildren<CardInfoUI>(true);
+    CardDataP data;
+    data.card_uniqid = 1;
+    data.card_id = 101;
+    info->SetDisp({}, {POSITION_TYPE::CENTER, New<CardData>(data), nullptr});
+    info->SetDispType(DeckConfirmDispType::COSTUME);
+    StepFrames();
+    List<string> marks;
+    for (const Ref<CostumeInfoUI>& panel :
+         root->FindDeep("costumes", true)->GetComponentsInChildren<CostumeInfoUI>(true)) {
+        EXPECT_TRUE(panel->GetSceneObject()->FindDeep("emptyBaseUI", true)->IsActiveSelf());
+        marks.push_back(
+            panel->GetSceneObject()->FindDeep("glyph", true)->GetComponent<Sprite>()->SpriteName());
+    }
+    EXPECT_EQ(marks, (List<string>{"glyph_dress", "glyph_ribbon", "glyph_eye", "glyph_bag"}));
 }
 
 } // namespace

@@ -54,6 +54,28 @@ TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirs
     EXPECT_THAT(Texts(), Not(Contains(ItemTable::FindAtItemId(102)->ItemName)));
 }
 
+// Both arrows show only for a list of more than one row to page through.
+TEST_F(ItemDetailTest, TheArrowsShowOnlyForAListOfMoreThanOneRow) {
+    const Ptr<ItemMst> vocal = ItemTable::FindAtItemId(101);
+    const struct {
+        const char* name;
+        PtrList<ItemMst> list;
+        bool isShown;
+    } cases[] = {
+        {"no list", {}, false},
+        {"one row", {vocal}, false},
+        {"two rows", {vocal, ItemTable::FindAtItemId(102)}, true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        ItemDetailUI::Open(vocal, each.list);
+        StepSeconds(0.5f);
+        for (const char* arrow : {"leftArrowUI", "rightArrowUI"})
+            EXPECT_EQ(m_root->FindDeep(arrow, true)->IsActiveInHierarchy(), each.isShown) << arrow;
+        Close();
+    }
+}
+
 // A reward's detail opens by its kind: an item's shows the item, a currency of the same number shows nothing.
 TEST_F(ItemDetailTest, ARewardOpensTheDetailOfItsKindAndACurrencyNone) {
     const struct {

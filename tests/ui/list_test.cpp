@@ -139,6 +139,37 @@ TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
     }
 }
 
+// A row without the child of some slot simply has fewer cells, and one without any cell has none: the list
+// takes what each row carries and reports nothing.
+TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
+    const struct {
+        const char* name;
+        const char* cells;
+        std::vector<string> row; ///< the names of the cells that each row gives
+    } cases[] = {
+        {"no 0002",
+         R"(<Label name="0001" size="80 90" with="NumberCell"/><Label name="0003" size="80 90" with="NumberCell"/>)",
+         {"0001", "0003"}},
+        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="3">{}</ScrollList>)",
+            each.cells));
+        const Ref<NumberList> list = Get<NumberList>("list");
+        ASSERT_NO_THROW(list->ClearAndCreate({10, 11, 12, 13, 14, 15}));
+        std::vector<string> names;
+        for (const Ref<NumberCell>& cell : list->ItemList()) names.push_back(cell->Name());
+        std::vector<string> expected;
+        if (!each.row.empty())
+            for (int row = 0; row < 2; ++row)
+                expected.insert(expected.end(), each.row.begin(), each.row.end());
+        EXPECT_EQ(names, expected) << "two rows of data";
+        list->GetRoot()->DestroyImmediate();
+    }
+}
+
 TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) {
     // The alpha of each active cell, in build order: the strip keeps two items' places, and the one without
     // an item ends its row.

@@ -21,6 +21,7 @@ using StandingCharacterTest = KitTest;
 TEST_F(StandingCharacterTest, ClothesThatDoNotExistLeaveHerHiddenAndStillCallBack) {
     Show("<StandingCharacter/>");
     const Ref<StandingCharacterUI> figure = Get<StandingCharacterUI>("standingCharacterUI");
+    EXPECT_FALSE(figure->IsActiveSelf()) << "hidden from its creation";
     figure->Init(1, "smile", "ballgown", Note("missing"));
     figure->Show(true);
     EXPECT_THAT(TakeHeard(), ElementsAre("missing"));
@@ -45,7 +46,7 @@ TEST_F(StandingCharacterTest, ClothesThatDoNotExistLeaveHerHiddenAndStillCallBac
     EXPECT_EQ(StandingCharacterUI::FaceSpriteName(23, "angry"), "0023_angry");
 }
 
-// The body takes its picture's size in pixels; a picture without its row keeps the face where it is asked.
+// The body takes its picture's size in pixels; the face is laid over only a picture without faces drawn in.
 TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
     Show("<StandingCharacter/>");
     const Ref<StandingCharacterUI> figure = Get<StandingCharacterUI>("standingCharacterUI");
@@ -57,9 +58,10 @@ TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
     figure->SetClothes(New<CharaClothesMst>(clothes), New<Texture>(Image(30, 80, {0, 255, 0})));
     EXPECT_EQ(body->Size(), Vec2(30, 80));
     EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(5, 60));
-    EXPECT_EQ(figure->CharaId(), 1);
+    EXPECT_EQ(face->IsActiveSelf(), clothes.IsNotExistExpressions());
 
-    figure->SetPicture(2, New<Texture>(Image(12, 16, {0, 0, 255})), Vec2(1, 2), true);
+    clothes.ExpressionsExistFlag = 1;
+    figure->SetClothes(New<CharaClothesMst>(clothes), New<Texture>(Image(12, 16, {0, 0, 255})));
     EXPECT_EQ(body->Size(), Vec2(12, 16));
     EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";
 }

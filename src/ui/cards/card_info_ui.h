@@ -4,6 +4,7 @@
 #include "core/enums/position_type.h"
 #include "core/scene/cachable_behaviour.h"
 #include "platform/scene/component.h"
+#include "ui/layout/layout_helpers.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -61,7 +62,7 @@ public:
     void SetColliderEnabled(bool enabled);
 
 private:
-    /// Gathers the groups and their small panels, once.
+    /// Gathers the groups and makes the small panels from their templates, once.
     void Init();
 
     Ref<Sprite> m_baseUI, m_positionBaseUI, m_positionIconUI;
@@ -70,6 +71,9 @@ private:
     Ref<SceneObject> m_underEmptyUI;
     /// The groups of the four displays; the costume and ability groups hold their small panels.
     Ref<SceneObject> m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI;
+    /// The template and grid of the costume panels, one for each kind, and of the ability panels, one for
+    /// each slot.
+    ContainerUI m_costumeInfoUIContainer, m_abilityInfoUIContainer;
 
     bool m_isInit = false;
     List<Ref<SceneObject>> m_baseUIList; ///< By `DeckConfirmDispType`.
@@ -79,7 +83,8 @@ private:
 
     CardInfoUIData m_data;
     KELM_FIELDS(m_baseUI, m_positionBaseUI, m_positionIconUI, m_mainCardIconUI, m_underCardIconUI,
-                m_underEmptyUI, m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI)
+                m_underEmptyUI, m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI,
+                m_costumeInfoUIContainer, m_abilityInfoUIContainer)
 };
 
 } // namespace kelm

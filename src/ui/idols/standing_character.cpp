@@ -61,12 +61,6 @@ void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view 
                })));
 }
 
-void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture) {
-    Init(clothes);
-    SetClothes(clothes, texture);
-    SetExpression("normal");
-}
-
 void StandingCharacterUI::SetExpression(string_view name) {
     m_expression->SetSpriteNameAndSnap(FaceSpriteName(m_characterId, name));
 }
@@ -95,14 +89,8 @@ void StandingCharacterUI::SetClothes(const Ptr<CharaClothesMst>& clothes, const 
 void StandingCharacterUI::ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition,
                                        const Ptr<Texture>& texture) {
     m_clothesMst = clothes;
-    SetPicture(clothes->CharaId, texture, facePosition, clothes->IsExistExpressions());
-}
-
-void StandingCharacterUI::SetPicture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition,
-                                     bool isExistExpression) {
-    m_characterId = charaId;
     m_base->SetTextureAndSnap(texture);
-    m_expression->SetActive(!isExistExpression);
+    m_expression->SetActive(clothes->IsNotExistExpressions());
     SetFacePosition(facePosition);
 }
 
@@ -117,12 +105,6 @@ void StandingCharacterUI::SetDepth(int depth) {
 
 void StandingCharacterUI::SetAlpha(float alpha) {
     m_rootUI->SetAlpha(std::clamp(alpha, 0.f, 1.f));
-}
-
-void StandingCharacterUI::SetBrightness(float brightness) {
-    const float level = std::clamp(brightness, 0.f, 1.f);
-    m_base->SetColor(level, level, level);
-    m_expression->SetColor(level, level, level);
 }
 
 Vec2 StandingCharacterUI::FacePosition() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/scene/cachable_behaviour.h"
+#include "platform/scene/component.h"
 
 namespace kelm {
 
@@ -13,7 +13,7 @@ struct CharaClothesMst;
 /// An idol standing in some clothes, with a face that can be changed: the `StandingCharacter` piece. It is
 /// hidden until it has been loaded and shown. The body takes the size of its picture in pixels, so the
 /// pictures are drawn at the size the figure is shown at, and a face position counts those pixels.
-class StandingCharacterUI : public CachableBehaviour {
+class StandingCharacterUI : public Component {
 public:
     static constexpr string_view TEXTURE_PATH_BASE = "Textures/Character/Adventure/{0}.png";
     /// The idol's id in at least four digits, and the expression.
@@ -37,8 +37,6 @@ public:
               Action<> onLoaded);
     void Init(const Ptr<CharaClothesMst>& clothes, string_view expression, Vec2 facePosition,
               Action<> onLoaded);
-    /// Loads nothing, for a caller that has the picture. She starts with her normal face.
-    void Init(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
 
     void Show(bool isShown) { SetActive(isShown && m_isInitialized); }
     void SetExpression(string_view name);
@@ -47,16 +45,11 @@ public:
     void SetClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, Action<> onLoaded);
     /// With the face where the clothes put it.
     void SetClothes(const Ptr<CharaClothesMst>& clothes, const Ptr<Texture>& texture);
-    /// A picture without its clothes row: whose it is, where her face goes, and whether the picture has its
-    /// faces drawn in (then no face is laid over it). Empty shows no picture.
-    void SetPicture(u32 charaId, const Ptr<Texture>& texture, Vec2 facePosition, bool isExistExpression);
     /// Moves the face within the figure; its depth coordinate stays.
     void SetFacePosition(Vec2 position);
     /// Her face stays in front of her clothes.
     void SetDepth(int depth);
     void SetAlpha(float alpha);
-    /// 0 is black.
-    void SetBrightness(float brightness);
 
     u32 CharaId() const { return m_characterId; }
     const Ptr<CharaClothesMst>& ClothesMst() const { return m_clothesMst; }
@@ -64,6 +57,8 @@ public:
     Vec2 FacePosition() const;
 
 private:
+    /// Hidden until it is initialised and shown.
+    void OnCreate() override { SetActive(false); }
     void ApplyClothes(const Ptr<CharaClothesMst>& clothes, Vec2 facePosition, const Ptr<Texture>& texture);
 
     /// The whole picture: her clothes with her face.

@@ -1,6 +1,5 @@
 #include "ui/lists/multiline_scroll.h"
 
-#include "base/error.h"
 #include "base/numeric.h"
 #include "core/format.h"
 #include "platform/widgets/grid.h"
@@ -70,7 +69,8 @@ void MultilineScrollUI::FillTemplate() {
     for (const Ref<Transform>& child : row->GetAllChild()) {
         if (child->GetComponent<ScrollItemBehaviour>()) cells.push_back(child->GetSceneObject());
     }
-    if (cells.empty()) Throw(ErrorKind::Format, "The list {} has no cell in its row", GetRootPath());
+    // A row without cells simply gives none.
+    if (cells.empty()) return;
     for (int slot = 0; slot < cells.Count(); ++slot) cells[slot]->SetName(ZeroFill(slot + 1, 4));
     for (int slot = cells.Count(); slot < mLines; ++slot)
         Instantiate(cells.front(), row)->SetName(ZeroFill(slot + 1, 4));

@@ -56,7 +56,8 @@ void ProfileCharaUI::Setup(const Ptr<CharaClothesMst>& clothes, const string& ex
     m_standingCharaUI->SetActive(bool(clothes));
     if (!clothes) return;
     // The row puts her face, and shows it only over a picture that has no faces drawn in.
-    m_standingCharaUI->Init(clothes, body);
+    m_standingCharaUI->Init(clothes);
+    m_standingCharaUI->SetClothes(clothes, body);
     m_standingCharaUI->SetExpression(expressionName);
     m_standingCharaUI->Show(true);
 }
