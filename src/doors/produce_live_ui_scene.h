@@ -2,30 +2,19 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live_rules/live_player_data.h"
+#include "live_rules/live_match.h"
 
 namespace kelm::produce_live {
 
-/// What the produce live hands its screen: the song and both sides, which the scene has made and set up. The
-/// screen makes the rules of the live over them.
 struct ProduceLiveUISceneData {
-    ProduceLiveUISceneData() = default;
-    ProduceLiveUISceneData(u32 musicId, Ptr<LivePlayerData> myPlayerData, Ptr<LivePlayerData> rivalPlayerData,
-                           bool isUseCardEffect, bool canRetire)
-        : m_musicId(musicId), m_myPlayerData(std::move(myPlayerData)),
-          m_rivalPlayerData(std::move(rivalPlayerData)), m_isUseCardEffect(isUseCardEffect),
-          m_canRetire(canRetire) {}
-
     u32 m_musicId = 0;
     /// Both sides, shared with the live scene.
-    Ptr<LivePlayerData> m_myPlayerData;
-    /// The rival unit's side, which plays by itself.
-    Ptr<LivePlayerData> m_rivalPlayerData;
+    Ptr<LiveMatch> m_match = {};
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
     bool m_canRetire = true;
-    /// Runs when the screen is destroyed; the live scene sets it.
-    Action<> m_onDestroyed;
+    /// Runs when the screen is destroyed.
+    Action<> m_onDestroyed = {};
 };
 
 /// Loads the produce live's screen beside the live scene. Started on its own, it has no sides and waits under

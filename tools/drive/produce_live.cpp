@@ -52,7 +52,7 @@ const Command START("produce-live", [](Driver&, const Line& line) {
 
 // A second copy of the live's screen, over the one that is there.
 const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
-    produce_live::LoadProduceLiveUIScene({1, nullptr, nullptr, true, true}, {});
+    produce_live::LoadProduceLiveUIScene({.m_musicId = 1}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {

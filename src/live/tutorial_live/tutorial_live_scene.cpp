@@ -116,9 +116,7 @@ private:
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override {
-        LoadSidesPictures(m_match->Mine(), m_match->Rival(), std::move(onLoaded));
-    }
+    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
 
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_liveControlType);

@@ -8,7 +8,6 @@ namespace kelm {
 class ICardData;
 class LiveThreeDScene;
 class LiveUISceneBase;
-class LivePlayerData;
 class LiveWideRules;
 struct LiveThreeDSceneData;
 struct MusicMst;
@@ -165,7 +164,7 @@ protected:
     /// For a live of two sides: each side's main cards, under cards and supporter, mine first, as
     /// `LoadCardImages`; then my main idol's faces, the rival's, my break pictures and the rival's, a step
     /// each.
-    void LoadSidesPictures(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, Action<> onLoaded);
+    void LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoaded);
 
     /// Empty until both scenes are there.
     const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }

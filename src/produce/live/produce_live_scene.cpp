@@ -104,34 +104,31 @@ class ProduceLiveScene : public LiveSceneBase {
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         m_deckCardList = deck.AllCardList();
-        const LiveMatch::Sides sides =
-            LiveMatch::CreateSides(LiveSetup{.Music = m_music,
-                                             .Setting = setting,
-                                             .Seed = NewLiveSeed(),
-                                             .IsFixedMusic = m_data->m_isFixedMusic,
-                                             .Mine = MySide(*m_data, deck, std::move(buffs)),
-                                             .Rival = RivalSide(*m_data)});
-        m_myPlayerData = sides.Mine;
-        m_rivalPlayerData = sides.Rival;
+        m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
+                                           .Setting = setting,
+                                           .Seed = NewLiveSeed(),
+                                           .IsFixedMusic = m_data->m_isFixedMusic,
+                                           .Mine = MySide(*m_data, deck, std::move(buffs)),
+                                           .Rival = RivalSide(*m_data)});
         return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
-                                MngLiveSettingData::Data()->IsUseEffect(), m_data->m_canRetire},
+        LoadProduceLiveUIScene({.m_musicId = m_data->m_musicId,
+                                .m_match = m_match,
+                                .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                                .m_canRetire = m_data->m_canRetire},
                                std::move(onCompleted));
     }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data->m_liveControlType);
-        m_myPlayerData->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
+        m_match->Mine()->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override {
-        LoadSidesPictures(m_myPlayerData, m_rivalPlayerData, std::move(onLoaded));
-    }
+    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
@@ -146,7 +143,7 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
-                                        m_myPlayerData->MainCardData()->CharaId());
+                                        m_match->Mine()->MainCardData()->CharaId());
         EndLive(false, std::move(onEnded));
     }
 
@@ -161,15 +158,15 @@ class ProduceLiveScene : public LiveSceneBase {
 
     /// The HUD lets go of the appeal history only; the sides and their voltage are this scene's.
     void OnRelease() override {
-        if (!m_myPlayerData) return;
-        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
+        if (!m_match) return;
+        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
             side->VoltageData()->Dispose();
             side->Dispose();
         }
     }
 
     LiveResultData Result() const {
-        LiveResultData result = LiveMatch::ResultOf(*m_myPlayerData, *m_rivalPlayerData);
+        LiveResultData result = m_match->Result();
         result.m_produceLiveSceneData = m_data;
         result.m_cardList = m_deckCardList;
         if (m_data->m_isForcedWin && result.IsLose()) result.ForceWin();
@@ -205,8 +202,7 @@ class ProduceLiveScene : public LiveSceneBase {
     /// Shared with the result, which offers a continue with it.
     Ptr<ProduceLiveSceneData> m_data;
     Ptr<MusicMst> m_music;
-    /// Made here and shared with the screen, which makes the rules of the live over them.
-    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<LiveMatch> m_match;
     PtrList<CardData> m_deckCardList;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyLiveId, m_dummyMusicId, m_dummyStageId, m_dummyLiveSettingId,
                      m_dummyControlType, m_dummyIsEnableAutoPlay, m_dummyCanRetire, m_dummyIsFixedMusic,
