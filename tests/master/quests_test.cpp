@@ -209,6 +209,49 @@ TEST(Story, NumbersAllButProloguesAndAfterStories) {
                 ElementsAre("C2 Bell", "Bell", "C2 "));
 }
 
+// A flag counts only at 1; a prologue and an after story are titled by their names alone, however both are
+// set.
+TEST(Story, TellsItsKindAndFlagsByTheirCells) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("MAIN_STORY,CHAPTER_FORMAT_MULTILINE,C{0}<br>{1}\n"
+                                 "MAIN_STORY,STORY_FORMAT,S{0} {1}");
+    QuestChapterTable::LoadFromCsv("9,1,Bell");
+    StoryTable::LoadFromCsv("1,MAIN,2,3,9,2,0,a\n2,MAIN,2,3,9,1,1,b\n3,chara,2,4,9\n4,3\n5,idol story\n");
+    const List<Ptr<StoryMst>>& rows = StoryTable::List();
+    EXPECT_EQ(std::tuple(rows[0]->IsPrologue(), rows[0]->IsNotPrologue(), rows[0]->StoryDispName()),
+              std::tuple(false, true, "S3 a"));
+    EXPECT_EQ(std::tuple(rows[1]->IsPrologue(), rows[1]->IsAfter(), rows[1]->StoryDispName()),
+              std::tuple(true, true, "b"));
+    EXPECT_EQ(rows[0]->ChapterDispNameMultiline(), "C2\nBell");
+    EXPECT_EQ(rows[1]->ChapterDispNameMultiline(), "Bell");
+    EXPECT_THAT(Select(rows, &StoryMst::StoryType),
+                ElementsAre(STORY_TYPE::MAIN, STORY_TYPE::MAIN, STORY_TYPE::CHARA, STORY_TYPE::CHARA,
+                            STORY_TYPE::NONE));
+    EXPECT_EQ(std::tuple(rows[4]->IsMain(), rows[4]->IsMemorial(), rows[4]->IsChara()),
+              std::tuple(false, false, false));
+}
+
+// A row keeps what it has found, and looks again after a miss: a table loaded since then is read.
+TEST(Story, KeepsTheRowsItFindsAndLooksAgainAfterAMiss) {
+    CharaTable::LoadFromCsv("12,Aoi");
+    StoryCharaTable::LoadFromCsv("12,5000,900");
+    EXPECT_EQ(StoryCharaTable::First()->Id(), 900u);
+    StoryTable::LoadFromCsv("900,CHARA,0,1,9\n901,CHARA,0,2,9\n");
+    const Ptr<StoryMst> found = StoryTable::FindAtStoryId(900), missing = StoryTable::FindAtStoryId(901);
+    const Ptr<StoryCharaMst> idolRow = found->StoryCharaMst();
+    ASSERT_TRUE(idolRow);
+    const Ptr<CharaMst> idol = idolRow->CharaMst();
+    EXPECT_EQ(missing->StoryCharaMst(), nullptr);
+
+    CharaTable::LoadFromCsv("12,Aoi");
+    StoryCharaTable::LoadFromCsv("12,5000,900\n12,8000,901");
+    EXPECT_EQ(found->StoryCharaMst(), idolRow);
+    EXPECT_EQ(idolRow->CharaMst(), idol);
+    ASSERT_TRUE(missing->StoryCharaMst());
+    EXPECT_EQ(missing->StoryCharaMst()->FanNumber, 8000u);
+    EXPECT_EQ(StoryCharaMstExt::GetCharaMstIfNotNull(missing->StoryCharaMst())->CharaId, 12u);
+}
+
 // Only the origin is held from below and only the size from above, on a texture of 1024 x 512.
 TEST(Story, ClampsAPicturesOriginFromBelowAndItsSizeFromAbove) {
     struct Case {

@@ -355,6 +355,17 @@ TEST(StoryTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(std::tie(credit.TextL, credit.TextR), std::tuple("Director", "Someone"));
 }
 
+// The chapter is the ending's and so is the episode number, or the clear leads elsewhere.
+TEST(EndingTables, LeadToTheEndingOnItsChapterAndEpisodeAlone) {
+    const EndingStgMst& ending = Read<EndingStgTable>("4,6,95.5");
+    EXPECT_EQ(ending.SceneTime, 95.5f);
+    const std::tuple<u32, u32, bool> cases[] = {{4, 6, true}, {4, 5, false}, {3, 6, false}, {6, 4, false}};
+    for (const auto& [chapter, episode, leads] : cases)
+        EXPECT_EQ(EndingStgMstExt::CheckEndingQuest(ending, chapter, episode), leads)
+            << chapter << "," << episode;
+    EXPECT_EQ(Read<EndingStgTable>("4,6,late").SceneTime, 0.0f);
+}
+
 TEST(CharaModelTables, ReadEveryColumnInItsPlace) {
     const CharaModelStgMst& model = Read<CharaModelStgTable>(
         "17,1701,1702,white,shy,1.02,0.98,[1/1.1/1.2],[0.9/1/1],0.5,0.25,3,4,[Hat/Bow]");

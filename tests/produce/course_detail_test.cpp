@@ -1,3 +1,4 @@
+#include "master/quests/lesson.h"
 #include "master/quests/quest.h"
 #include "master/quests/quest_reward.h"
 #include "platform/widgets/label.h"
@@ -26,7 +27,8 @@ protected:
                                            New<QuestData>(QuestDataP{.quest_id = 100101002})};
         m_episode = New<EpisodeData>(101, quests);
         m_canvas = Build(R"(<Layout namespace="episode_select"><Use file="Scenes/EpisodeSelectScene.xml"/>
-            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/>
+            <Use file="Layouts/System/details.xml"/>
+            <Canvas><CourseDetail/><ChallengeMissionDetailUI/><AvailableItems/><ItemDetail/>
               <Panel name="TutorialHighlightUI" with="Collider TutorialHighlightUI" active="false">
                 <Sprite name="fadeUI" sprite="fade" alpha="0.5"/>
               </Panel></Canvas></Layout>)");
@@ -40,6 +42,8 @@ protected:
         m_ui->mReleasedDecideButtonUI = [this](const Ptr<QuestData>& quest) {
             m_heard.push_back("decide " + quest->Name());
         };
+        m_ui->mReleasedDetailButtonUI = [this](const Ptr<QuestData>&) { m_heard.push_back("missions"); };
+        m_ui->mReleasedItemButtonUI = [this](const Ptr<QuestData>&) { m_heard.push_back("items"); };
     }
 
     static bool Shows(string_view text) {
@@ -101,6 +105,8 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     EXPECT_TRUE(Shows("Episode 1: Opening Day"));
     EXPECT_TRUE(Shows("Take This Course"));
     TapText("Take This Course");
+    TapNamed("detailButtonUI");
+    TapNamed("itemButtonUI");
     EXPECT_EQ(TakeHeard(), std::vector<string>{}) << "no course at this difficulty";
 
     m_ui->UpdateDisp(EASY);
@@ -144,6 +150,14 @@ TEST_F(CourseDetailTest, PagingGoesRoundTheListAndASingleEpisodeHasNoArrows) {
     StepFrames();
     EXPECT_FALSE(IsShown("leftArrowUI"));
     EXPECT_FALSE(IsShown("rightArrowUI"));
+
+    // Paging a list of no episodes shows none, and leaves the dialog as it was.
+    m_ui->Open(false, EASY, episodes[1], {});
+    StepSeconds(1);
+    ASSERT_TRUE(Shows("Episode 2: Lunchtime Showdown"));
+    m_ui->Paging(1);
+    m_ui->UpdateDisp(EASY);
+    EXPECT_TRUE(Shows("Episode 2: Lunchtime Showdown")) << "the dialog keeps what it showed";
 }
 
 TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
@@ -280,10 +294,31 @@ TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCle
     }
 }
 
+// The items stand by id, and a held one pages through the items alone, without the empty slots.
+TEST_F(CourseDetailTest, TheItemDialogOrdersItsItemsByIdAndPagesThroughThemAlone) {
+    const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
+    quest->ItemTableId = 1;
+    quest->RareItemTableId = 11;
+    QuestLessonItemTable::LoadFromCsv("1,601\n11,102\n1,101\n11,0\n");
+    Find("availableItemUI")
+        ->GetComponent<AvailableItemUI>()
+        ->Open(New<QuestData>(QuestDataP{.quest_id = 100101000}));
+    StepSeconds(1);
+    const auto cells = Find("availableItemListUI")->GetComponentsInChildren<UIItemIcon>(true);
+    ASSERT_FALSE(cells.empty());
+    cells[0]->BaseUI()->mReleasedOrHold();
+    StepSeconds(0.5f);
+    for (const string name : {"Vocal Textbook", "Throat Drops", "Vocal Notes"}) {
+        Tap(Vec2{334, 0});
+        StepSeconds(0.2f);
+        EXPECT_TRUE(Shows(name)) << name;
+    }
+}
+
 TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
     Find("availableItemUI")
         ->GetComponent<AvailableItemUI>()
-        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+        ->Open(New<QuestData>(QuestDataP{.quest_id = 100101000}));
     StepSeconds(1);
     EXPECT_FALSE(Shows("This course has no items."));
 
@@ -291,7 +326,7 @@ TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
     quest->ItemTableId = quest->RareItemTableId = 999;
     Find("availableItemUI")
         ->GetComponent<AvailableItemUI>()
-        ->Open(QuestData(QuestDataP{.quest_id = 100101000}));
+        ->Open(New<QuestData>(QuestDataP{.quest_id = 100101000}));
     StepSeconds(1);
     EXPECT_TRUE(Shows("This course has no items."));
     // The list still shows one row of empty slots under the label.

@@ -817,13 +817,15 @@ TEST_F(Managers, EachLoginBringsItsOwnAccountAndCoins) {
 }
 
 TEST_F(Managers, TheEndingOpensOnceItsEpisodeIsClearedOnTheEasyQuest) {
-    QuestTable::LoadFromCsv("31,5,Finale,,,3,35,HARD\n32,5,Finale,,,3,35,EASY\n33,4,Eve,,,3,34,EASY\n");
+    QuestTable::LoadFromCsv("31,5,Finale,,,3,35,HARD\n32,5,Finale,,,3,35,EASY\n33,4,Eve,,,3,34,EASY\n"
+                            "34,5,Elsewhere,,,4,45,EASY\n");
     EndingStgTable::LoadFromCsv("3,5\n");
     const struct {
         string quests;
         bool canPlay;
     } cases[] = {
         {R"([{"i":31,"c":1},{"i":33,"c":1}])", false},
+        {R"([{"i":34,"c":1}])", false}, // the ending's episode number in another chapter
         {R"([{"i":31,"c":1},{"i":32,"c":0}])", false},
         {R"([{"i":31,"c":1},{"i":32,"c":1}])", true},
         {"[]", false},

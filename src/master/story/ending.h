@@ -9,14 +9,17 @@ struct EndingStgMst {
     KELM_COLUMNS("ending_stg", (u32, ChapterId), (u32, EpisodeNumber), (float, SceneTime),
                  (float, LiveFadeoutStartTime), (float, LiveFadeoutDuration), (float, CreditStartTime),
                  (string, LogoTexPath), (u32, MusicId), (u32, StageId));
-
-    /// Whether clearing that episode leads to the ending.
-    bool CheckEndingQuest(u32 chapterId, u32 episodeNumber) const {
-        return chapterId == ChapterId && episodeNumber == EpisodeNumber;
-    }
 };
 using EndingStgMstListExtensions = MstListExtensions<EndingStgMst>;
 using EndingStgTable = MasterTable<EndingStgMst>;
+
+/// Whether clearing an episode leads to the ending: its chapter, then its number. The player's record of a
+/// quest has its own form beside the record (`userdata/quests/ending_quest.h`).
+namespace EndingStgMstExt {
+inline bool CheckEndingQuest(const EndingStgMst& row, u32 chapterId, u32 episodeNumber) {
+    return chapterId == row.ChapterId && episodeNumber == row.EpisodeNumber;
+}
+} // namespace EndingStgMstExt
 
 /// A still of the credit roll.
 KELM_TABLE(EndingPicture, "ending_picture", (string, PictTextureName));

@@ -17,15 +17,18 @@ string ChapterTitle(const StoryMst& story, SYSTEM_TEXT_ID format) {
 } // namespace
 
 Ptr<CharaMst> StoryCharaMst::CharaMst() const {
-    return CharaTable::FindAtCharaId(CharaId);
+    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId);
+    return m_charaMst;
 }
 
 Ptr<QuestChapterMst> StoryMst::QuestChapterMst() const {
-    return QuestChapterTable::FindAtQuestChapterId(QuestChapterId);
+    if (!m_questChapterMst) m_questChapterMst = QuestChapterTable::FindAtQuestChapterId(QuestChapterId);
+    return m_questChapterMst;
 }
 
 Ptr<StoryCharaMst> StoryMst::StoryCharaMst() const {
-    return StoryCharaTable::FindAtStoryId(StoryId);
+    if (!m_storyCharaMst) m_storyCharaMst = StoryCharaTable::FindAtStoryId(StoryId);
+    return m_storyCharaMst;
 }
 
 string StoryMst::ChapterDispName() const {

@@ -13,10 +13,14 @@ struct QuestChapterMst;
 
 /// Ties an idol's story to her and to the number of fans that unlocks it.
 struct StoryCharaMst {
-    KELM_COLUMNS("story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
+    KELM_ROW(StoryCharaMst, "story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
 
     u32 Id() const { return StoryId; }
+    /// Kept once found; a missing idol is not kept, so the next read looks again.
     Ptr<kelm::CharaMst> CharaMst() const;
+
+private:
+    mutable Ptr<kelm::CharaMst> m_charaMst;
 };
 using StoryCharaMstListExtensions = MstListExtensions<StoryCharaMst>;
 using StoryCharaTable = MasterTable<StoryCharaMst>;
@@ -47,6 +51,7 @@ struct StoryMst {
     bool IsNotPrologue() const { return !IsPrologue(); }
     bool IsAfter() const { return AfterStoryFlag == 1; }
 
+    /// Both are kept once found; a miss is not kept, so the next read looks again.
     Ptr<kelm::QuestChapterMst> QuestChapterMst() const;
     Ptr<kelm::StoryCharaMst> StoryCharaMst() const;
 
@@ -58,9 +63,12 @@ struct StoryMst {
     /// The story's voice. It needs the sound layer, so `adventure::StoryVoiceData::Of` makes it from
     /// `CueSheetName` on the first request; the row keeps it, and it lives as long as the row.
     mutable Ptr<adventure::StoryVoiceData> m_storyVoiceData;
+
+private:
+    mutable Ptr<kelm::QuestChapterMst> m_questChapterMst;
+    mutable Ptr<kelm::StoryCharaMst> m_storyCharaMst;
 };
 using StoryMstListExtensions = MstListExtensions<StoryMst>;
 using StoryTable = MasterTable<StoryMst>;
-using StoryMstListExtensions = MstListExtensions<StoryMst>;
 
 } // namespace kelm

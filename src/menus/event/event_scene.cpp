@@ -195,11 +195,10 @@ private:
     void MoveToEventQuestScene(const Ptr<EventData>& data, const List<u32>& questIds) {
         if (MngLessonData::IsSuspend())
             return InfoBarUI::Open("This can't start while a course is suspended.");
-        // The player's quests of the event, last of her list first.
-        PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
+        // The player's quests of the event.
+        const PtrList<QuestData> quests = FindAll(MngQuestData::List(), [&](const Ptr<QuestData>& quest) {
             return Contains(questIds, quest->QuestId());
         });
-        std::ranges::reverse(quests);
         Protocol::SendPlayerGetSupportList(Weak(this, [this, data,
                                                        quests](const SupportUserList& supporters) {
             // The supporters are read once the slide is over, when the whole reply has been read.

@@ -36,6 +36,16 @@ void Clear();
 /// Hands over the area's figures and landscape. A missing area, or one without its area or event row, throws:
 /// the error dialog then leads to the title.
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted);
+/// "Rig2D/Campus/sp_chara_0007/sp_chara_0007.xml" for idol 7.
+string GetMainCharaSkeletonDataPath(u32 charaId);
+/// The figures of the event's idols and of its passers-by, by id, one at a time in the event's order; an id
+/// that comes twice keeps its first figure.
+void LoadMainCharaRig2DDataList(const CampusEventMst& event,
+                                Action<std::map<u32, Ptr<Rig2DData>>> onCompleted);
+void LoadMobCharaRig2DDataList(const CampusEventMst& event,
+                               Action<std::map<u32, Ptr<Rig2DData>>> onCompleted);
+/// One figure's skeleton, with the download error dialog's retry.
+void LoadRig2DData(const string& path, Action<Ptr<Rig2DData>> onCompleted);
 } // namespace CampusResourceLoader
 
 /// The root of a landscape; `MaxWidth` is its whole width in design units.

@@ -35,8 +35,8 @@ void LoadRig2DDataList(string_view name, const List<Entry>& entries, Func<u32(co
         const u32 key = id(entry);
         const string file = path(entry);
         task.Add(label(entry), [list, key, file](Action<> next) {
-            Loader::LoadWithDownloadErrorDialog<Layout>(file, [list, key, next](const Ptr<Layout>& asset) {
-                list->emplace(key, New<Rig2DData>(Rig2DData{asset}));
+            CampusResourceLoader::LoadRig2DData(file, [list, key, next](Ptr<Rig2DData> data) {
+                list->emplace(key, std::move(data));
                 next();
             });
         });
@@ -57,7 +57,6 @@ void Clear() {
     isLoading = false;
 }
 
-/// "Rig2D/Campus/sp_chara_0007/sp_chara_0007.xml" for idol 7.
 string GetMainCharaSkeletonDataPath(u32 charaId) {
     return fmt::format("Rig2D/Campus/sp_chara_{0:04}/sp_chara_{0:04}.xml", charaId);
 }
@@ -77,6 +76,11 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
         [](const auto& extra) { return extra.MobCharaId(); },
         [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Rig2DSkeletonDataPath; },
         [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Name; }, std::move(onCompleted));
+}
+
+void LoadRig2DData(const string& path, Action<Ptr<Rig2DData>> onCompleted) {
+    Loader::LoadWithDownloadErrorDialog<Layout>(
+        path, [onCompleted](const Ptr<Layout>& asset) { onCompleted(New<Rig2DData>(Rig2DData{asset})); });
 }
 
 void Load(const Ptr<CampusAreaData>& area, Action<Ptr<CampusResourceData>> onCompleted) {

@@ -49,9 +49,11 @@ void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
     m_tapIconUI->SetActive(true);
 }
 
-void CourseMenuScene::Highlight(const Ref<SceneNode>& target, optional<int> depth) {
+const Ref<TutorialHighlightUI>& CourseMenuScene::Highlight(const Ref<SceneNode>& target,
+                                                           optional<int> depth) {
     EndGuide();
     if (IsTutorial()) m_highlightUI = TutorialHighlightUI::Play(target, depth);
+    return m_highlightUI;
 }
 
 void CourseMenuScene::EndGuide() {

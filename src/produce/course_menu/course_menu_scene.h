@@ -33,7 +33,7 @@ protected:
     void Guide(const Ref<SceneNode>& target);
     /// The same dimming (at that depth, if one is given) without the pointer, for a screen that points for
     /// itself.
-    void Highlight(const Ref<SceneNode>& target, optional<int> depth = {});
+    const Ref<TutorialHighlightUI>& Highlight(const Ref<SceneNode>& target, optional<int> depth = {});
     void EndGuide();
     /// Takes the dimming away and leaves the pointer where it is.
     void StopHighlight();

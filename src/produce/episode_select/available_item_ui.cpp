@@ -11,32 +11,61 @@ namespace kelm::episode_select {
 /// An item, or an empty slot.
 class AvailableItemElemUI : public ScrollItemBehaviour {
 public:
-    void SetDisp(const Ptr<ItemMst>& item) {
-        m_itemIconUI->SetActive(bool(item));
-        if (item) m_itemIconUI->SetDisp(item);
+    void SetDisp(Ptr<ItemMst> item) {
+        m_mst = std::move(item);
+        UpdateDisp();
+    }
+    void UpdateDisp() {
+        m_itemIconUI->SetActive(bool(m_mst));
+        if (m_mst) m_itemIconUI->SetDisp(m_mst);
     }
     UIButtonEvent& Button() const { return *m_itemIconUI->BaseUI(); }
 
 private:
     Ref<UIItemIcon> m_itemIconUI;
+    Ptr<ItemMst> m_mst;
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI)
 };
 KELM_COMPONENT(AvailableItemElemUI)
 
-class AvailableItemListUI : public UISimpleScrollBase<AvailableItemElemUI, Ptr<ItemMst>> {
+/// The rows of item slots.
+class AvailableItemScrollUI : public MultilineScrollUI {};
+
+class AvailableItemListUI
+    : public UISimpleScrollBase<AvailableItemElemUI, Ptr<ItemMst>, AvailableItemScrollUI> {
+public:
+    Action<Ptr<ItemMst>> mReleasedOrHold;
+
+private:
     void OnInitializedItem(const Ref<AvailableItemElemUI>& cell, int, const Ptr<ItemMst>& item) override {
-        cell->Button().mReleasedOrHold =
-            Weak(this, [this, item] { ItemDetailUI::Open(item, ToList(NotNull(Items()))); });
+        cell->Button().mReleasedOrHold = Weak(this, [this, item] {
+            if (mReleasedOrHold) mReleasedOrHold(item);
+        });
     }
+    void OnDestroy() override { mReleasedOrHold = {}; }
 };
 KELM_COMPONENT(AvailableItemListUI)
 KELM_COMPONENT(AvailableItemUI)
 
-void AvailableItemUI::Open(const QuestData& quest) {
+void AvailableItemUI::Open(const Ptr<QuestData>& quest) {
+    if (!quest) return;
+    m_questData = quest;
     Show();
-    PtrList<ItemMst> items = OrderBy(quest.ItemList(), &ItemMst::ItemId);
-    m_emptyLabelUI->SetActive(items.empty());
-    m_availableItemListUI->ClearAndCreate(FillEmpty(items, m_availableItemListUI->Lines()));
+    RegisterEvent();
+    UpdateDisp();
+}
+
+void AvailableItemUI::RegisterEvent() {
+    m_availableItemListUI->mReleasedOrHold = Weak(this, [this](const Ptr<ItemMst>& item) {
+        ItemDetailUI::Open(item, ToList(NotNull(m_dispItemMstList)));
+    });
+}
+
+void AvailableItemUI::UpdateDisp() {
+    m_dispItemMstList = OrderBy(m_questData->ItemList(), &ItemMst::ItemId);
+    m_emptyLabelUI->SetActive(m_dispItemMstList.empty());
+    FillEmpty(m_dispItemMstList, m_availableItemListUI->Lines());
+    m_availableItemListUI->ClearAndCreate(m_dispItemMstList);
 }
 
 } // namespace kelm::episode_select

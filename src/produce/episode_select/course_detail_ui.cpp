@@ -80,9 +80,12 @@ void CourseDetailUI::RegisterEvent() {
 }
 
 void CourseDetailUI::Paging(int offset) {
-    m_episodeData = Neighbour(m_episodeList, offset, [this](const Ptr<EpisodeData>& episode) {
-        return episode->EpisodeId() == m_episodeData->EpisodeId();
-    });
+    // A list of no episodes leaves none shown, and the dialog as it was.
+    m_episodeData = m_episodeList.empty()
+                        ? nullptr
+                        : Neighbour(m_episodeList, offset, [this](const Ptr<EpisodeData>& each) {
+                              return m_episodeData && each->EpisodeId() == m_episodeData->EpisodeId();
+                          });
     UpdateDisp(m_selectedTabType);
 }
 

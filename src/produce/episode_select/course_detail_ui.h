@@ -29,15 +29,16 @@ public:
     void Close();
     /// Does nothing before the first `Open`.
     void UpdateDisp(QUEST_DIFFICULT_TYPE type);
-
-private:
+    /// The episode `offset` places away in the list, round its ends; none in a list of none.
+    void Paging(int offset) override;
     /// Finds the tab of each difficulty under `m_tabButtonUIParent`, by the difficulty's name ("Easy"), the
     /// first time.
     void Init();
+    void RegisterEvent();
+
+private:
     void OnCreate() override { Init(); }
     void OnDestroy() override;
-    void Paging(int offset) override;
-    void RegisterEvent();
     void ShowQuest(const Ptr<QuestData>& quest);
 
     Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;

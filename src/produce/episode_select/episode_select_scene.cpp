@@ -91,7 +91,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         m_courseDetailUI->mReleasedDetailButtonUI =
             Weak(this, [this](Ptr<QuestData> quest) { m_missionDetailUI->Open(quest); });
         m_courseDetailUI->mReleasedItemButtonUI =
-            Weak(this, [this](Ptr<QuestData> quest) { m_availableItemUI->Open(*quest); });
+            Weak(this, [this](Ptr<QuestData> quest) { m_availableItemUI->Open(quest); });
         m_courseDetailUI->mReleasedDecideButtonUI = Weak(this, &EpisodeSelectScene::OnReleasedDecideButtonUI);
         m_selectedTabType.mChanged = Weak(this, [this] { OnChangedSelectedTabType(true); });
     }
@@ -162,7 +162,13 @@ class EpisodeSelectScene : public CourseMenuScene {
     }
 
     void OnSlidIn() {
-        if (!m_storyListUI->Items().empty()) Guide(m_storyListUI->ItemList()[0]);
+        // The first episode is lifted over the dimming with the list around it, and its own hand points at
+        // it.
+        if (IsTutorial() && !m_storyListUI->Items().empty()) {
+            if (const Ref<TutorialHighlightUI>& highlight = Highlight(m_storyListUI->ItemList()[0]))
+                highlight->SetParent(m_storyListUI);
+            m_episodeTapIconUI->SetActive(true);
+        }
         if (KelmTester::IsProduce()) {
             OnReleasedDecideButtonUI(ElementAtRandom(m_data.m_questList));
         } else if (KelmTester::IsTutorial()) {
@@ -200,6 +206,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     Ref<CourseDetailUI> m_courseDetailUI;
     Ref<ChallengeMissionDetailUI> m_missionDetailUI;
     Ref<AvailableItemUI> m_availableItemUI;
+    Ref<TutorialTapIconUI> m_episodeTapIconUI;
     /// The screen's own cache of song jackets, let go with the jackets that it shows.
     Ref<CachableTextureLoader> m_loader;
     List<Ref<UIMusicImage>> m_musicImageUIList;
@@ -216,8 +223,9 @@ class EpisodeSelectScene : public CourseMenuScene {
     /// The detail dialog's pages, in the order at opening.
     PtrList<EpisodeData> m_episodeList;
     KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
-                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI, m_loader,
-                     m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
+                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
+                     m_episodeTapIconUI, m_loader, m_focusIndexOffset, m_backgroundType,
+                     m_dummySelectedQuestId)
 };
 KELM_COMPONENT(EpisodeSelectScene)
 

@@ -91,7 +91,9 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
 
 class ProduceLiveScene : public LiveSceneBase {
     LiveThreeDSceneData CreateSceneData() override {
-        m_data = New<ProduceLiveSceneData>(ProduceLiveDoor::door.TakeOr([this] { return DummyData(); }));
+        // The record stays in the door while the live lasts.
+        const optional<ProduceLiveSceneData>& pending = ProduceLiveDoor::door.Pending();
+        m_data = New<ProduceLiveSceneData>(pending ? *pending : DummyData());
         const Ptr<LiveSettingMst> setting =
             LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_data->m_liveSettingId);
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
@@ -152,6 +154,7 @@ class ProduceLiveScene : public LiveSceneBase {
     }
 
     void OnUnsubscribe() override { LiveConstIdExt::Clear(); }
+    void OnClearSceneData() override { ProduceLiveDoor::door.Release(); }
 
     /// The HUD lets go of the appeal history only; the sides and their voltage are this scene's.
     void OnRelease() override {

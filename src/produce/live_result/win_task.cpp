@@ -5,9 +5,9 @@
 #include "doors/course_result_scene.h"
 #include "doors/ending_scene.h"
 #include "doors/lesson_scene.h"
-#include "master/story/ending.h"
 #include "story_kit/adventure_manager.h"
 #include "userdata/managers/mng_lesson_data.h"
+#include "userdata/quests/ending_quest.h"
 
 namespace kelm::live_result {
 
@@ -23,8 +23,9 @@ u32 StoryAfterLive(const LessonData& course, const Ptr<QuestData>& quest) {
 
 /// The first clear of the last episode, on the easy difficulty.
 bool IsEndingDue(const LessonData& course, const Ptr<QuestData>& quest) {
-    return course.IsEnded() && quest && quest->IsNotClear() && quest->IsEasyDifficulty() &&
-           EndingStgTable::First()->CheckEndingQuest(quest->ChapterId(), quest->EpisodeNumber());
+    const Ptr<EndingStgMst> ending = EndingStgTable::First();
+    return quest && quest->IsNotClear() && quest->IsEasyDifficulty() && ending &&
+           EndingStgMstExt::CheckEndingQuest(*ending, *quest) && course.IsEnded();
 }
 
 } // namespace

@@ -27,12 +27,19 @@ KELM_COMPONENT(ChallengeMissionDetailUI)
 
 void ChallengeMissionDetailUI::Open(const Ptr<QuestData>& quest) {
     if (!quest) return;
+    m_questData = quest;
     Show();
-    const PtrList<QuestMissionData> missions = quest->MissionList();
+    UpdateDisp();
+}
+
+void ChallengeMissionDetailUI::UpdateDisp() {
+    const PtrList<QuestMissionData> missions = m_questData->MissionList();
     for (int i = 0; i < missions.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
-    const Ptr<RewardData> reward = quest->CompleteRewardData();
-    m_completeRewardUI->SetDisp(reward, All(missions, &QuestMissionData::IsClear));
-    m_completeRewardNameUI->SetText(reward->Name());
+    const Ptr<RewardData> reward = m_questData->CompleteRewardData();
+    const bool isAllClear =
+        m_questData->IsClearMission1() && m_questData->IsClearMission2() && m_questData->IsClearMission3();
+    m_completeRewardUI->SetDisp(reward, isAllClear);
+    m_completeRewardNameUI->SetText(reward ? reward->Name() : "");
 }
 
 void ChallengeMissionDetailUI::Open(const Ptr<LessonData>& course) {

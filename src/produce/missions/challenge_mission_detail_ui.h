@@ -17,8 +17,10 @@ public:
     /// Neither opens without a quest.
     void Open(const Ptr<QuestData>& quest);
     void Open(const Ptr<LessonData>& course);
+    void UpdateDisp();
 
 private:
+    Ptr<QuestData> m_questData;
     List<Ref<ChallengeMissionItemUI>> m_missionItemUIList;
     Ref<OnceRewardUI> m_completeRewardUI;
     Ref<Label> m_completeRewardNameUI;

@@ -2,7 +2,6 @@
 #include "core/random_utils.h"
 #include "core/scene/frame_wait_utils.h"
 #include "core/settings/mng_server_info.h"
-#include "master/story/ending.h"
 #include "net/server_errors.h"
 #include "protocol/messages/campus.h"
 #include "protocol/messages/expedition.h"
@@ -13,6 +12,7 @@
 #include "userdata/managers/mng_mission_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/subscribe.h"
+#include "userdata/quests/ending_quest.h"
 #include "userdata/requests/collect.h"
 
 #include <cmath>
@@ -39,7 +39,7 @@ bool CanPlayEnding() {
     const Ptr<EndingStgMst> ending = EndingStgTable::First();
     return ending && Any(g_list, [&](const Ptr<QuestData>& quest) {
                return quest->IsClear() && quest->IsEasyDifficulty() &&
-                      ending->CheckEndingQuest(quest->ChapterId(), quest->EpisodeNumber());
+                      EndingStgMstExt::CheckEndingQuest(*ending, *quest);
            });
 }
 

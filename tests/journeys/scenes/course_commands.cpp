@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "core/settings/saved_settings.h"
+#include "doors/produce_live_scene.h"
 #include "master/items/billing.h"
 #include "platform/scene/scenes.h"
 #include "platform/widgets/label.h"
@@ -129,6 +130,13 @@ const Probe PROBES[] = {
          }));
      }},
     {"course-bonuses", [] { return fmt::to_string(MngLessonData::Data()->BuffIdList().size()); }},
+    // While a produce live plays: the continues its record counts, and the bonuses that it carries.
+    {"live-continues",
+     [] {
+         const auto& live = ProduceLiveDoor::door.Pending();
+         return live ? fmt::format("{}/{}", live->m_continueCount, live->m_buffMstList.size())
+                     : string("none");
+     }},
     {"stamina", [] { return fmt::to_string(MngPlayerData::Stamina()); }},
     {"course-quest", [] { return fmt::to_string(MngLessonData::Data()->QuestId()); }},
     {"course-turn", [] { return fmt::to_string(int{MngLessonData::Data()->Turn()}); }},
