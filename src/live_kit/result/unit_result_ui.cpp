@@ -63,8 +63,6 @@ void UnitResultUI::StopAnims() {
          {m_winAnim, m_loseAnim, m_scoreTitleAnim, m_scoreRankSAnim, m_scoreRankDefaultAnim,
           m_vocalCrownMarkAnim, m_danceCrownMarkAnim, m_styleCrownMarkAnim})
         anim->Stop();
-    m_scoreRankIconUI->SetAlpha(0);
-    m_scoreRankIconAddUI->SetAlpha(0);
 }
 
 void UnitResultUI::SetRateColors() {
@@ -155,8 +153,6 @@ void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
     m_scoreRankIconAddUI->SetSpriteName(AdditiveAtlas::get_icon_rank_result_add(name));
     if (onPlaySound) onPlaySound(rank == LiveRank::S);
     (rank == LiveRank::S ? m_scoreRankSAnim : m_scoreRankDefaultAnim)->Play(Weak(this, [this] {
-        m_scoreRankIconUI->SetAlpha(0);
-        m_scoreRankIconAddUI->SetAlpha(0);
         m_totalRankUI->SetAlpha(1);
     }));
 }
