@@ -75,10 +75,9 @@ void UnitResultUI::SetRateColors() {
 UnitResultUIData::UnitResultUIData(bool isHost, string name, Ptr<ILiveScoreData> myScoreData,
                                    Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
                                    const VoltageRates& rivalVoltageData, LiveRank liveRank)
-    : m_isHost(isHost), m_name(std::move(name)),
-      m_myScoreData(myScoreData ? std::move(myScoreData) : New<DummyScoreData>()),
-      m_rivalScoreData(rivalScoreData ? std::move(rivalScoreData) : New<DummyScoreData>()),
-      m_myVoltageData(myVoltageData), m_rivalVoltageData(rivalVoltageData), m_liveRank(liveRank) {}
+    : m_isHost(isHost), m_name(std::move(name)), m_myScoreData(std::move(myScoreData)),
+      m_rivalScoreData(std::move(rivalScoreData)), m_myVoltageData(myVoltageData),
+      m_rivalVoltageData(rivalVoltageData), m_liveRank(liveRank) {}
 
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     Init();
