@@ -511,6 +511,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     BattleLiveScene, .clear = [] {
         BattleLiveDoor::door.Clear();
+        LiveSceneBase::Clear();
         BattleLiveUIDoor::door.Clear();
     });
 
