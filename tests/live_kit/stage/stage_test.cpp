@@ -240,6 +240,8 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     EXPECT_EQ(lights[0]->GetIdolModel(), idols[5]);
     EXPECT_EQ(lights[1]->GetIdolModel(), idols[6]);
     EXPECT_EQ(lights[2]->GetIdolModel(), idols[2]);
+    // A rig without lights has nobody to hand an idol to, and no light number to reckon.
+    SceneObject::Create("BareRig")->AddComponent<LiveLightAnimator>()->SetIdolModel(3, idols[3]);
 
     // A marker stands for a hundredth of its value, with x mirrored; a fixed scale holds whatever it says.
     const auto alpha = SceneObject::Create("Alpha")->AddComponent<LightAlphaScalingLocator>();
