@@ -59,8 +59,6 @@ struct TutorialLiveUISceneData {
     Ptr<LivePlayerData> m_rivalPlayerData;
     Ptr<VoltageData> m_myVoltageData;
     Ptr<VoltageData> m_rivalVoltageData;
-    /// The live that holds the four records, which the versus screen plays from.
-    Ptr<LiveMatch> m_match;
 };
 
 /// Loads the tutorial live's screen beside the live scene. It cannot be started on its own.

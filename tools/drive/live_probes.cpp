@@ -7,7 +7,9 @@
 #include "live_kit/hud/appeal_cut_in_ui.h"
 #include "live_kit/song/music_manager.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
+#include "live_rules/live_match.h"
 #include "model3d/idol/idol_model.h"
 #include "model3d/idol/idol_model_creator.h"
 #include "platform/scene/scenes.h"
@@ -117,6 +119,14 @@ const Probe PROBES[] = {
          const Ref<LiveUISceneBase> screen = LiveUISceneBase::Instance();
          if (!screen) Throw(ErrorKind::Argument, "No live is playing");
          return string(screen->IsAppeal() ? "held" : "free");
+     }},
+    // The AP of the player's side and of the rival's, in a live between two sides.
+    {"ap",
+     [] {
+         const auto* screen = dynamic_cast<const VersusUISceneBase*>(LiveUISceneBase::Instance().Get());
+         if (!screen) Throw(ErrorKind::Argument, "No live between two sides is playing");
+         const LiveWideRules& match = *screen->Match();
+         return fmt::format("{} {}", match.Mine()->ApData().Value(), match.Rival()->ApData().Value());
      }},
     {"song", SongHeard},
     // "MUSIC on STAGE" of the live on the stage now.

@@ -19,11 +19,15 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
             FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)});
         m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
         m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
-        if (KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW) {
+        m_isTestMode = KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW;
+        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
+    }
+
+    /// In the test mode, once the widgets are set up, the hand plays itself.
+    void OnInitialized() override {
+        if (m_isTestMode)
             m_actionTimer.Start(m_dummyAutoAppealInterval,
                                 Weak(this, [this] { RandomRequestAppeal(m_dummyAutoUseSpAppealRate); }));
-        }
-        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return true; }
@@ -47,6 +51,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     float m_dummyAutoAppealInterval = 5;
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
+    bool m_isTestMode = false;
     /// The voices of the unit's main idol.
     LiveVoicePlayer m_voicePlayer;
     KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)

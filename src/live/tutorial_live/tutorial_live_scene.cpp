@@ -53,7 +53,7 @@ private:
         const u32 stageId = given ? given->m_stageId : m_dummyStageId;
         m_mainCardIdList = given ? ToList(given->m_mainCardIdList) : m_dummyMainCardIdList;
         m_rivalUnitId = given ? given->m_rivalUnitId : m_dummyRivalUnitId;
-        m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION);
+        m_condition = static_cast<i32>(GetValue(CONST_ID::DEFAULT_LESSON_CONDITION));
         m_liveControlType = LiveControlType::SEMI_AUTO;
         m_liveSettingMst = LiveSettingTable::First();
         // The end of the live looks for the data it was opened with.
@@ -70,37 +70,37 @@ private:
         for (const u32 cardId : m_mainCardIdList) m_deckCardList.push_back(New<CardData>(cardId));
         const RivalUnitData rival(FindRivalUnit(m_rivalUnitId));
         const Ptr<UnitInfo> myUnit =
-            LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, m_condition);
-        const Ptr<UnitInfo> rivalUnit =
-            LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, m_condition);
+            LiveDataCreator::CreateUnitData(m_deckCardList, {}, nullptr, static_cast<u32>(m_condition));
+        const Ptr<UnitInfo> rivalUnit = LiveDataCreator::CreateUnitData(
+            rival.CharaList(), rival.UnderCharaList(), nullptr, static_cast<u32>(m_condition));
         for (const Ptr<UnitInfo>& unit : {myUnit, rivalUnit}) unit->Setup(LiveUtils::AplayBaseParamRate);
-        m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
-                                           .Setting = m_liveSettingMst,
-                                           .Seed = NewLiveSeed(),
-                                           .IsFixedMusic = IS_FIXED_MUSIC,
-                                           // The sides' starting voltage buffs are cleared, not counted.
-                                           .IsInitialVoltageForced = false,
-                                           .Mine = {.Unit = myUnit,
-                                                    .UserId = MY_USER_ID,
-                                                    .UserName = "自分",
-                                                    // The guide's cards come to the hand in the unit's order.
-                                                    .IsValidShuffleAppeal = false,
-                                                    .InitialAp = LiveConstIdExt::InitApValue()},
-                                           .Rival = {.Unit = rivalUnit,
-                                                     .UserId = RIVAL_USER_ID,
-                                                     .UserName = "相手",
-                                                     .IsCom = true,
-                                                     .IsForceAutoSelectTarget = true}});
-        m_myPlayerData = m_match->Mine();
-        m_rivalPlayerData = m_match->Rival();
+        const LiveMatch::Sides sides = LiveMatch::CreateSides(
+            LiveSetup{.Music = m_music,
+                      .Setting = m_liveSettingMst,
+                      .Seed = NewLiveSeed(),
+                      .IsFixedMusic = IS_FIXED_MUSIC,
+                      // The sides' starting voltage buffs are cleared, not counted.
+                      .IsInitialVoltageForced = false,
+                      .Mine = {.Unit = myUnit,
+                               .UserId = MY_USER_ID,
+                               .UserName = "自分",
+                               // The guide's cards come to the hand in the unit's order.
+                               .IsValidShuffleAppeal = false,
+                               .InitialAp = LiveConstIdExt::InitApValue()},
+                      .Rival = {.Unit = rivalUnit,
+                                .UserId = RIVAL_USER_ID,
+                                .UserName = "相手",
+                                .IsCom = true,
+                                .IsForceAutoSelectTarget = true}});
+        m_myPlayerData = sides.Mine;
+        m_rivalPlayerData = sides.Rival;
         m_myVoltageData = m_myPlayerData->VoltageData();
         m_rivalVoltageData = m_rivalPlayerData->VoltageData();
         m_uiSceneData = {.m_musicId = musicId,
                          .m_myPlayerData = m_myPlayerData,
                          .m_rivalPlayerData = m_rivalPlayerData,
                          .m_myVoltageData = m_myVoltageData,
-                         .m_rivalVoltageData = m_rivalVoltageData,
-                         .m_match = m_match};
+                         .m_rivalVoltageData = m_rivalVoltageData};
 
         PtrList<LiveAppealMst> appeals;
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
@@ -116,7 +116,9 @@ private:
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
+    void LoadResouces(Action<> onLoaded) override {
+        LoadSidesPictures(m_myPlayerData, m_rivalPlayerData, std::move(onLoaded));
+    }
 
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_liveControlType);
@@ -138,7 +140,7 @@ private:
         // A copy: the callbacks unload the scene, which empties the door.
         const TutorialLiveSceneData data = *SceneData();
         if (isFinish) {
-            LiveResultData result = m_match->Result();
+            LiveResultData result = LiveMatch::ResultOf(*m_myPlayerData, *m_rivalPlayerData);
             result.m_produceLiveSceneData = New<ProduceLiveSceneData>(data.ToProduceLiveData());
             result.m_cardList = m_deckCardList;
             return data.m_onFinish ? data.m_onFinish(result) : LiveResultDoor::door.LoadByType();
@@ -163,11 +165,9 @@ private:
     Ptr<MusicMst> m_music;
     List<u32> m_mainCardIdList;
     u32 m_rivalUnitId = 0;
-    u32 m_condition = 0;
+    i32 m_condition = 0;
     LiveControlType m_liveControlType = LiveControlType::MANUAL;
     Ptr<LiveSettingMst> m_liveSettingMst;
-    /// Both sides, their voltage records and their effect managers; the screen shares it.
-    Ptr<LiveMatch> m_match;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
     Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
     TutorialLiveUISceneData m_uiSceneData;

@@ -20,8 +20,10 @@ class TutorialLiveUIScene : public VersusUISceneBase {
     Song Init() override {
         // Alone, the screen shows the first song and has no live to play.
         const TutorialLiveUISceneData data = TutorialLiveUIDoor::SceneData().value_or(Alone());
-        if (data.m_match) {
-            Bind(data.m_match, true);
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
+        if (data.m_myPlayerData) {
+            // The rules of the live over the two sides that the live scene made.
+            Bind(New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData), true);
             // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
             // tick.
             m_appealButtonUIList->CanRequest =
@@ -36,7 +38,7 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         for (const PauseDialogButtonType button :
              {PauseDialogButtonType::UI_HIDE_BUTTON, PauseDialogButtonType::SUB_BUTTON})
             m_pauseDialogUI->SetGrayOutButton(button, true);
-        return {MusicTable::FindAtMusicId(data.m_musicId), SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION};
+        return {music, SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION};
     }
 
     void OnStartLive() override {

@@ -16,23 +16,27 @@ void FreeLiveUISceneBase::OnAwake() {
     if (m_callTimingUI) m_callTimingUI->SetActive(false);
 }
 
-LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
+void FreeLiveUISceneBase::TakeSceneData() {
     const Stage stage = TakeStage();
     m_musicId = stage.MusicId;
+    m_music = stage.Music;
     m_unitInfo = stage.Unit;
     m_uiType = stage.UiType;
-    m_callManager->SetIsIgnoreCount(true);
-    InitAppeals();
-    InitDisplay(m_uiType);
-    return {stage.Music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
-}
-
-void FreeLiveUISceneBase::InitAppeals() {
     m_spAppealData = AppealCardData::CreateSpAppealData(m_unitInfo->GetMainCard());
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
+}
 
+LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
+    m_callManager->SetIsIgnoreCount(true);
+    InitAppeals();
+    InitDisplay(m_uiType);
+    OnInitialized();
+    return {m_music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
+}
+
+void FreeLiveUISceneBase::InitAppeals() {
     // The AP shown is never spent: a card is taken whatever its cost. An empty slot hides its button.
     m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>&) { return !IsAppeal(); });
     m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });

@@ -34,6 +34,8 @@ protected:
 
     /// `m_isAppeal` has changed.
     virtual void OnChangedAppeal();
+    /// The widgets are set up.
+    virtual void OnInitialized() {}
     /// Plays an appeal from the hand, or the special appeal, drawn from the live's generator; the rate is the
     /// share of the special.
     void RandomRequestAppeal(float spAppealRate);
@@ -50,6 +52,8 @@ protected:
     void OnRelease() override;
 
 private:
+    /// The song, the unit and the display type; the hand's cards and deck.
+    void TakeSceneData() final;
     Song Init() final;
     void InitAppeals();
     void InitDisplay(FreeLiveUiType type);
@@ -64,6 +68,7 @@ private:
     OptionalRef<CallTimingUI> m_callTimingUI;
 
     u32 m_musicId = 0;
+    Ptr<MusicMst> m_music;
     Ptr<UnitInfo> m_unitInfo;
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
     /// The main cards' appeals, then the under cards'.

@@ -86,25 +86,30 @@ void LiveSceneBase::LoadCardImages(const List<Ptr<ICardData>>& cards, Action<> o
 }
 
 void LiveSceneBase::LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoaded) {
+    LoadSidesPictures(match->Mine(), match->Rival(), std::move(onLoaded));
+}
+
+void LiveSceneBase::LoadSidesPictures(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
+                                      Action<> onLoaded) {
     List<Ptr<ICardData>> cards;
-    for (const bool isMine : {true, false}) {
-        const Ptr<UnitInfo>& unit = match->Side(isMine)->UnitInfo();
+    for (const Ptr<LivePlayerData>& side : {mine, rival}) {
+        const Ptr<UnitInfo>& unit = side->UnitInfo();
         for (const auto& card : unit->AllCardDataList())
             if (card) cards.push_back(card->CardData());
         if (const Ptr<LiveCardData>& supporter = unit->SupporterCard())
             cards.push_back(supporter->CardData());
     }
-    const auto pictures = [&match](bool isMine, void (*load)(u32, Action<>)) -> Step {
-        return [match, isMine, load](Action<> next) {
-            const optional<u32> idol = LiveIdolPictures::MainIdolOf(*match->Side(isMine));
+    const auto pictures = [](Ptr<LivePlayerData> side, void (*load)(u32, Action<>)) -> Step {
+        return [side, load](Action<> next) {
+            const optional<u32> idol = LiveIdolPictures::MainIdolOf(*side);
             idol ? load(*idol, next) : next();
         };
     };
     LoadCardImages(cards, std::move(onLoaded),
-                   {{"表情画像読み込み(自分)", pictures(true, LiveIdolFaceUI::LoadAll)},
-                    {"表情画像読み込み(相手)", pictures(false, LiveIdolFaceUI::LoadAll)},
-                    {"ブレイク画像読み込み(自分)", pictures(true, VoltageBreakCutInUI::LoadAll)},
-                    {"ブレイク読み込み(相手)", pictures(false, VoltageBreakCutInUI::LoadAll)}});
+                   {{"表情画像読み込み(自分)", pictures(mine, LiveIdolFaceUI::LoadAll)},
+                    {"表情画像読み込み(相手)", pictures(rival, LiveIdolFaceUI::LoadAll)},
+                    {"ブレイク画像読み込み(自分)", pictures(mine, VoltageBreakCutInUI::LoadAll)},
+                    {"ブレイク読み込み(相手)", pictures(rival, VoltageBreakCutInUI::LoadAll)}});
 }
 
 string LiveSceneBase::LogName() const {

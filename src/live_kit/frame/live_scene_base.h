@@ -8,6 +8,7 @@ namespace kelm {
 class ICardData;
 class LiveThreeDScene;
 class LiveUISceneBase;
+class LivePlayerData;
 class LiveWideRules;
 struct LiveThreeDSceneData;
 struct MusicMst;
@@ -165,6 +166,7 @@ protected:
     /// `LoadCardImages`; then my main idol's faces, the rival's, my break pictures and the rival's, a step
     /// each.
     void LoadSidesPictures(Ptr<LiveWideRules> match, Action<> onLoaded);
+    void LoadSidesPictures(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, Action<> onLoaded);
 
     /// Empty until both scenes are there.
     const Ref<LiveThreeDScene>& ThreeDScene() const { return m_threeDScene; }

@@ -33,6 +33,7 @@ void LiveUISceneBase::DoAwake() {
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     // A fresh flag: nothing that listened to an earlier one hears this live.
     m_isAppeal = SelectableBool(false);
+    TakeSceneData();
     RegisterEvent();
     const Song song = Init();
     m_musicInfoUI->SetDisp(MusicInfoData(song.Music));

@@ -89,6 +89,8 @@ protected:
     // The kind's own part, in the order of the calls.
     /// The scene has become the instance, and its HUD has moved out.
     virtual void OnAwake() {}
+    /// Before the events are wired: the scene data of a kind that takes them first.
+    virtual void TakeSceneData() {}
     /// Takes its scene data, wires its events and shows its widgets, the hand included.
     virtual Song Init() = 0;
     /// The hand has lost its grey look.

@@ -63,8 +63,6 @@ void UnitResultUI::StopAnims() {
          {m_winAnim, m_loseAnim, m_scoreTitleAnim, m_scoreRankSAnim, m_scoreRankDefaultAnim,
           m_vocalCrownMarkAnim, m_danceCrownMarkAnim, m_styleCrownMarkAnim})
         anim->Stop();
-    m_scoreRankIconUI->SetAlpha(0);
-    m_scoreRankIconAddUI->SetAlpha(0);
 }
 
 void UnitResultUI::SetRateColors() {
@@ -77,10 +75,9 @@ void UnitResultUI::SetRateColors() {
 UnitResultUIData::UnitResultUIData(bool isHost, string name, Ptr<ILiveScoreData> myScoreData,
                                    Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
                                    const VoltageRates& rivalVoltageData, LiveRank liveRank)
-    : m_isHost(isHost), m_name(std::move(name)),
-      m_myScoreData(myScoreData ? std::move(myScoreData) : New<DummyScoreData>()),
-      m_rivalScoreData(rivalScoreData ? std::move(rivalScoreData) : New<DummyScoreData>()),
-      m_myVoltageData(myVoltageData), m_rivalVoltageData(rivalVoltageData), m_liveRank(liveRank) {}
+    : m_isHost(isHost), m_name(std::move(name)), m_myScoreData(std::move(myScoreData)),
+      m_rivalScoreData(std::move(rivalScoreData)), m_myVoltageData(myVoltageData),
+      m_rivalVoltageData(rivalVoltageData), m_liveRank(liveRank) {}
 
 void UnitResultUI::SetDisp(const UnitResultUIData& data) {
     Init();
@@ -155,8 +152,6 @@ void UnitResultUI::PlayScoreRankEffect(Action<bool> onPlaySound) {
     m_scoreRankIconAddUI->SetSpriteName(AdditiveAtlas::get_icon_rank_result_add(name));
     if (onPlaySound) onPlaySound(rank == LiveRank::S);
     (rank == LiveRank::S ? m_scoreRankSAnim : m_scoreRankDefaultAnim)->Play(Weak(this, [this] {
-        m_scoreRankIconUI->SetAlpha(0);
-        m_scoreRankIconAddUI->SetAlpha(0);
         m_totalRankUI->SetAlpha(1);
     }));
 }

@@ -22,7 +22,6 @@ inline Ptr<ILiveScoreData> ScoreDataOf(const Scores& scores) {
 /// The content of one side's panel: its own records, and the other side's, against which it wins or loses.
 struct UnitResultUIData {
     UnitResultUIData() = default;
-    /// A score record left out counts as no score.
     UnitResultUIData(bool isHost, string name, Ptr<ILiveScoreData> myScoreData,
                      Ptr<ILiveScoreData> rivalScoreData, const VoltageRates& myVoltageData,
                      const VoltageRates& rivalVoltageData, LiveRank liveRank);

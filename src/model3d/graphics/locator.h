@@ -45,7 +45,7 @@ public:
     virtual void ApplyColor() = 0;
 };
 
-/// A locator that drives a light from the position of its target, which the layout sets.
+/// A locator that drives a light from the position of its target, which the layout sets, as it may the light.
 class LightLocatorBase : public Locator {
 public:
     void SetLight(const Ref<ILight>& light) { m_light = light; }
@@ -56,7 +56,9 @@ protected:
     void Setup();
     virtual void UpdateLight(const Transform&) {}
 
-    Ref<ILight> m_light;
+    OptionalRef<ILight> m_light;
+
+    KELM_MORE_FIELDS(Locator, m_light)
 };
 
 /// Scales the light's alpha by the marker's x.

@@ -205,10 +205,11 @@ class BattleLiveScene : public LiveSceneBase {
         // From here on, a producer who sends the game away leaves the battle.
         m_isLeaveOnPause = true;
         RegisterWebSocketEvent();
-        SendBattleLiveloadComplete({});
-        // Loaded once the word is sent: should the link go while the answer is awaited, the dialog stops the
-        // live's clock, and a scene that still loaded would hold its taps.
-        ContentLoaded();
+        m_isAwaitingLoadReply = true;
+        SendBattleLiveloadComplete(Weak(this, [this] {
+            m_isAwaitingLoadReply = false;
+            ContentLoaded();
+        }));
     }
 
     /// Once the room has answered, the waiting text shows unless the live has begun; then `onEnded`.
@@ -324,6 +325,18 @@ class BattleLiveScene : public LiveSceneBase {
     /// the rival, the dialog comes in front of the loading screen and the waiting text.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
+        // A link lost while the room's answer is awaited leaves that answer unsent: the scene has loaded all
+        // the same, and the live stops once it has settled in, since a loaded scene settles in game time and
+        // takes no taps, the dialog's either, before it has.
+        if (std::exchange(m_isAwaitingLoadReply, false)) {
+            ContentLoaded();
+            return CallWaitForCondition(SceneBase::IsLoadedAll,
+                                        Weak(this, &BattleLiveScene::StopLiveForDialog));
+        }
+        StopLiveForDialog();
+    }
+
+    void StopLiveForDialog() {
         PauseLive(true);
         OpenDisconnectDialog(true);
     }
@@ -474,6 +487,8 @@ class BattleLiveScene : public LiveSceneBase {
     /// The room has started the live.
     SelectableBool m_isStartLive;
     bool m_isError = false, m_isLeaveOnPause = false;
+    /// The word that this side has loaded is sent, and the room has not answered it yet.
+    bool m_isAwaitingLoadReply = false;
     /// The rest of the start, until the room starts the live.
     Action<> m_onStarted;
     /// From the handshake on: a lost link stops the live.
@@ -496,6 +511,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     BattleLiveScene, .clear = [] {
         BattleLiveDoor::door.Clear();
+        LiveSceneBase::Clear();
         BattleLiveUIDoor::door.Clear();
     });
 

@@ -15,6 +15,7 @@
 #include "live_kit/result/result_timer_ui.h"
 #include "live_kit/result/unit_result_ui.h"
 #include "live_kit/stage/live_stage_manager.h"
+#include "master/live/stage.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "model3d/idol/idol_model_manager.h"
 #include "multiplay/battle_live_result/result_widgets.h"
@@ -75,7 +76,10 @@ class BattleLiveResultScene : public MenuSceneBase {
         task.Add("CreateIdolModel", Weak(this, [this](Action<> next) {
                      CreateResultIdolModel(*m_idolModelMng, m_haveCostumeData, m_isWin, next);
                  }));
-        task.Add("CreateLiveStageModel", Weak(this, [this](Action<> next) {
+        // Started directly, the screen shows the stage table's first row.
+        task.Add("CreateLiveStageModel", Weak(this, [this, isStartedAlone = !data](Action<> next) {
+                     if (isStartedAlone)
+                         return m_liveStageManager->Create(StageTable::First()->ModelId, next);
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
         // The screen uncovers once the panels have begun.

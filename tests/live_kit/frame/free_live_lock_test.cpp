@@ -12,14 +12,17 @@ namespace {
 class FreeScreen : public FreeLiveUISceneBase {
 public:
     using FreeLiveUISceneBase::CanStartAppeal;
+    using FreeLiveUISceneBase::ClosePauseDialog;
     using FreeLiveUISceneBase::EndLive;
     using FreeLiveUISceneBase::m_appealButtonUIList;
     using FreeLiveUISceneBase::m_spAppealButtonUI;
     using FreeLiveUISceneBase::UseAppeal;
 
+    static inline FreeLiveUiType uiType = FreeLiveUiType::SHOW;
+
 private:
     Stage TakeStage() override {
-        return {1, MusicTable::FindAtMusicId(1), LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)};
+        return {1, MusicTable::FindAtMusicId(1), LiveDataCreator::CreateUnitData({}, {}, nullptr, 0), uiType};
     }
     bool IsShuffled() const override { return false; }
     void RequestLiveAppeal(const AppealCardData& card) override { UseAppeal(card); }
@@ -31,6 +34,22 @@ protected:
     FreeLiveLockTest() {
         // The screen loads its content at once, with no system scene to wait for.
         KelmUtils::SetIsStartedFromTitle(true);
+        Open(FreeLiveUiType::SHOW);
+    }
+    ~FreeLiveLockTest() override {
+        m_root->Destroy();
+        KelmUtils::SetIsStartedFromTitle(false);
+        FreeScreen::uiType = FreeLiveUiType::SHOW;
+    }
+
+    /// A screen of that display type, its live started.
+    void Open(FreeLiveUiType type) {
+        if (m_root) {
+            m_root->Destroy();
+            StepFrames();
+        }
+        FreeScreen::uiType = type;
+        m_endings.clear();
         m_root = Build(R"(<Layout><Use file="Layouts/Live/frame.xml"/><Use file="Layouts/Live/hand.xml"/>
                             <LiveScreen name="screen" with="FreeScreen">
                               <Widget slot="bottom"><AppealHand/><SpAppealButton/></Widget>
@@ -43,9 +62,17 @@ protected:
         StepFrames();
         m_screen->StartLive();
     }
-    ~FreeLiveLockTest() override {
-        m_root->Destroy();
-        KelmUtils::SetIsStartedFromTitle(false);
+
+    /// The opening takes the cover off the screen.
+    void Uncover() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+    }
+
+    static bool Reaches(string_view name) {
+        return std::ranges::any_of(Inspection::Tappables(), [name](const Inspection::Tappable& target) {
+            return target.object->Name() == name && target.point;
+        });
     }
 
     bool HandTakes() const { return m_screen->m_appealButtonUIList->CanRequest(nullptr); }
@@ -85,6 +112,42 @@ TEST_F(FreeLiveLockTest, AfterTheSongsEndTheStageFreesTheLockAndTheHandStaysShut
     EXPECT_FALSE(m_screen->IsAppeal()) << "the stage has danced it";
     EXPECT_FALSE(m_screen->CanStartAppeal());
     EXPECT_FALSE(HandTakes());
+}
+
+// Without the HUD, the first tap on the screen stops the live under the pause text and the second opens the
+// pause dialog; once resumed, the next tap stops it again.
+TEST_F(FreeLiveLockTest, WithoutTheHudATapPausesAndTheNextOpensTheDialog) {
+    Open(FreeLiveUiType::HIDE_PAUSE);
+    Uncover();
+    const Ref<SceneObject> text = m_root->FindDeep("pauseTextTweener", true);
+    const Ref<SceneObject> dialog = m_root->FindDeep("pauseDialogUI", true);
+    EXPECT_FALSE(text->IsActiveSelf());
+    TapObject("pauseFilterUI");
+    EXPECT_TRUE(m_screen->IsPause());
+    EXPECT_TRUE(text->IsActiveSelf());
+    EXPECT_FALSE(dialog->IsActiveInHierarchy());
+    TapObject("pauseFilterUI");
+    EXPECT_FALSE(text->IsActiveSelf());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(dialog->IsActiveInHierarchy());
+    m_screen->ClosePauseDialog();
+    EXPECT_FALSE(m_screen->IsPause());
+    StepSeconds(0.5f);
+    TapObject("pauseFilterUI");
+    EXPECT_TRUE(m_screen->IsPause());
+    EXPECT_TRUE(text->IsActiveSelf());
+}
+
+// From the song's end on, the tap areas of the hidden displays take no tap.
+TEST_F(FreeLiveLockTest, AfterTheSongsEndTheHiddenDisplaysPauseAreasAreDead) {
+    for (const auto& [type, area] : {std::pair(FreeLiveUiType::HIDE_CALL, "invisiblePauseButtonUI"),
+                                     std::pair(FreeLiveUiType::HIDE_PAUSE, "pauseFilterUI")}) {
+        Open(type);
+        Uncover();
+        EXPECT_TRUE(Reaches(area)) << area;
+        m_screen->EndLive();
+        EXPECT_FALSE(Reaches(area)) << area;
+    }
 }
 
 } // namespace

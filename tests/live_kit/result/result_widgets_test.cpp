@@ -477,6 +477,8 @@ TEST_F(UnitResultTest, EachPartAppearsWhenItsAnimationEnds) {
                   isS ? "icon_rank_result_s" : "icon_rank_result_a");
         EXPECT_EQ(AlphaIn("rivalUnitResultUI", "totalRankUI"), 0);
         EXPECT_EQ(AlphaIn("rivalUnitResultUI", "crown"), 0);
+        EXPECT_EQ(AlphaIn("myUnitResultUI", "scoreRankIconUI"), 1)
+            << "the letter stays as its animation leaves it";
     }
 }
 

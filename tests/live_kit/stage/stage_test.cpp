@@ -240,6 +240,8 @@ TEST_F(LiveStageTest, TheLightRigReadsItsLocatorsAndHandsOutItsLightsInTurn) {
     EXPECT_EQ(lights[0]->GetIdolModel(), idols[5]);
     EXPECT_EQ(lights[1]->GetIdolModel(), idols[6]);
     EXPECT_EQ(lights[2]->GetIdolModel(), idols[2]);
+    // A rig without lights has nobody to hand an idol to, and no light number to reckon.
+    SceneObject::Create("BareRig")->AddComponent<LiveLightAnimator>()->SetIdolModel(3, idols[3]);
 
     // A marker stands for a hundredth of its value, with x mirrored; a fixed scale holds whatever it says.
     const auto alpha = SceneObject::Create("Alpha")->AddComponent<LightAlphaScalingLocator>();
@@ -279,6 +281,7 @@ TEST_F(LiveStageTest, WithoutItsSongLightAStageIsHeldWhiteButForTheAppeals) {
         R"(<Animator name="anim"/><Object name="stageRgb" with="LightRgbScalingLocator"/>)"
         R"(<Object name="light0" with="CharacterLight" rgb="rgb0"><Object name="rgb0" with="LightRgbScalingLocator"/></Object>)"
         R"(<Object name="light1" with="CharacterLight" rgb="rgb1"><Object name="rgb1" with="LightRgbScalingLocator"/></Object>)"
+        R"(<Object name="alpha0" with="LightAlphaScalingLocator" light="light0" target="." x="-0.25"/>)"
         R"(</Object>)"
         R"(<Object name="stage" with="StageModel"/>)"
         "</Object>";
@@ -313,6 +316,9 @@ TEST_F(LiveStageTest, WithoutItsSongLightAStageIsHeldWhiteButForTheAppeals) {
     manager->SetupStageLight(stage);
     manager->SetupCharacterLight({});
     EXPECT_EQ(scales(), white) << "after the set-up";
+    EXPECT_FLOAT_EQ(lights[0]->GetColorScaling().a, 25)
+        << "the first light's alpha follows the marker it is given";
+    EXPECT_FLOAT_EQ(lights[1]->GetColorScaling().a, 1);
     manager->PlayMainAnimation(0);
     EXPECT_EQ(scales(), white) << "as the live starts";
     // An appeal whose light motion is not loaded leaves the lights as they are.

@@ -36,6 +36,7 @@ public:
             const Vec3 light =
                 glm::mix(Vec3(1), tint, 0.05f) * Number("idols", 1) * (isLit ? Vec3(1) : UNLIT);
             tracks.Key(fmt::format("IdolLight{}", slot), "pos", seconds, Tracks::Marker(light));
+            tracks.Key(fmt::format("IdolAlpha{}", slot), "pos", seconds, Tracks::Marker(Vec3(1, 0, 0)));
         }
     }
 
