@@ -8,6 +8,7 @@
 #include "userdata/cards/card_data.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_topic_data.h"
@@ -83,6 +84,16 @@ TEST_F(CheatOffline, AnExpeditionsNewRemainingTimeIsWhatItShows) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(expedition->CompleteTimeUt(), MngServerInfo::NowUt() + 3600);
     EXPECT_FALSE(expedition->IsEnd());
+}
+
+// Skipping a live marks the running lesson's live ended and cleared before the command goes.
+TEST_F(CheatOffline, ALiveSkipMarksTheLessonsLiveEndedAndCleared) {
+    LessonDataP& lesson = MngLessonData::Data()->Data();
+    lesson.live_end_flag = lesson.live_clear_flag = 0;
+    MngCheatCommand::SendLiveSkip(12, 3, Done());
+    EXPECT_EQ(lesson.live_end_flag, 1);
+    EXPECT_EQ(lesson.live_clear_flag, 1);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CheatOffline, TutorialFlagsFollowTheAnswer) {

@@ -937,6 +937,20 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
         {[] { SendUpdateVocalStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["9","",""]})"},
         {[] { SendUpdateDanceStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","9",""]})"},
         {[] { SendUpdateStyleStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","","9"]})"},
+        // The premium currency is capped before it is sent.
+        {[] { SendUpdateFreeBillingMax({}); }, R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
+        {[] { SendUpdateFreeBilling(60001, {}); },
+         R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
+        // A maximum of 0, as an unknown costume has, less one wraps to the largest 32-bit value.
+        {[] {
+             SendUpdateMasterSkillLevelMin(
+                 MasterSkillData(MasterSkillDataP{.master_skill_id = 999, .chara_id = 3}), {});
+         },
+         R"({"command":"UPDATE_MASTER_SKILL","args":["3","999","1"]})"},
+        {[] {
+             SendUpdateCostumeExpMaxMinusOne(CostumeData(CostumeDataP{.costume_id = 999, .chara_id = 3}), {});
+         },
+         R"({"command":"UPDATE_COSTUME_EXP","args":["999","3","4294967295"]})"},
         {[] {
              SendUpdateTutorialFlagList(true, {TUTORIAL_FLAG::DECK_EDIT_PLAY, TUTORIAL_FLAG::LIVE_PLAY}, {});
          },
