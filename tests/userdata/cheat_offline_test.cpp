@@ -1,6 +1,7 @@
 // Offline, the cheat wrappers change the managers' records themselves, or only complete.
 
 #include "core/settings/mng_server_info.h"
+#include "master/cards/card.h"
 #include "master/cards/card_level.h"
 #include "master/cards/rarity.h"
 #include "protocol/messages/free_live.h"
@@ -84,6 +85,15 @@ TEST_F(CheatOffline, AnExpeditionsNewRemainingTimeIsWhatItShows) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(expedition->CompleteTimeUt(), MngServerInfo::NowUt() + 3600);
     EXPECT_FALSE(expedition->IsEnd());
+}
+
+// With no card to draw from, the random fill of the box only completes: there is no row to index.
+TEST_F(CheatOffline, RandomCardsFromAnEmptyTableOnlyComplete) {
+    ASSERT_GT(MngCardData::FreeSpace(), 0);
+    CardTable::Clear();
+    CardTable::LoadFromCsv("");
+    EXPECT_NO_THROW(MngCheatCommand::SendAddCardLimitAtRandom(Done()));
+    EXPECT_EQ(completions, 1);
 }
 
 // Skipping a live marks the running lesson's live ended and cleared before the command goes.

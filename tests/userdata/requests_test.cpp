@@ -937,6 +937,11 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
         {[] { SendUpdateVocalStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["9","",""]})"},
         {[] { SendUpdateDanceStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","9",""]})"},
         {[] { SendUpdateStyleStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","","9"]})"},
+        {[] { SendUpdateAddMaxCardMin({}); }, R"({"command":"UPDATE_ADDITION_MAX_CARD","args":["0"]})"},
+        // Clamped values are read as signed: 2^31 or more gives the lower bound.
+        {[] { SendUpdateLevel(0, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
+        {[] { SendUpdateLevel(2147483648u, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
+        {[] { SendUpdateBattlePoint(4294967295u, {}); }, R"({"command":"UPDATE_BATTLE_POINT","args":["0"]})"},
         // The premium currency is capped before it is sent.
         {[] { SendUpdateFreeBillingMax({}); }, R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
         {[] { SendUpdateFreeBilling(60001, {}); },
