@@ -13,7 +13,7 @@
 
 namespace kelm::Protocol {
 
-void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
+void SendLoadHome([[maybe_unused]] bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
     if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END)) return onCompleted({});
     const auto info = Collect(recv_load_home_info_r_once);
     send_load_home([=] {

@@ -10,7 +10,8 @@ namespace {
 
 /// The success callback of a draw: the result that the info item ahead of the reply carried, or an empty one.
 /// Offline, a development build draws for itself: `dischargeNum` draws from `gacha`.
-Action<> WithDrawResult(const GachaData& gacha, u8 dischargeNum, Action<Ptr<GachaResultData>> onSuccess) {
+Action<> WithDrawResult([[maybe_unused]] const GachaData& gacha, [[maybe_unused]] u8 dischargeNum,
+                        Action<Ptr<GachaResultData>> onSuccess) {
     const auto result = New<Ptr<GachaResultData>>(New<GachaResultData>());
     recv_gacha_result_info_r_once +=
         [result](const RecvGachaResultInfoR& info) { *result = New<GachaResultData>(info); };

@@ -12,7 +12,7 @@ namespace {
 
 /// The success callback, taking the reply, of a request that lists players: those of the list item ahead of
 /// the reply, or none. Offline, a development build lists players in the given states.
-auto WithFriendList(FriendListCallback onCompleted, List<FRIEND_STATUS> statusList) {
+auto WithFriendList(FriendListCallback onCompleted, [[maybe_unused]] List<FRIEND_STATUS> statusList) {
     const auto list = CollectList<FriendData>(recv_friend_list_r_once, &RecvFriendListR::friend_list);
     return [=](const auto& /*reply*/) {
         KELM_DISABLE_RELEASE(CreateDummyData(*list, statusList));
