@@ -10,6 +10,7 @@
 #include "userdata/cards/card_data.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_item_data.h"
 #include "userdata/managers/mng_lesson_data.h"
 #include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -107,6 +108,20 @@ TEST_F(CheatOffline, SpherePanelsBelowTheGivenOneAreReleasedAndItIsNot) {
     // A panel that is not on the card's sphere only completes.
     MngCheatCommand::SendUpdateSpherePanel(card->UniqId(), 999999, Done());
     EXPECT_FALSE(MngPanelData::IsReleased(card->UniqId(), 999999));
+    EXPECT_EQ(completions, 2);
+}
+
+// Deleting items empties every owned stack of the ids once the command has been answered; ids without a stack
+// send nothing.
+TEST_F(CheatOffline, DeletedItemsLeaveTheirStacksAndUnownedOnesOnlyComplete) {
+    ASSERT_FALSE(MngItemData::List().empty());
+    const u32 owned = MngItemData::List().front()->ItemId();
+    ASSERT_GT(MngItemData::GetAmount(owned), 0u);
+    const u32 amount = MngItemData::GetAmount(owned);
+    MngCheatCommand::SendDeleteItemList({999999}, Done());
+    EXPECT_EQ(MngItemData::GetAmount(owned), amount);
+    MngCheatCommand::SendDeleteItemList({999999, owned}, Done());
+    EXPECT_EQ(MngItemData::GetAmount(owned), 0u);
     EXPECT_EQ(completions, 2);
 }
 
