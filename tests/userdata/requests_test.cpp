@@ -3,6 +3,7 @@
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
+#include "master/events/login_bonus.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/messages/campus.h"
@@ -25,6 +26,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/offline/dummy_data.h"
 #include "userdata/player_events.h"
 #include "userdata/quests/live_result_records.h"
 #include "userdata/requests/card_requests.h"
@@ -912,7 +914,13 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
     using namespace MngCheatCommand;
     LoadConsts("MAX_PRESENT,200\n");
     MngPlayerData::Data().title_id = 11;
+    // Today is the 31st of the server's clock; bonus 10 has date rows, bonus 8 has none.
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/01/31 12:00:00"));
+    LoginBonusTable::LoadFromCsv("8,COUNT,0,0,1,,1\n10,DATE,0,0,0,,1\n");
+    LoginDateRewardTable::LoadFromCsv("10,30,1\n");
     const std::pair<Action<>, string> cases[] = {
+        {[] { SendDeleteLoginBonusDateNow({}); },
+         R"({"command":"DELETE_LOGIN_BONUS_DATE","args":["10","31"]})"},
         {[] { SendAddPresentBattleMedal(50, 2, {}); },
          R"({"command":"ADD_PRESENT","args":["3","4","50","2"]})"},
         {[] { SendAddPresentFreeLimit(10, {}); }, R"({"command":"ADD_PRESENT","args":["3","1","10","200"]})"},
@@ -1157,7 +1165,7 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(22110);
     EXPECT_EQ(own->Rank(), 4u);
 
-    // Offline nothing is sent: she stands alone at the top.
+    // Offline nothing is sent: she stands at the top, and a development build ranks made-up players from 1.
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     own = nullptr;
@@ -1168,7 +1176,13 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     ASSERT_TRUE(own) << "answered at once";
     EXPECT_EQ(own->Rank(), 1u);
     EXPECT_EQ(own->Point(), 999999u);
+    ASSERT_TRUE(lines);
+#ifdef DISABLE_RELEASE
+    ASSERT_EQ(lines->size(), 100u);
+    EXPECT_EQ(lines->front()->Rank(), 1u);
+#else
     EXPECT_EQ(lines, PtrList<RankingData>{});
+#endif
 }
 
 // A refused look-up of a matching server or of a player's battle room is told in its family's dialog, and
