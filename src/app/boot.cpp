@@ -15,15 +15,8 @@ constexpr SceneType LOCAL_SCENES[] = {SceneType::LoaderScene, SceneType::LocalSy
                                       SceneType::SoundSystemScene};
 constexpr SceneType COMMON_SCENES[] = {SceneType::SystemScene, SceneType::ThreeDBackgroundScene};
 
-bool isStarted = false;
-bool isCompleted = false;
-Event<> waiting;
-bool isBooting = false;
 bool isLoadingLocalScenes = false;
 bool isLoadingCommonScenes = false;
-// The boot's own tasks.
-const LoadLocalCommonSceneTask loadLocalCommonSceneTask;
-const LoadCommonSceneTask loadCommonSceneTask;
 
 /// Loads every scene of the list that is not there yet, side by side. The flag is one for overlapping calls:
 /// the first to complete clears it.
@@ -62,43 +55,32 @@ void LoadCommonSceneTask::Clear() {
 }
 
 void BootTask::Play(Action<> onCompleted) {
-    if (isCompleted) {
+    if (m_isCompletedLoad) {
         if (onCompleted) onCompleted();
         return;
     }
-    waiting += onCompleted;
-    if (std::exchange(isStarted, true)) return;
+    m_onCompleted += onCompleted;
+    if (std::exchange(m_isStartedLoad, true)) return;
 
+    // The instance lives for the process, so its steps may hold it.
     SingleTask task;
-    task.Add("local scenes", [](Action<> next) { loadLocalCommonSceneTask.Play(next); });
+    task.Add("local scenes", [this](Action<> next) { m_loadLocalCommonSceneTask.Play(next); });
     // A list that cannot be read says so; closing the dialog leads to the title, and the boot stays
     // unfinished.
     task.Add("bundle list",
              [](Action<> next) { LoadingManager::CallOrAdd(next, ContentEvents::OpenDownloadError); });
-    task.Add("common scenes", [](Action<> next) { loadCommonSceneTask.Play(next); });
-    isBooting = true;
-    task.Play("BootTask", [] {
-        isCompleted = true;
-        waiting.Take()();
-        isBooting = false;
+    task.Add("common scenes", [this](Action<> next) { m_loadCommonSceneTask.Play(next); });
+    m_isPlaying = true;
+    task.Play("BootTask", [this] {
+        m_isCompletedLoad = true;
+        m_onCompleted.Take()();
+        m_isPlaying = false;
     });
 }
 
-bool BootTask::IsCompletedLoad() {
-    return isCompleted;
-}
-
-bool BootTask::IsPlaying() {
-    return isBooting;
-}
-
-void BootTask::Clear() {
-    isBooting = false;
-}
-
 void BootTask::Forget() {
-    isStarted = isCompleted = isBooting = false;
-    waiting.Take();
+    m_isStartedLoad = m_isCompletedLoad = m_isPlaying = false;
+    m_onCompleted.Take();
 }
 
 } // namespace kelm

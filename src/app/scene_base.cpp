@@ -33,7 +33,7 @@ bool SceneBase::OnReleasedBackButtonUI() {
 void SceneBase::OnCreate() {
     DoPreAwake();
     m_list.push_back(this);
-    if (!KelmUtils::IsStartedFromTitle()) BootTask::Play([] { LocalSystemScene::Load(); });
+    if (!KelmUtils::IsStartedFromTitle()) SceneBase::GetBootTask().Play([] { LocalSystemScene::Load(); });
     DoAwake();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/boot.h"
 #include "base/event.h"
 #include "base/list.h"
 #include "core/scene/cachable_behaviour.h"
@@ -16,6 +17,8 @@ public:
     static bool IsNotLoadedAll() { return !IsLoadedAll(); }
     /// Stops waiting for the scenes that exist now.
     static void ClearSceneList();
+    /// The boot of a scene that is started directly: one for the process.
+    static BootTask& GetBootTask() { return m_bootTask; }
 
     /// The back key, and a scene's own back button. False for an inactive scene.
     bool OnReleasedBackButtonUI();
@@ -51,6 +54,7 @@ private:
     bool m_isLoaded = false;
     /// The scenes alive, oldest first; a cleared list forgets those that are still there.
     static inline List<Ref<SceneBase>> m_list;
+    static inline BootTask m_bootTask;
 };
 
 /// A screen with the common header and footer.

@@ -1,8 +1,8 @@
 #include "main/game.h"
 #include "doors/title_scene.h"
 
-#include "app/boot.h"
 #include "app/errors/local_error_dialog_scene.h"
+#include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "app/system/local_system_scene.h"
 #include "base/checkout.h"
@@ -67,7 +67,7 @@ void LoadFirstScene(const string& name) {
     if (!scene) Throw(ErrorKind::Argument, "there is no scene named {}", name);
     // Its bundle can be had only once the boot has read the bundle list. Its door's way in gives it its
     // record; one that asks the server first waits for the login, as the scene's own load would.
-    BootTask::Play([scene] {
+    SceneBase::GetBootTask().Play([scene] {
         DownloadFirstSounds([scene] {
             if (!SceneDoors::HasWayIn(*scene)) return SceneDoors::LoadByType(*scene);
             LocalSystemScene::Load([scene] { SceneDoors::LoadByType(*scene); });
@@ -90,7 +90,7 @@ Game::Game(const GameOptions& options) {
 
 Game::~Game() {
     KelmUtils::InitAll();
-    BootTask::Forget();
+    SceneBase::GetBootTask().Forget();
     AssetBundleAccesor::Clear();
     Frame::Reset();
     Assets::Clear();

@@ -1,5 +1,5 @@
-#include "app/boot.h"
 #include "app/frame_test.h"
+#include "app/scene_base.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
 #include "content/content_events.h"
@@ -72,8 +72,8 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
         if (!Scenes::Find("SystemScene") || std::exchange(isCommonSeen, true)) return;
         order.push_back(AssetBundleAccesor::IsCreated() ? "common scenes" : "common scenes too soon");
     };
-    BootTask::Play(Note("first"));
-    BootTask::Play(Note("second"));
+    SceneBase::GetBootTask().Play(Note("first"));
+    SceneBase::GetBootTask().Play(Note("second"));
     EXPECT_TRUE(BootTask::IsPlaying());
     EXPECT_THAT(TakeHeard(), IsEmpty());
     BootTask::Clear(); // As the return to the title does: only the flag goes.
@@ -85,19 +85,19 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     StepFrames(3);
     EXPECT_THAT(TakeHeard(), ElementsAre("first", "second"));
     EXPECT_EQ(server.Requests.size(), 2u) << "the manifest and the list, once";
-    EXPECT_TRUE(BootTask::IsCompletedLoad());
+    EXPECT_TRUE(SceneBase::GetBootTask().IsCompletedLoad());
     EXPECT_FALSE(BootTask::IsPlaying());
     BootTask::Clear(); // The return to the title keeps the completion.
-    EXPECT_TRUE(BootTask::IsCompletedLoad());
+    EXPECT_TRUE(SceneBase::GetBootTask().IsCompletedLoad());
 
-    BootTask::Play(Note("later"));
+    SceneBase::GetBootTask().Play(Note("later"));
     EXPECT_THAT(TakeHeard(), ElementsAre("later"));
 
     // Completion is for the process: with persistent scenes gone since, the boot still answers at once and
     // loads nothing.
     Scenes::Find("LocalDialogScene")->DestroySceneObject();
     StepFrames();
-    BootTask::Play(Note("after the scenes went"));
+    SceneBase::GetBootTask().Play(Note("after the scenes went"));
     EXPECT_THAT(TakeHeard(), ElementsAre("after the scenes went"));
     StepFrames(5);
     EXPECT_FALSE(Scenes::Find("LocalDialogScene"));
@@ -114,7 +114,7 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
     // With a common scene switched off, as a live does the 3D background, the completed boot still answers
     // at once; the common scenes' own load counts that scene absent and loads it again.
     Scenes::Find("SystemScene")->SetActive(false);
-    BootTask::Play(Note("behind a live"));
+    SceneBase::GetBootTask().Play(Note("behind a live"));
     EXPECT_THAT(TakeHeard(), ElementsAre("behind a live"));
     LoadCommonSceneTask().Play(Note("common scenes"));
     EXPECT_TRUE(LoadCommonSceneTask::IsPlaying());
@@ -131,20 +131,38 @@ TEST_F(BootTest, DirectStartsShareOneBootAnsweredInCallOrderAndCompletedForThePr
 
 // Without a bundle list the boot says so once, for both callers, and stays under way: neither is answered.
 TEST_F(BootTest, ABundleListThatCannotBeReadIsReportedOnceAndLeavesTheBootUnfinished) {
-    BootTask::Forget();
+    SceneBase::GetBootTask().Forget();
     served.clear();
     int failures = 0;
     const auto token = ContentEvents::DownloadFailed.Add([&failures] { ++failures; });
-    BootTask::Play(Note("first"));
-    BootTask::Play(Note("second"));
+    SceneBase::GetBootTask().Play(Note("first"));
+    SceneBase::GetBootTask().Play(Note("second"));
     ASSERT_TRUE(test::PumpNetworkUntil([&failures] { return failures > 0; }, [] { StepFrames(); }));
     StepFrames(5);
     EXPECT_EQ(failures, 1);
     EXPECT_THAT(TakeHeard(), IsEmpty());
-    EXPECT_FALSE(BootTask::IsCompletedLoad());
+    EXPECT_FALSE(SceneBase::GetBootTask().IsCompletedLoad());
     EXPECT_TRUE(BootTask::IsPlaying());
     ContentEvents::DownloadFailed.Remove(token);
-    BootTask::Forget();
+    SceneBase::GetBootTask().Forget();
+    LoadingManager::Clear();
+}
+
+// A list that cannot be read answers every queued caller's failure, in call order, and none of their
+// successes; with failure callbacks queued the dialog is theirs to open.
+TEST_F(BootTest, AFailedVersionReadAnswersTheQueuedFailuresInCallOrder) {
+    LoadingManager::Clear();
+    served.clear();
+    int dialogs = 0;
+    const auto token = ContentEvents::DownloadFailed.Add([&dialogs] { ++dialogs; });
+    LoadingManager::CallOrAdd(Note("first in"), Note("first failed"));
+    LoadingManager::CallOrAdd(Note("second in"), Note("second failed"));
+    ASSERT_TRUE(test::PumpNetworkUntil([this] { return !m_heard.empty(); }, [] { StepFrames(); }));
+    StepFrames(5);
+    EXPECT_THAT(TakeHeard(), ElementsAre("first failed", "second failed"));
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_FALSE(LoadingManager::IsInitialingVersion());
+    ContentEvents::DownloadFailed.Remove(token);
     LoadingManager::Clear();
 }
 

@@ -1,8 +1,10 @@
 #include "app/services/crash_report_manager.h"
 #include "base/log.h"
 #include "core/settings/saved_settings.h"
+#include "core/settings/settings.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
+#include "protocol/messages/load.h"
 #include "support/scene_test.h"
 #include "userdata/managers/mng_application_setting_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -98,6 +100,21 @@ TEST_F(CrashReports, TheSetUpKeepsTheServiceForASampledPlayerAndSavesTheServersS
     }
 }
 
+// The server's switches for this platform are what the next start reads; the desktop takes Android's.
+TEST_F(CrashReports, TheSetUpSavesTheServersSwitchesOfThisPlatform) {
+    Saved(R"({"m_enabled":1,"m_loggingType":0})");
+    MngApplicationSettingData::OnRecvLoadApplicationSettingInfo(
+        {.application_setting =
+             R"({"crashreport_android_enabled":"7","crashreport_android_logging_type":"2",)"
+             R"("crashreport_ios_enabled":"9","crashreport_ios_logging_type":"1"})"});
+    CrashReportManager::PlayInitTask([] {});
+    bool isDone = false;
+    CrashReportManager::PlaySetupTask([&] { isDone = true; });
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":"7","m_loggingType":2})");
+    MngApplicationSettingData::Clear();
+}
+
 // The install tracker is started once a run, however often the title initialises; each call still completes.
 TEST_F(CrashReports, InstallTrackingStartsOnceARunAndEveryInitCompletes) {
     const auto starts = New<int>(0);
@@ -108,10 +125,22 @@ TEST_F(CrashReports, InstallTrackingStartsOnceARunAndEveryInitCompletes) {
     InstallTrackingManager::Init([&] { ++completed; });
     InstallTrackingManager::Init([&] { ++completed; });
     EXPECT_EQ(completed, 2);
-    // Another test of this program may have started it already.
-    EXPECT_LE(*starts, 1);
+    // No other test of this program starts it.
+    EXPECT_EQ(*starts, 1);
     InstallTrackingManager::Init([&] { ++completed; });
-    EXPECT_LE(*starts, 1);
+    EXPECT_EQ(*starts, 1);
+    EXPECT_EQ(completed, 3);
+}
+
+// The end of the tutorial is reported as the event that the settings name.
+TEST_F(CrashReports, TheTutorialsEndIsReportedAsItsEvent) {
+    const auto events = New<List<string>>();
+    Log::Logged() += Weak(this, [events](LogLevel, const string& line) {
+        if (line.starts_with("[install tracking] event")) events->push_back(line);
+    });
+    InstallTrackingManager::SendTutorialEndEvent();
+    EXPECT_EQ(*events, List<string>{fmt::format("[install tracking] event {}",
+                                                Settings::Service("trackingTutorialEndEvent"))});
 }
 
 } // namespace

@@ -1,13 +1,18 @@
 // Offline, the cheat wrappers change the managers' records themselves, or only complete.
 
 #include "core/settings/mng_server_info.h"
+#include "master/cards/card.h"
 #include "master/cards/card_level.h"
 #include "master/cards/rarity.h"
+#include "master/cards/sphere.h"
 #include "protocol/messages/free_live.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cheats/mng_cheat_command.h"
 #include "userdata/managers/mng_card_data.h"
+#include "userdata/managers/mng_item_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_panel_data.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_topic_data.h"
@@ -83,6 +88,60 @@ TEST_F(CheatOffline, AnExpeditionsNewRemainingTimeIsWhatItShows) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(expedition->CompleteTimeUt(), MngServerInfo::NowUt() + 3600);
     EXPECT_FALSE(expedition->IsEnd());
+}
+
+// The panels of the card's sphere below the given one are released, in table order; the given one is not.
+TEST_F(CheatOffline, SpherePanelsBelowTheGivenOneAreReleasedAndItIsNot) {
+    const Ptr<CardData> card = MngCardData::List().front();
+    const auto rows = IdolSphereTable::FindAllAtSphereId(card->SphereId());
+    ASSERT_GE(rows.size(), 3u);
+    const u32 given = rows[2]->PanelId;
+    ASSERT_FALSE(MngPanelData::IsReleased(card->UniqId(), given));
+    MngCheatCommand::SendUpdateSpherePanelList(card->UniqId(), given, Done());
+    EXPECT_EQ(completions, 1);
+    for (const auto& row : rows) {
+        if (row->PanelId < given) {
+            EXPECT_TRUE(MngPanelData::IsReleased(card->UniqId(), row->PanelId)) << row->PanelId;
+        }
+    }
+    EXPECT_FALSE(MngPanelData::IsReleased(card->UniqId(), given));
+    // A panel that is not on the card's sphere only completes.
+    MngCheatCommand::SendUpdateSpherePanel(card->UniqId(), 999999, Done());
+    EXPECT_FALSE(MngPanelData::IsReleased(card->UniqId(), 999999));
+    EXPECT_EQ(completions, 2);
+}
+
+// Deleting items empties every owned stack of the ids once the command has been answered; ids without a stack
+// send nothing.
+TEST_F(CheatOffline, DeletedItemsLeaveTheirStacksAndUnownedOnesOnlyComplete) {
+    ASSERT_FALSE(MngItemData::List().empty());
+    const u32 owned = MngItemData::List().front()->ItemId();
+    ASSERT_GT(MngItemData::GetAmount(owned), 0u);
+    const u32 amount = MngItemData::GetAmount(owned);
+    MngCheatCommand::SendDeleteItemList({999999}, Done());
+    EXPECT_EQ(MngItemData::GetAmount(owned), amount);
+    MngCheatCommand::SendDeleteItemList({999999, owned}, Done());
+    EXPECT_EQ(MngItemData::GetAmount(owned), 0u);
+    EXPECT_EQ(completions, 2);
+}
+
+// With no card to draw from, the random fill of the box only completes: there is no row to index.
+TEST_F(CheatOffline, RandomCardsFromAnEmptyTableOnlyComplete) {
+    ASSERT_GT(MngCardData::FreeSpace(), 0);
+    CardTable::Clear();
+    CardTable::LoadFromCsv("");
+    EXPECT_NO_THROW(MngCheatCommand::SendAddCardLimitAtRandom(Done()));
+    EXPECT_EQ(completions, 1);
+}
+
+// Skipping a live marks the running lesson's live ended and cleared before the command goes.
+TEST_F(CheatOffline, ALiveSkipMarksTheLessonsLiveEndedAndCleared) {
+    LessonDataP& lesson = MngLessonData::Data()->Data();
+    lesson.live_end_flag = lesson.live_clear_flag = 0;
+    MngCheatCommand::SendLiveSkip(12, 3, Done());
+    EXPECT_EQ(lesson.live_end_flag, 1);
+    EXPECT_EQ(lesson.live_clear_flag, 1);
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(CheatOffline, TutorialFlagsFollowTheAnswer) {

@@ -23,6 +23,7 @@
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_stage_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/offline/dummy_data.h"
 #include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
 #include "userdata/requests/lobby_requests.h"
@@ -382,10 +383,16 @@ TEST_F(SampleTablesTest, ANewAccountsBoxHoldsSixtyCardsOfEveryRarityWithRoomForA
             << static_cast<int>(rarity);
 }
 
-// Without a server these lists and counts are what an empty answer holds, in every build: the player is
-// offered no supporter, no saved outfit, no present that nobody sent, no link, opponent or co-op live, and no
-// room server.
-TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
+// Whether this build answers the offline lists with made-up entries: every build but the release one does.
+#ifdef DISABLE_RELEASE
+constexpr bool IS_SAMPLED = true;
+#else
+constexpr bool IS_SAMPLED = false;
+#endif
+
+// Without a server these lists and counts are answered at once: empty in a release build, made up in any
+// other. No build has a room server to offer.
+TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredAtOnce) {
     ASSERT_TRUE(MngTutorialFlag::IsEnded(TUTORIAL_FLAG::TUTORIAL_END));
     std::map<string, size_t> sizes;
     Protocol::SendPlayerGetSupportList(
@@ -404,13 +411,11 @@ TEST_F(OfflinePlayerTest, ListsThatOnlyTheServerCanFillAreAnsweredEmptyAtOnce) {
     Protocol::SendGetMatchingServer([&](const string& url) { sizes["matching server"] = url.size(); });
     Protocol::SendPlayerIdRoomSearch(
         "10009999", [&](u32 roomId, const string& url) { sizes["battle room"] = roomId + url.size(); });
-    EXPECT_THAT(sizes,
-                testing::ElementsAre(testing::Pair("battle room", 0), testing::Pair("co-op lives", 0),
-                                     testing::Pair("home counts", 0), testing::Pair("links", 0),
-                                     testing::Pair("matching server", 0), testing::Pair("new friends", 0),
-                                     testing::Pair("opponents", 0), testing::Pair("outfit sets", 0),
-                                     testing::Pair("present history", 0), testing::Pair("presents", 0),
-                                     testing::Pair("supporters", 0)));
+    ASSERT_EQ(sizes.size(), 11u);
+    for (const auto& [name, size] : sizes) {
+        const bool isAlwaysEmpty = name == "battle room" || name == "matching server";
+        EXPECT_EQ(size == 0, isAlwaysEmpty || !IS_SAMPLED) << name;
+    }
 }
 
 // Without a server no supporter can be lent: a course started offline holds none, whoever was chosen.
@@ -429,9 +434,10 @@ TEST_F(OfflinePlayerTest, ACourseStartedOfflineHoldsNoSupporter) {
     EXPECT_FALSE(MngLessonData::SupportUserData()->IsValid());
 }
 
-// Without a server the friend, shop, gacha, expedition and mission requests answer at once with nothing:
-// empty lists, a draw of no reward, a rate request that succeeds, and a friend action that succeeds.
-TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
+// Without a server the friend, shop, gacha, expedition and mission requests answer at once: their lists and a
+// draw empty in a release build and made up in any other (the missions empty in both), a rate request that
+// succeeds, and a friend action that succeeds.
+TEST_F(OfflinePlayerTest, ListRequestsAnswerAtOnce) {
     List<size_t> sizes;
     const auto count = [&](const auto& list) { sizes.push_back(list.size()); };
     Protocol::SendFriendGetList(count);
@@ -450,8 +456,9 @@ TEST_F(OfflinePlayerTest, ListRequestsAnswerEmptyAtOnce) {
     int rewards = -1;
     Protocol::SendGachaRun(premium, 10,
                            [&](const Ptr<GachaResultData>& result) { rewards = result->RewardCount(); }, {});
-    EXPECT_EQ(sizes, List<size_t>(9, 0));
-    EXPECT_EQ(rewards, 0);
+    ASSERT_EQ(sizes.size(), 9u);
+    for (size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(sizes[i] == 0, i == 6 || !IS_SAMPLED) << i;
+    EXPECT_EQ(rewards, IS_SAMPLED ? 10 : 0);
 
     bool isRateAnswered = false;
     Protocol::send_gacha_get_rate(1, [&] { isRateAnswered = true; });

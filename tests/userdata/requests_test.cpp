@@ -3,6 +3,7 @@
 #include "core/packer.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/mng_server_info.h"
+#include "master/events/login_bonus.h"
 #include "net/server_errors.h"
 #include "net/wire_format.h"
 #include "protocol/messages/campus.h"
@@ -25,6 +26,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/offline/dummy_data.h"
 #include "userdata/player_events.h"
 #include "userdata/quests/live_result_records.h"
 #include "userdata/requests/card_requests.h"
@@ -912,7 +914,13 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
     using namespace MngCheatCommand;
     LoadConsts("MAX_PRESENT,200\n");
     MngPlayerData::Data().title_id = 11;
+    // Today is the 31st of the server's clock; bonus 10 has date rows, bonus 8 has none.
+    ASSERT_TRUE(MngServerInfo::SetServerTime("2026/01/31 12:00:00"));
+    LoginBonusTable::LoadFromCsv("8,COUNT,0,0,1,,1\n10,DATE,0,0,0,,1\n");
+    LoginDateRewardTable::LoadFromCsv("10,30,1\n");
     const std::pair<Action<>, string> cases[] = {
+        {[] { SendDeleteLoginBonusDateNow({}); },
+         R"({"command":"DELETE_LOGIN_BONUS_DATE","args":["10","31"]})"},
         {[] { SendAddPresentBattleMedal(50, 2, {}); },
          R"({"command":"ADD_PRESENT","args":["3","4","50","2"]})"},
         {[] { SendAddPresentFreeLimit(10, {}); }, R"({"command":"ADD_PRESENT","args":["3","1","10","200"]})"},
@@ -937,6 +945,25 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
         {[] { SendUpdateVocalStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["9","",""]})"},
         {[] { SendUpdateDanceStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","9",""]})"},
         {[] { SendUpdateStyleStar(9, {}); }, R"({"command":"UPDATE_STAR","args":["","","9"]})"},
+        {[] { SendUpdateAddMaxCardMin({}); }, R"({"command":"UPDATE_ADDITION_MAX_CARD","args":["0"]})"},
+        // Clamped values are read as signed: 2^31 or more gives the lower bound.
+        {[] { SendUpdateLevel(0, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
+        {[] { SendUpdateLevel(2147483648u, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
+        {[] { SendUpdateBattlePoint(4294967295u, {}); }, R"({"command":"UPDATE_BATTLE_POINT","args":["0"]})"},
+        // The premium currency is capped before it is sent.
+        {[] { SendUpdateFreeBillingMax({}); }, R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
+        {[] { SendUpdateFreeBilling(60001, {}); },
+         R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
+        // A maximum of 0, as an unknown costume has, less one wraps to the largest 32-bit value.
+        {[] {
+             SendUpdateMasterSkillLevelMin(
+                 MasterSkillData(MasterSkillDataP{.master_skill_id = 999, .chara_id = 3}), {});
+         },
+         R"({"command":"UPDATE_MASTER_SKILL","args":["3","999","1"]})"},
+        {[] {
+             SendUpdateCostumeExpMaxMinusOne(CostumeData(CostumeDataP{.costume_id = 999, .chara_id = 3}), {});
+         },
+         R"({"command":"UPDATE_COSTUME_EXP","args":["999","3","4294967295"]})"},
         {[] {
              SendUpdateTutorialFlagList(true, {TUTORIAL_FLAG::DECK_EDIT_PLAY, TUTORIAL_FLAG::LIVE_PLAY}, {});
          },
@@ -1172,7 +1199,7 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     Reply(22110);
     EXPECT_EQ(own->Rank(), 4u);
 
-    // Offline nothing is sent: she stands alone at the top.
+    // Offline nothing is sent: she stands at the top, and a development build ranks made-up players from 1.
     const SERVER_TYPE online = ConfigManager::ServerType();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     own = nullptr;
@@ -1183,7 +1210,13 @@ TEST_F(Requests, RankingChainsAlwaysComplete) {
     ASSERT_TRUE(own) << "answered at once";
     EXPECT_EQ(own->Rank(), 1u);
     EXPECT_EQ(own->Point(), 999999u);
+    ASSERT_TRUE(lines);
+#ifdef DISABLE_RELEASE
+    ASSERT_EQ(lines->size(), 100u);
+    EXPECT_EQ(lines->front()->Rank(), 1u);
+#else
     EXPECT_EQ(lines, PtrList<RankingData>{});
+#endif
 }
 
 // A refused look-up of a matching server or of a player's battle room is told in its family's dialog, and

@@ -11,8 +11,12 @@
 #include "userdata/offline/dummy_data.h"
 #include "userdata/offline/mng_offline_config.h"
 #include "userdata/offline/samples.h"
+#include "userdata/requests/card_requests.h"
 #include "userdata/requests/home_requests.h"
+#include "userdata/requests/lobby_requests.h"
 #include "userdata/requests/ranking_requests.h"
+#include "userdata/requests/shop_requests.h"
+#include "userdata/requests/social_requests.h"
 
 namespace kelm {
 namespace {
@@ -371,18 +375,62 @@ TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
     ASSERT_TRUE(own);
     EXPECT_EQ(own->Rank(), 1u);
     EXPECT_EQ(own->Point(), 999999u);
-    EXPECT_TRUE(lines.empty()) << "nobody else is ranked offline";
-    bool isAnswered = false;
-    Protocol::SendEventRankingGetRange(2, 1, [&](const PtrList<RankingData>& range) {
-        isAnswered = true;
-        EXPECT_TRUE(range.empty());
-    });
-    EXPECT_TRUE(isAnswered);
+    ASSERT_EQ(lines.size(), 100u) << "the others are samples ranked from the first rank asked for";
+    EXPECT_EQ(lines.front()->Rank(), 51u);
+    EXPECT_EQ(lines.back()->Rank(), 150u);
 
     RecvElectionGetInfoR election;
     Protocol::SendElectionGet([&](const RecvElectionGetInfoR& info) { election = info; });
     EXPECT_EQ(election.ranking_id, OrEmpty(RankingElectionTable::First()).RankingId);
     EXPECT_EQ(election.event_status, EVENT_STATUS::RUNNING);
+}
+
+// Offline, each list request of a development build is answered with samples of its shape, at once.
+TEST_F(SamplesTest, OfflineRequestsAnswerWithSamples) {
+    using namespace Protocol;
+    size_t got = 0;
+    const auto size = [&got](const auto& list) { got = list.size(); };
+    // A friend gacha gives items, any other cards.
+    const auto drawn = [&got](const Ptr<GachaResultData>& result) {
+        got = result->Data().card_list.size() + result->Data().item_list.size();
+    };
+    const GachaData gacha(GachaDataP{.gacha_id = GachaTable::List().at(0)->GachaId});
+    const size_t presents =
+        50 + MngOfflineConfig::Data().m_itemPresentCount + MngOfflineConfig::Data().m_cardPresentCount;
+    const std::tuple<const char*, Action<>, size_t> cases[] = {
+        {"costume sets", [&] { SendGetCostumeSetList(5, size); }, 10},
+        {"expeditions", [&] { SendExpeditionGetList(size); }, ExpeditionTable::List().size()},
+        {"battle opponents", [&] { SendFreeLiveBattleGetUser(size); }, 100},
+        {"friends", [&] { SendFriendGetList(size); }, 100},
+        {"friends found", [&] { SendFriendSearchId("7", size); }, 100},
+        {"gachas", [&] { SendGachaGetList([&](const auto& list, const auto&) { size(list); }); },
+         GachaTable::List().size()},
+        {"gacha history", [&] { SendGachaGetList([&](const auto&, const auto& history) { size(history); }); },
+         100},
+        {"draw", [&] { SendGachaRun(gacha, 10, drawn, {}); }, 10},
+        {"draw once", [&] { SendGachaRunOnce(gacha, drawn, {}); }, 1},
+        {"links", [&] { SendLinkGetList(size); }, 20},
+        {"presents", [&] { SendPresentGetList(size); }, presents},
+        {"present history", [&] { SendPresentGetHistory(size); }, presents},
+        {"co-op lives", [&] { SendGetCoopLiveList(size); }, CoopLiveTable::List().size()},
+        {"goods", [&] { SendShopGetLineup(1, size); }, 100},
+        {"costume goods", [&] { SendShopGetCostumeLineup(size); },
+         CharaTable::MainList().size() * CostumeTable::List().size()},
+        {"supporters", [&] { SendPlayerGetSupportList([&](const SupportUserList& users) { size(*users); }); },
+         100},
+        {"producer ranking",
+         [&] { SendRankingCharaProducerGetList(1, 1, [&](const auto&, const auto& lines) { size(lines); }); },
+         100},
+        {"new friends",
+         [&] { SendLoadHome(true, [&](const LoadHomeDataP& home) { size(home.new_friend_list); }); }, 10},
+        {"no new friends unasked",
+         [&] { SendLoadHome(false, [&](const LoadHomeDataP& home) { size(home.new_friend_list); }); }, 0},
+    };
+    for (const auto& [name, send, expected] : cases) {
+        got = 9999;
+        send();
+        EXPECT_EQ(got, expected) << name;
+    }
 }
 #endif
 

@@ -1,8 +1,8 @@
 // Shows every picture that a story can take for its background, one at a time, to check them all at the size
 // that a story shows them.
 
-#include "app/boot.h"
 #include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "content/bundles/loader.h"
 #include "core/strings.h"
@@ -22,7 +22,7 @@ class AdventureBackgroundCheckScene : public CachableBehaviour {
         m_leftArrowUI->mReleased = Weak(this, [this] { Show(m_index - 1); });
         m_rightArrowUI->mReleased = Weak(this, [this] { Show(m_index + 1); });
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
-        BootTask::Play(Weak(this, [this] {
+        SceneBase::GetBootTask().Play(Weak(this, [this] {
             // Those that the first stories need ship inside the application; the rest are downloaded.
             m_keys = Assets::KeysWithPrefix(BACKGROUND_FOLDER);
             for (const AssetBundleAccesor::InAssetData& asset : AssetBundleAccesor::Catalogue().Assets())

@@ -1,8 +1,8 @@
 // Shows every card's picture, one at a time and at the size of the card view, plain or awakened, to check
 // them all.
 
-#include "app/boot.h"
 #include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/scene/mathf_utils.h"
 #include "core/strings.h"
 #include "doors/developer_scenes.h"
@@ -24,7 +24,7 @@ class CardImageViewer : public CachableBehaviour {
         });
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         // The cards come with the downloaded tables, which the bundles bring.
-        BootTask::Play(Weak(this, [this] {
+        SceneBase::GetBootTask().Play(Weak(this, [this] {
             MasterManager::LoadAll(Weak(this, [this] {
                 m_cards = CardTable::List();
                 std::ranges::stable_sort(m_cards, {}, &CardMst::CardId);

@@ -1,8 +1,8 @@
 // Shows each card's idol as a 3D model in the card's outfit, turning on the spot, to check the models, their
 // outfits and their springs. The developer's profiler hangs at the top right.
 
-#include "app/boot.h"
 #include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
 #include "core/strings.h"
@@ -26,7 +26,7 @@ class ModelViewer : public CachableBehaviour {
         m_rightArrowUI->mReleased = Weak(this, [this] { Show(m_index + 1); });
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         // The cards come with the downloaded tables, which the bundles bring.
-        BootTask::Play(Weak(this, [this] {
+        SceneBase::GetBootTask().Play(Weak(this, [this] {
             MasterManager::LoadAll(Weak(this, [this] {
                 for (const Ptr<CardMst>& card : CardTable::List())
                     if (card->RivalFlag == 0) m_cards.push_back(card);

@@ -1,7 +1,7 @@
 // Shows each idol's small 2D figure in each of its motions, to check the figures and their motions.
 
-#include "app/boot.h"
 #include "app/fade_manager.h"
+#include "app/scene_base.h"
 #include "content/bundles/rig_2d_loader.h"
 #include "core/names/rig2d_animation_name.h"
 #include "core/scene/mathf_utils.h"
@@ -44,7 +44,7 @@ class Rig2DViewer : public CachableBehaviour {
         });
         m_returnButtonUI->mReleased = [] { DeveloperDoors::testStart.LoadByType(); };
         // The characters come with the downloaded tables, which the bundles bring.
-        BootTask::Play(Weak(this, [this] {
+        SceneBase::GetBootTask().Play(Weak(this, [this] {
             MasterManager::LoadAll(Weak(this, [this] {
                 for (const Ptr<CharaMst>& chara : CharaTable::List())
                     if (chara->IsMain()) m_charas.push_back(chara);

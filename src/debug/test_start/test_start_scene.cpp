@@ -1,7 +1,7 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
-#include "app/boot.h"
+#include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "base/log_output.h"
@@ -45,7 +45,7 @@ public:
         m_data = data;
         UpdateDisp();
     }
-    void SetReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
+    void mReleased(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
 
 private:
     Ref<UIButtonEvent> m_baseUI;
@@ -65,7 +65,7 @@ public:
 
 protected:
     void OnInitializedItem(const Ref<ServerItemUI>& cell, int, const Ptr<ServerItemUIData>& data) override {
-        cell->SetReleased(Weak(this, [this, data] { mReleased(data); }));
+        cell->mReleased(Weak(this, [this, data] { mReleased(data); }));
     }
     void OnDestroy() override { mReleased.Clear(); }
 };
@@ -107,7 +107,7 @@ class TestStartScene : public CachableBehaviour {
         KelmUtils::InitAll();
         // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
         // does, so that the screens it leads to find the shared popups.
-        BootTask::Forget();
+        SceneBase::GetBootTask().Forget();
         m_activeObjectList.Active();
         m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
         const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {

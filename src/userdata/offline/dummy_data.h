@@ -17,7 +17,19 @@
 /// What the request wrappers hand over, made up from `Samples` for a development build that is offline. Each
 /// writes into what its caller gives it and returns nothing. All but `CreateDummyEventDataP` and the two
 /// rankings leave their argument alone while the game is online; those two fill it whatever the server type.
-/// Call them only where `Samples::IsUsed()` holds, so that a release build makes up nothing.
+/// Every build is a development build and defines `DISABLE_RELEASE`, but the release one.
+#ifndef ENABLE_RELEASE
+#define DISABLE_RELEASE
+#endif
+
+/// A call of one of the generators below: compiled only into a development build, so that a release build
+/// makes up nothing. The generators are in every build.
+#ifdef DISABLE_RELEASE
+#define KELM_DISABLE_RELEASE(...) __VA_ARGS__
+#else
+#define KELM_DISABLE_RELEASE(...) static_cast<void>(0)
+#endif
+
 namespace kelm::Protocol {
 
 /// Appends ten sets, numbered 1 to 10, for the idol.

@@ -172,9 +172,7 @@ List<PresentDataP> Presents() {
 }
 
 List<FriendDataP> Friends(int count, const List<FRIEND_STATUS>& states) {
-    return Generate(count, [&](int i) {
-        return FriendDataP{.user_summary_data = User(i), .status = ElementAtRandom(states)};
-    });
+    return Generate(count, [&](int i) { return FriendDataExt::CreateDummyFriendDataP(i, states); });
 }
 
 List<SupportUserDataP> SupportUsers() {
@@ -189,14 +187,7 @@ List<SupportUserDataP> SupportUsers() {
 }
 
 List<FreeLiveBattleUserDataP> FreeLiveBattleUsers() {
-    const Ptr<MainDeckData> own = MngDeckData::MainDeckData();
-    BattleDeckDataP deck{Select(own->CardListWithoutNull(), AsOwned)};
-    for (const Ptr<CardData>& card : own->UnderCardList())
-        deck.under_card_list.push_back(card ? BattleCardDataP{{AsOwned(card)}} : BattleCardDataP());
-    return Generate(LIST_LENGTH, [&](int i) {
-        return FreeLiveBattleUserDataP{
-            .user_summary_data = User(i), .friend_flag = Flag(), .deck_data = deck};
-    });
+    return Generate(LIST_LENGTH, FreeLiveBattleUserDataExt::CreateDummyFreeLiveBattleUserDataP);
 }
 
 List<RankingDataP> EventRanking(u32 firstRank) {
@@ -270,3 +261,19 @@ List<ShopCostumeDataP> ShopCostumes() {
 }
 
 } // namespace kelm::Samples
+
+namespace kelm {
+
+FriendDataP FriendDataExt::CreateDummyFriendDataP(int index, const List<FRIEND_STATUS>& statusList) {
+    return {.user_summary_data = Samples::User(index), .status = ElementAtRandom(statusList)};
+}
+
+FreeLiveBattleUserDataP FreeLiveBattleUserDataExt::CreateDummyFreeLiveBattleUserDataP(int index) {
+    const Ptr<MainDeckData> own = MngDeckData::MainDeckData();
+    BattleDeckDataP deck{Select(own->CardListWithoutNull(), Samples::AsOwned)};
+    for (const Ptr<CardData>& card : own->UnderCardList())
+        deck.under_card_list.push_back(card ? BattleCardDataP{{Samples::AsOwned(card)}} : BattleCardDataP());
+    return {.user_summary_data = Samples::User(index), .friend_flag = RandomUtils::Flag(), .deck_data = deck};
+}
+
+} // namespace kelm

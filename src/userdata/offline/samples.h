@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/kelm_utils.h"
 #include "protocol/messages/gacha.h"
 #include "protocol/records/load_records.h"
 #include "protocol/records/shop_records.h"
@@ -8,22 +7,6 @@
 /// Made-up answers, built from the tables and random numbers, so that every screen has something to show in a
 /// development build that is offline.
 namespace kelm::Samples {
-
-/// Whether the request wrappers should answer with them: only in a development build that is offline. Every
-/// build but the release one is a development build and defines `DISABLE_RELEASE`; a release build knows the
-/// answer while it compiles, so the calls of the samples are left out of it.
-#ifndef ENABLE_RELEASE
-#define DISABLE_RELEASE
-#endif
-#ifdef DISABLE_RELEASE
-inline bool IsUsed() {
-    return KelmUtils::IsOffline();
-}
-#else
-constexpr bool IsUsed() {
-    return false;
-}
-#endif
 
 List<CostumeSetDataP> CostumeSets(u32 charaId);
 List<EventDataP> Events();

@@ -17,7 +17,10 @@ void SendSettingCard(const CardData& card, Action<> onCompleted) {
 void SendGetCostumeSetList(u32 charaId, Action<PtrList<CostumeSetData>> onCompleted) {
     const auto list = CollectList<CostumeSetData>(recv_get_costume_set_list_info_r_once,
                                                   &RecvGetCostumeSetListInfoR::costume_list);
-    send_get_costume_set_list(charaId, [=] { onCompleted(*list); });
+    send_get_costume_set_list(charaId, [=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*list, charaId));
+        onCompleted(*list);
+    });
 }
 
 } // namespace kelm::Protocol

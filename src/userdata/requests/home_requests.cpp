@@ -13,15 +13,18 @@
 
 namespace kelm::Protocol {
 
-void SendLoadHome(bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
+void SendLoadHome([[maybe_unused]] bool isUseDummyData, Action<const LoadHomeDataP&> onCompleted) {
     if (MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::TUTORIAL_END)) return onCompleted({});
     const auto info = Collect(recv_load_home_info_r_once);
-    send_load_home([=] { onCompleted(*info->load_home_data); });
+    send_load_home([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(isUseDummyData, *info->load_home_data));
+        onCompleted(*info->load_home_data);
+    });
 }
 
 void SendLoginBonusCheck(Action<const LoginBonusDataP&> onCompleted) {
     const auto info = Collect(recv_login_bonus_check_info_r_once);
-    if (Samples::IsUsed()) CreateDummyData(info->login_bonus_data);
+    KELM_DISABLE_RELEASE(CreateDummyData(info->login_bonus_data));
     send_login_bonus_check([=] { onCompleted(info->login_bonus_data); });
 }
 
@@ -38,7 +41,10 @@ void SendLinkGetList(Action<PtrList<LinkData>> onCompleted) {
     recv_link_get_list_info_r_once += [links](const RecvLinkGetListInfoR& info) {
         *links = ToList(LinkDataExt::ToWithMst(info.link_list));
     };
-    send_link_get_list([=](const RecvLinkGetListR&) { onCompleted(*links); });
+    send_link_get_list([=](const RecvLinkGetListR&) {
+        KELM_DISABLE_RELEASE(CreateDummyData(*links));
+        onCompleted(*links);
+    });
 }
 
 void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
@@ -48,7 +54,10 @@ void SendExpeditionGetList(Action<PtrList<ExpeditionMst>> onCompleted) {
             return ExpeditionTable::FindOrEmpty(&ExpeditionMst::ExpeditionId, id);
         });
     };
-    send_expedition_get_list([=] { onCompleted(*expeditions); });
+    send_expedition_get_list([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*expeditions));
+        onCompleted(*expeditions);
+    });
 }
 
 namespace {
@@ -68,12 +77,18 @@ Ptr<PtrList<PresentData>> CollectPresents(Event<const Info&>& once) {
 
 void SendPresentGetList(Action<PtrList<PresentData>> onCompleted) {
     const auto presents = CollectPresents(recv_present_get_list_info_r_once);
-    send_present_get_list([=] { onCompleted(*presents); });
+    send_present_get_list([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*presents));
+        onCompleted(*presents);
+    });
 }
 
 void SendPresentGetHistory(Action<PtrList<PresentData>> onCompleted) {
     const auto presents = CollectPresents(recv_present_get_history_info_r_once);
-    send_present_get_history([=] { onCompleted(*presents); });
+    send_present_get_history([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*presents));
+        onCompleted(*presents);
+    });
 }
 
 void SendPresentRead(const PtrList<PresentData>& presents, Action<> onSuccess) {

@@ -15,7 +15,10 @@ void SendGetCoopLiveList(Action<PtrList<CoopLiveData>> onCompleted) {
     // A live that the tables do not hold is still offered, as a normal live without names.
     const auto list = CollectList<CoopLiveData>(recv_coop_live_get_list_info_r_once,
                                                 &RecvCoopLiveGetListInfoR::live_id_list);
-    send_coop_live_get_list([=] { onCompleted(*list); });
+    send_coop_live_get_list([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*list));
+        onCompleted(*list);
+    });
 }
 
 void SendGetMatchingServer(Action<string> onCompleted) {

@@ -30,7 +30,8 @@ Action<> WithProducerRanking(Event<const Info&>& once, ProducerRankingCallback o
         standing->lines = ToList(ProducerRankingDataExt::ToWithMst(info.ranking_list));
     };
     return [=] {
-        if (Samples::IsUsed()) CreateDummyData(standing->lines, 1u);
+        // The ranking samples fill their list whatever the server type.
+        if (IsOffline()) KELM_DISABLE_RELEASE(CreateDummyData(standing->lines, 1u));
         onCompleted(standing->self, standing->lines);
     };
 }
@@ -44,13 +45,19 @@ void SendEventGetList(Action<PtrList<EventData>> onCompleted) {
 
 void SendEventRankingGetSelfNear(u32 eventId, Action<PtrList<RankingData>> onCompleted) {
     const auto onSuccess = [=](const RecvEventRankingGetSelfNearR& reply) {
-        onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
+        PtrList<RankingData> lines = ToList(RankingDataExt::ToWithMst(reply.ranking_list));
+        if (IsOffline()) KELM_DISABLE_RELEASE(CreateDummyData(lines, 1u));
+        onCompleted(lines);
     };
     send_event_ranking_get_self_near(eventId, onSuccess, OnEventError());
 }
 
 void SendEventRankingGetRange(u32 eventId, u32 rankStart, Action<PtrList<RankingData>> onCompleted) {
-    if (IsOffline()) return onCompleted({});
+    if (IsOffline()) {
+        PtrList<RankingData> lines;
+        KELM_DISABLE_RELEASE(CreateDummyData(lines, rankStart));
+        return onCompleted(lines);
+    }
     const auto onSuccess = [=](const RecvEventRankingGetRangeR& reply) {
         onCompleted(ToList(RankingDataExt::ToWithMst(reply.ranking_list)));
     };
@@ -113,7 +120,7 @@ void SendRankingElectionGetList(u32 rankingId, Action<PtrList<IElectionRankingDa
             AsBaseList<IElectionRankingData>(ToList(ElectionRankingDataExt::ToWithMst(info.ranking_list)));
     };
     send_ranking_election_get_list(rankingId, [=] {
-        if (Samples::IsUsed()) CreateDummyData(*lines);
+        KELM_DISABLE_RELEASE(CreateDummyData(*lines));
         onCompleted(*lines);
     });
 }
@@ -125,7 +132,7 @@ void SendRankingElectionGetResult(u32 rankingId, Action<PtrList<IElectionRanking
             ToList(ElectionRankingResultDataExt::ToWithMst(info.ranking_list)));
     };
     send_ranking_election_get_result(rankingId, [=] {
-        if (Samples::IsUsed()) CreateDummyData(*lines);
+        KELM_DISABLE_RELEASE(CreateDummyData(*lines));
         onCompleted(*lines);
     });
 }

@@ -11,11 +11,19 @@ namespace kelm::Protocol {
 namespace {
 
 /// The success callback, taking the reply, of a request that lists players: those of the list item ahead of
-/// the reply, or none.
-auto WithFriendList(FriendListCallback onCompleted) {
+/// the reply, or none. Offline, a development build lists players in the given states.
+auto WithFriendList(FriendListCallback onCompleted, [[maybe_unused]] List<FRIEND_STATUS> statusList) {
     const auto list = CollectList<FriendData>(recv_friend_list_r_once, &RecvFriendListR::friend_list);
-    return [=](const auto& /*reply*/) { onCompleted(*list); };
+    return [=](const auto& /*reply*/) {
+        KELM_DISABLE_RELEASE(CreateDummyData(*list, statusList));
+        onCompleted(*list);
+    };
 }
+
+/// A player's own list holds friends and requests both ways; a search finds players not yet asked.
+const List<FRIEND_STATUS> ownListStates{FRIEND_STATUS::REQUEST, FRIEND_STATUS::PENDING,
+                                        FRIEND_STATUS::FRIEND};
+const List<FRIEND_STATUS> foundStates{FRIEND_STATUS::NONE};
 
 Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
     return [other](RESULT_CODE code) { ServerErrors::OnFriendError(code, other); };
@@ -24,15 +32,15 @@ Action<RESULT_CODE> ErrorAbout(const FriendData& other) {
 } // namespace
 
 void SendFriendGetList(FriendListCallback onCompleted) {
-    send_friend_get_list(WithFriendList(onCompleted));
+    send_friend_get_list(WithFriendList(onCompleted, ownListStates));
 }
 
 void SendFriendSearchId(const string& playerId, FriendListCallback onCompleted) {
-    send_friend_search_id(playerId, WithFriendList(onCompleted));
+    send_friend_search_id(playerId, WithFriendList(onCompleted, foundStates));
 }
 
 void SendFriendSearchTerms(FRIEND_SEARCH_TYPE type, FriendListCallback onCompleted) {
-    send_friend_search_terms(type, WithFriendList(onCompleted));
+    send_friend_search_terms(type, WithFriendList(onCompleted, foundStates));
 }
 
 void SendFriendRequest(const FriendData& other, Action<> onSuccess) {
@@ -62,7 +70,10 @@ void SendPlayerGetSupportList(Action<SupportUserList> onCompleted) {
     recv_player_get_support_list_info_r_once += [users](const RecvPlayerGetSupportListInfoR& info) {
         *users = ToList(SupportUserDataExt::ToWithMst(info.support_user_list));
     };
-    send_player_get_support_list([=] { onCompleted(users); });
+    send_player_get_support_list([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*users));
+        onCompleted(users);
+    });
 }
 
 void SendFreeLiveBattleGetPoint(Action<> onCompleted) {
@@ -74,7 +85,10 @@ void SendFreeLiveBattleGetUser(Action<PtrList<FreeLiveBattleUserData>> onComplet
     recv_free_live_battle_get_user_info_r_once += [users](const RecvFreeLiveBattleGetUserInfoR& info) {
         *users = ToList(FreeLiveBattleUserDataExt::ToWithMst(info.battle_user_list));
     };
-    send_free_live_battle_get_user([=] { onCompleted(*users); });
+    send_free_live_battle_get_user([=] {
+        KELM_DISABLE_RELEASE(CreateDummyData(*users));
+        onCompleted(*users);
+    });
 }
 
 void SendFreeLiveBattleStart(u32 musicId, u32 stageId, const FreeLiveBattleUserData& opponent,

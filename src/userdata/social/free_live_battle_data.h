@@ -50,6 +50,8 @@ PtrList<FreeLiveBattleUserData> OrderByAtType(PtrList<FreeLiveBattleUserData> us
                                               FreeLiveBattleUserSortType type);
 PtrList<FreeLiveBattleUserData> SortAtData(const PtrList<FreeLiveBattleUserData>& users,
                                            const FreeLiveBattleUserSortData& data);
+/// A made-up opponent for offline use: the `index + 1`th player, with the player's own main deck.
+FreeLiveBattleUserDataP CreateDummyFreeLiveBattleUserDataP(int index);
 } // namespace FreeLiveBattleUserDataExt
 
 /// The master skills that are active on either side of a free battle. A new one has none.

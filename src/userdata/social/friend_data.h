@@ -48,6 +48,8 @@ PtrList<FriendData> FindAllAtStatus(const PtrList<FriendData>& friends, FRIEND_S
 /// The two times put the latest first.
 PtrList<FriendData> OrderByAtType(PtrList<FriendData> friends, FriendSortType type);
 PtrList<FriendData> SortAtData(const PtrList<FriendData>& friends, const FriendSortData& data);
+/// A made-up player for offline use: the `index + 1`th, with a sample card and one of `statusList`.
+FriendDataP CreateDummyFriendDataP(int index, const List<FRIEND_STATUS>& statusList);
 } // namespace FriendDataExt
 
 } // namespace kelm
