@@ -15,19 +15,36 @@
 #include <map>
 #include <ranges>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
 namespace kelm {
 
+namespace detail {
+/// Where a dictionary finds its keys: an ordered index by `<`, or, given a hash and an equality, a hashed
+/// one.
+template <class Key, class At, class Hash, class Equal>
+struct DictionaryIndex {
+    using type = std::unordered_map<Key, At, Hash, Equal>;
+};
+template <class Key, class At>
+struct DictionaryIndex<Key, At, void, void> {
+    using type = std::map<Key, At, std::less<>>;
+};
+} // namespace detail
+
 /// A map that walks its entries in the order they were added, as long as none was removed; a removed
 /// entry leaves the others in their order. Keys are looked up through an ordered index, so a key type needs
-/// `<`, and a lookup may take anything that compares with the key (a `string_view` for a `string`).
+/// `<`, and a lookup may take anything that compares with the key (a `string_view` for a `string`); with a
+/// `Hash` and an `Equal`, given at construction, through a hashed index by those instead.
 /// A walk is checked (core/checked_walk.h): adding, replacing, removing or clearing during it makes its next
 /// step throw. `erase` of an iterator gives one that walks on.
-template <class Key, class Value>
+template <class Key, class Value, class Hash = void, class Equal = void>
 class Dictionary {
     using Entries = std::list<std::pair<const Key, Value>>;
+    using Index = typename detail::DictionaryIndex<Key, typename Entries::iterator, Hash, Equal>::type;
+    static constexpr bool IS_HASHED = !std::is_void_v<Hash>;
 
 public:
     using key_type = Key;
@@ -38,10 +55,13 @@ public:
     using const_iterator = CheckedIterator<typename Entries::const_iterator>;
 
     Dictionary() = default;
+    /// Keys found by `hash` and `equal`, which must agree: equal keys hash alike.
+    template <class H = Hash, class E = Equal>
+    requires(IS_HASHED) Dictionary(H hash, E equal) : m_index(0, std::move(hash), std::move(equal)) {}
     Dictionary(std::initializer_list<value_type> entries) {
         for (const value_type& entry : entries) insert_or_assign(entry.first, entry.second);
     }
-    Dictionary(const Dictionary& other) {
+    Dictionary(const Dictionary& other) : m_index(EmptyLike(other.m_index)) {
         for (const value_type& entry : other) try_emplace(entry.first, entry.second);
     }
     /// The entries move over; a walk of `other` then stops at its next step.
@@ -169,36 +189,52 @@ private:
         return CheckedIterator<At>(at, &m_changes);
     }
     void Changed() { ++m_changes; }
+    /// An empty index that finds keys as `index` does.
+    static Index EmptyLike(const Index& index) {
+        if constexpr (IS_HASHED) {
+            return Index(0, index.hash_function(), index.key_eq());
+        } else {
+            return Index();
+        }
+    }
 
     Entries m_entries;
-    std::map<Key, typename Entries::iterator, std::less<>> m_index;
+    Index m_index;
     u64 m_changes = 0;
 };
 
 /// One key, many values in the order they were added. The game keeps, for example, the voice lines of each
-/// voice group in one. Keys are found by an equality, the key type's own unless one is given, and stay in
-/// the order they came; the lists are shared with whoever holds them. A walk of the keys, the lists or the
-/// pairs is checked: a key added, replaced or removed during it makes its next step throw, while a value
-/// added to a key that is there changes only that key's list.
+/// voice group in one. Keys are found by an equality, the key type's own unless a comparer (with `Equals`
+/// and a `GetHashCode` that agrees with it, as `EnumComparer`) is given, and stay in the order they came; the
+/// lists are shared with whoever holds them. A walk of the keys, the lists or the pairs is checked: a key
+/// added, replaced or removed during it makes its next step throw, while a value added to a key that is there
+/// changes only that key's list.
 template <class Key, class Value>
 class MultiDictionary {
+    using KeyHash = std::function<size_t(const Key&)>;
+    using KeyEquals = std::function<bool(const Key&, const Key&)>;
+    using Entries = Dictionary<Key, Ptr<List<Value>>, KeyHash, KeyEquals>;
+
 public:
     using key_type = Key;
     /// A key's own list, shared, as the dictionary helpers (`GetOrDefault`, `SafeCall`, `Remove`) hand it on.
     using mapped_type = Ptr<List<Value>>;
     using Pair = std::pair<Key, List<Value>>;
-    using Comparer = std::function<bool(const Key&, const Key&)>;
 
-    MultiDictionary() = default;
-    explicit MultiDictionary(Comparer comparer) : m_equals(std::move(comparer)) {}
+    MultiDictionary() : _dic(KeyHash(std::hash<Key>()), KeyEquals(std::equal_to<Key>())) {}
+    template <class Comparer>
+    requires requires(const Comparer& comparer, const Key& key) {
+        comparer.Equals(key, key);
+        comparer.GetHashCode(key);
+    }
+    explicit MultiDictionary(Comparer comparer)
+        : _dic(KeyHash([comparer](const Key& key) { return static_cast<size_t>(comparer.GetHashCode(key)); }),
+               KeyEquals([comparer](const Key& a, const Key& b) { return bool(comparer.Equals(a, b)); })) {}
 
     /// Appends to the key's list, which is made when the key is new. A value may come several times.
     void Add(const Key& key, Value value) {
-        if (!ContainsKey(key)) {
-            _dic.emplace_back(key, New<List<Value>>());
-            ++m_changes;
-        }
-        Find(key)->second->push_back(std::move(value));
+        if (!ContainsKey(key)) _dic.try_emplace(key, New<List<Value>>());
+        _dic.at(key)->push_back(std::move(value));
     }
     /// Extends the key's list one value at a time; no values leave the key out as it was.
     void Add(const Key& key, const List<Value>& values) {
@@ -208,42 +244,29 @@ public:
 
     /// The key's own list, not a copy. Throws when the key is missing, and adds nothing.
     List<Value>& operator[](const Key& key) const {
-        const auto found = Find(key);
+        const auto found = _dic.find(key);
         if (found == _dic.end()) Throw(ErrorKind::KeyNotFound, "the multi-dictionary has no such key");
         return *found->second;
     }
     /// Stores `values` itself as the key's list, adding or replacing: the caller's list is shared from then
     /// on.
-    void SetItem(const Key& key, Ptr<List<Value>> values) {
-        if (const auto found = Find(key); found != _dic.end())
-            found->second = std::move(values);
-        else
-            _dic.emplace_back(key, std::move(values));
-        ++m_changes;
-    }
+    void SetItem(const Key& key, Ptr<List<Value>> values) { _dic.insert_or_assign(key, std::move(values)); }
 
-    bool ContainsKey(const Key& key) const { return Find(key) != _dic.end(); }
+    bool ContainsKey(const Key& key) const { return _dic.contains(key); }
     /// The key's own list, shared, or an empty handle when the key is missing.
     bool TryGetValue(const Key& key, Ptr<List<Value>>& values) const {
-        const auto found = Find(key);
+        const auto found = _dic.find(key);
         values = found == _dic.end() ? nullptr : found->second;
         return found != _dic.end();
     }
     /// Takes the key out with all its values; true when it was there.
     template <std::convertible_to<Key> K>
     bool Remove(const K& key) {
-        const auto found = Find(key);
-        if (found == _dic.end()) return false;
-        _dic.erase(found);
-        ++m_changes;
-        return true;
+        return _dic.erase(Key(key)) == 1;
     }
     /// Takes the pair's key out, whatever the pair's list holds.
     bool Remove(const Pair& pair) { return Remove<Key>(pair.first); }
-    void Clear() {
-        _dic.clear();
-        ++m_changes;
-    }
+    void Clear() { _dic.clear(); }
 
     /// Live views of the keys and of the lists, one list per key; the lists are the key's own.
     auto Keys() const { return std::views::keys(Walk(this)); }
@@ -262,16 +285,13 @@ public:
         Throw(ErrorKind::NotImplemented, "a multi-dictionary does not copy its pairs out");
     }
 
-    /// The pairs of a key and its own list, in the order the keys came.
-    auto begin() const { return CheckedIterator(_dic.begin(), &m_changes); }
-    auto end() const { return CheckedIterator(_dic.end(), &m_changes); }
+    /// The pairs of a key and its own list, in the dictionary's order: the order the keys came, as long as
+    /// none was removed.
+    auto begin() const { return _dic.begin(); }
+    auto end() const { return _dic.end(); }
     /// The entry of a key, or `end()`, for the dictionary helpers.
-    auto find(const Key& key) const { return CheckedIterator(Find(key), &m_changes); }
-    void
-    erase(const CheckedIterator<typename List<std::pair<Key, Ptr<List<Value>>>>::const_iterator>& entry) {
-        _dic.erase(entry.Unchecked());
-        ++m_changes;
-    }
+    auto find(const Key& key) const { return _dic.find(key); }
+    void erase(const typename Entries::const_iterator& entry) { _dic.erase(entry); }
     /// Equal keys in the same order, with equal values.
     bool operator==(const MultiDictionary& other) const {
         return std::ranges::equal(_dic, other._dic, [](const auto& a, const auto& b) {
@@ -280,15 +300,6 @@ public:
     }
 
 private:
-    using Entries = List<std::pair<Key, Ptr<List<Value>>>>;
-
-    typename Entries::const_iterator Find(const Key& key) const {
-        return std::ranges::find_if(_dic, [&](const auto& entry) { return m_equals(entry.first, key); });
-    }
-    typename Entries::iterator Find(const Key& key) {
-        return std::ranges::find_if(_dic, [&](const auto& entry) { return m_equals(entry.first, key); });
-    }
-
     /// The pairs as a view, walked afresh each time.
     class Walk : public std::ranges::view_interface<Walk> {
     public:
@@ -302,8 +313,6 @@ private:
     };
 
     Entries _dic;
-    Comparer m_equals = std::equal_to<Key>();
-    u64 m_changes = 0;
 };
 
 /// A value of any of the kinds that the game keys or stores in an untyped table; `monostate` is absent.

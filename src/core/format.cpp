@@ -176,6 +176,25 @@ string FormatArg::ToString(string_view format) const {
         m_value);
 }
 
+const CultureInfo& CultureInfo::CurrentCulture() {
+    static const CultureInfo current;
+    return current;
+}
+
+string FormatArg::ToString(string_view format, const CultureInfo& culture) const {
+    string text = ToString(format);
+    const bool isNumber =
+        !std::holds_alternative<string_view>(m_value) && !std::holds_alternative<string>(m_value);
+    if (!isNumber) return text;
+    for (char& c : text) {
+        if (c == '.')
+            c = culture.NumberDecimalSeparator;
+        else if (c == ',')
+            c = culture.NumberGroupSeparator;
+    }
+    return text;
+}
+
 string FormatList(string_view format, std::span<const FormatArg> args) {
     string text;
     for (size_t i = 0; i < format.size(); ++i) {

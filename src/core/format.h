@@ -21,6 +21,15 @@
 
 namespace kelm {
 
+/// How a culture writes numbers. The game runs under one culture, the current one, which writes a point
+/// before the decimals and a comma between groups of digits.
+struct CultureInfo {
+    char NumberDecimalSeparator = '.';
+    char NumberGroupSeparator = ',';
+
+    static const CultureInfo& CurrentCulture();
+};
+
 /// One value to print: a number, a truth value ("True", "False"), an enum (its name), a text, a character or
 /// any value with a `ToString`. It refers to the text it is given, so it is for parameters only.
 class FormatArg {
@@ -54,6 +63,8 @@ public:
 
     /// A text passes over `format`. Without one a float shows up to 7 significant digits and a double 15.
     string ToString(string_view format = {}) const;
+    /// The same under `culture`: a number takes its decimal and group separators.
+    string ToString(string_view format, const CultureInfo& culture) const;
 
 private:
     static const char* Present(const char* text);
@@ -102,14 +113,16 @@ string FixedPoint(FormatArg number, int decimals);
 string FormatWithComma(FormatArg number);
 
 namespace detail {
-/// Each value's text under `format`, with `separator` between each two; nullopt when there is none.
+/// Each value's text under `format` in `culture`, with `separator` between each two; nullopt when there is
+/// none.
 template <class Range>
-optional<string> Joined(const Range& values, string_view separator, string_view format) {
+optional<string> Joined(const Range& values, string_view separator, string_view format,
+                        const CultureInfo& culture) {
     string joined;
     bool isEmpty = true;
     for (const auto& value : values) {
         if (!isEmpty) joined.append(separator);
-        joined.append(FormatArg(value).ToString(format));
+        joined.append(FormatArg(value).ToString(format, culture));
         isEmpty = false;
     }
     return isEmpty ? std::nullopt : optional<string>(std::move(joined));
@@ -119,13 +132,15 @@ optional<string> Joined(const Range& values, string_view separator, string_view 
 /// Each value's default text, with `separator` between each two; "" for no values.
 template <class Range>
 string ConcatWith(const Range& values, string_view separator) {
-    return detail::Joined(values, separator, {}).value_or(string());
+    return detail::Joined(values, separator, {}, CultureInfo::CurrentCulture()).value_or(string());
 }
-/// Each value formatted with `format`, with `separator` between each two. No values is an error, whatever
-/// `format` is.
+/// Each value formatted with `format` under `provider` (the current culture when there is none), with
+/// `separator` between each two. No values is an error, whatever `format` is.
 template <class Range>
-string ConcatWith(const Range& values, string_view separator, string_view format) {
-    optional<string> joined = detail::Joined(values, separator, format);
+string ConcatWith(const Range& values, string_view separator, string_view format,
+                  const CultureInfo* provider = nullptr) {
+    optional<string> joined =
+        detail::Joined(values, separator, format, provider ? *provider : CultureInfo::CurrentCulture());
     if (!joined) Throw(ErrorKind::InvalidOperation, "no values to format with \"{}\"", format);
     return std::move(*joined);
 }

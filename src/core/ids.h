@@ -37,6 +37,34 @@ u64 UniqIdOf(const P& record) {
     return std::invoke(&std::remove_cvref_t<decltype(*record)>::UniqId, *record);
 }
 
+/// The ids of a sequence of records, each read as the walk reaches its record, afresh at every walk; it
+/// becomes a `List` of them where one is wanted. It refers to a named source as the views of core/sequence.h
+/// do, and holds a temporary one.
+template <std::ranges::view V, class F>
+class IdsView : public std::ranges::transform_view<V, F> {
+    using Base = std::ranges::transform_view<V, F>;
+
+public:
+    using Id = std::ranges::range_value_t<const Base>;
+    // The names that container matchers and printers look for.
+    using value_type = Id;
+    using const_iterator = std::ranges::iterator_t<const Base>;
+
+    IdsView(V records, F id) : Base(std::move(records), std::move(id)) {}
+
+    operator List<Id>() const {
+        List<Id> ids;
+        for (const Id id : *this) ids.push_back(id);
+        return ids;
+    }
+    bool operator==(const List<Id>& ids) const { return std::ranges::equal(*this, ids); }
+};
+
+template <class R, class F>
+auto SelectIds(R&& records, F id) {
+    return IdsView(Hold(std::forward<R>(records)), std::move(id));
+}
+
 } // namespace detail
 
 inline namespace IIdExt {
@@ -85,9 +113,12 @@ List<ElementOf<R>> FindAllAtId(const R& records, u32 id) {
     return FindAll(records, [id](const auto& record) { return detail::IdOf(record) == id; });
 }
 
-template <Sequence R>
-List<u32> SelectId(const R& records) {
-    return Select(records, [](const auto& record) { return detail::IdOf(record); });
+/// The ids in order, read one at a time during the walk.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto SelectId(R&& records) {
+    return detail::SelectIds(std::forward<R>(records),
+                             [](const auto& record) { return detail::IdOf(record); });
 }
 
 } // namespace IdExt
@@ -99,15 +130,20 @@ ElementOf<R> FindAtUniqId(const R& records, u64 id) {
     return Find(records, [id](const auto& record) { return detail::UniqIdOf(record) == id; });
 }
 
-template <Sequence R>
-List<u64> SelectUniqId(const R& records) {
-    return Select(records, [](const auto& record) { return detail::UniqIdOf(record); });
+/// The unique ids in order, read one at a time during the walk; an empty slot throws when it is reached.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto SelectUniqId(R&& records) {
+    return detail::SelectIds(std::forward<R>(records),
+                             [](const auto& record) { return detail::UniqIdOf(record); });
 }
 
-/// The unique ids in order, with 0 for an empty slot.
-template <Sequence R>
-List<u64> SelectUniqIdOrDefault(const R& records) {
-    return Select(records, [](const auto& record) { return GetUniqIdIfNotNull(record); });
+/// The unique ids in order, with 0 for an empty slot, read one at a time during the walk.
+template <class R>
+requires Sequence<std::remove_cvref_t<R>>
+auto SelectUniqIdOrDefault(R&& records) {
+    return detail::SelectIds(std::forward<R>(records),
+                             [](const auto& record) { return GetUniqIdIfNotNull(record); });
 }
 
 } // namespace IUniqIdExt

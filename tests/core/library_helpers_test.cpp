@@ -1130,8 +1130,11 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     EXPECT_EQ(heard, (Ints{7, 4, 5, 6, 8}));
     EXPECT_FALSE(shared.ContainsKey("k"));
     EXPECT_EQ(*ElementAtRandom(shared), (Ints{7}));
-    MultiDictionary<string, int> anyCase(
-        [](const string& a, const string& b) { return ToLower(a) == ToLower(b); });
+    struct AnyCase {
+        bool Equals(const string& a, const string& b) const { return ToLower(a) == ToLower(b); }
+        size_t GetHashCode(const string& key) const { return std::hash<string>()(ToLower(key)); }
+    };
+    MultiDictionary<string, int> anyCase{AnyCase()};
     anyCase.Add("Key", 1);
     anyCase.Add("KEY", 2);
     EXPECT_EQ(anyCase.Count(), 1) << "keys are found by the given equality";

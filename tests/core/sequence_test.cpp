@@ -32,9 +32,9 @@ List<Ptr<Row>> Rows() {
 TEST(Sequence, TiesGoToTheEarlierElement) {
     const auto rows = Rows();
     EXPECT_EQ(MaxBy(rows, &Row::Power)->Id, 2u);
-    EXPECT_EQ(SelectId(ToList(MaxElementsBy(rows, &Row::Power))), (List<u32>{2, 3}));
-    EXPECT_EQ(SelectId(OrderByDescending(rows, &Row::Power)), (List<u32>{2, 3, 1, 4}));
-    EXPECT_EQ(SelectId(ToList(Distinct(rows, &Row::Power))), (List<u32>{1, 2, 4}));
+    EXPECT_EQ(ToList(SelectId(MaxElementsBy(rows, &Row::Power))), (List<u32>{2, 3}));
+    EXPECT_EQ(ToList(SelectId(OrderByDescending(rows, &Row::Power))), (List<u32>{2, 3, 1, 4}));
+    EXPECT_EQ(ToList(SelectId(Distinct(rows, &Row::Power))), (List<u32>{1, 2, 4}));
     EXPECT_EQ(FindLast(rows, &Row::Power)->Id, 3u);
     EXPECT_EQ(FindNearest(Ints{7, 3}, 5), 7);
     EXPECT_EQ(FindNearestMoreLess(Ints{2, 6, 9}, 6), 2);
@@ -46,20 +46,34 @@ TEST(Sequence, IdLookUpsTakeTheLowerIndexAndRefuseAnEmptySlot) {
     const List<Ptr<Row>> rows = {New<Row>(3u, 1), New<Row>(3u, 2), New<Row>(4u, 3)};
     EXPECT_EQ(FindAtId(rows, 3), rows[0]);
     EXPECT_EQ(FindAllAtId(rows, 3), (List<Ptr<Row>>{rows[0], rows[1]}));
-    EXPECT_EQ(SelectId(rows), (List<u32>{3, 3, 4}));
+    EXPECT_EQ(List<u32>(SelectId(rows)), (List<u32>{3, 3, 4}));
 
     const List<Ptr<Row>> holed = {New<Row>(9u, 0), nullptr};
-    EXPECT_EQ(SelectUniqIdOrDefault(holed), (List<u64>{109, 0}));
+    EXPECT_EQ(List<u64>(SelectUniqIdOrDefault(holed)), (List<u64>{109, 0}));
     for (const auto& lookUp : List<std::function<void()>>{
              [&] { FindAtId(holed, 1); }, [&] { FindAllAtId(holed, 9); }, [&] { FindAtUniqId(holed, 1); },
-             [&] { SelectId(holed); }, [&] { SelectUniqId(holed); }})
+             [&] { ToList(SelectId(holed)); }, [&] { ToList(SelectUniqId(holed)); }})
         EXPECT_THROW(lookUp(), Error);
+}
+
+// The ids are read from the records as the walk reaches them: a record changed after the call shows its new
+// id, and an empty slot stops the walk only when it is reached.
+TEST(Sequence, IdsAreReadOneAtATimeDuringTheWalk) {
+    const List<Ptr<Row>> rows = {New<Row>(3u, 1), New<Row>(4u, 2), nullptr};
+    const auto ids = SelectId(rows);
+    const auto uniqIds = SelectUniqId(rows);
+    rows[0]->Id = 7;
+    List<u32> walked;
+    EXPECT_THROW(for (const u32 id : ids) walked.push_back(id), Error);
+    EXPECT_EQ(walked, (List<u32>{7, 4}));
+    EXPECT_EQ(*uniqIds.begin(), 107u);
+    EXPECT_EQ(List<u64>(SelectUniqIdOrDefault(rows)), (List<u64>{107, 104, 0}));
 }
 
 TEST(Sequence, NothingIsADefaultValue) {
     auto rows = Rows();
     FillEmpty(rows, 3);
-    EXPECT_EQ(SelectUniqIdOrDefault(rows), (List<u64>{101, 102, 103, 104, 0, 0}));
+    EXPECT_EQ(ToList(SelectUniqIdOrDefault(rows)), (List<u64>{101, 102, 103, 104, 0, 0}));
     SetIsNew(rows[0], true);
     Read(rows[1]);
     EXPECT_EQ(rows[0]->Power, 1);

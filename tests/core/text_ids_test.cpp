@@ -14,24 +14,29 @@ TEST(TextIds, AreNumberedInOrderWithoutGaps) {
     };
     const Id systemIds[] = {
         {0, "None"},
-        {1, "HOME_STAMINA_RECOVERY_COMPLETE_MESSAGE"},
         {19, "COMMON_PERCENT"},
         {26, "COMMON_SLASH"},
-        {30, "COMMON_AFTER"},
-        {31, "COMMON_BLUE"},
-        {40, "COMMON_SELECT_LIMIT_MESSAGE"},
-        {53, "PRESENT_BOX_CHARA_COSTUME"},
-        {94, "WEB_VIEW_EVENT_LIST_DIR"},
-        {120, "FRIEND_LAST_LOGIN_OVER_30_DAY"},
-        {243, "COURSE_RESULT_DEAR_MAX_INFO"},
-        {517, "CARD_LIST_ALL_UNIT"},
-        {542, "CAMPUS_RECEIVE_RESULT_INFO"},
-        {545, "VR_SCENE_PAUSE_RESUME"},
-        {549, "TEN_IDOL_CARD_SELECT_WARNING_MAX"},
+        {32, "COMMON_BLUE"},
+        {39, "COMMON_CHARA_IMAGE_PATH_FORMAT"},
+        {55, "PRESENT_BOX_CHARA_COSTUME"},
+        {71, "WEB_VIEW_NEWS_TITLE"},
+        {90, "WEB_VIEW_COPYRIGHT_TITLE"},
+        {96, "WEB_VIEW_EVENT_LIST_DIR"},
+        {143, "FRIEND_LAST_LOGIN_OVER_30_DAY"},
+        {168, "LIVE_SETTING_GRAPHIC_FAST_DETAIL"},
+        {198, "TRAINING_RESULT_CHANCE_RANK"},
+        {214, "IDOL_DETAIL_FANNUMBER_UNIT"},
+        {273, "FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE"},
+        {285, "LIVE_SKIP_NOTE_OF_CAUTION"},
+        {466, "MAIN_STORY_CHAPTER_FORMAT"},
+        {529, "CHARA_STORY_LOCK_MESSAGE"},
+        {532, "LOCAL_NOTIFICATION_EXPEDITION_COMPLETE_TITME"},
+        {579, "TEN_IDOL_LIVE_SETUP_STAGE_WARNING"},
+        {582, "TEN_IDOL_CARD_SELECT_WARNING_MAX"},
     };
     for (const auto& [number, name] : systemIds)
         EXPECT_EQ(EnumName(static_cast<SYSTEM_TEXT_ID>(number)), string_view(name)) << number;
-    EXPECT_EQ(SYSTEM_TEXT_ID_Extensions::ToUpper(static_cast<SYSTEM_TEXT_ID>(266)),
+    EXPECT_EQ(SYSTEM_TEXT_ID_Extensions::ToUpper(static_cast<SYSTEM_TEXT_ID>(289)),
               "BATTLE_LIVE_LEAVE_NOTIFY ");
 
     const Id dialogIds[] = {
@@ -48,7 +53,7 @@ TEST(TextIds, AreNumberedInOrderWithoutGaps) {
     };
     for (const auto& [number, name] : dialogIds)
         EXPECT_EQ(EnumName(static_cast<DIALOG_TEXT_ID>(number)), string_view(name)) << number;
-    EXPECT_EQ(EnumName(static_cast<SYSTEM_TEXT_ID>(550)), "");
+    EXPECT_EQ(EnumName(static_cast<SYSTEM_TEXT_ID>(583)), "");
     EXPECT_EQ(EnumName(static_cast<DIALOG_TEXT_ID>(127)), "");
 }
 

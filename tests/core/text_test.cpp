@@ -24,6 +24,7 @@ void ExpectTexts(std::initializer_list<std::pair<string, string>> cases) {
 }
 
 TEST(Format, FillsPlaceholders) {
+    const CultureInfo decimalComma{.NumberDecimalSeparator = ',', .NumberGroupSeparator = '.'};
     ExpectTexts({
         {Format("{1}/{0} {{{0}}}", 3, "x"), "x/3 {3}"},
         {Format("{0} {1} {2} {3}", true, Fruit::PEAR, Fruit(9), u8{65}), "True PEAR 9 65"},
@@ -34,6 +35,7 @@ TEST(Format, FillsPlaceholders) {
         {FormatWith("{0:#,##0} {1:#,##0} {2:x00 pt}", -1234, UINT64_MAX, 5),
          "-1,234 18,446,744,073,709,551,615 x05 pt"},
         {ConcatWith(List<float>{1.5f, 2}, ";", "F2"), "1.50;2.00"},
+        {ConcatWith(List<double>{1234.5}, ";", "N1", &decimalComma), "1.234,5"},
         {StringAppender{{"{a}"}, {false, "no"}, {"{0}  ", 'b' - 'a'}}.ToString(), "{a}\n1"},
     });
     // Spaces may follow the index and stand around the width, but the index follows the brace at once and
@@ -360,6 +362,10 @@ TEST(Regex, ReplacesMatchesAndValidates) {
         {Regex("(.)-").Replace("a-b-", "<<$1>>"), "<<a>><<b>>"},
         {Regex::Escape("a.b\n"), R"(a\.b\n)"},
         {RemoveBBCode("[b][b]x[/b][/b]"), "[b]x[/b]"},
+        // A pair does not cross a line feed, and a colour needs exactly six digits.
+        {RemoveBBCode("[b]a\nb[/b] [u]c[/u]"), "[b]a\nb[/b] c"},
+        {RemoveBBCode("[ff0000aa]x[-] [FF0000]y[-]"), "[ff0000aa]x[-] y"},
+        {RemoveBBCodeColorTag("[b]x[/b] [2f80e0]y[-]"), "[b]x[/b] y"},
     });
     // Escapes back into characters: a character beyond U+FFFF written as its two halves is one character.
     const std::pair<const char*, string> unescaped[] = {

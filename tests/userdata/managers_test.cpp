@@ -1410,21 +1410,13 @@ TEST_F(Managers, OnlyAnAtsFlagOf1AsksForTls) {
     MngApplicationSettingData::Clear();
 }
 
-// The desktop reads the Android fields of the record; a text that is no byte or number reads as 0.
-TEST(ApplicationSettings, ReadTheAndroidFieldsAndTakeAnythingButANumberAsZero) {
-    const struct {
-        const char *enabled, *loggingType;
-        u64 isEnabled;
-        u8 type;
-    } cases[] = {{"7", "2", 7, 2}, {"x", "300", 0, 0}};
-    for (const auto& c : cases) {
-        const ApplicationSettingData data{.crashreport_android_enabled = c.enabled,
-                                          .crashreport_android_logging_type = c.loggingType,
-                                          .crashreport_ios_enabled = "9",
-                                          .crashreport_ios_logging_type = "1"};
-        EXPECT_EQ(data.CrashReportEnabled(), c.isEnabled) << c.enabled;
-        EXPECT_EQ(data.CrashReportLoggingType(), c.type) << c.loggingType;
-    }
+// The crash-report switches are the iPhone's or Android's: the desktop, neither, reads 0 whatever they say.
+TEST(ApplicationSettings, ReadTheAndroidVersionAndNoCrashReportSwitchesOnTheDesktop) {
+    const ApplicationSettingData data = JsonManager::FromJsonOrDefault<ApplicationSettingData>(
+        R"({"crashreport_android_enabled":"7","crashreport_android_logging_type":"2",)"
+        R"("crashreport_ios_enabled":"9","crashreport_ios_logging_type":"1"})");
+    EXPECT_EQ(data.CrashReportEnabled(), 0u);
+    EXPECT_EQ(data.CrashReportLoggingType(), 0);
     const ApplicationSettingData versions{
         .android_store = "A", .android_version = "3", .ios_store = "I", .ios_version = "9", .ats_flag = "1"};
     EXPECT_EQ(versions.AppVersion(), "3");

@@ -176,12 +176,17 @@ Ref<SceneObject> Instantiate(const Ref<T>& original, const Vec3& position,
     return copy;
 }
 
-/// `Instantiate`, with the copy named like the original.
+/// `Instantiate`, with the copy named like the original. For a component's template, the first component of
+/// its class on the copy, which on an object with several of them need not be the original's counterpart.
 template <class T>
 Ref<T> InstantiateWithoutClone(const Ref<T>& original, const Ref<SceneNode>& parent = nullptr) {
     const Ref<T> copy = kelm::Instantiate(original, parent);
     RemoveCloneMark(copy);
-    return copy;
+    if constexpr (std::derived_from<T, Component> && !std::same_as<T, Transform>) {
+        return copy ? copy->template GetComponent<T>() : copy;
+    } else {
+        return copy;
+    }
 }
 template <class T>
 Ref<SceneObject> InstantiateWithoutClone(const Ref<T>& original, const Vec3& position,
@@ -192,7 +197,7 @@ Ref<SceneObject> InstantiateWithoutClone(const Ref<T>& original, const Vec3& pos
 }
 
 /// `InstantiateWithoutClone`, then the first component of class `C` on the copy, or nothing; for a template
-/// whose class is not `C` (a `C` template gives its own copy's counterpart).
+/// of class `C` the form above gives the same.
 template <class C, class T>
 requires(!std::same_as<C, T>) Ref<C> InstantiateWithoutClone(const Ref<T>& original) {
     const Ref<SceneObject> copy = SceneObjectUtils::Instantiate(original);
@@ -228,15 +233,24 @@ Ref<T> InstantiateWithoutClone(string_view templatePath, const Vec3& position,
     }
 }
 
-/// A sibling with the same local position and scale, named "Name(Clone)". The copy is made as a root first,
-/// so its create hooks run now even under an inactive parent, and then moved beside the original.
+/// A sibling of the object (of a component's or transform's object) with the same local position and scale,
+/// named "Name(Clone)". The copy is made as a root first, so its create hooks run now even under an inactive
+/// parent, and then moved beside the original. For a transform, the copy's transform; for another
+/// component, the first component of its class on the copy.
 template <class T>
 Ref<T> Clone(const Ref<T>& original) {
-    const Ref<T> copy = kelm::Instantiate(original);
-    copy->SetParent(original->GetParent(), true);
-    copy->SetLocalPosition(original->LocalPosition());
-    copy->SetLocalScale(original->LocalScale());
-    return copy;
+    const Ref<SceneObject> source = original->GetSceneObject();
+    const Ref<SceneObject> copy = kelm::Instantiate(source);
+    copy->SetParent(source->GetParent(), true);
+    copy->SetLocalPosition(source->LocalPosition());
+    copy->SetLocalScale(source->LocalScale());
+    if constexpr (std::same_as<T, SceneObject>) {
+        return copy;
+    } else if constexpr (std::same_as<T, Transform>) {
+        return copy->GetTransform();
+    } else {
+        return copy->template GetComponent<T>();
+    }
 }
 
 } // namespace SceneObjectUtils

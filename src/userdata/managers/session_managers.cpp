@@ -49,6 +49,16 @@ namespace {
 constexpr bool IsIPhone() {
     return KelmUtils::Platform() == RuntimePlatform::IPhonePlayer;
 }
+
+/// The crash-report switches of the running platform: the iPhone's or Android's, none for any other.
+template <class T>
+T ParseCrashReportField(const string& ios, const string& android) {
+    switch (KelmUtils::Platform()) {
+    case RuntimePlatform::IPhonePlayer: return ParseOr<T>(ios);
+    case RuntimePlatform::Android: return ParseOr<T>(android);
+    default: return 0;
+    }
+}
 } // namespace
 
 const string& ApplicationSettingData::AppVersion() const {
@@ -60,11 +70,11 @@ const string& ApplicationSettingData::StoreUrl() const {
 }
 
 u64 ApplicationSettingData::CrashReportEnabled() const {
-    return ParseOr<u64>(IsIPhone() ? crashreport_ios_enabled : crashreport_android_enabled);
+    return ParseCrashReportField<u64>(crashreport_ios_enabled, crashreport_android_enabled);
 }
 
 u8 ApplicationSettingData::CrashReportLoggingType() const {
-    return ParseOr<u8>(IsIPhone() ? crashreport_ios_logging_type : crashreport_android_logging_type);
+    return ParseCrashReportField<u8>(crashreport_ios_logging_type, crashreport_android_logging_type);
 }
 
 string ApplicationSettingData::AppUpdateMessage() const {

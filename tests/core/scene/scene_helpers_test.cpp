@@ -151,6 +151,24 @@ TEST_F(SceneHelpersTest, SceneWideQueriesAndClones) {
     EXPECT_TRUE(SceneObjectUtils::FindObjectsOfMissingScript().empty());
 }
 
+// A component's clone is the copy's first component of its class, not the copy's counterpart; a transform's
+// is the copy's transform.
+TEST_F(SceneHelpersTest, AComponentsCloneIsTheFirstOfItsClassOnTheCopy) {
+    const auto root = Build("<Object name='Table'><Object name='Card'/></Object>");
+    const auto card = root->FindSceneObject("Card");
+    card->AddComponent<DerivedMarker>();
+    const Ref<Marker> second = card->AddComponent<Marker>();
+    const Ref<Marker> cloned = SceneObjectUtils::Clone(second);
+    EXPECT_EQ(cloned->GetSceneObject()->GetRootPath(), "Table/Card(Clone)");
+    EXPECT_TRUE(cloned.As<DerivedMarker>());
+    const Ref<Transform> moved = SceneObjectUtils::Clone(card->GetTransform());
+    EXPECT_EQ(moved, moved->GetSceneObject()->GetTransform());
+    EXPECT_EQ(moved->GetSceneObject()->GetRootPath(), "Table/Card(Clone)");
+    const Ref<Marker> named = SceneObjectUtils::InstantiateWithoutClone<Marker>(second);
+    EXPECT_EQ(named->GetSceneObject()->GetRootPath(), "/Card");
+    EXPECT_TRUE(named.As<DerivedMarker>()) << "the first of the class on the copy";
+}
+
 struct CreateProbe : Component {
     static inline int created = 0;
     void OnCreate() override { ++created; }
