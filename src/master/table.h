@@ -134,12 +134,17 @@ void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded
 string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index));
 } // namespace detail
 
+/// What the enum cells of a table's rows may hold. A table whose cells name their members alone says so by
+/// specialising this beside its row.
+template <class Row>
+constexpr MasterCsv::EnumCells EnumCellsOf = MasterCsv::EnumCells::NameOrNumber;
+
 namespace detail {
 /// Replaces `row` by one read from `cells`, keeping the line that they make as its `RawLine`.
 template <class Row>
 void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
     row = Row{};
-    MasterCsv::ReadCells({cells.begin(), cells.size()}, TypeOf<Row>().fields(), &row);
+    MasterCsv::ReadCells({cells.begin(), cells.size()}, TypeOf<Row>().fields(), &row, EnumCellsOf<Row>);
     for (const string_view& cell : cells) {
         if (&cell != cells.begin()) row.RawLine += ',';
         row.RawLine += cell;
@@ -278,7 +283,7 @@ public:
         rows.reserve(count);
         MasterCsv::ForEachLine(csv, [&](string_view line) {
             Row& row = block->emplace_back();
-            MasterCsv::ReadRow(line, columns, &row);
+            MasterCsv::ReadRow(line, columns, &row, EnumCellsOf<Row>);
             row.RawLine = line;
             rows.emplace_back(block, &row);
         });
