@@ -76,7 +76,7 @@ TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(std::tuple(one[0]->ContinueBuffId, one[0]->EffectValue, one[0]->EffectValueMax,
                          one[0]->BuffName, one[0]->SpriteName, one[0]->RawLine),
-              std::tuple(7u, 20u, 50u, string("A"), string("s7"), string()))
+              std::tuple(7u, 20u, 50u, string("A"), string("s7"), std::nullopt))
         << "a new row of the first pick's columns";
 }
 

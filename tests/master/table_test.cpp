@@ -193,6 +193,25 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_THAT(SampleTable::FindAllAtId(9), ElementsAre());
 }
 
+// A row made from its values holds every text, the empty one too; an empty row holds none; a row made from
+// cells holds those that it is given, as a line does.
+TEST(MasterTable, FindsTheTextsOfRowsMadeInCodeAsTheyWereMade) {
+    SampleMst made;
+    made.ConstructFromString("4", "", "", "", "", "", "", "");
+    SampleMst shortMade;
+    shortMade.ConstructFromString("5", "");
+    const List<Ptr<SampleMst>> rows{
+        New<SampleMst>(1, 0, 0.0f, PARAM_TYPE::NONE, List<u32>{}, List<PARAM_TYPE>{}, List<string>{}, ""),
+        New<SampleMst>(2, 0, 0.0f, PARAM_TYPE::NONE, List<u32>{}, List<PARAM_TYPE>{}, List<string>{}, "x"),
+        New<SampleMst>(), New<SampleMst>(made), New<SampleMst>(shortMade)};
+    using Ext = SampleMstListExtensions;
+    EXPECT_THAT(Ext::FindAllAtText(rows, ""), ElementsAre(rows[0], rows[3]));
+    EXPECT_THAT(Ext::FindAllAtText(rows, std::nullopt), ElementsAre(rows[2], rows[4]));
+    EXPECT_EQ(Ext::FindAtText(rows, "x"), rows[1]);
+    EXPECT_EQ(Ext::FindAtText(rows, std::nullopt, true), rows[2]);
+    EXPECT_EQ(Ext::FindAtText({rows[0], rows[1]}, std::nullopt), nullptr) << "a typed text is never absent";
+}
+
 TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {
     LoadConsts("MAX_PLAYER_LEVEL,90\nMAX_PLAYER_LEVEL,80\nNOT_A_CONSTANT,4");
     EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 90u);

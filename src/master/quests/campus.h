@@ -14,8 +14,8 @@ class RewardData;
 
 /// An area of the campus map. Its default event runs when the server names none.
 struct CampusAreaMst {
-    KELM_COLUMNS("campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-                 (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+    KELM_ROW(CampusAreaMst, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+             (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
 
     /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
     const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }

@@ -17,10 +17,10 @@ constexpr MasterCsv::EnumCells EnumCellsOf<MissionRewardMst> = MasterCsv::EnumCe
 
 /// A standing goal whose progress the server counts.
 struct MissionMst {
-    KELM_COLUMNS("mission", (u32, MissionId), (string, MissionName), (string, MissionDetail),
-                 (MISSION_TYPE, MissionType), (List<u32>, MissionRewardList),
-                 (u32, MissionProgressValue), // the count that clears it
-                 (MISSION_CHALLENGE_TYPE, MissionChallengeType), (u32, MissionChallengeParam));
+    KELM_ROW(MissionMst, "mission", (u32, MissionId), (string, MissionName), (string, MissionDetail),
+             (MISSION_TYPE, MissionType), (List<u32>, MissionRewardList),
+             (u32, MissionProgressValue), // the count that clears it
+             (MISSION_CHALLENGE_TYPE, MissionChallengeType), (u32, MissionChallengeParam));
 
     /// Ids without a row are left out.
     List<Ptr<MissionRewardMst>> RewardMstList() const {

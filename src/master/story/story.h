@@ -13,7 +13,7 @@ struct QuestChapterMst;
 
 /// Ties an idol's story to her and to the number of fans that unlocks it.
 struct StoryCharaMst {
-    KELM_COLUMNS("story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
+    KELM_ROW(StoryCharaMst, "story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
 
     u32 Id() const { return StoryId; }
     Ptr<kelm::CharaMst> CharaMst() const;
