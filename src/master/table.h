@@ -47,19 +47,26 @@
 
 // clang-format off
 /// The columns of a row with its two constructors: the empty row, whose texts are all absent, and the row made
-/// from its values, one argument per column in column order, whose texts are all present. A row made so has
-/// no `RawLine`.
+/// from its values, one argument per column in column order, whose texts are all present. Values left out at
+/// the end are the columns' defaults. A row made so has no `RawLine`.
 #define KELM_ROW(Name, fileName, ...)                                                                        \
     Name() = default;                                                                                        \
-    explicit Name(KELM_FOR_EACH(KELM_DETAIL_PARAMETER, __VA_ARGS__) ::kelm::detail::EndOfColumns = {}) {     \
+    explicit Name(KELM_DETAIL_APPLY(KELM_DETAIL_PARAMETER, KELM_DETAIL_HEAD(__VA_ARGS__))                    \
+                      KELM_FOR_EACH(KELM_DETAIL_DEFAULTED, KELM_DETAIL_TAIL(__VA_ARGS__))                    \
+                          ::kelm::detail::EndOfColumns = {}) {                                               \
         KELM_FOR_EACH(KELM_DETAIL_STORE, __VA_ARGS__)                                                        \
         this->FilledColumns = 0 KELM_FOR_EACH(KELM_DETAIL_ONE, __VA_ARGS__);                                 \
     }                                                                                                        \
     KELM_COLUMNS(fileName, __VA_ARGS__)
 // clang-format on
 
-// Each parameter is followed by a comma; the defaulted tag after the last one takes it.
+// Each parameter is followed by a comma; the defaulted tag after the last one takes it. The first column has
+// no default, so that the empty row stays the one without arguments.
 #define KELM_DETAIL_PARAMETER(type, name) type name##_,
+#define KELM_DETAIL_DEFAULTED(type, name) type name##_ = {},
+#define KELM_DETAIL_HEAD(first, ...) first
+#define KELM_DETAIL_TAIL(first, ...) __VA_ARGS__
+#define KELM_DETAIL_APPLY(macro, column) macro column
 #define KELM_DETAIL_STORE(type, name) this->name = std::move(name##_);
 #define KELM_DETAIL_ONE(type, name) +1
 
@@ -348,7 +355,9 @@ public:
         return found;
     }
 
-    /// Drops what `Kept` and `Derived` keep, so that it is made again on next use. The rows stay.
+protected:
+    /// Drops what `Kept` and `Derived` keep, so that it is made again on next use. The rows stay. A table
+    /// that keeps values offers it with `using MasterTable::Clear`.
     static void Clear() {
         ++s_clearCount;
         ++s_loadCount;
@@ -384,6 +393,18 @@ private:
     static inline u32 s_loadCount = 0;
     static inline u32 s_clearCount = 0;
 };
+
+namespace detail {
+/// Drops what the table keeps, whether or not it offers `Clear`: for the master manager, which refills every
+/// table at once.
+template <class Row>
+void ClearKept() {
+    struct Opened : MasterTable<Row> {
+        using MasterTable<Row>::Clear;
+    };
+    Opened::Clear();
+}
+} // namespace detail
 
 /// The row of `id` kept in `kept`, or else the one `find` gives, which is then kept for the rest of the run,
 /// even across a reload of its table. A miss gives `dummy` and keeps nothing, so the next look-up asks again.

@@ -17,6 +17,14 @@ using testing::ElementsAre;
 KELM_TABLE(Sample, "sample", (u32, Id), (i32, Offset), (float, Scale), (PARAM_TYPE, Type), (List<u32>, Ids),
            (List<PARAM_TYPE>, Types), (List<string>, Names), (string, Text));
 
+// Only a table that keeps values worked out from its rows is cleared.
+template <class Table>
+concept Clearable = requires {
+    Table::Clear();
+};
+static_assert(!Clearable<SampleTable>);
+static_assert(Clearable<PlayerLevelTable>);
+
 SampleMst Read(string_view line) {
     SampleTable::LoadFromCsv(line);
     return *SampleTable::First();

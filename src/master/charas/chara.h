@@ -54,6 +54,8 @@ private:
 using CharaMstListExtensions = MstListExtensions<CharaMst>;
 
 struct CharaTable : MasterTable<CharaMst> {
+    using MasterTable::Clear;
+
     /// The main idols, and those of them that are released.
     static const Rows& MainList();
     static const Rows& SelectableList();
