@@ -12,16 +12,9 @@ AutoModeAIData::AutoModeAIData(AI_SP_APPEAL_TRIGGER_TYPE spAppealTrigger,
                                AI_TARGET_SELECT_TRIGGER_TYPE targetSelectTrigger,
                                i32 targetSelectTriggerParam, AI_TARGET_PRIORITY_TYPE targetPriority,
                                float baseWaitTime, float minRandomWaitTime, float maxRandomWaitTime)
-    : m_mst(New<AiSettingMst>(AiSettingMst{.AiSettingId = 0,
-                                           .SpAppealTrigger = spAppealTrigger,
-                                           .AppealFirstPriority = appealFirstPriority,
-                                           .AppealSecondPriority = appealSecondPriority,
-                                           .TargetSelectTrigger = targetSelectTrigger,
-                                           .TargetSelectTriggerParam = targetSelectTriggerParam,
-                                           .TargetPriority = targetPriority,
-                                           .BaseWaitTime = baseWaitTime,
-                                           .MinRandomWaitTime = minRandomWaitTime,
-                                           .MaxRandomWaitTime = maxRandomWaitTime})) {}
+    : m_mst(New<AiSettingMst>(0, spAppealTrigger, appealFirstPriority, appealSecondPriority,
+                              targetSelectTrigger, targetSelectTriggerParam, targetPriority, baseWaitTime,
+                              minRandomWaitTime, maxRandomWaitTime)) {}
 
 AutoAppealData::AutoAppealData(AutoModeAIData aiSetting, Ptr<AppealDeckData> appealDeck,
                                const FloatValue& apData, const IntValue& spData, Ptr<VoltageData> voltageData,

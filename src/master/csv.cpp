@@ -55,10 +55,23 @@ bool ReadFloat(string_view cell, void* value) {
     return false;
 }
 
-bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
+/// The first member in member order whose name matches, letter case aside.
+optional<i32> NamedMember(string_view cell, const EnumInfo& info) {
+    const string_view name = TrimmedView(cell);
+    for (const EnumInfo::Member& member : info.Members())
+        if (EqualsIgnoreCase(member.name, name)) return member.value;
+    return std::nullopt;
+}
+
+bool ReadEnum(string_view cell, const EnumInfo& info, EnumCells enums, void* value) {
     i32 number = 0;
-    // A number reads as itself, whether or not a member has it.
-    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) return false;
+    if (enums == EnumCells::NameOnly) {
+        const optional<i32> member = NamedMember(cell, info);
+        if (!member) return false;
+        number = *member;
+    } else if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) {
+        return false;
+    }
     std::memcpy(value, &number, sizeof number);
     return true;
 }
@@ -71,7 +84,7 @@ void ReadText(string_view cell, string& text) {
     }
 }
 
-bool ReadList(string_view cell, const TypeInfo& type, void* list) {
+bool ReadList(string_view cell, const TypeInfo& type, EnumCells enums, void* list) {
     if (IsNullOrWhiteSpace(cell)) return true;
     // Brackets are dropped wherever they stand. Mostly they only enclose the items, and the cell is read in
     // place.
@@ -91,8 +104,9 @@ bool ReadList(string_view cell, const TypeInfo& type, void* list) {
     const TypeInfo& itemType = type.element();
     bool isGood = true;
     size_t index = 0;
-    ForEachPiece(items, '/',
-                 [&](string_view item) { isGood &= ReadCell(item, itemType, type.at(list, index++)); });
+    ForEachPiece(items, '/', [&](string_view item) {
+        isGood &= ReadCell(item, itemType, type.at(list, index++), enums);
+    });
     return isGood;
 }
 
@@ -188,7 +202,7 @@ std::vector<string_view> SplitLines(string_view csv) {
     return lines;
 }
 
-bool ReadCell(string_view cell, const TypeInfo& type, void* value) {
+bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enums) {
     if (cell.empty()) return true;
     const char* const end = cell.data() + cell.size();
     if (ReadPlainNumber(cell.data(), end, '\0', type.kind, value) == end) return true;
@@ -196,31 +210,34 @@ bool ReadCell(string_view cell, const TypeInfo& type, void* value) {
     case TypeKind::UInt: return ReadNumber<u32>(cell, value);
     case TypeKind::Int: return ReadNumber<i32>(cell, value);
     case TypeKind::Float: return ReadFloat(cell, value);
-    case TypeKind::Enum: return ReadEnum(cell, type.enumInfo(), value);
+    case TypeKind::Enum: return ReadEnum(cell, type.enumInfo(), enums, value);
     case TypeKind::String: ReadText(cell, *static_cast<string*>(value)); return true;
-    case TypeKind::List: return ReadList(cell, type, value);
+    case TypeKind::List: return ReadList(cell, type, enums, value);
     default: Throw(ErrorKind::Format, "a column cannot be a {}", TypeName(*type.id));
     }
 }
 
-void ReadRow(string_view line, std::span<const FieldInfo> columns, void* row) {
+size_t ReadRow(string_view line, std::span<const FieldInfo> columns, void* row, EnumCells enums) {
     const char* at = line.data();
     const char* const end = at + line.size();
-    for (const FieldInfo& column : columns) {
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const FieldInfo& column = columns[index];
         void* value = column.In(row);
         const char* stop = ReadPlainNumber(at, end, ',', column.type->kind, value);
         if (!stop) {
             stop = FindInCell(at, end, ',');
-            ReadCell({at, stop}, *column.type, value);
+            ReadCell({at, stop}, *column.type, value, enums);
         }
-        if (stop == end) return;
+        if (stop == end) return index + 1;
         at = stop + 1;
     }
+    return columns.size();
 }
 
-void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row) {
+void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row,
+               EnumCells enums) {
     for (size_t index = 0; index < std::min(cells.size(), columns.size()); ++index)
-        ReadCell(cells[index], *columns[index].type, columns[index].In(row));
+        ReadCell(cells[index], *columns[index].type, columns[index].In(row), enums);
 }
 
 } // namespace kelm::MasterCsv

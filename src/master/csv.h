@@ -33,15 +33,23 @@ inline size_t RowCount(string_view csv) {
 /// The lines that make rows, as `ForEachLine` visits them.
 std::vector<string_view> SplitLines(string_view csv);
 
+/// What an enum cell may hold. Most tables take a member's name in any letter case or a number, which stands
+/// for itself whether or not a member has it; some take a name alone, and read a number as the default
+/// member.
+enum class EnumCells { NameOrNumber, NameOnly };
+
 /// Converts a cell into a zeroed value. False when it, or an item of a list, does not convert and stays 0.
 /// An empty cell is good.
-bool ReadCell(string_view cell, const TypeInfo& type, void* value);
+bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enums = EnumCells::NameOrNumber);
 
-/// Fills a zeroed row. Columns beyond the line's last cell stay as they are, and extra cells are ignored.
-void ReadRow(string_view line, std::span<const FieldInfo> columns, void* row);
+/// Fills a zeroed row, giving how many of its columns the line has cells for. Columns beyond the line's last
+/// cell stay as they are, and extra cells are ignored.
+size_t ReadRow(string_view line, std::span<const FieldInfo> columns, void* row,
+               EnumCells enums = EnumCells::NameOrNumber);
 
 /// Fills a zeroed row from cells already cut: cell n goes to column n. Columns beyond the last cell stay as
 /// they are, and extra cells are ignored.
-void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row);
+void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row,
+               EnumCells enums = EnumCells::NameOrNumber);
 
 } // namespace kelm::MasterCsv

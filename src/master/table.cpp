@@ -24,9 +24,9 @@ string FieldName(string_view member) {
     return name;
 }
 
-/// A cell under its field name; a cell that the line lacks is null. Texts stand as written, unescaped, for
-/// people to read.
-string LineToJson(std::span<const FieldInfo> columns, string_view line) {
+/// A cell under its field name; a cell that the line lacks is null, and so is every cell of a row made in
+/// code, which has no line. Texts stand as written, unescaped, for people to read.
+string LineToJson(std::span<const FieldInfo> columns, optional<string_view> line) {
     string json = "{";
     optional<string_view> rest = line;
     for (const FieldInfo& column : columns) {
@@ -48,11 +48,8 @@ string LineToJson(std::span<const FieldInfo> columns, string_view line) {
 
 } // namespace
 
-bool HasCell(string_view line, size_t index) {
-    return static_cast<size_t>(std::ranges::count(line, ',')) >= index;
-}
-
-string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index)) {
+string TableToJson(std::span<const FieldInfo> columns, size_t count,
+                   optional<string_view> (*lineAt)(size_t index)) {
     string json;
     for (size_t index = 0; index < count; ++index) {
         if (index > 0) json += '\n';

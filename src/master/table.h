@@ -6,7 +6,7 @@
 //
 // That declares the row `PositionLevelMst`, whose columns are public members, and `PositionLevelTable`, which
 // holds the rows and has `FindAtParamRate` and `FindAllAtParamRate` for each column. A row with accessors of
-// its own is a struct that begins with `KELM_COLUMNS`, followed by its `XxxMstListExtensions` and `XxxTable`
+// its own is a struct that begins with `KELM_ROW`, followed by its `XxxMstListExtensions` and `XxxTable`
 // aliases. A new table also needs an entry in
 // master/table_list.cpp. docs/master-data.md describes the files.
 
@@ -20,12 +20,16 @@
 #include "core/enums/param_type.h"
 #include "master/csv.h"
 
-/// A column is a u32, i32, float, string or enum, or a `List` of one of them.
+/// A column is a u32, i32, float, string or enum, or a `List` of one of them. `KELM_ROW` declares the row's
+/// constructors around it.
 #define KELM_COLUMNS(fileName, ...)                                                                          \
     static constexpr ::kelm::string_view FILE_NAME = fileName;                                               \
     KELM_MEMBERS(__VA_ARGS__)                                                                                \
-    /** The line of the file that the row was read from, as written; empty for a row made in code. */        \
-    ::kelm::string RawLine{};                                                                                \
+    /** The line of the file that the row was read from, as written; none for a row made in code. */         \
+    ::kelm::optional<::kelm::string> RawLine{};                                                              \
+    /** How many columns, from the first, hold a value: those that the line has cells for, all for a row     \
+        made from its values, none for an empty row. A text column beyond them is absent. */                 \
+    ::kelm::u32 FilledColumns = 0;                                                                           \
     /** Makes the row anew from the texts of its cells, in column order, as the table does with a line. */   \
     template <class... Cells>                                                                                \
     requires(std::is_convertible_v<const Cells&, ::kelm::string_view> && ...) void ConstructFromString(      \
@@ -42,24 +46,33 @@
     }
 
 // clang-format off
-/// `KELM_COLUMNS` for a row that keeps members of its own, which makes it no aggregate: it adds the empty row
-/// and the row made from its values, one argument per column in column order. A row made so has no
-/// `RawLine`.
+/// The columns of a row with its two constructors: the empty row, whose texts are all absent, and the row made
+/// from its values, one argument per column in column order, whose texts are all present. Values left out at
+/// the end are the columns' defaults. A row made so has no `RawLine`.
 #define KELM_ROW(Name, fileName, ...)                                                                        \
     Name() = default;                                                                                        \
-    explicit Name(KELM_FOR_EACH(KELM_DETAIL_PARAMETER, __VA_ARGS__) ::kelm::detail::EndOfColumns = {}) {     \
+    explicit Name(KELM_DETAIL_APPLY(KELM_DETAIL_PARAMETER, KELM_DETAIL_HEAD(__VA_ARGS__))                    \
+                      KELM_FOR_EACH(KELM_DETAIL_DEFAULTED, KELM_DETAIL_TAIL(__VA_ARGS__))                    \
+                          ::kelm::detail::EndOfColumns = {}) {                                               \
         KELM_FOR_EACH(KELM_DETAIL_STORE, __VA_ARGS__)                                                        \
+        this->FilledColumns = 0 KELM_FOR_EACH(KELM_DETAIL_ONE, __VA_ARGS__);                                 \
     }                                                                                                        \
     KELM_COLUMNS(fileName, __VA_ARGS__)
 // clang-format on
 
-// Each parameter is followed by a comma; the defaulted tag after the last one takes it.
+// Each parameter is followed by a comma; the defaulted tag after the last one takes it. The first column has
+// no default, so that the empty row stays the one without arguments.
 #define KELM_DETAIL_PARAMETER(type, name) type name##_,
+#define KELM_DETAIL_DEFAULTED(type, name) type name##_ = {},
+#define KELM_DETAIL_HEAD(first, ...) first
+#define KELM_DETAIL_TAIL(first, ...) __VA_ARGS__
+#define KELM_DETAIL_APPLY(macro, column) macro column
 #define KELM_DETAIL_STORE(type, name) this->name = std::move(name##_);
+#define KELM_DETAIL_ONE(type, name) +1
 
 #define KELM_TABLE(Name, fileName, ...)                                                                      \
     struct Name##Mst {                                                                                       \
-        KELM_COLUMNS(fileName, __VA_ARGS__);                                                                 \
+        KELM_ROW(Name##Mst, fileName, __VA_ARGS__);                                                          \
     };                                                                                                       \
     using Name##Table = ::kelm::MasterTable<Name##Mst>;                                                      \
     using Name##MstListExtensions = ::kelm::MstListExtensions<Name##Mst>
@@ -131,18 +144,29 @@ using LookupKey = typename LookupKeyOf<T>::type;
 using LoadCsv = void (*)(string_view csv);
 void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
-string TableToJson(std::span<const FieldInfo> columns, size_t count, string_view (*lineAt)(size_t index));
+/// `lineAt` gives none for a row made in code.
+string TableToJson(std::span<const FieldInfo> columns, size_t count,
+                   optional<string_view> (*lineAt)(size_t index));
 } // namespace detail
 
+/// What the enum cells of a table's rows may hold. A table whose cells name their members alone says so by
+/// specialising this beside its row.
+template <class Row>
+constexpr MasterCsv::EnumCells EnumCellsOf = MasterCsv::EnumCells::NameOrNumber;
+
 namespace detail {
-/// Replaces `row` by one read from `cells`, keeping the line that they make as its `RawLine`.
+/// Replaces `row` by one read from `cells`, keeping the line that they make as its `RawLine`. The columns
+/// after the last cell are absent, as they are after the last cell of a line.
 template <class Row>
 void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
     row = Row{};
-    MasterCsv::ReadCells({cells.begin(), cells.size()}, TypeOf<Row>().fields(), &row);
+    const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
+    MasterCsv::ReadCells({cells.begin(), cells.size()}, columns, &row, EnumCellsOf<Row>);
+    row.FilledColumns = static_cast<u32>(std::min(cells.size(), columns.size()));
+    string& line = row.RawLine.emplace();
     for (const string_view& cell : cells) {
-        if (&cell != cells.begin()) row.RawLine += ',';
-        row.RawLine += cell;
+        if (&cell != cells.begin()) line += ',';
+        line += cell;
     }
 }
 } // namespace detail
@@ -175,8 +199,12 @@ size_t ColumnIndex(string Row::*column) {
     const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
     return static_cast<size_t>(std::ranges::find(columns, offset, &FieldInfo::offset) - columns.begin());
 }
-/// Whether the row's line reaches the cell at `index`: one that stops before it leaves the text absent.
-bool HasCell(string_view line, size_t index);
+/// Whether the row holds a value in the column at `index`: a line that stops before its cell leaves it
+/// absent.
+template <class Row>
+bool HasValue(const Row& row, size_t index) {
+    return index < row.FilledColumns;
+}
 } // namespace detail
 
 /// A text cell that the line lacks is absent, which equals no text, not even the empty one: only a cell
@@ -186,7 +214,7 @@ Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, const string& v
                 bool isWarning = false) {
     const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value && (!value.empty() || detail::HasCell(row->RawLine, index))) return row;
+        if ((*row).*column == value && (!value.empty() || detail::HasValue(*row, index))) return row;
     return {};
 }
 
@@ -195,17 +223,17 @@ List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const 
     const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value && (!value.empty() || detail::HasCell(row->RawLine, index)))
+        if ((*row).*column == value && (!value.empty() || detail::HasValue(*row, index)))
             found.push_back(row);
     return found;
 }
 
-/// The look-up of an absent text: the first row whose line stops before the column's cell.
+/// The look-up of an absent text: the first row that holds no value in the column.
 template <class Row>
 Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, std::nullopt_t, bool isWarning = false) {
     const size_t index = detail::ColumnIndex(column);
     for (const Ptr<Row>& row : rows)
-        if (!detail::HasCell(row->RawLine, index)) return row;
+        if (!detail::HasValue(*row, index)) return row;
     return {};
 }
 
@@ -214,7 +242,7 @@ List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, std::n
     const size_t index = detail::ColumnIndex(column);
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
-        if (!detail::HasCell(row->RawLine, index)) found.push_back(row);
+        if (!detail::HasValue(*row, index)) found.push_back(row);
     return found;
 }
 
@@ -278,8 +306,8 @@ public:
         rows.reserve(count);
         MasterCsv::ForEachLine(csv, [&](string_view line) {
             Row& row = block->emplace_back();
-            MasterCsv::ReadRow(line, columns, &row);
-            row.RawLine = line;
+            row.FilledColumns = static_cast<u32>(MasterCsv::ReadRow(line, columns, &row, EnumCellsOf<Row>));
+            row.RawLine.emplace(line);
             rows.emplace_back(block, &row);
         });
         s_rows = std::move(rows);
@@ -327,7 +355,9 @@ public:
         return found;
     }
 
-    /// Drops what `Kept` and `Derived` keep, so that it is made again on next use. The rows stay.
+protected:
+    /// Drops what `Kept` and `Derived` keep, so that it is made again on next use. The rows stay. A table
+    /// that keeps values offers it with `using MasterTable::Clear`.
     static void Clear() {
         ++s_clearCount;
         ++s_loadCount;
@@ -348,7 +378,7 @@ public:
     }
 
 private:
-    static string_view LineAt(size_t index) { return s_rows[index]->RawLine; }
+    static optional<string_view> LineAt(size_t index) { return s_rows[index]->RawLine; }
 
     /// One value for each lambda, made again whenever `count` has moved on since it was made.
     template <class Make>
@@ -363,6 +393,18 @@ private:
     static inline u32 s_loadCount = 0;
     static inline u32 s_clearCount = 0;
 };
+
+namespace detail {
+/// Drops what the table keeps, whether or not it offers `Clear`: for the master manager, which refills every
+/// table at once.
+template <class Row>
+void ClearKept() {
+    struct Opened : MasterTable<Row> {
+        using MasterTable<Row>::Clear;
+    };
+    Opened::Clear();
+}
+} // namespace detail
 
 /// The row of `id` kept in `kept`, or else the one `find` gives, which is then kept for the rest of the run,
 /// even across a reload of its table. A miss gives `dummy` and keeps nothing, so the next look-up asks again.

@@ -73,7 +73,7 @@ constexpr std::array<MasterTableInfo, sizeof...(Row)> Describe() {
     return {MasterTableInfo{Row::FILE_NAME, Row::FILE_NAME.starts_with("local_"), TypeOf<Row>,
                             MasterTable<Row>::LoadFromCsv, MasterTable<Row>::LoadFromAssetBundle,
                             MasterTable<Row>::LoadFromLocal, MasterTable<Row>::ToJson,
-                            MasterTable<Row>::Clear}...};
+                            detail::ClearKept<Row>}...};
 }
 
 // In the order in which the full load asks for them.

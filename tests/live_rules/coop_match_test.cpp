@@ -2,6 +2,7 @@
 #include "live_rules/live_score_data.h"
 #include "live_rules/player_result.h"
 #include "master/live/coop_live.h"
+#include "master/quests/quest_live.h"
 #include "rules_test.h"
 
 #include <gmock/gmock.h>
@@ -581,6 +582,22 @@ TEST(CoopLiveRank, RanksTheClampedTotalOfASide) {
         EXPECT_EQ(CoopLiveTable::First()->GetRank(score.GetInterface()), rank) << vocal << " " << dance;
     }
     CoopLiveTable::LoadFromCsv("");
+}
+
+// A quest live rates a score record by its clamped total as well: a sum past the largest score is S, and a
+// negative one E.
+TEST(QuestLiveRank, RanksTheClampedTotalOfAScoreRecord) {
+    QuestLiveTable::LoadFromCsv("71,0,,,1,2,1000,2000,3000,4000,5000");
+    const QuestLiveMst& live = *QuestLiveTable::First();
+    const auto rankOf = [&](i32 vocal, i32 dance) {
+        const LiveScoreData score(vocal, dance, 0, 0, 0, 0, std::numeric_limits<i32>::min(),
+                                  std::numeric_limits<i32>::max());
+        return live.GetRank(score.GetInterface());
+    };
+    EXPECT_EQ(std::tuple(rankOf(2000, 2999), rankOf(60'000'000, 60'000'000),
+                         rankOf(2'000'000'000, 2'000'000'000), rankOf(-2000, 1500)),
+              std::tuple(LiveRank::A, LiveRank::S, LiveRank::S, LiveRank::E));
+    QuestLiveTable::LoadFromCsv("");
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST(Cards, RowsMadeFromValuesAndTheMemorialsCardOnceItExists) {
     EXPECT_EQ(card.GetHomeScale(true), 2.0f);
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
-    EXPECT_EQ(card.RawLine, "");
+    EXPECT_EQ(card.RawLine, std::nullopt);
 
     CardTable::LoadFromCsv("");
     const CardMemorialMst memorial(10, 2, 100, CARD_MEMORIAL_TERMS::DEAR, 5);

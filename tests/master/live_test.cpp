@@ -81,7 +81,7 @@ TEST(TypedRows, AreMadeFromTheirColumnValues) {
     const LiveConstMst constant("INIT_AP_VALUE", 1, 2, 3, 4, 5, "start");
     EXPECT_EQ(std::tuple(constant.ConstId(), constant.GetValue(LiveConstType::BATTLE), constant.Comment),
               std::tuple(LIVE_CONST_ID::INIT_AP_VALUE, 5.0f, string("start")));
-    EXPECT_TRUE(constant.RawLine.empty());
+    EXPECT_FALSE(constant.RawLine);
 
     const LiveAppealMst appeal(7, "Shine", "", 2, 3, APPEAL_TYPE::SPECIAL, ABILITY_TYPE::ALL, 1.5f, 4, 5, 6,
                                {8, 9}, "", LIVE_APPEAL_EFFECT_CLASSIFICATION{});

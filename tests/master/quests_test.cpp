@@ -1,3 +1,4 @@
+#include "core/enums/campus_event_type.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/sequence.h"
 #include "master/charas/chara.h"
@@ -8,6 +9,7 @@
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
 #include "master/quests/lesson.h"
+#include "master/quests/mission.h"
 #include "master/quests/quest.h"
 #include "master/quests/quest_condition.h"
 #include "master/quests/quest_continue_buff.h"
@@ -76,7 +78,7 @@ TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(std::tuple(one[0]->ContinueBuffId, one[0]->EffectValue, one[0]->EffectValueMax,
                          one[0]->BuffName, one[0]->SpriteName, one[0]->RawLine),
-              std::tuple(7u, 20u, 50u, string("A"), string("s7"), string()))
+              std::tuple(7u, 20u, 50u, string("A"), string("s7"), std::nullopt))
         << "a new row of the first pick's columns";
 }
 
@@ -468,6 +470,107 @@ TEST(Campus, ABadDirectionKeepsItsPlaceAmongTheIdols) {
                 ElementsAre(DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::RIGHT, DIRECTION_TYPE::LEFT));
     EXPECT_THAT(Select(idols, &CampusEventMstCharaData::PosX), ElementsAre(1, 2, 3));
     CampusEventTable::LoadFromCsv("");
+}
+
+// One idol placed by an event; two events of one id, found in file order.
+TEST(Campus, PlacesOneIdolAndFindsTheEarlierOfTwoEventsOfAnId) {
+    CampusEventTable::LoadFromCsv("21,,,,[3],[120.5],[-40],[left]\n21,,,,[3/4]\n22");
+    const auto& events = CampusEventTable::List();
+    const CampusEventMst& one = *events[0];
+    ASSERT_TRUE(one.IsOneChara());
+    EXPECT_EQ(std::tuple(one.FirstCharaData()->PosX(), one.FirstCharaData()->PosY(),
+                         one.FirstCharaData()->DirectionType()),
+              std::tuple(120.5f, -40.0f, DIRECTION_TYPE::LEFT));
+    EXPECT_FALSE(events[1]->IsOneChara());
+    EXPECT_EQ(CampusEventMstListExtensions::FindAtCampusEventId(events, 21, true), events[0]);
+    EXPECT_THAT(CampusEventTable::FindAllAtCampusEventId(21), ElementsAre(events[0], events[1]));
+    CampusEventTable::LoadFromCsv("");
+}
+
+// An extra's line of one cell holds no name and no figure; of two extras with one id the earlier is found.
+TEST(Campus, AnExtraOfOneCellHasNoTextsAndTheEarlierOfOneIdIsFound) {
+    CampusMobCharaTable::LoadFromCsv("9\n9,Gardener,Rig/gardener");
+    const auto& mobs = CampusMobCharaTable::List();
+    EXPECT_EQ(CampusMobCharaTable::FindAtName(std::nullopt), mobs[0]);
+    EXPECT_EQ(CampusMobCharaTable::FindAtRig2DSkeletonDataPath(std::nullopt), mobs[0]);
+    EXPECT_FALSE(CampusMobCharaTable::FindAtName(""));
+    EXPECT_EQ(CampusMobCharaMstListExtensions::FindAtCampusMobCharaId(mobs, 9, true), mobs[0]);
+    EXPECT_THAT(CampusMobCharaTable::FindAllAtCampusMobCharaId(9), ElementsAre(mobs[0], mobs[1]));
+}
+
+/// Each member's label from `NONE` up, then those of the count member and beyond, which have none.
+template <class Utils, class E>
+List<string> Comments(int beyond) {
+    List<string> comments = Select(Utils::List(), [](E value) { return Utils::ToComment(value); });
+    comments.push_back(Utils::ToComment(static_cast<E>(beyond)));
+    return comments;
+}
+
+TEST(EnumHelpers, LabelListAndNameTheMembersAndNothingBeyond) {
+    EXPECT_THAT((Comments<CampusEventTypeUtils, CAMPUS_EVENT_TYPE>(3)),
+                ElementsAre("なし", "通常", "イベント限定", ""));
+    EXPECT_THAT((Comments<MissionTypeUtils, MISSION_TYPE>(8)),
+                ElementsAre("なし", "ノーマル", "イベント", "デイリー", "ウィークリー", "称号", "達成値ログ",
+                            "ビギナー", ""));
+    EXPECT_THAT((Comments<MissionChallengeTypeUtils, MISSION_CHALLENGE_TYPE>(11)),
+                ElementsAre("不明", "コース選択", "アイドル", "ガチャ", "フレンド", "サブメニュー", "遠征",
+                            "マッチングトップ", "アルバムトップ", "アルバムVR", "イベント", ""));
+
+    using enum CAMPUS_EVENT_TYPE;
+    const std::pair<const char*, CAMPUS_EVENT_TYPE> names[] = {
+        {"EVENT_ONLY", EVENT_ONLY}, {"event_only", NONE}, {"NORMAL", NORMAL}, {"1", NONE}, {"", NONE}};
+    for (const auto& [text, value] : names) EXPECT_EQ(CampusEventTypeUtils::FromString(text), value) << text;
+    EXPECT_EQ(std::tuple(CampusEventTypeUtils::ToUpper(EVENT_ONLY), CampusEventTypeUtils::ToLower(EVENT_ONLY),
+                         CampusEventTypeUtils::ToUpper(SIZEOF), CampusEventTypeUtils::ToLower(SIZEOF)),
+              std::tuple("EVENT_ONLY", "event_only", "", "_ERROR"));
+    EXPECT_THAT(CampusEventTypeUtils::ListWithoutNone(), ElementsAre(NORMAL, EVENT_ONLY));
+    EXPECT_EQ(&CampusEventTypeUtils::List(), &CampusEventTypeUtils::List()) << "made once and shared";
+}
+
+TEST(Mission, FindsTheEarlierOfTwoMissionsOfAnId) {
+    MissionTable::LoadFromCsv("5,First\n5,Second\n6,Third");
+    const auto& missions = MissionTable::List();
+    EXPECT_EQ(MissionMstListExtensions::FindAtMissionId(missions, 5, true), missions[0]);
+    EXPECT_THAT(MissionTable::FindAllAtMissionId(5), ElementsAre(missions[0], missions[1]));
+    EXPECT_FALSE(MissionTable::FindAtMissionId(7));
+}
+
+TEST(Quest, ReadsItsTypeAndListsInEveryFormAndFindsTheEarlierOfAnId) {
+    using enum QUEST_TYPE;
+    const std::pair<const char*, QUEST_TYPE> types[] = {{"1,0,,normal", NORMAL},
+                                                        {"1,0,,1", NORMAL},
+                                                        {"1,0,, Tutorial ", TUTORIAL},
+                                                        {"1,0,,x", NONE},
+                                                        {"1", NONE}};
+    for (const auto& [line, type] : types) {
+        QuestTable::LoadFromCsv(line);
+        EXPECT_EQ(QuestTable::First()->QuestType, type) << line;
+    }
+    QuestTable::LoadFromCsv("4,0,,,,,,,,VOCAL/style,,,,,,,,11/12,[a/8]\n4\n5");
+    const QuestMst& lists = *QuestTable::First();
+    EXPECT_THAT(lists.TrendList, ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
+    EXPECT_THAT(lists.LessonCommandList, ElementsAre(11, 12));
+    EXPECT_THAT(lists.LessonAllCommandList, ElementsAre(0, 8)) << "an item that is no number is 0";
+    const auto& quests = QuestTable::List();
+    EXPECT_EQ(QuestMstListExtensions::FindAtQuestId(quests, 4, true), quests[0]);
+    EXPECT_THAT(QuestTable::FindAllAtQuestId(4), ElementsAre(quests[0], quests[1]));
+
+    // An empty row reads as an absent line: defaults, no texts, no turns.
+    const List<Ptr<QuestMst>> empty{New<QuestMst>()};
+    const QuestMst& none = *empty[0];
+    EXPECT_EQ(std::tuple(none.QuestId, none.QuestType, none.LessonCount, none.LiveTurnList.empty()),
+              std::tuple(0u, NONE, 0u, true));
+    EXPECT_EQ(QuestMstListExtensions::FindAtName(empty, std::nullopt), empty[0]);
+    EXPECT_FALSE(QuestMstListExtensions::FindAtSummary(empty, ""));
+    QuestTable::LoadFromCsv("");
+}
+
+TEST(QuestLive, ReadsAnEmptySameUnitListAsNoEntries) {
+    QuestLiveTable::LoadFromCsv("71,0,[12],[]\n72,0,[12],[middle/7]");
+    EXPECT_TRUE(QuestLiveTable::First()->SameUnitCorrectTypeList.empty());
+    EXPECT_THAT(QuestLiveTable::List()[1]->SameUnitCorrectTypeList,
+                ElementsAre(SAME_UNIT_CORRECT_TYPE::MIDDLE, static_cast<SAME_UNIT_CORRECT_TYPE>(7)))
+        << "a number stands for itself";
 }
 
 TEST(RankingTables, ReadTheirFilesColumnByColumn) {

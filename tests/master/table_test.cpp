@@ -17,6 +17,14 @@ using testing::ElementsAre;
 KELM_TABLE(Sample, "sample", (u32, Id), (i32, Offset), (float, Scale), (PARAM_TYPE, Type), (List<u32>, Ids),
            (List<PARAM_TYPE>, Types), (List<string>, Names), (string, Text));
 
+// Only a table that keeps values worked out from its rows is cleared.
+template <class Table>
+concept Clearable = requires {
+    Table::Clear();
+};
+static_assert(!Clearable<SampleTable>);
+static_assert(Clearable<PlayerLevelTable>);
+
 SampleMst Read(string_view line) {
     SampleTable::LoadFromCsv(line);
     return *SampleTable::First();
@@ -191,6 +199,25 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     SampleTable::LoadFromCsv("");
     EXPECT_FALSE(SampleTable::FindAtId(9));
     EXPECT_THAT(SampleTable::FindAllAtId(9), ElementsAre());
+}
+
+// A row made from its values holds every text, the empty one too; an empty row holds none; a row made from
+// cells holds those that it is given, as a line does.
+TEST(MasterTable, FindsTheTextsOfRowsMadeInCodeAsTheyWereMade) {
+    SampleMst made;
+    made.ConstructFromString("4", "", "", "", "", "", "", "");
+    SampleMst shortMade;
+    shortMade.ConstructFromString("5", "");
+    const List<Ptr<SampleMst>> rows{
+        New<SampleMst>(1, 0, 0.0f, PARAM_TYPE::NONE, List<u32>{}, List<PARAM_TYPE>{}, List<string>{}, ""),
+        New<SampleMst>(2, 0, 0.0f, PARAM_TYPE::NONE, List<u32>{}, List<PARAM_TYPE>{}, List<string>{}, "x"),
+        New<SampleMst>(), New<SampleMst>(made), New<SampleMst>(shortMade)};
+    using Ext = SampleMstListExtensions;
+    EXPECT_THAT(Ext::FindAllAtText(rows, ""), ElementsAre(rows[0], rows[3]));
+    EXPECT_THAT(Ext::FindAllAtText(rows, std::nullopt), ElementsAre(rows[2], rows[4]));
+    EXPECT_EQ(Ext::FindAtText(rows, "x"), rows[1]);
+    EXPECT_EQ(Ext::FindAtText(rows, std::nullopt, true), rows[2]);
+    EXPECT_EQ(Ext::FindAtText({rows[0], rows[1]}, std::nullopt), nullptr) << "a typed text is never absent";
 }
 
 TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {

@@ -291,6 +291,32 @@ TEST(MissionTables, HelpersParseOnlyExactUpperCaseNames) {
     EXPECT_EQ(Read<MissionTable>("1,,,daily").MissionType, MISSION_TYPE::DAILY);
 }
 
+// The campus and mission tables take an enum cell by its member's name alone: a number, whether or not a
+// member has it, reads as the column's default. The quest tables read a number as itself.
+TEST(CampusAndMissionTables, ReadAnEnumCellByNameAndANumberAsTheDefault) {
+    using enum DIRECTION_TYPE;
+    EXPECT_EQ(Read<CampusAreaTable>("3,,1,").AreaType, AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,,7,").AreaType, AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,, Outside_Campus ,").AreaType, AREA_TYPE::OUTSIDE_CAMPUS);
+    const CampusEventMst& event = Read<CampusEventTable>("1,0,1,E,[3/4/5],[0/0/0],[0/0/0],[5/1/left],9,,0,0,"
+                                                         "[9],[0],[0],[UP]");
+    EXPECT_EQ(
+        std::tie(event.CharaDirectionTypeList, event.RewardType, event.MobCharaDirectionTypeList),
+        std::tuple(List<DIRECTION_TYPE>{RIGHT, RIGHT, LEFT}, REWARD_TYPE::NONE, List<DIRECTION_TYPE>{RIGHT}));
+    EXPECT_EQ(Read<CampusEventTable>("1,0,1,E,[],[],[],[],2").RewardType, REWARD_TYPE::NONE);
+
+    const MissionMst& mission = Read<MissionTable>("5,a,b,3,[51],3,2,8");
+    EXPECT_EQ(std::tie(mission.MissionType, mission.MissionChallengeType),
+              std::tuple(MISSION_TYPE::NONE, MISSION_CHALLENGE_TYPE::NONE));
+    EXPECT_EQ(Read<MissionRewardTable>("51,2,12,4,1").RewardType, REWARD_TYPE::NONE);
+    EXPECT_EQ(Read<QuestMissionRewardTable>("11,3,FREE,50,1").RewardType, REWARD_TYPE::NONE);
+    EXPECT_EQ(Read<QuestMissionCompleteRewardTable>("100,9,701,1,0").RewardType, REWARD_TYPE::NONE);
+    EXPECT_EQ(Read<QuestMissionCompleteRewardTable>("100,Item,701,1,0").RewardType, REWARD_TYPE::ITEM);
+
+    EXPECT_EQ(Read<QuestFirstClearRewardTable>("100,2,701,1,0").RewardType, REWARD_TYPE::ITEM);
+    EXPECT_EQ(Read<QuestTable>("1,0,,9").QuestType, static_cast<QUEST_TYPE>(9));
+}
+
 TEST(SphereTables, ReadEveryColumnInItsPlace) {
     const IdolSphereMst& node = Read<IdolSphereTable>("3,30,[31/32],29");
     EXPECT_EQ(std::tie(node.SphereId, node.PanelId, node.ChildPid, node.ParentPid),

@@ -249,7 +249,6 @@ TEST_F(PlayerTopTest, WithoutABuffOnlyItsEffectIsHidden) {
         EXPECT_EQ(Find<Sprite>("billingBuffButtonUI")->SpriteName(), c.sprite);
         EXPECT_EQ(IsShown("billingBuffAnimUI"), c.isEffectShown);
     }
-    BillingBuffTable::Clear();
 }
 
 /// A bar's button lets every menu scene leave first, the one made last first; with none it moves at once.

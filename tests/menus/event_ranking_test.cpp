@@ -26,9 +26,7 @@ protected:
     Color LabelColorOf(string_view name) const {
         return m_root->FindDeep(name, true)->FindDeep("label", true)->GetComponent<Label>()->GetColor();
     }
-    static Ptr<EventRankingMst> Tier(u32 rankLow) {
-        return New<EventRankingMst>(EventRankingMst{.EventId = 1, .Border = 1, .RankLow = rankLow});
-    }
+    static Ptr<EventRankingMst> Tier(u32 rankLow) { return New<EventRankingMst>(1, 1, rankLow); }
 
     Ref<SceneObject> m_root;
 };

@@ -14,7 +14,7 @@ using namespace title_edit;
 PtrList<TitleMst> Titles(std::initializer_list<std::tuple<u32, u32, u32>> rows) {
     PtrList<TitleMst> titles;
     for (const auto& [id, eventFlag, sortId] : rows)
-        titles.push_back(New<TitleMst>(TitleMst{.TitleId = id, .EventFlag = eventFlag, .SortId = sortId}));
+        titles.push_back(New<TitleMst>(id, "", "", "", eventFlag, sortId));
     return titles;
 }
 

@@ -50,10 +50,8 @@ TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
     data.m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 11, .item_id = 5, .amount = 2, .created = 0})};
     data.m_activeMasterSkillList = {
         New<MasterSkillData>(MasterSkillDataP{.master_skill_id = 8, .chara_id = 3, .master_skill_level = 2})};
-    data.m_buffMstList = {New<QuestContinueBuffMst>(
-        QuestContinueBuffMst{.ContinueBuffId = 4,
-                             .ContinueBuffType = CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP,
-                             .EffectValue = 10})};
+    data.m_buffMstList = {
+        New<QuestContinueBuffMst>(4, CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP, 10, 0, "", "", "")};
     const json::object dump = json::parse(data.ToJson()).as_object();
 
     EXPECT_EQ(dump.at("m_itemList"), json::parse(R"([{"iu": "11", "ii": 5, "a": 2, "c": 0}])"));
@@ -69,7 +67,7 @@ TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
 TEST(ProduceLiveSceneDataTest, DumpsTextsUnescaped) {
     ProduceLiveSceneData data = SampleData();
     data.m_buffMstList = {
-        New<QuestContinueBuffMst>(QuestContinueBuffMst{.BuffName = "\xE5\xBF\x9C\xE6\x8F\xB4\nup"})};
+        New<QuestContinueBuffMst>(0, CONTINUE_BUFF_TYPE::NONE, 0, 0, "\xE5\xBF\x9C\xE6\x8F\xB4\nup", "", "")};
     const string dump = data.ToJson();
     EXPECT_NE(dump.find("\"BuffName\": \"\xE5\xBF\x9C\xE6\x8F\xB4\nup\""), string::npos) << dump;
     EXPECT_EQ(dump.find('\\'), string::npos) << "no escape left";

@@ -598,7 +598,6 @@ TEST(OnlineLogin, ExplainsOnlyTheRefusalsOfAName) {
     };
     for (const auto& [code, message] : cases)
         EXPECT_EQ(OnlineLoginTask::ToMessage(static_cast<RESULT_CODE>(code)), message) << code;
-    LocalSystemTextTable::Clear();
     LocalSystemTextIdExt::Clear();
 }
 

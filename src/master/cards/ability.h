@@ -16,13 +16,13 @@ KELM_TABLE(AbilityLevelTable, "ability_level_table", (u32, AbilityLevelTableId),
 
 /// An effect that the player owns for an idol and sets on her cards. It works as a skill does (see SkillMst).
 struct AbilityMst {
-    KELM_COLUMNS("ability", (u32, AbilityId), (string, AbilityName), (string, HuriganaName),
-                 (string, AbilityDetailFormat), (List<ABILITY_FILTER_FLAG>, AbilityFilterFlagList),
-                 (List<SKILL_TARGET>, SkillTarget), (List<SKILL_EFFECT_RANGE>, SkillEffectRange),
-                 (List<u32>, SkillEffectParam), (SKILL_TRIGGER_TYPE, SkillTriggerType),
-                 (u32, SkillTriggerParam1), (u32, SkillTriggerParam2), (List<SKILL_EFFECT>, SkillEffect),
-                 (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType), (List<u32>, AbilityLevelTableId),
-                 (string, BaseSpriteName), (string, IconSpriteName), (u32, SortId));
+    KELM_ROW(AbilityMst, "ability", (u32, AbilityId), (string, AbilityName), (string, HuriganaName),
+             (string, AbilityDetailFormat), (List<ABILITY_FILTER_FLAG>, AbilityFilterFlagList),
+             (List<SKILL_TARGET>, SkillTarget), (List<SKILL_EFFECT_RANGE>, SkillEffectRange),
+             (List<u32>, SkillEffectParam), (SKILL_TRIGGER_TYPE, SkillTriggerType), (u32, SkillTriggerParam1),
+             (u32, SkillTriggerParam2), (List<SKILL_EFFECT>, SkillEffect),
+             (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType), (List<u32>, AbilityLevelTableId),
+             (string, BaseSpriteName), (string, IconSpriteName), (u32, SortId));
 
     u32 Id() const { return AbilityId; }
     /// As a skill's: kept from the first call.

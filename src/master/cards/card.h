@@ -53,6 +53,8 @@ private:
 using CardMstListExtensions = MstListExtensions<CardMst>;
 
 struct CardTable : MasterTable<CardMst> {
+    using MasterTable::Clear;
+
     /// The cards that a player can get: neither tutorial-only nor a rival's. The lists below draw on it.
     static const Rows& ListWithoutTutorial();
     static Ids IdList();

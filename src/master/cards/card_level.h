@@ -9,9 +9,9 @@ namespace kelm {
 
 /// One level of a growth table. The rates scale a card's initial parameters, in ten-thousandths.
 struct CardLevelMst {
-    KELM_COLUMNS("card_level", (u32, GrowthTableId), (u32, Level),
-                 (u32, Exp), // total experience at which the level is reached
-                 (u32, VocalRate), (u32, DanceRate), (u32, StyleRate));
+    KELM_ROW(CardLevelMst, "card_level", (u32, GrowthTableId), (u32, Level),
+             (u32, Exp), // total experience at which the level is reached
+             (u32, VocalRate), (u32, DanceRate), (u32, StyleRate));
 
     u32 GetParamRate(PARAM_TYPE type) const { return SelectParam(type, VocalRate, DanceRate, StyleRate); }
 };

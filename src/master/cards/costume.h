@@ -9,14 +9,13 @@ namespace kelm {
 
 /// A piece of clothing. Its three parameters are rates of the wearing card's own, in ten-thousandths.
 struct CostumeMst {
-    KELM_COLUMNS("costume", (u32, CostumeId), (string, CostumeName), (string, HuriganaName),
-                 (string, CostumeDetail), (PARAM_TYPE, ParamType), (COSTUME_TYPE, CostumeType),
-                 (RARITY, Rarity), (u32, VocalParam), (u32, DanceParam), (u32, StyleParam),
-                 (List<u32>, SkillId), (u32, AbilityId),
-                 (u32, CostumeExpMax), // experience at which it is mastered
-                 (u32, MasterSkillId), (string, SpriteName),
-                 (u32, ModelId), // a row of the model table of its slot
-                 (List<u32>, DefaultCharaIdList));
+    KELM_ROW(CostumeMst, "costume", (u32, CostumeId), (string, CostumeName), (string, HuriganaName),
+             (string, CostumeDetail), (PARAM_TYPE, ParamType), (COSTUME_TYPE, CostumeType), (RARITY, Rarity),
+             (u32, VocalParam), (u32, DanceParam), (u32, StyleParam), (List<u32>, SkillId), (u32, AbilityId),
+             (u32, CostumeExpMax), // experience at which it is mastered
+             (u32, MasterSkillId), (string, SpriteName),
+             (u32, ModelId), // a row of the model table of its slot
+             (List<u32>, DefaultCharaIdList));
 
     u32 Id() const { return CostumeId; }
     bool IsUpVocal() const { return VocalParam != 0; }

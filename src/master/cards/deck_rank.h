@@ -9,7 +9,7 @@ namespace kelm {
 
 /// The totals that earn a deck its rank; both ends count.
 struct DeckRankMst {
-    KELM_COLUMNS("deck_rank", (RANK, DeckRank), (u32, ParamMin), (u32, ParamMax));
+    KELM_ROW(DeckRankMst, "deck_rank", (RANK, DeckRank), (u32, ParamMin), (u32, ParamMax));
 };
 using DeckRankMstListExtensions = MstListExtensions<DeckRankMst>;
 

@@ -11,10 +11,10 @@ KELM_TABLE(MasterSkillLevelTable, "master_skill_level_table", (u32, MasterSkillL
 
 /// A passive bonus that the player holds for one idol.
 struct MasterSkillMst {
-    KELM_COLUMNS("master_skill", (u32, MasterSkillId), (string, MasterSkillName), (string, MasterSkillDetail),
-                 (string, MasterSkillDetailSimple), (MASTER_SKILL_TARGET, SkillTarget),
-                 (MASTER_SKILL_EFFECT, SkillEffect), (u32, MasterSkillLevelTableId), (string, BaseSpriteName),
-                 (string, IconSpriteName));
+    KELM_ROW(MasterSkillMst, "master_skill", (u32, MasterSkillId), (string, MasterSkillName),
+             (string, MasterSkillDetail), (string, MasterSkillDetailSimple),
+             (MASTER_SKILL_TARGET, SkillTarget), (MASTER_SKILL_EFFECT, SkillEffect),
+             (u32, MasterSkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
 
     /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept: a
     /// later reload of the level table alone leaves it.

@@ -42,12 +42,12 @@ KELM_TABLE(SkillLevelTable, "skill_level_table", (u32, SkillLevelTableId), (u32,
 
 /// A card's skill. Its list columns are parallel, one item for each effect; the effects share the trigger.
 struct SkillMst {
-    KELM_COLUMNS("skill", (u32, SkillId), (SKILL_TYPE, SkillType), (string, SkillName),
-                 (string, SkillDetailFormat), (List<SKILL_TARGET>, SkillTarget),
-                 (List<SKILL_EFFECT_RANGE>, SkillEffectRange), (List<u32>, SkillEffectParam),
-                 (SKILL_TRIGGER_TYPE, SkillTriggerType), (u32, SkillTriggerParam1), (u32, SkillTriggerParam2),
-                 (List<SKILL_EFFECT>, SkillEffect), (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType),
-                 (List<u32>, SkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
+    KELM_ROW(SkillMst, "skill", (u32, SkillId), (SKILL_TYPE, SkillType), (string, SkillName),
+             (string, SkillDetailFormat), (List<SKILL_TARGET>, SkillTarget),
+             (List<SKILL_EFFECT_RANGE>, SkillEffectRange), (List<u32>, SkillEffectParam),
+             (SKILL_TRIGGER_TYPE, SkillTriggerType), (u32, SkillTriggerParam1), (u32, SkillTriggerParam2),
+             (List<SKILL_EFFECT>, SkillEffect), (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType),
+             (List<u32>, SkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
 
     /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept.
     u32 MaxLevel() const;

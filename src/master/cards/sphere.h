@@ -22,14 +22,14 @@ bool IsSkillRelated(PANEL_TYPE type);
 /// What one panel of a board costs and grants. A condition of 0 is no condition. Panel ids repeat between
 /// boards.
 struct SpherePanelMst {
-    KELM_COLUMNS("sphere_panel", (u32, PanelId), (u32, SphereId), (PANEL_TYPE, PanelType), (u32, ReleaseCoin),
-                 (u32, ReleaseLevel), (u32, ReleaseChanceRank), (List<u32>, ReleaseItemIdList),
-                 (List<u32>, ReleaseItemNumberList), (u32, ReleaseDear), (u32, ReleaseAwake),
-                 (u32, ReleaseVocalStar), (u32, ReleaseDanceStar), (u32, ReleaseStyleStar),
-                 (List<u32>, ReleasePanelIdList), (u32, GrowVocal), (u32, GrowDance), (u32, GrowStyle),
-                 (u32, ChangeSkillId), (u32, ChangedSkillId), (u32, SkillLevelUp), (u32, ChangedAppeal),
-                 (u32, GetSkillId), (u32, GetMasterSkillId), (u32, GrowMaxLevel), (u32, AddAbilitySlot),
-                 (u32, GrowPositionLevel), (u32, ReleaseProducerLevel));
+    KELM_ROW(SpherePanelMst, "sphere_panel", (u32, PanelId), (u32, SphereId), (PANEL_TYPE, PanelType),
+             (u32, ReleaseCoin), (u32, ReleaseLevel), (u32, ReleaseChanceRank),
+             (List<u32>, ReleaseItemIdList), (List<u32>, ReleaseItemNumberList), (u32, ReleaseDear),
+             (u32, ReleaseAwake), (u32, ReleaseVocalStar), (u32, ReleaseDanceStar), (u32, ReleaseStyleStar),
+             (List<u32>, ReleasePanelIdList), (u32, GrowVocal), (u32, GrowDance), (u32, GrowStyle),
+             (u32, ChangeSkillId), (u32, ChangedSkillId), (u32, SkillLevelUp), (u32, ChangedAppeal),
+             (u32, GetSkillId), (u32, GetMasterSkillId), (u32, GrowMaxLevel), (u32, AddAbilitySlot),
+             (u32, GrowPositionLevel), (u32, ReleaseProducerLevel));
 
     bool IsGrowParam() const;
     /// 0 unless the panel raises a parameter.

@@ -12,15 +12,14 @@ KELM_TABLE(Rig2D, "rig2d", (u32, Rig2DId), (string, Rig2DName));
 
 /// An idol: her names, her profile and the ids of her pictures.
 struct CharaMst {
-    KELM_COLUMNS("chara", (u32, CharaId), (u32, MainFlag), (u32, UnitId), (string, FullName),
-                 (string, LastName), (string, FirstName), (string, HuriganaName), (string, LastHurigana),
-                 (string, FirstHurigana), (string, Nickname), (string, SchoolName), (string, Year),
-                 (string, IdolRank), (PARAM_TYPE, InitParamType), (POSITION_TYPE, PositionType),
-                 (u32, KaraokeCostumeBodyId), (u32, HomeCostumeBodyId), (string, Birthday),
-                 (string, Bloodtype), (string, Height), (string, Bust), (string, Waist), (string, Hip),
-                 (string, Cup), (string, BodyType), (string, BustType), (string, Detail),
-                 (string, CharacterVoice), (u32, Rig2DId), (u32, SortId), (u32, CharaImageId),
-                 (u32, ReleaseFlag), (u32, VrFlag));
+    KELM_ROW(CharaMst, "chara", (u32, CharaId), (u32, MainFlag), (u32, UnitId), (string, FullName),
+             (string, LastName), (string, FirstName), (string, HuriganaName), (string, LastHurigana),
+             (string, FirstHurigana), (string, Nickname), (string, SchoolName), (string, Year),
+             (string, IdolRank), (PARAM_TYPE, InitParamType), (POSITION_TYPE, PositionType),
+             (u32, KaraokeCostumeBodyId), (u32, HomeCostumeBodyId), (string, Birthday), (string, Bloodtype),
+             (string, Height), (string, Bust), (string, Waist), (string, Hip), (string, Cup),
+             (string, BodyType), (string, BustType), (string, Detail), (string, CharacterVoice),
+             (u32, Rig2DId), (u32, SortId), (u32, CharaImageId), (u32, ReleaseFlag), (u32, VrFlag));
 
     u32 Id() const { return CharaId; }
     bool IsMain() const { return MainFlag == 1; }
@@ -55,6 +54,8 @@ private:
 using CharaMstListExtensions = MstListExtensions<CharaMst>;
 
 struct CharaTable : MasterTable<CharaMst> {
+    using MasterTable::Clear;
+
     /// The main idols, and those of them that are released.
     static const Rows& MainList();
     static const Rows& SelectableList();

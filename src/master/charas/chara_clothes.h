@@ -7,9 +7,9 @@ namespace kelm {
 
 /// A standing picture of an idol, as stories and profiles ask for it.
 struct CharaClothesMst {
-    KELM_COLUMNS("chara_clothes", (u32, CostumeId), (u32, CharaId), (string, Clothes), (float, FacePosX),
-                 (float, FacePosY), (string, FileName), (string, LogIconSpriteName),
-                 (u32, ExpressionsExistFlag));
+    KELM_ROW(CharaClothesMst, "chara_clothes", (u32, CostumeId), (u32, CharaId), (string, Clothes),
+             (float, FacePosX), (float, FacePosY), (string, FileName), (string, LogIconSpriteName),
+             (u32, ExpressionsExistFlag));
 
     /// Where the expression sprite sits, in the units of the picture's widget.
     Vec2 FacePosition() const { return {FacePosX, FacePosY}; }

@@ -12,13 +12,13 @@ struct CharaMst;
 
 /// The parts and proportions of an idol's 3D model.
 struct CharaModelStgMst {
-    KELM_COLUMNS("chara_model_stg", (u32, CharaId), (u32, FaceModelId), (u32, HairModelId),
-                 (SKIN_TEX_TYPE, SkinTexType), (FACE_BLUSH_TYPE, FaceBlushType), (float, BodyScale),
-                 (float, HeadScale), (List<float>, BreastScale), // x, y, z
-                 (List<float>, WaistScale),                      // x, y, z
-                 (float, BreastStiffness), (float, BreastDragForce), (u32, BasicMotionId),
-                 (u32, AppealResultMotionId),
-                 (List<string>, DefaultAccessoryBones)); // hidden while a worn accessory takes their place
+    KELM_ROW(CharaModelStgMst, "chara_model_stg", (u32, CharaId), (u32, FaceModelId), (u32, HairModelId),
+             (SKIN_TEX_TYPE, SkinTexType), (FACE_BLUSH_TYPE, FaceBlushType), (float, BodyScale),
+             (float, HeadScale), (List<float>, BreastScale), // x, y, z
+             (List<float>, WaistScale),                      // x, y, z
+             (float, BreastStiffness), (float, BreastDragForce), (u32, BasicMotionId),
+             (u32, AppealResultMotionId),
+             (List<string>, DefaultAccessoryBones)); // hidden while a worn accessory takes their place
 
     /// The idol's row, or else the table's first.
     static Ptr<CharaModelStgMst> Find(const Ptr<CharaMst>& chara);
@@ -29,8 +29,8 @@ using CharaModelStgTable = MasterTable<CharaModelStgMst>;
 /// A body animation with the face animation that goes with it. Rows two to five of the file are found by
 /// position: they are the APPEAL_RESULT_OTHER poses of the four idols who did not appeal.
 struct CharaMotionMst {
-    KELM_COLUMNS("chara_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, BodyPath),
-                 (string, FacePath), (string, Use));
+    KELM_ROW(CharaMotionMst, "chara_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, BodyPath),
+             (string, FacePath), (string, Use));
 
     bool IsTPose() const { return MotionType == MOTION_TYPE::TPOSE; }
     bool IsAppeal() const;
@@ -47,8 +47,8 @@ KELM_TABLE(CharaCostumeModel, "chara_costume_model", (u32, ModelId), (string, Mo
            (string, MaterialAssetPath), (u32, CosMaterialIndex), (SKIRT_SHADOW_TYPE, SkirtShadowType));
 
 struct SkinMaterialMst {
-    KELM_COLUMNS("skin_material", (u32, ModelId), (SKIN_TEX_TYPE, SkinTexType),
-                 (SKIRT_SHADOW_TYPE, SkirtShadowType), (string, AssetPath));
+    KELM_ROW(SkinMaterialMst, "skin_material", (u32, ModelId), (SKIN_TEX_TYPE, SkinTexType),
+             (SKIRT_SHADOW_TYPE, SkirtShadowType), (string, AssetPath));
 };
 using SkinMaterialMstListExtensions = MstListExtensions<SkinMaterialMst>;
 

@@ -8,8 +8,8 @@ namespace kelm {
 
 /// Maps the achievement of a quest to its id in a platform's games service.
 struct AchievementMst {
-    KELM_COLUMNS("achievement", (u32, AchievementId), (string, AchievementName), (string, GooglePlayGameId),
-                 (string, GooglePlayGameIdDev), (string, GameCenterId));
+    KELM_ROW(AchievementMst, "achievement", (u32, AchievementId), (string, AchievementName),
+             (string, GooglePlayGameId), (string, GooglePlayGameIdDev), (string, GameCenterId));
 
     /// Its id in the games service of the platform that the game runs on.
     const string& PlatformId() const {

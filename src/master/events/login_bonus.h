@@ -8,9 +8,9 @@ namespace kelm {
 
 /// A login bonus and its term in Unix seconds.
 struct LoginBonusMst {
-    KELM_COLUMNS("login_bonus", (u32, LoginBonusId), (LOGIN_BONUS_TYPE, LoginBonusType), (u32, BeginTime),
-                 (u32, EndTime), (u32, EventFlag), (string, EventBackgroundFilename),
-                 (u32, DayDispFlag)); // 1 titles each step with its number
+    KELM_ROW(LoginBonusMst, "login_bonus", (u32, LoginBonusId), (LOGIN_BONUS_TYPE, LoginBonusType),
+             (u32, BeginTime), (u32, EndTime), (u32, EventFlag), (string, EventBackgroundFilename),
+             (u32, DayDispFlag)); // 1 titles each step with its number
 
     string BeginTimeStr() const;
     string EndTimeStr() const;

@@ -17,8 +17,8 @@ KELM_TABLE(RankingSetting, "ranking_setting", (u32, RankingId), (u32, CharaId), 
 
 /// An idol election: its ticket item and its term in Unix seconds.
 struct RankingElectionMst {
-    KELM_COLUMNS("ranking_election", (u32, RankingId), (u32, ItemId), (u32, ItemPrice), (u32, BeginTime),
-                 (u32, EndTime), (string, RankingHelpUrl));
+    KELM_ROW(RankingElectionMst, "ranking_election", (u32, RankingId), (u32, ItemId), (u32, ItemPrice),
+             (u32, BeginTime), (u32, EndTime), (string, RankingHelpUrl));
 
     /// The ticket's item row: kept once found; while there is none, each read looks again and answers null.
     Ptr<kelm::ItemMst> ItemMst() const;

@@ -10,14 +10,14 @@ namespace kelm {
 
 /// One kind of draw. The rows of a group share a banner and give its buttons.
 struct GachaMst {
-    KELM_COLUMNS("gacha", (u32, GachaId), (u32, GachaGroupId), (string, GachaName), (string, GachaDetail),
-                 (GACHA_TYPE, GachaType), (u32, LineupId), (CONSUME_TYPE, ConsumeType), (u32, Price),
-                 (u32, DischargeNum), // cards in one draw
-                 (u32, SrOverNum), (u32, SrDecisionLineupId), (u32, CanBulk),
-                 (u32, MaxBulkNum), // most cards in one friend point draw
-                 (u32, DailyOncePrice), (List<u32>, TicketItemIdList), (u32, StepUpId), (u32, BeginTime),
-                 (u32, EndTime), (u32, SortId), (string, BannerSpriteNameM), (string, BannerSpriteNameL),
-                 (string, HelpUrl), (u32, TutorialFlag), (u32, UserExpireTime));
+    KELM_ROW(GachaMst, "gacha", (u32, GachaId), (u32, GachaGroupId), (string, GachaName),
+             (string, GachaDetail), (GACHA_TYPE, GachaType), (u32, LineupId), (CONSUME_TYPE, ConsumeType),
+             (u32, Price), (u32, DischargeNum), // cards in one draw
+             (u32, SrOverNum), (u32, SrDecisionLineupId), (u32, CanBulk),
+             (u32, MaxBulkNum), // most cards in one friend point draw
+             (u32, DailyOncePrice), (List<u32>, TicketItemIdList), (u32, StepUpId), (u32, BeginTime),
+             (u32, EndTime), (u32, SortId), (string, BannerSpriteNameM), (string, BannerSpriteNameL),
+             (string, HelpUrl), (u32, TutorialFlag), (u32, UserExpireTime));
 
     bool IsFriend() const { return ConsumeType == CONSUME_TYPE::FRIEND; }
     bool IsNotFriend() const { return !IsFriend(); }
@@ -47,8 +47,8 @@ private:
 
 /// How the reveal opens, by the best rarity drawn. IsResult 1 is the great form.
 struct GachaSpecialEffectRateMst {
-    KELM_COLUMNS("gacha_special_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti), (RARITY, Rare),
-                 (u32, RarePattern), (u32, IsResult), (i32, Percent));
+    KELM_ROW(GachaSpecialEffectRateMst, "gacha_special_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti),
+             (RARITY, Rare), (u32, RarePattern), (u32, IsResult), (i32, Percent));
 
     bool IsMultiBool() const { return IsMulti == 1; }
     bool IsResultBool() const { return IsResult == 1; }
@@ -59,8 +59,8 @@ struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {};
 
 /// Whether a card is first shown one rarity lower and then rises (IsResult 1).
 struct GachaRiseupEffectRateMst {
-    KELM_COLUMNS("gacha_riseup_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti), (RARITY, Rare),
-                 (u32, RarePattern), (u32, IsSpecial), (u32, IsResult), (i32, Percent));
+    KELM_ROW(GachaRiseupEffectRateMst, "gacha_riseup_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti),
+             (RARITY, Rare), (u32, RarePattern), (u32, IsSpecial), (u32, IsResult), (i32, Percent));
 
     bool IsMultiBool() const { return IsMulti == 1; }
     bool IsSpecialBool() const { return IsSpecial == 1; }

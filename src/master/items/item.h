@@ -12,12 +12,12 @@ namespace kelm {
 /// Something that the player can own in stacks. EffectValue depends on EffectType:
 /// STAMINA_RECOVERY [FIX or RATE/amount], ADD_STAR [VOCAL, DANCE or STYLE/amount], QUEST_BUFF [buff id].
 struct ItemMst {
-    KELM_COLUMNS("item", (u32, ItemId), (string, ItemName), (string, HuriganaName), (string, ItemDetail),
-                 (string, SpriteName), (string, GachaTicketSpriteName), (ITEM_TYPE, ItemType),
-                 (ITEM_FILTER_FLAG, ItemFilterFlag), (List<ITEM_MATERIAL_TYPE>, ItemMaterialTypeList),
-                 (RARITY, Rarity), (u32, CanUse), // 1: it can be used from the item list
-                 (ITEM_EFFECT_TYPE, EffectType), (List<string>, EffectValue),
-                 (u32, Priority)); // tickets are offered highest first
+    KELM_ROW(ItemMst, "item", (u32, ItemId), (string, ItemName), (string, HuriganaName), (string, ItemDetail),
+             (string, SpriteName), (string, GachaTicketSpriteName), (ITEM_TYPE, ItemType),
+             (ITEM_FILTER_FLAG, ItemFilterFlag), (List<ITEM_MATERIAL_TYPE>, ItemMaterialTypeList),
+             (RARITY, Rarity), (u32, CanUse), // 1: it can be used from the item list
+             (ITEM_EFFECT_TYPE, EffectType), (List<string>, EffectValue),
+             (u32, Priority)); // tickets are offered highest first
 
     u32 Id() const { return ItemId; }
     bool IsFabricFor(ITEM_MATERIAL_TYPE type) const;

@@ -5,7 +5,7 @@
 namespace kelm {
 
 struct BattleRankMst {
-    KELM_COLUMNS("battle_rank", (u32, Rank), (u32, Point));
+    KELM_ROW(BattleRankMst, "battle_rank", (u32, Rank), (u32, Point));
 };
 using BattleRankMstListExtensions = MstListExtensions<BattleRankMst>;
 

@@ -20,13 +20,13 @@ KELM_TABLE(CoopLiveReward, "coop_live_reward", (u32, RewardTableId), (REWARD_TYP
 
 /// A live that several players stage together against a rival unit.
 struct CoopLiveMst {
-    KELM_COLUMNS("coop_live", (u32, LiveId), (LIVE_TYPE, LiveType), (string, Name), (u32, MusicId),
-                 (u32, StageId), (u32, RivalUnitId), (u32, RewardTableId),
-                 (QUEST_DIFFICULT_TYPE, DifficultType), (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList),
-                 (u32, UseStamina), (u32, ScoreD), (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS),
-                 (string, BeginDate), (string, EndDate), (u32, BeginTime), // Unix seconds
-                 (u32, EndTime),                                           // the last open second
-                 (u32, LiveSettingId));
+    KELM_ROW(CoopLiveMst, "coop_live", (u32, LiveId), (LIVE_TYPE, LiveType), (string, Name), (u32, MusicId),
+             (u32, StageId), (u32, RivalUnitId), (u32, RewardTableId), (QUEST_DIFFICULT_TYPE, DifficultType),
+             (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList), (u32, UseStamina), (u32, ScoreD),
+             (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS), (string, BeginDate),
+             (string, EndDate), (u32, BeginTime), // Unix seconds
+             (u32, EndTime),                      // the last open second
+             (u32, LiveSettingId));
 
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
     /// The rank of a side's live score record (`ILiveScoreData`): of its total, the three scores summed and

@@ -17,11 +17,11 @@ concept IUnitCorrectionData = requires(const Row& row) {
 /// The tuning of one live beyond the shared constants. The three parameter rates are in ten-thousandths and
 /// replace the song's own; the last two columns replace the live constants of the same names.
 struct LiveSettingMst {
-    KELM_COLUMNS("live_setting", (u32, SettingId), (List<u32>, VoltageThresholdList),
-                 (List<float>, VoltageCorrectionValueList), (float, CallAddApValue),
-                 (float, CallAddApValueGood), (float, CallAddApValueGreat), (float, CallAddApValuePerfect),
-                 (u32, VocalCorrectionValue), (u32, DanceCorrectionValue), (u32, StyleCorrectionValue),
-                 (float, EnableVoltageGaugeRange), (float, VoltageBaseCoefficient));
+    KELM_ROW(LiveSettingMst, "live_setting", (u32, SettingId), (List<u32>, VoltageThresholdList),
+             (List<float>, VoltageCorrectionValueList), (float, CallAddApValue), (float, CallAddApValueGood),
+             (float, CallAddApValueGreat), (float, CallAddApValuePerfect), (u32, VocalCorrectionValue),
+             (u32, DanceCorrectionValue), (u32, StyleCorrectionValue), (float, EnableVoltageGaugeRange),
+             (float, VoltageBaseCoefficient));
 
     static constexpr float DEFAULT_VOLTAGE_CORRECTION_VALUE = 1.0f;
 

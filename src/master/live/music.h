@@ -12,7 +12,8 @@ namespace kelm {
 
 /// A place on the stage; Rotation is about the vertical axis, in degrees.
 struct StandingPositionMst {
-    KELM_COLUMNS("standing_position", (u32, StandingPositionId), (List<float>, Position), (float, Rotation));
+    KELM_ROW(StandingPositionMst, "standing_position", (u32, StandingPositionId), (List<float>, Position),
+             (float, Rotation));
 
     /// A coordinate that the row lacks is 0.
     Vec3 GetPosition() const;

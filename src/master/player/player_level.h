@@ -5,8 +5,9 @@
 namespace kelm {
 
 struct PlayerLevelMst {
-    KELM_COLUMNS("player_level", (u32, Level), (u32, Exp), // total experience at which the level begins
-                 (u32, MaxStamina), (u32, MaxFriend));
+    KELM_ROW(PlayerLevelMst, "player_level", (u32, Level),
+             (u32, Exp), // total experience at which the level begins
+             (u32, MaxStamina), (u32, MaxFriend));
 };
 
 using PlayerLevelMstListExtensions = MstListExtensions<PlayerLevelMst>;

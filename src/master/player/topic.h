@@ -6,7 +6,7 @@ namespace kelm {
 
 /// An album picture, collected when the loading screen shows it.
 struct TopicMst {
-    KELM_COLUMNS("topic", (u32, TopicId), (u32, CharaId), (string, TopicName), (string, ImageFilename));
+    KELM_ROW(TopicMst, "topic", (u32, TopicId), (u32, CharaId), (string, TopicName), (string, ImageFilename));
 
     u32 Id() const { return TopicId; }
     string TexturePath() const { return "Textures/Topic/" + ImageFilename + ".png"; }

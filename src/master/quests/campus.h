@@ -14,12 +14,15 @@ class RewardData;
 
 /// An area of the campus map. Its default event runs when the server names none.
 struct CampusAreaMst {
-    KELM_COLUMNS("campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-                 (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
+    KELM_ROW(CampusAreaMst, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
+             (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
 
     /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
     const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
 };
+/// Its area type names a member; a number is no name.
+template <>
+constexpr MasterCsv::EnumCells EnumCellsOf<CampusAreaMst> = MasterCsv::EnumCells::NameOnly;
 
 /// The look-ups over a list of areas, the landscape's under both of its names.
 struct CampusAreaMstListExtensions : MstListExtensions<CampusAreaMst> {
@@ -148,6 +151,9 @@ public:
     /// What the event gives, made once by `CampusEventMstExt::RewardData` and kept for the row's life.
     mutable Ptr<kelm::RewardData> m_rewardData;
 };
+/// Its enum cells name their members; a number is no name.
+template <>
+constexpr MasterCsv::EnumCells EnumCellsOf<CampusEventMst> = MasterCsv::EnumCells::NameOnly;
 using CampusEventTable = MasterTable<CampusEventMst>;
 using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 

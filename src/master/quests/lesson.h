@@ -28,8 +28,8 @@ KELM_TABLE(LessonRestCondition, "lesson_rest_condition", (u32, Condition), (u32,
 
 /// A size of flying star and the points that it stands for, largest first.
 struct LessonAcquireEffectStarMst {
-    KELM_COLUMNS("lesson_acquire_effect_star", (string, EffectStarSizeSpriteName),
-                 (i32, EffectStarThreshold));
+    KELM_ROW(LessonAcquireEffectStarMst, "lesson_acquire_effect_star", (string, EffectStarSizeSpriteName),
+             (i32, EffectStarThreshold));
 };
 using LessonAcquireEffectStarMstListExtensions = MstListExtensions<LessonAcquireEffectStarMst>;
 

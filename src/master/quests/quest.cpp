@@ -133,9 +133,9 @@ QuestContinueBuffMstExt::ToPlaneList(const List<Ptr<QuestContinueBuffMst>>& self
     List<Ptr<QuestContinueBuffMst>> merged;
     for (const auto& [type, sum] : sums) {
         const QuestContinueBuffMst& first = *sum.first;
-        merged.push_back(New<QuestContinueBuffMst>(QuestContinueBuffMst{
+        merged.push_back(New<QuestContinueBuffMst>(
             first.ContinueBuffId, first.ContinueBuffType, std::min(sum.second, first.EffectValueMax),
-            first.EffectValueMax, first.BuffName, first.BuffDetailFormat, first.SpriteName}));
+            first.EffectValueMax, first.BuffName, first.BuffDetailFormat, first.SpriteName));
     }
     return merged;
 }

@@ -8,7 +8,8 @@ namespace kelm {
 
 /// A colour band of the idols' condition, in percent of its maximum; both ends count.
 struct QuestConditionMst {
-    KELM_COLUMNS("quest_condition", (QUEST_CONDITION_TYPE, QuestConditionType), (u32, Min), (u32, Max));
+    KELM_ROW(QuestConditionMst, "quest_condition", (QUEST_CONDITION_TYPE, QuestConditionType), (u32, Min),
+             (u32, Max));
 };
 using QuestConditionMstListExtensions = MstListExtensions<QuestConditionMst>;
 
@@ -27,7 +28,8 @@ QUEST_CONDITION_TYPE GetConditionType(const List<Ptr<QuestConditionMst>>& self, 
 
 /// A colour grade of a course's total bonus; both ends count.
 struct QuestParamBonusMst {
-    KELM_COLUMNS("quest_param_bonus", (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType), (i32, Min), (i32, Max));
+    KELM_ROW(QuestParamBonusMst, "quest_param_bonus", (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType),
+             (i32, Min), (i32, Max));
 };
 using QuestParamBonusMstListExtensions = MstListExtensions<QuestParamBonusMst>;
 

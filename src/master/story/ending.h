@@ -6,9 +6,9 @@ namespace kelm {
 
 /// The ending; only the first row counts. Its times are seconds from the opening of the ending live.
 struct EndingStgMst {
-    KELM_COLUMNS("ending_stg", (u32, ChapterId), (u32, EpisodeNumber), (float, SceneTime),
-                 (float, LiveFadeoutStartTime), (float, LiveFadeoutDuration), (float, CreditStartTime),
-                 (string, LogoTexPath), (u32, MusicId), (u32, StageId));
+    KELM_ROW(EndingStgMst, "ending_stg", (u32, ChapterId), (u32, EpisodeNumber), (float, SceneTime),
+             (float, LiveFadeoutStartTime), (float, LiveFadeoutDuration), (float, CreditStartTime),
+             (string, LogoTexPath), (u32, MusicId), (u32, StageId));
 };
 using EndingStgMstListExtensions = MstListExtensions<EndingStgMst>;
 using EndingStgTable = MasterTable<EndingStgMst>;
@@ -26,7 +26,7 @@ KELM_TABLE(EndingPicture, "ending_picture", (string, PictTextureName));
 
 /// One line of the credit roll: two texts, a centred text or picture, a blank line or a marker.
 struct CreditMst {
-    KELM_COLUMNS("credit", (string, TextL), (string, TextR));
+    KELM_ROW(CreditMst, "credit", (string, TextL), (string, TextR));
 };
 
 /// What a line of the roll is. Marker words and the picture suffix match exactly, letter case included; an

@@ -7,11 +7,11 @@ namespace kelm {
 
 /// A still that story scripts show: a rectangle of a texture, in pixels from its lower left corner.
 struct OnePictureMst {
-    KELM_COLUMNS("one_picture", (u32, OnePictureId), (string, PictureName),
-                 (string, FilePath), // under "Textures/"
-                 (u32, Scale),       // percent
-                 (i32, UvX), (i32, UvY), (i32, UvW), (i32, UvH), (i32, ImageWidth), (i32, ImageHeight),
-                 (u32, AutoAdjustmentFlag));
+    KELM_ROW(OnePictureMst, "one_picture", (u32, OnePictureId), (string, PictureName),
+             (string, FilePath), // under "Textures/"
+             (u32, Scale),       // percent
+             (i32, UvX), (i32, UvY), (i32, UvW), (i32, UvH), (i32, ImageWidth), (i32, ImageHeight),
+             (u32, AutoAdjustmentFlag));
 
     bool IsOverwriteWidth() const { return ImageWidth > 0; }
     bool IsOverwriteHeight() const { return ImageHeight > 0; }

@@ -6,8 +6,8 @@ namespace kelm {
 
 /// A hint shown while the player waits.
 struct TipsMst {
-    KELM_COLUMNS("tips", (u32, TipsId), (string, Title), (string, Message), (string, ImageFilename),
-                 (u32, ReleaseLevel)); // lowest player level at which it is shown
+    KELM_ROW(TipsMst, "tips", (u32, TipsId), (string, Title), (string, Message), (string, ImageFilename),
+             (u32, ReleaseLevel)); // lowest player level at which it is shown
 
     bool IsTextOnly() const;
     bool IsWithImage() const { return !IsTextOnly(); }

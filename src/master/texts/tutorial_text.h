@@ -9,11 +9,10 @@ namespace kelm {
 
 /// One message of the guide.
 struct TutorialTextMst {
-    KELM_COLUMNS("tutorial_text", (string, Category), (string, Key),
-                 (TUTORIAL_MESSAGE_POSITION_TYPE, PositionType),
-                 (string, Value), // a blank message is skipped
-                 (TUTORIAL_MESSAGE_FACE_TYPE, FaceType), (List<string>, ImageFilenameList), // one page each
-                 (u32, FadeFlag)); // 1 dims the screen
+    KELM_ROW(TutorialTextMst, "tutorial_text", (string, Category), (string, Key),
+             (TUTORIAL_MESSAGE_POSITION_TYPE, PositionType), (string, Value), // a blank message is skipped
+             (TUTORIAL_MESSAGE_FACE_TYPE, FaceType), (List<string>, ImageFilenameList), // one page each
+             (u32, FadeFlag));                                                          // 1 dims the screen
 
     bool IsTextOnly() const { return ImageFilenameList.empty(); }
     bool IsWithImage() const { return !IsTextOnly(); }

@@ -8,9 +8,9 @@ namespace kelm {
 // The scenes of the VR mode. Camera positions are x, y, z; times are seconds from the start of the scene.
 
 struct VrCommunicationSceneMst {
-    KELM_COLUMNS("vr_communication_scene", (u32, CharaId), (u32, CharaMotionId),
-                 (List<float>, CameraPosition), (string, CueSheet), (string, VoiceCue),
-                 (float, VoiceDelayTime), (u32, HoldingModelId), (u32, ReleaseFanNumber));
+    KELM_ROW(VrCommunicationSceneMst, "vr_communication_scene", (u32, CharaId), (u32, CharaMotionId),
+             (List<float>, CameraPosition), (string, CueSheet), (string, VoiceCue), (float, VoiceDelayTime),
+             (u32, HoldingModelId), (u32, ReleaseFanNumber));
 };
 using VrCommunicationSceneMstListExtensions = MstListExtensions<VrCommunicationSceneMst>;
 
