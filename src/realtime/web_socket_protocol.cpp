@@ -108,7 +108,12 @@ void OnConnectError() {
 
 void OnConnect() {
     link.State = WebSocketState::OPEN;
-    RunOnce(link.OnConnectOnce);
+    // By index: a handler may add another, which runs too, and the list is emptied only after them all.
+    for (size_t i = 0; i < link.OnConnectOnce.size(); ++i) {
+        const Action<> handler = link.OnConnectOnce[i];
+        handler();
+    }
+    link.OnConnectOnce.clear();
     link.OnErrorOnce.clear();
 }
 

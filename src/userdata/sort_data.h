@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "base/enum.h"
+#include "base/shared_value.h"
 #include "core/enums/param_type.h"
 #include "userdata/record.h"
 
@@ -96,20 +97,23 @@ public:
 
     SortData() = default;
     SortData(List<TFilterType> filterList, TSortType sortType, bool isDesc)
-        : m_filterList(New<List<TFilterType>>(std::move(filterList))), m_sortType(sortType),
-          m_isDesc(isDesc) {}
+        : m_filterList(std::move(filterList)), m_sortType(sortType), m_isDesc(isDesc) {}
+    /// Keeps the list handed in itself, not a copy of it: a flag ticked in it shows in this state.
+    template <std::same_as<Ptr<List<TFilterType>>> Shared>
+    SortData(Shared filterList, TSortType sortType, bool isDesc)
+        : m_filterList(std::move(filterList)), m_sortType(sortType), m_isDesc(isDesc) {}
 
-    /// Takes the other's key and direction, and its filter list itself rather than a copy. The list is
-    /// never written in place, only replaced, so a state that shares one keeps its own choice.
+    /// Takes the other's key and direction, and its filter list itself: a flag ticked in either list shows
+    /// in both, until one of them is given a list of its own.
     void Set(const SortData& other) { *this = other; }
 
     /// An entry is shown if it matches any flag; an empty list shows all.
     const List<TFilterType>& FilterList() const override { return *m_filterList; }
-    void SetFilterList(List<TFilterType> flags) override {
-        m_filterList = New<List<TFilterType>>(std::move(flags));
-    }
+    /// The list itself, to tick or untick flags in place.
+    List<TFilterType>& FilterList() { return *m_filterList; }
+    void SetFilterList(List<TFilterType> flags) override { m_filterList = std::move(flags); }
     /// A new empty list; states that shared the old one keep it.
-    void ResetFilter() { m_filterList = New<List<TFilterType>>(); }
+    void ResetFilter() { m_filterList = List<TFilterType>(); }
     /// Counted against the enum itself, so that a list with every flag ticked never reads as filtered.
     bool IsFilter() const override {
         if constexpr (SHOWS_FILTER) {
@@ -132,7 +136,7 @@ protected:
     }
 
 private:
-    Ptr<List<TFilterType>> m_filterList = New<List<TFilterType>>();
+    SharedValue<List<TFilterType>> m_filterList;
     TSortType m_sortType = DEFAULT_SORT_TYPE;
     bool m_isDesc = DEFAULT_IS_DESC;
 };

@@ -115,8 +115,9 @@ TEST_F(CostumeEditSceneTest, AnAccessorySwitchPressedWhileSheIsBuiltAnewChangesT
 }
 
 // The panel under the list gives the card's parameters, the same whatever she wears, and beside each what the
-// chosen costumes add. Her card 104 at level 8 has the bases 3070, 2030 and 2080 grown by 11750/10000; the
-// Starlight Dress adds 800, 400 and 400 ten-thousandths of them, the Prism Bell outfit 300, 150 and 150.
+// chosen costumes add. Her card 104, at the level the seeded offline deal gives it, has the bases 3070, 2030
+// and 2080 grown by that level's rate; the Starlight Dress adds 800, 400 and 400 ten-thousandths of them, the
+// Prism Bell outfit 300, 150 and 150.
 TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAddBeside) {
     Open();
     ASSERT_TRUE(scene);
@@ -130,7 +131,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
     const struct {
         const char* tap;
         List<string> bonus;
-    } cases[] = {{nullptr, {"+478", "+158", "+162"}}, {"Prism Bell Stage Outfit", {"+179", "+59", "+60"}}};
+    } cases[] = {{nullptr, {"+485", "+160", "+164"}}, {"Prism Bell Stage Outfit", {"+181", "+60", "+61"}}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.tap ? each.tap : "as she comes");
         if (each.tap) {
@@ -138,7 +139,7 @@ TEST_F(CostumeEditSceneTest, ThePanelShowsTheCardsParametersAndWhatTheCostumesAd
             StepSeconds(1);
         }
         EXPECT_EQ(texts({"vocalLabelUI", "danceLabelUI", "styleLabelUI"}),
-                  (List<string>{"5986", "3958", "4056"}));
+                  (List<string>{"6063", "4009", "4108"}));
         EXPECT_EQ(texts({"vocalCostumeLabelUI", "danceCostumeLabelUI", "styleCostumeLabelUI"}), each.bonus);
     }
 }

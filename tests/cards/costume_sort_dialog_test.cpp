@@ -38,8 +38,8 @@ TEST_F(CostumeSortDialogTest, DecidesOnlyAChangeAndKeepsTheDirection) {
 
     const optional<CostumeSortData> learning = Decide(descending, {"Mastered"});
     ASSERT_TRUE(learning);
-    EXPECT_THAT(learning->ExpFilterList, ElementsAre(COSTUME_EXP_FILTER_FLAG::NOT_MAX));
-    EXPECT_EQ(learning->ParamFilterList.size(), 3u);
+    EXPECT_THAT(*learning->ExpFilterList, ElementsAre(COSTUME_EXP_FILTER_FLAG::NOT_MAX));
+    EXPECT_EQ(learning->ParamFilterList->size(), 3u);
     EXPECT_TRUE(learning->IsDesc());
     EXPECT_EQ(learning->SortType(), CostumeSortType{0});
     EXPECT_TRUE(learning->IsFilter());
@@ -47,7 +47,7 @@ TEST_F(CostumeSortDialogTest, DecidesOnlyAChangeAndKeepsTheDirection) {
     // From a filter, ticking everything again is a change that filters nothing.
     const optional<CostumeSortData> all = Decide(*learning, {"Clear All", "Select All"});
     ASSERT_TRUE(all);
-    EXPECT_THAT(all->ExpFilterList,
+    EXPECT_THAT(*all->ExpFilterList,
                 ElementsAre(COSTUME_EXP_FILTER_FLAG::MAX, COSTUME_EXP_FILTER_FLAG::NOT_MAX));
     EXPECT_FALSE(all->IsFilter());
     EXPECT_TRUE(all->IsDesc());

@@ -529,16 +529,22 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     }
 }
 
-TEST(IdolModelCreateParameterTest, AnIdolWithoutSettingsIsBuiltFromTheFirstRow) {
+// The body comes from the first row when the character has none; the skin only from her own row, the earlier
+// of two, and the base tone without one.
+TEST(IdolModelCreateParameterTest, TheSkinTakesTheCharactersOwnRowAlone) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
-    CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
+    CharaModelStgTable::LoadFromCsv("2,1,1,WHITE,NORMAL,1.5,1,[1/1/1],[1/1/1],0,0,10,20,[]\n"
+                                    "3,1,1,BLACK,NORMAL,1,1,[1/1/1],[1/1/1],0,0,10,20,[]\n"
+                                    "3,1,1,WHITE,NORMAL,1,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
     EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u);
     EXPECT_EQ(idol.BodyScale, 1.5f);
-    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_white.mat") << "the first row's skin";
-    EXPECT_EQ(IdolModelCreateParameter::SkinMaterialPath(1, *CharaCostumeModelTable::First()),
-              "Idol/Skin/skin_white.mat");
+    EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat") << "no row of her own";
+    const CharaCostumeModelMst& costume = *CharaCostumeModelTable::First();
+    EXPECT_EQ(IdolModelCreateParameter::SkinMaterialPath(1, costume), "Idol/Skin/skin_base.mat");
+    EXPECT_EQ(IdolModelCreateParameter::SkinMaterialPath(2, costume), "Idol/Skin/skin_white.mat");
+    EXPECT_EQ(IdolModelCreateParameter::SkinMaterialPath(3, costume), "Idol/Skin/skin_black.mat");
     MasterManager::Clear();
 }
 

@@ -31,6 +31,7 @@ protected:
 };
 
 TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
+    MngPlayerData::SetFavoriteCharaId(1);
     Calls placed, interrupted, begun, arrived;
     Background::SetTypeOr(HOME, true, placed);
     ASSERT_TRUE(placed.Await());
@@ -51,6 +52,7 @@ TEST_F(MenuBackground, WaitsForTheIdolThenGlidesBetweenFramings) {
     EXPECT_FALSE(Build(SCENE)) << "a second one removes itself";
     Background::Disable();
     EXPECT_FALSE(camera->IsActiveInHierarchy());
+    MngPlayerData::SetFavoriteCharaId(0);
 }
 
 // Without a forced move the caller hears back as the glide begins, with the camera still where it was; a
@@ -199,17 +201,18 @@ TEST_F(MenuBackground, BuildsTheFavouriteEvenWithoutHerOwnRecord) {
     MngPlayerData::SetFavoriteCharaId(0);
 }
 
-// A favourite of no known character is built as the table's first idol, and the camera is raised for her:
-// without settings of her own the framing would have no body scale to go by.
-TEST_F(MenuBackground, FramesAFavouriteOfNoKnownCharacterAsTheFirstIdol) {
+// A favourite of no known character has no settings row, so the camera stays at the height the scene gives
+// it; it is not framed by another character's row.
+TEST_F(MenuBackground, LeavesTheCameraForAFavouriteWithoutSettings) {
     ASSERT_FALSE(CharaModelStgTable::FindAtCharaId(99));
     MngPlayerData::SetFavoriteCharaId(99);
     Calls placed;
     Background::Recreate();
+    const float height = root->FindDeep("cameraAxis")->GetLocalPositionY();
     Background::SetTypeOr(HOME, true, placed);
     ASSERT_TRUE(placed.Await());
-    EXPECT_NEAR(root->FindDeep("cameraAxis")->GetLocalPositionY(),
-                CharaModelStgTable::FindAtCharaId(CharaTable::First()->CharaId)->BodyScale * 0.5f, 1e-5f);
+    EXPECT_EQ(root->FindDeep("cameraAxis")->GetLocalPositionY(), height);
+    EXPECT_NE(height, CharaModelStgTable::FindAtCharaId(CharaTable::First()->CharaId)->BodyScale * 0.5f);
     MngPlayerData::SetFavoriteCharaId(0);
 }
 

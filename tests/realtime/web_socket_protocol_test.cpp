@@ -186,6 +186,36 @@ TEST_F(Link, ConnectsPingsAndCloses) {
     EXPECT_FALSE(IsConnect() || IsSending());
 }
 
+TEST_F(Link, ConnectingWithoutTheCacheSendsEmptyListsAndACloseOfAClosedSocketChangesNothing) {
+    bool isAccepted = false;
+    ConnectWithoutCacheCheck(server.HostAndPort(), [&] { isAccepted = true; });
+    ASSERT_TRUE(Pump([&] { return isAccepted; }));
+    EXPECT_EQ(Sent(0), R"(100 {"user_id":"9007199254740993","session_id":"","cache_music_id_list":[],)"
+                       R"("cache_stage_id_list":[]})");
+
+    server.CloseSockets();
+    ASSERT_TRUE(test::PumpNetworkUntil([&] { return !heard.empty(); }, [] {}));
+    bool isClosed = false;
+    Disconnect([&] { isClosed = true; });
+    EXPECT_TRUE(isClosed) << "nothing is open to close";
+    EXPECT_TRUE(IsConnect()) << "the lost link is left to the pump";
+    Update(0);
+    EXPECT_FALSE(IsConnect());
+    EXPECT_THAT(heard, ElementsAre("closed", "lost"));
+}
+
+// The replies' one-shot events, counted by name in the order of the catalogue.
+TEST_F(Link, CountsTheHandlersOfEachReplysOneShotEvent) {
+    const MessageCountMap& counts = CountTable();
+    EXPECT_EQ(counts.size(), 48u);
+    EXPECT_EQ(counts.begin()->first, "recv_ping_r_once");
+    EXPECT_EQ(std::prev(counts.end())->first, "recv_debug_room_display_r_once");
+    EXPECT_EQ(counts.at("recv_ping_r_once")(), 0);
+    recv_ping_r_once += [](const WebSocket::RecvPingR&) {};
+    EXPECT_EQ(counts.at("recv_ping_r_once")(), 1);
+    recv_ping_r_once.Clear();
+}
+
 TEST_F(Link, GoesDownWhenTheServerFailsIt) {
     const std::pair<const char*, std::function<void()>> failures[] = {
         {"no reply",

@@ -880,6 +880,46 @@ TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     }
 }
 
+// The draws come from the shared generator in this order: main position, level, dear, chance rank, then the
+// main position's level; dear stays below its cap and the chance rank reaches one past it only at the top.
+TEST_F(Cards, AnOfflineCardDrawsInItsOrderAndWearsTheConfiguredCostumes) {
+    RarityTable::LoadFromCsv("N,50,10,40,3,200\nR,50,10,40,3,200\nSR,50,10,40,3,200\n");
+    const OfflineConfig config{.m_costumeBodyId = 101,
+                               .m_costumeHeadId = 201,
+                               .m_costumeFaceId = 301,
+                               .m_costumeBackId = 401,
+                               .m_abilityCount = 0};
+    for (u64 seed = 1; seed <= 10; ++seed) {
+        Random::Seed(seed);
+        const auto position = PositionTypeUtils::ListWithoutNone()[Random::Range(0, 5)];
+        const int level = Random::Range(1, 40);
+        const int dear = Random::Range(0, 200);
+        const auto chanceRank = static_cast<u32>(Random::Range(1.0f, 4.0f));
+        const int positionLevel = Random::Range(1, 11);
+        Random::Seed(seed);
+        const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 0, config);
+        EXPECT_EQ(card.main_position, static_cast<u8>(position)) << seed;
+        EXPECT_EQ(std::tuple(int(card.level), int(card.dear), card.chance_rank),
+                  std::tuple(level, dear, chanceRank))
+            << seed;
+        EXPECT_LT(card.dear, 200u);
+        EXPECT_TRUE(card.chance_rank >= 1 && card.chance_rank <= 4) << card.chance_rank;
+        EXPECT_EQ(CardData(card).GetPositionLevel(position), positionLevel) << seed;
+        EXPECT_EQ(
+            std::tuple(card.costume_bodyid, card.costume_headid, card.costume_faceid, card.costume_backid),
+            std::tuple(101u, 201u, 301u, 401u));
+    }
+}
+
+// A box holds a rare card when one is above RP, and is over when it holds more cards than its capacity.
+TEST_F(Cards, ABoxIsRareAboveRpAndOverPastItsCapacity) {
+    EXPECT_FALSE(ContainsRare({Card(1, 11), Card(2, 20), nullptr}));
+    EXPECT_TRUE(ContainsRare({Card(1, 11), Card(2, 10)}));
+    MngPlayerData::Data().max_card = 2;
+    EXPECT_FALSE(IsOver({Card(1, 11), Card(2, 20)}));
+    EXPECT_TRUE(IsOver({Card(1, 11), Card(2, 20), Card(3, 30)}));
+}
+
 // An offline card learns abilities from the first rows of the table, one for each slot of its initial row up
 // to four.
 TEST_F(Cards, AnOfflineCardDrawsItsAbilitiesFromTheFirstRows) {

@@ -4,8 +4,10 @@
 #include "core/json.h"
 #include "userdata/cards/ability_data.h"
 #include "userdata/cards/costume_data.h"
+#include "userdata/cards/costume_set_data.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/cards/skill_data.h"
+#include "userdata/managers/mng_costume_data.h"
 
 #include <gmock/gmock.h>
 
@@ -121,6 +123,51 @@ TEST(CostumeRecordsTest, AnIdolsOwnCopyIsFoundByBothIds) {
 }
 
 // An owned costume travels under the short keys: ci the costume, chi its idol, ce its experience.
+// The parts are the idol's own copies, found and summed once when the set is built.
+TEST(CostumeSetRecordsTest, PartsAreTheOwnedCopiesAndTheTotalsAddOnlyThose) {
+    LoadCostumes();
+    MngCostumeData::OnRecvCostumeInsertR({{.costume_id = 3, .chara_id = 1},
+                                          {.costume_id = 2, .chara_id = 1},
+                                          {.costume_id = 4, .chara_id = 2}});
+    const auto payload = New<CostumeSetDataP>(CostumeSetDataP{.chara_id = 1,
+                                                              .set_num = 2,
+                                                              .set_name = "Day",
+                                                              .costume_bodyid = 3,
+                                                              .costume_headid = 4,
+                                                              .costume_faceid = 2,
+                                                              .costume_backid = 1,
+                                                              .costume_face_disp_flag = 2});
+    CostumeSetData set(payload);
+    EXPECT_THAT(Ids(set.CostumeList()), ElementsAre(3, 0, 2, 0));
+    EXPECT_EQ(set.CostumeBodyData(), set.CostumeList()[0]);
+    EXPECT_EQ(set.CostumeFaceData()->Id(), 2u);
+    EXPECT_FALSE(set.CostumeHeadData() || set.CostumeBackData());
+    EXPECT_EQ(std::tuple(set.TotalVocalPercent(), set.TotalDancePercent(), set.TotalStylePercent(),
+                         set.TotalParamPercent()),
+              std::tuple(2u, 100u, 0u, 102u));
+    MngCostumeData::Clear();
+    EXPECT_EQ(set.TotalParamPercent(), 102u) << "worked out once";
+
+    EXPECT_TRUE(set.IsDisp(COSTUME_TYPE::BODY));
+    EXPECT_FALSE(set.IsDisp(COSTUME_TYPE::FACE)) << "a flag of 2 is not shown";
+    set.SetSetName("Night");
+    EXPECT_EQ(payload->set_name, "Night") << "the shared record";
+    set.Delete();
+    EXPECT_FALSE(set.IsValid());
+    EXPECT_EQ(std::tuple(set.SetNum(), set.SetName()), std::tuple(u8{2}, string("Night")));
+
+    const CostumeSetData empty(CostumeSetDataP{.set_num = 3, .costume_bodyid = 3}, true);
+    EXPECT_TRUE(empty.CostumeList().empty());
+    EXPECT_EQ(empty.TotalParamPercent(), 0u);
+
+    const PtrList<CostumeSetData> sets = {
+        New<CostumeSetData>(CostumeSetDataP{.set_num = 1, .set_name = "a"}),
+        New<CostumeSetData>(CostumeSetDataP{.set_num = 1, .set_name = "b"})};
+    EXPECT_EQ(FindAtSetNum(sets, 1)->SetName(), "a");
+    EXPECT_FALSE(FindAtSetNum(sets, 2));
+    CostumeTable::Clear();
+}
+
 TEST(CostumeRecordsTest, ReadsTheCompactKeysOfAnOwnedCostume) {
     LoadCostumes();
     const CostumeData costume(JsonManager::FromJson<CostumeDataP>(R"({"ci":2,"chi":6,"ce":30})"));

@@ -304,10 +304,18 @@ TEST_F(Course, ALessonEventTellsEachChangeOnce) {
     EXPECT_EQ(&event.MemberEffectList()[1]->EffectList()[0]->Data(),
               &event.Data().member_effect_data2->effect_data[0]);
     EXPECT_FALSE(LessonEffectData({.effect_id = 404}, nullptr).Mst()) << "an effect without a row";
-    const List<LessonEventDataP> replies{data, {}};
+    const auto replies = New<List<LessonEventDataP>>(List<LessonEventDataP>{data, {}});
     const auto events = LessonEventDataExt::ToWithMst(replies);
     EXPECT_EQ(std::ranges::distance(events), 2);
-    EXPECT_EQ((*events.begin())->GetDetail(), event.GetDetail());
+    const Ptr<LessonEventData> first = *events.begin();
+    EXPECT_EQ(first->GetDetail(), event.GetDetail());
+    EXPECT_EQ(&first->Data(), &replies->front()) << "the list's own payload";
+    const auto effects =
+        New<List<LessonEffectDataP>>(List<LessonEffectDataP>{{.effect_id = 3}, {.effect_id = 404}});
+    const auto laid = LessonEffectDataExt::ToWithMst(effects, nullptr);
+    EXPECT_EQ(std::ranges::distance(laid), 2);
+    EXPECT_EQ(&(*laid.begin())->Data(), &effects->front());
+    EXPECT_FALSE((*std::ranges::next(laid.begin()))->Mst());
 
     // A lesson row whose menu has no name gives no line.
     EnumStringExt::Clear();

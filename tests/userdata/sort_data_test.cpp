@@ -1,6 +1,8 @@
 #include "master/cards/costume.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/cards/ability_data.h"
+#include "userdata/cards/chara_data.h"
+#include "userdata/cards/costume_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/items/present_data.h"
 #include "userdata/player/title_data.h"
@@ -192,6 +194,63 @@ TEST(SortDataTest, ShopCostumesSortStablyThenReverseAndPassBothFilterGroups) {
     sort.PartFilterList = {SHOP_COSTUME_PART_FILTER_FLAG::FACE};
     sort.ParamFilterList = {SHOP_COSTUME_PARAM_FILTER_FLAG::VOCAL};
     EXPECT_EQ(goods(sort), (List<u32>{12})) << "a face piece that raises vocal";
+}
+
+// A state that took another's through `Set` shares its filter lists: a flag ticked in either shows in both,
+// until one of them is given a list of its own.
+TEST(SortDataTest, SetSharesTheFilterListsUntilOneIsReset) {
+    ItemSortData item;
+    ItemSortData copy;
+    copy.Set(item);
+    item.FilterList().push_back(ITEM_FILTER_FLAG::LIVE);
+    EXPECT_EQ(copy.FilterList(), (List<ITEM_FILTER_FLAG>{ITEM_FILTER_FLAG::LIVE}));
+    EXPECT_TRUE(copy.IsFilter());
+    copy.ResetFilter();
+    item.FilterList().push_back(ITEM_FILTER_FLAG::OTHER);
+    EXPECT_TRUE(copy.FilterList().empty());
+    EXPECT_EQ(item.FilterList().size(), 2u);
+
+    const auto shared = New<List<SHOP_GOODS_FILTER_FLAG>>();
+    const ShopGoodsSortData goods(shared, ShopGoodsSortType::NAME, true);
+    shared->push_back(SHOP_GOODS_FILTER_FLAG::CARD);
+    EXPECT_EQ(goods.FilterList().size(), 1u) << "the constructor keeps the list itself";
+
+    CostumeSortData costume;
+    CostumeSortData costumeCopy;
+    costumeCopy.Set(costume);
+    costume.ExpFilterList->push_back(COSTUME_EXP_FILTER_FLAG::MAX);
+    EXPECT_TRUE(costumeCopy.IsFilter());
+
+    ShopCostumeSortData shop;
+    ShopCostumeSortData shopCopy;
+    shopCopy.Set(shop);
+    shop.PartFilterList->push_back(SHOP_COSTUME_PART_FILTER_FLAG::HEAD);
+    EXPECT_EQ(shopCopy.PartFilterList->size(), 1u);
+    shop.ResetFilter();
+    EXPECT_EQ(shopCopy.PartFilterList->size(), 1u);
+
+    TopicSortData topic;
+    topic.SetIsDesc(true);
+    TopicSortData topicCopy;
+    topicCopy.Set(topic);
+    topic.UnitFilterList->push_back(TOPIC_UNIT_FILTER_FLAG::UNIT_A);
+    EXPECT_TRUE(topicCopy.IsFilter()) << "one unit ticked and no new flag";
+    EXPECT_TRUE(topicCopy.IsDesc());
+    topicCopy.Reset();
+    EXPECT_EQ(topicCopy.UnitFilterList->size(), 1u) << "the filters stay";
+}
+
+TEST(SortDataTest, TwoListStatesCountEveryMemberOfEachEnum) {
+    EXPECT_EQ(ItemSortData::NUM_FILTER_FLAG, 9u);
+    EXPECT_EQ(AbilitySortData::NUM_FILTER_FLAG, 9u);
+    EXPECT_EQ(TitleSortData::NUM_FILTER_FLAG, 2u);
+    EXPECT_EQ(ShopGoodsSortData::NUM_FILTER_FLAG, 7u);
+    EXPECT_EQ(std::tuple(CostumeSortData::NUM_PARAM_FILTER_FLAG, CostumeSortData::NUM_EXP_FILTER_FLAG),
+              std::tuple(3u, 2u));
+    EXPECT_EQ(std::tuple(ShopCostumeSortData::NUM_PARAM_FILTER, ShopCostumeSortData::NUM_PART_FILTER),
+              std::tuple(3u, 4u));
+    EXPECT_EQ(std::tuple(TopicSortData::NUM_UNIT_FILTER_FLAG, TopicSortData::NUM_NEW_FILTER_FLAG),
+              std::tuple(5u, 2u));
 }
 
 // Producers of equal level keep the order they came in, and the descending order turns the whole list round,

@@ -165,8 +165,8 @@ public:
     /// Calls back once the dialog has closed, and only if the player has changed the filter.
     void Open(const TopicSortData& data, Action<TopicSortData> onCompleted) {
         m_uiDialog->Open();
-        m_units.InitSelectedList(data.UnitFilterList);
-        m_news.InitSelectedList(data.NewFilterList);
+        m_units.InitSelectedList(*data.UnitFilterList);
+        m_news.InitSelectedList(*data.NewFilterList);
         OpenFrame(Weak(this, [=, this] { Decide(data, onCompleted); }), Weak(this, [this](bool isAllClear) {
                       m_units.SetIsAllClear(isAllClear);
                       m_news.SetIsAllClear(isAllClear);

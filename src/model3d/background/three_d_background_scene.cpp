@@ -95,10 +95,9 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
 }
 
 void ThreeDBackgroundScene::InitCamera() {
-    Ptr<CharaModelStgMst> setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaId());
-    // An idol without settings of her own is shown as the table's first idol, and framed as her.
-    if (!setting) setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaMst()->CharaId);
-    m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
+    // A character without settings of her own has no body scale to raise the camera by.
+    const Ptr<CharaModelStgMst> setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaId());
+    if (setting) m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {

@@ -119,9 +119,10 @@ string IdolModelCreateParameter::GetSkinMaterialPath() const {
 }
 
 string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
-    const Ptr<CharaModelStgMst> settings =
-        CharaModelStgTable::FindOrFirst(&CharaModelStgMst::CharaId, charaId);
-    return SkinMaterialTable::GetPath(settings->SkinTexType, costume.SkirtShadowType);
+    // The character's own row alone; one without a row has the base skin tone.
+    const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
+    const SKIN_TEX_TYPE skin = settings ? settings->SkinTexType : SKIN_TEX_TYPE::BASE;
+    return SkinMaterialTable::GetPath(skin, costume.SkirtShadowType);
 }
 
 string IdolModelCreateParameter::GetHairModelPath() const {

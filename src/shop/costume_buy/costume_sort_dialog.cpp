@@ -8,7 +8,7 @@ void ShopCostumeSortDialogUI::Open(const ShopCostumeSortData& data, Action<ShopC
     m_uiDialog->Open();
     m_sortButtonUIList.SetSceneObject(m_sorts);
     m_sortButtonUIList.InitSelectedType(data.SortType());
-    OpenFilters(data.ParamFilterList, data.PartFilterList,
+    OpenFilters(*data.ParamFilterList, *data.PartFilterList,
                 Weak(this, [this, data, onCompleted] { Decide(data, onCompleted); }));
 }
 

@@ -28,7 +28,11 @@ void ShowCurrencyIcons(const List<Ref<Sprite>>& icons, CONSUME_TYPE type) {
 } // namespace
 
 u32 MaxBuyCountOf(const ShopGoodsData& goods, u32 maxBuyCount) {
-    u64 count = goods.IsInfinite() ? maxBuyCount : std::min(goods.RemainBuyCount(), maxBuyCount);
+    // Goods at or past their limit (a limit lowered since) have none left: the remaining count of goods
+    // bought past it would wrap round.
+    u64 count = goods.IsInfinite() ? maxBuyCount
+                : goods.IsLimit()  ? 0
+                                   : std::min(goods.RemainBuyCount(), maxBuyCount);
     const u32 amount = goods.RewardData()->Amount();
     const int space = GetFreeSpace(goods.RewardData()->RewardType(), goods.RewardData()->RewardId());
     count = std::min<u64>(count, amount == 0 || space <= 0 ? 0 : u64(space) / amount);

@@ -9,8 +9,8 @@
 namespace kelm {
 
 void TopicSortData::ResetFilter() {
-    UnitFilterList.clear();
-    NewFilterList.clear();
+    UnitFilterList = List<TOPIC_UNIT_FILTER_FLAG>();
+    NewFilterList = List<TOPIC_NEW_FILTER_FLAG>();
 }
 
 void CharaData::Set(Ptr<CharaDataP> data) {
@@ -66,7 +66,7 @@ Ptr<CharaData> CharaDataExt::FindAtCharaIdOrDefault(const PtrList<CharaData>& li
 
 PtrList<CharaData> CharaDataExt::SortAtData(const PtrList<CharaData>& list, const TopicSortData& data) {
     return FilterAndReverse(OrderByAtType(list, data.SortType()), data, [&](const CharaData& chara) {
-        return chara.IsFilter(data.UnitFilterList, data.NewFilterList);
+        return chara.IsFilter(*data.UnitFilterList, *data.NewFilterList);
     });
 }
 

@@ -14,10 +14,25 @@ enum class TopicSortType {};
 /// The topic list is a list of idols.
 class TopicSortData : public SortOrder<TopicSortType, Ascending> {
 public:
-    List<TOPIC_UNIT_FILTER_FLAG> UnitFilterList;
-    List<TOPIC_NEW_FILTER_FLAG> NewFilterList;
+    static inline const size_t NUM_UNIT_FILTER_FLAG = EnumValues<TOPIC_UNIT_FILTER_FLAG>().size();
+    static inline const size_t NUM_NEW_FILTER_FLAG = EnumValues<TOPIC_NEW_FILTER_FLAG>().size();
 
-    bool IsFilter() const override { return IsFiltering(UnitFilterList) || IsFiltering(NewFilterList); }
+    TopicSortData() = default;
+    TopicSortData(SharedValue<List<TOPIC_UNIT_FILTER_FLAG>> unitFilterList,
+                  SharedValue<List<TOPIC_NEW_FILTER_FLAG>> newFilterList, TopicSortType sortType, bool isDesc)
+        : UnitFilterList(std::move(unitFilterList)), NewFilterList(std::move(newFilterList)) {
+        SetSortType(sortType);
+        SetIsDesc(isDesc);
+    }
+
+    /// Shared by the states that took them through `Set`; assigning gives this one a list of its own.
+    SharedValue<List<TOPIC_UNIT_FILTER_FLAG>> UnitFilterList;
+    SharedValue<List<TOPIC_NEW_FILTER_FLAG>> NewFilterList;
+
+    bool IsFilter() const override { return IsFiltering(*UnitFilterList) || IsFiltering(*NewFilterList); }
+    /// Takes the other's key and direction, and its two filter lists themselves.
+    void Set(const TopicSortData& other) { *this = other; }
+    /// Two new empty lists; states that shared the old ones keep them.
     void ResetFilter();
 };
 

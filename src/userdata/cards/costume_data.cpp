@@ -5,8 +5,8 @@
 namespace kelm {
 
 void CostumeSortData::ResetFilter() {
-    ParamFilterList.clear();
-    ExpFilterList.clear();
+    ParamFilterList = List<COSTUME_PARAM_FILTER_FLAG>();
+    ExpFilterList = List<COSTUME_EXP_FILTER_FLAG>();
 }
 
 void CostumeData::Set(Ptr<CostumeDataP> data) {
@@ -72,7 +72,7 @@ Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst) {
 
 PtrList<CostumeData> SortAtData(const PtrList<CostumeData>& list, const CostumeSortData& data) {
     return FilterAndReverse(list, data, [&](const CostumeData& costume) {
-        return costume.IsFilter(data.ParamFilterList, data.ExpFilterList);
+        return costume.IsFilter(*data.ParamFilterList, *data.ExpFilterList);
     });
 }
 

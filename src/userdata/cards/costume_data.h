@@ -18,12 +18,26 @@ enum class CostumeSortType {};
 
 class CostumeSortData : public SortOrder<CostumeSortType, Ascending> {
 public:
-    List<COSTUME_PARAM_FILTER_FLAG> ParamFilterList;
-    List<COSTUME_EXP_FILTER_FLAG> ExpFilterList;
+    static inline const size_t NUM_PARAM_FILTER_FLAG = EnumValues<COSTUME_PARAM_FILTER_FLAG>().size();
+    static inline const size_t NUM_EXP_FILTER_FLAG = EnumValues<COSTUME_EXP_FILTER_FLAG>().size();
 
-    bool IsFilter() const override { return IsFiltering(ParamFilterList) || IsFiltering(ExpFilterList); }
-    /// Takes the filters, the key and the direction of `other`.
+    CostumeSortData() = default;
+    CostumeSortData(SharedValue<List<COSTUME_PARAM_FILTER_FLAG>> paramFilterList,
+                    SharedValue<List<COSTUME_EXP_FILTER_FLAG>> expFilterList, CostumeSortType sortType,
+                    bool isDesc)
+        : ParamFilterList(std::move(paramFilterList)), ExpFilterList(std::move(expFilterList)) {
+        SetSortType(sortType);
+        SetIsDesc(isDesc);
+    }
+
+    /// Shared by the states that took them through `Set`; assigning gives this one a list of its own.
+    SharedValue<List<COSTUME_PARAM_FILTER_FLAG>> ParamFilterList;
+    SharedValue<List<COSTUME_EXP_FILTER_FLAG>> ExpFilterList;
+
+    bool IsFilter() const override { return IsFiltering(*ParamFilterList) || IsFiltering(*ExpFilterList); }
+    /// Takes the other's key and direction, and its two filter lists themselves.
     void Set(const CostumeSortData& other) { *this = other; }
+    /// Two new empty lists; states that shared the old ones keep them.
     void ResetFilter();
 };
 

@@ -4,11 +4,21 @@
 
 namespace kelm {
 
-CostumeSetData::CostumeSetData(CostumeSetDataP data, bool isInvalid)
-    : Wrapper(std::move(data)), m_isInvalid(isInvalid) {
-    for (u32 id : {CostumeBodyId(), CostumeHeadId(), CostumeFaceId(), CostumeBackId()})
-        m_costumeList.push_back(isInvalid ? nullptr
-                                          : FindAtCharaIdAndId(MngCostumeData::List(), CharaId(), id));
+CostumeSetData::CostumeSetData(Ptr<CostumeSetDataP> data, bool isInvalid)
+    : SharedWrapper(std::move(data)), m_isInvalid(isInvalid) {
+    if (isInvalid) return;
+    const auto owned = [this](u32 costumeId) {
+        return FindAtCharaIdAndCostumeId(MngCostumeData::List(), CharaId(), costumeId);
+    };
+    m_costumeBodyData = owned(CostumeBodyId());
+    m_costumeHeadData = owned(CostumeHeadId());
+    m_costumeFaceData = owned(CostumeFaceId());
+    m_costumeBackData = owned(CostumeBackId());
+    m_costumeList = {m_costumeBodyData, m_costumeHeadData, m_costumeFaceData, m_costumeBackData};
+    m_totalVocalPercent = SumOf(m_costumeList, &CostumeData::VocalParamPercent);
+    m_totalDancePercent = SumOf(m_costumeList, &CostumeData::DanceParamPercent);
+    m_totalStylePercent = SumOf(m_costumeList, &CostumeData::StyleParamPercent);
+    m_totalParamPercent = m_totalStylePercent + m_totalVocalPercent + m_totalDancePercent;
 }
 
 bool CostumeSetData::IsDisp(COSTUME_TYPE type) const {

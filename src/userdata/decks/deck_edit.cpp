@@ -77,7 +77,7 @@ MainDeckDataP RecommendEdit(const PtrList<CardData>& cards, const RecommendEditD
 }
 
 MainDeckDataP RandomEdit(PtrList<CardData> cards, int count) {
-    Shuffle(cards);
+    Shuffle(cards, Random::Shared());
     PtrList<CardData> main;
     const auto isNewIdol = [&](const Ptr<CardData>& card) {
         return !Any(main, [&](const Ptr<CardData>& placed) { return placed->CharaId() == card->CharaId(); });

@@ -126,18 +126,25 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
     const CardMst& mst = *cards[Remainder(index, cards.Count())];
     const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity));
     CardDataP card = CreateCardDataP(mst.CardId);
-    card.card_uniqid = index + 1;
-    card.vocal = card.dance = card.style = card.ap = 0;
+    // The draws go in this order: abilities, main position, level, new flag, dear, chance rank, the main
+    // position's level.
+    const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
+    int slot = 0;
+    for (u32* id : {&card.ability_id1, &card.ability_id2, &card.ability_id3, &card.ability_id4})
+        if (slot++ < card.ability_slot) *id = GetIdIfNotNull(ElementAtRandom(known));
+
+    const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
+    const POSITION_TYPE mainPosition = ElementAtRandom(positions);
     card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax)));
     card.exp = CardLevelTable::GetExp(mst.GrowthTableId, card.level);
+
+    card.card_uniqid = index + 1;
+    card.vocal = card.dance = card.style = card.ap = 0;
+    card.new_flag = RandomUtils::Flag();
     card.dear = RandomUtils::Range(rarity.DearMax);
     // A draw at the very top of the range gives one past the rarity's cap.
     card.chance_rank =
         static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
-    card.new_flag = RandomUtils::Flag();
-
-    const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
-    const POSITION_TYPE mainPosition = ElementAtRandom(positions);
     card.main_position = static_cast<u8>(mainPosition);
     for (POSITION_TYPE position : positions)
         PositionLevelOf(card, position) = position == mainPosition ? RandomUtils::Range(1, 11) : 0;
@@ -146,10 +153,6 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
     card.costume_headid = config.m_costumeHeadId;
     card.costume_faceid = config.m_costumeFaceId;
     card.costume_backid = config.m_costumeBackId;
-    const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
-    int slot = 0;
-    for (u32* id : {&card.ability_id1, &card.ability_id2, &card.ability_id3, &card.ability_id4})
-        if (slot++ < card.ability_slot) *id = GetIdIfNotNull(ElementAtRandom(known));
     return card;
 }
 

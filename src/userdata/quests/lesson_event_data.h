@@ -72,18 +72,20 @@ private:
 };
 
 namespace LessonEventDataExt {
-/// A record for each payload, made as the walk reaches it.
-inline auto ToWithMst(const List<LessonEventDataP>& list) {
-    return list |
-           std::views::transform([](const LessonEventDataP& data) { return New<LessonEventData>(data); });
+/// A record for each payload, made as the walk reaches it, over the list's own payload: the records keep
+/// the list.
+inline auto ToWithMst(Ptr<List<LessonEventDataP>> list) {
+    return std::views::iota(size_t{0}, list->size()) | std::views::transform([list](size_t index) {
+               return New<LessonEventData>(Ptr<LessonEventDataP>(list, &(*list)[index]));
+           });
 }
 } // namespace LessonEventDataExt
 
 namespace LessonEffectDataExt {
-/// A record for each effect laid on `member`, made as the walk reaches it.
-inline auto ToWithMst(const List<LessonEffectDataP>& list, const Ptr<LessonMemberData>& member) {
-    return list | std::views::transform([member](const LessonEffectDataP& data) {
-               return New<LessonEffectData>(data, member);
+/// A record for each effect laid on `member`, made as the walk reaches it, over the list's own payload.
+inline auto ToWithMst(Ptr<List<LessonEffectDataP>> list, const Ptr<LessonMemberData>& member) {
+    return std::views::iota(size_t{0}, list->size()) | std::views::transform([list, member](size_t index) {
+               return New<LessonEffectData>(Ptr<LessonEffectDataP>(list, &(*list)[index]), member);
            });
 }
 } // namespace LessonEffectDataExt

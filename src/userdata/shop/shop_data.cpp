@@ -36,8 +36,8 @@ PtrList<ShopGoodsData> SortAtData(const PtrList<ShopGoodsData>& goods, const Sho
 }
 
 void ShopCostumeSortData::ResetFilter() {
-    ParamFilterList.clear();
-    PartFilterList.clear();
+    ParamFilterList = List<SHOP_COSTUME_PARAM_FILTER_FLAG>();
+    PartFilterList = List<SHOP_COSTUME_PART_FILTER_FLAG>();
 }
 
 ShopCostumeData::ShopCostumeData(const ShopCostumeDataP& data)
@@ -77,7 +77,7 @@ PtrList<ShopCostumeData> SortAtData(const PtrList<ShopCostumeData>& costumes,
                                     const ShopCostumeSortData& data) {
     return FilterAndReverse(OrderByAtType(costumes, data.SortType()), data,
                             [&](const ShopCostumeData& offer) {
-                                return offer.IsFilter(data.ParamFilterList, data.PartFilterList);
+                                return offer.IsFilter(*data.ParamFilterList, *data.PartFilterList);
                             });
 }
 

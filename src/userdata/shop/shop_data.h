@@ -24,6 +24,7 @@ public:
     u32 Price() const { return m_data.price; }
     /// What one purchase gives.
     const Ptr<kelm::RewardData>& RewardData() const { return m_rewardData; }
+    void SetRewardData(Ptr<kelm::RewardData> reward) { m_rewardData = std::move(reward); }
 
     u32 BuyCount() const { return m_data.buy_amount; }
     void AddBuyCount(u32 count) { m_data.buy_amount += count; }
@@ -31,9 +32,8 @@ public:
     bool IsInfinite() const { return BuyLimit() == 0; }
     /// Sold out.
     bool IsLimit() const { return !IsInfinite() && BuyCount() >= BuyLimit(); }
-    /// Means nothing when `IsInfinite`. Goods bought past their limit (a limit lowered since) read 0 left,
-    /// where the plain difference would wrap round to some four billion.
-    u32 RemainBuyCount() const { return BuyLimit() - std::min(BuyCount(), BuyLimit()); }
+    /// Means nothing when `IsInfinite`.
+    u32 RemainBuyCount() const { return BuyLimit() - BuyCount(); }
     /// Whether the offer has an end.
     bool IsBuyExpire() const { return m_data.buy_expire_time != 0; }
     u32 BuyExpireTimeUt() const { return m_data.buy_expire_time; }
@@ -57,12 +57,26 @@ KELM_ENUM(ShopCostumeSortType, PART, LEVEL, TOTAL_PARAM, VOCAL, DANCE, STYLE);
 
 class ShopCostumeSortData : public SortOrder<ShopCostumeSortType, Ascending> {
 public:
-    List<SHOP_COSTUME_PARAM_FILTER_FLAG> ParamFilterList;
-    List<SHOP_COSTUME_PART_FILTER_FLAG> PartFilterList;
+    static inline const size_t NUM_PARAM_FILTER = EnumValues<SHOP_COSTUME_PARAM_FILTER_FLAG>().size();
+    static inline const size_t NUM_PART_FILTER = EnumValues<SHOP_COSTUME_PART_FILTER_FLAG>().size();
 
-    bool IsFilter() const override { return IsFiltering(ParamFilterList) || IsFiltering(PartFilterList); }
-    /// Takes the filters, the key and the direction of `other`.
+    ShopCostumeSortData() = default;
+    ShopCostumeSortData(SharedValue<List<SHOP_COSTUME_PARAM_FILTER_FLAG>> paramFilterList,
+                        SharedValue<List<SHOP_COSTUME_PART_FILTER_FLAG>> partFilterList,
+                        ShopCostumeSortType sortType, bool isDesc)
+        : ParamFilterList(std::move(paramFilterList)), PartFilterList(std::move(partFilterList)) {
+        SetSortType(sortType);
+        SetIsDesc(isDesc);
+    }
+
+    /// Shared by the states that took them through `Set`; assigning gives this one a list of its own.
+    SharedValue<List<SHOP_COSTUME_PARAM_FILTER_FLAG>> ParamFilterList;
+    SharedValue<List<SHOP_COSTUME_PART_FILTER_FLAG>> PartFilterList;
+
+    bool IsFilter() const override { return IsFiltering(*ParamFilterList) || IsFiltering(*PartFilterList); }
+    /// Takes the other's key and direction, and its two filter lists themselves.
     void Set(const ShopCostumeSortData& other) { *this = other; }
+    /// Two new empty lists; states that shared the old ones keep them.
     void ResetFilter();
 };
 
@@ -96,12 +110,22 @@ PtrList<ShopCostumeData> SortAtData(const PtrList<ShopCostumeData>& costumes,
 /// A shop that is open for a time.
 class ShopData : public Wrapper<ShopDataP> {
 public:
-    using Wrapper::Wrapper;
+    explicit ShopData(const ShopDataP& data)
+        : Wrapper(data), m_beginTime(DateManager::DateTimeFromUnixTime(data.begin_time)),
+          m_endTime(DateManager::DateTimeFromUnixTime(data.end_time)) {}
+
     u64 ShopId() const { return m_data.shop_id; }
     const string& ShopName() const { return m_data.shop_name; }
     u32 LineupId() const { return m_data.lineup_id; }
-    DateTime BeginTime() const { return DateManager::DateTimeFromUnixTime(m_data.begin_time); }
-    DateTime EndTime() const { return DateManager::DateTimeFromUnixTime(m_data.end_time); }
+    /// Converted when the record is built.
+    DateTime BeginTime() const { return m_beginTime; }
+    void SetBeginTime(DateTime time) { m_beginTime = time; }
+    DateTime EndTime() const { return m_endTime; }
+    void SetEndTime(DateTime time) { m_endTime = time; }
+
+private:
+    DateTime m_beginTime;
+    DateTime m_endTime;
 };
 
 } // namespace kelm
