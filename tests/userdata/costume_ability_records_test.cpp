@@ -165,7 +165,6 @@ TEST(CostumeSetRecordsTest, PartsAreTheOwnedCopiesAndTheTotalsAddOnlyThose) {
         New<CostumeSetData>(CostumeSetDataP{.set_num = 1, .set_name = "b"})};
     EXPECT_EQ(FindAtSetNum(sets, 1)->SetName(), "a");
     EXPECT_FALSE(FindAtSetNum(sets, 2));
-    CostumeTable::Clear();
 }
 
 TEST(CostumeRecordsTest, ReadsTheCompactKeysOfAnOwnedCostume) {

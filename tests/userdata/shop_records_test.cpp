@@ -74,7 +74,6 @@ TEST(ShopRecordsTest, GoodsFileByTheirRewardAndTheItemsEffectOrFilterFlag) {
     EXPECT_EQ(Select(SortAtData(lineUp, descending),
                      [](const Ptr<ShopGoodsData>& each) { return each->GoodsId(); }),
               (List<u32>{2, 3, 1}));
-    ItemTable::Clear();
 }
 
 TEST(ShopRecordsTest, ACostumeIsOwnedOnlyForTheSameIdol) {
