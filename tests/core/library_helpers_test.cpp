@@ -1108,6 +1108,8 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     shared.SetItem("k", callers);
     shared.Add("k", 5);
     EXPECT_EQ(*callers, (Ints{4, 5})) << "the caller's list is the key's list";
+    EXPECT_THROW(shared.Add("k", *callers), std::exception) << "a key's list added to itself";
+    EXPECT_EQ(*callers, (Ints{4, 5}));
     Ptr<Ints> found;
     EXPECT_TRUE(shared.TryGetValue("k", found));
     found->push_back(6);

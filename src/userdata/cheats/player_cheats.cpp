@@ -81,7 +81,7 @@ void SendUpdateLevelMaxMinusOne(Action<> onCompleted) {
     SendUpdateLevel(GetValue(CONST_ID::MAX_PLAYER_LEVEL) - 1, onCompleted);
 }
 void SendUpdateLevelAdd(i32 offset, Action<> onCompleted) {
-    SendUpdateLevel(static_cast<u32>(offset + MngPlayerData::Level()), onCompleted);
+    SendUpdateLevel(static_cast<u32>(offset) + MngPlayerData::Level(), onCompleted);
 }
 
 void SendUpdateBattlePoint(u32 battlePoint, Action<> onCompleted) {
