@@ -6,6 +6,7 @@
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/quests/quest_data.h"
 #include "userdata/social/support_user_data.h"
@@ -69,6 +70,23 @@ TEST_F(DeckConfirmSceneTest, ASupportersSkillShowsOnlyForAFriendAndNoneIsSaidSo)
         }
         Close();
     }
+}
+
+// The centre skill is the deck's centre card's; a deck whose centre is empty shows no skill at all.
+TEST_F(DeckConfirmSceneTest, TheCentreSkillShowsOnlyWhileTheDeckHasACentre) {
+    const Ref<SceneObject> scene = Open({});
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->FindDeep("skillName", true)->IsActiveSelf());
+    EXPECT_FALSE(scene->FindDeep("skillName", true)->GetComponent<Label>()->Text().empty());
+    Close();
+    List<u64>& mains = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    const List<u64> kept = std::exchange(mains, {});
+    const Ref<SceneObject> centreless = Open({});
+    ASSERT_TRUE(centreless);
+    EXPECT_FALSE(centreless->FindDeep("skillName", true)->IsActiveSelf());
+    EXPECT_FALSE(centreless->FindDeep("skillDetail", true)->IsActiveSelf());
+    Close();
+    mains = kept;
 }
 
 // The rival's level and type are shown only for a quest that has a live.
