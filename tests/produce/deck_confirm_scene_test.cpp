@@ -6,6 +6,8 @@
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/pointer.h"
+#include "ui/buttons/button_event.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/quests/quest_data.h"
@@ -140,6 +142,37 @@ TEST_F(DeckConfirmSceneTest, TheSubTutorialsQuestEndsItsFlagBeforeTheLessonsLoad
         30));
     EXPECT_TRUE(isEndedOnLoad);
     KelmUtils::SetIsIgnoreLessonAdventure(false);
+}
+
+// In the lesson tutorial only start takes a tap, and the tap icon points at it; past it, every button does.
+TEST_F(DeckConfirmSceneTest, TheTutorialLeavesOnlyStartOpen) {
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial ? "tutorial" : "past it");
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        const Ref<SceneObject> scene = Open({});
+        ASSERT_TRUE(scene);
+        StepSeconds(1);
+        const auto takesTaps = [&](string_view name) {
+            const Ref<SceneObject> object = scene->FindDeep(name, true);
+            EXPECT_TRUE(object) << name;
+            const Ref<Collider> collider = object ? object->GetComponentInChildren<Collider>(true) : nullptr;
+            EXPECT_TRUE(collider) << name;
+            return collider && collider->IsEnabled();
+        };
+        for (const string_view name :
+             {"backButtonUI", "changeDispButtonUI", "callDeckButtonUI", "editDeckButtonUI"})
+            EXPECT_EQ(takesTaps(name), !isTutorial) << name;
+        // A panel's icons take taps where they show a card; in the tutorial none does.
+        if (isTutorial) {
+            for (const Ref<UIButtonEvent>& button :
+                 scene->FindDeep("positions", true)->GetComponentsInChildren<UIButtonEvent>()) {
+                EXPECT_FALSE(button->GetCollider()->IsEnabled()) << button->GetSceneObject()->Name();
+            }
+        }
+        EXPECT_TRUE(takesTaps("startButtonUI"));
+        EXPECT_EQ(scene->FindDeep("startButtonTapIconUI", true)->IsActiveSelf(), isTutorial);
+        Close();
+    }
 }
 
 } // namespace
