@@ -242,6 +242,27 @@ TEST_F(CostumeEditSceneTest, TheListsFiltersAreClearedWhenTheSceneOpensAgain) {
     EXPECT_EQ(shown(), unfiltered);
 }
 
+// The record the scene was opened with stays in the door while the scene lives, a default one when it was
+// loaded by its type alone, and is cleared as the scene is destroyed.
+TEST_F(CostumeEditSceneTest, TheOpeningRecordIsKeptUntilTheSceneIsDestroyed) {
+    for (const bool byType : {false, true}) {
+        SCOPED_TRACE(byType ? "by type" : "with a record");
+        if (byType) {
+            CostumeEditDoor::door.LoadAdditiveByType();
+            scene = AwaitScene("CostumeEditScene");
+        } else {
+            Open({.m_canMove = false});
+        }
+        ASSERT_TRUE(scene);
+        ASSERT_TRUE(CostumeEditDoor::door.HasData());
+        EXPECT_EQ(CostumeEditDoor::door.Pending()->m_canMove, byType);
+        SceneTypeExt::Unload(SceneType::CostumeEditScene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("CostumeEditScene"); }));
+        StepFrames(2);
+        EXPECT_FALSE(CostumeEditDoor::door.HasData());
+    }
+}
+
 // Back asks before it drops a change: only when the card, as it now stands, wears other costumes or shows
 // other accessories than the card handed in. Without a card handed in it never asks.
 TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHandedIn) {

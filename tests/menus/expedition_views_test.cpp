@@ -1,7 +1,11 @@
+#include "base/files.h"
 #include "master/quests/expedition.h"
 #include "menus/expedition/expedition_views.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
 #include "ui/kit_test.h"
+#include "ui/layout/layout_helpers.h"
 
 namespace kelm::expedition {
 namespace {
@@ -43,6 +47,34 @@ TEST_F(DefaultViewTest, ListButtonOnlyWhileExpeditionsAreOnOffer) {
     m_view.UpdateDisp();
     EXPECT_EQ(Shown(), (std::array<bool, 3>{false, false, true}));
     EXPECT_FALSE(m_view.m_lackExpeditionWarningLabelUI->Text().empty());
+}
+
+class ExpeditionListLayoutTest : public KitTest {};
+
+// The destinations list is a simple list: as its screen is built, its bar stands at (447, 11) on the screen,
+// in a frame of 8 by 374 from y 172 down, and shows a list that does not fit along that frame only.
+TEST_F(ExpeditionListLayoutTest, TheListsBarCarriesTheSimpleListPreset) {
+    const Ref<SceneObject> canvas =
+        Build(ReadTextFile(CheckoutPath("assets/Scenes/ExpeditionListScene.xml")));
+    const Ref<SceneObject> list = canvas->FindDeep("expeditionListUI", true);
+    const Ref<ScrollBar> bar = list->FindDeep("verticalBar", true)->GetComponent<ScrollBar>();
+    const Ref<Sprite> background = bar->Background()->GetComponent<Sprite>();
+    const Ref<Sprite> foreground = bar->Foreground()->GetComponent<Sprite>();
+    EXPECT_EQ(Vec2(GetGlobalPositionX(bar), GetGlobalPositionY(bar)), Vec2(447, 11));
+    EXPECT_EQ(Vec2(background->LocalPosition()), Vec2(0, 161));
+    EXPECT_EQ(background->Size(), Vec2(8, 374));
+    EXPECT_EQ(foreground->GetPivot(), Pivot::Top);
+    EXPECT_EQ(foreground->Width(), 8);
+    EXPECT_FALSE(bar->GetComponent<Sprite>()->HasImage()) << "the frame is the background alone";
+    // Half the list shown, scrolled to the end: the foreground fills the lower half of the frame.
+    bar->Show(1, 0.5f);
+    EXPECT_EQ(foreground->Height(), 187);
+    EXPECT_EQ(Vec2(foreground->LocalPosition()), Vec2(0, 161 - 187));
+    EXPECT_EQ(background->Alpha(), 1);
+    bar->Show(0, 1);
+    EXPECT_EQ(std::pair(background->Alpha(), foreground->Alpha()), std::pair(0.f, 0.f))
+        << "all shown: no bar";
+    canvas->Destroy();
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "master/quests/quest.h"
 #include "master/texts/system_text.h"
 #include "platform/widgets/label.h"
+#include "platform/widgets/pointer.h"
+#include "ui/buttons/button_event.h"
+#include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/quests/quest_data.h"
 #include "userdata/social/support_user_data.h"
@@ -71,6 +74,23 @@ TEST_F(DeckConfirmSceneTest, ASupportersSkillShowsOnlyForAFriendAndNoneIsSaidSo)
     }
 }
 
+// The centre skill is the deck's centre card's; a deck whose centre is empty shows no skill at all.
+TEST_F(DeckConfirmSceneTest, TheCentreSkillShowsOnlyWhileTheDeckHasACentre) {
+    const Ref<SceneObject> scene = Open({});
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->FindDeep("skillName", true)->IsActiveSelf());
+    EXPECT_FALSE(scene->FindDeep("skillName", true)->GetComponent<Label>()->Text().empty());
+    Close();
+    List<u64>& mains = MngDeckData::MainDeckData()->Data().card_uniqid_list;
+    const List<u64> kept = std::exchange(mains, {});
+    const Ref<SceneObject> centreless = Open({});
+    ASSERT_TRUE(centreless);
+    EXPECT_FALSE(centreless->FindDeep("skillName", true)->IsActiveSelf());
+    EXPECT_FALSE(centreless->FindDeep("skillDetail", true)->IsActiveSelf());
+    Close();
+    mains = kept;
+}
+
 // The rival's level and type are shown only for a quest that has a live.
 TEST_F(DeckConfirmSceneTest, TheRivalIsShownOnlyForAQuestWithALive) {
     std::ifstream file(CheckoutPath("assets/master/quest.csv"));
@@ -122,6 +142,37 @@ TEST_F(DeckConfirmSceneTest, TheSubTutorialsQuestEndsItsFlagBeforeTheLessonsLoad
         30));
     EXPECT_TRUE(isEndedOnLoad);
     KelmUtils::SetIsIgnoreLessonAdventure(false);
+}
+
+// In the lesson tutorial only start takes a tap, and the tap icon points at it; past it, every button does.
+TEST_F(DeckConfirmSceneTest, TheTutorialLeavesOnlyStartOpen) {
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial ? "tutorial" : "past it");
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        const Ref<SceneObject> scene = Open({});
+        ASSERT_TRUE(scene);
+        StepSeconds(1);
+        const auto takesTaps = [&](string_view name) {
+            const Ref<SceneObject> object = scene->FindDeep(name, true);
+            EXPECT_TRUE(object) << name;
+            const Ref<Collider> collider = object ? object->GetComponentInChildren<Collider>(true) : nullptr;
+            EXPECT_TRUE(collider) << name;
+            return collider && collider->IsEnabled();
+        };
+        for (const string_view name :
+             {"backButtonUI", "changeDispButtonUI", "callDeckButtonUI", "editDeckButtonUI"})
+            EXPECT_EQ(takesTaps(name), !isTutorial) << name;
+        // A panel's icons take taps where they show a card; in the tutorial none does.
+        if (isTutorial) {
+            for (const Ref<UIButtonEvent>& button :
+                 scene->FindDeep("positions", true)->GetComponentsInChildren<UIButtonEvent>()) {
+                EXPECT_FALSE(button->GetCollider()->IsEnabled()) << button->GetSceneObject()->Name();
+            }
+        }
+        EXPECT_TRUE(takesTaps("startButtonUI"));
+        EXPECT_EQ(scene->FindDeep("startButtonTapIconUI", true)->IsActiveSelf(), isTutorial);
+        Close();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/widgets/sprite.h"
 #include "ui/cards/card_info_ui.h"
+#include "ui/icons/costume_icon.h"
 #include "ui/kit_test.h"
 #include "userdata/cards/card_data.h"
 
@@ -30,8 +31,8 @@ TEST_F(CardInfoTest, APositionShowsAnAbilityPanelForEachSlotOfItsCard) {
     EXPECT_EQ(shown, "12..");
 }
 
-// A card that wears nothing shows the four costume slots empty, each with the mark of its kind.
-TEST_F(CardInfoTest, EachEmptyCostumeSlotShowsTheMarkOfItsKind) {
+// A card that wears nothing shows the four costume slots empty: each its empty base, and no icon.
+TEST_F(CardInfoTest, EachEmptyCostumeSlotShowsItsEmptyBase) {
     const Ref<SceneObject> root = Show("<CardInfo/>");
     const Ref<CardInfoUI> info = root->GetComponentInChildren<CardInfoUI>(true);
     CardDataP data;
@@ -40,14 +41,12 @@ TEST_F(CardInfoTest, EachEmptyCostumeSlotShowsTheMarkOfItsKind) {
     info->SetDisp({}, {POSITION_TYPE::CENTER, New<CardData>(data), nullptr});
     info->SetDispType(DeckConfirmDispType::COSTUME);
     StepFrames();
-    List<string> marks;
-    for (const Ref<CostumeInfoUI>& panel :
-         root->FindDeep("costumes", true)->GetComponentsInChildren<CostumeInfoUI>(true)) {
+    const auto panels = root->FindDeep("costumes", true)->GetComponentsInChildren<CostumeInfoUI>(true);
+    EXPECT_EQ(panels.size(), 4u);
+    for (const Ref<CostumeInfoUI>& panel : panels) {
         EXPECT_TRUE(panel->GetSceneObject()->FindDeep("emptyBaseUI", true)->IsActiveSelf());
-        marks.push_back(
-            panel->GetSceneObject()->FindDeep("glyph", true)->GetComponent<Sprite>()->SpriteName());
+        EXPECT_FALSE(panel->GetComponentInChildren<UICostumeIcon>(true)->GetSceneObject()->IsActiveSelf());
     }
-    EXPECT_EQ(marks, (List<string>{"glyph_dress", "glyph_ribbon", "glyph_eye", "glyph_bag"}));
 }
 
 } // namespace

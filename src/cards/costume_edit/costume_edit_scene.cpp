@@ -203,8 +203,10 @@ private:
         LocalSystemScene::AddUICamera(m_canvasUI->GetCamera());
         m_touchManager->SetTouchGesture(LocalSystemScene::GetTouchGesture());
         m_baseUIList = {m_topBaseUI, m_zoomBaseUI};
-        const CostumeEditSceneData data = CostumeEditDoor::door.TakeOr(
-            [this] { return CostumeEditSceneData{.m_canMove = true, .m_isFitting = m_dummyIsFitting}; });
+        // The record stays in the door while the scene lives; opened by its type alone, a default one does.
+        if (!CostumeEditDoor::door.HasData())
+            CostumeEditDoor::door.Put({.m_canMove = true, .m_isFitting = m_dummyIsFitting});
+        const CostumeEditSceneData& data = *CostumeEditDoor::door.Pending();
         m_isFitting = data.m_isFitting;
         m_prevCardData = data.m_cardData;
         const Ptr<CardData> source = data.m_cardData ? data.m_cardData : MngDeckData::CenterCardData();

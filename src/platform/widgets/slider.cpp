@@ -27,7 +27,8 @@ void ProgressBar::SetValueWithoutCallback(float value) {
 }
 
 Vec2 ProgressBar::PointAt(float fraction) const {
-    const Rect track = GetComponent<Widget>()->LocalRect();
+    // A named background is the frame the bar runs in; it is a child, so its rect is in this object's space.
+    const Rect track = m_background ? m_background->GetLocalRect() : GetComponent<Widget>()->LocalRect();
     const float along = IsReversed() ? 1 - fraction : fraction;
     return track.Min() + track.Size() * (IsVertical() ? Vec2(0.5f, along) : Vec2(along, 0.5f));
 }
@@ -62,13 +63,17 @@ void ScrollBar::OnCreate() {
 
 void ScrollBar::Show(float value, float shownFraction) {
     m_barSize = std::clamp(shownFraction, MIN_BAR_SIZE, 1.f);
-    // The background's alpha carries to the foreground, its child; without one, only the foreground is
-    // hidden.
+    // A named background and the foreground beside it are hidden together; the graphic on the object carries
+    // its alpha to the foreground, its child; without either, only the foreground is hidden.
     const float alpha = m_barSize < 1 ? 1 : 0;
-    if (const Ref<Graphic> background = GetComponent<Graphic>())
+    if (const Ref<Widget> background = Background()) {
         background->SetAlpha(alpha);
-    else if (const Ref<Widget> foreground = Foreground())
+        if (const Ref<Widget> foreground = Foreground()) foreground->SetAlpha(alpha);
+    } else if (const Ref<Graphic> own = GetComponent<Graphic>()) {
+        own->SetAlpha(alpha);
+    } else if (const Ref<Widget> foreground = Foreground()) {
         foreground->SetAlpha(alpha);
+    }
     SetValueWithoutCallback(value);
 }
 
@@ -77,7 +82,8 @@ void ScrollBar::Refresh() {
     if (!bar) return;
     const float length = glm::distance(PointAt(0), PointAt(m_barSize));
     IsVertical() ? bar->SetHeight(length) : bar->SetWidth(length);
-    bar->SetLocalPosition(PointAt(m_barSize / 2 + Value() * (1 - m_barSize)));
+    // The shown part's middle goes to the point, whatever the foreground's pivot.
+    bar->SetLocalPosition(PointAt(m_barSize / 2 + Value() * (1 - m_barSize)) - bar->LocalRect().Center());
 }
 
 float ScrollBar::ValueAt(float fraction) const {

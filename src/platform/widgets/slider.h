@@ -17,8 +17,8 @@ public:
     /// How many values there are, the ends included; below 2 for any.
     void SetNumberOfSteps(int steps) { m_steps = steps; }
     Ref<Widget> Foreground() const { return m_foreground; }
-    /// The widget behind the bar, where the layout names one: a frame that presets size and place. The bar
-    /// draws nothing of it itself.
+    /// The widget behind the bar, where the layout names one: a child that presets size and place, and then
+    /// the track the bar runs along. The bar draws nothing of it itself.
     Ref<Widget> Background() const { return m_background; }
     void SetAlpha(float alpha) { GetComponent<Widget>()->SetAlpha(alpha); }
 

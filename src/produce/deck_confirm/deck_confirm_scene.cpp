@@ -38,8 +38,9 @@ constexpr SYSTEM_TEXT_ID DISP_TEXTS[] = {
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_MAIN, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_UNDER,
     SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_COSTUME, SYSTEM_TEXT_ID::DECK_CONFIRM_DISP_TEXT_ABILITY};
 
-/// The card's centre skill in one line; an empty place leaves the labels as they are.
+/// The card's centre skill in one line; a deck without a centre shows none, not the last one shown.
 void ShowCenterSkill(SkillLabelUI& labels, const Ptr<CardData>& card) {
+    labels.SetActive(static_cast<bool>(card));
     if (card) labels.SetDisp(card->CenterSkillData(), true);
 }
 

@@ -41,9 +41,6 @@ void ShowSlot(Icon& icon, SceneObject& emptyBase, const Ptr<Data>& entry, Open o
 
 /// Costume kinds, and ability slots.
 constexpr int SLOT_COUNT = 4;
-/// The mark of an empty costume slot, by kind: dress, head, face and back.
-constexpr std::array<string_view, SLOT_COUNT> EMPTY_COSTUME_GLYPHS = {"glyph_dress", "glyph_ribbon",
-                                                                      "glyph_eye", "glyph_bag"};
 
 } // namespace
 
@@ -69,12 +66,6 @@ void CardInfoUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     m_baseUIList = {m_mainBaseUI, m_underBaseUI, m_costumeBaseUI, m_abilityBaseUI};
     m_costumeInfoUIList = m_costumeInfoUIContainer.Instantiate<CostumeInfoUI>(SLOT_COUNT);
-    for (int i = 0; i < SLOT_COUNT; ++i)
-        m_costumeInfoUIList[i]
-            ->GetSceneObject()
-            ->FindDeep("glyph", true)
-            ->GetComponent<Sprite>()
-            ->SetSpriteName(EMPTY_COSTUME_GLYPHS[i]);
     m_abilityInfoUIList = m_abilityInfoUIContainer.Instantiate<AbilityInfoUI>(SLOT_COUNT);
 }
 

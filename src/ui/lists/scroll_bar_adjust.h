@@ -1,18 +1,21 @@
 #pragma once
 
+#include "platform/scene/layout_reset.h"
 #include "ui/layout/apply_base.h"
 
 namespace kelm {
 
 class ScrollBar;
 
-/// The preset of a list's scroll bar: where it stands and the size of its two sprites.
-class UIScrollBarAdjust : public UIApplyBase {
+/// The preset of a list's scroll bar: where it stands and the size of its two sprites. It stamps itself as a
+/// layout places it.
+class UIScrollBarAdjust : public UIApplyBase, public ILayoutReset {
 public:
     KELM_NESTED_ENUM(Type, NONE, SIMPLE_LIST);
 
     /// Takes the scroll bar on this object when none is set.
     void Init();
+    void OnReset() override { Apply(); }
 
 protected:
     void DoApply() override;
@@ -22,7 +25,7 @@ private:
     OptionalRef<ScrollBar> m_baseUI;
     bool m_isInit = false;
 
-    KELM_FIELDS(m_type, m_baseUI)
+    KELM_FIELDS(m_type, m_baseUI, m_isInit)
 };
 
 } // namespace kelm
