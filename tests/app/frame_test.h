@@ -2,7 +2,6 @@
 
 #include "app/errors/local_error_dialog_scene.h"
 #include "app/system/connecting_ui.h"
-#include "content/bundles/asset_bundle_accesor.h"
 #include "core/kelm_utils.h"
 #include "core/settings/config_manager.h"
 #include "platform/assets/assets.h"
@@ -69,8 +68,6 @@ class OfflineFrameTest : public FrameTest {
 protected:
     OfflineFrameTest() {
         KelmUtils::SetIsStartedFromTitle(true);
-        // The title has read the bundle list; the content here is mounted instead.
-        AssetBundleAccesor::MarkListRead();
         LogInSampleOfflinePlayer();
     }
     ~OfflineFrameTest() override {

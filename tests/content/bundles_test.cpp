@@ -531,6 +531,22 @@ TEST_F(BundlesTest, ASceneThatShipsInsideTheApplicationLoadsWithoutABundle) {
     EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
 }
 
+// Any other scene waits for the list and the manifest, also one that no bundle holds; mounted content counts
+// as read, with no bundle depending on another.
+TEST_F(BundlesTest, ASceneOfItsOwnBundleWaitsForTheListAndTheManifest) {
+    AddAsset("Scenes/Z.xml", "<Object name='Z'/>");
+    bool isSceneLoaded = false;
+    AssetBundleAccesor::LoadLevel("scenes/z.cask/Z", false, [&] { isSceneLoaded = true; });
+    StepFrames(10);
+    EXPECT_FALSE(isSceneLoaded || Scenes::Find("Z")) << "before the list";
+
+    AssetBundleAccesor::MarkListRead();
+    EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
+    RunUntil([&] { return isSceneLoaded; });
+    EXPECT_TRUE(Scenes::Find("Z"));
+    EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
+}
+
 TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(LoadText("Text/card.txt"), "C");
@@ -647,9 +663,10 @@ TEST_F(BundlesTest, AMissingOrWrongKindOfAssetIsNothing) {
     EXPECT_EQ(dialogCount, 1);
 }
 
-// A layout is asked for by its key without the source's ".xml", from a bundle and from the built content.
-TEST_F(BundlesTest, ALayoutAnswersToItsKeyWithoutItsSourcesEnding) {
+// A key answers only as it is listed: a layout's with its ".xml", in the catalogue and in the built content.
+TEST_F(BundlesTest, ALayoutAnswersOnlyToItsListedKey) {
     Publish("live/effect.cask", "live/effects/appeal/specialresult/effect.xml", "<Object name='Result'/>");
+    Publish("x/text.cask", "Scenes/X", "text");
     const auto loadLayout = [](const string& key) {
         optional<Ptr<Layout>> layout;
         Loader::Load<Layout>(key, [&](const Ptr<Layout>& asset) { layout = asset; });
@@ -657,29 +674,20 @@ TEST_F(BundlesTest, ALayoutAnswersToItsKeyWithoutItsSourcesEnding) {
         return *layout;
     };
     ASSERT_TRUE(Start());
-    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"live/effects/appeal/specialresult/effect"}),
-                ElementsAre("live/effect.cask"))
-        << "so that its bundle is unloaded by the same key";
-    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect"));
     EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect.xml"));
-    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/a")) << "only a layout's ending is left out";
-
-    // A row listed under the shorter key itself is that key's, though a layout listed before it ends so.
-    Publish("x/layout.cask", "Text/x.xml", "<Object name='Layout'/>");
-    Publish("x/text.cask", "Text/x", "text");
-    ASSERT_TRUE(Start());
-    ASSERT_TRUE(AssetBundleAccesor::GetInAssetData("TEXT/X"));
-    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("TEXT/X")->AssetBundleName, "x/text.cask");
-    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("Text/x.xml")->AssetBundleName, "x/layout.cask");
-    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"Text/x"}), ElementsAre("x/text.cask"));
-    EXPECT_THAT(
-        AssetBundleAccesor::ConvertToAssetBundleName({"live/effects/appeal/specialresult/effect.xml"}),
-        ElementsAre("live/effect.cask"));
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("live/effects/appeal/specialresult/effect"));
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Scenes/X.xml"));
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("SCENES/x")->AssetBundleName, "x/text.cask");
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"live/effects/appeal/specialresult/effect"}),
+                IsEmpty());
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName(
+                    {"LIVE/effects/appeal/specialresult/effect.xml", "Scenes/X.xml"}),
+                ElementsAre("live/effect.cask"));
 
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
     GoOffline();
-    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect"));
-    EXPECT_FALSE(loadLayout("live/effects/appeal/specialresult/none"));
+    EXPECT_TRUE(loadLayout("live/effects/appeal/specialresult/effect.xml"));
+    EXPECT_FALSE(loadLayout("live/effects/appeal/specialresult/effect"));
 }
 
 // A listed asset that is missing opens the dialog and the load never completes; the dialog form with an owner

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/bundles/asset_bundle_accesor.h"
 #include "master/master_manager.h"
 #include "platform/scene/frame.h"
 #include "platform/widgets/inspection.h"
@@ -9,11 +10,13 @@
 
 namespace kelm {
 
-/// A widget test with the sample tables, and a switch that makes the game busy.
+/// A widget test with the sample tables, and a switch that makes the game busy. Its content is mounted, not
+/// listed, so the bundle list and manifest count as read, as the title would have read them.
 class KitTest : public WidgetTest {
 protected:
     KitTest() {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
+        AssetBundleAccesor::MarkListRead();
         UIButtonEvent::BusyChecks().push_back([this] { return m_isBusy; });
     }
     ~KitTest() override { UIButtonEvent::BusyChecks().pop_back(); }

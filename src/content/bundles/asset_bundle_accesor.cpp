@@ -7,6 +7,7 @@
 #include "core/enums/scene_groups.h"
 #include "core/strings.h"
 #include "core/task.h"
+#include "platform/assets/zip.h"
 #include "platform/net/fetch.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
@@ -257,6 +258,9 @@ bool IsCreated() {
 void MarkListRead() {
     Startup();
     g_state->IsCreated = true;
+    // Mounted content depends on no bundle: its manifest lists none.
+    const List<ZipEntry> manifest{{string(ManifestData::MANIFEST_ASSET_NAME), {}}};
+    g_state->mManifestData.SetManifest(New<Bundle>(WriteZip(manifest), "mounted content"));
 }
 
 bool IsLoadedManifest() {
@@ -480,15 +484,17 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
         const auto release = [held, state = g_state] {
             for (const Ptr<AssetBundleData>& bundle : held) Release(*state, bundle);
         };
-        Deliver(path, kind, [=](const Ptr<Object>& asset) {
+        // Decoded now, from this bundle, since it may be unloaded by the next frame.
+        const Ptr<AssetBundleRequest> request = data->LoadAsset(path, kind);
+        Routines::Start(CallNextFrame([=] {
             try {
-                onLoaded(asset);
+                onLoaded(request->Asset<Object>());
             } catch (...) {
                 release();
                 throw;
             }
             release();
-        });
+        }));
     };
     LoadDependencies(row->AssetBundleName, 0, deliver, onFailure);
 }
@@ -496,8 +502,6 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
 void LoadBuiltIn(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
     Startup();
     if (Assets::Exists(key)) return Deliver(key, kind, onLoaded);
-    const string source = key + string(BundleCatalogue::LAYOUT_SOURCE_EXTENSION);
-    if (Assets::Exists(source)) return Deliver(source, kind, onLoaded);
     if (onFailure) onFailure();
 }
 
@@ -508,15 +512,8 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
     const string bundleName = slash == string::npos ? string() : scenePath.substr(0, slash);
     const string name = scenePath.substr(slash + 1);
     SingleTask task;
-    // A scene that ships inside the application needs no bundle, nor does one that the list does not name and
-    // that the mounted content holds (a folder of content); before the list is read, any other waits for it.
     const List<string>& inBuild = SceneName::ScenesInBuild();
-    const bool isInBuild = std::ranges::find(inBuild, scenePath) != inBuild.end();
-    const bool isListed = !bundleName.empty() && Catalogue().FindBundle(bundleName);
-    if (!isInBuild && !isListed && !Scenes::CanLoad(name) && !IsCreated())
-        return g_state->mLoadQueue.push_back(
-            [=] { LoadLevel(scenePath, isAdditive, onCompleted, onActivated, onFailure); });
-    if (!isInBuild && isListed)
+    if (std::ranges::find(inBuild, scenePath) == inBuild.end())
         task.Add([bundleName, onFailure](Action<> next) {
             LoadDependencies(
                 bundleName, 0, [next](const Ptr<AssetBundleData>&) { next(); }, onFailure);

@@ -80,8 +80,9 @@ void CleanCache(Action<> onCompleted = {});
 
 /// The bundle list has been read.
 bool IsCreated();
-/// Lets the list count as read with the catalogue there is, for a host whose content is mounted rather than
-/// listed: what waits for the list goes on, and keys that no bundle lists come from the mounted content.
+/// Lets the list and the manifest count as read with the catalogue there is, for a host whose content is
+/// mounted rather than listed: what waits for them goes on, no bundle depends on another, and keys that no
+/// bundle lists come from the mounted content.
 void MarkListRead();
 bool IsLoadedManifest();
 /// A bundle that the cache lacks is being fetched: for the connecting indicator.
@@ -142,7 +143,7 @@ void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Act
 /// Loads an asset with its bundle, and reports it in a later frame: empty if it is damaged or of another
 /// kind. A key that the catalogue lacks, also before the list is read, fails within the call.
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure = {});
-/// Loads an asset of what ships inside the application, by its key or a layout's key without its ".xml", and
+/// Loads an asset of what ships inside the application, by its key as it stands, and
 /// reports it in a later frame as `LoadAsset` does; one that is not there fails within the call.
 void LoadBuiltIn(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure);
 

@@ -26,12 +26,6 @@ u32 CardIdOf(string bundleName) {
     return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
 }
 
-/// The key of a layout without its source's ending; any other key as it is.
-string_view WithoutLayoutSource(string_view key) {
-    const string_view ending = BundleCatalogue::LAYOUT_SOURCE_EXTENSION;
-    return key.ends_with(ending) ? key.substr(0, key.size() - ending.size()) : key;
-}
-
 } // namespace
 
 AssetBundleRequest::AssetBundleRequest(Ptr<Object> asset)
@@ -84,10 +78,7 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
             if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
                 mCardAssetBundleList.push_back(data);
         }
-        const string key = ToLower(row.Key);
-        m_assetIndex.emplace(key, mInAssetDataList.size());
-        if (key.ends_with(LAYOUT_SOURCE_EXTENSION))
-            m_layoutIndex.emplace(string(WithoutLayoutSource(key)), mInAssetDataList.size());
+        m_assetIndex.emplace(ToLower(row.Key), mInAssetDataList.size());
         mInAssetDataList.push_back({name, row.AssetPath, row.Key});
     }
 }
@@ -98,11 +89,8 @@ Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
 }
 
 const AssetBundleAccesor::InAssetData* BundleCatalogue::FindAsset(string_view key) const {
-    const string lower = ToLower(key);
-    for (const auto* index : {&m_assetIndex, &m_layoutIndex})
-        if (const auto found = index->find(lower); found != index->end())
-            return &mInAssetDataList[found->second];
-    return nullptr;
+    const auto found = m_assetIndex.find(ToLower(key));
+    return found == m_assetIndex.end() ? nullptr : &mInAssetDataList[found->second];
 }
 
 const List<Ptr<AssetBundleData>>& BundleCatalogue::BundlesOfUnloadGroup(string_view groupName) const {
@@ -116,15 +104,10 @@ bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
 }
 
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
-    // A key that no row names as it stands stands for the layouts that it names without their ending.
-    const auto isListed = [this](const string& key) { return m_assetIndex.contains(ToLower(key)); };
     List<string> names;
     for (const AssetBundleAccesor::InAssetData& asset : mInAssetDataList) {
-        const bool isAsked = std::ranges::any_of(keys, [&](const string& key) {
-            return EqualsIgnoreCase(key, asset.Key) ||
-                   (asset.Key.size() > key.size() && EqualsIgnoreCase(key, WithoutLayoutSource(asset.Key)) &&
-                    !isListed(key));
-        });
+        const bool isAsked =
+            std::ranges::any_of(keys, [&](const string& key) { return EqualsIgnoreCase(key, asset.Key); });
         if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
             names.push_back(asset.AssetBundleName);
     }

@@ -95,12 +95,9 @@ struct InAssetData {
 } // namespace AssetBundleAccesor
 
 /// Every bundle and asset that the game may download. Names and keys are looked up ignoring case, and the
-/// first one listed wins. A layout answers to its key with or without the source's ".xml", unless another row
-/// is listed under the shorter key itself.
+/// first one listed wins. A key answers only as it is listed, a layout's with its ".xml".
 class BundleCatalogue {
 public:
-    /// The end of a layout's source, which its key may leave out.
-    static constexpr string_view LAYOUT_SOURCE_EXTENSION = ".xml";
     /// What is taken out of a card bundle's name to leave its card id.
     static constexpr string_view CARD_REGEX = "[^0-9]";
 
@@ -135,8 +132,7 @@ private:
     List<Ptr<AssetBundleData>> mCardAssetBundleList;
     std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
     std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.
-    std::unordered_map<string, size_t> m_layoutIndex; ///< Layouts by lower-case key without the ending.
-    std::set<string, std::less<>> m_names;            ///< As spelled.
+    std::set<string, std::less<>> m_names;                          ///< As spelled.
 };
 
 } // namespace kelm

@@ -88,7 +88,7 @@ private:
 /// Loads the effects of a live; `GetEffectObject` finds one by its key.
 class LiveEffectManager : public LoaderManager<LiveEffectManager, Layout, Ref<LiveEffectObject>> {
 public:
-    static constexpr string_view SP_APPEAL_RESULT_PATH = "live/effects/appeal/specialresult/effect";
+    static constexpr string_view SP_APPEAL_RESULT_PATH = "live/effects/appeal/specialresult/effect.xml";
 
     static string GetSpAppealResultEffectPath() { return string(SP_APPEAL_RESULT_PATH); }
     /// Before `Load`.
