@@ -239,7 +239,7 @@ public:
     /// Extends the key's list one value at a time; no values leave the key out as it was. The key's own list
     /// cannot be added to itself: that throws, and adds nothing.
     void Add(const Key& key, const List<Value>& values) {
-        if (const auto found = _dic.find(key); found != _dic.end() && found->second.get() == &values)
+        if (const auto found = _dic.find(key); found != _dic.end() && found->second.Get() == &values)
             Throw(ErrorKind::InvalidOperation, "a key's list cannot be added to itself");
         for (const Value& value : values) Add(key, value);
     }
