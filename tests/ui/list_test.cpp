@@ -146,11 +146,15 @@ TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
         const char* name;
         const char* cells;
         std::vector<string> row; ///< the names of the cells that each row gives
+        /// The cells after the short row stand for the wrong places: the items go two to a row, and the last
+        /// two nowhere.
+        std::vector<string> texts;
     } cases[] = {
         {"no 0002",
          R"(<Label name="0001" size="80 90" with="NumberCell"/><Label name="0003" size="80 90" with="NumberCell"/>)",
-         {"0001", "0003"}},
-        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}},
+         {"0001", "0003"},
+         {"10", "11", "12", "13"}},
+        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -159,8 +163,12 @@ TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
             each.cells));
         const Ref<NumberList> list = Get<NumberList>("list");
         ASSERT_NO_THROW(list->ClearAndCreate({10, 11, 12, 13, 14, 15}));
-        std::vector<string> names;
-        for (const Ref<NumberCell>& cell : list->ItemList()) names.push_back(cell->Name());
+        std::vector<string> names, texts;
+        for (const Ref<NumberCell>& cell : list->ItemList()) {
+            names.push_back(cell->Name());
+            texts.push_back(cell->GetComponent<Label>()->Text());
+        }
+        EXPECT_EQ(texts, each.texts);
         std::vector<string> expected;
         if (!each.row.empty())
             for (int row = 0; row < 2; ++row)
@@ -331,21 +339,12 @@ TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
         EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
 }
 
-// A hidden list reset to fewer items (the friend list while the search tab shows) binds only those items and
-// hides the cells past their end; reset again to more, it shows them all.
-TEST_F(ListTest, AResetToFewerItemsHidesTheCellsPastTheirEnd) {
+// A reset binds by index, so it needs as many items as the list was built for: fewer fail at the first cell
+// past their end, as many in another order show from the start.
+TEST_F(ListTest, AResetToFewerItemsThanTheListWasBuiltForFails) {
     const Ref<NumberList> list = ShowList(1);
     list->CountTo(3);
-    list->m_bound.clear();
-    list->SetActive(false);
-    list->ResetPosition({7});
-    list->SetActive(true);
-    StepFrames();
-    EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 7)));
-    EXPECT_THAT(Numbers(), ElementsAre(7));
-    list->ResetPosition({});
-    StepFrames();
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_THROW(list->ResetPosition({7}), std::exception);
     list->ResetPosition({5, 4, 3});
     StepFrames();
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
@@ -541,19 +540,22 @@ TEST_F(ListTest, TheListsPresetSetsItsViewOnlyAfterFindingIt) {
                           field(std::type_identity<float>(), "scrollWheelFactor"),
                           field(std::type_identity<float>(), "momentumAmount"),
                           field(std::type_identity<bool>(), "restrictWithinPanel"),
-                          field(std::type_identity<bool>(), "smoothDragStart"));
+                          field(std::type_identity<bool>(), "smoothDragStart"),
+                          field(std::type_identity<bool>(), "dampenOutOfBounds"));
     };
     view->SetDragEffect(ScrollView::DragEffect::None);
     view->SetScrollWheelFactor(1);
     view->SetMomentumAmount(0);
     view->SetRestrictWithinPanel(false);
     view->SetSmoothDragStart(false);
+    view->SetDampenOutOfBounds(false);
     const Ref<UIApplyScrollView> preset = Get<UIApplyScrollView>("view");
     preset->Apply();
-    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::None, 1.f, 0.f, false, false));
+    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::None, 1.f, 0.f, false, false, false));
     preset->FindBase();
     preset->Apply();
-    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true));
+    EXPECT_EQ(settings(),
+              std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true, true));
 }
 
 // The defaults set every setting of the view, and clip its panel softly.

@@ -4,15 +4,19 @@
 
 namespace kelm {
 
-/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
-/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
-///
-///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
-///
-///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
-///     with="FriendItemUI"/></ScrollList>
-///
-/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
+/// What a list's cell does with the item it shows.
+template <class T>
+class IUISimpleScrollItem {
+public:
+    /// Shows anew the item that the cell holds.
+    virtual void UpdateDisp() = 0;
+    /// Takes an item to show, which may be none.
+    virtual void SetDisp(const T& data) = 0;
+
+protected:
+    ~IUISimpleScrollItem() = default;
+};
+
 /// What a screen reads of any of its lists, whatever its items.
 class IScroll {
 public:
@@ -25,6 +29,15 @@ protected:
     ~IScroll() = default;
 };
 
+/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
+/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
+///
+///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
+///
+///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
+///     with="FriendItemUI"/></ScrollList>
+///
+/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
 template <class Cell, class Data, class Scroll = MultilineScrollUI>
 class UISimpleScrollBase : public Scroll, public IScroll {
     static_assert(std::derived_from<Scroll, MultilineScrollUI>);
@@ -52,7 +65,8 @@ public:
                               }));
     }
 
-    /// For as many items in another order: back to the start without rebuilding.
+    /// For as many items in another order: back to the start without rebuilding. The list must hold at least
+    /// as many items as the one the list was built for; a cell past its end fails to bind.
     void ResetPosition(List<Data> items) {
         m_list = std::move(items);
         this->ResetPosition();
@@ -105,10 +119,7 @@ protected:
 private:
     Data ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
-    /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`:
-    /// a cell past its end is hidden.
     void Bind(const Ref<Cell>& cell, int index) {
-        if (!std::cmp_less(index, m_list.size())) return cell->SetActive(false);
         const Data data = m_list[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);
