@@ -57,15 +57,15 @@ void ScrollItemBehaviour::SetIsValid(bool isValid) {
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
-    m_scrollUI.SetDefaultSceneObject(GetSceneObject());
-    return m_scrollUI;
+    mScrollUI.SetDefaultSceneObject(GetSceneObject());
+    return mScrollUI;
 }
 
 void MultilineScrollUI::FillTemplate() {
     if (mLines <= 1) return;
     const Ref<SceneObject> row = Strip().ScrollItemObj();
     if (row->FindSceneObject(ZeroFill(1, 4))) return;
-    List<Ref<SceneObject>> cells;
+    kelm::List<Ref<SceneObject>> cells;
     for (const Ref<Transform>& child : row->GetAllChild()) {
         if (child->GetComponent<ScrollItemBehaviour>()) cells.push_back(child->GetSceneObject());
     }
@@ -126,7 +126,7 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
     for (int slot = 0; slot < lines; ++slot) {
         const Ref<ScrollItemBehaviour> cell = CellOf(row, lines, slot);
         if (!cell) continue;
-        m_cells.push_back(cell);
+        mList.push_back(cell);
         OnCreated(cell);
         const int index = poolIndex * lines + slot;
         cell->SetIndex(index);
@@ -162,7 +162,7 @@ void MultilineScrollUI::ShowAfterStepping(int steps) {
 }
 
 void MultilineScrollUI::Clear(const Action<>& onCompleted) {
-    m_cells.clear();
+    mList.clear();
     Strip().Clear(onCompleted);
 }
 
@@ -172,8 +172,8 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
         // A row that ended at a placeholder left fewer cells, so those of later rows moved up; all of them
         // lie past the items, and are hidden whichever they are.
         const int at = poolIndex * lines + column;
-        if (at >= m_cells.Count()) continue;
-        const Ref<ScrollItemBehaviour> cell = m_cells[at];
+        if (at >= mList.Count()) continue;
+        const Ref<ScrollItemBehaviour> cell = mList[at];
         const int index = row * lines + column;
         cell->SetIndex(index);
         cell->SetActive(index < limit);

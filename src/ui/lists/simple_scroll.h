@@ -82,23 +82,16 @@ public:
     }
 
     /// Has every cell, hidden ones too, show its item anew by its `UpdateDisp`: a hidden cell may never have
-    /// held an item, so a cell's `UpdateDisp` copes with having none. A cell without one is given its item
-    /// again by `SetDisp`, where the list has one for it.
+    /// held an item, so a cell's `UpdateDisp` copes with having none.
     void UpdateDisp() {
-        for (const Ref<Cell>& cell : ItemList()) {
-            if constexpr (requires { cell->UpdateDisp(); }) {
-                cell->UpdateDisp();
-            } else if (std::cmp_less(cell->Index(), m_list.size())) {
-                cell->SetDisp(m_list[cell->Index()]);
-            }
-        }
+        for (const Ref<Cell>& cell : ItemList()) cell->UpdateDisp();
     }
 
     const List<Data>& Items() const { return m_list; }
     /// The cells, inactive ones too.
     List<Ref<Cell>> ItemList() const {
         List<Ref<Cell>> cells;
-        for (const Ref<ScrollItemBehaviour>& cell : this->Cells()) cells.push_back(cell.As<Cell>());
+        for (const Ref<ScrollItemBehaviour>& cell : this->List()) cells.push_back(cell.As<Cell>());
         return cells;
     }
     void ForEach(const Action<Ref<Cell>>& visit) const {

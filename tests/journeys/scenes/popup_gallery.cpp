@@ -62,11 +62,17 @@ namespace kelm {
 class GalleryCardUI : public ScrollItemBehaviour {
 public:
     void SetDisp(const Ptr<CardData>& card) {
+        m_card = card;
         m_cardIconUI->SetName(fmt::format("card{}", Index()));
         m_cardIconUI->SetDisp(card);
     }
+    /// A cell that has never shown a card keeps its icon as it is.
+    void UpdateDisp() {
+        if (m_card) m_cardIconUI->SetDisp(m_card);
+    }
 
     Ref<UICardIcon> m_cardIconUI;
+    Ptr<CardData> m_card;
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI)
 };
 
