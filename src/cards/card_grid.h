@@ -7,7 +7,7 @@ namespace kelm {
 
 /// A cell of such a grid: a card, or a gap (null) that keeps the last row full and is hidden.
 template <class Settings>
-class CardCellBase : public ScrollItemBehaviour {
+class CardCellBase : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 

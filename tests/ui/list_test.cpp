@@ -24,11 +24,11 @@ KELM_COMPONENT(NumberList)
 /// A cell that shows its item anew by itself, as most of the game's cells do, and counts how often.
 class RedrawnCell : public NumberCell {
 public:
-    void SetDisp(int number) {
+    void SetDisp(const int& number) override {
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() { ++m_updates; }
+    void UpdateDisp() override { ++m_updates; }
     int m_updates = 0;
     std::optional<int> m_number;
 };
@@ -37,9 +37,10 @@ KELM_COMPONENT(RedrawnCell)
 KELM_COMPONENT(RedrawnList)
 
 /// Notes each binding as it is heard, the list's hook and the cell's own display in one log.
-class OrderCell : public ScrollItemBehaviour {
+class OrderCell : public ScrollItemBehaviour, public IUISimpleScrollItem<int> {
 public:
-    void SetDisp(int number);
+    void SetDisp(const int& number) override;
+    void UpdateDisp() override {}
 };
 class OrderList : public RecordingList<OrderCell> {
 public:
@@ -50,7 +51,7 @@ protected:
         m_log.push_back(fmt::format("hook {}", index));
     }
 };
-void OrderCell::SetDisp(int number) {
+void OrderCell::SetDisp(const int& number) {
     GetComponentInParent<OrderList>()->m_log.push_back(fmt::format("disp {}", number));
 }
 KELM_COMPONENT(OrderCell)

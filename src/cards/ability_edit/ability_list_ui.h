@@ -12,7 +12,7 @@ namespace kelm::ability_edit {
 
 /// An ability's row: its icon, name and effect, marked while the edited card holds it. An empty entry (null)
 /// pads the last line.
-class AbilityItemUI : public TapRowItemUI {
+class AbilityItemUI : public TapRowItemUI, public IUISimpleScrollItem<Ptr<AbilityData>> {
 public:
     void SetSelectedAbilityList(const PtrList<AbilityData>* list) { m_selectedAbilityList = list; }
     void SetDisp(const Ptr<AbilityData>& data);

@@ -84,7 +84,7 @@ namespace costume_edit {
 
 /// A costume of the list, or the item that takes an accessory off (null). The row's button takes taps; the
 /// button over the icon takes taps and long presses.
-class CostumeItemUI : public ScrollItemBehaviour {
+class CostumeItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeData>> {
 public:
     void mReleasedBaseUI(Action<> action) { m_baseUI->mReleased = std::move(action); }
     void mReleasedCostumeIconUI(Action<> action) { m_moveBaseUI->mReleased = std::move(action); }

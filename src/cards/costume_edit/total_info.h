@@ -12,7 +12,7 @@ class UISkillIcon;
 namespace kelm::costume_edit {
 
 /// One skill that a worn costume brings, as its icon.
-class SkillItemUI : public ScrollItemBehaviour {
+class SkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SkillMst>> {
 public:
     Action<> mReleasedOrHold;
 

@@ -38,7 +38,7 @@ namespace kelm::costume_save {
 
 /// One set: its name, its four parts and what they add. The base of the mode stands for an empty slot; what
 /// only a stored set has lies on the valid base and goes with it.
-class CostumeSetItemUI : public ScrollItemBehaviour {
+class CostumeSetItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeSetData>> {
 public:
     Action<> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI, mReleasedLoadButtonUI;
 

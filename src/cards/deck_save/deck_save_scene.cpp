@@ -40,7 +40,7 @@ namespace kelm {
 namespace deck_save {
 
 /// A slot of the list: its name and its five main cards. The chosen one stands out to the right.
-class DeckItemUI : public ScrollItemBehaviour {
+class DeckItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SaveDeckData>> {
 public:
     Action<> mReleased;
 

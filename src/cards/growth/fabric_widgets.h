@@ -43,7 +43,7 @@ private:
 
 /// A material item with the units owned and chosen, and buttons to choose one more or one fewer. Holding a
 /// button repeats it, each time through the page's rules.
-class FabricItemElementUI : public ScrollItemBehaviour {
+class FabricItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
     Action<> mPressedMinusButtonUI, mPressedPlusButtonUI;
 

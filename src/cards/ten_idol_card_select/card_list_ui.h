@@ -13,7 +13,7 @@ using SelectedCardList = SelectableList<Ptr<CardData>>;
 
 /// One card of the grid, numbered once picked, and greyed out while another card of her idol is. A cell
 /// without a card is hidden: it keeps the last row full.
-class CardItemUI : public ScrollItemBehaviour {
+class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 

@@ -36,7 +36,7 @@ struct ServerItemUIData {
     const SERVER_TYPE m_type;
 };
 
-class ServerItemUI : public ScrollItemBehaviour {
+class ServerItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ServerItemUIData>> {
 public:
     virtual void UpdateDisp() {
         if (m_data) m_labelUI->SetText(GetName(m_data->m_type));

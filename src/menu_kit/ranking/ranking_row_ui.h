@@ -32,7 +32,7 @@ struct RankingRowUI {
 
 /// A list cell of a ranking over `Data` (a `UserRankingData`), whose card icon tells of its line.
 template <class Data>
-class RankingItemUIBase : public ScrollItemBehaviour {
+class RankingItemUIBase : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Data>> {
 public:
     Action<Ptr<Data>> mReleasedOrHoldCardIconUI;
 

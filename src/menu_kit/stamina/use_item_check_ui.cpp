@@ -13,7 +13,7 @@
 
 namespace kelm::stamina_recovery {
 
-class UseItemElementUI : public ScrollItemBehaviour {
+class UseItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
     void SetDisp(const Ptr<ItemData>& data) {
         m_data = data;

@@ -32,7 +32,8 @@ string DateText(const DateTime& date) {
 }
 
 /// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
-class ElectionRankingItemUI : public ScrollItemBehaviour {
+class ElectionRankingItemUI : public ScrollItemBehaviour,
+                              public IUISimpleScrollItem<Ptr<IElectionRankingData>> {
 public:
     void SetDisp(const Ptr<IElectionRankingData>& data) {
         m_data = data;

@@ -34,7 +34,7 @@ namespace kelm {
 namespace event {
 
 /// One event as its banner, with the marks of its state and the buttons of its ranking and its page.
-class EventItemUI : public ScrollItemBehaviour {
+class EventItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<EventData>> {
 public:
     void Initialize(Action<> onReleased, Action<> onRanking, Action<> onDetail) {
         m_baseUI->mReleased = std::move(onReleased);

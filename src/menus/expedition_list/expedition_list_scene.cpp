@@ -16,7 +16,7 @@ namespace kelm {
 namespace expedition_list {
 
 /// One expedition on offer: its name, difficulty, time and parameter.
-class ExpeditionItemUI : public ScrollItemBehaviour {
+class ExpeditionItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ExpeditionMst>> {
 public:
     void Initialize(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
     void SetDisp(const Ptr<ExpeditionMst>& expedition) {
@@ -25,6 +25,10 @@ public:
         m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
         m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
         m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition->ParamType));
+    }
+    /// A cell that has never shown an expedition stays as it is.
+    void UpdateDisp() override {
+        if (m_data) SetDisp(m_data);
     }
 
 private:

@@ -7,7 +7,7 @@
 namespace kelm::expedition_list {
 
 /// One reward as its icon, or an empty slot for none; greyed and marked once received.
-class RewardItemUI : public ScrollItemBehaviour {
+class RewardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RewardData>> {
 public:
     void SetDisp(const Ptr<RewardData>& reward);
     /// Shows the bound reward again.

@@ -17,7 +17,7 @@ class UITitleIcon;
 namespace friends {
 
 /// One producer of a list. It is greyed out while an action on her has just succeeded.
-class FriendItemUI : public ScrollItemBehaviour {
+class FriendItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<FriendData>> {
 public:
     Action<> mReleased;
     Action<> mReleasedOrHoldCardIconUI;

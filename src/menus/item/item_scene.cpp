@@ -111,7 +111,7 @@ private:
 };
 
 /// One item of the list, with the buttons of what can be done with it.
-class ItemElementUI : public ScrollItemBehaviour {
+class ItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
     void SetDisp(const Ptr<ItemData>& item) {
         m_data = item;

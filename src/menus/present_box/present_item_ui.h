@@ -10,7 +10,7 @@ namespace kelm::present_box {
 
 /// One present: in the box with its creation time and receive button, or in the history with the time it was
 /// received.
-class PresentItemUI : public ScrollItemBehaviour {
+class PresentItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<PresentData>> {
 public:
     void Initialize(Action<> onReceive, Ref<SceneNode> root, bool isHistory);
     void SetDisp(const Ptr<PresentData>& present);

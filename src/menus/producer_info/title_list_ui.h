@@ -12,7 +12,7 @@ class UITitleIcon;
 namespace producer_info {
 
 /// One title on the favourite idol's plate, on the chosen base when it is the list's chosen title.
-class TitleItemUI : public ScrollItemBehaviour {
+class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<TitleData>> {
 public:
     Action<> mReleasedChangeButtonUI, mReleasedConditionButtonUI;
 

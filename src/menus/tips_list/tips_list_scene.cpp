@@ -25,7 +25,7 @@ bool IsLocked(const TipsMst& tip) {
 
 } // namespace
 
-class TipsItemUI : public ScrollItemBehaviour {
+class TipsItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<TipsMst>> {
 public:
     Action<> mReleased;
 

@@ -38,7 +38,7 @@ KELM_SCREEN_CALL(TitleEditDoor::resetSortData, [] {
 
 namespace title_edit {
 
-class TitleItemUI : public ScrollItemBehaviour {
+class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TitleItemUIData> {
 public:
     Action<> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
 

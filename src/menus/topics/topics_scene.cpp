@@ -84,7 +84,7 @@ private:
 KELM_COMPONENT(TopicIconUI)
 
 /// An idol and the row of her topics.
-class TopicItemUI : public ScrollItemBehaviour {
+class TopicItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CharaData>> {
 public:
     Action<Ptr<TopicMst>> mReleased;
 

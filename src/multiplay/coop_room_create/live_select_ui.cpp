@@ -13,7 +13,7 @@
 namespace kelm::coop_room_create {
 
 /// One live of the choice: its name, cost, difficulty, song and rival.
-class LiveItemUI : public ScrollItemBehaviour {
+class LiveItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CoopLiveData>> {
 public:
     Action<> mReleased, mReleasedDetailButtonUI;
 

@@ -39,7 +39,7 @@ KELM_SCREEN_CALL(CoopRoomSelectDoor::resetSortData, [] { sortData = {}; });
 namespace coop_room_select {
 
 /// One room found: its live, its owner and how many have joined.
-class RoomItemUI : public ScrollItemBehaviour {
+class RoomItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RoomSummaryData>> {
 public:
     Action<> mReleased;
 

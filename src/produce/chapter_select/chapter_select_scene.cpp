@@ -28,7 +28,7 @@ ChapterHeading HeadingOf(const ChapterData& chapter) {
 
 } // namespace
 
-class ChapterItemUI : public ScrollItemBehaviour {
+class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterData>> {
 public:
     /// Runs when the cell's button is released.
     Action<> mReleased;

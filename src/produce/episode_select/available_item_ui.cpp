@@ -9,16 +9,19 @@
 namespace kelm::episode_select {
 
 /// An item, or an empty slot.
-class AvailableItemElemUI : public ScrollItemBehaviour {
+class AvailableItemElemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemMst>> {
 public:
     void SetDisp(const Ptr<ItemMst>& item) {
+        m_data = item;
         m_itemIconUI->SetActive(bool(item));
         if (item) m_itemIconUI->SetDisp(item);
     }
+    void UpdateDisp() override { SetDisp(m_data); }
     UIButtonEvent& Button() const { return *m_itemIconUI->BaseUI(); }
 
 private:
     Ref<UIItemIcon> m_itemIconUI;
+    Ptr<ItemMst> m_data;
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_itemIconUI)
 };
 KELM_COMPONENT(AvailableItemElemUI)

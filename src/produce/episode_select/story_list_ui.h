@@ -29,7 +29,7 @@ private:
 };
 
 /// One episode at one difficulty.
-class StoryItemUI : public ScrollItemBehaviour {
+class StoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<QuestData>> {
 public:
     /// Nothing without a quest; a quest of id 0 leaves the row blank and untouchable.
     void SetDisp(const Ptr<QuestData>& quest);

@@ -9,7 +9,7 @@
 
 namespace kelm::live_setup {
 
-class ActiveMasterSkillItemUI : public ScrollItemBehaviour {
+class ActiveMasterSkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MasterSkillData>> {
 public:
     void SetDisp(const Ptr<MasterSkillData>& skill) {
         m_data = skill;

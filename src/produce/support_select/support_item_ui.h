@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 
 namespace kelm {
 class CardData;
@@ -16,7 +16,7 @@ class UITitleIcon;
 namespace kelm::support_select {
 
 /// A supporter, or for an invalid one the choice to go without.
-class SupportItemUI : public ScrollItemBehaviour {
+class SupportItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SupportUserData>> {
 public:
     /// A tap on the row, and a tap or hold on a real candidate's card icon.
     Action<> mReleased, mReleasedOrHoldCardIconUI;

@@ -63,7 +63,7 @@ private:
                 m_rewardIconUIContainer, m_tapIconUI, m_snsPostTask)
 };
 
-class HistoryItemUI : public ScrollItemBehaviour {
+class HistoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<GachaHistoryData>> {
 public:
     void SetDisp(const Ptr<GachaHistoryData>& data);
     void UpdateDisp();
@@ -108,7 +108,7 @@ struct RateItemUIData {
     string m_name, m_rate;
 };
 
-class RateItemUI : public ScrollItemBehaviour {
+class RateItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<RateItemUIData> {
 public:
     void SetDisp(const RateItemUIData& data);
     void UpdateDisp() { SetDisp(m_data); }

@@ -16,7 +16,7 @@ namespace kelm::gacha {
 
 /// One group's banner. The selected one stands out to the right, and glides there as the system scene's
 /// `SelectIconAnimData` says.
-class GachaItemUI : public ScrollItemBehaviour {
+class GachaItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<GachaGroupData>> {
 public:
     void SetDisp(const Ptr<GachaGroupData>& data);
     void UpdateDisp();

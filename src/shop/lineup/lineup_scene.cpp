@@ -28,7 +28,7 @@ namespace kelm {
 
 namespace lineup {
 
-class GoodsItemUI : public ScrollItemBehaviour {
+class GoodsItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ShopGoodsData>> {
 public:
     void SetDisp(const Ptr<ShopGoodsData>& data) {
         m_data = data;

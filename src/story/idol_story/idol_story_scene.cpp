@@ -23,7 +23,7 @@ using main_story::StoryItemUIData;
 using main_story::StoryListUI;
 
 /// An idol, marked while a story of hers is unread.
-class CharaItemUI : public MarkedCharaItemUI {
+class CharaItemUI : public MarkedCharaItemUI, public IUISimpleScrollItem<Ptr<CharaMst>> {
 public:
     void SetDisp(const Ptr<CharaMst>& chara) {
         m_data = chara;

@@ -23,7 +23,7 @@ PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
                                          const Ptr<EndingStgMst>& ending, bool canPlayEnding);
 
-class ChapterItemUI : public ScrollItemBehaviour {
+class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterItemUIData>> {
 public:
     Action<> mReleased;
 

@@ -27,7 +27,7 @@ struct StoryItemUIData {
     string m_name;
 };
 
-class StoryItemUI : public ScrollItemBehaviour {
+class StoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<StoryItemUIData>> {
 public:
     Action<> mReleased;
 

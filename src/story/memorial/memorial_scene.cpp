@@ -61,7 +61,7 @@ struct CharaItemUIData {
 };
 
 /// An idol, marked while a memorial of hers is unplayed.
-class CharaItemUI : public MarkedCharaItemUI {
+class CharaItemUI : public MarkedCharaItemUI, public IUISimpleScrollItem<Ptr<CharaItemUIData>> {
 public:
     void SetDisp(const Ptr<CharaItemUIData>& data) {
         m_data = data;
@@ -85,7 +85,7 @@ class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaItemUIData
 KELM_COMPONENT(CharaListUI)
 
 /// A card in one form, or an empty slot (null) that fills the last row.
-class CardItemUI : public ScrollItemBehaviour {
+class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MemorialData>> {
 public:
     Action<> mReleased;
 

@@ -7,7 +7,7 @@
 namespace kelm {
 
 /// One reward on a line: its icon, and its name with the amount.
-class RewardLineUI : public ScrollItemBehaviour {
+class RewardLineUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RewardData>> {
 public:
     void SetDisp(const Ptr<RewardData>& reward);
     /// Shows the reward it holds again.

@@ -41,6 +41,7 @@ protected:
 template <class Cell, class Data, class Scroll = MultilineScrollUI>
 class UISimpleScrollBase : public Scroll, public IScroll {
     static_assert(std::derived_from<Scroll, MultilineScrollUI>);
+    static_assert(std::derived_from<Cell, IUISimpleScrollItem<Data>>);
 
 public:
     Ref<ScrollView> UIScrollView() override { return Scroll::UIScrollView(); }

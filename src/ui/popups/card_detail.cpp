@@ -48,7 +48,7 @@ private:
 };
 
 /// One cell of a card's skills: its icon, hidden for an empty entry.
-class SkillItemUI : public ScrollItemBehaviour {
+class SkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SkillData>> {
 public:
     Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
 
@@ -59,6 +59,7 @@ public:
         m_skillIconUI->SetDisp(skill);
         m_skillIconUI->SetLevelActive(true);
     }
+    void UpdateDisp() override { SetDisp(m_data); }
 
 private:
     void OnCreateCell() override {

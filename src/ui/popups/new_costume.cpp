@@ -40,7 +40,7 @@ void NewCostumeUI::OnDestroy() {
 
 namespace new_costume_multi {
 
-class NewCostumeItemUI : public ScrollItemBehaviour {
+class NewCostumeItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeData>> {
 public:
     void SetDisp(const Ptr<CostumeData>& costume) {
         m_data = costume;

@@ -20,7 +20,7 @@ struct TutorialItemUIData {
 };
 
 /// A step with its name and comment; a step that the player has finished is grey and marked clear.
-class TutorialItemUI : public ScrollItemBehaviour {
+class TutorialItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TutorialItemUIData> {
 public:
     void SetDisp(const TutorialItemUIData& data);
     /// The rows show nothing that changes while the dialog is open.

@@ -59,7 +59,7 @@
 
 namespace kelm {
 
-class GalleryCardUI : public ScrollItemBehaviour {
+class GalleryCardUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
     void SetDisp(const Ptr<CardData>& card) {
         m_card = card;

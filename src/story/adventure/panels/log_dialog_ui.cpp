@@ -10,7 +10,7 @@
 
 namespace kelm::adventure {
 
-class LogItemUI : public ScrollItemBehaviour {
+class LogItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<LogItemUIData> {
 public:
     void SetDisp(const LogItemUIData& data) {
         m_data = data;
