@@ -73,8 +73,8 @@ class ListTest : public KitTest {
 protected:
     /// Shows two and a half rows.
     Ref<NumberList> ShowList(int columns) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">
-                              <Label size="80 90" with="NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
                             </ScrollList>)",
                          columns));
         return Get<NumberList>("list");
@@ -192,8 +192,8 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
                  {4, 1, "10", {"0"}},
                  {1, 2, "11", {"0", "1"}}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">
-                              <Label name="cell" size="80 90" with="Collider NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="Collider NumberCell"/></Repeat>
                             </ScrollList>)",
                          c.columns));
         const Ref<NumberList> list = Get<NumberList>("list");
@@ -224,8 +224,8 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
         bool scrolls;
     } cases[] = {{5, 20, false}, {5, 21, true}, {1, 4, false}, {1, 5, true}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{}">
-                              <Label size="80 90" with="NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
                             </ScrollList>)",
                          c.columns));
         const Ref<NumberList> list = Get<NumberList>("list");
@@ -282,8 +282,8 @@ TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo
         const char* active;
     } cases[] = {{1, 0, "11", "11"}, {1, 1, "11", "11"}, {3, 4, "111111", "111100"}};
     for (const auto& [columns, count, expectedUpdates, expectedActive] : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{}">
-                              <Label size="80 90" with="RedrawnCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="RedrawnCell"/></Repeat>
                             </ScrollList>)",
                          columns));
         const Ref<RedrawnList> list = Get<RedrawnList>("list");

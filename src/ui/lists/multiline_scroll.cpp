@@ -2,7 +2,6 @@
 
 #include "base/numeric.h"
 #include "core/format.h"
-#include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/wrap_content.h"
@@ -61,22 +60,6 @@ EndlessScrollUI& MultilineScrollUI::Strip() {
     return mScrollUI;
 }
 
-void MultilineScrollUI::FillTemplate() {
-    if (mLines <= 1) return;
-    const Ref<SceneObject> row = Strip().ScrollItemObj();
-    if (row->FindSceneObject(ZeroFill(1, 4))) return;
-    kelm::List<Ref<SceneObject>> cells;
-    for (const Ref<Transform>& child : row->GetAllChild()) {
-        if (child->GetComponent<ScrollItemBehaviour>()) cells.push_back(child->GetSceneObject());
-    }
-    // A row without cells simply gives none.
-    if (cells.empty()) return;
-    for (int slot = 0; slot < cells.Count(); ++slot) cells[slot]->SetName(ZeroFill(slot + 1, 4));
-    for (int slot = cells.Count(); slot < mLines; ++slot)
-        Instantiate(cells.front(), row)->SetName(ZeroFill(slot + 1, 4));
-    if (const Ref<Grid> grid = row->GetComponent<Grid>()) grid->Reposition();
-}
-
 void MultilineScrollUI::SetLimit(int limit) {
     mRealLimit = limit;
     Strip().SetLimit(limit);
@@ -108,7 +91,6 @@ void MultilineScrollUI::ClearAndCreate(const Action<>& onCompleted) {
 
 void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitializeItem,
                                const Action<>& onCompleted) {
-    FillTemplate();
     const int rows = lines == 1 ? limit : (limit + lines - 1) / lines;
     Strip().Create(
         rows,

@@ -138,9 +138,6 @@ protected:
 private:
     static const Func<bool(int)>& TakesEveryIndex();
     EndlessScrollUI& Strip();
-    /// With more than one cell to a row, the row template's cells are its children "0001", "0002"...: a
-    /// template that gives one cell, unnamed, has it named so and copied to the rest.
-    void FillTemplate();
     void BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit);
     void FillRow(int poolIndex, int row, int lines, int limit, const OnInitializeItem& onInitializeItem);
 
