@@ -12,12 +12,12 @@ public:
     Action<Ptr<CardData>> mReleased, mHold;
 
     void SetSettings(const Settings& settings) { m_settings = settings; }
-    void SetDisp(const Ptr<CardData>& data) {
+    void SetDisp(const Ptr<CardData>& data) override {
         m_data = data;
         SetIsValid(bool(data));
         if (data) Show(data);
     }
-    void UpdateDisp() { SetDisp(m_data); }
+    void UpdateDisp() override { SetDisp(m_data); }
     const Ptr<CardData>& Data() const { return m_data; }
 
 protected:

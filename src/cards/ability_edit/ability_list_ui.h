@@ -15,8 +15,8 @@ namespace kelm::ability_edit {
 class AbilityItemUI : public TapRowItemUI, public IUISimpleScrollItem<Ptr<AbilityData>> {
 public:
     void SetSelectedAbilityList(const PtrList<AbilityData>* list) { m_selectedAbilityList = list; }
-    void SetDisp(const Ptr<AbilityData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<AbilityData>& data) override;
+    void UpdateDisp() override;
 
 private:
     Ref<UIAbilityIcon> m_abilityIconUI;

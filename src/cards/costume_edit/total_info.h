@@ -17,8 +17,8 @@ public:
     Action<> mReleasedOrHold;
 
     /// Null hides the icon.
-    void SetDisp(const Ptr<SkillMst>& mst);
-    void UpdateDisp() { SetDisp(m_mst); }
+    void SetDisp(const Ptr<SkillMst>& mst) override;
+    void UpdateDisp() override { SetDisp(m_mst); }
 
 private:
     void OnCreateCell() override;

@@ -56,12 +56,12 @@ public:
         m_saveButtonUI->SetActive(!m_isLoad);
         m_loadButtonUI->SetActive(m_isLoad && m_data && m_data->IsValid());
     }
-    void SetDisp(const Ptr<CostumeSetData>& data) {
+    void SetDisp(const Ptr<CostumeSetData>& data) override {
         Init();
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const bool isValid = m_data->IsValid();
         m_validBaseUI->SetActive(isValid);

@@ -44,11 +44,11 @@ class DeckItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Sa
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<SaveDeckData>& data) {
+    void SetDisp(const Ptr<SaveDeckData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_baseUI->GetComponent<Sprite>()->SetSpriteName(ToAbilityBase(m_isLoad));
         m_nameBaseUI->SetSpriteName(ToLoginBonusTitleBase(m_isLoad));

@@ -54,8 +54,8 @@ public:
         m_selectedItemList = &items;
     }
     void SetMaxFabricCount(int count) { m_maxFabricCount = count; }
-    void SetDisp(const Ptr<ItemData>& item);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ItemData>& item) override;
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

@@ -17,8 +17,8 @@ class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Ca
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 
-    virtual void UpdateDisp();
-    virtual void SetDisp(const Ptr<CardData>& data);
+    void UpdateDisp() override;
+    void SetDisp(const Ptr<CardData>& data) override;
     /// Which value the icon shows under the card.
     void SetSortType(CardSortType type) { m_cardSortType = type; }
     /// Read at every showing, so a change shows at the next `UpdateDisp`.

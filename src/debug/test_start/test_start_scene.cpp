@@ -38,10 +38,10 @@ struct ServerItemUIData {
 
 class ServerItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ServerItemUIData>> {
 public:
-    virtual void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) m_labelUI->SetText(GetName(m_data->m_type));
     }
-    virtual void SetDisp(const Ptr<ServerItemUIData>& data) {
+    void SetDisp(const Ptr<ServerItemUIData>& data) override {
         m_data = data;
         UpdateDisp();
     }

@@ -21,9 +21,9 @@ public:
     Action<> mReleased;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<FreeLiveBattleUserData>& data);
+    void SetDisp(const Ptr<FreeLiveBattleUserData>& data) override;
     /// Shows the opponent again, if it has one.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     void OnDestroy() override;

@@ -36,11 +36,11 @@ class RankingItemUIBase : public ScrollItemBehaviour, public IUISimpleScrollItem
 public:
     Action<Ptr<Data>> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<Data>& data) {
+    void SetDisp(const Ptr<Data>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_rowUI.SetDisp(*m_data, m_data->Point(), *m_data->UserSummaryData(), RankText(*m_data));
         m_rowUI.m_cardIconUI->mReleasedOrHold =

@@ -35,11 +35,11 @@ string DateText(const DateTime& date) {
 class ElectionRankingItemUI : public ScrollItemBehaviour,
                               public IUISimpleScrollItem<Ptr<IElectionRankingData>> {
 public:
-    void SetDisp(const Ptr<IElectionRankingData>& data) {
+    void SetDisp(const Ptr<IElectionRankingData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const Ptr<CharaMst>& chara = m_data->CharaMst();
         m_charaIconUI->SetSpriteNameAndSnap(

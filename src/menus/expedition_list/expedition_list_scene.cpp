@@ -19,7 +19,7 @@ namespace expedition_list {
 class ExpeditionItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ExpeditionMst>> {
 public:
     void Initialize(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
-    void SetDisp(const Ptr<ExpeditionMst>& expedition) {
+    void SetDisp(const Ptr<ExpeditionMst>& expedition) override {
         m_data = expedition;
         m_nameLabelUI->SetText(expedition->ExpeditionName);
         m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));

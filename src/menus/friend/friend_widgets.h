@@ -22,8 +22,8 @@ public:
     Action<> mReleased;
     Action<> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<FriendData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<FriendData>& data) override;
+    void UpdateDisp() override;
     void SetGrayOut(const PtrList<FriendData>& changed);
 
 private:

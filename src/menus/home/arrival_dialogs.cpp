@@ -36,7 +36,7 @@ void OpenUntil(const Ref<UIDialog>& dialog, const Ref<UIButtonEvent>& button, Ac
 
 class NewFriendItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<FriendData>> {
 public:
-    void SetDisp(const Ptr<FriendData>& data) {
+    void SetDisp(const Ptr<FriendData>& data) override {
         m_data = data;
         m_cardIconUI->SetDisp(data->CardData());
         m_titleIconUI->SetDisp(data);
@@ -99,7 +99,7 @@ struct TitleItemUIData {
 
 class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TitleItemUIData> {
 public:
-    void SetDisp(const TitleItemUIData& data) {
+    void SetDisp(const TitleItemUIData& data) override {
         m_data = data;
         m_titleIconUI->SetDisp(data.m_titleData, MngPlayerData::FavoriteCharaId());
         m_addLabelUI->SetActive(data.m_isAdd);

@@ -17,7 +17,7 @@ class LinkItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Li
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<LinkData>& link) {
+    void SetDisp(const Ptr<LinkData>& link) override {
         m_data = link;
         m_nameLabelUI->SetText(link->LinkName());
     }

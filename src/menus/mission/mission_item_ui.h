@@ -26,9 +26,9 @@ bool CanChallenge(const MissionData& mission);
 class MissionItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MissionData>> {
 public:
     void Initialize(Action<> onReceive, Action<> onDetail);
-    void SetDisp(const Ptr<MissionData>& mission);
+    void SetDisp(const Ptr<MissionData>& mission) override;
     /// Shows the bound mission again.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     Ref<UIGrayOut> m_baseUI;

@@ -13,9 +13,9 @@ namespace kelm::present_box {
 class PresentItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<PresentData>> {
 public:
     void Initialize(Action<> onReceive, Ref<SceneNode> root, bool isHistory);
-    void SetDisp(const Ptr<PresentData>& present);
+    void SetDisp(const Ptr<PresentData>& present) override;
     /// Shows the bound present again.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     Ref<UIButtonEvent> m_baseUI;

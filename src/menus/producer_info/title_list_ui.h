@@ -17,11 +17,11 @@ public:
     Action<> mReleasedChangeButtonUI, mReleasedConditionButtonUI;
 
     void SetSelectedTitleData(const Ptr<TitleData>& title) { m_selectedTitleData = title; }
-    void SetDisp(const Ptr<TitleData>& title) {
+    void SetDisp(const Ptr<TitleData>& title) override {
         m_data = title;
         UpdateDisp();
     }
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

@@ -29,11 +29,11 @@ class TipsItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Ti
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<TipsMst>& tip) {
+    void SetDisp(const Ptr<TipsMst>& tip) override {
         m_data = tip;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const bool isLocked = IsLocked(*m_data);
         m_baseUI->SetGrayOut(isLocked);

@@ -88,12 +88,12 @@ class TopicItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<C
 public:
     Action<Ptr<TopicMst>> mReleased;
 
-    void SetDisp(const Ptr<CharaData>& chara) {
+    void SetDisp(const Ptr<CharaData>& chara) override {
         m_data = chara;
         UpdateDisp();
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         Init();
         const u32 id = m_data->CharaId();

@@ -43,7 +43,7 @@ class RoomItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Ro
 public:
     Action<> mReleased;
 
-    virtual void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const CoopLiveMst& live = OrEmpty(m_data->RoomSettingData()->LiveMst());
         m_liveTitleLabelUI->SetText(live.Name);
@@ -54,7 +54,7 @@ public:
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
         m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
     }
-    virtual void SetDisp(const Ptr<RoomSummaryData>& room) {
+    void SetDisp(const Ptr<RoomSummaryData>& room) override {
         m_data = room;
         UpdateDisp();
     }

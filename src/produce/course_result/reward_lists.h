@@ -82,7 +82,7 @@ public:
     /// Tapped or held: both icons.
     void mReleasedOrHold(Action<> handler);
     /// Null for an empty slot.
-    void SetDisp(const Ptr<RewardItemData>& data);
+    void SetDisp(const Ptr<RewardItemData>& data) override;
     void UpdateDisp() override { RewardCellUI::UpdateDisp(); }
 
 private:
@@ -109,7 +109,7 @@ public:
     /// Called by both icons on a tap or a hold.
     Action<> mReleasedOrHold;
     /// Null for an empty slot.
-    void SetDisp(const Ptr<RewardCardData>& data);
+    void SetDisp(const Ptr<RewardCardData>& data) override;
     void UpdateDisp() override { RewardCellUI::UpdateDisp(); }
 
 private:

@@ -11,7 +11,7 @@ namespace kelm::episode_select {
 /// An item, or an empty slot.
 class AvailableItemElemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemMst>> {
 public:
-    void SetDisp(const Ptr<ItemMst>& item) {
+    void SetDisp(const Ptr<ItemMst>& item) override {
         m_data = item;
         m_itemIconUI->SetActive(bool(item));
         if (item) m_itemIconUI->SetDisp(item);

@@ -21,9 +21,9 @@ public:
     /// A tap on the row, and a tap or hold on a real candidate's card icon.
     Action<> mReleased, mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<SupportUserData>& user);
+    void SetDisp(const Ptr<SupportUserData>& user) override;
     /// Shows the row's candidate again, when it has one.
-    void UpdateDisp();
+    void UpdateDisp() override;
     /// In the tutorial every row shows its tap icon, and its card icon takes no taps, once it is drawn again.
     void SetIsTutorial(bool isTutorial) { m_isTutorial = isTutorial; }
     const Ptr<SupportUserData>& Data() const { return m_data; }

@@ -65,8 +65,8 @@ private:
 
 class HistoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<GachaHistoryData>> {
 public:
-    void SetDisp(const Ptr<GachaHistoryData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<GachaHistoryData>& data) override;
+    void UpdateDisp() override;
 
 private:
     Ref<UIRewardIcon> m_rewardIconUI;
@@ -110,8 +110,8 @@ struct RateItemUIData {
 
 class RateItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<RateItemUIData> {
 public:
-    void SetDisp(const RateItemUIData& data);
-    void UpdateDisp() { SetDisp(m_data); }
+    void SetDisp(const RateItemUIData& data) override;
+    void UpdateDisp() override { SetDisp(m_data); }
 
 private:
     Ref<Sprite> m_baseUI;

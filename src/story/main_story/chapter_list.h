@@ -27,8 +27,8 @@ class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<ChapterItemUIData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ChapterItemUIData>& data) override;
+    void UpdateDisp() override;
     void SetSelectedChapterNumber(u32 number) { m_selectedChapterNumber = number; }
 
 private:

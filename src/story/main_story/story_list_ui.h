@@ -31,8 +31,8 @@ class StoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<S
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<StoryItemUIData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<StoryItemUIData>& data) override;
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

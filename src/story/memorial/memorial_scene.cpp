@@ -63,11 +63,11 @@ struct CharaItemUIData {
 /// An idol, marked while a memorial of hers is unplayed.
 class CharaItemUI : public MarkedCharaItemUI, public IUISimpleScrollItem<Ptr<CharaItemUIData>> {
 public:
-    void SetDisp(const Ptr<CharaItemUIData>& data) {
+    void SetDisp(const Ptr<CharaItemUIData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const u32 id = m_data->m_charaMst->CharaId;
         Show(*m_data->m_charaMst,
@@ -89,11 +89,11 @@ class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Me
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<MemorialData>& data) {
+    void SetDisp(const Ptr<MemorialData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         SetActive(bool(m_data));
         if (!m_data) return;
         const u32 id = m_data->m_cardMst->CardId;

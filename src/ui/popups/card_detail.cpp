@@ -52,7 +52,7 @@ class SkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<S
 public:
     Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
 
-    void SetDisp(const Ptr<SkillData>& skill) {
+    void SetDisp(const Ptr<SkillData>& skill) override {
         m_data = skill;
         m_skillIconUI->SetActive(bool(skill));
         if (!skill) return;

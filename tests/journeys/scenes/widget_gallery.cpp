@@ -36,7 +36,7 @@ struct GallerySong {
 
 class GallerySongUI : public ScrollItemBehaviour, public IUISimpleScrollItem<GallerySong> {
 public:
-    void SetDisp(const GallerySong& song) {
+    void SetDisp(const GallerySong& song) override {
         constexpr string_view ICONS[] = {"vdsicon_default_vo", "vdsicon_default_da", "vdsicon_default_st"};
         m_typeUI->SetSpriteName(ICONS[static_cast<int>(song.Kind())]);
         m_nameUI->SetText(song.Name());
