@@ -7,17 +7,17 @@ namespace kelm {
 
 /// A cell of such a grid: a card, or a gap (null) that keeps the last row full and is hidden.
 template <class Settings>
-class CardCellBase : public ScrollItemBehaviour {
+class CardCellBase : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 
     void SetSettings(const Settings& settings) { m_settings = settings; }
-    void SetDisp(const Ptr<CardData>& data) {
+    void SetDisp(const Ptr<CardData>& data) override {
         m_data = data;
         SetIsValid(bool(data));
         if (data) Show(data);
     }
-    void UpdateDisp() { SetDisp(m_data); }
+    void UpdateDisp() override { SetDisp(m_data); }
     const Ptr<CardData>& Data() const { return m_data; }
 
 protected:

@@ -24,11 +24,11 @@ KELM_COMPONENT(NumberList)
 /// A cell that shows its item anew by itself, as most of the game's cells do, and counts how often.
 class RedrawnCell : public NumberCell {
 public:
-    void SetDisp(int number) {
+    void SetDisp(const int& number) override {
         m_number = number;
         NumberCell::SetDisp(number);
     }
-    void UpdateDisp() { ++m_updates; }
+    void UpdateDisp() override { ++m_updates; }
     int m_updates = 0;
     std::optional<int> m_number;
 };
@@ -37,9 +37,10 @@ KELM_COMPONENT(RedrawnCell)
 KELM_COMPONENT(RedrawnList)
 
 /// Notes each binding as it is heard, the list's hook and the cell's own display in one log.
-class OrderCell : public ScrollItemBehaviour {
+class OrderCell : public ScrollItemBehaviour, public IUISimpleScrollItem<int> {
 public:
-    void SetDisp(int number);
+    void SetDisp(const int& number) override;
+    void UpdateDisp() override {}
 };
 class OrderList : public RecordingList<OrderCell> {
 public:
@@ -50,7 +51,7 @@ protected:
         m_log.push_back(fmt::format("hook {}", index));
     }
 };
-void OrderCell::SetDisp(int number) {
+void OrderCell::SetDisp(const int& number) {
     GetComponentInParent<OrderList>()->m_log.push_back(fmt::format("disp {}", number));
 }
 KELM_COMPONENT(OrderCell)
@@ -72,8 +73,8 @@ class ListTest : public KitTest {
 protected:
     /// Shows two and a half rows.
     Ref<NumberList> ShowList(int columns) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">
-                              <Label size="80 90" with="NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
                             </ScrollList>)",
                          columns));
         return Get<NumberList>("list");
@@ -146,11 +147,15 @@ TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
         const char* name;
         const char* cells;
         std::vector<string> row; ///< the names of the cells that each row gives
+        /// The cells after the short row stand for the wrong places: the items go two to a row, and the last
+        /// two nowhere.
+        std::vector<string> texts;
     } cases[] = {
         {"no 0002",
          R"(<Label name="0001" size="80 90" with="NumberCell"/><Label name="0003" size="80 90" with="NumberCell"/>)",
-         {"0001", "0003"}},
-        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}},
+         {"0001", "0003"},
+         {"10", "11", "12", "13"}},
+        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -159,8 +164,12 @@ TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
             each.cells));
         const Ref<NumberList> list = Get<NumberList>("list");
         ASSERT_NO_THROW(list->ClearAndCreate({10, 11, 12, 13, 14, 15}));
-        std::vector<string> names;
-        for (const Ref<NumberCell>& cell : list->ItemList()) names.push_back(cell->Name());
+        std::vector<string> names, texts;
+        for (const Ref<NumberCell>& cell : list->ItemList()) {
+            names.push_back(cell->Name());
+            texts.push_back(cell->GetComponent<Label>()->Text());
+        }
+        EXPECT_EQ(texts, each.texts);
         std::vector<string> expected;
         if (!each.row.empty())
             for (int row = 0; row < 2; ++row)
@@ -183,8 +192,8 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
                  {4, 1, "10", {"0"}},
                  {1, 2, "11", {"0", "1"}}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">
-                              <Label name="cell" size="80 90" with="Collider NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="Collider NumberCell"/></Repeat>
                             </ScrollList>)",
                          c.columns));
         const Ref<NumberList> list = Get<NumberList>("list");
@@ -215,8 +224,8 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
         bool scrolls;
     } cases[] = {{5, 20, false}, {5, 21, true}, {1, 4, false}, {1, 5, true}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{}">
-                              <Label size="80 90" with="NumberCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
                             </ScrollList>)",
                          c.columns));
         const Ref<NumberList> list = Get<NumberList>("list");
@@ -273,8 +282,8 @@ TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo
         const char* active;
     } cases[] = {{1, 0, "11", "11"}, {1, 1, "11", "11"}, {3, 4, "111111", "111100"}};
     for (const auto& [columns, count, expectedUpdates, expectedActive] : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{}">
-                              <Label size="80 90" with="RedrawnCell"/>
+        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{0}">
+                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="RedrawnCell"/></Repeat>
                             </ScrollList>)",
                          columns));
         const Ref<RedrawnList> list = Get<RedrawnList>("list");
@@ -331,21 +340,12 @@ TEST_F(ListTest, TheSameItemsReorderedShowFromTheStartOnTheSameCells) {
         EXPECT_EQ(visited[i], std::pair(wideCells[i], static_cast<int>(i)));
 }
 
-// A hidden list reset to fewer items (the friend list while the search tab shows) binds only those items and
-// hides the cells past their end; reset again to more, it shows them all.
-TEST_F(ListTest, AResetToFewerItemsHidesTheCellsPastTheirEnd) {
+// A reset binds by index, so it needs as many items as the list was built for: fewer fail at the first cell
+// past their end, as many in another order show from the start.
+TEST_F(ListTest, AResetToFewerItemsThanTheListWasBuiltForFails) {
     const Ref<NumberList> list = ShowList(1);
     list->CountTo(3);
-    list->m_bound.clear();
-    list->SetActive(false);
-    list->ResetPosition({7});
-    list->SetActive(true);
-    StepFrames();
-    EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 7)));
-    EXPECT_THAT(Numbers(), ElementsAre(7));
-    list->ResetPosition({});
-    StepFrames();
-    EXPECT_TRUE(Texts().empty());
+    EXPECT_THROW(list->ResetPosition({7}), std::exception);
     list->ResetPosition({5, 4, 3});
     StepFrames();
     EXPECT_THAT(Numbers(), ElementsAre(3, 4, 5));
@@ -541,19 +541,22 @@ TEST_F(ListTest, TheListsPresetSetsItsViewOnlyAfterFindingIt) {
                           field(std::type_identity<float>(), "scrollWheelFactor"),
                           field(std::type_identity<float>(), "momentumAmount"),
                           field(std::type_identity<bool>(), "restrictWithinPanel"),
-                          field(std::type_identity<bool>(), "smoothDragStart"));
+                          field(std::type_identity<bool>(), "smoothDragStart"),
+                          field(std::type_identity<bool>(), "dampenOutOfBounds"));
     };
     view->SetDragEffect(ScrollView::DragEffect::None);
     view->SetScrollWheelFactor(1);
     view->SetMomentumAmount(0);
     view->SetRestrictWithinPanel(false);
     view->SetSmoothDragStart(false);
+    view->SetDampenOutOfBounds(false);
     const Ref<UIApplyScrollView> preset = Get<UIApplyScrollView>("view");
     preset->Apply();
-    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::None, 1.f, 0.f, false, false));
+    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::None, 1.f, 0.f, false, false, false));
     preset->FindBase();
     preset->Apply();
-    EXPECT_EQ(settings(), std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true));
+    EXPECT_EQ(settings(),
+              std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 60.f, true, true, true));
 }
 
 // The defaults set every setting of the view, and clip its panel softly.

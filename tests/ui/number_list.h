@@ -8,9 +8,11 @@
 namespace kelm {
 
 /// The smallest real list: numbers in labels.
-class NumberCell : public ScrollItemBehaviour {
+class NumberCell : public ScrollItemBehaviour, public IUISimpleScrollItem<int> {
 public:
-    void SetDisp(int number) { GetComponent<Label>()->SetText(number); }
+    void SetDisp(const int& number) override { GetComponent<Label>()->SetText(number); }
+    /// The label is all that the cell shows: it has nothing to show anew.
+    void UpdateDisp() override {}
 };
 
 /// A list of numbers that records what its binding hook hears: (index, item).

@@ -13,10 +13,12 @@ inline constexpr std::string_view TUTORIAL_SKIP_DIALOG =
                 with="TutorialSkipUI">
           <ScrollList name="tutorialListUI" with="TutorialListUI" width="690" height="330" rowHeight="72"
                       columns="2" y="32">
-            <ListCell with="TutorialItemUI" width="340" height="68">
-              <Label name="nameLabelUI" style="Small" size="260 48" pivot="Left" x="-152"/>
-              <Glyph name="clearIconUI" icon="check" width="30" x="138"/>
-            </ListCell>
+            <Repeat count="2" from="1">
+              <ListCell name="000$i" with="TutorialItemUI" width="340" height="68">
+                <Label name="nameLabelUI" style="Small" size="260 48" pivot="Left" x="-152"/>
+                <Glyph name="clearIconUI" icon="check" width="30" x="138"/>
+              </ListCell>
+            </Repeat>
           </ScrollList>
           <CancelButton slot="footer" name="noButtonUI" text="Play It"/>
           <TextButton slot="footer" name="yesButtonUI" text="Skip All"/>

@@ -12,11 +12,11 @@ namespace kelm::ability_edit {
 
 /// An ability's row: its icon, name and effect, marked while the edited card holds it. An empty entry (null)
 /// pads the last line.
-class AbilityItemUI : public TapRowItemUI {
+class AbilityItemUI : public TapRowItemUI, public IUISimpleScrollItem<Ptr<AbilityData>> {
 public:
     void SetSelectedAbilityList(const PtrList<AbilityData>* list) { m_selectedAbilityList = list; }
-    void SetDisp(const Ptr<AbilityData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<AbilityData>& data) override;
+    void UpdateDisp() override;
 
 private:
     Ref<UIAbilityIcon> m_abilityIconUI;

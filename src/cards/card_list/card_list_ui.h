@@ -48,10 +48,10 @@ public:
     void SetDeckList(optional<PtrList<IDeckData>> decks) {
         Change(&GridSettings::deckList, std::move(decks));
     }
-    void SetCannotSelectedCardUniqIdList(List<u64> ids) {
+    void SetCannotSelectedCardUniqIdList(kelm::List<u64> ids) {
         Change(&GridSettings::cannotSelectedCardUniqIdList, std::move(ids));
     }
-    void SetCanTapCardUniqIdList(optional<List<u64>> ids) {
+    void SetCanTapCardUniqIdList(optional<kelm::List<u64>> ids) {
         Change(&GridSettings::canTapCardUniqIdList, std::move(ids));
     }
     void SetIsDispBestPositionIcon(bool isDisp) { Change(&GridSettings::isDispBestPositionIcon, isDisp); }

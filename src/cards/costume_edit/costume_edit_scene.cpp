@@ -84,7 +84,7 @@ namespace costume_edit {
 
 /// A costume of the list, or the item that takes an accessory off (null). The row's button takes taps; the
 /// button over the icon takes taps and long presses.
-class CostumeItemUI : public ScrollItemBehaviour {
+class CostumeItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeData>> {
 public:
     void mReleasedBaseUI(Action<> action) { m_baseUI->mReleased = std::move(action); }
     void mReleasedCostumeIconUI(Action<> action) { m_moveBaseUI->mReleased = std::move(action); }
@@ -92,13 +92,13 @@ public:
 
     /// The chosen parts, which the list shares; the row draws with them at its next `UpdateDisp`.
     void SetSelectedCostumeList(const PtrList<CostumeData>* list) { m_selectedCostumeList = list; }
-    void SetDisp(const Ptr<CostumeData>& data) {
+    void SetDisp(const Ptr<CostumeData>& data) override {
         m_data = data;
         UpdateDisp();
     }
     /// The item that takes a part off (null, or a costume of id 0) shows its panel, no icon, never the chosen
     /// frame, and takes no long press.
-    void UpdateDisp() {
+    void UpdateDisp() override {
         const bool isValid = IsValid(m_data);
         m_costumeIconUI->SetActive(isValid);
         m_removeBaseUI->SetActive(!isValid);

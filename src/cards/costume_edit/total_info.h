@@ -12,13 +12,13 @@ class UISkillIcon;
 namespace kelm::costume_edit {
 
 /// One skill that a worn costume brings, as its icon.
-class SkillItemUI : public ScrollItemBehaviour {
+class SkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SkillMst>> {
 public:
     Action<> mReleasedOrHold;
 
     /// Null hides the icon.
-    void SetDisp(const Ptr<SkillMst>& mst);
-    void UpdateDisp() { SetDisp(m_mst); }
+    void SetDisp(const Ptr<SkillMst>& mst) override;
+    void UpdateDisp() override { SetDisp(m_mst); }
 
 private:
     void OnCreateCell() override;

@@ -38,7 +38,7 @@ namespace kelm::costume_save {
 
 /// One set: its name, its four parts and what they add. The base of the mode stands for an empty slot; what
 /// only a stored set has lies on the valid base and goes with it.
-class CostumeSetItemUI : public ScrollItemBehaviour {
+class CostumeSetItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeSetData>> {
 public:
     Action<> mReleasedDeleteButonUI, mReleasedChangeNameButonUI, mReleasedSaveButtonUI, mReleasedLoadButtonUI;
 
@@ -56,12 +56,12 @@ public:
         m_saveButtonUI->SetActive(!m_isLoad);
         m_loadButtonUI->SetActive(m_isLoad && m_data && m_data->IsValid());
     }
-    void SetDisp(const Ptr<CostumeSetData>& data) {
+    void SetDisp(const Ptr<CostumeSetData>& data) override {
         Init();
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const bool isValid = m_data->IsValid();
         m_validBaseUI->SetActive(isValid);

@@ -40,15 +40,15 @@ namespace kelm {
 namespace deck_save {
 
 /// A slot of the list: its name and its five main cards. The chosen one stands out to the right.
-class DeckItemUI : public ScrollItemBehaviour {
+class DeckItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SaveDeckData>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<SaveDeckData>& data) {
+    void SetDisp(const Ptr<SaveDeckData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_baseUI->GetComponent<Sprite>()->SetSpriteName(ToAbilityBase(m_isLoad));
         m_nameBaseUI->SetSpriteName(ToLoginBonusTitleBase(m_isLoad));

@@ -43,7 +43,7 @@ private:
 
 /// A material item with the units owned and chosen, and buttons to choose one more or one fewer. Holding a
 /// button repeats it, each time through the page's rules.
-class FabricItemElementUI : public ScrollItemBehaviour {
+class FabricItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
     Action<> mPressedMinusButtonUI, mPressedPlusButtonUI;
 
@@ -54,8 +54,8 @@ public:
         m_selectedItemList = &items;
     }
     void SetMaxFabricCount(int count) { m_maxFabricCount = count; }
-    void SetDisp(const Ptr<ItemData>& item);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ItemData>& item) override;
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

@@ -17,10 +17,10 @@ class UIMasterSkillIcon;
 namespace kelm::idol_detail {
 
 /// A master skill's row; a missing skill, or id 0, leaves it invisible.
-class MasterSkillItemUI : public TapRowItemUI {
+class MasterSkillItemUI : public TapRowItemUI, public IUISimpleScrollItem<Ptr<MasterSkillData>> {
 public:
-    virtual void UpdateDisp();
-    virtual void SetDisp(const Ptr<MasterSkillData>& data);
+    void UpdateDisp() override;
+    void SetDisp(const Ptr<MasterSkillData>& data) override;
 
 private:
     Ref<UIMasterSkillIcon> m_masterSkillIconUI;

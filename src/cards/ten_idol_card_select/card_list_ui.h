@@ -13,12 +13,12 @@ using SelectedCardList = SelectableList<Ptr<CardData>>;
 
 /// One card of the grid, numbered once picked, and greyed out while another card of her idol is. A cell
 /// without a card is hidden: it keeps the last row full.
-class CardItemUI : public ScrollItemBehaviour {
+class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 
-    virtual void UpdateDisp();
-    virtual void SetDisp(const Ptr<CardData>& data);
+    void UpdateDisp() override;
+    void SetDisp(const Ptr<CardData>& data) override;
     /// Which value the icon shows under the card.
     void SetSortType(CardSortType type) { m_cardSortType = type; }
     /// Read at every showing, so a change shows at the next `UpdateDisp`.

@@ -36,12 +36,12 @@ struct ServerItemUIData {
     const SERVER_TYPE m_type;
 };
 
-class ServerItemUI : public ScrollItemBehaviour {
+class ServerItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ServerItemUIData>> {
 public:
-    virtual void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) m_labelUI->SetText(GetName(m_data->m_type));
     }
-    virtual void SetDisp(const Ptr<ServerItemUIData>& data) {
+    void SetDisp(const Ptr<ServerItemUIData>& data) override {
         m_data = data;
         UpdateDisp();
     }

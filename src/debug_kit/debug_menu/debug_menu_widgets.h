@@ -87,7 +87,7 @@ public:
 
     /// An empty list clears the scroller without raising anything. Only a cell whose index is below the count
     /// is filled.
-    void CreateFromList(List<Entry> list) {
+    void CreateFromList(kelm::List<Entry> list) {
         m_entries = std::move(list);
         if (m_entries.empty()) return Clear();
         mInitializedItem = Weak(this, [this](const OnInitializeItemData& item) {
@@ -99,7 +99,7 @@ public:
     }
 
 private:
-    List<Entry> m_entries;
+    kelm::List<Entry> m_entries;
 };
 
 } // namespace DebugMenu

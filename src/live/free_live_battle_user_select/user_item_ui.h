@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 
 namespace kelm {
 class CardData;
@@ -16,14 +16,14 @@ namespace kelm::free_live_battle_user_select {
 
 /// One stored opponent: her leader, title, level, unit rank and strength, comment, and the friend points to
 /// win.
-class UserItemUI : public ScrollItemBehaviour {
+class UserItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<FreeLiveBattleUserData>> {
 public:
     Action<> mReleased;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<FreeLiveBattleUserData>& data);
+    void SetDisp(const Ptr<FreeLiveBattleUserData>& data) override;
     /// Shows the opponent again, if it has one.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     void OnDestroy() override;

@@ -32,15 +32,15 @@ struct RankingRowUI {
 
 /// A list cell of a ranking over `Data` (a `UserRankingData`), whose card icon tells of its line.
 template <class Data>
-class RankingItemUIBase : public ScrollItemBehaviour {
+class RankingItemUIBase : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<Data>> {
 public:
     Action<Ptr<Data>> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<Data>& data) {
+    void SetDisp(const Ptr<Data>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_rowUI.SetDisp(*m_data, m_data->Point(), *m_data->UserSummaryData(), RankText(*m_data));
         m_rowUI.m_cardIconUI->mReleasedOrHold =

@@ -13,14 +13,14 @@
 
 namespace kelm::stamina_recovery {
 
-class UseItemElementUI : public ScrollItemBehaviour {
+class UseItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
-    void SetDisp(const Ptr<ItemData>& data) {
+    void SetDisp(const Ptr<ItemData>& data) override {
         m_data = data;
         UpdateDisp();
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_itemIconUI->SetDisp(m_data);
         m_nameLabelUI->SetText(m_data->ItemName());

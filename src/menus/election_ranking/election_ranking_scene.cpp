@@ -32,13 +32,14 @@ string DateText(const DateTime& date) {
 }
 
 /// One idol of the ranking: her face and name, her place, her votes, and, in a result, how she moved.
-class ElectionRankingItemUI : public ScrollItemBehaviour {
+class ElectionRankingItemUI : public ScrollItemBehaviour,
+                              public IUISimpleScrollItem<Ptr<IElectionRankingData>> {
 public:
-    void SetDisp(const Ptr<IElectionRankingData>& data) {
+    void SetDisp(const Ptr<IElectionRankingData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const Ptr<CharaMst>& chara = m_data->CharaMst();
         m_charaIconUI->SetSpriteNameAndSnap(

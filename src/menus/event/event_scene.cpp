@@ -34,7 +34,7 @@ namespace kelm {
 namespace event {
 
 /// One event as its banner, with the marks of its state and the buttons of its ranking and its page.
-class EventItemUI : public ScrollItemBehaviour {
+class EventItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<EventData>> {
 public:
     void Initialize(Action<> onReleased, Action<> onRanking, Action<> onDetail) {
         m_baseUI->mReleased = std::move(onReleased);
@@ -42,7 +42,7 @@ public:
         m_detailButtonUI->mReleased = std::move(onDetail);
     }
 
-    void SetDisp(const Ptr<EventData>& data) {
+    void SetDisp(const Ptr<EventData>& data) override {
         m_data = data;
         m_rankingButtonUI->SetActive(data->IsEventRanking());
         m_calcIconUI->SetActive(data->EventStatus() == EVENT_STATUS::CALC);
@@ -52,7 +52,7 @@ public:
         m_path = fmt::format("Textures/Banner/Event/{}.png", data->SpriteName());
         m_bannerUI->Show(m_path, Weak(this, [this, path = m_path] { return m_path == path; }));
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) SetDisp(m_data);
     }
 

@@ -16,15 +16,19 @@ namespace kelm {
 namespace expedition_list {
 
 /// One expedition on offer: its name, difficulty, time and parameter.
-class ExpeditionItemUI : public ScrollItemBehaviour {
+class ExpeditionItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ExpeditionMst>> {
 public:
     void Initialize(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
-    void SetDisp(const Ptr<ExpeditionMst>& expedition) {
+    void SetDisp(const Ptr<ExpeditionMst>& expedition) override {
         m_data = expedition;
         m_nameLabelUI->SetText(expedition->ExpeditionName);
         m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
         m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
         m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition->ParamType));
+    }
+    /// A cell that has never shown an expedition stays as it is.
+    void UpdateDisp() override {
+        if (m_data) SetDisp(m_data);
     }
 
 private:

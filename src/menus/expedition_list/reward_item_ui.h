@@ -7,11 +7,11 @@
 namespace kelm::expedition_list {
 
 /// One reward as its icon, or an empty slot for none; greyed and marked once received.
-class RewardItemUI : public ScrollItemBehaviour {
+class RewardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RewardData>> {
 public:
-    void SetDisp(const Ptr<RewardData>& reward);
+    void SetDisp(const Ptr<RewardData>& reward) override;
     /// Shows the bound reward again.
-    void UpdateDisp() { SetDisp(m_data); }
+    void UpdateDisp() override { SetDisp(m_data); }
     /// Without the count, the icon shows no amount.
     void SetIsDispCount(bool isDispCount);
     void SetIsGet(bool isGet) { m_isGet = isGet; }

@@ -129,7 +129,8 @@ private:
         m_ascButtonUI->mReleased = Weak(this, [this] {
             sortData->SetIsDesc(!sortData->IsDesc());
             SortList();
-            m_friendListUI->ResetPosition(m_sortedList);
+            // The search tab shows no friend list: it is built afresh for the tab chosen next.
+            if (m_selectedTabType.Value() != TabType::SEARCH) m_friendListUI->ResetPosition(m_sortedList);
             UpdateDisp();
         });
         const Action<Ptr<CardData>> showCard = Weak(this, [this](const Ptr<CardData>& card) {

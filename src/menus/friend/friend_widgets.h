@@ -17,13 +17,13 @@ class UITitleIcon;
 namespace friends {
 
 /// One producer of a list. It is greyed out while an action on her has just succeeded.
-class FriendItemUI : public ScrollItemBehaviour {
+class FriendItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<FriendData>> {
 public:
     Action<> mReleased;
     Action<> mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<FriendData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<FriendData>& data) override;
+    void UpdateDisp() override;
     void SetGrayOut(const PtrList<FriendData>& changed);
 
 private:

@@ -34,9 +34,10 @@ void OpenUntil(const Ref<UIDialog>& dialog, const Ref<UIButtonEvent>& button, Ac
 
 } // namespace
 
-class NewFriendItemUI : public ScrollItemBehaviour {
+class NewFriendItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<FriendData>> {
 public:
-    void SetDisp(const Ptr<FriendData>& data) {
+    void SetDisp(const Ptr<FriendData>& data) override {
+        m_data = data;
         m_cardIconUI->SetDisp(data->CardData());
         m_titleIconUI->SetDisp(data);
         m_nameLabelUI->SetText(data->Name());
@@ -45,6 +46,10 @@ public:
         m_totalParamUI->SetText(data->TotalParam());
         m_freeCommentUI->SetText(data->FreeCommentShrink());
         m_lastLoginUI->SetText(data->LastPlayTimeText());
+    }
+    /// A cell that has never shown a friend stays as it is.
+    void UpdateDisp() override {
+        if (m_data) SetDisp(m_data);
     }
 
     Ref<UICardIcon> m_cardIconUI;
@@ -57,6 +62,7 @@ private:
     Ref<Label> m_totalParamUI;
     Ref<Label> m_freeCommentUI;
     Ref<Label> m_lastLoginUI;
+    Ptr<FriendData> m_data;
 
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI, m_titleIconUI, m_nameLabelUI, m_levelLabelUI,
                      m_rankIconUI, m_totalParamUI, m_freeCommentUI, m_lastLoginUI)
@@ -91,15 +97,21 @@ struct TitleItemUIData {
     bool m_isAdd; ///< Gained, rather than lost.
 };
 
-class TitleItemUI : public ScrollItemBehaviour {
+class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TitleItemUIData> {
 public:
-    void SetDisp(const TitleItemUIData& data) {
+    void SetDisp(const TitleItemUIData& data) override {
+        m_data = data;
         m_titleIconUI->SetDisp(data.m_titleData, MngPlayerData::FavoriteCharaId());
         m_addLabelUI->SetActive(data.m_isAdd);
         m_deleteLabelUI->SetActive(!data.m_isAdd);
     }
+    /// A cell that has never shown a title stays as it is.
+    void UpdateDisp() override {
+        if (m_data) SetDisp(*m_data);
+    }
 
 private:
+    optional<TitleItemUIData> m_data;
     Ref<UITitleIcon> m_titleIconUI;
     Ref<SceneObject> m_addLabelUI;
     Ref<SceneObject> m_deleteLabelUI;

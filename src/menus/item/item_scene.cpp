@@ -111,14 +111,14 @@ private:
 };
 
 /// One item of the list, with the buttons of what can be done with it.
-class ItemElementUI : public ScrollItemBehaviour {
+class ItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
-    void SetDisp(const Ptr<ItemData>& item) {
+    void SetDisp(const Ptr<ItemData>& item) override {
         m_data = item;
         UpdateDisp();
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const ItemData& item = *m_data;
         m_itemIconUI->SetDisp(m_data);

@@ -13,13 +13,17 @@
 
 namespace kelm::link {
 
-class LinkItemUI : public ScrollItemBehaviour {
+class LinkItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<LinkData>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<LinkData>& link) {
+    void SetDisp(const Ptr<LinkData>& link) override {
         m_data = link;
         m_nameLabelUI->SetText(link->LinkName());
+    }
+    /// A cell that has never shown a link stays as it is.
+    void UpdateDisp() override {
+        if (m_data) SetDisp(m_data);
     }
 
 private:

@@ -23,12 +23,12 @@ bool IsBeginnerDone(const PtrList<MissionData>& list);
 bool CanChallenge(const MissionData& mission);
 
 /// One mission: its name, time left and progress, with buttons to receive it and to see it in full.
-class MissionItemUI : public ScrollItemBehaviour {
+class MissionItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MissionData>> {
 public:
     void Initialize(Action<> onReceive, Action<> onDetail);
-    void SetDisp(const Ptr<MissionData>& mission);
+    void SetDisp(const Ptr<MissionData>& mission) override;
     /// Shows the bound mission again.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     Ref<UIGrayOut> m_baseUI;

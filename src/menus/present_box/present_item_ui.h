@@ -10,12 +10,12 @@ namespace kelm::present_box {
 
 /// One present: in the box with its creation time and receive button, or in the history with the time it was
 /// received.
-class PresentItemUI : public ScrollItemBehaviour {
+class PresentItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<PresentData>> {
 public:
     void Initialize(Action<> onReceive, Ref<SceneNode> root, bool isHistory);
-    void SetDisp(const Ptr<PresentData>& present);
+    void SetDisp(const Ptr<PresentData>& present) override;
     /// Shows the bound present again.
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     Ref<UIButtonEvent> m_baseUI;

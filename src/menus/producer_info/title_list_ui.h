@@ -12,16 +12,16 @@ class UITitleIcon;
 namespace producer_info {
 
 /// One title on the favourite idol's plate, on the chosen base when it is the list's chosen title.
-class TitleItemUI : public ScrollItemBehaviour {
+class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<TitleData>> {
 public:
     Action<> mReleasedChangeButtonUI, mReleasedConditionButtonUI;
 
     void SetSelectedTitleData(const Ptr<TitleData>& title) { m_selectedTitleData = title; }
-    void SetDisp(const Ptr<TitleData>& title) {
+    void SetDisp(const Ptr<TitleData>& title) override {
         m_data = title;
         UpdateDisp();
     }
-    void UpdateDisp();
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

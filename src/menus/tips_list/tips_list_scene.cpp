@@ -25,15 +25,15 @@ bool IsLocked(const TipsMst& tip) {
 
 } // namespace
 
-class TipsItemUI : public ScrollItemBehaviour {
+class TipsItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<TipsMst>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<TipsMst>& tip) {
+    void SetDisp(const Ptr<TipsMst>& tip) override {
         m_data = tip;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const bool isLocked = IsLocked(*m_data);
         m_baseUI->SetGrayOut(isLocked);

@@ -38,16 +38,16 @@ KELM_SCREEN_CALL(TitleEditDoor::resetSortData, [] {
 
 namespace title_edit {
 
-class TitleItemUI : public ScrollItemBehaviour {
+class TitleItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TitleItemUIData> {
 public:
     Action<> mReleased, mHold, mReleasedOrHoldEmptyBaseUI;
 
     void SetSelectedTitleId(u32 id) { m_selectedTitleId = id; }
-    void SetDisp(const TitleItemUIData& data) {
+    void SetDisp(const TitleItemUIData& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         m_baseUI->SetActive(!m_data.IsEmpty());
         if (m_data.IsEmpty()) return;
         const bool isSelected = m_data.m_titleId == m_selectedTitleId;

@@ -84,16 +84,16 @@ private:
 KELM_COMPONENT(TopicIconUI)
 
 /// An idol and the row of her topics.
-class TopicItemUI : public ScrollItemBehaviour {
+class TopicItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CharaData>> {
 public:
     Action<Ptr<TopicMst>> mReleased;
 
-    void SetDisp(const Ptr<CharaData>& chara) {
+    void SetDisp(const Ptr<CharaData>& chara) override {
         m_data = chara;
         UpdateDisp();
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         Init();
         const u32 id = m_data->CharaId();

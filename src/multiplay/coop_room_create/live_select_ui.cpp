@@ -13,15 +13,15 @@
 namespace kelm::coop_room_create {
 
 /// One live of the choice: its name, cost, difficulty, song and rival.
-class LiveItemUI : public ScrollItemBehaviour {
+class LiveItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CoopLiveData>> {
 public:
     Action<> mReleased, mReleasedDetailButtonUI;
 
     /// Repeats `SetDisp` for the held live, when there is one.
-    virtual void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) SetDisp(m_data);
     }
-    virtual void SetDisp(const Ptr<CoopLiveData>& live) {
+    void SetDisp(const Ptr<CoopLiveData>& live) override {
         m_data = live;
         m_liveNameLabelUI->SetText(live->LiveName());
         m_staminaLabelUI->SetText(fmt::to_string(live->UseStamina()));

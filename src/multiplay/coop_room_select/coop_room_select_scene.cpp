@@ -39,11 +39,11 @@ KELM_SCREEN_CALL(CoopRoomSelectDoor::resetSortData, [] { sortData = {}; });
 namespace coop_room_select {
 
 /// One room found: its live, its owner and how many have joined.
-class RoomItemUI : public ScrollItemBehaviour {
+class RoomItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RoomSummaryData>> {
 public:
     Action<> mReleased;
 
-    virtual void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const CoopLiveMst& live = OrEmpty(m_data->RoomSettingData()->LiveMst());
         m_liveTitleLabelUI->SetText(live.Name);
@@ -54,7 +54,7 @@ public:
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
         m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
     }
-    virtual void SetDisp(const Ptr<RoomSummaryData>& room) {
+    void SetDisp(const Ptr<RoomSummaryData>& room) override {
         m_data = room;
         UpdateDisp();
     }

@@ -227,7 +227,7 @@ bool ScrollView::Drag(Vec2 delta) {
     delta *= Axes();
     const Vec2 back = Overshoot();
     for (const int axis : {0, 1}) {
-        if (back[axis] * delta[axis] < 0) delta[axis] *= OVERDRAG_RESISTANCE;
+        if (m_dampenOutOfBounds && back[axis] * delta[axis] < 0) delta[axis] *= OVERDRAG_RESISTANCE;
     }
     m_draggedThisFrame += delta;
     MoveRelative(delta);

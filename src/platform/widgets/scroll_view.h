@@ -35,6 +35,8 @@ public:
     /// down, so that the view does not jump by the distance a touch needs to become a drag.
     void SetSmoothDragStart(bool smooth) { m_smoothDragStart = smooth; }
     void SetRestrictWithinPanel(bool restrict) { m_restrictWithinPanel = restrict; }
+    /// Whether a drag that takes the content past its bounds moves it by less than the finger.
+    void SetDampenOutOfBounds(bool dampen) { m_dampenOutOfBounds = dampen; }
     void SetDisableDragIfFits(bool disable) { m_disableDragIfFits = disable; }
     /// The bar of the axis along which the view moves; empty for an unrestricted view.
     Ref<ScrollBar> GetScrollBar() const;
@@ -126,6 +128,7 @@ private:
     float m_scrollWheelFactor = 10;
     bool m_smoothDragStart = false;
     bool m_restrictWithinPanel = true;
+    bool m_dampenOutOfBounds = true;
     bool m_disableDragIfFits = true;
     /// Whether the view goes to the start of the content when first shown, unless code has moved it by then.
     bool m_startAtBeginning = true;
@@ -138,8 +141,8 @@ private:
     optional<Spring> m_spring;
 
     KELM_FIELDS(m_movement, m_dragEffect, m_verticalBar, m_horizontalBar, m_momentumAmount,
-                m_scrollWheelFactor, m_smoothDragStart, m_restrictWithinPanel, m_disableDragIfFits,
-                m_startAtBeginning)
+                m_scrollWheelFactor, m_smoothDragStart, m_restrictWithinPanel, m_dampenOutOfBounds,
+                m_disableDragIfFits, m_startAtBeginning)
 };
 
 } // namespace kelm

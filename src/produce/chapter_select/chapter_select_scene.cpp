@@ -28,16 +28,16 @@ ChapterHeading HeadingOf(const ChapterData& chapter) {
 
 } // namespace
 
-class ChapterItemUI : public ScrollItemBehaviour {
+class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterData>> {
 public:
     /// Runs when the cell's button is released.
     Action<> mReleased;
 
-    void SetDisp(const Ptr<ChapterData>& chapter) {
+    void SetDisp(const Ptr<ChapterData>& chapter) override {
         m_data = chapter;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_infoUI->SetDisp(HeadingOf(*m_data));
         m_statusUI->SetDisp(m_data->Status());

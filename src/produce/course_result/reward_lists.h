@@ -76,12 +76,14 @@ private:
     Cell& Self() { return static_cast<Cell&>(*this); }
 };
 
-class RewardItemUI : public RewardCellUI<RewardItemUI, RewardItemData> {
+class RewardItemUI : public RewardCellUI<RewardItemUI, RewardItemData>,
+                     public IUISimpleScrollItem<Ptr<RewardItemData>> {
 public:
     /// Tapped or held: both icons.
     void mReleasedOrHold(Action<> handler);
     /// Null for an empty slot.
-    void SetDisp(const Ptr<RewardItemData>& data);
+    void SetDisp(const Ptr<RewardItemData>& data) override;
+    void UpdateDisp() override { RewardCellUI::UpdateDisp(); }
 
 private:
     friend RewardCellUI;
@@ -101,12 +103,14 @@ private:
     bool m_isCompleted = false;
 };
 
-class RewardCardUI : public RewardCellUI<RewardCardUI, RewardCardData> {
+class RewardCardUI : public RewardCellUI<RewardCardUI, RewardCardData>,
+                     public IUISimpleScrollItem<Ptr<RewardCardData>> {
 public:
     /// Called by both icons on a tap or a hold.
     Action<> mReleasedOrHold;
     /// Null for an empty slot.
-    void SetDisp(const Ptr<RewardCardData>& data);
+    void SetDisp(const Ptr<RewardCardData>& data) override;
+    void UpdateDisp() override { RewardCellUI::UpdateDisp(); }
 
 private:
     friend RewardCellUI;

@@ -9,13 +9,13 @@
 namespace kelm::episode_select {
 
 /// An item, or an empty slot.
-class AvailableItemElemUI : public ScrollItemBehaviour {
+class AvailableItemElemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemMst>> {
 public:
-    void SetDisp(Ptr<ItemMst> item) {
-        m_mst = std::move(item);
+    void SetDisp(const Ptr<ItemMst>& item) override {
+        m_mst = item;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         m_itemIconUI->SetActive(bool(m_mst));
         if (m_mst) m_itemIconUI->SetDisp(m_mst);
     }

@@ -29,12 +29,12 @@ private:
 };
 
 /// One episode at one difficulty.
-class StoryItemUI : public ScrollItemBehaviour {
+class StoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<QuestData>> {
 public:
     /// Nothing without a quest; a quest of id 0 leaves the row blank and untouchable.
-    void SetDisp(const Ptr<QuestData>& quest);
+    void SetDisp(const Ptr<QuestData>& quest) override;
     /// Shows the row's quest again.
-    void UpdateDisp() { SetDisp(m_data); }
+    void UpdateDisp() override { SetDisp(m_data); }
     /// The main story shows the produce panel, any other kind the event panel.
     void SetProduceType(PRODUCE_TYPE produceType) { m_produceType = produceType; }
     UIButtonEvent& Button() const { return *m_baseUI; }

@@ -9,15 +9,15 @@
 
 namespace kelm::live_setup {
 
-class ActiveMasterSkillItemUI : public ScrollItemBehaviour {
+class ActiveMasterSkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MasterSkillData>> {
 public:
-    void SetDisp(const Ptr<MasterSkillData>& skill) {
+    void SetDisp(const Ptr<MasterSkillData>& skill) override {
         m_data = skill;
         UpdateDisp();
     }
 
     /// Shows the skill it was given again; nothing before it has one.
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         m_idolFaceUI->SetDisp(m_data->CharaId());
         m_masterSkillIconUI->SetDisp(m_data);

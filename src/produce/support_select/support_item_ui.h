@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 
 namespace kelm {
 class CardData;
@@ -16,14 +16,14 @@ class UITitleIcon;
 namespace kelm::support_select {
 
 /// A supporter, or for an invalid one the choice to go without.
-class SupportItemUI : public ScrollItemBehaviour {
+class SupportItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SupportUserData>> {
 public:
     /// A tap on the row, and a tap or hold on a real candidate's card icon.
     Action<> mReleased, mReleasedOrHoldCardIconUI;
 
-    void SetDisp(const Ptr<SupportUserData>& user);
+    void SetDisp(const Ptr<SupportUserData>& user) override;
     /// Shows the row's candidate again, when it has one.
-    void UpdateDisp();
+    void UpdateDisp() override;
     /// In the tutorial every row shows its tap icon, and its card icon takes no taps, once it is drawn again.
     void SetIsTutorial(bool isTutorial) { m_isTutorial = isTutorial; }
     const Ptr<SupportUserData>& Data() const { return m_data; }

@@ -13,10 +13,10 @@ class UICostumeIcon;
 namespace costume_buy {
 
 /// A costume on sale: its icon, name and price, and the owned mark once the idol has it.
-class ShopCostumeItemUI : public ScrollItemBehaviour {
+class ShopCostumeItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ShopCostumeData>> {
 public:
-    void SetDisp(const Ptr<ShopCostumeData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ShopCostumeData>& data) override;
+    void UpdateDisp() override;
 
     const Ptr<ShopCostumeData>& Data() const { return m_data; }
     const Ref<UICostumeIcon>& CostumeIconUI() const { return m_costumeIconUI; }

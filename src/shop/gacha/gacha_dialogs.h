@@ -63,10 +63,10 @@ private:
                 m_rewardIconUIContainer, m_tapIconUI, m_snsPostTask)
 };
 
-class HistoryItemUI : public ScrollItemBehaviour {
+class HistoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<GachaHistoryData>> {
 public:
-    void SetDisp(const Ptr<GachaHistoryData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<GachaHistoryData>& data) override;
+    void UpdateDisp() override;
 
 private:
     Ref<UIRewardIcon> m_rewardIconUI;
@@ -108,10 +108,10 @@ struct RateItemUIData {
     string m_name, m_rate;
 };
 
-class RateItemUI : public ScrollItemBehaviour {
+class RateItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<RateItemUIData> {
 public:
-    void SetDisp(const RateItemUIData& data);
-    void UpdateDisp() { SetDisp(m_data); }
+    void SetDisp(const RateItemUIData& data) override;
+    void UpdateDisp() override { SetDisp(m_data); }
 
 private:
     Ref<Sprite> m_baseUI;

@@ -16,10 +16,10 @@ namespace kelm::gacha {
 
 /// One group's banner. The selected one stands out to the right, and glides there as the system scene's
 /// `SelectIconAnimData` says.
-class GachaItemUI : public ScrollItemBehaviour {
+class GachaItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<GachaGroupData>> {
 public:
-    void SetDisp(const Ptr<GachaGroupData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<GachaGroupData>& data) override;
+    void UpdateDisp() override;
     void SetSelectedGroupId(u32 selectedGroupId) { m_selectedGroupId = selectedGroupId; }
     void SetIsTutorial(bool isTutorial) { m_isTutorial = isTutorial; }
     /// Puts the banner where it rests for that selection at once.

@@ -28,14 +28,14 @@ namespace kelm {
 
 namespace lineup {
 
-class GoodsItemUI : public ScrollItemBehaviour {
+class GoodsItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ShopGoodsData>> {
 public:
-    void SetDisp(const Ptr<ShopGoodsData>& data) {
+    void SetDisp(const Ptr<ShopGoodsData>& data) override {
         m_data = data;
         UpdateDisp();
     }
 
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         using enum SYSTEM_TEXT_ID;
         const ShopGoodsData& goods = *m_data;

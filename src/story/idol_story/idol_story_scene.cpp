@@ -23,13 +23,13 @@ using main_story::StoryItemUIData;
 using main_story::StoryListUI;
 
 /// An idol, marked while a story of hers is unread.
-class CharaItemUI : public MarkedCharaItemUI {
+class CharaItemUI : public MarkedCharaItemUI, public IUISimpleScrollItem<Ptr<CharaMst>> {
 public:
-    void SetDisp(const Ptr<CharaMst>& chara) {
+    void SetDisp(const Ptr<CharaMst>& chara) override {
         m_data = chara;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) Show(*m_data, IsNewIdolStory(m_data->CharaId, MngStoryData::List()));
     }
 

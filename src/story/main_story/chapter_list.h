@@ -23,12 +23,12 @@ PtrList<ChapterItemUIData> CreateChapterList(const PtrList<StoryData>& stories);
 PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 chapterNumber,
                                          const Ptr<EndingStgMst>& ending, bool canPlayEnding);
 
-class ChapterItemUI : public ScrollItemBehaviour {
+class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterItemUIData>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<ChapterItemUIData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ChapterItemUIData>& data) override;
+    void UpdateDisp() override;
     void SetSelectedChapterNumber(u32 number) { m_selectedChapterNumber = number; }
 
 private:

@@ -27,12 +27,12 @@ struct StoryItemUIData {
     string m_name;
 };
 
-class StoryItemUI : public ScrollItemBehaviour {
+class StoryItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<StoryItemUIData>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<StoryItemUIData>& data);
-    void UpdateDisp();
+    void SetDisp(const Ptr<StoryItemUIData>& data) override;
+    void UpdateDisp() override;
 
 private:
     void OnCreateCell() override;

@@ -61,13 +61,13 @@ struct CharaItemUIData {
 };
 
 /// An idol, marked while a memorial of hers is unplayed.
-class CharaItemUI : public MarkedCharaItemUI {
+class CharaItemUI : public MarkedCharaItemUI, public IUISimpleScrollItem<Ptr<CharaItemUIData>> {
 public:
-    void SetDisp(const Ptr<CharaItemUIData>& data) {
+    void SetDisp(const Ptr<CharaItemUIData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (!m_data) return;
         const u32 id = m_data->m_charaMst->CharaId;
         Show(*m_data->m_charaMst,
@@ -85,15 +85,15 @@ class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaItemUIData
 KELM_COMPONENT(CharaListUI)
 
 /// A card in one form, or an empty slot (null) that fills the last row.
-class CardItemUI : public ScrollItemBehaviour {
+class CardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<MemorialData>> {
 public:
     Action<> mReleased;
 
-    void SetDisp(const Ptr<MemorialData>& data) {
+    void SetDisp(const Ptr<MemorialData>& data) override {
         m_data = data;
         UpdateDisp();
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         SetActive(bool(m_data));
         if (!m_data) return;
         const u32 id = m_data->m_cardMst->CardId;

@@ -10,7 +10,6 @@ void UIApplyScrollView::DoFindBase() {
     m_scrollView = GetComponent<ScrollView>();
 }
 
-// The kit's view always damps a drag past its bounds, so that needs no setting.
 void UIApplyScrollView::DoApply() {
     const Ref<ScrollView> view = m_scrollView;
     if (!view) return;
@@ -19,6 +18,7 @@ void UIApplyScrollView::DoApply() {
     view->SetMomentumAmount(60);
     view->SetRestrictWithinPanel(true);
     view->SetSmoothDragStart(true);
+    view->SetDampenOutOfBounds(true);
 }
 
 } // namespace kelm

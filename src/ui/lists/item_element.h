@@ -2,16 +2,16 @@
 
 #include "core/selectable_list.h"
 #include "ui/icons/item_icon.h"
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 #include "userdata/record.h"
 
 namespace kelm {
 
 /// An item that may be taken into a live, as a cell of a list: the `ItemElement` piece.
-class ItemElementUI : public ScrollItemBehaviour {
+class ItemElementUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ItemData>> {
 public:
-    void SetDisp(const Ptr<ItemData>& item);
-    void UpdateDisp();
+    void SetDisp(const Ptr<ItemData>& item) override;
+    void UpdateDisp() override;
     /// The choice, shared with the screen that edits it; its items show as ticked from the next display on.
     void SetSelectedItemList(Ptr<const SelectableList<Ptr<ItemData>>> items) {
         m_selectedItemList = std::move(items);

@@ -2,7 +2,6 @@
 
 #include "base/numeric.h"
 #include "core/format.h"
-#include "platform/widgets/grid.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/wrap_content.h"
@@ -57,24 +56,8 @@ void ScrollItemBehaviour::SetIsValid(bool isValid) {
 }
 
 EndlessScrollUI& MultilineScrollUI::Strip() {
-    m_scrollUI.SetDefaultSceneObject(GetSceneObject());
-    return m_scrollUI;
-}
-
-void MultilineScrollUI::FillTemplate() {
-    if (mLines <= 1) return;
-    const Ref<SceneObject> row = Strip().ScrollItemObj();
-    if (row->FindSceneObject(ZeroFill(1, 4))) return;
-    List<Ref<SceneObject>> cells;
-    for (const Ref<Transform>& child : row->GetAllChild()) {
-        if (child->GetComponent<ScrollItemBehaviour>()) cells.push_back(child->GetSceneObject());
-    }
-    // A row without cells simply gives none.
-    if (cells.empty()) return;
-    for (int slot = 0; slot < cells.Count(); ++slot) cells[slot]->SetName(ZeroFill(slot + 1, 4));
-    for (int slot = cells.Count(); slot < mLines; ++slot)
-        Instantiate(cells.front(), row)->SetName(ZeroFill(slot + 1, 4));
-    if (const Ref<Grid> grid = row->GetComponent<Grid>()) grid->Reposition();
+    mScrollUI.SetDefaultSceneObject(GetSceneObject());
+    return mScrollUI;
 }
 
 void MultilineScrollUI::SetLimit(int limit) {
@@ -108,7 +91,6 @@ void MultilineScrollUI::ClearAndCreate(const Action<>& onCompleted) {
 
 void MultilineScrollUI::Create(int lines, int limit, OnInitializeItem onInitializeItem,
                                const Action<>& onCompleted) {
-    FillTemplate();
     const int rows = lines == 1 ? limit : (limit + lines - 1) / lines;
     Strip().Create(
         rows,
@@ -126,7 +108,7 @@ void MultilineScrollUI::BuildRow(const Ref<SceneObject>& row, int poolIndex, int
     for (int slot = 0; slot < lines; ++slot) {
         const Ref<ScrollItemBehaviour> cell = CellOf(row, lines, slot);
         if (!cell) continue;
-        m_cells.push_back(cell);
+        mList.push_back(cell);
         OnCreated(cell);
         const int index = poolIndex * lines + slot;
         cell->SetIndex(index);
@@ -162,7 +144,7 @@ void MultilineScrollUI::ShowAfterStepping(int steps) {
 }
 
 void MultilineScrollUI::Clear(const Action<>& onCompleted) {
-    m_cells.clear();
+    mList.clear();
     Strip().Clear(onCompleted);
 }
 
@@ -172,8 +154,8 @@ void MultilineScrollUI::FillRow(int poolIndex, int row, int lines, int limit,
         // A row that ended at a placeholder left fewer cells, so those of later rows moved up; all of them
         // lie past the items, and are hidden whichever they are.
         const int at = poolIndex * lines + column;
-        if (at >= m_cells.Count()) continue;
-        const Ref<ScrollItemBehaviour> cell = m_cells[at];
+        if (at >= mList.Count()) continue;
+        const Ref<ScrollItemBehaviour> cell = mList[at];
         const int index = row * lines + column;
         cell->SetIndex(index);
         cell->SetActive(index < limit);

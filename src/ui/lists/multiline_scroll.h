@@ -65,7 +65,6 @@ public:
     /// Rebuilds the list for so many items, at its start; whether it scrolls follows the count
     /// (`SetIsEnable`). `onCompleted` runs inside the call.
     void ClearAndCreate2(int count, const Action<>& onCompleted = {});
-    void Rebuild(int count, const Action<>& onCompleted = {}) { ClearAndCreate2(count, onCompleted); }
     void ClearAndCreate(int limit, const Action<>& onCompleted = {}) { ClearAndCreate2(limit, onCompleted); }
     /// Builds again as `Create` does, without touching the limits.
     void ClearAndCreate(const Action<>& onCompleted = {});
@@ -128,9 +127,8 @@ public:
     Ref<ScrollView> UIScrollView() { return Strip().UIScrollView(); }
     Ref<WrapContent> UIWrapContent() { return Strip().UIWrapContent(); }
 
-    /// The cells found as the rows were built, in that order; inactive ones too. (Not named `List`, which
-    /// would hide the container type inside every list.)
-    const List<Ref<ScrollItemBehaviour>>& Cells() const { return m_cells; }
+    /// The cells found as the rows were built, in that order; inactive ones too.
+    const kelm::List<Ref<ScrollItemBehaviour>>& List() const { return mList; }
 
 protected:
     /// A cell has joined the pool, before its first `Bind`: the place for what stays with it however often it
@@ -140,20 +138,17 @@ protected:
 private:
     static const Func<bool(int)>& TakesEveryIndex();
     EndlessScrollUI& Strip();
-    /// With more than one cell to a row, the row template's cells are its children "0001", "0002"...: a
-    /// template that gives one cell, unnamed, has it named so and copied to the rest.
-    void FillTemplate();
     void BuildRow(const Ref<SceneObject>& row, int poolIndex, int lines, int limit);
     void FillRow(int poolIndex, int row, int lines, int limit, const OnInitializeItem& onInitializeItem);
 
-    EndlessScrollUI m_scrollUI;
+    EndlessScrollUI mScrollUI;
     /// Cells to a row: on the row object itself, or its child, with 1; else on its children "0001" upwards.
     int mLines = 1;
-    List<Ref<ScrollItemBehaviour>> m_cells;
+    kelm::List<Ref<ScrollItemBehaviour>> mList;
     /// The number of items; the strip's limit is at least 2 even for fewer.
     int mRealLimit = 0;
 
-    KELM_FIELDS(m_scrollUI, mLines)
+    KELM_FIELDS(mScrollUI, mLines)
 };
 
 /// Shows two arrows while the scroll view above has more towards its start or its end. After `CalcSize` a

@@ -7,11 +7,11 @@
 namespace kelm {
 
 /// One reward on a line: its icon, and its name with the amount.
-class RewardLineUI : public ScrollItemBehaviour {
+class RewardLineUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RewardData>> {
 public:
-    void SetDisp(const Ptr<RewardData>& reward);
+    void SetDisp(const Ptr<RewardData>& reward) override;
     /// Shows the reward it holds again.
-    void UpdateDisp() { SetDisp(m_data); }
+    void UpdateDisp() override { SetDisp(m_data); }
 
 private:
     Ref<UIRewardIcon> m_rewardIconUI;

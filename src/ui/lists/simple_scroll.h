@@ -4,15 +4,19 @@
 
 namespace kelm {
 
-/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
-/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
-///
-///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
-///
-///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
-///     with="FriendItemUI"/></ScrollList>
-///
-/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
+/// What a list's cell does with the item it shows.
+template <class T>
+class IUISimpleScrollItem {
+public:
+    /// Shows anew the item that the cell holds.
+    virtual void UpdateDisp() = 0;
+    /// Takes an item to show, which may be none.
+    virtual void SetDisp(const T& data) = 0;
+
+protected:
+    ~IUISimpleScrollItem() = default;
+};
+
 /// What a screen reads of any of its lists, whatever its items.
 class IScroll {
 public:
@@ -25,9 +29,19 @@ protected:
     ~IScroll() = default;
 };
 
+/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
+/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
+///
+///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
+///
+///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
+///     with="FriendItemUI"/></ScrollList>
+///
+/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
 template <class Cell, class Data, class Scroll = MultilineScrollUI>
 class UISimpleScrollBase : public Scroll, public IScroll {
     static_assert(std::derived_from<Scroll, MultilineScrollUI>);
+    static_assert(std::derived_from<Cell, IUISimpleScrollItem<Data>>);
 
 public:
     Ref<ScrollView> UIScrollView() override { return Scroll::UIScrollView(); }
@@ -52,7 +66,8 @@ public:
                               }));
     }
 
-    /// For as many items in another order: back to the start without rebuilding.
+    /// For as many items in another order: back to the start without rebuilding. The list must hold at least
+    /// as many items as the one the list was built for; a cell past its end fails to bind.
     void ResetPosition(List<Data> items) {
         m_list = std::move(items);
         this->ResetPosition();
@@ -68,23 +83,16 @@ public:
     }
 
     /// Has every cell, hidden ones too, show its item anew by its `UpdateDisp`: a hidden cell may never have
-    /// held an item, so a cell's `UpdateDisp` copes with having none. A cell without one is given its item
-    /// again by `SetDisp`, where the list has one for it.
+    /// held an item, so a cell's `UpdateDisp` copes with having none.
     void UpdateDisp() {
-        for (const Ref<Cell>& cell : ItemList()) {
-            if constexpr (requires { cell->UpdateDisp(); }) {
-                cell->UpdateDisp();
-            } else if (std::cmp_less(cell->Index(), m_list.size())) {
-                cell->SetDisp(m_list[cell->Index()]);
-            }
-        }
+        for (const Ref<Cell>& cell : ItemList()) cell->UpdateDisp();
     }
 
     const List<Data>& Items() const { return m_list; }
     /// The cells, inactive ones too.
     List<Ref<Cell>> ItemList() const {
         List<Ref<Cell>> cells;
-        for (const Ref<ScrollItemBehaviour>& cell : this->Cells()) cells.push_back(cell.As<Cell>());
+        for (const Ref<ScrollItemBehaviour>& cell : this->List()) cells.push_back(cell.As<Cell>());
         return cells;
     }
     void ForEach(const Action<Ref<Cell>>& visit) const {
@@ -105,10 +113,7 @@ protected:
 private:
     Data ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : Data{}; }
     void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
-    /// The list gives a cell only the indexes of its items, unless a shorter list came by `ResetPosition`:
-    /// a cell past its end is hidden.
     void Bind(const Ref<Cell>& cell, int index) {
-        if (!std::cmp_less(index, m_list.size())) return cell->SetActive(false);
         const Data data = m_list[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);

@@ -48,17 +48,18 @@ private:
 };
 
 /// One cell of a card's skills: its icon, hidden for an empty entry.
-class SkillItemUI : public ScrollItemBehaviour {
+class SkillItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<SkillData>> {
 public:
     Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
 
-    void SetDisp(const Ptr<SkillData>& skill) {
+    void SetDisp(const Ptr<SkillData>& skill) override {
         m_data = skill;
         m_skillIconUI->SetActive(bool(skill));
         if (!skill) return;
         m_skillIconUI->SetDisp(skill);
         m_skillIconUI->SetLevelActive(true);
     }
+    void UpdateDisp() override { SetDisp(m_data); }
 
 private:
     void OnCreateCell() override {

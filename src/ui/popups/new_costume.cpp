@@ -40,15 +40,15 @@ void NewCostumeUI::OnDestroy() {
 
 namespace new_costume_multi {
 
-class NewCostumeItemUI : public ScrollItemBehaviour {
+class NewCostumeItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CostumeData>> {
 public:
-    void SetDisp(const Ptr<CostumeData>& costume) {
+    void SetDisp(const Ptr<CostumeData>& costume) override {
         m_data = costume;
         m_idolFaceUI->SetDisp(costume->CharaId());
         m_costumeIconUI->SetDisp(costume);
         m_nameLabelUI->SetText(costume->CostumeName());
     }
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) SetDisp(m_data);
     }
     /// A tap or a long press on the costume's icon.

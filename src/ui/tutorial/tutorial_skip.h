@@ -20,11 +20,11 @@ struct TutorialItemUIData {
 };
 
 /// A step with its name and comment; a step that the player has finished is grey and marked clear.
-class TutorialItemUI : public ScrollItemBehaviour {
+class TutorialItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<TutorialItemUIData> {
 public:
-    void SetDisp(const TutorialItemUIData& data);
+    void SetDisp(const TutorialItemUIData& data) override;
     /// The rows show nothing that changes while the dialog is open.
-    void UpdateDisp() {}
+    void UpdateDisp() override {}
     /// Sets the row button's tap callback; there is nothing to read back.
     void mReleased(Action<> onReleased);
 

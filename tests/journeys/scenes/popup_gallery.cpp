@@ -59,14 +59,20 @@
 
 namespace kelm {
 
-class GalleryCardUI : public ScrollItemBehaviour {
+class GalleryCardUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<CardData>> {
 public:
-    void SetDisp(const Ptr<CardData>& card) {
+    void SetDisp(const Ptr<CardData>& card) override {
+        m_card = card;
         m_cardIconUI->SetName(fmt::format("card{}", Index()));
         m_cardIconUI->SetDisp(card);
     }
+    /// A cell that has never shown a card keeps its icon as it is.
+    void UpdateDisp() override {
+        if (m_card) m_cardIconUI->SetDisp(m_card);
+    }
 
     Ref<UICardIcon> m_cardIconUI;
+    Ptr<CardData> m_card;
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI)
 };
 

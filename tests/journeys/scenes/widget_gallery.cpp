@@ -34,9 +34,9 @@ struct GallerySong {
     string Name() const { return fmt::format("Song No. {}", number); }
 };
 
-class GallerySongUI : public ScrollItemBehaviour {
+class GallerySongUI : public ScrollItemBehaviour, public IUISimpleScrollItem<GallerySong> {
 public:
-    void SetDisp(const GallerySong& song) {
+    void SetDisp(const GallerySong& song) override {
         constexpr string_view ICONS[] = {"vdsicon_default_vo", "vdsicon_default_da", "vdsicon_default_st"};
         m_typeUI->SetSpriteName(ICONS[static_cast<int>(song.Kind())]);
         m_nameUI->SetText(song.Name());
@@ -45,9 +45,14 @@ public:
         m_cell->mReleased = [song] { InfoBarUI::Open("Tapped {0}", song.Name()); };
         m_cell->mHold = [song] { OkDialogUI::Open(song.Name(), "You held this song."); };
         m_playUI->mReleased = [song] { InfoBarUI::Open("Playing {0}", song.Name()); };
+        m_song = song;
+    }
+    void UpdateDisp() override {
+        if (m_song) SetDisp(*m_song);
     }
 
 private:
+    optional<GallerySong> m_song;
     Ref<UIButtonEvent> m_cell;
     Ref<UIButtonEvent> m_playUI;
     Ref<Sprite> m_typeUI;

@@ -91,6 +91,20 @@ TEST_F(ScrollTest, AWheelNotchMovesNineUnitsAFactorAndASmoothDragStartsWithoutAJ
     }
 }
 
+// Ten steps of 10 units down from the start: the first begins within the bounds, so only the other nine are
+// damped.
+TEST_F(ScrollTest, ADragPastTheStartIsDampedUnlessTheViewSaysNot) {
+    for (const auto& [dampen, moved] : {std::pair(true, -10 - 9 * 4.f), {false, -100.f}}) {
+        Show(TEN_ROWS);
+        const Ref<ScrollView> view = Get<ScrollView>("view");
+        view->SetDragEffect(ScrollView::DragEffect::None);
+        view->SetDampenOutOfBounds(dampen);
+        const float start = view->GetLocalPositionY();
+        Drag({0, -50}, {0, -150}, 0);
+        EXPECT_NEAR(view->GetLocalPositionY() - start, moved, 0.1f) << dampen;
+    }
+}
+
 TEST_F(ScrollTest, WrappedRowsCoverTheViewAndStayInRange) {
     Show(R"(<Panel name="view" size="300 250" with="ScrollView">
               <WrapContent name="wrap" minIndex="-999"><Repeat count="4"><Object name="$i"/></Repeat></WrapContent>

@@ -10,9 +10,9 @@
 
 namespace kelm::adventure {
 
-class LogItemUI : public ScrollItemBehaviour {
+class LogItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<LogItemUIData> {
 public:
-    void SetDisp(const LogItemUIData& data) {
+    void SetDisp(const LogItemUIData& data) override {
         m_data = data;
         m_nameLabelUI->SetText(data.m_name);
         m_textLabelUI->SetFontSize(float(data.m_fontSize));
@@ -24,7 +24,7 @@ public:
         };
     }
     /// Shows the entry again, if it has one.
-    void UpdateDisp() {
+    void UpdateDisp() override {
         if (m_data) SetDisp(*m_data);
     }
 
