@@ -547,6 +547,25 @@ TEST_F(BundlesTest, ASceneOfItsOwnBundleWaitsForTheListAndTheManifest) {
     EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
 }
 
+// An unloader unloads the bundles of its keys in one go and forgets them; an empty one still calls back.
+TEST_F(BundlesTest, AnUnloaderUnloadsTheBundlesOfItsKeys) {
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(LoadText("Text/a.txt"), "A");
+    ASSERT_EQ(AssetBundleAccesor::LoadedCount(), 2) << "a.cask and the b.cask that it needs";
+    AssetBundleUnloader unloader("owner");
+    unloader.Add("Text/a.txt");
+    unloader.AddRange({"Text/A.TXT", "Text/b.txt"});
+    EXPECT_THAT(unloader.GetAssets(), ElementsAre("Text/a.txt", "Text/A.TXT", "Text/b.txt"));
+    int calls = 0;
+    unloader.Unload([&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("a.cask")->IsDone());
+    EXPECT_EQ(unloader.GetAssetCount(), 0);
+    unloader.Unload([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(BundlesTest, ABundleStaysUntilTheAssetsOnTheirWayHaveArrived) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(LoadText("Text/card.txt"), "C");
