@@ -100,7 +100,8 @@ TEST_F(CrashReports, TheSetUpKeepsTheServiceForASampledPlayerAndSavesTheServersS
     }
 }
 
-// The server's switches for this platform are what the next start reads; the desktop takes Android's.
+// The server's switches for this platform are what the next start reads: the desktop is neither of the two
+// platforms that the server has switches for, so it saves them off, whatever the server sends for those.
 TEST_F(CrashReports, TheSetUpSavesTheServersSwitchesOfThisPlatform) {
     Saved(R"({"m_enabled":1,"m_loggingType":0})");
     MngApplicationSettingData::OnRecvLoadApplicationSettingInfo(
@@ -111,7 +112,7 @@ TEST_F(CrashReports, TheSetUpSavesTheServersSwitchesOfThisPlatform) {
     bool isDone = false;
     CrashReportManager::PlaySetupTask([&] { isDone = true; });
     EXPECT_TRUE(isDone);
-    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":"7","m_loggingType":2})");
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":"0","m_loggingType":0})");
     MngApplicationSettingData::Clear();
 }
 

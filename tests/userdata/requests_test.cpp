@@ -950,7 +950,12 @@ TEST_F(Requests, CheatWrappersSendTheirCommandAndArgumentsInOrder) {
         {[] { SendUpdateLevel(0, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
         {[] { SendUpdateLevel(2147483648u, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
         // An offset that takes the level past the signed range wraps as the unsigned sum does.
-        {[] { SendUpdateLevelAdd(2147483647, {}); }, R"({"command":"UPDATE_LEVEL","args":["1"]})"},
+        {[] {
+             const u16 level = std::exchange(MngPlayerData::Data().level, 2);
+             SendUpdateLevelAdd(2147483647, {});
+             MngPlayerData::Data().level = level;
+         },
+         R"({"command":"UPDATE_LEVEL","args":["1"]})"},
         {[] { SendUpdateBattlePoint(4294967295u, {}); }, R"({"command":"UPDATE_BATTLE_POINT","args":["0"]})"},
         // The premium currency is capped before it is sent.
         {[] { SendUpdateFreeBillingMax({}); }, R"({"command":"UPDATE_BILLING_POINT","args":["0","60000"]})"},
