@@ -80,15 +80,15 @@ class TitleScene : public LocalSceneBase {
         if (MngContactCode::IsExist())
             m_contactCodeLabelUI->SetText(
                 FormatWith(LOCAL_SYSTEM_TEXT_ID::TITLE_ID_FORMAT, MngContactCode::Code()));
-        // An automated run takes no taps: it starts at once, with nothing registered.
-        if (KelmTester::IsAny()) return Start();
-
-        // A given-up start waits for the next tap, and the next start asks for the settings again.
+        // A given-up start waits for the next tap, and the next start asks for the settings again. An
+        // automated run takes no taps, so it starts at once, and again when a start is given up: it would
+        // otherwise be left starting for good, its buttons refusing every tap.
         m_startTask.mCancel(Weak(this, [this] {
             m_isStarting = false;
-            WaitForTouch();
+            KelmTester::IsAny() ? Start() : WaitForTouch();
             MngApplicationSettingData::Clear();
         }));
+        if (KelmTester::IsAny()) return Start();
 
         m_menuButtonUI->mCanRelease = m_startButtonUI->mCanRelease =
             Weak(this, [this] { return !m_isStarting; });

@@ -284,11 +284,12 @@ private:
         });
     }
 
-    /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps one of her
-    /// costumes at random each frame, as if from the list.
+    /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps an entry of the
+    /// list at random each frame: one of the kind shown, so that no part is put on as another (a dress worn
+    /// as the back's accessory, say).
     void DoUpdate() override {
-        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_list.empty())
-            OnReleasedCostumeIconUI(ElementAtRandom(m_list));
+        if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispLst.empty())
+            OnReleasedCostumeIconUI(ElementAtRandom(m_dispLst));
         const float notches = Input::WheelDelta();
         if (notches == 0 || UIDialog::IsOpenAny() || !m_isInitialized) return;
         if (const optional<Vec2> hover = Input::HoverPosition())
