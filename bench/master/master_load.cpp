@@ -6,9 +6,10 @@ namespace kelm {
 namespace {
 
 // The mix of the real tables: mostly ids and amounts, with a few of every other kind.
-KELM_TABLE(Wide, "wide", (u32, Id), (string, Name), (PARAM_TYPE, Type), (float, Power), (i32, Offset),
-           (List<u32>, Ids), (string, Sprite), (u32, A), (u32, B), (u32, C), (u32, D), (u32, E), (u32, F),
-           (u32, G), (u32, H), (u32, I), (u32, J), (u32, K), (u32, L), (u32, M));
+KELM_TABLE(Wide, "wide", (u32, Id, id), (string, Name, name), (PARAM_TYPE, Type, type), (float, Power, power),
+           (i32, Offset, offset), (List<u32>, Ids, ids), (string, Sprite, sprite), (u32, A, a), (u32, B, b),
+           (u32, C, c), (u32, D, d), (u32, E, e), (u32, F, f), (u32, G, g), (u32, H, h), (u32, I, i),
+           (u32, J, j), (u32, K, k), (u32, L, l), (u32, M, m));
 
 void MasterLoad(benchmark::State& state) {
     string csv;

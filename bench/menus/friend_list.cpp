@@ -24,7 +24,7 @@ PtrList<FriendData> Friends(int count) {
         player.name = fmt::format("Producer {}", i);
         player.level = static_cast<u16>(1 + i % 50);
         player.free_comment = "Let's do our best on stage together!";
-        data.user_summary_data.card_data = CreateCardDataP(cards[i % cards.size()]->CardId);
+        data.user_summary_data.card_data = CreateCardDataP(cards[i % cards.size()]->CardId());
         data.status = FRIEND_STATUS::FRIEND;
         friends.push_back(New<FriendData>(data));
     }

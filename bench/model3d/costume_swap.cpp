@@ -15,7 +15,7 @@ namespace {
 constexpr float FRAME_SECONDS = 1 / 60.0f;
 
 u32 ModelIdOf(u32 costumeId) {
-    return CostumeTable::FindOrEmpty(&CostumeMst::CostumeId, costumeId)->ModelId;
+    return CostumeTable::FindOrEmpty(&CostumeMst::CostumeId, costumeId)->ModelId();
 }
 
 /// One head accessory swapped for another on the dressed idol of the costume screen, from the call to the

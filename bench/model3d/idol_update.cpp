@@ -24,7 +24,7 @@ List<Ref<IdolModel>> CreateIdols() {
     for (u32 i = 0; i < IDOL_COUNT; ++i)
         parameters.push_back(New<IdolModelCreateParameter>(i % 5 + 1, IdolModelMode::Live,
                                                            CharaTable::List()[i], Vec3(i, 0, 0), 0, 0, 0, 0,
-                                                           music->MusicId));
+                                                           music->MusicId()));
     const auto manager = SceneObject::Create("Idols")->AddComponent<IdolModelManager>();
     manager->CreateLoadListForLive(parameters, {}, music);
     manager->CreateForLiveScene({});

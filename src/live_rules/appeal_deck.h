@@ -57,13 +57,13 @@ public:
         return IsSupport() ? POSITION_TYPE::NONE : PositionType();
     }
 
-    u32 AppeaId() const { return m_appealMst->LiveAppealId; }
-    float EffectiveVal() const { return m_appealMst->MainAppealPower; }
-    u32 StunValue() const { return m_appealMst->StunVal; }
-    u32 AddSpGaugeVal() const { return m_appealMst->AddSpGaugeVal; }
+    u32 AppeaId() const { return m_appealMst->LiveAppealId(); }
+    float EffectiveVal() const { return m_appealMst->MainAppealPower(); }
+    u32 StunValue() const { return m_appealMst->StunVal(); }
+    u32 AddSpGaugeVal() const { return m_appealMst->AddSpGaugeVal(); }
     string LiveAppealName() const { return m_appealMst->LiveAppealNameWithLevel(); }
-    ABILITY_TYPE EffectiveAbility() const { return m_appealMst->EffectiveAbility; }
-    u32 ConsumptionAp() const { return m_appealMst->ConsumptionAp; }
+    ABILITY_TYPE EffectiveAbility() const { return m_appealMst->EffectiveAbility(); }
+    u32 ConsumptionAp() const { return m_appealMst->ConsumptionAp(); }
 
 private:
     Ptr<LiveCardData> m_cardData;

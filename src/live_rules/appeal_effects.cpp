@@ -9,10 +9,11 @@ namespace kelm {
 List<LiveAppealEffectData> LiveAppealEffectData::ListOf(const Ptr<LiveAppealMst>& appeal,
                                                         const Ptr<LiveCardData>& owner) {
     if (!appeal) return {};
-    return Select(LiveAppealEffectTable::FindEach(&LiveAppealEffectMst::EffectId, appeal->AppealEffectIdList),
-                  [&](const Ptr<LiveAppealEffectMst>& row) {
-                      return LiveAppealEffectData{appeal, row, owner};
-                  });
+    return Select(
+        LiveAppealEffectTable::FindEach(&LiveAppealEffectMst::EffectId, appeal->AppealEffectIdList()),
+        [&](const Ptr<LiveAppealEffectMst>& row) {
+            return LiveAppealEffectData{appeal, row, owner};
+        });
 }
 
 bool LiveAppealEffectData::IsFilter(EffectTargetType targetType, POSITION_TYPE position) const {
@@ -22,10 +23,10 @@ bool LiveAppealEffectData::IsFilter(EffectTargetType targetType, POSITION_TYPE p
 }
 
 Ptr<ICondition> LiveAppealEffectData::CreateCondition() const {
-    switch (m_effectMst->EndTrigger) {
+    switch (m_effectMst->EndTrigger()) {
     case APPEAL_EFFECT_END_TRIGGER::NONE: return New<Conditions::Endless>();
     case APPEAL_EFFECT_END_TRIGGER::TIMER:
-        return New<Conditions::Timer>(static_cast<float>(m_effectMst->EndTriggerParam),
+        return New<Conditions::Timer>(static_cast<float>(m_effectMst->EndTriggerParam()),
                                       &LiveTimeManager::MusicTime);
     default: return New<Conditions::Prompt>();
     }

@@ -29,12 +29,12 @@ public:
     const Ptr<LiveAppealMst>& AppealMst() const { return m_appealMst; }
     const Ptr<LiveAppealEffectMst>& EffectMst() const { return m_effectMst; }
     LIVE_APPEAL_EFFECT_CLASSIFICATION EffectClassification() const {
-        return m_appealMst->EffectClassification;
+        return m_appealMst->EffectClassification();
     }
-    APPEAL_EFFECT EffectType() const { return m_effectMst->AppealEffect; }
-    APPEAL_EFFECT_TARGET EffectTarget() const { return m_effectMst->EffectTarget; }
-    APPEAL_EFFECT_RANGE EffectRange() const { return m_effectMst->EffectRange; }
-    u32 EffectValue() const { return m_effectMst->EffectValue; }
+    APPEAL_EFFECT EffectType() const { return m_effectMst->AppealEffect(); }
+    APPEAL_EFFECT_TARGET EffectTarget() const { return m_effectMst->EffectTarget(); }
+    APPEAL_EFFECT_RANGE EffectRange() const { return m_effectMst->EffectRange(); }
+    u32 EffectValue() const { return m_effectMst->EffectValue(); }
     POSITION_TYPE PositionType() const { return m_owener->PositionType(); }
     string CardImagePath() const { return m_owener->CardImagePath(); }
     string CardImageRimlessPath() const { return m_owener->CardImageRimlessPath(); }

@@ -48,17 +48,17 @@ public:
                    AI_TARGET_PRIORITY_TYPE targetPriority, float baseWaitTime, float minRandomWaitTime,
                    float maxRandomWaitTime);
 
-    AI_SP_APPEAL_TRIGGER_TYPE SpAppealTrigger() const { return m_mst->SpAppealTrigger; }
-    AI_APPEAL_FIRST_PRIORITY_TYPE AppealFirstPriority() const { return m_mst->AppealFirstPriority; }
-    AI_APPEAL_SECOND_PRIORITY_TYPE AppealSecondPriority() const { return m_mst->AppealSecondPriority; }
-    AI_TARGET_SELECT_TRIGGER_TYPE TargetSelectTrigger() const { return m_mst->TargetSelectTrigger; }
-    i32 TargetSelectTriggerParam() const { return m_mst->TargetSelectTriggerParam; }
-    AI_TARGET_PRIORITY_TYPE TargetPriority() const { return m_mst->TargetPriority; }
-    float MinRandomCoolTime() const { return m_mst->MinRandomWaitTime; }
-    float MaxRandomCoolTime() const { return m_mst->MaxRandomWaitTime; }
+    AI_SP_APPEAL_TRIGGER_TYPE SpAppealTrigger() const { return m_mst->SpAppealTrigger(); }
+    AI_APPEAL_FIRST_PRIORITY_TYPE AppealFirstPriority() const { return m_mst->AppealFirstPriority(); }
+    AI_APPEAL_SECOND_PRIORITY_TYPE AppealSecondPriority() const { return m_mst->AppealSecondPriority(); }
+    AI_TARGET_SELECT_TRIGGER_TYPE TargetSelectTrigger() const { return m_mst->TargetSelectTrigger(); }
+    i32 TargetSelectTriggerParam() const { return m_mst->TargetSelectTriggerParam(); }
+    AI_TARGET_PRIORITY_TYPE TargetPriority() const { return m_mst->TargetPriority(); }
+    float MinRandomCoolTime() const { return m_mst->MinRandomWaitTime(); }
+    float MaxRandomCoolTime() const { return m_mst->MaxRandomWaitTime(); }
     /// The bounds of the first wait, in seconds.
-    float MinInitWaitTime() const { return m_mst->BaseWaitTime + m_mst->MinRandomWaitTime; }
-    float MaxInitWaitTime() const { return m_mst->BaseWaitTime + m_mst->MaxRandomWaitTime; }
+    float MinInitWaitTime() const { return m_mst->BaseWaitTime() + m_mst->MinRandomWaitTime(); }
+    float MaxInitWaitTime() const { return m_mst->BaseWaitTime() + m_mst->MaxRandomWaitTime(); }
 
 private:
     Ptr<AiSettingMst> m_mst;

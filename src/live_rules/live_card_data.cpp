@@ -9,7 +9,7 @@ namespace kelm {
 LiveCardData::LiveCardData(Ptr<ICardData> card, POSITION_TYPE position, LiveCardType cardType, u32 liveId)
     : m_cardType(cardType), m_card(std::move(card)), m_position(position), m_params(ToParamData(*m_card)) {
     const Ptr<CardMst> row = m_card->CardMst();
-    const u32 rate = row && row->IsEnableSpecialEffect(liveId) ? row->SpecialEffectCrrctionVal : UNIT_RATE;
+    const u32 rate = row && row->IsEnableSpecialEffect(liveId) ? row->SpecialEffectCrrctionVal() : UNIT_RATE;
     const auto costumes = m_card->CostumeList();
     for (const PARAM_TYPE type : PARAM_TYPES) {
         m_params[type] = ApplyRate(m_params[type], rate);

@@ -47,7 +47,7 @@ public:
     // Bonuses in ten-thousandths.
     u32 GetCostumeRate(PARAM_TYPE type) const { return m_costumeRates.Get(type); }
     /// For how well the position suits her.
-    u32 PositionCorrectionValue() const { return m_positionLevelMst->ParamRate; }
+    u32 PositionCorrectionValue() const { return m_positionLevelMst->ParamRate(); }
     /// Those two and the song's together. Without a song it starts from -10000.
     i32 GetParamRate(PARAM_TYPE type, const Ptr<MusicMst>& music, const Ptr<LiveSettingMst>& setting) const;
 

@@ -7,7 +7,7 @@
 namespace kelm {
 
 LiveTimeData::LiveTimeData(Ptr<kelm::MusicMst> music)
-    : m_musicMst(std::move(music)), m_musicLength(m_musicMst->Length) {}
+    : m_musicMst(std::move(music)), m_musicLength(m_musicMst->Length()) {}
 
 float LiveTimeData::GetMusicProgress() const {
     if (m_musicTime <= 0) return 0;

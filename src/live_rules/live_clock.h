@@ -28,7 +28,7 @@ public:
     const Ptr<kelm::MusicMst>& MusicMst() const { return m_musicMst; }
     float MusicTime() const { return m_musicTime; }
     /// Where the audio is: the call chart and the glow sticks run on this.
-    float CallMusicTime() const { return m_musicTime - m_musicMst->DelayTime; }
+    float CallMusicTime() const { return m_musicTime - m_musicMst->DelayTime(); }
     /// The size of the last step.
     float GetMusicDeltaTime() const { return m_musicTime - m_lastMusicTime; }
     /// 0 to 1.

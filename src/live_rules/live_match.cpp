@@ -141,12 +141,12 @@ bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, cons
     // rather than played by a card that does not have it.
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return false;
-    const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility, player.TargetType());
+    const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility(), player.TargetType());
     player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
-    if (appeal->AppealType == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    if (appeal->AppealType() == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
     player.AddSpValue(i32(move.sp));
     player.AddScore(target, ScoresOf(move));
-    Stun.AddValue(target, i32(isRowStun ? appeal->StunVal : move.stun), isMine);
+    Stun.AddValue(target, i32(isRowStun ? appeal->StunVal() : move.stun), isMine);
     History.SetHistory(target, ScoresOf(move), LiveTimeManager::MusicTime(), isMine, IsCounterOf(move));
     return true;
 }

@@ -115,7 +115,7 @@ template <class Mst>
 List<LiveSkillEffectData> ToRecords(const Side& my, const Side& rival, const Ptr<LiveCardData>& owner,
                                     const Mst& row, u32 level, Ptr<const SkillInfo> info) {
     const ActivationCondition trigger = CreateActivationCondition(
-        my, rival, owner, row.SkillTriggerType, row.SkillTriggerParam1, row.SkillTriggerParam2);
+        my, rival, owner, row.SkillTriggerType(), row.SkillTriggerParam1(), row.SkillTriggerParam2());
     List<LiveSkillEffectData> records;
     for (const SkillEffectEntry& slot : row.GetEffects(level))
         records.push_back(

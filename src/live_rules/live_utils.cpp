@@ -34,7 +34,8 @@ List<Ptr<SkillData>> GetAllSkillDataList(const ICardData& card) {
     List<Ptr<SkillData>> skills = card.SkillList();
     for (const Ptr<CostumeData>& costume : NotNull(card.CostumeList()))
         for (const Ptr<SkillMst>& row : NotNull(costume->SkillMstList()))
-            skills.push_back(New<SkillData>(SkillDataP{row->SkillId, static_cast<u8>(row->SkillType), 1}));
+            skills.push_back(
+                New<SkillData>(SkillDataP{row->SkillId(), static_cast<u8>(row->SkillType()), 1}));
     return FindAll(skills, [](const Ptr<SkillData>& skill) { return skill && skill->Mst(); });
 }
 
@@ -46,10 +47,10 @@ List<Ptr<AbilityData>> GetAllAbilityDataList(const ICardData& card) {
 
 int CalcAttackPower(const IParamData& cardData, const LiveAppealMst& appealMst) {
     const ParamData card = ToParamData(cardData);
-    if (ContainsAny(appealMst.EffectiveAbility, ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
-        return ToInt(appealMst.MainAppealPower * (static_cast<float>(card.Total()) / 3.0f));
-    return ToInt(appealMst.MainAppealPower *
-                 static_cast<float>(card.Get(ToParamType(appealMst.EffectiveAbility, PARAM_TYPE::NONE))));
+    if (ContainsAny(appealMst.EffectiveAbility(), ABILITY_TYPE::ALL, ABILITY_TYPE::SELECT))
+        return ToInt(appealMst.MainAppealPower() * (static_cast<float>(card.Total()) / 3.0f));
+    return ToInt(appealMst.MainAppealPower() *
+                 static_cast<float>(card.Get(ToParamType(appealMst.EffectiveAbility(), PARAM_TYPE::NONE))));
 }
 
 u32 CalcAddParamFromItemList(u32 vocalParam, u32 danceParam, u32 styleParam,
@@ -119,7 +120,7 @@ List<LiveAppealEffectData> LiveUtils::GetAppealEffectDataList(u32 appealId,
         return {};
     }
     List<LiveAppealEffectData> effects;
-    for (const u32 effectId : appeal->AppealEffectIdList) {
+    for (const u32 effectId : appeal->AppealEffectIdList()) {
         if (const Ptr<LiveAppealEffectMst> effect =
                 FindAt(LiveAppealEffectTable::List(), &LiveAppealEffectMst::EffectId, effectId))
             effects.push_back({appeal, effect, cardData});

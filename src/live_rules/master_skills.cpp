@@ -14,10 +14,10 @@ LiveMasterSkillEffectData::LiveMasterSkillEffectData(const Ptr<MasterSkillData>&
     const Ptr<MasterSkillLevelTableMst> level =
         m_data->Mst() ? m_data->Mst()->GetLevelTableMst(m_data->MasterSkillLevel()) : nullptr;
     m_charaId = charaId;
-    m_unitId = chara ? chara->UnitId : 0;
+    m_unitId = chara ? chara->UnitId() : 0;
     m_effectTarget = m_data->SkillTarget();
     m_effectType = m_data->SkillEffect();
-    m_effectValue = level ? level->EffectVal : 0;
+    m_effectValue = level ? level->EffectVal() : 0;
 }
 
 bool LiveMasterSkillEffectData::IsFilter(const LiveCardData& cardData) const {

@@ -9,8 +9,8 @@ namespace kelm {
 
 ProduceLiveItemBuffData::Data::Data(Ptr<ItemBuffMst> mst, const Ptr<LiveTimeData>& liveTimeData)
     : m_mst(std::move(mst)) {
-    if (m_mst->EffectTimeType == ITEM_BUFF_EFFECT_TIME_TYPE::SECOND)
-        m_endCondition = New<Conditions::Timer>(static_cast<float>(m_mst->EffectTimeParam),
+    if (m_mst->EffectTimeType() == ITEM_BUFF_EFFECT_TIME_TYPE::SECOND)
+        m_endCondition = New<Conditions::Timer>(static_cast<float>(m_mst->EffectTimeParam()),
                                                 [liveTimeData] { return liveTimeData->MusicTime(); });
     else
         m_endCondition = New<Conditions::Endless>();
@@ -26,9 +26,9 @@ ProduceLiveItemBuffData::ProduceLiveItemBuffData(const List<Ptr<ItemBuffMst>>& b
     if (liveTimeData) m_liveTimeData = std::move(liveTimeData);
     std::map<u32, int> indexOfItem;
     for (const Ptr<ItemBuffMst>& mst : buffMstList) {
-        const auto [at, isNew] = indexOfItem.try_emplace(mst->ItemId, m_buffDataList.Count());
+        const auto [at, isNew] = indexOfItem.try_emplace(mst->ItemId(), m_buffDataList.Count());
         if (isNew) m_buffDataList.emplace_back(mst, m_liveTimeData);
-        m_buffDataList[at->second].Add(mst->EffectValue);
+        m_buffDataList[at->second].Add(mst->EffectValue());
     }
 }
 
@@ -72,9 +72,9 @@ string ProduceLiveItemBuffData::ItemAllBuffData::GetDetail() const {
 ProduceLiveContinueBuffData::ProduceLiveContinueBuffData(const List<Ptr<QuestContinueBuffMst>>& buffMstList) {
     std::map<u32, int> indexOfBuff;
     for (const Ptr<QuestContinueBuffMst>& mst : buffMstList) {
-        const auto [at, isNew] = indexOfBuff.try_emplace(mst->ContinueBuffId, m_buffDataList.Count());
-        if (isNew) m_buffDataList.emplace_back(mst->ContinueBuffType, mst->EffectValueMax);
-        m_buffDataList[at->second].Add(mst->EffectValue);
+        const auto [at, isNew] = indexOfBuff.try_emplace(mst->ContinueBuffId(), m_buffDataList.Count());
+        if (isNew) m_buffDataList.emplace_back(mst->ContinueBuffType(), mst->EffectValueMax());
+        m_buffDataList[at->second].Add(mst->EffectValue());
     }
 }
 

@@ -19,8 +19,8 @@ public:
     public:
         Data(Ptr<ItemBuffMst> mst, const Ptr<LiveTimeData>& liveTimeData);
 
-        ITEM_BUFF_TYPE BuffType() const { return m_mst->ItemBuffType; }
-        ITEM_BUFF_EFFECT_TIME_TYPE EffectTimeType() const { return m_mst->EffectTimeType; }
+        ITEM_BUFF_TYPE BuffType() const { return m_mst->ItemBuffType(); }
+        ITEM_BUFF_EFFECT_TIME_TYPE EffectTimeType() const { return m_mst->EffectTimeType(); }
         bool IsAlways() const { return EffectTimeType() == ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS; }
         bool IsSecond() const { return EffectTimeType() == ITEM_BUFF_EFFECT_TIME_TYPE::SECOND; }
         /// 0 once the buff is over.

@@ -217,27 +217,4 @@ bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enu
     }
 }
 
-size_t ReadRow(string_view line, std::span<const FieldInfo> columns, void* row, EnumCells enums) {
-    const char* at = line.data();
-    const char* const end = at + line.size();
-    for (size_t index = 0; index < columns.size(); ++index) {
-        const FieldInfo& column = columns[index];
-        void* value = column.In(row);
-        const char* stop = ReadPlainNumber(at, end, ',', column.type->kind, value);
-        if (!stop) {
-            stop = FindInCell(at, end, ',');
-            ReadCell({at, stop}, *column.type, value, enums);
-        }
-        if (stop == end) return index + 1;
-        at = stop + 1;
-    }
-    return columns.size();
-}
-
-void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row,
-               EnumCells enums) {
-    for (size_t index = 0; index < std::min(cells.size(), columns.size()); ++index)
-        ReadCell(cells[index], *columns[index].type, columns[index].In(row), enums);
-}
-
 } // namespace kelm::MasterCsv

@@ -42,14 +42,4 @@ enum class EnumCells { NameOrNumber, NameOnly };
 /// An empty cell is good.
 bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enums = EnumCells::NameOrNumber);
 
-/// Fills a zeroed row, giving how many of its columns the line has cells for. Columns beyond the line's last
-/// cell stay as they are, and extra cells are ignored.
-size_t ReadRow(string_view line, std::span<const FieldInfo> columns, void* row,
-               EnumCells enums = EnumCells::NameOrNumber);
-
-/// Fills a zeroed row from cells already cut: cell n goes to column n. Columns beyond the last cell stay as
-/// they are, and extra cells are ignored.
-void ReadCells(std::span<const string_view> cells, std::span<const FieldInfo> columns, void* row,
-               EnumCells enums = EnumCells::NameOrNumber);
-
 } // namespace kelm::MasterCsv

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/action.h"
-#include "base/type_info.h"
+#include "master/column.h"
 
 namespace kelm {
 
@@ -9,7 +9,7 @@ namespace kelm {
 struct MasterTableInfo {
     string_view name; ///< As "player_level".
     bool isLocal;     ///< It ships inside the application.
-    const TypeInfo& (*rowType)();
+    std::span<const MasterColumn> (*columns)();
     void (*loadFromCsv)(string_view csv);
     void (*loadFromAssetBundle)(Action<> onLoaded);
     void (*loadFromLocal)(Action<> onLoaded);

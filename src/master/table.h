@@ -2,35 +2,59 @@
 
 // The form that every master table takes. A table is one column list:
 //
-//     KELM_TABLE(PositionLevel, "position_level", (u32, PositionLevel), (u32, ParamRate));
+//     KELM_TABLE(PositionLevel, "position_level", (u32, PositionLevel, positionLevel), (u32, ParamRate,
+//     paramRate));
 //
-// That declares the row `PositionLevelMst`, whose columns are public members, and `PositionLevelTable`, which
-// holds the rows and has `FindAtParamRate` and `FindAllAtParamRate` for each column. A row with accessors of
+// That declares the row `PositionLevelMst`, whose columns are read by their getters (`ParamRate()`), and
+// `PositionLevelTable`, which holds the rows and has `FindAtParamRate` and `FindAllAtParamRate` for each
+// column. A row with accessors of
 // its own is a struct that begins with `KELM_ROW`, followed by its `XxxMstListExtensions` and `XxxTable`
 // aliases. A new table also needs an entry in
 // master/table_list.cpp. docs/master-data.md describes the files.
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "base/action.h"
 #include "core/enums/param_type.h"
+#include "master/column.h"
 #include "master/csv.h"
 
-/// A column is a u32, i32, float, string or enum, or a `List` of one of them. `KELM_ROW` declares the row's
-/// constructors around it.
-#define KELM_COLUMNS(fileName, ...)                                                                          \
+/// A column is a u32, i32, float, string or enum, or a `List` of one of them: `(u32, MaxStamina, maxStamina)`
+/// is the column max_stamina. It gives the row the cell's raw text `_maxStamina`, as the line has it, the
+/// value's cache `m_maxStamina`, empty until the first read, and the getter `MaxStamina()`, which converts
+/// the raw text on its first read. `KELM_ROW` declares the row's constructors around them.
+#define KELM_COLUMNS(Name, fileName, ...)                                                                    \
     static constexpr ::kelm::string_view FILE_NAME = fileName;                                               \
-    KELM_MEMBERS(__VA_ARGS__)                                                                                \
-    /** The line of the file that the row was read from, as written; none for a row made in code. */         \
-    ::kelm::optional<::kelm::string> RawLine{};                                                              \
-    /** How many columns, from the first, hold a value: those that the line has cells for, all for a row     \
-        made from its values, none for an empty row. A text column beyond them is absent. */                 \
-    ::kelm::u32 FilledColumns = 0;                                                                           \
-    /** Makes the row anew from the texts of its cells, in column order, as the table does with a line. */   \
+    KELM_FOR_EACH(KELM_DETAIL_COLUMN, __VA_ARGS__)                                                           \
+    /** The text that the raw cells are parts of: the file's, shared by the rows of one load, or the row's   \
+        own line. None for a row made from its values or empty. */                                           \
+    ::kelm::Ptr<const ::kelm::string> m_rawSource;                                                           \
+    /** The columns in file order. */                                                                        \
+    static std::span<const ::kelm::MasterColumn> Columns() {                                                 \
+        static const ::kelm::MasterColumn columns[] = {KELM_FOR_EACH(KELM_DETAIL_COLUMN_INFO, __VA_ARGS__)}; \
+        return columns;                                                                                      \
+    }                                                                                                        \
+    /** The raw cells in column order, for the loader. */                                                    \
+    static std::span<::kelm::string_view Name::*const> RawCells() {                                          \
+        static constexpr ::kelm::string_view Name::*cells[] = {                                              \
+            KELM_FOR_EACH(KELM_DETAIL_RAW_CELL, __VA_ARGS__)};                                               \
+        return cells;                                                                                        \
+    }                                                                                                        \
+    /** The raw cells as an indented JSON object under their field names, an absent one as null. For         \
+        people. */                                                                                           \
+    ::kelm::string ToJson() const {                                                                          \
+        return ::kelm::detail::RowToJson(Columns(),                                                          \
+                                         [this](size_t column) { return this->*RawCells()[column]; });       \
+    }                                                                                                        \
+    /** Makes the row anew from the texts of its cells, in column order, as the table does with a line.      \
+        Nothing is converted until it is read. */                                                            \
     template <class... Cells>                                                                                \
     requires(std::is_convertible_v<const Cells&, ::kelm::string_view> && ...) void ConstructFromString(      \
         const Cells&... cells) {                                                                             \
@@ -45,30 +69,40 @@
         KELM_FOR_EACH(KELM_DETAIL_LIST_FINDERS, __VA_ARGS__)                                                 \
     }
 
+// The enum cells of a row's enum columns: `EnumCellsOf<Row>`, which a table that wants another rule than the
+// default specialises before its row.
+#define KELM_DETAIL_COLUMN(type, Name, lower)                                                                \
+    ::kelm::string_view _##lower{};                                                                          \
+    mutable ::kelm::detail::ColumnCache<type> m_##lower{};                                                   \
+    ::kelm::detail::ColumnResult<type> Name() const {                                                        \
+        return ::kelm::detail::ReadColumn<type>(_##lower, m_##lower, ::kelm::EnumCellsOf<MstSelf>);          \
+    }
+#define KELM_DETAIL_COLUMN_INFO(type, Name, lower) {#Name, "_" #lower, &::kelm::TypeOf<type>()},
+#define KELM_DETAIL_RAW_CELL(type, Name, lower) &MstSelf::_##lower,
+
 // clang-format off
-/// The columns of a row with its two constructors: the empty row, whose texts are all absent, and the row made
-/// from its values, one argument per column in column order, whose texts are all present. Values left out at
-/// the end are the columns' defaults. A row made so has no `RawLine`.
+/// The columns of a row with its two constructors: the empty row, whose cells are all absent, and the row made
+/// from its values, one argument per column in column order, which fills the caches and leaves the raw cells
+/// absent. Values left out at the end are the columns' defaults.
 #define KELM_ROW(Name, fileName, ...)                                                                        \
+    using MstSelf = Name;                                                                                    \
     Name() = default;                                                                                        \
     explicit Name(KELM_DETAIL_APPLY(KELM_DETAIL_PARAMETER, KELM_DETAIL_HEAD(__VA_ARGS__))                    \
                       KELM_FOR_EACH(KELM_DETAIL_DEFAULTED, KELM_DETAIL_TAIL(__VA_ARGS__))                    \
                           ::kelm::detail::EndOfColumns = {}) {                                               \
         KELM_FOR_EACH(KELM_DETAIL_STORE, __VA_ARGS__)                                                        \
-        this->FilledColumns = 0 KELM_FOR_EACH(KELM_DETAIL_ONE, __VA_ARGS__);                                 \
     }                                                                                                        \
-    KELM_COLUMNS(fileName, __VA_ARGS__)
+    KELM_COLUMNS(Name, fileName, __VA_ARGS__)
 // clang-format on
 
 // Each parameter is followed by a comma; the defaulted tag after the last one takes it. The first column has
 // no default, so that the empty row stays the one without arguments.
-#define KELM_DETAIL_PARAMETER(type, name) type name##_,
-#define KELM_DETAIL_DEFAULTED(type, name) type name##_ = {},
+#define KELM_DETAIL_PARAMETER(type, Name, lower) type lower##_,
+#define KELM_DETAIL_DEFAULTED(type, Name, lower) type lower##_ = {},
 #define KELM_DETAIL_HEAD(first, ...) first
 #define KELM_DETAIL_TAIL(first, ...) __VA_ARGS__
 #define KELM_DETAIL_APPLY(macro, column) macro column
-#define KELM_DETAIL_STORE(type, name) this->name = std::move(name##_);
-#define KELM_DETAIL_ONE(type, name) +1
+#define KELM_DETAIL_STORE(type, Name, lower) this->m_##lower.emplace(std::move(lower##_));
 
 #define KELM_TABLE(Name, fileName, ...)                                                                      \
     struct Name##Mst {                                                                                       \
@@ -78,7 +112,7 @@
     using Name##MstListExtensions = ::kelm::MstListExtensions<Name##Mst>
 
 // A list column has no look-ups.
-#define KELM_DETAIL_FINDERS(type, name)                                                                      \
+#define KELM_DETAIL_FINDERS(type, name, lower)                                                               \
     static Ptr<Row> FindAt##name(const ::kelm::detail::LookupKey<type>& value) requires(                     \
         !::kelm::detail::IsListColumn<type>) {                                                               \
         return ::kelm::FindAt(MasterTable<Row>::List(), &Row::name, value);                                  \
@@ -90,7 +124,7 @@
 
 // The same over any list of a table's rows. `FindAt` takes `isWarning` for the callers' sake, and it changes
 // nothing: a miss is never reported.
-#define KELM_DETAIL_LIST_FINDERS(type, name)                                                                 \
+#define KELM_DETAIL_LIST_FINDERS(type, name, lower)                                                          \
     static Ptr<Row> FindAt##name(const ::kelm::List<Ptr<Row>>& self,                                         \
                                  const ::kelm::detail::LookupKey<type>& value,                               \
                                  bool isWarning = false) requires(!::kelm::detail::IsListColumn<type>) {     \
@@ -111,6 +145,11 @@ class MasterTable;
 template <class Row>
 struct MstListExtensions : Row::template ListFinders<Row> {};
 
+/// What the enum cells of a table's rows may hold. A table whose cells name their members alone says so by
+/// specialising this before its row.
+template <class Row>
+constexpr MasterCsv::EnumCells EnumCellsOf = MasterCsv::EnumCells::NameOrNumber;
+
 // What every table does alike, written once out of line so that a file that includes a table pays nothing
 // for it. master/master_manager.cpp and master/table.cpp hold them.
 namespace detail {
@@ -121,6 +160,35 @@ template <class T>
 constexpr bool IsListColumn = false;
 template <class T>
 constexpr bool IsListColumn<List<T>> = true;
+
+/// A number or enum column's getter gives its value, a text or list column's a reference to its cache.
+template <class T>
+using ColumnResult = std::conditional_t<std::is_same_v<T, string> || IsListColumn<T>, const T&, T>;
+/// Empty until the first read; a text cell that the line lacks is never cached.
+template <class T>
+using ColumnCache = optional<T>;
+
+/// The text of a cell that the line lacks: empty, and told from a cell written empty by its address.
+const string& NoText();
+inline bool IsNoText(const string& text) {
+    return &text == &NoText();
+}
+
+/// A raw cell that the line stops before has no data.
+inline bool IsAbsent(string_view raw) {
+    return raw.data() == nullptr;
+}
+
+/// Converts `raw` into `cache` on the first read, a cell that does not convert into the kind's default.
+template <class T>
+ColumnResult<T> ReadColumn(string_view raw, ColumnCache<T>& cache, MasterCsv::EnumCells enums) {
+    if (cache) return *cache;
+    if constexpr (std::is_same_v<T, string>)
+        if (IsAbsent(raw)) return NoText();
+    T& value = cache.emplace();
+    MasterCsv::ReadCell(raw, TypeOf<T>(), &value, enums);
+    return value;
+}
 
 /// What a text column's look-up is given: a text, or `std::nullopt` for a cell that the line stops before.
 struct TextKey {
@@ -144,116 +212,159 @@ using LookupKey = typename LookupKeyOf<T>::type;
 using LoadCsv = void (*)(string_view csv);
 void LoadTableFromAssetBundle(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
 void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded);
-/// `lineAt` gives none for a row made in code.
-string TableToJson(std::span<const FieldInfo> columns, size_t count,
-                   optional<string_view> (*lineAt)(size_t index));
-} // namespace detail
+/// `rawAt` gives the raw cell of a column; absent ones have no data.
+string RowToJson(std::span<const MasterColumn> columns,
+                 const std::function<string_view(size_t column)>& rawAt);
 
-/// What the enum cells of a table's rows may hold. A table whose cells name their members alone says so by
-/// specialising this beside its row.
+/// Points the row's raw cells at `cells`, in column order, beyond whose last one the cells are absent. Cells
+/// beyond the last column are ignored.
 template <class Row>
-constexpr MasterCsv::EnumCells EnumCellsOf = MasterCsv::EnumCells::NameOrNumber;
+void SetRawCells(Row& row, std::span<const string_view> cells) {
+    const auto fields = Row::RawCells();
+    for (size_t index = 0; index < std::min(cells.size(), fields.size()); ++index)
+        row.*fields[index] = cells[index];
+}
 
-namespace detail {
-/// Replaces `row` by one read from `cells`, keeping the line that they make as its `RawLine`. The columns
-/// after the last cell are absent, as they are after the last cell of a line.
+/// Cuts `line` at its commas into the row's raw cells, keeping empty ones.
+template <class Row>
+void SetRawCells(Row& row, string_view line) {
+    const auto fields = Row::RawCells();
+    size_t start = 0;
+    for (string_view Row::*field : fields) {
+        const size_t stop = std::min(line.find(',', start), line.size());
+        row.*field = line.substr(start, stop - start);
+        if (stop == line.size()) return;
+        start = stop + 1;
+    }
+}
+
+/// Replaces `row` by one of raw cells, which it keeps in a line of its own.
 template <class Row>
 void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
     row = Row{};
-    const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
-    MasterCsv::ReadCells({cells.begin(), cells.size()}, columns, &row, EnumCellsOf<Row>);
-    row.FilledColumns = static_cast<u32>(std::min(cells.size(), columns.size()));
-    string& line = row.RawLine.emplace();
+    auto line = New<string>();
+    std::vector<size_t> starts;
     for (const string_view& cell : cells) {
-        if (&cell != cells.begin()) line += ',';
-        line += cell;
+        if (&cell != cells.begin()) *line += ',';
+        starts.push_back(line->size());
+        *line += cell;
     }
+    std::vector<string_view> views;
+    for (size_t index = 0; index < starts.size(); ++index)
+        views.push_back(string_view(*line).substr(starts[index], cells.begin()[index].size()));
+    SetRawCells(row, views);
+    row.m_rawSource = std::move(line);
 }
+
+template <class Getter>
+struct GetterOf;
+template <class Row, class R>
+struct GetterOf<R (Row::*)() const> {
+    using Value = std::remove_cvref_t<R>;
+};
+/// What a getter gives, without reference.
+template <class Getter>
+using ValueOf = typename GetterOf<Getter>::Value;
 } // namespace detail
 
-/// The first row whose column has this value; empty when none has. Callers that expect a row say so with
+/// A row of any table, for code that treats them all alike.
+template <class Row>
+concept MasterRow = requires {
+    Row::RawCells();
+};
+
+/// A row's text form is its line: the raw cells between commas, up to the last one that the row holds. A
+/// record that holds a row writes and reads it so.
+template <MasterRow Row>
+string PrintValue(const Row& row) {
+    string line;
+    size_t held = 0;
+    const auto cells = Row::RawCells();
+    for (size_t index = 0; index < cells.size(); ++index)
+        if (!detail::IsAbsent(row.*cells[index])) held = index + 1;
+    for (size_t index = 0; index < held; ++index) {
+        if (index > 0) line += ',';
+        line += row.*cells[index];
+    }
+    return line;
+}
+
+template <MasterRow Row>
+bool ParseValue(string_view line, Row& row) {
+    row = Row{};
+    const auto text = New<string>(line);
+    detail::SetRawCells(row, string_view(*text));
+    row.m_rawSource = text;
+    return true;
+}
+
+/// The first row whose getter gives this value; empty when none has. Callers that expect a row say so with
 /// `isWarning`, which changes nothing: a missing row is theirs to handle.
-template <class Row, class T>
-Ptr<Row> FindAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value,
-                bool isWarning = false) {
+template <class Row, class R>
+requires(!std::is_same_v<std::remove_cvref_t<R>, string>) Ptr<Row> FindAt(
+    const List<Ptr<Row>>& rows, R (Row::*column)() const,
+    const std::type_identity_t<std::remove_cvref_t<R>>& value, bool isWarning = false) {
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value) return row;
+        if (((*row).*column)() == value) return row;
     return {};
 }
 
-template <class Row, class T>
-List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, T Row::*column, const std::type_identity_t<T>& value) {
+template <class Row, class R>
+requires(!std::is_same_v<std::remove_cvref_t<R>, string>) List<Ptr<Row>> FindAllAt(
+    const List<Ptr<Row>>& rows, R (Row::*column)() const,
+    const std::type_identity_t<std::remove_cvref_t<R>>& value) {
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value) found.push_back(row);
+        if (((*row).*column)() == value) found.push_back(row);
     return found;
 }
-
-namespace detail {
-/// Where the column stands among the row's cells.
-template <class Row>
-size_t ColumnIndex(string Row::*column) {
-    const Row probe{};
-    const auto offset = static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*column)) -
-                                            reinterpret_cast<const char*>(&probe));
-    const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
-    return static_cast<size_t>(std::ranges::find(columns, offset, &FieldInfo::offset) - columns.begin());
-}
-/// Whether the row holds a value in the column at `index`: a line that stops before its cell leaves it
-/// absent.
-template <class Row>
-bool HasValue(const Row& row, size_t index) {
-    return index < row.FilledColumns;
-}
-} // namespace detail
 
 /// A text cell that the line lacks is absent, which equals no text, not even the empty one: only a cell
 /// written empty matches "".
 template <class Row>
-Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, const string& value,
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const, const string& value,
                 bool isWarning = false) {
-    const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value && (!value.empty() || detail::HasValue(*row, index))) return row;
+        if (const string& text = ((*row).*column)(); text == value && !detail::IsNoText(text)) return row;
     return {};
 }
 
 template <class Row>
-List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const string& value) {
-    const size_t index = value.empty() ? detail::ColumnIndex(column) : 0;
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const,
+                         const string& value) {
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
-        if ((*row).*column == value && (!value.empty() || detail::HasValue(*row, index)))
+        if (const string& text = ((*row).*column)(); text == value && !detail::IsNoText(text))
             found.push_back(row);
     return found;
 }
 
 /// The look-up of an absent text: the first row that holds no value in the column.
 template <class Row>
-Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, std::nullopt_t, bool isWarning = false) {
-    const size_t index = detail::ColumnIndex(column);
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const, std::nullopt_t,
+                bool isWarning = false) {
     for (const Ptr<Row>& row : rows)
-        if (!detail::HasValue(*row, index)) return row;
+        if (detail::IsNoText(((*row).*column)())) return row;
     return {};
 }
 
 template <class Row>
-List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, std::nullopt_t) {
-    const size_t index = detail::ColumnIndex(column);
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const, std::nullopt_t) {
     List<Ptr<Row>> found;
     for (const Ptr<Row>& row : rows)
-        if (!detail::HasValue(*row, index)) found.push_back(row);
+        if (detail::IsNoText(((*row).*column)())) found.push_back(row);
     return found;
 }
 
 template <class Row>
-Ptr<Row> FindAt(const List<Ptr<Row>>& rows, string Row::*column, const detail::TextKey& key,
+Ptr<Row> FindAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const, const detail::TextKey& key,
                 bool isWarning = false) {
     return key.Text ? FindAt(rows, column, *key.Text) : FindAt(rows, column, std::nullopt);
 }
 
 template <class Row>
-List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, string Row::*column, const detail::TextKey& key) {
+List<Ptr<Row>> FindAllAt(const List<Ptr<Row>>& rows, const string& (Row::*column)() const,
+                         const detail::TextKey& key) {
     return key.Text ? FindAllAt(rows, column, *key.Text) : FindAllAt(rows, column, std::nullopt);
 }
 
@@ -292,22 +403,29 @@ public:
 
     /// Every row's cells as they were written, as an indented JSON object, a line feed between two; empty for
     /// an empty table. For people.
-    static string ToJson() { return detail::TableToJson(TypeOf<Row>().fields(), s_rows.size(), &LineAt); }
+    static string ToJson() {
+        string json;
+        for (const Ptr<Row>& row : s_rows) {
+            if (!json.empty()) json += '\n';
+            json += row->ToJson();
+        }
+        return json;
+    }
 
-    /// Replaces all rows. Rows that were handed out before keep their values.
+    /// Replaces all rows. Rows that were handed out before keep their values. Each line is cut into its raw
+    /// cells, which share one copy of the text; nothing is converted until it is read.
     static void LoadFromCsv(string_view csv) {
+        const auto text = New<const string>(csv);
         const auto block = New<std::vector<Row>>();
-        // The block never grows beyond what is reserved, so the rows stay where they are. Each is zeroed just
-        // before it is read, while it is in the cache.
-        const size_t count = MasterCsv::RowCount(csv);
+        // The block never grows beyond what is reserved, so the rows stay where they are.
+        const size_t count = MasterCsv::RowCount(*text);
         block->reserve(count);
-        const std::span<const FieldInfo> columns = TypeOf<Row>().fields();
         Rows rows;
         rows.reserve(count);
-        MasterCsv::ForEachLine(csv, [&](string_view line) {
+        MasterCsv::ForEachLine(*text, [&](string_view line) {
             Row& row = block->emplace_back();
-            row.FilledColumns = static_cast<u32>(MasterCsv::ReadRow(line, columns, &row, EnumCellsOf<Row>));
-            row.RawLine.emplace(line);
+            detail::SetRawCells(row, line);
+            row.m_rawSource = text;
             rows.emplace_back(block, &row);
         });
         s_rows = std::move(rows);
@@ -318,21 +436,21 @@ public:
     static Ptr<Row> First() { return s_rows.empty() ? nullptr : s_rows[0]; }
 
     /// The first match, or else the table's first row.
-    template <class T>
-    static Ptr<Row> FindOrFirst(T Row::*column, const std::type_identity_t<T>& value) {
+    template <class Getter>
+    static Ptr<Row> FindOrFirst(Getter column, const detail::ValueOf<Getter>& value) {
         const Ptr<Row> row = FindAt(s_rows, column, value);
         return row ? row : First();
     }
 
     /// The first match, or else a row of defaults.
-    template <class T>
-    static Ptr<Row> FindOrEmpty(T Row::*column, const std::type_identity_t<T>& value) {
+    template <class Getter>
+    static Ptr<Row> FindOrEmpty(Getter column, const detail::ValueOf<Getter>& value) {
         const Ptr<Row> row = FindAt(s_rows, column, value);
         return row ? row : New<Row>();
     }
 
     /// The first match of each id, leaving out ids that have none.
-    static Rows FindEach(u32 Row::*column, const Ids& ids) {
+    static Rows FindEach(u32 (Row::*column)() const, const Ids& ids) {
         Rows found;
         for (u32 id : ids)
             if (const Ptr<Row> row = FindAt(s_rows, column, id)) found.push_back(row);
@@ -378,8 +496,6 @@ protected:
     }
 
 private:
-    static optional<string_view> LineAt(size_t index) { return s_rows[index]->RawLine; }
-
     /// One value for each lambda, made again whenever `count` has moved on since it was made.
     template <class Make>
     static const auto& Remembered(Make make, const u32& count) {

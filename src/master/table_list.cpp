@@ -70,7 +70,7 @@ namespace {
 
 template <class... Row>
 constexpr std::array<MasterTableInfo, sizeof...(Row)> Describe() {
-    return {MasterTableInfo{Row::FILE_NAME, Row::FILE_NAME.starts_with("local_"), TypeOf<Row>,
+    return {MasterTableInfo{Row::FILE_NAME, Row::FILE_NAME.starts_with("local_"), &Row::Columns,
                             MasterTable<Row>::LoadFromCsv, MasterTable<Row>::LoadFromAssetBundle,
                             MasterTable<Row>::LoadFromLocal, MasterTable<Row>::ToJson,
                             detail::ClearKept<Row>}...};

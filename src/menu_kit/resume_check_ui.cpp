@@ -10,11 +10,12 @@ KELM_COMPONENT(ResumeCheckUI)
 namespace {
 
 string Question(const QuestMst& quest) {
-    if (ContainsAny(quest.QuestType, QUEST_TYPE::EVENT_QUEST, QUEST_TYPE::EVENT_LIVE)) return quest.Name;
+    if (ContainsAny(quest.QuestType(), QUEST_TYPE::EVENT_QUEST, QUEST_TYPE::EVENT_LIVE)) return quest.Name();
     if (quest.ChapterNumber() == 0)
-        return FormatWith(SYSTEM_TEXT_ID::HOME_RESUME_CHECK_WITHOUT_CHAPTER, quest.EpisodeNumber, quest.Name);
-    return FormatWith(SYSTEM_TEXT_ID::HOME_RESUME_CHECK, quest.ChapterNumber(), quest.EpisodeNumber,
-                      quest.Name);
+        return FormatWith(SYSTEM_TEXT_ID::HOME_RESUME_CHECK_WITHOUT_CHAPTER, quest.EpisodeNumber(),
+                          quest.Name());
+    return FormatWith(SYSTEM_TEXT_ID::HOME_RESUME_CHECK, quest.ChapterNumber(), quest.EpisodeNumber(),
+                      quest.Name());
 }
 
 } // namespace

@@ -70,18 +70,18 @@ Course Course::Begin(Call& call, u32 questId, List<SupportUserDataP> supporter) 
 }
 
 Ptr<QuestLiveMst> Course::Live() const {
-    const int index = IndexOf(m_quest->LiveTurnList, Lesson().turn);
-    return m_quest->LiveIdList.HasIndex(index) ? QuestLiveTable::FindAtLiveId(m_quest->LiveIdList[index])
-                                               : nullptr;
+    const int index = IndexOf(m_quest->LiveTurnList(), Lesson().turn);
+    return m_quest->LiveIdList().HasIndex(index) ? QuestLiveTable::FindAtLiveId(m_quest->LiveIdList()[index])
+                                                 : nullptr;
 }
 
 void Course::AssignLessons() {
     const List<Ptr<LessonMst>> all = m_quest->LessonMenuMstList();
     const auto suited = FindAll(
-        all, [&](const Ptr<LessonMst>& row) { return Suits(row->LessonMenuType, Lesson().policy_type); });
+        all, [&](const Ptr<LessonMst>& row) { return Suits(row->LessonMenuType(), Lesson().policy_type); });
     for (LessonMemberDataP* member : MembersOf(Lesson())) {
         const auto& menu = !suited.empty() && Roll(100) < FOLLOWS_POLICY ? suited : all;
-        member->lesson_id = menu.empty() ? 0 : menu[Roll(menu.Count())]->LessonId;
+        member->lesson_id = menu.empty() ? 0 : menu[Roll(menu.Count())]->LessonId();
     }
 }
 
@@ -97,17 +97,17 @@ void Course::TakeLessons() {
                                                 : SUCCESS_TYPE::NORMAL;
         const u32 stars = (3 + Grade()) * heat * (isFailure ? 1 : isGreat ? 4 : 2) / 2;
         const auto taken = LessonTable::FindOrEmpty(&LessonMst::LessonId, member->lesson_id);
-        member->star_data = StarsOf(TrainedBy(taken->LessonMenuType), stars);
+        member->star_data = StarsOf(TrainedBy(taken->LessonMenuType()), stars);
         AddStars(*member->star_data);
     }
 
     lesson.item_add_num = 0;
     for (u32 i = 0; i < heat; ++i)
-        lesson.item_add_num += Roll(100) < LESSON_DROPS_ITEM && DropItem(m_quest->ItemTableId);
+        lesson.item_add_num += Roll(100) < LESSON_DROPS_ITEM && DropItem(m_quest->ItemTableId());
     lesson.card_add_num = Roll(100) < LESSON_DROPS_CARD && DropCard();
 
     ++lesson.turn;
-    lesson.live_id = OrEmpty(Live()).LiveId;
+    lesson.live_id = OrEmpty(Live()).LiveId();
     lesson.live_music_id = 0;
     lesson.live_play_flag = lesson.live_end_flag = lesson.live_clear_flag = 0;
     lesson.live_buff_item_list.clear();
@@ -136,11 +136,12 @@ RecvQuestLiveScoreInfoR Course::EstimateScores() const {
     }
 
     // The rival scores a B, and the player in proportion.
-    const u32 rivalTotal = std::max(1u, rival.RivalUnitVocal + rival.RivalUnitDance + rival.RivalUnitStyle);
-    const auto score = [&](u32 param) { return static_cast<u32>(u64{param} * live->ScoreB / rivalTotal); };
-    return {
-        ScoreDataP{score(own.vocal), score(own.dance), score(own.style)},
-        ScoreDataP{score(rival.RivalUnitVocal), score(rival.RivalUnitDance), score(rival.RivalUnitStyle)}};
+    const u32 rivalTotal =
+        std::max(1u, rival.RivalUnitVocal() + rival.RivalUnitDance() + rival.RivalUnitStyle());
+    const auto score = [&](u32 param) { return static_cast<u32>(u64{param} * live->ScoreB() / rivalTotal); };
+    return {ScoreDataP{score(own.vocal), score(own.dance), score(own.style)},
+            ScoreDataP{score(rival.RivalUnitVocal()), score(rival.RivalUnitDance()),
+                       score(rival.RivalUnitStyle())}};
 }
 
 LiveResultDataP Course::EndLive(bool isWon, const LiveFeats& feats) {
@@ -158,14 +159,14 @@ LiveResultDataP Course::EndLive(bool isWon, const LiveFeats& feats) {
 
     // One for winning, and one more for each rank reached.
     const Ptr<QuestLiveMst> live = Live();
-    const std::array ranks{live->ScoreC, live->ScoreB, live->ScoreA, live->ScoreS};
+    const std::array ranks{live->ScoreC(), live->ScoreB(), live->ScoreA(), live->ScoreS()};
     const u32 merit = 1 + Count(ranks, [&](u32 score) { return feats.total_score >= score; });
     LiveResultDataP result;
     result.exp = 20 * Grade() * merit;
     result.dear = 1 + merit;
     result.fan_number = 10 * Grade() * merit;
-    result.star_data = StarsOf(m_quest->ParamType, 3 * Grade() * merit);
-    result.item_number = Roll(100) < LIVE_DROPS_RARE_ITEM && DropItem(m_quest->RareItemTableId);
+    result.star_data = StarsOf(m_quest->ParamType(), 3 * Grade() * merit);
+    result.item_number = Roll(100) < LIVE_DROPS_RARE_ITEM && DropItem(m_quest->RareItemTableId());
 
     ledger.cardExp += result.exp;
     ledger.dear += result.dear;
@@ -187,7 +188,7 @@ void Course::AddStars(const StarDataP& stars) {
 
 bool Course::DropItem(u32 itemTableId) {
     const auto rows = QuestLessonItemTable::FindAllAtItemTableId(itemTableId);
-    const u32 itemId = rows.empty() ? 0 : rows[Roll(rows.Count())]->ItemId;
+    const u32 itemId = rows.empty() ? 0 : rows[Roll(rows.Count())]->ItemId();
     if (itemId != 0) Lesson().item_list.push_back(itemId);
     return itemId != 0;
 }
@@ -198,7 +199,7 @@ bool Course::DropCard() {
     const size_t owned = m_call.State().card_list.size() + Lesson().card_list.size();
     if (owned + ROOM_FOR_REWARD_CARDS >= m_call.Player().max_card) return false;
     const auto cards = ToList(MinElementsBy(CardTable::ListWithoutTutorial(), &CardMst::Rarity));
-    if (!cards.empty()) Lesson().card_list.push_back(cards[Roll(cards.Count())]->CardId);
+    if (!cards.empty()) Lesson().card_list.push_back(cards[Roll(cards.Count())]->CardId());
     return !cards.empty();
 }
 

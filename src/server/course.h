@@ -46,7 +46,7 @@ public:
 private:
     int Roll(int sides);
     /// What earnings are multiplied by: 1 for the easiest quests.
-    u32 Grade() const { return 1 + m_quest->DifficultLevel / 3; }
+    u32 Grade() const { return 1 + m_quest->DifficultLevel() / 3; }
     void AddStars(const StarDataP& stars);
     /// False if the table gave nothing.
     bool DropItem(u32 itemTableId);

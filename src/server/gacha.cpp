@@ -16,7 +16,7 @@ using enum RESULT_CODE;
 constexpr size_t HISTORY_LENGTH = 100;
 
 u64 TotalWeight(const List<Ptr<GachaLineupMst>>& rows) {
-    return Sum(rows, [](const Ptr<GachaLineupMst>& row) { return u64{row->Weight}; });
+    return Sum(rows, [](const Ptr<GachaLineupMst>& row) { return u64{row->Weight()}; });
 }
 
 string Percent(u64 weight, u64 total) {
@@ -28,9 +28,9 @@ string Percent(u64 weight, u64 total) {
 
 /// The rate class of a reward: a card's rarity, or the item or currency share.
 string GachaRateDataP::*ClassOf(const GachaLineupMst& row) {
-    switch (row.RewardType) {
+    switch (row.RewardType()) {
     case REWARD_TYPE::CARD:
-        switch (CardTable::FindOrEmpty(&CardMst::CardId, row.RewardId)->Rarity) {
+        switch (CardTable::FindOrEmpty(&CardMst::CardId, row.RewardId())->Rarity()) {
         case RARITY::SSR: return &GachaRateDataP::ssr_rate;
         case RARITY::SR: return &GachaRateDataP::sr_rate;
         case RARITY::R: return &GachaRateDataP::r_rate;
@@ -53,21 +53,22 @@ Ptr<GachaLineupMst> DrawFrom(u32 lineupId, RandomGenerator& random, const Lineup
     // The bias of a 64-bit remainder is far below what any sum of weights can show.
     u64 point = random.NextBits() % total;
     for (const Ptr<GachaLineupMst>& row : rows) {
-        if (point < row->Weight) return row;
-        point -= row->Weight;
+        if (point < row->Weight()) return row;
+        point -= row->Weight();
     }
     return nullptr;
 }
 
 List<Ptr<GachaLineupMst>> Draw(const GachaMst& gacha, u32 sets, RandomGenerator& random,
                                const LineupFilter& isDrawn) {
-    const u32 promised = gacha.SrDecisionLineupId == 0 ? 0 : std::min(gacha.SrOverNum, gacha.DischargeNum);
+    const u32 promised =
+        gacha.SrDecisionLineupId() == 0 ? 0 : std::min(gacha.SrOverNum(), gacha.DischargeNum());
     List<Ptr<GachaLineupMst>> picks;
     for (u32 set = 0; set < sets; ++set)
-        for (u32 i = 0; i < gacha.DischargeNum; ++i)
-            if (const auto pick =
-                    DrawFrom(i + promised >= gacha.DischargeNum ? gacha.SrDecisionLineupId : gacha.LineupId,
-                             random, isDrawn))
+        for (u32 i = 0; i < gacha.DischargeNum(); ++i)
+            if (const auto pick = DrawFrom(i + promised >= gacha.DischargeNum() ? gacha.SrDecisionLineupId()
+                                                                                : gacha.LineupId(),
+                                           random, isDrawn))
                 picks.push_back(pick);
     return picks;
 }
@@ -79,13 +80,14 @@ GachaRateDataP RatesOf(u32 lineupId) {
     for (const auto rate :
          {&GachaRateDataP::ssr_rate, &GachaRateDataP::sr_rate, &GachaRateDataP::r_rate,
           &GachaRateDataP::n_rate, &GachaRateDataP::item_rate, &GachaRateDataP::currency_rate})
-        rates.*rate = Percent(
-            Sum(rows,
-                [&](const Ptr<GachaLineupMst>& row) { return ClassOf(*row) == rate ? u64{row->Weight} : 0; }),
-            total);
+        rates.*rate = Percent(Sum(rows,
+                                  [&](const Ptr<GachaLineupMst>& row) {
+                                      return ClassOf(*row) == rate ? u64{row->Weight()} : 0;
+                                  }),
+                              total);
     for (const Ptr<GachaLineupMst>& row : rows)
         rates.gacha_rate_detail_list.push_back(
-            {{row->RewardType, row->RewardId, row->RewardAmount}, Percent(row->Weight, total)});
+            {{row->RewardType(), row->RewardId(), row->RewardAmount()}, Percent(row->Weight(), total)});
     return rates;
 }
 
@@ -95,40 +97,41 @@ GachaTally& TallyOf(Call& call, u32 gachaId) {
 }
 
 void DeliverDraw(Call& call, const GachaMst& gacha, u32 sets) {
-    Require(call.State().card_list.size() + u64{sets} * gacha.DischargeNum <= call.Player().max_card,
+    Require(call.State().card_list.size() + u64{sets} * gacha.DischargeNum() <= call.Player().max_card,
             ERROR_CARD_IS_MAX);
     RandomGenerator dice = Dice(call);
     LineupFilter isDrawn;
     if (gacha.IsTutorial()) {
         const List<u32> owned = Select(call.State().card_list, &CardDataP::card_id);
         isDrawn = [owned](const GachaLineupMst& row) {
-            return row.RewardType != REWARD_TYPE::CARD || !Contains(owned, row.RewardId);
+            return row.RewardType() != REWARD_TYPE::CARD || !Contains(owned, row.RewardId());
         };
     }
     RecvGachaResultInfoR result;
     RecvGachaHistoryInsertR history;
     for (const Ptr<GachaLineupMst>& pick : Draw(gacha, sets, dice, isDrawn)) {
-        RewardDataP reward{pick->RewardType, pick->RewardId, pick->RewardAmount};
-        switch (pick->RewardType) {
+        RewardDataP reward{pick->RewardType(), pick->RewardId(), pick->RewardAmount()};
+        switch (pick->RewardType()) {
         case REWARD_TYPE::CARD: {
-            const RewardCardDataP card = GainCard(call, pick->RewardId);
+            const RewardCardDataP card = GainCard(call, pick->RewardId());
             reward.reward_card_data = {*card.card_data};
             result.card_list.push_back(card);
             break;
         }
         case REWARD_TYPE::ITEM:
-            GainItem(call, pick->RewardId, pick->RewardAmount);
-            result.item_list.push_back({pick->RewardId, static_cast<u8>(std::min(pick->RewardAmount, 255u))});
+            GainItem(call, pick->RewardId(), pick->RewardAmount());
+            result.item_list.push_back(
+                {pick->RewardId(), static_cast<u8>(std::min(pick->RewardAmount(), 255u))});
             break;
         case REWARD_TYPE::CURRENCY:
-            GainCurrency(call, CURRENCY_TYPE(pick->RewardId), pick->RewardAmount);
-            result.currency_list.push_back({CURRENCY_TYPE(pick->RewardId), pick->RewardAmount});
+            GainCurrency(call, CURRENCY_TYPE(pick->RewardId()), pick->RewardAmount());
+            result.currency_list.push_back({CURRENCY_TYPE(pick->RewardId()), pick->RewardAmount()});
             break;
-        default: GainReward(call, pick->RewardType, pick->RewardId, pick->RewardAmount);
+        default: GainReward(call, pick->RewardType(), pick->RewardId(), pick->RewardAmount());
         }
-        history.gacha_history_list.push_back({gacha.GachaId, reward, call.now});
+        history.gacha_history_list.push_back({gacha.GachaId(), reward, call.now});
     }
-    ++TallyOf(call, gacha.GachaId).count;
+    ++TallyOf(call, gacha.GachaId()).count;
     CountMission(call, MISSION_GOAL::GACHA);
     // The tutorial's draw is its last step; offline the game marks both itself.
     if (gacha.IsTutorial())

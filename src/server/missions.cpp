@@ -31,11 +31,12 @@ u32 EndOf(MISSION_TYPE type, u32 now) {
 /// The producer's record of the mission, started afresh when its day or week is over.
 MissionDataP& Progress(Account& account, u32 now, const MissionMst& mission) {
     List<MissionDataP>& all = account.missions;
-    MissionDataP* found = FindBy(all, &MissionDataP::mission_id, mission.MissionId);
-    MissionDataP& record = found ? *found : all.emplace_back(MissionDataP{.mission_id = mission.MissionId});
-    record.progress_max = std::max(1u, mission.MissionProgressValue);
-    if (record.end_time != 0 && now >= record.end_time) record = {mission.MissionId, 0, record.progress_max};
-    if (record.end_time == 0) record.end_time = EndOf(mission.MissionType, now);
+    MissionDataP* found = FindBy(all, &MissionDataP::mission_id, mission.MissionId());
+    MissionDataP& record = found ? *found : all.emplace_back(MissionDataP{.mission_id = mission.MissionId()});
+    record.progress_max = std::max(1u, mission.MissionProgressValue());
+    if (record.end_time != 0 && now >= record.end_time)
+        record = {mission.MissionId(), 0, record.progress_max};
+    if (record.end_time == 0) record.end_time = EndOf(mission.MissionType(), now);
     return record;
 }
 MissionDataP& Progress(Call& call, const MissionMst& mission) {
@@ -57,8 +58,8 @@ void Advance(Call& call, MissionDataP& record, u32 progress) {
 template <class F>
 void ForGoal(Account& account, u32 now, MISSION_GOAL goal, F advance) {
     for (const Ptr<MissionGoalMst>& row : MissionGoalTable::List()) {
-        if (row->Goal != goal) continue;
-        if (const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(row->MissionId)) {
+        if (row->Goal() != goal) continue;
+        if (const Ptr<MissionMst> mission = MissionTable::FindAtMissionId(row->MissionId())) {
             MissionDataP& record = Progress(account, now, *mission);
             if (record.receive_flag == 0) advance(record);
         }
@@ -107,7 +108,7 @@ u32 ReceivableMissionCount(Call& call) {
     return static_cast<u32>(Count(Missions(call), [](const MissionDataP& mission) {
         const auto mst = MissionTable::FindAtMissionId(mission.mission_id);
         return mission.progress >= mission.progress_max && mission.receive_flag == 0 && mst &&
-               ContainsAny(mst->MissionType, MISSION_TYPE::NORMAL, MISSION_TYPE::EVENT, MISSION_TYPE::DAILY,
+               ContainsAny(mst->MissionType(), MISSION_TYPE::NORMAL, MISSION_TYPE::EVENT, MISSION_TYPE::DAILY,
                            MISSION_TYPE::WEEKLY, MISSION_TYPE::BEGINNER);
     }));
 }
@@ -120,7 +121,7 @@ void SetMissionProgress(Call& call, u32 missionId, u32 progress) {
 void ResetMissions(Call& call, MISSION_TYPE type) {
     std::erase_if(call.account.missions, [type](const MissionDataP& record) {
         const auto mission = MissionTable::FindAtMissionId(record.mission_id);
-        return type == MISSION_TYPE::NONE || (mission && mission->MissionType == type);
+        return type == MISSION_TYPE::NONE || (mission && mission->MissionType() == type);
     });
 }
 

@@ -53,9 +53,10 @@ void CreatePlayer(Call& call, const string& name) {
     if (!call.startsPastTutorial) player.favorite_chara_id = 0;
 
     for (const Ptr<ItemMst>& item : ItemTable::List())
-        if (ContainsAny(item->ItemType, ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE, ITEM_TYPE::VR_TICKET))
-            GainItem(call, item->ItemId, STARTER_STACK);
-    for (const Ptr<StoryMst>& story : StoryTable::FindAllAtPrologueFlag(1)) UnlockStory(call, story->StoryId);
+        if (ContainsAny(item->ItemType(), ITEM_TYPE::STAMINA_RECOVERY, ITEM_TYPE::LIVE, ITEM_TYPE::VR_TICKET))
+            GainItem(call, item->ItemId(), STARTER_STACK);
+    for (const Ptr<StoryMst>& story : StoryTable::FindAllAtPrologueFlag(1))
+        UnlockStory(call, story->StoryId());
     for (const CardDataP& card : call.State().card_list) UnlockMemorials(call, card);
 }
 

@@ -169,16 +169,16 @@ RewardCardDataP GainCard(Call& call, u32 cardId) {
 void UnlockMemorials(Call& call, const CardDataP& card) {
     const auto isMet = [&card](const CardMemorialMst& row) {
         using enum CARD_MEMORIAL_TERMS;
-        const CARD_MEMORIAL_TERMS terms = row.CardMemorialTerms;
-        return terms == NONE || (terms == DEAR && card.dear >= row.TermsValue) ||
+        const CARD_MEMORIAL_TERMS terms = row.CardMemorialTerms();
+        return terms == NONE || (terms == DEAR && card.dear >= row.TermsValue()) ||
                (terms == AWAKE && card.awake);
     };
     List<CardMemorialDataP>& memorials = call.State().card_memorial_list;
     for (const Ptr<CardMemorialMst>& row : CardMemorialTable::FindAllAtCardId(card.card_id)) {
         const bool isOwned = Any(memorials, [&](const CardMemorialDataP& memorial) {
-            return memorial.card_id == row->CardId && memorial.memorial_id == row->MemorialId;
+            return memorial.card_id == row->CardId() && memorial.memorial_id == row->MemorialId();
         });
-        if (!isOwned && isMet(*row)) memorials.push_back({row->CardId, row->MemorialId, 0});
+        if (!isOwned && isMet(*row)) memorials.push_back({row->CardId(), row->MemorialId(), 0});
     }
 }
 
@@ -224,7 +224,7 @@ void RequireSpendable(Call& call, u64 cardUniqId) {
 }
 
 u32 CharaIdOf(const CardDataP& card) {
-    return CardTable::FindOrEmpty(&CardMst::CardId, card.card_id)->CharaId;
+    return CardTable::FindOrEmpty(&CardMst::CardId, card.card_id)->CharaId();
 }
 
 CostumeDataP* FindCostume(Call& call, u32 charaId, u32 costumeId) {

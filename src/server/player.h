@@ -84,7 +84,7 @@ bool HasRoomFor(Call& call, REWARD_TYPE type, u64 rewardId, u32 amount);
 template <class Row>
 void GainRewards(Call& call, const List<Ptr<Row>>& rows) {
     for (const Ptr<Row>& row : rows)
-        GainReward(call, row->RewardType, ToRewardId(row->RewardId), row->RewardAmount);
+        GainReward(call, row->RewardType(), ToRewardId(row->RewardId()), row->RewardAmount());
 }
 
 /// `value` plus `gain`, but no higher than `limit` unless it already is.

@@ -34,10 +34,10 @@ SupportUserDataP Lend(PlayerSummaryDataP player, const CardDataP& card, u32 last
 }
 
 CardDataP SampleCard(const CardMst& row, u64 userId, int slot, u16 level) {
-    CardDataP card = CreateCardDataP(row.CardId);
+    CardDataP card = CreateCardDataP(row.CardId());
     card.card_uniqid = userId << 32 | (slot + 1);
     card.level = std::min(level, card.max_level);
-    card.exp = CardLevelTable::GetExp(row.GrowthTableId, card.level);
+    card.exp = CardLevelTable::GetExp(row.GrowthTableId(), card.level);
     return card;
 }
 
@@ -59,7 +59,7 @@ SupportUserDataP SampleSupporter(Call& call, u32 userId) {
                  .player_id = GameIdOf(userId),
                  .name = string(sample.name),
                  .level = sample.level,
-                 .title_id = OrEmpty(TitleTable::First()).TitleId,
+                 .title_id = OrEmpty(TitleTable::First()).TitleId(),
                  .favorite_chara_id = CardData(card).CharaId(),
                  .free_comment = string(sample.comment),
                  .total_fan = sample.level * 1200u,
@@ -73,7 +73,8 @@ List<CardDataP> SampleUnit(u32 userId) {
     const CardDataP leader = SampleLeader(userId);
     const u16 level = SAMPLES.at(userId - 1).level;
     const CardTable::Rows& rows = CardTable::ListWithoutTutorial();
-    const int first = FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId == leader.card_id; });
+    const int first =
+        FindIndex(rows, [&](const Ptr<CardMst>& row) { return row->CardId() == leader.card_id; });
     List<CardDataP> unit = {leader};
     for (int slot = 1; slot < UnitInfo::NUMBER_OF_POSITION; ++slot)
         unit.push_back(

@@ -242,7 +242,7 @@ List<string> AdventureManager::GetResoucesData(const List<string>& lines) {
             const u32 charaId = CommandArugmentsExt::ToUint(arguments, ArgsType::PARAM_02, "0");
             if (const auto clothes = CharaClothesTable::Find(
                     charaId, CommandArugmentsExt::ToStr(arguments, ArgsType::PARAM_03, "")))
-                add(characters, fmt::format("CHARA:{}.png", clothes->FileName));
+                add(characters, fmt::format("CHARA:{}.png", clothes->FileName()));
         } else if (line.starts_with("SetBackground|") || line.starts_with("ChangeBackground|")) {
             add(backgrounds, fmt::format("BG:{}.png", name));
         } else if (line.starts_with("ShowPicture|")) {
@@ -323,11 +323,11 @@ string AdventureUtils::GetLogDialogTitle(u32 storyId, AdventurePageTitleType pag
 
     const Ptr<StoryMst> story = StoryTable::FindAtStoryId(storyId);
     if (!story) return ToLogTitleText(NONE);
-    if (story->IsPrologue()) return Format(ToLogTitleText(PROLOGUE), story->StoryName);
-    if (story->IsAfter()) return Format(ToLogTitleText(AFTER), story->ChapterNumber);
+    if (story->IsPrologue()) return Format(ToLogTitleText(PROLOGUE), story->StoryName());
+    if (story->IsAfter()) return Format(ToLogTitleText(AFTER), story->ChapterNumber());
     if (story->IsMain())
-        return Format(ToLogTitleText(MAIN), story->ChapterNumber, story->StoryNumber, story->StoryName);
-    if (story->IsChara()) return Format(ToLogTitleText(CHARA), story->StoryNumber, story->StoryName);
+        return Format(ToLogTitleText(MAIN), story->ChapterNumber(), story->StoryNumber(), story->StoryName());
+    if (story->IsChara()) return Format(ToLogTitleText(CHARA), story->StoryNumber(), story->StoryName());
     return ToLogTitleText(story->IsMemorial() ? MEMORIAL : NONE);
 }
 
@@ -340,8 +340,8 @@ SoundFileList AdventureUtils::GetTutorialDownloadVoiceList() {
     if (MngTutorialFlag::IsEnded(TUTORIAL_FLAG::ADV_AFTER_LIVE_PLAY)) return {};
     List<string> sheets;
     for (const Ptr<StoryMst>& story : StoryTable::List())
-        if (story->IsPrologue() && !Contains(sheets, story->CueSheetName))
-            sheets.push_back(story->CueSheetName);
+        if (story->IsPrologue() && !Contains(sheets, story->CueSheetName()))
+            sheets.push_back(story->CueSheetName());
     SoundFileList voices;
     for (const string& sheet : sheets) {
         const SoundFileList files = SoundFiles::FilesOf(sheet);

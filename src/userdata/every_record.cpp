@@ -14,7 +14,8 @@ void DescribeEveryRecord() {
         if (type->record) DescribeAll(*type->record);
     for (MessageCatalogue* catalogue : {&Protocol::Catalogue(), &WebSocketProtocol::Catalogue()})
         for (const auto& [id, type] : catalogue->All()) DescribeAll(*type.Record);
-    for (const MasterTableInfo& table : MasterManager::Tables()) DescribeAll(table.rowType());
+    for (const MasterTableInfo& table : MasterManager::Tables())
+        for (const MasterColumn& column : table.columns()) DescribeAll(*column.type);
 }
 
 } // namespace kelm

@@ -49,13 +49,13 @@ protected:
     /// Taps the row of the list that shows that costume's picture.
     void TapCostume(string_view name) {
         const auto bodies = CostumeTable::BodyList();
-        const auto mst = std::ranges::find(bodies, name, [](const auto& row) { return row->CostumeName; });
+        const auto mst = std::ranges::find(bodies, name, [](const auto& row) { return row->CostumeName(); });
         ASSERT_NE(mst, bodies.end()) << name;
         for (const Ref<UIButtonEvent>& row :
              scene->FindDeep("costumeListUI", true)->GetComponentsInChildren<UIButtonEvent>())
             if (row->GetSceneObject()->Name() == "baseUI")
                 for (const Ref<Sprite>& sprite : row->GetSceneObject()->GetComponentsInChildren<Sprite>())
-                    if (sprite->SpriteName() == (*mst)->SpriteName) return row->mReleased();
+                    if (sprite->SpriteName() == (*mst)->SpriteName()) return row->mReleased();
         FAIL() << "no row shows " << name;
     }
 

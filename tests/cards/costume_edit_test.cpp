@@ -32,7 +32,7 @@ TEST_F(CostumeChoiceTest, TheSkillsOfTheWornPartsComeInTheOrderOfTheirKinds) {
     const PtrList<SkillMst> skills =
         CostumeSkillList(PtrList<CostumeData>{part(102), nullptr, part(0), part(401)});
     List<u32> ids;
-    for (const Ptr<SkillMst>& skill : skills) ids.push_back(skill->SkillId);
+    for (const Ptr<SkillMst>& skill : skills) ids.push_back(skill->SkillId());
     EXPECT_EQ(ids, (List<u32>{211, 206}));
 }
 
@@ -48,15 +48,15 @@ TEST_F(CostumeChoiceTest, EachKindListsItsCostumesAndAllButTheBodyCanBeTakenOff)
 
 TEST_F(CostumeChoiceTest, HerOwnCostumeIsTheWholeOfHerCardsRow) {
     const Ptr<InitialMst> initial = InitialTable::List().front();
-    CardData card(CreateCardDataP(initial->CardId));
+    CardData card(CreateCardDataP(initial->CardId()));
     card.SetCostume(COSTUME_TYPE::BODY, 111);
     card.SetCostume(COSTUME_TYPE::HEAD, 201);
     card.SetCostume(COSTUME_TYPE::BACK, 401);
     ApplyDefaultCostumes(card, *initial);
-    EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid) << "the row's body, owned or not";
-    EXPECT_EQ(card.CostumeHeadId(), initial->CostumeHeadid);
-    EXPECT_EQ(card.CostumeFaceId(), initial->CostumeFaceid);
-    EXPECT_EQ(card.CostumeBackId(), initial->CostumeBackid);
+    EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid()) << "the row's body, owned or not";
+    EXPECT_EQ(card.CostumeHeadId(), initial->CostumeHeadid());
+    EXPECT_EQ(card.CostumeFaceId(), initial->CostumeFaceid());
+    EXPECT_EQ(card.CostumeBackId(), initial->CostumeBackid());
 }
 
 // Dressing an idol herself needs a dress of her own: accessories alone, a dress of another idol or a costume
@@ -86,8 +86,8 @@ TEST_F(CostumeChoiceTest, SheIsDressedHerselfOnlyWithADressOfHerOwn) {
         ASSERT_EQ(static_cast<bool>(card), each.isOpened);
         if (!card) continue;
         const Ptr<CardMst> first = First(CardTable::ListWithoutTutorial(),
-                                         [&](const Ptr<CardMst>& row) { return row->CharaId == idol; });
-        EXPECT_EQ(card->CardId(), first->CardId);
+                                         [&](const Ptr<CardMst>& row) { return row->CharaId() == idol; });
+        EXPECT_EQ(card->CardId(), first->CardId());
         EXPECT_EQ((List<u32>{card->CostumeBodyId(), card->CostumeHeadId(), card->CostumeFaceId(),
                              card->CostumeBackId()}),
                   (List<u32>{111, 201, 0, 401}));

@@ -78,7 +78,7 @@ TEST_F(DeckEditSceneTest, ACourseUnderWayHoldsTheUnitButNotWhatItsCardsWear) {
     ASSERT_TRUE(scene);
     MngLessonData::SendQuestReceive(MngQuestData::List().at(0), nullptr, [] {});
     ASSERT_TRUE(MngLessonData::IsSuspend());
-    const string refusal = DialogTextIdExt::GetMst(DIALOG_TEXT_ID::DECK_EDIT_SUSPEND)->Message;
+    const string refusal = DialogTextIdExt::GetMst(DIALOG_TEXT_ID::DECK_EDIT_SUSPEND)->Message();
     ASSERT_FALSE(refusal.empty());
     const List<u64> unit = MngDeckData::MainDeckData()->Data().card_uniqid_list;
     const auto refused = [&] {

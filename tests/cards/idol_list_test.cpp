@@ -31,7 +31,7 @@ List<List<u32>> Pages(const List<idol_list::UnitItemData>& units) {
     for (const idol_list::UnitItemData& unit : units) {
         pages.emplace_back();
         for (const idol_list::CharaItemUIData& chara : unit.m_list)
-            pages.back().push_back(chara.m_charaMst->CharaId);
+            pages.back().push_back(chara.m_charaMst->CharaId());
     }
     return pages;
 }
@@ -101,7 +101,7 @@ TEST_F(IdolListTest, FateDrawsEvenlyAmongTheMainIdolsInTableOrder) {
 }
 
 TEST_F(IdolListTest, TheFirstCardPreviewIsTheIdolsDealtRCard) {
-    EXPECT_EQ(idol_detail::FirstCardPreview(1)->CardId, 102u);
+    EXPECT_EQ(idol_detail::FirstCardPreview(1)->CardId(), 102u);
     EXPECT_EQ(idol_detail::FirstCardPreview(404), nullptr);
 }
 

@@ -45,7 +45,7 @@ protected:
     void Press(string_view name) const { Named(name)->GetComponent<UIButtonEvent>()->mReleased(); }
     Ref<PanelDetailUI> Detail() const { return Named("panelDetailUI")->GetComponent<PanelDetailUI>(); }
     PtrList<SpherePanelMst> Rows() const {
-        return SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId);
+        return SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId());
     }
 
     Ref<SceneObject> scene;
@@ -55,13 +55,13 @@ protected:
 // neither its release nor its skill button, which a skill panel left up, may then follow the missing row.
 TEST_F(IdolSphereSceneTest, ThePressesOfADetailWithoutARowDoNothing) {
     ASSERT_TRUE(scene);
-    const u32 sphereId = MngDeckData::CenterCardData()->CardMst()->SphereId;
+    const u32 sphereId = MngDeckData::CenterCardData()->CardMst()->SphereId();
     const auto rows = SpherePanelTable::FindAllAtSphereId(sphereId);
     const auto skill = std::ranges::find_if(rows, [](const Ptr<SpherePanelMst>& row) {
-        return row->PanelType == PANEL_TYPE::SKILL_LEVEL_UP || row->PanelType == PANEL_TYPE::SKILL_GET;
+        return row->PanelType() == PANEL_TYPE::SKILL_LEVEL_UP || row->PanelType() == PANEL_TYPE::SKILL_GET;
     });
     ASSERT_NE(skill, rows.end());
-    OpenDetail((*skill)->PanelId);
+    OpenDetail((*skill)->PanelId());
     ASSERT_TRUE(Named("skillDetailButtonUI")->IsActiveInHierarchy());
     Named("closeButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     StepSeconds(0.5f);
@@ -79,9 +79,9 @@ TEST_F(IdolSphereSceneTest, ThePressesOfADetailWithoutARowDoNothing) {
 // Outside the tutorial a tap on the dimmed board around the detail closes it.
 TEST_F(IdolSphereSceneTest, ATapOnTheFadeClosesTheDetail) {
     ASSERT_TRUE(scene);
-    OpenDetail(SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId)
+    OpenDetail(SpherePanelTable::FindAllAtSphereId(MngDeckData::CenterCardData()->CardMst()->SphereId())
                    .at(0)
-                   ->PanelId);
+                   ->PanelId());
     Tap({-490, -270});
     StepSeconds(0.5f);
     EXPECT_FALSE(Named("panelDetailUI")->IsActiveInHierarchy());
@@ -95,8 +95,8 @@ TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {
     const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
     const auto find = [&](bool canReach) -> Ptr<SpherePanelMst> {
         for (const Ptr<SpherePanelMst>& row :
-             SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId)) {
-            const Ref<SpherePanelUI> cell = board->FindAtPanelId(row->PanelId);
+             SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId())) {
+            const Ref<SpherePanelUI> cell = board->FindAtPanelId(row->PanelId());
             if (cell && !cell->IsReleased() && cell->CanRelease() == canReach &&
                 std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card),
                                     &ReleaseCondition::IsMeet))
@@ -115,7 +115,7 @@ TEST_F(IdolSphereSceneTest, TheReleaseAsksOnlyForAPanelThatCanBeOpened) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);
         ASSERT_TRUE(each.panel);
-        OpenDetail(each.panel->PanelId);
+        OpenDetail(each.panel->PanelId());
         Named("releaseButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
         StepSeconds(0.5f);
         EXPECT_TRUE(Shows(each.shown));
@@ -142,19 +142,19 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     ASSERT_TRUE(card->IsBestPositionLevelMax());
 
     // Every other panel is open, so that it can be reached.
-    const auto rows = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
+    const auto rows = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId());
     const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
-        return row->PanelType == PANEL_TYPE::POSITION_LEVEL_UP &&
+        return row->PanelType() == PANEL_TYPE::POSITION_LEVEL_UP &&
                std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card), &ReleaseCondition::IsMeet);
     });
     ASSERT_NE(panel, rows.end());
     for (const Ptr<SpherePanelMst>& row : rows)
-        if (row != *panel) MngPanelData::AddReleasedPanel(card->UniqId(), row->PanelId);
+        if (row != *panel) MngPanelData::AddReleasedPanel(card->UniqId(), row->PanelId());
     const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
     board->UpdateDisp(*card);
-    ASSERT_TRUE(board->CanReleasePanelById((*panel)->PanelId));
+    ASSERT_TRUE(board->CanReleasePanelById((*panel)->PanelId()));
 
-    OpenDetail((*panel)->PanelId);
+    OpenDetail((*panel)->PanelId());
     Named("releaseButtonUI")->GetComponent<UIButtonEvent>()->mReleased();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("The position level is already at its top."));
@@ -162,7 +162,7 @@ TEST_F(IdolSphereSceneTest, APositionPanelAtTheTopLevelWarnsAndOpensWithTheCommo
     Answer("OK");
     ASSERT_TRUE(StepUntil([] { return Shows("Panel opened."); }));
     EXPECT_FALSE(Shows("Panel opened: ")) << "the gain is not told";
-    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId()));
 }
 
 // Offline nobody answers for the panel's gain: the panel is recorded as open, and the card and the player's
@@ -173,22 +173,22 @@ TEST_F(IdolSphereSceneTest, AnOfflineReleaseRecordsThePanelAndLeavesTheCardAndTh
     const Ref<SphereBoardUI> board = scene->GetComponentInChildren<SphereBoardUI>();
     const auto rows = Rows();
     const auto panel = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
-        return row->PanelType == PANEL_TYPE::VOCAL && board->CanReleasePanelById(row->PanelId) &&
-               !MngPanelData::IsReleased(*card, row->PanelId) &&
+        return row->PanelType() == PANEL_TYPE::VOCAL && board->CanReleasePanelById(row->PanelId()) &&
+               !MngPanelData::IsReleased(*card, row->PanelId()) &&
                std::ranges::all_of(IdolSphereTask::CalcConditionList(*row, *card), &ReleaseCondition::IsMeet);
     });
     ASSERT_NE(panel, rows.end());
-    ASSERT_GT((*panel)->GetNeedStar(PARAM_TYPE::VOCAL) + (*panel)->GrowVocal, 0u);
+    ASSERT_GT((*panel)->GetNeedStar(PARAM_TYPE::VOCAL) + (*panel)->GrowVocal(), 0u);
     const u32 vocal = card->Vocal();
     const StarData& stars = *MngPlayerData::StarData();
     const auto starsBefore = std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar());
 
-    OpenDetail((*panel)->PanelId);
+    OpenDetail((*panel)->PanelId());
     Press("releaseButtonUI");
     StepSeconds(0.5f);
     Answer("OK");
     ASSERT_TRUE(StepUntil([] { return Shows("Panel opened"); }));
-    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId));
+    EXPECT_TRUE(MngPanelData::IsReleased(*card, (*panel)->PanelId()));
     EXPECT_EQ(card->Vocal(), vocal);
     EXPECT_EQ(std::tuple(stars.VocalStar(), stars.DanceStar(), stars.StyleStar()), starsBefore);
 }
@@ -220,7 +220,7 @@ TEST_F(IdolSphereSceneTest, TheSkillButtonShowsThePanelsSkillAtTheLevelItWouldRe
         fmt::format("901,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,779,780\n"
                     "902,{0},SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,778,780\n"
                     "903,{0},CENTER_SKILL_LEVEL_UP\n",
-                    card->CardMst()->SphereId));
+                    card->CardMst()->SphereId()));
     const std::pair<u32, const char*> cases[] = {
         {901, "Spark Lv 4"}, {902, "Glow Lv 1"}, {903, "Shine Lv 3"}};
     for (const auto& [panelId, shown] : cases) {
@@ -241,10 +241,11 @@ TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
     const PtrList<SpherePanelMst> rows = Rows();
     ASSERT_GT(rows.size(), 2u);
     List<u32> paged;
-    OpenDetail(rows.front()->PanelId);
-    Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst> row) { paged.push_back(row->PanelId); };
+    OpenDetail(rows.front()->PanelId());
+    Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst> row) { paged.push_back(row->PanelId()); };
     for (const string_view arrow : {"leftArrowUI", "rightArrowUI", "rightArrowUI"}) Press(arrow);
-    EXPECT_THAT(paged, testing::ElementsAre(rows.back()->PanelId, rows.front()->PanelId, rows[1]->PanelId));
+    EXPECT_THAT(paged,
+                testing::ElementsAre(rows.back()->PanelId(), rows.front()->PanelId(), rows[1]->PanelId()));
 }
 
 // In the tutorial the dialog is held from the first frame of its slide-in. Were it held only once open, an
@@ -253,11 +254,11 @@ TEST_F(IdolSphereSceneTest, TheArrowsPageInTheTableOrderAndWrapAtBothEnds) {
 // tutorial would be stuck in a dialog that nothing else closes.
 TEST_F(IdolSphereSceneTest, InTheTutorialAnArrowTakesNoTapWhileTheDetailSlidesIn) {
     ASSERT_TRUE(scene);
-    const u32 opened = Rows().front()->PanelId;
+    const u32 opened = Rows().front()->PanelId();
     int pages = 0;
     List<u32> released;
     Detail()->mReleasedArrowButtonUI = [&](Ptr<SpherePanelMst>) { ++pages; };
-    Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst> row) { released.push_back(row->PanelId); };
+    Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst> row) { released.push_back(row->PanelId()); };
     Detail()->Open(true, MngDeckData::CenterCardData(), opened);
     // Each frame of the slide-in, a tap wherever the right arrow is when a tap would reach it.
     const auto tapIfReachable = [](string_view name) {
@@ -281,7 +282,7 @@ TEST_F(IdolSphereSceneTest, InTheTutorialAnArrowTakesNoTapWhileTheDetailSlidesIn
 // leave the dialog open.
 TEST_F(IdolSphereSceneTest, InTheTutorialNothingButTheReleaseClosesTheDetail) {
     ASSERT_TRUE(scene);
-    Detail()->Open(true, MngDeckData::CenterCardData(), Rows().front()->PanelId);
+    Detail()->Open(true, MngDeckData::CenterCardData(), Rows().front()->PanelId());
     StepSeconds(0.5f);
     Tap({-490, -270});
     MngAndroidBackKey::SetIsPressedVirtual(true);
@@ -317,13 +318,14 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
     ASSERT_TRUE(scene);
     const Ptr<CardData> card = MngDeckData::CenterCardData();
     const PtrList<SpherePanelMst> rows = Rows();
-    const auto open = std::ranges::find_if(
-        rows, [&](const Ptr<SpherePanelMst>& row) { return !MngPanelData::IsReleased(*card, row->PanelId); });
+    const auto open = std::ranges::find_if(rows, [&](const Ptr<SpherePanelMst>& row) {
+        return !MngPanelData::IsReleased(*card, row->PanelId());
+    });
     ASSERT_NE(open, rows.end());
     for (const bool isReleased : {false, true}) {
         SCOPED_TRACE(isReleased);
-        if (isReleased) MngPanelData::AddReleasedPanel(card->UniqId(), (*open)->PanelId);
-        OpenDetail((*open)->PanelId);
+        if (isReleased) MngPanelData::AddReleasedPanel(card->UniqId(), (*open)->PanelId());
+        OpenDetail((*open)->PanelId());
         int releases = 0;
         Detail()->mReleasedReleaseButtonUI = [&](Ptr<SpherePanelMst>) { ++releases; };
         for (const Inspection::Tappable& target : Inspection::Tappables())
@@ -340,7 +342,7 @@ TEST_F(IdolSphereSceneTest, AnOpenedPanelsReleaseButtonRefusesATap) {
 TEST_F(IdolSphereSceneTest, TheDetailShowsItemsAndStarsOwnedAgainstNeeded) {
     ASSERT_TRUE(scene);
     const Ptr<CardData> card = MngDeckData::CenterCardData();
-    const u32 sphereId = card->CardMst()->SphereId;
+    const u32 sphereId = card->CardMst()->SphereId();
     const u32 itemId = MngItemData::List().front()->ItemId();
     const u32 owned = MngItemData::GetAmount(itemId);
     MngPlayerData::StarData()->Set({2, 0, 4});
@@ -395,8 +397,8 @@ protected:
         IdolSphereTable::LoadFromCsv(tree);
         string rows = panels;
         for (const Ptr<IdolSphereMst>& row : IdolSphereTable::List())
-            if (("\n" + panels).find(fmt::format("\n{},", row->PanelId)) == string::npos)
-                rows += fmt::format("{},{},VOCAL\n", row->PanelId, SPHERE);
+            if (("\n" + panels).find(fmt::format("\n{},", row->PanelId())) == string::npos)
+                rows += fmt::format("{},{},VOCAL\n", row->PanelId(), SPHERE);
         SpherePanelTable::LoadFromCsv(rows);
         board = scene->GetComponentInChildren<SphereBoardUI>();
         board->Init(isTutorial, SPHERE, card);

@@ -45,9 +45,9 @@ TEST_F(PanelFaceTest, ShowsTheKindOrTheSkillThatThePanelIsAbout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::to_string(static_cast<int>(c.type)));
         SpherePanelMst panel{};
-        panel.PanelType = c.type;
-        panel.GrowVocal = c.growVocal;
-        panel.GetSkillId = c.getSkillId;
+        panel.m_panelType = c.type;
+        panel.m_growVocal = c.growVocal;
+        panel.m_getSkillId = c.getSkillId;
         Get<Sprite>("baseSpriteUI")->SetSpriteName("before");
         Get<Sprite>("baseSpriteUI")->SetEnabled(true);
         Get<PanelUI>("face")->SetDisp(New<CardData>(101), panel);

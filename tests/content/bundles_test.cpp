@@ -1095,7 +1095,7 @@ TEST(CardImageLoaderTest, APictureIsNamedByItsIdAndWhetherTheCardIsAwakened) {
         {false, true, "Textures/Card/card_1001_rimless.png"},
         {true, true, "Textures/Card/awake_card_1001_rimless.png"}};
     CardMst card;
-    card.CardImageId = "1001";
+    card.m_cardImageId = "1001";
     for (const auto& [isAwake, isRimless, path] : paths) {
         EXPECT_EQ(isRimless ? CardImageLoader::GetCardImageRimlessPath("1001", isAwake)
                             : CardImageLoader::GetCardImagePath("1001", isAwake),

@@ -1231,7 +1231,9 @@ TEST_F(SoundTest, CharactersLinesAreFoundByGroupIndexAndId) {
     }
 
     StartListening();
-    const struct { u32 CharaId = 7; } chara;
+    const struct {
+        u32 CharaId() const { return 7; }
+    } chara;
     const struct {
         int index;
         string_view cue; ///< Empty for silence.

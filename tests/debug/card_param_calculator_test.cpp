@@ -17,10 +17,10 @@ protected:
         for (const Ptr<AbilityData>& ability : card->AbilityListWithoutNull()) {
             ability->Data().ability_level = 1;
             AbilityMst& row = *ability->Mst();
-            row.SkillEffect = {SKILL_EFFECT::VOCAL_PARAM_UPDOWN};
-            row.AbilityLevelTableId = {std::min(row.AbilityId, 2u)};
-            row.SkillTriggerType =
-                row.AbilityId == 3 ? SKILL_TRIGGER_TYPE::BETWEEN_TIME_PARAM : SKILL_TRIGGER_TYPE::ALWAYS;
+            row.m_skillEffect = {SKILL_EFFECT::VOCAL_PARAM_UPDOWN};
+            row.m_abilityLevelTableId = {std::min(row.AbilityId(), 2u)};
+            row.m_skillTriggerType =
+                row.AbilityId() == 3 ? SKILL_TRIGGER_TYPE::BETWEEN_TIME_PARAM : SKILL_TRIGGER_TYPE::ALWAYS;
         }
         return DebugCardParamCalculator::CreateReport(*card);
     }

@@ -51,7 +51,7 @@ TEST_F(FreeLive, HiddenBackDancersLeaveTheirPlacesInBothUnits) {
 
 /// Four cards of Mio and one of Sana, who is no main character here: each stands on the stage as herself.
 TEST_F(FreeLive, EveryIdolOfTheUnitTakesTheStageAsHerself) {
-    CharaTable::FindAtCharaId(2)->MainFlag = 0;
+    CharaTable::FindAtCharaId(2)->m_mainFlag = 0;
     FreeLiveSceneData data;
     for (const u32 id : {101u, 102u, 103u, 104u, 201u}) data.m_mainCardList.push_back(New<CardData>(id));
     const LiveThreeDSceneData stage = free_live::StageData(data);

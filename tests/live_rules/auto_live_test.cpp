@@ -188,8 +188,8 @@ TEST_F(SampleLiveTest, EveryRivalUnitGivesAProperLive) {
     int seed = 0;
     for (const auto& row : RivalUnitTable::List()) {
         const LiveResultData result = PlayChecked(RivalUnit(row), RivalUnit(row), ++seed);
-        EXPECT_GE(result.m_appealCount, 6u) << row->RivalUnitId;
-        EXPECT_GE(result.m_spAppealCount, 1u) << row->RivalUnitId;
+        EXPECT_GE(result.m_appealCount, 6u) << row->RivalUnitId();
+        EXPECT_GE(result.m_spAppealCount, 1u) << row->RivalUnitId();
     }
 }
 

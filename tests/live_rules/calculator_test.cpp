@@ -106,8 +106,8 @@ TEST_F(CalculatorTest, AnUnderCardBehindAnEmptyPositionGivesNoResult) {
 }
 
 TEST_F(CalculatorTest, ANormalAppealGrowsWithTheCharge) {
-    calculator.LiveSettingMst()->VoltageThresholdList = {0, 500};
-    calculator.LiveSettingMst()->VoltageCorrectionValueList = {1, 1.5f};
+    calculator.LiveSettingMst()->m_voltageThresholdList = {0, 500};
+    calculator.LiveSettingMst()->m_voltageCorrectionValueList = {1, 1.5f};
     EXPECT_EQ(Normal(STYLE, 499), 500);
     EXPECT_EQ(Normal(STYLE, 500), 750);
     EXPECT_EQ(Normal(NONE), 0);
@@ -164,9 +164,9 @@ TEST_F(CalculatorTest, EachKindOfAppealEffectMovesItsOwnNumber) {
 }
 
 TEST_F(CalculatorTest, OnlyAFixedMusicTakesTheIdolRatesOfTheLiveSetting) {
-    music->CorrectionTargetChara = {card->CharaId()};
-    music->VocalCorrectionValue = 12000;
-    calculator.LiveSettingMst()->VocalCorrectionValue = 15000;
+    music->m_correctionTargetChara = {card->CharaId()};
+    music->m_vocalCorrectionValue = 12000;
+    calculator.LiveSettingMst()->m_vocalCorrectionValue = 15000;
     calculator.SetMusicMst(music);
     for (const auto& [isFixed, rate] : {std::pair(true, 15000u), {false, 12000u}}) {
         calculator.SetIsFixedMusic(isFixed);
@@ -336,8 +336,9 @@ TEST(ItemBuffs, AnItemsRowsAddUpUnderItsFirstRowsTimeType) {
     using enum ITEM_BUFF_EFFECT_TIME_TYPE;
     EXPECT_EQ(buffs.GetValue(ITEM_BUFF_TYPE::VOCAL_PARAM_UP, ALWAYS), 30u);
     EXPECT_EQ(buffs.GetValue(ITEM_BUFF_TYPE::VOCAL_PARAM_UP, SECOND), 0u);
-    EXPECT_EQ(Select(ItemBuffTable::List(), [](const Ptr<ItemBuffMst>& row) { return row->EffectTimeType; }),
-              (List<ITEM_BUFF_EFFECT_TIME_TYPE>{ALWAYS, SECOND, SECOND, SECOND}));
+    EXPECT_EQ(
+        Select(ItemBuffTable::List(), [](const Ptr<ItemBuffMst>& row) { return row->EffectTimeType(); }),
+        (List<ITEM_BUFF_EFFECT_TIME_TYPE>{ALWAYS, SECOND, SECOND, SECOND}));
     EXPECT_EQ(buffs.GetAllValue(ITEM_BUFF_TYPE::DANCE_PARAM_UP) +
                   buffs.GetAllValue(ITEM_BUFF_TYPE::STYLE_PARAM_UP),
               0u);

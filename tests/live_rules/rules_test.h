@@ -70,7 +70,7 @@ struct RulesTest : testing::Test {
         LiveAppealEffectTable::LoadFromCsv("1,ALL_PARAM_DOWN,50,RIVAL,DECK_CARD,TIMER,5,,DEBUFF\n");
         AiSettingTable::LoadFromCsv("0,PROMPT,RANDOM,RANDOM,RANDOM_TIMER,0,LOW_MOST,2,0,1\n");
         LoadConstants();
-        music->Length = 60;
+        music->m_length = 60;
         LiveTimeManager::SetInstance(New<LiveTimeData>(music));
     }
 

@@ -505,7 +505,7 @@ TEST_F(SkillsTest, AnEffectAddedWhileAChangeIsToldIsNotToldAgain) {
 TEST_F(SkillsTest, AnAppealSetsOffOneEffectPerIdWithARowAndTwoForAnIdNamedTwice) {
     LiveAppealEffectTable::LoadFromCsv("3,AP_RECOVERY,3\n5,AP_RECOVERY,5\n5,ALL_PARAM_UP,9");
     const auto appeal = New<LiveAppealMst>();
-    appeal->AppealEffectIdList = {5, 9, 3, 5};
+    appeal->m_appealEffectIdList = {5, 9, 3, 5};
     const auto effects = LiveAppealEffectData::ListOf(appeal, cards[0]);
     EXPECT_EQ(Select(effects, [](const LiveAppealEffectData& effect) { return effect.EffectValue(); }),
               (List<u32>{5, 3, 5}));

@@ -85,10 +85,10 @@ TEST(LiveClock, ProgressAndTimesAroundTheSong) {
     EXPECT_TRUE(empty.IsEnd());
 
     const Ptr<MusicMst> song = New<MusicMst>();
-    song->Length = 100;
-    song->DelayTime = 2;
+    song->m_length = 100;
+    song->m_delayTime = 2;
     LiveTimeData clock(song);
-    song->Length = 50; // the length is the one the song had when the live began
+    song->m_length = 50; // the length is the one the song had when the live began
     clock.SetMusicTime(-3);
     EXPECT_FLOAT_EQ(clock.CallMusicTime(), -5);
     EXPECT_FLOAT_EQ(clock.GetRemainingTime(), 103);

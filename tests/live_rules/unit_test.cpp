@@ -49,8 +49,8 @@ TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
     const auto card = New<FakeCard>();
     card->positionLevel = 2;
     card->row = New<CardMst>();
-    card->row->SpecialLiveIdList = {7};
-    card->row->SpecialEffectCrrctionVal = 12340;
+    card->row->m_specialLiveIdList = {7};
+    card->row->m_specialEffectCrrctionVal = 12340;
     const ProduceLiveItemBuffData items(
         {New<ItemBuffMst>(1u, "", ITEM_BUFF_TYPE::VOCAL_PARAM_UP, 15u, ITEM_BUFF_EFFECT_TIME_TYPE::ALWAYS)});
     const auto unit = LiveDataCreator::CreateUnitData(Cards{card}, {}, nullptr, 500, 7);
@@ -58,8 +58,8 @@ TEST_F(UnitTest, SpecialLivesItemsSongsAndPositionsRaiseValues) {
     EXPECT_EQ(unit->Params(), (ParamData{1419, 2468, 4936}));
 
     EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 750); // not her song
-    music->CorrectionTargetChara = {card->charaId};
-    music->DanceCorrectionValue = 11000;
+    music->m_correctionTargetChara = {card->charaId};
+    music->m_danceCorrectionValue = 11000;
     EXPECT_EQ(unit->GetMainCard()->GetParamRate(PARAM_TYPE::DANCE, music, nullptr), 1750);
     const LiveCardData unsuited(New<FakeCard>(), CENTER, LiveCardType::MAIN);
     EXPECT_EQ(unsuited.GetParamRate(PARAM_TYPE::DANCE, nullptr, nullptr), -10000);

@@ -65,21 +65,21 @@ TEST(Cards, ListsCardsAndCostumesByParameterUnitAndKind) {
 TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     UnitTable::LoadFromCsv("1,UNIT_A\n2,unit_b,B,UNIT_B,1,PINK\n3,2\n4,UNIT_X,,ALL,x,WHITE_OUTLINE_AQUA");
     const UnitMst& bare = *UnitTable::FindAtUnitId(1);
-    EXPECT_EQ(bare.UnitType, UNIT_TYPE::UNIT_A);
-    EXPECT_EQ(bare.UnitName, "");
-    EXPECT_EQ(bare.CardUnitFilterFlag, CARD_UNIT_FILTER_FLAG::NONE);
-    EXPECT_EQ(bare.InitCharaFlag, 0u);
-    EXPECT_EQ(bare.ButtonTextColor, UI_LABEL_COLOR_TYPE::NONE);
+    EXPECT_EQ(bare.UnitType(), UNIT_TYPE::UNIT_A);
+    EXPECT_EQ(bare.UnitName(), "");
+    EXPECT_EQ(bare.CardUnitFilterFlag(), CARD_UNIT_FILTER_FLAG::NONE);
+    EXPECT_EQ(bare.InitCharaFlag(), 0u);
+    EXPECT_EQ(bare.ButtonTextColor(), UI_LABEL_COLOR_TYPE::NONE);
     const UnitMst& full = *UnitTable::FindAtUnitId(2);
     EXPECT_EQ(
-        std::tie(full.UnitType, full.UnitName, full.CardUnitFilterFlag, full.InitCharaFlag,
-                 full.ButtonTextColor),
+        std::tuple(full.UnitType(), full.UnitName(), full.CardUnitFilterFlag(), full.InitCharaFlag(),
+                   full.ButtonTextColor()),
         std::tuple(UNIT_TYPE::UNIT_B, "B", CARD_UNIT_FILTER_FLAG::UNIT_B, 1u, UI_LABEL_COLOR_TYPE::PINK));
-    EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType, UNIT_TYPE::UNIT_B);
+    EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType(), UNIT_TYPE::UNIT_B);
     const UnitMst& odd = *UnitTable::FindAtUnitId(4);
-    EXPECT_EQ(odd.UnitType, UNIT_TYPE::NONE);
-    EXPECT_EQ(odd.InitCharaFlag, 0u);
-    EXPECT_EQ(odd.ButtonTextColor, UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_AQUA);
+    EXPECT_EQ(odd.UnitType(), UNIT_TYPE::NONE);
+    EXPECT_EQ(odd.InitCharaFlag(), 0u);
+    EXPECT_EQ(odd.ButtonTextColor(), UI_LABEL_COLOR_TYPE::WHITE_OUTLINE_AQUA);
     EXPECT_EQ(UnitTable::FindAtCardUnitFilterFlag(CARD_UNIT_FILTER_FLAG::UNIT_B), UnitTable::FindAtUnitId(2));
     EXPECT_THAT(UnitTable::FindAllAtUnitType(UNIT_TYPE::UNIT_B),
                 ElementsAre(UnitTable::FindAtUnitId(2), UnitTable::FindAtUnitId(3)));
@@ -109,20 +109,21 @@ TEST(Cards, ReadsEveryColumnInOrderAndPicksThePlainOrTheAwakenedOne) {
         "1,2,Blue Sky,Blue,Sky,bluesky,7,VOCAL,R,4,5,ic,im,1,0,0,25,50,11,12,150,13,14,200,"
         "-5,6,-7,8,[12/13],9,SR");
     const CardMst& card = *CardTable::First();
-    EXPECT_EQ(std::tie(card.CardId, card.SameCardId, card.CardName, card.CardNameFirst, card.CardNameSecond,
-                       card.HuriganaName, card.CharaId, card.ParamType, card.Rarity),
+    EXPECT_EQ(std::tuple(card.CardId(), card.SameCardId(), card.CardName(), card.CardNameFirst(),
+                         card.CardNameSecond(), card.HuriganaName(), card.CharaId(), card.ParamType(),
+                         card.Rarity()),
               std::tuple(1u, 2u, "Blue Sky", "Blue", "Sky", "bluesky", 7u, PARAM_TYPE::VOCAL, RARITY::R));
-    EXPECT_EQ(std::tie(card.GrowthTableId, card.SphereId, card.CardIconId, card.CardImageId,
-                       card.FirstDischargeFlag, card.TutorialOnlyFlag, card.RivalFlag),
+    EXPECT_EQ(std::tuple(card.GrowthTableId(), card.SphereId(), card.CardIconId(), card.CardImageId(),
+                         card.FirstDischargeFlag(), card.TutorialOnlyFlag(), card.RivalFlag()),
               std::tuple(4u, 5u, "ic", "im", 1u, 0u, 0u));
-    EXPECT_EQ(std::tie(card.LessonUvOffsetX, card.LessonUvOffsetXAwake, card.HomeUvOffsetX,
-                       card.HomeUvOffsetY, card.HomeScale, card.HomeUvOffsetXAwake, card.HomeUvOffsetYAwake,
-                       card.HomeScaleAwake),
+    EXPECT_EQ(std::tuple(card.LessonUvOffsetX(), card.LessonUvOffsetXAwake(), card.HomeUvOffsetX(),
+                         card.HomeUvOffsetY(), card.HomeScale(), card.HomeUvOffsetXAwake(),
+                         card.HomeUvOffsetYAwake(), card.HomeScaleAwake()),
               std::tuple(25u, 50u, 11u, 12u, 150u, 13u, 14u, 200u));
-    EXPECT_EQ(std::tie(card.CutinPosX, card.CutinPosY, card.AwakeCutinPosX, card.AwakeCutinPosY),
+    EXPECT_EQ(std::tuple(card.CutinPosX(), card.CutinPosY(), card.AwakeCutinPosX(), card.AwakeCutinPosY()),
               std::tuple(-5, 6, -7, 8));
-    EXPECT_THAT(card.SpecialLiveIdList, ElementsAre(12, 13));
-    EXPECT_EQ(std::tie(card.SpecialEffectCrrctionVal, card.MemorialRarity), std::tuple(9u, RARITY::SR));
+    EXPECT_THAT(card.SpecialLiveIdList(), ElementsAre(12, 13));
+    EXPECT_EQ(std::tuple(card.SpecialEffectCrrctionVal(), card.MemorialRarity()), std::tuple(9u, RARITY::SR));
     EXPECT_EQ(card.Id(), 1u);
     EXPECT_EQ(card.UnitId(), 3u);
 
@@ -157,15 +158,15 @@ TEST(Cards, ReadsShortLinesAndSpecialListsLeniently) {
                            "3,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n"
                            "4,,,,,,,,,,,,,,,,,,,,,,,,,,,,[x/3]");
     const CardMst& shortLine = *CardTable::FindAtCardId(1);
-    EXPECT_THAT(shortLine.SpecialLiveIdList, ElementsAre());
-    EXPECT_EQ(shortLine.MemorialRarity, RARITY::NONE);
+    EXPECT_THAT(shortLine.SpecialLiveIdList(), ElementsAre());
+    EXPECT_EQ(shortLine.MemorialRarity(), RARITY::NONE);
     EXPECT_EQ(shortLine.GetHomeScale(false), 0.0f);
     EXPECT_EQ(shortLine.AwakedCardIconId(), "awake_");
     EXPECT_EQ(CardTable::FindAtCardIconId(std::nullopt), CardTable::FindAtCardId(1))
         << "the icon cell that the line stops before is absent";
-    EXPECT_THAT(CardTable::FindAtCardId(2)->SpecialLiveIdList, ElementsAre());
-    EXPECT_THAT(CardTable::FindAtCardId(3)->SpecialLiveIdList, ElementsAre());
-    EXPECT_THAT(CardTable::FindAtCardId(4)->SpecialLiveIdList, ElementsAre(0, 3));
+    EXPECT_THAT(CardTable::FindAtCardId(2)->SpecialLiveIdList(), ElementsAre());
+    EXPECT_THAT(CardTable::FindAtCardId(3)->SpecialLiveIdList(), ElementsAre());
+    EXPECT_THAT(CardTable::FindAtCardId(4)->SpecialLiveIdList(), ElementsAre(0, 3));
     EXPECT_TRUE(CardTable::FindAtCardId(4)->IsEnableSpecialEffect(0));
     EXPECT_FALSE(CardTable::FindAtCardId(2)->IsEnableSpecialEffect(0));
     EXPECT_EQ(CardMst().AwakedCardIconId(), "awake_") << "a row that was never filled";
@@ -174,9 +175,9 @@ TEST(Cards, ReadsShortLinesAndSpecialListsLeniently) {
 TEST(Cards, FindsTheEarlierOfEqualRowsAndNamesWithTheirLineBreaks) {
     CharaTable::LoadFromCsv("7,1,3");
     CardTable::LoadFromCsv("5,1,A<br>B,,,,7\n6,2,,,,,9\n5,3,,,,,7");
-    EXPECT_EQ(CardTable::FindAtCardId(5)->SameCardId, 1u);
+    EXPECT_EQ(CardTable::FindAtCardId(5)->SameCardId(), 1u);
     EXPECT_THAT(Select(CardTable::FindAllAtCardId(5), &CardMst::SameCardId), ElementsAre(1, 3));
-    EXPECT_EQ(CardTable::FindAtCardId(5)->CardName, "A\nB");
+    EXPECT_EQ(CardTable::FindAtCardId(5)->CardName(), "A\nB");
     EXPECT_EQ(CardTable::FindAtCardName("A\nB"), CardTable::FindAtCardId(5));
     EXPECT_EQ(CardTable::FindAtCardName("A<br>B"), nullptr);
     EXPECT_EQ(CardMstListExtensions::FindAtCardId(CardTable::List(), 8, true), nullptr);
@@ -209,23 +210,23 @@ TEST(Cards, RowsMadeFromValuesAndTheMemorialsCardOnceItExists) {
     const CardMst card(1, 2, "Blue Sky", "Blue", "Sky", "bluesky", 7, PARAM_TYPE::DANCE, RARITY::SR, 4, 5,
                        "ic", "im", 1, 0, 0, 25, 50, 11, 12, 150, 13, 14, 200, -5, 6, -7, 8, {12, 13}, 9,
                        RARITY::SSR);
-    EXPECT_EQ(std::tie(card.CardId, card.CardName, card.ParamType, card.Rarity, card.CardIconId,
-                       card.CutinPosX, card.SpecialEffectCrrctionVal, card.MemorialRarity),
+    EXPECT_EQ(std::tuple(card.CardId(), card.CardName(), card.ParamType(), card.Rarity(), card.CardIconId(),
+                         card.CutinPosX(), card.SpecialEffectCrrctionVal(), card.MemorialRarity()),
               std::tuple(1u, "Blue Sky", PARAM_TYPE::DANCE, RARITY::SR, "ic", -5, 9u, RARITY::SSR));
     EXPECT_EQ(card.GetHomeScale(true), 2.0f);
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
-    EXPECT_EQ(card.RawLine, std::nullopt);
+    EXPECT_TRUE(detail::IsAbsent(card._cardId)) << "a row made from its values has no raw cells";
 
     CardTable::LoadFromCsv("");
     const CardMemorialMst memorial(10, 2, 100, CARD_MEMORIAL_TERMS::DEAR, 5);
-    EXPECT_EQ(std::tie(memorial.CardId, memorial.MemorialId, memorial.StoryId, memorial.CardMemorialTerms,
-                       memorial.TermsValue),
+    EXPECT_EQ(std::tuple(memorial.CardId(), memorial.MemorialId(), memorial.StoryId(),
+                         memorial.CardMemorialTerms(), memorial.TermsValue()),
               std::tuple(10u, 2u, 100u, CARD_MEMORIAL_TERMS::DEAR, 5u));
     EXPECT_EQ(memorial.CardMst(), nullptr);
     CardTable::LoadFromCsv("10,,Blue Sky");
     ASSERT_TRUE(memorial.CardMst());
-    EXPECT_EQ(memorial.CardMst()->CardName, "Blue Sky");
+    EXPECT_EQ(memorial.CardMst()->CardName(), "Blue Sky");
 }
 
 // The name table is case-sensitive, unlike the master cells.
@@ -233,7 +234,7 @@ TEST(Cards, NameMemorialTermsStrictly) {
     EXPECT_EQ(CardMemorialTermsUtils::FromString("dear"), CARD_MEMORIAL_TERMS::NONE);
     EXPECT_EQ(CardMemorialTermsUtils::FromString("DEAR"), CARD_MEMORIAL_TERMS::DEAR);
     CardMemorialTable::LoadFromCsv("10,1,100,dear,5");
-    EXPECT_EQ(CardMemorialTable::First()->CardMemorialTerms, CARD_MEMORIAL_TERMS::DEAR);
+    EXPECT_EQ(CardMemorialTable::First()->CardMemorialTerms(), CARD_MEMORIAL_TERMS::DEAR);
     const struct {
         CARD_MEMORIAL_TERMS value;
         const char *upper, *lower, *comment;
@@ -292,14 +293,14 @@ TEST(Cards, ReadLevelRatesPastCarriageReturnsAndShortLines) {
     CardLevelTable::LoadFromCsv("5,1,0,10000,9000,8000\r\n5,2,100,1,2,3\r\n5,3,250\n\r\n");
     ASSERT_EQ(CardLevelTable::List().size(), 4u);
     const CardLevelMst& first = *CardLevelTable::List()[0];
-    EXPECT_EQ(std::tie(first.GrowthTableId, first.Level, first.Exp, first.VocalRate, first.DanceRate,
-                       first.StyleRate),
+    EXPECT_EQ(std::tuple(first.GrowthTableId(), first.Level(), first.Exp(), first.VocalRate(),
+                         first.DanceRate(), first.StyleRate()),
               std::tuple(5u, 1u, 0u, 10000u, 9000u, 8000u));
-    EXPECT_EQ(CardLevelTable::List()[1]->StyleRate, 3u);
+    EXPECT_EQ(CardLevelTable::List()[1]->StyleRate(), 3u);
     const CardLevelMst& shortLine = *CardLevelTable::List()[2];
-    EXPECT_EQ(std::tuple(shortLine.VocalRate, shortLine.DanceRate, shortLine.StyleRate),
+    EXPECT_EQ(std::tuple(shortLine.VocalRate(), shortLine.DanceRate(), shortLine.StyleRate()),
               std::tuple(0u, 0u, 0u));
-    EXPECT_EQ(CardLevelTable::List()[3]->GrowthTableId, 0u) << "a line of a carriage return alone";
+    EXPECT_EQ(CardLevelTable::List()[3]->GrowthTableId(), 0u) << "a line of a carriage return alone";
     const std::pair<PARAM_TYPE, u32> rates[] = {{PARAM_TYPE::VOCAL, 10000},
                                                 {PARAM_TYPE::DANCE, 9000},
                                                 {PARAM_TYPE::STYLE, 8000},
@@ -313,10 +314,10 @@ TEST(Cards, ReadLevelRatesPastCarriageReturnsAndShortLines) {
 
 TEST(Cards, ReadsRaritiesLenientlyInTheTableButStrictlyByName) {
     RarityTable::LoadFromCsv("ssr,300,1000,80\nSrp,250");
-    EXPECT_EQ(RarityTable::List()[0]->Rarity, RARITY::SSR);
-    EXPECT_EQ(RarityTable::List()[1]->Rarity, RARITY::SRP);
-    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SSR)->LevelMax, 80u);
-    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SRP)->LevelMax, 0u) << "a short line";
+    EXPECT_EQ(RarityTable::List()[0]->Rarity(), RARITY::SSR);
+    EXPECT_EQ(RarityTable::List()[1]->Rarity(), RARITY::SRP);
+    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SSR)->LevelMax(), 80u);
+    EXPECT_EQ(RarityTable::FindAtRarity(RARITY::SRP)->LevelMax(), 0u) << "a short line";
     EXPECT_FALSE(RarityTable::FindAtRarity(RARITY::N));
 
     EXPECT_EQ(RarityUtils::FromString("ssr"), RARITY::NONE);
@@ -383,16 +384,16 @@ TEST(Skills, ReadEachColumnInItsPlace) {
                             "[1/2/3/4/5/6/7/8/9/10],base,icon\n4,2\n5,bogus\n6,7,,,,,,40");
     SkillLevelTableTable::LoadFromCsv("1,3,11000\n1,3,12000\n10,3,13000\n10,4,13000");
     const SkillMst& skill = *SkillTable::First();
-    EXPECT_EQ(skill.SkillType, SKILL_TYPE::CENTER);
-    EXPECT_EQ(skill.SkillName, "Shine\non");
-    EXPECT_EQ(skill.BaseSpriteName, "base");
-    EXPECT_EQ(skill.IconSpriteName, "icon");
+    EXPECT_EQ(skill.SkillType(), SKILL_TYPE::CENTER);
+    EXPECT_EQ(skill.SkillName(), "Shine\non");
+    EXPECT_EQ(skill.BaseSpriteName(), "base");
+    EXPECT_EQ(skill.IconSpriteName(), "icon");
     EXPECT_EQ(skill.GetDetail(3), "Up 10/30") << "the first of two rows of a level; _1 is not in _10";
 
     const std::pair<u32, int> types[] = {{4, 2}, {5, 0}, {6, 7}};
     for (const auto& [id, type] : types)
-        EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(id)->SkillType), type) << "skill " << id;
-    EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(6)->SkillTriggerType), 40)
+        EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(id)->SkillType()), type) << "skill " << id;
+    EXPECT_EQ(static_cast<int>(SkillTable::FindAtSkillId(6)->SkillTriggerType()), 40)
         << "a number that no member has stays that number";
 }
 
@@ -406,12 +407,12 @@ TEST(Skills, AnAbilityLineGivesItsEffectsAndKeepsItsMaximumLevel) {
                 ElementsAre(testing::FieldsAre(SKILL_TARGET::RIVAL, SKILL_EFFECT_RANGE::MAIN_CARD, 3,
                                                SKILL_EFFECT::AP_COST_DOWN, SKILL_EFFECT_TIME_TYPE::SECOND,
                                                9000, 30, SKILL_TRIGGER_TYPE::SP_MAX, 4, 5)));
-    EXPECT_THAT(ability.AbilityFilterFlagList,
+    EXPECT_THAT(ability.AbilityFilterFlagList(),
                 ElementsAre(ABILITY_FILTER_FLAG::VOCAL, ABILITY_FILTER_FLAG::UP));
-    EXPECT_EQ(ability.HuriganaName, "n");
-    EXPECT_EQ(ability.BaseSpriteName, "base");
-    EXPECT_EQ(ability.IconSpriteName, "icon");
-    EXPECT_EQ(ability.SortId, 6u);
+    EXPECT_EQ(ability.HuriganaName(), "n");
+    EXPECT_EQ(ability.BaseSpriteName(), "base");
+    EXPECT_EQ(ability.IconSpriteName(), "icon");
+    EXPECT_EQ(ability.SortId(), 6u);
     EXPECT_EQ(ability.MaxLevel(), 2u);
     AbilityLevelTableTable::LoadFromCsv("9,1,10000\n9,4,9000");
     EXPECT_EQ(ability.MaxLevel(), 2u) << "worked out once, from the level table of the first call";
@@ -462,10 +463,10 @@ TEST(Skills, AMasterSkillReadsItsEnumsByNameCaseOrNumberAndNamesThemWithTheirLab
     const std::tuple<u32, int, int> cases[] = {{1, 1, 1}, {2, 5, 1}, {3, 7, 1}, {4, 0, 0}, {5, 99, 99}};
     for (const auto& [id, target, effect] : cases) {
         const auto& row = *MasterSkillTable::FindAtMasterSkillId(id);
-        EXPECT_EQ(static_cast<int>(row.SkillTarget), target) << "row " << id;
-        EXPECT_EQ(static_cast<int>(row.SkillEffect), effect) << "row " << id;
+        EXPECT_EQ(static_cast<int>(row.SkillTarget()), target) << "row " << id;
+        EXPECT_EQ(static_cast<int>(row.SkillEffect()), effect) << "row " << id;
     }
-    const auto odd = MasterSkillTable::FindAtMasterSkillId(5)->SkillEffect;
+    const auto odd = MasterSkillTable::FindAtMasterSkillId(5)->SkillEffect();
     EXPECT_EQ(MasterSkillEffectUtils::ToUpper(odd), "");
     EXPECT_EQ(MasterSkillEffectUtils::ToComment(odd), "");
     EXPECT_EQ(MasterSkillEffectUtils::ToLower(odd), "_ERROR");
@@ -487,10 +488,10 @@ TEST(Skills, AMasterSkillReadsItsEnumsByNameCaseOrNumberAndNamesThemWithTheirLab
 
 TEST(Skills, TwoMasterSkillsOfOneIdAreFoundFirstInFileOrderOrBoth) {
     MasterSkillTable::LoadFromCsv("4,first\n4,second\n5,other");
-    EXPECT_EQ(MasterSkillTable::FindAtMasterSkillId(4)->MasterSkillName, "first");
+    EXPECT_EQ(MasterSkillTable::FindAtMasterSkillId(4)->MasterSkillName(), "first");
     auto both = MasterSkillTable::FindAllAtMasterSkillId(4);
     ASSERT_EQ(both.size(), 2u);
-    EXPECT_EQ(both[1]->MasterSkillName, "second");
+    EXPECT_EQ(both[1]->MasterSkillName(), "second");
 }
 
 // Panel ids repeat between boards, so the pair picks the row; the search runs over any list of rows.
@@ -518,7 +519,7 @@ TEST(Sphere, GrantsAParameterOnlyForTheParameterKinds) {
     for (const auto& c : cases) {
         SpherePanelTable::LoadFromCsv(c.line);
         const SpherePanelMst& panel = *SpherePanelTable::First();
-        EXPECT_EQ(std::tuple(panel.PanelType, panel.IsGrowParam(), panel.GrowParam()),
+        EXPECT_EQ(std::tuple(panel.PanelType(), panel.IsGrowParam(), panel.GrowParam()),
                   std::tuple(c.type, c.isGrowParam, c.growParam))
             << c.line;
     }
@@ -579,7 +580,7 @@ TEST(Models, ASkirtShadowCellReadsByNameOrNumber) {
     const List<SKIRT_SHADOW_TYPE> expected = {SKIRT_SHADOW_TYPE::SHORT, SKIRT_SHADOW_TYPE::SHORT,
                                               SKIRT_SHADOW_TYPE::NONE, SKIRT_SHADOW_TYPE::NONE};
     for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_EQ(CharaCostumeModelTable::List()[i]->SkirtShadowType, expected[i]) << "row " << i + 1;
+        EXPECT_EQ(CharaCostumeModelTable::List()[i]->SkirtShadowType(), expected[i]) << "row " << i + 1;
 }
 
 TEST(Rewards, NamesACostumeWithItsIdol) {
@@ -594,8 +595,8 @@ TEST(Rewards, NamesACostumeWithItsIdol) {
 TEST(Rewards, ACardRewardIsNamedByTheCardItCarries) {
     CardTable::LoadFromCsv("");
     const auto trial = New<CardMst>();
-    trial->CardName = "Trial Star";
-    trial->HuriganaName = "trial star";
+    trial->m_cardName = "Trial Star";
+    trial->m_huriganaName = "trial star";
     EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99, trial), "Trial Star") << "a card that no list of cards shows";
     EXPECT_EQ(ToHuriganaName(REWARD_TYPE::CARD, 99, trial), "trial star");
     EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99), "");
@@ -685,18 +686,22 @@ TEST(Charas, ReadEveryColumnInItsPlace) {
         "11,1,2,A<br>B,Last,First,Huri,LHuri,FHuri,Nick,School,Year,Rank,vocal,center,16,17,"
         "Birth,Blood,160,81,57,83,Cup,Body,BustT,Detail,Voice,29,30,31,1,33");
     const CharaMst& chara = *CharaTable::First();
-    EXPECT_EQ(std::tie(chara.CharaId, chara.MainFlag, chara.UnitId, chara.FullName, chara.LastName,
-                       chara.FirstName, chara.HuriganaName, chara.LastHurigana, chara.FirstHurigana),
+    EXPECT_EQ(std::tuple(chara.CharaId(), chara.MainFlag(), chara.UnitId(), chara.FullName(),
+                         chara.LastName(), chara.FirstName(), chara.HuriganaName(), chara.LastHurigana(),
+                         chara.FirstHurigana()),
               std::tuple(11u, 1u, 2u, "A\nB", "Last", "First", "Huri", "LHuri", "FHuri"));
     EXPECT_EQ(
-        std::tie(chara.Nickname, chara.SchoolName, chara.Year, chara.IdolRank, chara.InitParamType,
-                 chara.PositionType, chara.KaraokeCostumeBodyId, chara.HomeCostumeBodyId),
+        std::tuple(chara.Nickname(), chara.SchoolName(), chara.Year(), chara.IdolRank(),
+                   chara.InitParamType(), chara.PositionType(), chara.KaraokeCostumeBodyId(),
+                   chara.HomeCostumeBodyId()),
         std::tuple("Nick", "School", "Year", "Rank", PARAM_TYPE::VOCAL, POSITION_TYPE::CENTER, 16u, 17u));
     EXPECT_EQ(
-        std::tie(chara.Birthday, chara.Bloodtype, chara.Height, chara.Bust, chara.Waist, chara.Hip, chara.Cup,
-                 chara.BodyType, chara.BustType, chara.Detail, chara.CharacterVoice),
+        std::tuple(chara.Birthday(), chara.Bloodtype(), chara.Height(), chara.Bust(), chara.Waist(),
+                   chara.Hip(), chara.Cup(), chara.BodyType(), chara.BustType(), chara.Detail(),
+                   chara.CharacterVoice()),
         std::tuple("Birth", "Blood", "160", "81", "57", "83", "Cup", "Body", "BustT", "Detail", "Voice"));
-    EXPECT_EQ(std::tie(chara.Rig2DId, chara.SortId, chara.CharaImageId, chara.ReleaseFlag, chara.VrFlag),
+    EXPECT_EQ(std::tuple(chara.Rig2DId(), chara.SortId(), chara.CharaImageId(), chara.ReleaseFlag(),
+                         chara.VrFlag()),
               std::tuple(29u, 30u, 31u, 1u, 33u));
     EXPECT_TRUE(chara.IsMain() && chara.IsRelease() && !chara.CanViewVr());
 
@@ -711,7 +716,7 @@ TEST(Charas, ReadTheParameterTypeInAnyCaseOrAsANumberAndDumpEachCellUnderItsColu
     };
     for (const auto& [cell, type] : cells) {
         CharaTable::LoadFromCsv(fmt::format("1,1,1,,,,,,,,,,,{}", cell));
-        EXPECT_EQ(CharaTable::First()->InitParamType, type) << cell;
+        EXPECT_EQ(CharaTable::First()->InitParamType(), type) << cell;
     }
 
     CharaTable::LoadFromCsv(fmt::format("{}29,30,31", string(28, ',')));
@@ -757,8 +762,8 @@ TEST(Charas, SelectMainAndReleasedIdolsAndZeroFillTheirPortraitIds) {
     };
     for (const auto& [id, path] : portraits)
         EXPECT_EQ(CharaTable::FindAtCharaId(id)->PreloadTexturePath(), path) << id;
-    EXPECT_EQ(CharaTable::FindAtCharaId(9)->UnitId, 2u);
-    EXPECT_EQ(CharaTable::FindAtCharaId(9)->PositionType, POSITION_TYPE::NONE);
+    EXPECT_EQ(CharaTable::FindAtCharaId(9)->UnitId(), 2u);
+    EXPECT_EQ(CharaTable::FindAtCharaId(9)->PositionType(), POSITION_TYPE::NONE);
     EXPECT_THAT(CharaTable::FindAtCharaId(7), testing::IsNull());
     // The id stands twice, zero-filled, in the lesson skeleton's key.
     EXPECT_EQ(CharaTable::FindAtCharaId(9)->Rig2DPath(), "Rig2D/Lesson/chara_0009/sp_chara_0009.xml");
@@ -772,7 +777,7 @@ TEST(Charas, AnEmptyFileSelectsNobodyAndTheFirstOfTwoEqualIdsIsFound) {
     EXPECT_EQ(CharaTable::ToJson(), "");
 
     CharaTable::LoadFromCsv("3,1,5\n4,1,6\n3,0,7");
-    EXPECT_EQ(CharaTable::FindAtCharaId(3)->UnitId, 5u);
+    EXPECT_EQ(CharaTable::FindAtCharaId(3)->UnitId(), 5u);
     EXPECT_THAT(Select(CharaTable::FindAllAtCharaId(3), &CharaMst::UnitId), ElementsAre(5, 7));
     CharaTable::Clear();
 }

@@ -48,18 +48,20 @@ TEST(LiveSetting, AnEmptyRowCorrectsNothingAndAnUnknownIdFindsNoRow) {
     const LiveSettingMst empty;
     for (const u32 voltage : {0u, 500u}) EXPECT_EQ(empty.GetVoltageCorrectionValue(voltage), 1.0f);
     EXPECT_EQ(empty.GetCallAddApValue(TimingResult::Invalid), 0.0f);
-    EXPECT_EQ(empty.VocalCorrectionValue + empty.EnableVoltageGaugeRange + empty.VoltageBaseCoefficient,
+    EXPECT_EQ(empty.VocalCorrectionValue() + empty.EnableVoltageGaugeRange() + empty.VoltageBaseCoefficient(),
               0.0f);
 
     LiveSettingTable::LoadFromCsv("1,,,,,,,9000,11000,12000,40,5");
     const LiveSettingMst& rates = *LiveSettingTable::First();
-    EXPECT_EQ(std::tuple(rates.VocalCorrectionValue, rates.DanceCorrectionValue, rates.StyleCorrectionValue),
-              std::tuple(9000u, 11000u, 12000u));
-    EXPECT_EQ(std::pair(rates.EnableVoltageGaugeRange, rates.VoltageBaseCoefficient), std::pair(40.0f, 5.0f));
+    EXPECT_EQ(
+        std::tuple(rates.VocalCorrectionValue(), rates.DanceCorrectionValue(), rates.StyleCorrectionValue()),
+        std::tuple(9000u, 11000u, 12000u));
+    EXPECT_EQ(std::pair(rates.EnableVoltageGaugeRange(), rates.VoltageBaseCoefficient()),
+              std::pair(40.0f, 5.0f));
 
     LiveSettingTable::LoadFromCsv("4,[0],[2]\n5");
     EXPECT_FALSE(LiveSettingTable::FindAtSettingId(9));
-    EXPECT_EQ(LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, 9)->SettingId, 4u);
+    EXPECT_EQ(LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, 9)->SettingId(), 4u);
     EXPECT_EQ(LiveSettingTable::FindAtSettingId(5)->GetVoltageCorrectionValue(0), 1.0f);
 }
 
@@ -68,17 +70,17 @@ TEST(LiveAppealEffect, ItsColumnsReadAnyLetterCaseWhileFromStringDoesNot) {
                                        "3,NONE\n"
                                        "4,,,,,,,,");
     const LiveAppealEffectMst& heal = *LiveAppealEffectTable::FindAtEffectId(3);
-    EXPECT_EQ(heal.AppealEffect, APPEAL_EFFECT::AP_RECOVERY) << "the first row of the id";
-    EXPECT_EQ(heal.EffectRange, APPEAL_EFFECT_RANGE::PLAYER);
-    EXPECT_EQ(heal.EndTrigger, APPEAL_EFFECT_END_TRIGGER::NEXT_APPEAL);
+    EXPECT_EQ(heal.AppealEffect(), APPEAL_EFFECT::AP_RECOVERY) << "the first row of the id";
+    EXPECT_EQ(heal.EffectRange(), APPEAL_EFFECT_RANGE::PLAYER);
+    EXPECT_EQ(heal.EndTrigger(), APPEAL_EFFECT_END_TRIGGER::NEXT_APPEAL);
     EXPECT_EQ(AppealEffectEndTriggerUtils::FromString("next_appeal"), APPEAL_EFFECT_END_TRIGGER::NONE);
     EXPECT_EQ(LiveAppealEffectTable::FindAllAtEffectId(3).Count(), 2);
     EXPECT_TRUE(LiveAppealEffectTable::FindAtEffectDetail("Heals"));
     EXPECT_FALSE(LiveAppealEffectTable::FindAtEffectDetail("heals"));
 
     const LiveAppealEffectMst& blank = *LiveAppealEffectTable::FindAtEffectId(4);
-    EXPECT_EQ(std::tuple(blank.AppealEffect, blank.EffectValue, blank.EffectTarget, blank.EffectRange,
-                         blank.EndTrigger, blank.EffectDetail, blank.EffectCategory),
+    EXPECT_EQ(std::tuple(blank.AppealEffect(), blank.EffectValue(), blank.EffectTarget(), blank.EffectRange(),
+                         blank.EndTrigger(), blank.EffectDetail(), blank.EffectCategory()),
               std::tuple(APPEAL_EFFECT::NONE, 0u, APPEAL_EFFECT_TARGET::NONE, APPEAL_EFFECT_RANGE::NONE,
                          APPEAL_EFFECT_END_TRIGGER::NONE, string(), EFFECT_CATEGORY_TYPE::NONE));
 }
@@ -147,22 +149,22 @@ TEST(LiveEnums, HelpersNameTheMembersAndGiveValueZeroForAnyOtherText) {
 TEST(AiSetting, AnEmptyIdCellIsIdZeroAndEnumCellsDefaultToValueZero) {
     AiSettingTable::LoadFromCsv("7,WIN\n,not_use,,x,TIMER,3,,1.5");
     const AiSettingMst& zero = *AiSettingTable::FindAtAiSettingId(0);
-    EXPECT_EQ(zero.SpAppealTrigger, AI_SP_APPEAL_TRIGGER_TYPE::NOT_USE);
-    EXPECT_EQ(zero.AppealFirstPriority, AI_APPEAL_FIRST_PRIORITY_TYPE::LOW_MOST_AP);
-    EXPECT_EQ(zero.AppealSecondPriority, AI_APPEAL_SECOND_PRIORITY_TYPE::RIGHT_MOST);
-    EXPECT_EQ(zero.TargetSelectTriggerParam, 3);
-    EXPECT_EQ(zero.BaseWaitTime, 1.5f);
+    EXPECT_EQ(zero.SpAppealTrigger(), AI_SP_APPEAL_TRIGGER_TYPE::NOT_USE);
+    EXPECT_EQ(zero.AppealFirstPriority(), AI_APPEAL_FIRST_PRIORITY_TYPE::LOW_MOST_AP);
+    EXPECT_EQ(zero.AppealSecondPriority(), AI_APPEAL_SECOND_PRIORITY_TYPE::RIGHT_MOST);
+    EXPECT_EQ(zero.TargetSelectTriggerParam(), 3);
+    EXPECT_EQ(zero.BaseWaitTime(), 1.5f);
     EXPECT_EQ(AiSettingTable::FindAtBaseWaitTime(1.5f), AiSettingTable::FindAtAiSettingId(0));
 }
 
 TEST(Stage, NamesItsPreviewOnceAndReadsItsSizeInAnyLetterCase) {
     StageTable::LoadFromCsv("1,Hall,,large,3,4,hall,2\n2,,,HUGE");
     const StageMst& hall = *StageTable::First();
-    EXPECT_EQ(hall.StageScaleType, STAGE_SCALE_TYPE::LARGE);
+    EXPECT_EQ(hall.StageScaleType(), STAGE_SCALE_TYPE::LARGE);
     EXPECT_EQ(hall.Id(), 1u);
     EXPECT_EQ(hall.CapturePath(), "Textures/StageCapture/hall.png");
     EXPECT_EQ(&hall.CapturePath(), &hall.CapturePath());
-    EXPECT_EQ(StageTable::FindAtStageId(2)->StageScaleType, STAGE_SCALE_TYPE::SMALL);
+    EXPECT_EQ(StageTable::FindAtStageId(2)->StageScaleType(), STAGE_SCALE_TYPE::SMALL);
     EXPECT_EQ(StageTable::FindAllAtDisableMusicLightFlag(2).Count(), 1);
 }
 

@@ -79,17 +79,17 @@ TEST(LiveConst, ALoadAddsOnlyIdsNotYetLoadedAndTakesKeysAsWritten) {
 // A row that keeps derived values of its own is made from its values in column order as well.
 TEST(TypedRows, AreMadeFromTheirColumnValues) {
     const LiveConstMst constant("INIT_AP_VALUE", 1, 2, 3, 4, 5, "start");
-    EXPECT_EQ(std::tuple(constant.ConstId(), constant.GetValue(LiveConstType::BATTLE), constant.Comment),
+    EXPECT_EQ(std::tuple(constant.ConstId(), constant.GetValue(LiveConstType::BATTLE), constant.Comment()),
               std::tuple(LIVE_CONST_ID::INIT_AP_VALUE, 5.0f, string("start")));
-    EXPECT_FALSE(constant.RawLine);
+    EXPECT_TRUE(detail::IsAbsent(constant._key));
 
     const LiveAppealMst appeal(7, "Shine", "", 2, 3, APPEAL_TYPE::SPECIAL, ABILITY_TYPE::ALL, 1.5f, 4, 5, 6,
                                {8, 9}, "", LIVE_APPEAL_EFFECT_CLASSIFICATION{});
-    EXPECT_EQ(std::tuple(appeal.SameKindId, appeal.MainAppealPowerUint(), appeal.AppealEffectIdList),
+    EXPECT_EQ(std::tuple(appeal.SameKindId(), appeal.MainAppealPowerUint(), appeal.AppealEffectIdList()),
               std::tuple(3u, 150u, List<u32>{8, 9}));
 
     const StageMst stage(4, "Hall", "", STAGE_SCALE_TYPE::LARGE, 40, 41, "hall", 2);
-    EXPECT_EQ(std::tuple(stage.Id(), stage.CapturePath(), stage.DisableMusicLightFlag),
+    EXPECT_EQ(std::tuple(stage.Id(), stage.CapturePath(), stage.DisableMusicLightFlag()),
               std::tuple(4u, string("Textures/StageCapture/hall.png"), 2u));
 
     const MusicMst music(1, "Song", "song", "", "", "", "", PARAM_TYPE::VOCAL, MUSIC_GENRE_TYPE::NONE, "bgm",
@@ -97,7 +97,7 @@ TEST(TypedRows, AreMadeFromTheirColumnValues) {
                          {}, 0, {}, 0, 1, 0, 0, 9);
     EXPECT_EQ(std::tuple(music.MiddleJacketPath(), music.EndAppluseStartTime(), music.IsAll(),
                          music.IsBackDancerExist(), music.GetParamRate(7, PARAM_TYPE::STYLE, {}),
-                         music.TenLiveStageId),
+                         music.TenLiveStageId()),
               std::tuple(string("Textures/MusicJacket/M/song.png"), 92.5f, true, true, 14000u, 9u));
 }
 
@@ -178,7 +178,7 @@ TEST(Music, KeepsItsTenIdolStageOnceFound) {
     StageTable::LoadFromCsv("7,Dome");
     ASSERT_TRUE(song.TenLiveStageMst()) << "a stage not found is looked for again";
     StageTable::LoadFromCsv("7,Arena");
-    EXPECT_EQ(song.TenLiveStageMst()->StageName, "Dome");
+    EXPECT_EQ(song.TenLiveStageMst()->StageName(), "Dome");
     StageTable::LoadFromCsv("");
 }
 
@@ -215,7 +215,7 @@ TEST(AppealTiming, PicksASongsPatternByIdOrAtRandom) {
     RandomGenerator random(5);
     EXPECT_FALSE(GetMstAtRandom(none, random));
     std::set<u32> drawn;
-    for (int i = 0; i < 50; ++i) drawn.insert(GetMstAtRandom(rows, random)->PatternId);
+    for (int i = 0; i < 50; ++i) drawn.insert(GetMstAtRandom(rows, random)->PatternId());
     EXPECT_EQ(drawn, (std::set<u32>{1, 2}));
 
     const AppealTimeData window(10.5f);
@@ -236,10 +236,10 @@ TEST(LiveAppeal, ReadsItsCellsAndNamesItsClassifications) {
     // An exact half in float goes to the even neighbour: 0.005 * 100 is 0.5.
     LiveAppealTable::LoadFromCsv("5,First,,1,1,,,1.5,,,,[],,vo_attack\n5,Second,,1,1,special,,0.005");
     const auto first = LiveAppealTable::FindAtLiveAppealId(5);
-    EXPECT_EQ(first->LiveAppealName, "First");
+    EXPECT_EQ(first->LiveAppealName(), "First");
     EXPECT_EQ(first->MainAppealPowerUint(), 150u);
-    EXPECT_EQ(first->AppealType, APPEAL_TYPE::NORMAL);
-    EXPECT_EQ(first->EffectClassification, LIVE_APPEAL_EFFECT_CLASSIFICATION::VO_ATTACK);
+    EXPECT_EQ(first->AppealType(), APPEAL_TYPE::NORMAL);
+    EXPECT_EQ(first->EffectClassification(), LIVE_APPEAL_EFFECT_CLASSIFICATION::VO_ATTACK);
     EXPECT_EQ(LiveAppealTable::List()[1]->MainAppealPowerUint(), 0u);
 
     using Utils = LiveAppealEffectClassificationUtils;
@@ -301,12 +301,12 @@ TEST(CoopLive, EmptyCellsCountAsZeroForRanksAndTerms) {
         LiveRank rank;
     } ranks[] = {{emptyS, 0, LiveRank::S}, {allZero, -1, LiveRank::E}, {allZero, 0, LiveRank::S}};
     for (const auto& [live, score, rank] : ranks)
-        EXPECT_EQ(live->GetRank(score), rank) << live->LiveId << " " << score;
+        EXPECT_EQ(live->GetRank(score), rank) << live->LiveId() << " " << score;
     const std::pair<u32, List<u32>> open[] = {{1, {}}, {150, {1}}, {250, {}}};
     for (const auto& [time, ids] : open) {
         List<u32> found;
         for (const Ptr<CoopLiveMst>& live : CoopLiveTable::FindAllAtOpenTime(time))
-            found.push_back(live->LiveId);
+            found.push_back(live->LiveId());
         EXPECT_EQ(found, ids) << time;
     }
     CoopLiveTable::LoadFromCsv("");
@@ -317,11 +317,11 @@ TEST(CoopLive, KeepsTheMusicOfItsFirstLook) {
     MusicTable::LoadFromCsv("3,Alpha\n4,Beta\n");
     CoopLiveTable::LoadFromCsv("1,,,9\n2,,,4\n");
     const Ptr<CoopLiveMst> missing = CoopLiveTable::List()[0], found = CoopLiveTable::List()[1];
-    EXPECT_EQ(missing->MusicMst()->MusicName, "Alpha");
-    EXPECT_EQ(found->MusicMst()->MusicName, "Beta");
+    EXPECT_EQ(missing->MusicMst()->MusicName(), "Alpha");
+    EXPECT_EQ(found->MusicMst()->MusicName(), "Beta");
     MusicTable::LoadFromCsv("4,Gamma\n");
-    EXPECT_EQ(found->MusicMst()->MusicName, "Beta");
-    EXPECT_EQ(missing->MusicMst()->MusicName, "Alpha");
+    EXPECT_EQ(found->MusicMst()->MusicName(), "Beta");
+    EXPECT_EQ(missing->MusicMst()->MusicName(), "Alpha");
     MusicTable::LoadFromCsv("");
     CoopLiveTable::LoadFromCsv("");
 }
@@ -342,10 +342,10 @@ TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
     StageTable::LoadFromCsv("5,,,,50\n6,,,,60\n");
     UnitTable::LoadFromCsv("7\n");
     ASSERT_TRUE(live->MusicMst());
-    EXPECT_EQ(live->MusicMst()->MusicName, "Beta");
+    EXPECT_EQ(live->MusicMst()->MusicName(), "Beta");
     EXPECT_EQ(live->StageModelId(), 60u);
     ASSERT_TRUE(live->UnitMst());
-    EXPECT_EQ(live->UnitMst()->UnitId, 7u);
+    EXPECT_EQ(live->UnitMst()->UnitId(), 7u);
     MusicTable::LoadFromCsv("");
     StageTable::LoadFromCsv("");
     UnitTable::LoadFromCsv("");
@@ -354,7 +354,7 @@ TEST(CoopLive, LooksAgainWhileItFindsNoRow) {
 
 TEST(CameraMotion, ReadsItsTypeCellInAnyLetterCase) {
     CameraMotionTable::LoadFromCsv("1,LIVE_OPENING,open\n2,music,song\n3,MUSIC,song2");
-    EXPECT_EQ(CameraMotionTable::FindAtMotionType(MOTION_TYPE::MUSIC)->MotionId, 2u);
+    EXPECT_EQ(CameraMotionTable::FindAtMotionType(MOTION_TYPE::MUSIC)->MotionId(), 2u);
     EXPECT_EQ(CameraMotionTable::FindAllAtMotionType(MOTION_TYPE::MUSIC).Count(), 2);
     CameraMotionTable::LoadFromCsv("");
 }

@@ -88,7 +88,7 @@ TEST_F(MasterManagerTest, LoadsTheLocalTablesAtOnceAndTakesAMissingOneAsEmpty) {
     MasterManager::LoadLocalAll([&] { isCompleted = MasterManager::IsLoadingLocal(); });
     EXPECT_TRUE(isCompleted) << "the callback runs while the load still counts as under way";
     EXPECT_FALSE(MasterManager::IsLoadingLocal());
-    EXPECT_EQ(LocalSeTable::FindAtSeType("CANCEL_01")->CueName, "cancel");
+    EXPECT_EQ(LocalSeTable::FindAtSeType("CANCEL_01")->CueName(), "cancel");
     EXPECT_TRUE(LocalBgmTable::List().empty());
     EXPECT_TRUE(m_asked.empty());
 }

@@ -70,15 +70,15 @@ TEST(ContinueBuff, MergesPicksByKindUpToTheFirstOnesCap) {
     QuestContinueBuffTable::LoadFromCsv("1,4,5,30,,{0}%\n2,1,10,15,,up {0}\n3,1,10,50");
     const auto merged = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
     EXPECT_THAT(Select(merged, &QuestContinueBuffMst::BuffDetail), ElementsAre("up 15", "5%"));
-    EXPECT_EQ(QuestContinueBuffTable::FindAtContinueBuffId(2)->EffectValue, 10u);
+    EXPECT_EQ(QuestContinueBuffTable::FindAtContinueBuffId(2)->EffectValue(), 10u);
 
     EXPECT_TRUE(QuestContinueBuffMstExt::ToPlaneList({}).empty());
     QuestContinueBuffTable::LoadFromCsv("7,1,10,50,A,,s7\n8,1,10,15,B,,s8");
     const auto one = QuestContinueBuffMstExt::ToPlaneList(QuestContinueBuffTable::List());
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(std::tuple(one[0]->ContinueBuffId, one[0]->EffectValue, one[0]->EffectValueMax,
-                         one[0]->BuffName, one[0]->SpriteName, one[0]->RawLine),
-              std::tuple(7u, 20u, 50u, string("A"), string("s7"), std::nullopt))
+    EXPECT_EQ(std::tuple(one[0]->ContinueBuffId(), one[0]->EffectValue(), one[0]->EffectValueMax(),
+                         one[0]->BuffName(), one[0]->SpriteName(), detail::IsAbsent(one[0]->_continueBuffId)),
+              std::tuple(7u, 20u, 50u, string("A"), string("s7"), true))
         << "a new row of the first pick's columns";
 }
 
@@ -181,15 +181,15 @@ TEST(QuestTables, ARowMadeFromItsValuesTakesThemAsGiven) {
     const QuestMst quest(7, 2, "Day<br>One", QUEST_TYPE::EVENT_QUEST, PARAM_TYPE::DANCE, 3, 70,
                          QUEST_DIFFICULT_TYPE::HARD, 12, {PARAM_TYPE::VOCAL}, "Sum", 20, 61, 62, 63, 5, 10,
                          {1, 2}, {3}, {4, 8}, {101}, {}, {}, 0, 1, 3, {2}, {900}, 800, 30, 40, 11, 12, 99);
-    EXPECT_EQ(std::tie(quest.QuestId, quest.Name, quest.QuestType, quest.DifficultType, quest.MissionId3,
-                       quest.LiveIdList, quest.StoryIdList, quest.AchievementId),
+    EXPECT_EQ(std::tuple(quest.QuestId(), quest.Name(), quest.QuestType(), quest.DifficultType(),
+                         quest.MissionId3(), quest.LiveIdList(), quest.StoryIdList(), quest.AchievementId()),
               std::tuple(7u, "Day<br>One", QUEST_TYPE::EVENT_QUEST, QUEST_DIFFICULT_TYPE::HARD, 63u,
                          List<u32>{101}, List<u32>{900}, 99u));
     EXPECT_EQ(std::pair(quest.Id(), quest.CanLiveContinue()), std::pair(7u, true));
 
     const QuestLiveMst live(71, 1, {12, 15}, {SAME_UNIT_CORRECT_TYPE::LARGE}, 3, 4, 1000, 2000, 3000, 4000,
                             5000, 9);
-    EXPECT_EQ(std::tuple(live.CanSelectMusic(), live.GetRank(3000), live.MusicIdList, live.LiveSettingId),
+    EXPECT_EQ(std::tuple(live.CanSelectMusic(), live.GetRank(3000), live.MusicIdList(), live.LiveSettingId()),
               std::tuple(true, LiveRank::B, List<u32>{12, 15}, 9u));
 
     const ScreenFactorIs factor(1);
@@ -250,8 +250,8 @@ TEST(Story, KeepsTheRowsItFindsAndLooksAgainAfterAMiss) {
     EXPECT_EQ(found->StoryCharaMst(), idolRow);
     EXPECT_EQ(idolRow->CharaMst(), idol);
     ASSERT_TRUE(missing->StoryCharaMst());
-    EXPECT_EQ(missing->StoryCharaMst()->FanNumber, 8000u);
-    EXPECT_EQ(StoryCharaMstExt::GetCharaMstIfNotNull(missing->StoryCharaMst())->CharaId, 12u);
+    EXPECT_EQ(missing->StoryCharaMst()->FanNumber(), 8000u);
+    EXPECT_EQ(StoryCharaMstExt::GetCharaMstIfNotNull(missing->StoryCharaMst())->CharaId(), 12u);
 }
 
 // Only the origin is held from below and only the size from above, on a texture of 1024 x 512.
@@ -289,7 +289,7 @@ TEST(Gacha, KeepsTheFirstFriendRowUntilCleared) {
     GachaTable::Clear();
     GachaTable::LoadFromCsv("1,,,,,,FRIEND,100\n2,,,,,,FRIEND,300");
     const auto first = GachaTable::FriendGachaMst();
-    EXPECT_EQ(first->GachaId, 1u);
+    EXPECT_EQ(first->GachaId(), 1u);
     // Loading again does not forget it; only the return to the title does.
     GachaTable::LoadFromCsv("3,,,,,,FRIEND,50");
     EXPECT_EQ(GachaTable::FriendGachaMst(), first);
@@ -312,7 +312,7 @@ TEST(Gacha, TheRevealSelectionsReadOnlyTheFlagValueOneAsSet) {
         "PREMIUM,1,SR,2,0,1,1\nPREMIUM,1,SR,2,5,1,1\nPREMIUM,1,SR,2,1,1,1\nPREMIUM,1,SR,3,0,1,1");
     const auto patterns = [](const auto& rows) {
         string text;
-        for (const auto& row : rows) text += fmt::to_string(row->RarePattern);
+        for (const auto& row : rows) text += fmt::to_string(row->RarePattern());
         return text;
     };
     const auto& openings = GachaSpecialEffectRateTable::List();
@@ -323,7 +323,7 @@ TEST(Gacha, TheRevealSelectionsReadOnlyTheFlagValueOneAsSet) {
     const auto specials = [&](bool isSpecial) {
         string text;
         for (const auto& row : GachaRateMstExt::FindAllAtLottery(riseUps, 2, isSpecial, RARITY::SR))
-            text += fmt::to_string(row->IsSpecial);
+            text += fmt::to_string(row->IsSpecial());
         return text;
     };
     EXPECT_EQ(specials(false), "05");
@@ -350,7 +350,7 @@ TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
         "PREMIUM,1,SSR,2,0,0,99\nPREMIUM,1,SSR,2,1,1,5\nPREMIUM,1,SR,2,1,1,0");
     const auto picked = opening(true, RARITY::SSR);
     ASSERT_TRUE(picked);
-    EXPECT_EQ(std::tuple(picked->RarePattern, picked->IsResultBool()), std::tuple(2u, true));
+    EXPECT_EQ(std::tuple(picked->RarePattern(), picked->IsResultBool()), std::tuple(2u, true));
     EXPECT_TRUE(rises(true, 2, true, RARITY::SSR));
     EXPECT_FALSE(rises(true, 2, true, RARITY::SR)) << "its only row weighs 0";
     EXPECT_FALSE(opening(true, RARITY::R)) << "no row for R";
@@ -360,7 +360,7 @@ TEST(Gacha, PicksTheRevealFromMatchingRowsAndDoesNotRiseWithoutAPick) {
     GachaRiseupEffectRateTable::LoadFromCsv("PREMIUM,0,R,0,5,1,3");
     const auto single = opening(false, RARITY::SR);
     ASSERT_TRUE(single);
-    EXPECT_EQ(std::tuple(single->RarePattern, single->IsResultBool()), std::tuple(1u, true));
+    EXPECT_EQ(std::tuple(single->RarePattern(), single->IsResultBool()), std::tuple(1u, true));
     EXPECT_FALSE(opening(true, RARITY::SR));
     EXPECT_TRUE(rises(false, 0, false, RARITY::R));
 }
@@ -400,21 +400,21 @@ TEST(Vr, CommunicationRowsAreFoundByExactDelayAndByACueWithALineBreak) {
     VrCommunicationSceneTable::LoadFromCsv("1,1,,S,a<br>b,1.5,,\n1,2,,S,c,1.50001,,");
     EXPECT_EQ(
         VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(), 1.5f)
-            ->CharaMotionId,
+            ->CharaMotionId(),
         1u);
     EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceDelayTime(VrCommunicationSceneTable::List(),
                                                                           1.50001f)
-                  ->CharaMotionId,
+                  ->CharaMotionId(),
               2u);
     EXPECT_EQ(VrCommunicationSceneMstListExtensions::FindAtVoiceCue(VrCommunicationSceneTable::List(), "a\nb")
-                  ->CharaMotionId,
+                  ->CharaMotionId(),
               1u);
 }
 
 TEST(Vr, LessonModesReadByNameInAnyCaseOrByNumberAndCameraPositionsWithOrWithoutBrackets) {
     VrLessonTable::LoadFromCsv("dance_lesson,2\n\n2,3\nSKATING,4\n");
     ASSERT_EQ(VrLessonTable::List().size(), 3u);
-    EXPECT_EQ(VrLessonTable::List()[2]->VrMode, VR_MODE::NONE);
+    EXPECT_EQ(VrLessonTable::List()[2]->VrMode(), VR_MODE::NONE);
     EXPECT_EQ(GetUseTicket(VR_MODE::DANCE_LESSON), 2u);
     EXPECT_EQ(GetUseTicket(VR_MODE::KARAOKE_LESSON), 3u);
     EXPECT_FALSE(GetMst(VR_MODE::COMMUNICATION));
@@ -422,9 +422,9 @@ TEST(Vr, LessonModesReadByNameInAnyCaseOrByNumberAndCameraPositionsWithOrWithout
 
     VrKaraokeLessonSceneTable::LoadFromCsv("1,0,0,[0/1.4/-2.5]\n2,0,0,0/1.4/-2.5\n3,0,0,");
     const List<float> position = {0, 1.4f, -2.5f};
-    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[0]->CameraPosition, position);
-    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[1]->CameraPosition, position);
-    EXPECT_TRUE(VrKaraokeLessonSceneTable::List()[2]->CameraPosition.empty());
+    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[0]->CameraPosition(), position);
+    EXPECT_EQ(VrKaraokeLessonSceneTable::List()[1]->CameraPosition(), position);
+    EXPECT_TRUE(VrKaraokeLessonSceneTable::List()[2]->CameraPosition().empty());
 }
 
 TEST(QuestParamBonus, GradesATotalByTheFirstBandThatHoldsIt) {
@@ -544,13 +544,13 @@ TEST(Quest, ReadsItsTypeAndListsInEveryFormAndFindsTheEarlierOfAnId) {
                                                         {"1", NONE}};
     for (const auto& [line, type] : types) {
         QuestTable::LoadFromCsv(line);
-        EXPECT_EQ(QuestTable::First()->QuestType, type) << line;
+        EXPECT_EQ(QuestTable::First()->QuestType(), type) << line;
     }
     QuestTable::LoadFromCsv("4,0,,,,,,,,VOCAL/style,,,,,,,,11/12,[a/8]\n4\n5");
     const QuestMst& lists = *QuestTable::First();
-    EXPECT_THAT(lists.TrendList, ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
-    EXPECT_THAT(lists.LessonCommandList, ElementsAre(11, 12));
-    EXPECT_THAT(lists.LessonAllCommandList, ElementsAre(0, 8)) << "an item that is no number is 0";
+    EXPECT_THAT(lists.TrendList(), ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
+    EXPECT_THAT(lists.LessonCommandList(), ElementsAre(11, 12));
+    EXPECT_THAT(lists.LessonAllCommandList(), ElementsAre(0, 8)) << "an item that is no number is 0";
     const auto& quests = QuestTable::List();
     EXPECT_EQ(QuestMstListExtensions::FindAtQuestId(quests, 4, true), quests[0]);
     EXPECT_THAT(QuestTable::FindAllAtQuestId(4), ElementsAre(quests[0], quests[1]));
@@ -558,7 +558,7 @@ TEST(Quest, ReadsItsTypeAndListsInEveryFormAndFindsTheEarlierOfAnId) {
     // An empty row reads as an absent line: defaults, no texts, no turns.
     const List<Ptr<QuestMst>> empty{New<QuestMst>()};
     const QuestMst& none = *empty[0];
-    EXPECT_EQ(std::tuple(none.QuestId, none.QuestType, none.LessonCount, none.LiveTurnList.empty()),
+    EXPECT_EQ(std::tuple(none.QuestId(), none.QuestType(), none.LessonCount(), none.LiveTurnList().empty()),
               std::tuple(0u, NONE, 0u, true));
     EXPECT_EQ(QuestMstListExtensions::FindAtName(empty, std::nullopt), empty[0]);
     EXPECT_FALSE(QuestMstListExtensions::FindAtSummary(empty, ""));
@@ -567,8 +567,8 @@ TEST(Quest, ReadsItsTypeAndListsInEveryFormAndFindsTheEarlierOfAnId) {
 
 TEST(QuestLive, ReadsAnEmptySameUnitListAsNoEntries) {
     QuestLiveTable::LoadFromCsv("71,0,[12],[]\n72,0,[12],[middle/7]");
-    EXPECT_TRUE(QuestLiveTable::First()->SameUnitCorrectTypeList.empty());
-    EXPECT_THAT(QuestLiveTable::List()[1]->SameUnitCorrectTypeList,
+    EXPECT_TRUE(QuestLiveTable::First()->SameUnitCorrectTypeList().empty());
+    EXPECT_THAT(QuestLiveTable::List()[1]->SameUnitCorrectTypeList(),
                 ElementsAre(SAME_UNIT_CORRECT_TYPE::MIDDLE, static_cast<SAME_UNIT_CORRECT_TYPE>(7)))
         << "a number stands for itself";
 }
@@ -600,23 +600,23 @@ TEST(RankingTables, ReadTheirFilesColumnByColumn) {
     ASSERT_EQ(RankingTable::List().Count(), 5);
     for (size_t i = 0; i < std::size(rankings); ++i) {
         const RankingMst& row = *RankingTable::List()[i];
-        EXPECT_EQ(std::tuple(row.RankingId, row.RankingName, row.RankingType), rankings[i]) << i;
+        EXPECT_EQ(std::tuple(row.RankingId(), row.RankingName(), row.RankingType()), rankings[i]) << i;
     }
-    EXPECT_EQ(RankingTable::FindAtRankingName("Idols")->RankingId, 9u);
+    EXPECT_EQ(RankingTable::FindAtRankingName("Idols")->RankingId(), 9u);
     EXPECT_EQ(RankingTable::FindAllAtRankingType(PRODUCER).Count(), 3);
 
     const RankingGroupMst& group = *RankingGroupTable::FindAtRankingGroupId(3);
-    EXPECT_EQ(std::tuple(group.RankingHelpUrl, group.ProducerRankingId, group.CharaProducerRankingId),
+    EXPECT_EQ(std::tuple(group.RankingHelpUrl(), group.ProducerRankingId(), group.CharaProducerRankingId()),
               std::tuple(string("help_spring.html"), 7u, 8u))
         << "the first row of the id";
-    EXPECT_EQ(RankingGroupTable::FindAtCharaProducerRankingId(2)->RankingHelpUrl, "help_other.html");
-    EXPECT_EQ(RankingGroupTable::List()[2]->RankingHelpUrl, "");
+    EXPECT_EQ(RankingGroupTable::FindAtCharaProducerRankingId(2)->RankingHelpUrl(), "help_other.html");
+    EXPECT_EQ(RankingGroupTable::List()[2]->RankingHelpUrl(), "");
 
     const RankingSettingMst& band = *RankingSettingTable::List()[1];
-    EXPECT_EQ(std::tuple(band.RankingId, band.CharaId, band.RankLow, band.RankHigh, band.TitleId),
+    EXPECT_EQ(std::tuple(band.RankingId(), band.CharaId(), band.RankLow(), band.RankHigh(), band.TitleId()),
               std::tuple(8u, 13u, 11u, 100u, 502u));
     EXPECT_EQ(RankingSettingTable::FindAllAtRankingId(8).Count(), 2);
-    EXPECT_EQ(RankingSettingTable::FindAtTitleId(501)->CharaId, 12u);
+    EXPECT_EQ(RankingSettingTable::FindAtTitleId(501)->CharaId(), 12u);
 
     EXPECT_EQ(RankingTypeUtils::FromString("producer"), NONE);
     EXPECT_EQ(RankingTypeUtils::FromString("CHARA_PRODUCER"), CHARA_PRODUCER);
@@ -649,19 +649,20 @@ TEST(RankingElection, KeepsItsTicketOnceFoundAndReadsShortRowsAsEmpty) {
     const auto& rows = RankingElectionTable::List();
     const RankingElectionMst& missing = *rows[0];
 
-    EXPECT_EQ(RankingElectionTable::FindAtRankingId(3)->ItemId,
+    EXPECT_EQ(RankingElectionTable::FindAtRankingId(3)->ItemId(),
               77u); // the first row of an id is its election
     EXPECT_EQ(missing.ItemMst(), nullptr);
     ItemTable::LoadFromCsv("77,Star ticket");
     ASSERT_NE(missing.ItemMst(), nullptr); // looked up again while there was none
-    EXPECT_EQ(missing.ItemMst()->ItemName, "Star ticket");
+    EXPECT_EQ(missing.ItemMst()->ItemName(), "Star ticket");
     ItemTable::LoadFromCsv("");
     ASSERT_NE(missing.ItemMst(), nullptr); // and kept once found
-    EXPECT_EQ(missing.ItemMst()->ItemName, "Star ticket");
+    EXPECT_EQ(missing.ItemMst()->ItemName(), "Star ticket");
 
-    EXPECT_EQ(std::tie(missing.ItemPrice, missing.BeginTime, missing.EndTime), std::make_tuple(0u, 0u, 0u));
-    EXPECT_EQ(missing.RankingHelpUrl, "");
-    EXPECT_EQ(rows[2]->RankingHelpUrl, "help_4.html");
+    EXPECT_EQ(std::tuple(missing.ItemPrice(), missing.BeginTime(), missing.EndTime()),
+              std::make_tuple(0u, 0u, 0u));
+    EXPECT_EQ(missing.RankingHelpUrl(), "");
+    EXPECT_EQ(rows[2]->RankingHelpUrl(), "help_4.html");
     EXPECT_EQ(rows[2]->EndDate().ToString("yyyy/MM/dd HH:mm:ss"), "1970/01/01 09:00:20");
 }
 
@@ -676,7 +677,7 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     QuestChapterTable::LoadFromCsv("9,4,Summer\n3,2,Spring");
     EXPECT_EQ(quest.ChapterNumber(), 2u);
     QuestGuestCharaTable::LoadFromCsv("1,10\n2,20");
-    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId, 1u);
+    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId(), 1u);
     EXPECT_TRUE(quest.CannotLiveContinue());
 
     // What was found is the row's from then on, whatever later loads of the other tables hold.
@@ -685,7 +686,7 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     QuestGuestCharaTable::LoadFromCsv("77,30");
     EXPECT_EQ(quest.ChapterNumber(), 2u);
     EXPECT_EQ(Select(quest.LessonMenuMstList(), &LessonMst::LessonId), (List<u32>{5, 6}));
-    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId, 1u);
+    EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId(), 1u);
     QuestChapterTable::LoadFromCsv("");
     LessonTable::LoadFromCsv("");
     QuestGuestCharaTable::LoadFromCsv("");
@@ -698,13 +699,13 @@ TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
     const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
     const Ptr<CharaMst> found = guest.CharaMst();
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->CharaId, 1u);
+    EXPECT_EQ(found->CharaId(), 1u);
     EXPECT_EQ(guest.FullName(), "Aoi Mizuno");
     CharaTable::LoadFromCsv("3");
     EXPECT_EQ(guest.CharaMst(), found);
     // A row made from its values looks its idol up as a read one does.
     const QuestGuestCharaMst typed(5, 3, PARAM_TYPE::DANCE, "rig", "face");
-    EXPECT_EQ(std::tuple(typed.CharaMst()->CharaId, typed.ParamType, typed.SpriteName),
+    EXPECT_EQ(std::tuple(typed.CharaMst()->CharaId(), typed.ParamType(), typed.SpriteName()),
               std::tuple(3u, PARAM_TYPE::DANCE, string("face")));
 }
 
@@ -733,7 +734,7 @@ TEST(QuestLive, KeepsItsStageAndRivalUnitOnceFound) {
     StageTable::LoadFromCsv("1,Park");
     RivalUnitTable::LoadFromCsv("");
     EXPECT_EQ(std::pair(live.StageMst(), live.RivalUnitMst()), std::pair(stage, rival));
-    EXPECT_EQ(live.StageMst()->StageName, "Hall");
+    EXPECT_EQ(live.StageMst()->StageName(), "Hall");
 }
 
 } // namespace

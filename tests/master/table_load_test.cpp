@@ -9,11 +9,12 @@ namespace {
 
 using testing::ElementsAreArray;
 
-KELM_TABLE(Shelf, "shelf", (u32, Id), (PARAM_TYPE, Type), (List<u32>, Ids), (string, Name));
+KELM_TABLE(Shelf, "shelf", (u32, Id, id), (PARAM_TYPE, Type, type), (List<u32>, Ids, ids),
+           (string, Name, name));
 
 List<u32> Ids() {
     List<u32> ids;
-    for (const auto& row : ShelfTable::List()) ids.push_back(row->Id);
+    for (const auto& row : ShelfTable::List()) ids.push_back(row->Id());
     return ids;
 }
 

@@ -14,8 +14,9 @@ namespace {
 
 using testing::ElementsAre;
 
-KELM_TABLE(Sample, "sample", (u32, Id), (i32, Offset), (float, Scale), (PARAM_TYPE, Type), (List<u32>, Ids),
-           (List<PARAM_TYPE>, Types), (List<string>, Names), (string, Text));
+KELM_TABLE(Sample, "sample", (u32, Id, id), (i32, Offset, offset), (float, Scale, scale),
+           (PARAM_TYPE, Type, type), (List<u32>, Ids, ids), (List<PARAM_TYPE>, Types, types),
+           (List<string>, Names, names), (string, Text, text));
 
 // Only a table that keeps values worked out from its rows is cleared.
 template <class Table>
@@ -40,7 +41,7 @@ TEST(MasterTable, MakesARowOfEveryLineThatIsNotEmpty) {
     // The blank line of a file with carriage returns is a row of defaults, and the others keep their return.
     SampleTable::LoadFromCsv("1,,,VOCAL,,,,a\r\n\r\n2,,,DANCE,,,,b\r\n");
     const auto cells = Select(SampleTable::List(), [](const Ptr<SampleMst>& row) {
-        return std::tuple(row->Id, row->Type, row->Text);
+        return std::tuple(row->Id(), row->Type(), row->Text());
     });
     EXPECT_THAT(cells, ElementsAre(std::tuple(1u, PARAM_TYPE::VOCAL, string("a\r")),
                                    std::tuple(0u, PARAM_TYPE::NONE, string()),
@@ -49,18 +50,18 @@ TEST(MasterTable, MakesARowOfEveryLineThatIsNotEmpty) {
 
 TEST(MasterTable, ReadsEveryKindOfCellAndIgnoresExtraOnes) {
     const SampleMst row = Read("7,-3,1.5e1,DANCE,[4/5],[vocal/3],[a<br>b/ c],\"x<br>y<BR>\r,extra");
-    EXPECT_EQ(row.Id, 7u);
-    EXPECT_EQ(row.Offset, -3);
-    EXPECT_EQ(row.Scale, 15.0f);
-    EXPECT_EQ(row.Type, PARAM_TYPE::DANCE);
-    EXPECT_THAT(row.Ids, ElementsAre(4, 5));
-    EXPECT_THAT(row.Types, ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
-    EXPECT_THAT(row.Names, ElementsAre("a\nb", " c"));
-    EXPECT_EQ(row.Text, "\"x\ny<BR>\r");
-    EXPECT_EQ(Read("1,,,DANCE\r").Type, PARAM_TYPE::DANCE)
+    EXPECT_EQ(row.Id(), 7u);
+    EXPECT_EQ(row.Offset(), -3);
+    EXPECT_EQ(row.Scale(), 15.0f);
+    EXPECT_EQ(row.Type(), PARAM_TYPE::DANCE);
+    EXPECT_THAT(row.Ids(), ElementsAre(4, 5));
+    EXPECT_THAT(row.Types(), ElementsAre(PARAM_TYPE::VOCAL, PARAM_TYPE::STYLE));
+    EXPECT_THAT(row.Names(), ElementsAre("a\nb", " c"));
+    EXPECT_EQ(row.Text(), "\"x\ny<BR>\r");
+    EXPECT_EQ(Read("1,,,DANCE\r").Type(), PARAM_TYPE::DANCE)
         << "the last cell of a line of a file with returns";
-    EXPECT_EQ(Read("1,,, vocal\r").Type, PARAM_TYPE::VOCAL);
-    EXPECT_EQ(Read("+1\r").Id, 1u);
+    EXPECT_EQ(Read("1,,, vocal\r").Type(), PARAM_TYPE::VOCAL);
+    EXPECT_EQ(Read("+1\r").Id(), 1u);
 }
 
 TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
@@ -82,13 +83,13 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
     for (const string tail : {",9", ",9,,,,,,and a text to follow"}) {
         for (const auto& [cell, value] : cases) {
             const SampleMst row = Read(cell + tail);
-            EXPECT_EQ(row.Id, value) << cell << tail;
-            EXPECT_EQ(row.Offset, 9) << cell << tail;
+            EXPECT_EQ(row.Id(), value) << cell << tail;
+            EXPECT_EQ(row.Offset(), 9) << cell << tail;
         }
-        EXPECT_EQ(Read("1,2147483648,x" + tail).Offset, 0);
-        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Offset, INT32_MIN);
-        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Scale, -0.5f);
-        EXPECT_EQ(Read("1,2,x" + tail).Scale, 0.0f);
+        EXPECT_EQ(Read("1,2147483648,x" + tail).Offset(), 0);
+        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Offset(), INT32_MIN);
+        EXPECT_EQ(Read("1,-2147483648,-0.5" + tail).Scale(), -0.5f);
+        EXPECT_EQ(Read("1,2,x" + tail).Scale(), 0.0f);
     }
 }
 
@@ -108,7 +109,7 @@ TEST(MasterTable, ReadsAFloatCellAsADecimalNumber) {
                                               {"1.5.2", 0.0f},
                                               {"3.4028234e38", std::numeric_limits<float>::max()},
                                               {"3.4028235e38", 0.0f}}; // past the largest float's margin
-    for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale, value) << cell;
+    for (const auto& [cell, value] : cases) EXPECT_EQ(Read(",," + cell).Scale(), value) << cell;
 }
 
 TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {
@@ -120,14 +121,14 @@ TEST(MasterTable, RoundsAFloatCellThroughTheNearestDouble) {
     for (const string head : {",,", ",, "})
         for (const string tail : {"", ",x"})
             for (const auto& [cell, value] : cases)
-                EXPECT_EQ(Read(head + cell + tail).Scale, value) << '"' << head << cell << tail << '"';
+                EXPECT_EQ(Read(head + cell + tail).Scale(), value) << '"' << head << cell << tail << '"';
 }
 
 TEST(MasterTable, ReadsAnEnumByNameInAnyCaseOrByNumber) {
     const std::pair<string, int> cases[] = {{"vocal", 1}, {" STYLE ", 3}, {"Dance ", 2}, {"2", 2},
                                             {"99", 99},   {"POWER", 0},   {"", 0}};
     for (const auto& [cell, value] : cases)
-        EXPECT_EQ(static_cast<int>(Read(",,," + cell).Type), value) << cell;
+        EXPECT_EQ(static_cast<int>(Read(",,," + cell).Type()), value) << cell;
 }
 
 TEST(MasterTable, ForgivesTheFormOfAList) {
@@ -140,18 +141,18 @@ TEST(MasterTable, ForgivesTheFormOfAList) {
                                                   {"[]", {}},
                                                   {" ", {}},
                                                   {"", {}}};
-    for (const auto& [cell, items] : cases) EXPECT_EQ(Read(",,,," + cell).Ids, items) << cell;
+    for (const auto& [cell, items] : cases) EXPECT_EQ(Read(",,,," + cell).Ids(), items) << cell;
 }
 
 TEST(PlayerLevelTable, LooksUpAnyListOfItsRowsAndFillsMissingCellsWithZero) {
     PlayerLevelTable::LoadFromCsv("5\n3,300,60,22,9\n3,310,61,23");
     const PlayerLevelTable::Rows& rows = PlayerLevelTable::List();
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(std::tie(rows[0]->Level, rows[0]->Exp, rows[0]->MaxStamina, rows[0]->MaxFriend),
+    EXPECT_EQ(std::tuple(rows[0]->Level(), rows[0]->Exp(), rows[0]->MaxStamina(), rows[0]->MaxFriend()),
               std::make_tuple(5u, 0u, 0u, 0u));
-    EXPECT_EQ(rows[1]->MaxFriend, 22u) << "a fifth cell is passed over";
+    EXPECT_EQ(rows[1]->MaxFriend(), 22u) << "a fifth cell is passed over";
     PlayerLevelTable::LoadFromCsv("3,300,60,22\r\n");
-    EXPECT_EQ(PlayerLevelTable::List()[0]->MaxFriend, 22u) << "a return ends the last number";
+    EXPECT_EQ(PlayerLevelTable::List()[0]->MaxFriend(), 22u) << "a return ends the last number";
     PlayerLevelTable::LoadFromCsv("5\n3,300,60,22,9\n3,310,61,23");
     using Find = PlayerLevelMstListExtensions;
     EXPECT_EQ(Find::FindAtLevel(rows, 3), rows[1]);
@@ -181,7 +182,7 @@ TEST(MasterTable, FindsRowsInFileOrder) {
     EXPECT_THAT(SampleTable::FindAllAtId(3), ElementsAre(rows[1], rows[2]));
     EXPECT_FALSE(SampleTable::FindAtId(2));
     EXPECT_EQ(SampleTable::FindOrFirst(&SampleMst::Id, 2), rows[0]);
-    EXPECT_EQ(SampleTable::FindOrEmpty(&SampleMst::Id, 2)->Offset, 0);
+    EXPECT_EQ(SampleTable::FindOrEmpty(&SampleMst::Id, 2)->Offset(), 0);
     EXPECT_THAT(SampleTable::FindEach(&SampleMst::Id, {3, 2, 1}), ElementsAre(rows[1], rows[0]));
 
     SampleTable::LoadFromCsv("1,,,,,,,a<br>b");
@@ -220,6 +221,43 @@ TEST(MasterTable, FindsTheTextsOfRowsMadeInCodeAsTheyWereMade) {
     EXPECT_EQ(Ext::FindAtText({rows[0], rows[1]}, std::nullopt), nullptr) << "a typed text is never absent";
 }
 
+// A load keeps each cell's raw text, and a getter converts it on its first read and keeps the value, the
+// default of a bad cell too. An absent text is never kept, and a row made from its values has no raw texts.
+TEST(MasterTable, ConvertsACellOnItsFirstReadAndKeepsIt) {
+    SampleTable::LoadFromCsv("7,x,,,[1/2]");
+    const SampleMst& row = *SampleTable::First();
+    EXPECT_EQ(row._id, "7");
+    EXPECT_EQ(row._offset, "x");
+    EXPECT_TRUE(detail::IsAbsent(row._text)) << "the line stops before it";
+    EXPECT_FALSE(row.m_id || row.m_offset || row.m_ids) << "nothing is converted at load";
+    EXPECT_EQ(row.Id(), 7u);
+    EXPECT_EQ(row.m_id, 7u);
+    EXPECT_EQ(row.Offset(), 0);
+    EXPECT_EQ(row.m_offset, 0) << "a bad cell keeps its default";
+    EXPECT_EQ(&row.Ids(), &row.Ids()) << "every reader shares one list";
+    EXPECT_EQ(row.Text(), "");
+    EXPECT_FALSE(row.m_text);
+
+    const SampleMst typed(3, -1, 0.5f, PARAM_TYPE::STYLE, {}, {}, {"a<br>b"}, "c<br>d");
+    EXPECT_TRUE(detail::IsAbsent(typed._id));
+    EXPECT_EQ(typed.Text(), "c<br>d") << "a typed value is taken as it is";
+    EXPECT_THAT(typed.Names(), ElementsAre("a<br>b"));
+}
+
+// Every row is an object under its raw cells' names; an absent cell, and every cell of a row made from its
+// values, is null.
+TEST(MasterTable, DumpsItsRawCells) {
+    SampleTable::LoadFromCsv("1,-2,,VOCAL,[3],,,a<br>b\n4");
+    const string json = SampleTable::ToJson();
+    EXPECT_EQ(json,
+              "{\n  \"_id\": \"1\",\n  \"_offset\": \"-2\",\n  \"_scale\": \"\",\n  \"_type\": \"VOCAL\",\n"
+              "  \"_ids\": \"[3]\",\n  \"_types\": \"\",\n  \"_names\": \"\",\n  \"_text\": \"a<br>b\"\n}\n"
+              "{\n  \"_id\": \"4\",\n  \"_offset\": null,\n  \"_scale\": null,\n  \"_type\": null,\n"
+              "  \"_ids\": null,\n  \"_types\": null,\n  \"_names\": null,\n  \"_text\": null\n}");
+    SampleTable::LoadFromCsv("");
+    EXPECT_EQ(SampleTable::ToJson(), "");
+}
+
 TEST(Const, KeepsTheFirstRowFoundOfAnIdForTheRunAndGivesZerosWithoutOne) {
     LoadConsts("MAX_PLAYER_LEVEL,90\nMAX_PLAYER_LEVEL,80\nNOT_A_CONSTANT,4");
     EXPECT_EQ(GetValue(CONST_ID::MAX_PLAYER_LEVEL), 90u);
@@ -236,8 +274,8 @@ TEST(MasterTable, KeepsHandedOutRowsAcrossAReload) {
     SampleTable::LoadFromCsv("1,,,,,,,a text too long to be stored in place");
     const Ptr<SampleMst> old = SampleTable::First();
     SampleTable::LoadFromCsv("2");
-    EXPECT_EQ(old->Text, "a text too long to be stored in place");
-    EXPECT_EQ(SampleTable::First()->Id, 2u);
+    EXPECT_EQ(old->Text(), "a text too long to be stored in place");
+    EXPECT_EQ(SampleTable::First()->Id(), 2u);
 }
 
 } // namespace

@@ -92,15 +92,15 @@ TEST(Texts, FormatDialogTextsIntoNewValuesAndKeepTheRows) {
         FormatTitle(DIALOG_TEXT_ID::LINK_CHECK_OPEN, "there").FormatMessage(7);
     EXPECT_EQ(text.Title, "To there");
     EXPECT_EQ(text.Message, "Go 007?");
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title, "To {0}");
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP)->Title, "Skip\nit");
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title(), "To {0}");
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP)->Title(), "Skip\nit");
     EXPECT_EQ(FormatMessage(GetMst(DIALOG_TEXT_ID::ADVENTURE_SKIP), 1.5).Message, "{1.5}");
 
     EXPECT_EQ(GetMst(DIALOG_TEXT_ID::HOME_EXIT_CHECK), DialogTextIdExt::DUMMY);
     EXPECT_EQ(FormatTitle(DIALOG_TEXT_ID::None, 1).Title, "");
     DialogTextTable::LoadFromCsv("HOME,EXIT_CHECK,Leave?,Sure?");
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::HOME_EXIT_CHECK)->Message, "Sure?") << "a miss is not kept";
-    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title, "To {0}") << "a row found is kept";
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::HOME_EXIT_CHECK)->Message(), "Sure?") << "a miss is not kept";
+    EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN)->Title(), "To {0}") << "a row found is kept";
     DialogTextIdExt::Clear();
     EXPECT_EQ(GetMst(DIALOG_TEXT_ID::LINK_CHECK_OPEN), DialogTextIdExt::DUMMY);
 }
@@ -114,9 +114,9 @@ TEST(Texts, TellsEnumTextsApartByEnumMemberAndAccessor) {
     EXPECT_EQ(ToShortText(CONSUME_TYPE::BILLING_PAY), "G");
     EXPECT_EQ(ToText(static_cast<CURRENCY_TYPE>(9)), "nine");
     EXPECT_EQ(ToText(CURRENCY_TYPE::FREE), "");
-    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "BILLING")->Value, "G");
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText", "BILLING")->Value(), "G");
     EXPECT_EQ(ToShortText(CURRENCY_TYPE::FREE), "") << "a carriage return stays in the accessor's name";
-    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText\r", "FREE")->Value, "F");
+    EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToShortText\r", "FREE")->Value(), "F");
     EXPECT_EQ(EnumStringExt::GetMst("CURRENCY_TYPE", "ToHuriganaName", "FREE"), EnumStringExt::DUMMY_MST);
 
     EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,Coins,ToText\nCURRENCY_TYPE,9,ninth,ToText\n"
@@ -149,7 +149,7 @@ TEST(Texts, FindsYesNoTextsByExactFlag) {
                                  "1,first,ToSortButton\n1,second,ToSortButton");
     EXPECT_EQ(ToAscDescText(true), "down");
     EXPECT_EQ(ToAscDescText(false), "up");
-    EXPECT_EQ(BoolStringExt::GetMst("ToAscDescText", true)->Value, "down");
+    EXPECT_EQ(BoolStringExt::GetMst("ToAscDescText", true)->Value(), "down");
     EXPECT_EQ(ToSortButton(true), "first");
     EXPECT_EQ(ToSortButton(false), "") << "only the row for true";
     EXPECT_EQ(BoolStringExt::GetMst("ToButtonLock", true), BoolStringExt::DUMMY_MST);
@@ -166,11 +166,11 @@ TEST(Texts, GivesABlankGuideMessageForAMissingRow) {
     TutorialTextIdExt::Clear();
     TutorialTextTable::LoadFromCsv("LIVE,101,,Hello,smile,[a/b],1\nlive,102,,lower,,,0");
     EXPECT_EQ(ToText(TUTORIAL_TEXT_ID::LIVE_101), "Hello");
-    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101)->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::SMILE);
+    EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101)->FaceType(), TUTORIAL_MESSAGE_FACE_TYPE::SMILE);
     const Ptr<TutorialTextMst> blank = GetMst(TUTORIAL_TEXT_ID::LIVE_102);
-    EXPECT_EQ(blank->PositionType, TUTORIAL_MESSAGE_POSITION_TYPE::NONE) << "names are matched in capitals";
-    EXPECT_EQ(blank->FaceType, TUTORIAL_MESSAGE_FACE_TYPE::NORMAL);
-    EXPECT_EQ(blank->Value, "");
+    EXPECT_EQ(blank->PositionType(), TUTORIAL_MESSAGE_POSITION_TYPE::NONE) << "names are matched in capitals";
+    EXPECT_EQ(blank->FaceType(), TUTORIAL_MESSAGE_FACE_TYPE::NORMAL);
+    EXPECT_EQ(blank->Value(), "");
     EXPECT_EQ(blank, TutorialTextIdExt::DUMMY_MST);
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::PRODUCE_101), blank) << "one blank row for every missing id";
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), GetMst(TUTORIAL_TEXT_ID::LIVE_101))
@@ -188,10 +188,10 @@ TEST(Texts, ReadsTheGuideAndTipCellsAsTheirTablesSay) {
     TutorialTextIdExt::Clear();
     TutorialTextTable::LoadFromCsv("LIVE,101,MIDDLE,Hi,grin,,2\nLIVE,102,,Hi,smile,,1");
     const TutorialTextMst& odd = *GetMst(TUTORIAL_TEXT_ID::LIVE_101);
-    EXPECT_EQ(std::tuple(odd.PositionType, odd.FaceType, odd.FadeFlag),
+    EXPECT_EQ(std::tuple(odd.PositionType(), odd.FaceType(), odd.FadeFlag()),
               std::tuple(TUTORIAL_MESSAGE_POSITION_TYPE::TOP_LEFT, TUTORIAL_MESSAGE_FACE_TYPE::ANGRY, 2u));
     const TutorialTextMst& plain = *GetMst(TUTORIAL_TEXT_ID::LIVE_102);
-    EXPECT_EQ(std::tuple(plain.PositionType, plain.FaceType),
+    EXPECT_EQ(std::tuple(plain.PositionType(), plain.FaceType()),
               std::tuple(TUTORIAL_MESSAGE_POSITION_TYPE::TOP_LEFT, TUTORIAL_MESSAGE_FACE_TYPE::SMILE));
     TutorialTextIdExt::Clear();
 

@@ -49,7 +49,7 @@ TEST_F(RankButtonTest, AButtonIsLitByAnyTierThatBeginsAtItsRank) {
         {nullptr, "button_default_s_05", 0x333333},
     };
     for (const auto& [selected, sprite, labelColor] : cases) {
-        SCOPED_TRACE(selected ? fmt::to_string(selected->RankLow) : "none");
+        SCOPED_TRACE(selected ? fmt::to_string(selected->RankLow()) : "none");
         for (const char* name : {"first", "second"}) {
             Button(name)->SetIsSelected(selected);
             EXPECT_EQ(SpriteOf(name), sprite) << name;

@@ -11,7 +11,7 @@ namespace kelm::expedition {
 namespace {
 
 u32 AnyCardId() {
-    return CardTable::ListWithoutTutorial().at(0)->CardId;
+    return CardTable::ListWithoutTutorial().at(0)->CardId();
 }
 CardData CardWithDear(u32 dear) {
     return CardData(CardDataP{.card_uniqid = 1, .card_id = AnyCardId(), .level = 1, .dear = dear});

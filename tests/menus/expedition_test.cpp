@@ -15,11 +15,11 @@ using ExpeditionTest = SampleTablesTest;
 TEST_F(ExpeditionTest, PagingGoesRoundTheShownList) {
     const PtrList<ExpeditionMst> shown = ExpeditionTable::List();
     ASSERT_GE(shown.Count(), 3);
-    const auto idAt = [&](int index) { return shown[index]->ExpeditionId; };
+    const auto idAt = [&](int index) { return shown[index]->ExpeditionId(); };
     const int last = shown.Count() - 1;
     const std::tuple<int, int, int> cases[] = {{0, -1, last}, {last, 1, 0}, {1, 1, 2}, {1, -1, 0}};
     for (const auto& [from, offset, to] : cases)
-        EXPECT_EQ(expedition_list::PageOf(shown, *shown[from], offset)->ExpeditionId, idAt(to))
+        EXPECT_EQ(expedition_list::PageOf(shown, *shown[from], offset)->ExpeditionId(), idAt(to))
             << from << offset;
 }
 
@@ -29,16 +29,16 @@ TEST_F(ExpeditionTest, PagingFromARowOutsideTheListStartsBeforeTheFirst) {
     ASSERT_GE(shown.Count(), 3);
     ExpeditionMst gone{};
     for (const Ptr<ExpeditionMst>& row : shown)
-        gone.ExpeditionId = std::max(gone.ExpeditionId, row->ExpeditionId + 1);
+        gone.m_expeditionId = std::max(gone.ExpeditionId(), row->ExpeditionId() + 1);
     EXPECT_EQ(expedition_list::PageOf(shown, gone, 1), shown[0]);
     EXPECT_EQ(expedition_list::PageOf(shown, gone, -1), shown[shown.Count() - 2]);
 }
 
 TEST_F(ExpeditionTest, CorrectionsScaleEachParameterInTenThousandths) {
     ExpeditionMst mst{};
-    mst.VocalCorrection = 12000;
-    mst.DanceCorrection = 10000;
-    mst.StyleCorrection = 0;
+    mst.m_vocalCorrection = 12000;
+    mst.m_danceCorrection = 10000;
+    mst.m_styleCorrection = 0;
     EXPECT_EQ(mst.GetVocalParam(1000), 1200u) << "a fifth more";
     EXPECT_EQ(mst.GetDanceParam(1001), 1001u);
     EXPECT_EQ(mst.GetStyleParam(1000), 0u);
@@ -52,7 +52,7 @@ protected:
         SampleTablesTest::SetUp();
         std::map<u32, List<u32>> cardsByIdol;
         for (const Ptr<CardMst>& mst : CardTable::ListWithoutTutorial())
-            cardsByIdol[mst->CharaId].push_back(mst->CardId);
+            cardsByIdol[mst->CharaId()].push_back(mst->CardId());
         ASSERT_GE(cardsByIdol.size(), 6u);
         const auto twice =
             std::ranges::find_if(cardsByIdol, [](const auto& idol) { return idol.second.size() >= 2; });

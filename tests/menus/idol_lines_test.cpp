@@ -12,7 +12,7 @@ using testing::UnorderedElementsAre;
 
 List<string> Draw(MenuIdolMotionManager& lines, bool isTouch, int count) {
     List<string> names;
-    while (names.Count() < count) names.push_back(lines.Draw(isTouch)->VoiceName);
+    while (names.Count() < count) names.push_back(lines.Draw(isTouch)->VoiceName());
     return names;
 }
 

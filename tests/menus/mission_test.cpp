@@ -65,8 +65,8 @@ TEST_F(MissionTest, ATabListsTheReceivableFirstThenThoseUnderWayThenTheReceived)
 TEST_F(MissionTest, TitleAndLogMissionsHaveNoTab) {
     using enum MISSION_TYPE;
     for (const Ptr<MissionMst>& row : MissionTable::List()) {
-        if (row->MissionId == 401) row->MissionType = TITLE;
-        if (row->MissionId == 402) row->MissionType = LOG;
+        if (row->MissionId() == 401) row->m_missionType = TITLE;
+        if (row->MissionId() == 402) row->m_missionType = LOG;
     }
     const PtrList<MissionData> list = {Mission(401, 5, 5), Mission(402, 20, 20)};
     for (const MISSION_TYPE type : {NORMAL, EVENT, DAILY, WEEKLY, BEGINNER}) {
@@ -78,7 +78,7 @@ TEST_F(MissionTest, TitleAndLogMissionsHaveNoTab) {
 TEST_F(MissionTest, OnlyAMissionUnderWayWithAScreenOfItsOwnCanBeChallenged) {
     // 103 leads to the gacha, and 202 here to no screen.
     for (const Ptr<MissionMst>& row : MissionTable::List())
-        if (row->MissionId == 202) row->MissionChallengeType = MISSION_CHALLENGE_TYPE::NONE;
+        if (row->MissionId() == 202) row->m_missionChallengeType = MISSION_CHALLENGE_TYPE::NONE;
     const std::tuple<Ptr<MissionData>, bool> cases[] = {
         {Mission(103, 0, 1), true},
         {Mission(103, 1, 1), false},

@@ -101,26 +101,26 @@ IdolTest::IdolTest() {
         AddAsset(key, fmt::format(R"(<material shader="Shaders/Toon.glsl" name="{}"/>)", name));
     };
     for (const string name : {"Toon", "Hair", "Default-A", "Default-B"}) material(name + ".mat", name);
-    for (const auto& row : SkinMaterialTable::List()) material(row->AssetPath, "Skin");
+    for (const auto& row : SkinMaterialTable::List()) material(row->AssetPath(), "Skin");
     for (const auto& row : CharaCostumeModelTable::List()) {
-        row->CosMaterialIndex = 1;
-        AddAsset(row->ModelAssetPath, COSTUME);
-        row->MaterialAssetPath = fmt::format("Costume{}.mat", row->ModelId);
-        material(row->MaterialAssetPath, fmt::format("Costume{}", row->ModelId));
+        row->m_cosMaterialIndex = 1;
+        AddAsset(row->ModelAssetPath(), COSTUME);
+        row->m_materialAssetPath = fmt::format("Costume{}.mat", row->ModelId());
+        material(row->MaterialAssetPath(), fmt::format("Costume{}", row->ModelId()));
     }
     const auto accessories = [&](const auto& rows) {
         for (const auto& row : rows) {
-            AddAsset(row->ModelAssetPath, ACCESSORY);
-            row->MaterialAssetPath = fmt::format("Accessory{}.mat", row->ModelId);
-            material(row->MaterialAssetPath, fmt::format("Accessory{}", row->ModelId));
+            AddAsset(row->ModelAssetPath(), ACCESSORY);
+            row->m_materialAssetPath = fmt::format("Accessory{}.mat", row->ModelId());
+            material(row->MaterialAssetPath(), fmt::format("Accessory{}", row->ModelId()));
         }
     };
     accessories(HeadAccessoryModelTable::List());
     accessories(BackAccessoryModelTable::List());
     accessories(FaceAccessoryModelTable::List());
-    for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, HAIR);
-    for (const auto& row : CharaFaceModelTable::List()) AddAsset(row->AssetPath, FACE);
-    AddAsset(HoldingModelTable::First()->AssetPath,
+    for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath(), HAIR);
+    for (const auto& row : CharaFaceModelTable::List()) AddAsset(row->AssetPath(), FACE);
+    AddAsset(HoldingModelTable::First()->AssetPath(),
              R"(<Object><MeshRenderer name="mic__BodyHandR"/></Object>)");
     AddAsset(string(IdolModelManager::SHADOW_TEMPLATE_PATH),
              R"(<MeshRenderer name="Shadow" with="FootShadow"/>)");
@@ -129,8 +129,8 @@ IdolTest::IdolTest() {
     for (const auto& row : CharaMotionTable::List()) {
         const string body =
             fmt::format(R"(<State name="Main">{}<Track target="BodyPelvis" pos="1 0.9 0"/></State>)", CLOCK);
-        AddAsset(row->BodyPath, row->IsHome() ? BasicController() : body);
-        AddAsset(row->FacePath,
+        AddAsset(row->BodyPath(), row->IsHome() ? BasicController() : body);
+        AddAsset(row->FacePath(),
                  row->IsHome() ? BasicController() : fmt::format(R"(<State name="Main">{}</State>)", CLOCK));
     }
 }
@@ -142,7 +142,7 @@ IdolTest::~IdolTest() {
 Ptr<IdolModelCreateParameter> IdolTest::Parameter(u32 position, IdolModelMode mode) {
     const auto parameter =
         New<IdolModelCreateParameter>(position, mode, CharaTable::List()[position - 1], Vec3(0, 0, position),
-                                      0, 0, 0, 0, MusicTable::First()->MusicId);
+                                      0, 0, 0, 0, MusicTable::First()->MusicId());
     parameter->BodyScale = IdolModel::m_defaultHeight;
     parameter->HeadScale = 1;
     return parameter;
@@ -158,7 +158,7 @@ void IdolTest::CreateForLive(int count) {
     IdolParameterList parameters;
     for (int position = 1; position <= count; ++position) {
         parameters.push_back(Parameter(position, IdolModelMode::Live));
-        parameters.back()->HoldingModelId = HoldingModelTable::First()->ModelId;
+        parameters.back()->HoldingModelId = HoldingModelTable::First()->ModelId();
     }
     Calls done;
     // A vocal, a dance, a style and a special appeal: every appeal motion.

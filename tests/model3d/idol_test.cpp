@@ -127,7 +127,7 @@ TEST_F(IdolTest, TheMergeRaisesEachSourcesIndicesByThePrecedingVerticesAndBones)
 }
 
 TEST_F(IdolTest, WithoutAPlaceholderAtTheCostumeIndexEveryPlaceholderIsSkin) {
-    CharaCostumeModelTable::First()->CosMaterialIndex = 5;
+    CharaCostumeModelTable::First()->m_cosMaterialIndex = 5;
     CreateForMenu(Parameter(1));
     EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", "Skin", "Hair"));
 }
@@ -137,7 +137,7 @@ TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
     parameter->BodyScale = 1.76f;
     CreateForMenu(parameter);
     const auto idol = Idol();
-    const string costume = fmt::format("Costume{}", CharaCostumeModelTable::First()->ModelId);
+    const string costume = fmt::format("Costume{}", CharaCostumeModelTable::First()->ModelId());
     EXPECT_THAT(MaterialNames(idol), ElementsAre("Toon", "Skin", costume, "Hair"));
     EXPECT_EQ(idol->GetComponentsInChildren<SkinnedMeshRenderer>(true).size(), 1u);
     for (const Bone part : {Bone::Face, Bone::HairRoot}) {
@@ -147,7 +147,7 @@ TEST_F(IdolTest, IsAssembledUprightInHerOwnProportionsAndMaterials) {
     }
     EXPECT_EQ(idol->GetBone("Tail")->GetComponent<SpringBone>()->colliders.size(), 1u);
     for (const auto& row : CharaModelStgTable::List())
-        row->DefaultAccessoryBones = {"BodySpine2", "BodyHead"};
+        row->m_defaultAccessoryBones = {"BodySpine2", "BodyHead"};
     EXPECT_EQ(idol->GetDefaultAccBone("Head"), idol->GetBone(Bone::Head));
     EXPECT_FALSE(idol->GetDefaultAccBone("nowhere"));
 
@@ -179,7 +179,7 @@ TEST_F(IdolTest, HerBreastBonesTakeHerBreastScaleAgainstHerBody) {
                     <Object name="BodyBreastC"/>)");
     costume = Replaced(costume, "</Object>\n            </Object>\n            <Repeat",
                        "</Object>\n            </SpringManager>\n            <Repeat");
-    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath, costume);
+    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath(), costume);
     const auto parameter = Parameter(1);
     parameter->BodyScale = 1.6f;
     parameter->BreastScale = Vec3(0.8f);
@@ -198,7 +198,7 @@ protected:
         const string hair = Replaced(HAIR, "</SpringManager></Object>",
                                      R"(</SpringManager><Object name="HairAttachRoot"><Object name="Bare"/>
                 <Object name="Holder"><Object name="Ribbon"/></Object></Object></Object>)");
-        for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath, hair);
+        for (const auto& row : CharaHairModelTable::List()) AddAsset(row->AssetPath(), hair);
     }
     List<string> Attached() const {
         List<string> names;
@@ -241,7 +241,7 @@ TEST_F(IdolTest, IsDrawnInHerLightWithAnOutline) {
 TEST_F(IdolTest, HerLightTintsHerMeshBlushAndAccessoriesButNotTheFaceDrawing) {
     CreateForMenu(Parameter(1));
     Calls worn;
-    manager->GetCreator()->Change(COSTUME_TYPE::HEAD, HeadAccessoryModelTable::First()->ModelId, worn);
+    manager->GetCreator()->Change(COSTUME_TYPE::HEAD, HeadAccessoryModelTable::First()->ModelId(), worn);
     ASSERT_TRUE(worn.Await());
     const auto idol = Idol();
     const Ref<Renderer> face = idol->GetBone("FaceMesh")->GetComponent<Renderer>();
@@ -372,7 +372,7 @@ TEST_F(IdolTest, ABoneBelowAnInactiveNodeIsFoundOnlyWhenAskedFor) {
 TEST_F(IdolTest, AMissingBoneIsNamed) {
     const std::pair<string, string> cases[] = {{"BodyHead", "BodyHead"}, {"BodyWaist", "BodyWaist"}};
     for (const auto& [renamed, missing] : cases) {
-        AddAsset(CharaCostumeModelTable::First()->ModelAssetPath, Replaced(COSTUME, renamed, "Other"));
+        AddAsset(CharaCostumeModelTable::First()->ModelAssetPath(), Replaced(COSTUME, renamed, "Other"));
         manager->CreateForCostumeEditScene({Parameter(1)}, [] { ADD_FAILURE(); });
         StepFrames(30);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no bone '" + missing + "'")));
@@ -382,7 +382,7 @@ TEST_F(IdolTest, AMissingBoneIsNamed) {
 
 // A rig that lacks a bone of one arm is built all the same; that hand has no IK and the other still has.
 TEST_F(IdolTest, ARigWithoutTheLeftWeightMarkerIsBuiltWithOnlyTheRightHandIK) {
-    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath,
+    AddAsset(CharaCostumeModelTable::First()->ModelAssetPath(),
              Replaced(COSTUME, "BodyIKHandWeightL", "Other"));
     CreateForMenu(Parameter(1));
     ASSERT_TRUE(Idol());
@@ -410,7 +410,7 @@ TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
     ASSERT_GE(bows.size(), 2u);
     const auto change = [&](size_t i) {
         Calls done;
-        creator->ChangeHeadAccessory(bows[i % 2]->ModelId, done);
+        creator->ChangeHeadAccessory(bows[i % 2]->ModelId(), done);
         EXPECT_TRUE(done.Await()) << i;
     };
     for (size_t i = 0; i < 9; ++i) change(i);
@@ -418,7 +418,7 @@ TEST_F(IdolTest, TheTenthChangeReleasesTheLoadedPartsAndADetachDoesNotCount) {
     creator->DetachHeadAccessory(detached);
     ASSERT_TRUE(detached.Await());
 
-    const string costume = CharaCostumeModelTable::First()->ModelAssetPath;
+    const string costume = CharaCostumeModelTable::First()->ModelAssetPath();
     const List<AssetBundleSettingLineData> rows{{"costume.cask", costume, costume, "first", "none", 1}};
     ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(
         Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows}))));
@@ -446,7 +446,7 @@ TEST_F(IdolTest, AModelBuiltOnceIgnoresAChangeOfClothes) {
     const auto creator = IdolModelCreator::Create(IdolModelCreator::Mode::OnceBuild, Parameter(1), {}, built);
     ASSERT_TRUE(built.Await());
     const auto model = creator->GetIdolModel();
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, changed);
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), changed);
     StepFrames(30);
     EXPECT_EQ(creator->GetIdolModel(), model);
     EXPECT_TRUE(model);
@@ -466,7 +466,7 @@ TEST_F(IdolTest, TheSetUpRunsBeforeTheCompletionsAndAgainForANewCostume) {
     EXPECT_THAT(order, ElementsAre("setup", "built", "completed"));
 
     order.clear();
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, note("ended"));
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), note("ended"));
     ASSERT_TRUE(StepUntil([&] { return order.size() >= 2; }));
     StepFrames(5);
     EXPECT_THAT(order, ElementsAre("setup", "ended"));
@@ -517,7 +517,7 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
         IdolModelCreateParameter slot(c.positionId, IdolModelMode::Live, mio, Vec3(0), 0, 0, 0, 0, 2);
         if (c.disableSupporter) slot.DisableSupporterOrEnemy();
         const Ptr<CharaMotionMst> motion = slot.GetMusicMotionMst();
-        EXPECT_EQ(motion ? motion->MotionId : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
+        EXPECT_EQ(motion ? motion->MotionId() : 0, c.motionId) << c.positionId << " " << c.disableSupporter;
         EXPECT_EQ(slot.IsSupporterOrEnemy(), c.positionId == 6 && !c.disableSupporter);
     }
     // The row after the position's when it is a pose beside the one who appealed, else the second row's pose.
@@ -525,7 +525,7 @@ TEST(IdolModelCreateParameterTest, FindsHerPartsAndMotionsInTheTables) {
     for (const auto& [position, motionId] :
          {std::pair{-1, 2u}, {0, 2u}, {1, 3u}, {3, 5u}, {4, 2u}, {9, 2u}}) {
         const Ptr<CharaMotionMst> pose = IdolModelCreateParameter::GetAppealResultMotionMst(position);
-        EXPECT_EQ(pose ? pose->MotionId : 0, motionId) << position;
+        EXPECT_EQ(pose ? pose->MotionId() : 0, motionId) << position;
     }
 }
 
@@ -538,7 +538,7 @@ TEST(IdolModelCreateParameterTest, TheSkinTakesTheCharactersOwnRowAlone) {
                                     "3,1,1,WHITE,NORMAL,1,1,[1/1/1],[1/1/1],0,0,10,20,[]\n");
     const IdolModelCreateParameter idol(1, IdolModelMode::Live, CharaTable::FindAtCharaId(1), Vec3(0), 0, 0,
                                         0, 0, 2);
-    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId, 2u);
+    EXPECT_EQ(idol.GetCharaModelStgMst()->CharaId(), 2u);
     EXPECT_EQ(idol.BodyScale, 1.5f);
     EXPECT_EQ(idol.GetSkinMaterialPath(), "Idol/Skin/skin_base.mat") << "no row of her own";
     const CharaCostumeModelMst& costume = *CharaCostumeModelTable::First();
@@ -587,7 +587,7 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
                                   "204,MUSIC,d4.body,d4.face,\n");
     const auto ids = [](const CharaMotionList& rows) {
         List<u32> motionIds;
-        for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId : 0);
+        for (const Ptr<CharaMotionMst>& row : rows) motionIds.push_back(row ? row->MotionId() : 0);
         return motionIds;
     };
     EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(2, 2, 4, 5));
@@ -599,14 +599,14 @@ TEST(IdolModelCreateParameterTest, ResultPosesKeepTheirPlacesAndALiveListsAMissi
     EXPECT_THAT(ids(IdolModelCreateParameter::GetAppealResultMotionMst()), ElementsAre(0, 0, 4, 5));
     // The T-pose is the table's first row.
     CharaMotionTable::LoadFromCsv("10,HOME,h.body,h.face,\n1,TPOSE,t.body,t.face,\n");
-    EXPECT_EQ(IdolModelCreateParameter::GetTPoseMotionMst()->MotionId, 10u);
+    EXPECT_EQ(IdolModelCreateParameter::GetTPoseMotionMst()->MotionId(), 10u);
     MasterManager::Clear();
 }
 
 TEST_F(IdolTest, LoadListsNameEachMotionOnce) {
     const auto ids = [&] {
         List<u32> motionIds;
-        for (const auto& row : manager->GetAnimationMstList()) motionIds.push_back(row->MotionId);
+        for (const auto& row : manager->GetAnimationMstList()) motionIds.push_back(row->MotionId());
         return motionIds;
     };
     const Ptr<CharaMst> mio = CharaTable::FindAtCharaId(1);
@@ -659,19 +659,19 @@ TEST_F(IdolTest, ChangesClothesAndKeepsHerAccessory) {
     const auto creator = manager->GetCreator();
     const auto& bows = HeadAccessoryModelTable::List();
     Calls replaced, worn, changed, removed;
-    creator->Change(COSTUME_TYPE::HEAD, bows[0]->ModelId, replaced);
-    creator->Change(COSTUME_TYPE::HEAD, bows[1]->ModelId, worn);
+    creator->Change(COSTUME_TYPE::HEAD, bows[0]->ModelId(), replaced);
+    creator->Change(COSTUME_TYPE::HEAD, bows[1]->ModelId(), worn);
     ASSERT_TRUE(worn.Await());
     EXPECT_EQ(replaced.count, 0);
     const auto bow = Idol()->FindDeep("bow__BodyHead");
-    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", bows[1]->ModelId)));
+    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", bows[1]->ModelId())));
     EXPECT_EQ(Idol()->FindDeep("tail__NoSuchBone")->GetPositionY(), -100);
     EXPECT_NE(Idol()->FindDeep("a__b__BodyHead")->GetParent(), Idol()->GetBone(Bone::Head));
     EXPECT_EQ(Idol()->FindDeep("hat__BodyHead", true)->GetParent()->Name(), "Off")
         << "switched off, so no piece";
 
     const auto before = Idol();
-    const u32 costume = CharaCostumeModelTable::List()[1]->ModelId;
+    const u32 costume = CharaCostumeModelTable::List()[1]->ModelId();
     creator->ChangeCostume(costume, changed);
     ASSERT_TRUE(changed.Await());
     EXPECT_FALSE(before);
@@ -689,8 +689,8 @@ TEST_F(IdolTest, AnAccessoryLoadedWhileHerCostumeIsChangedGoesOnTheNewModel) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     Calls dressed, worn;
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), dressed);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), worn);
     ASSERT_TRUE(dressed.Await());
     ASSERT_TRUE(worn.Await());
     StepFrames(10);
@@ -702,7 +702,7 @@ TEST_F(IdolTest, AnAccessoryLoadedWhileHerCostumeIsChangedGoesOnTheNewModel) {
 TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, {});
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), {});
     StepFrames(10);
     ASSERT_TRUE(Idol()->FindDeep("bow__BodyHead"));
     Calls removed, ignored;
@@ -799,7 +799,7 @@ TEST_F(IdolTest, AMenuIdolLeavesOffOnlyWithTheFlagsTheBackAccessoryItsHolderHide
 TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, {});
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), {});
     StepFrames(10);
     const auto bow = Idol()->FindDeep("bow__BodyHead");
     ASSERT_TRUE(bow);
@@ -812,7 +812,7 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
         u32 CharaId() const override { return 1; }
         Ptr<kelm::CharaMst> CharaMst() const override { return nullptr; }
         u32 GetCostumeId(COSTUME_TYPE type) const override {
-            return type == COSTUME_TYPE::HEAD ? HeadAccessoryModelTable::First()->ModelId : 0;
+            return type == COSTUME_TYPE::HEAD ? HeadAccessoryModelTable::First()->ModelId() : 0;
         }
         bool IsVisibleCostume(COSTUME_TYPE) const override { return false; }
     };
@@ -832,17 +832,17 @@ TEST_F(IdolTest, AWornAccessoryShrinksTheBonesItCoversWhileItShows) {
     const string costume = Replaced(COSTUME, R"(<Object name="BodyWaist"/>)",
                                     R"(<Object name="BodyWaist"><Object name="RibbonBodyHead"/>
                 </Object>)");
-    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath, costume);
-    for (const auto& row : CharaModelStgTable::List()) row->DefaultAccessoryBones = {"RibbonBodyHead"};
+    for (const auto& row : CharaCostumeModelTable::List()) AddAsset(row->ModelAssetPath(), costume);
+    for (const auto& row : CharaModelStgTable::List()) row->m_defaultAccessoryBones = {"RibbonBodyHead"};
     const auto settings = IndividualAccessoryStgTable::FindAllAtCharaId(9);
     ASSERT_FALSE(settings.empty());
-    settings.front()->HideBones = {"BodyWaist", "NoSuchBone"};
+    settings.front()->m_hideBones = {"BodyWaist", "NoSuchBone"};
     const auto parameter = Parameter(1);
     parameter->ChangeCharacter(CharaTable::FindAtCharaId(9));
     CreateForMenu(parameter);
     const auto creator = manager->GetCreator();
     Calls worn, removed;
-    creator->ChangeHeadAccessory(settings.front()->ModelId, worn);
+    creator->ChangeHeadAccessory(settings.front()->ModelId(), worn);
     ASSERT_TRUE(worn.Await());
     StepFrames(10);
     const auto bow = Idol()->FindDeep("bow__BodyHead");
@@ -868,11 +868,11 @@ TEST_F(IdolTest, AWornAccessoryShrinksTheBonesItCoversWhileItShows) {
 TEST_F(IdolTest, AnAccessoryWithoutSettingsForHerHidesNoBone) {
     const auto settings = IndividualAccessoryStgTable::FindAllAtCharaId(9);
     ASSERT_FALSE(settings.empty());
-    const u32 bowId = settings.front()->ModelId;
+    const u32 bowId = settings.front()->ModelId();
     for (const auto& row : IndividualAccessoryStgTable::List()) {
-        if (row->ModelId != bowId) continue;
-        row->CharaId = 99;
-        row->HideBones = {"BodyWaist"};
+        if (row->ModelId() != bowId) continue;
+        row->m_charaId = 99;
+        row->m_hideBones = {"BodyWaist"};
     }
     const auto parameter = Parameter(1);
     parameter->ChangeCharacter(CharaTable::FindAtCharaId(9));
@@ -893,13 +893,13 @@ TEST_F(IdolTest, AnAccessoryThatFailsToDownloadStopsItsLoader) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     const auto& bows = HeadAccessoryModelTable::List();
-    bows[0]->ModelAssetPath = "Idol/Accessory/nowhere.xml";
+    bows[0]->m_modelAssetPath = "Idol/Accessory/nowhere.xml";
     Calls lost, later;
-    creator->ChangeHeadAccessory(bows[0]->ModelId, lost);
+    creator->ChangeHeadAccessory(bows[0]->ModelId(), lost);
     StepFrames(10);
     const auto loader = creator->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
     EXPECT_TRUE(loader->IsLoading());
-    creator->ChangeHeadAccessory(bows[1]->ModelId, later);
+    creator->ChangeHeadAccessory(bows[1]->ModelId(), later);
     StepFrames(10);
     EXPECT_EQ(lost.count + later.count, 0);
     EXPECT_FALSE(Idol()->FindDeep("bow__BodyHead"));
@@ -999,11 +999,11 @@ TEST(Gizmos, DrawTheBonesAndTheTrianglesBelowThem) {
 // An accessory that is one piece, its root named after her bone, hangs on the bone and comes off it again.
 TEST_F(IdolTest, AnAccessoryThatIsOnePieceComesOffAgain) {
     for (const auto& row : HeadAccessoryModelTable::List())
-        AddAsset(row->ModelAssetPath, R"(<MeshRenderer name="cap__BodyHead"/>)");
+        AddAsset(row->ModelAssetPath(), R"(<MeshRenderer name="cap__BodyHead"/>)");
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     Calls worn, removed;
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), worn);
     ASSERT_TRUE(worn.Await());
     StepFrames(10);
     const auto cap = Idol()->FindDeep("cap__BodyHead");
@@ -1020,7 +1020,7 @@ TEST_F(IdolTest, ARequestForWhatSheWearsOrForNoBodyKeepsHerClothes) {
     Calls same, other, none;
     creator->ChangeCostume(0, same);
     EXPECT_EQ(same.count, 1) << "at once: costume 0 is the one she was built with";
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, other);
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), other);
     ASSERT_TRUE(other.Await());
     const auto clothes = MaterialNames(Idol());
     creator->ChangeCostume(0, none);
@@ -1035,7 +1035,7 @@ TEST_F(IdolTest, TheCostumeLoaderAskedForNoBodyWhileSheWearsOneOnlyCallsBack) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     Calls dressed, none;
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), dressed);
     ASSERT_TRUE(dressed.Await());
     const auto costume = creator->FindDeep("CostumeLoader")->GetComponent<Costume>();
     const Ref<SceneObject> body = costume->GetModel();
@@ -1054,8 +1054,8 @@ TEST_F(IdolTest, TheCostumeLoaderAskedForNoBodyWhileSheWearsOneOnlyCallsBack) {
 TEST_F(IdolTest, CostumeZeroIsTheBodyOfRowZeroWhereTheTableHasOne) {
     const auto& rows = CharaCostumeModelTable::List();
     ASSERT_GE(rows.size(), 2u);
-    const string rowZero = fmt::format("Costume{}", rows[1]->ModelId);
-    rows[1]->ModelId = 0;
+    const string rowZero = fmt::format("Costume{}", rows[1]->ModelId());
+    rows[1]->m_modelId = 0;
     CreateForMenu(Parameter(1));
     ASSERT_TRUE(Idol());
     EXPECT_THAT(MaterialNames(Idol()), ElementsAre("Toon", "Skin", rowZero, "Hair"));
@@ -1075,7 +1075,7 @@ TEST_F(IdolTest, TheLoadedBodyWaitsSwitchedOffInTheCreatorUntilANewOneReplacesIt
     EXPECT_FALSE(first->IsActiveSelf());
 
     Calls dressed, unknown;
-    creator->ChangeCostume(rows[1]->ModelId, dressed);
+    creator->ChangeCostume(rows[1]->ModelId(), dressed);
     ASSERT_TRUE(dressed.Await());
     StepFrames();
     EXPECT_FALSE(first) << "the previous body is destroyed";
@@ -1086,7 +1086,7 @@ TEST_F(IdolTest, TheLoadedBodyWaitsSwitchedOffInTheCreatorUntilANewOneReplacesIt
 
     creator->ChangeCostume(987654, unknown);
     ASSERT_TRUE(unknown.Await());
-    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", rows[0]->ModelId)));
+    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", rows[0]->ModelId())));
     EXPECT_EQ(costume->GetCharaCostumeModelMst(), rows[0]);
 }
 
@@ -1096,7 +1096,7 @@ TEST_F(IdolTest, AnAccessoryLoadedThenAttachedIsOnHerWhenTheCallerHearsBack) {
     const auto loader = manager->GetCreator()->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
     Calls ended;
     bool worn = false;
-    loader->Request(HeadAccessoryModelTable::First()->ModelId, ended);
+    loader->Request(HeadAccessoryModelTable::First()->ModelId(), ended);
     loader->SrartLoadThenAttach(Idol(), [&] {
         const auto bow = Idol()->FindDeep("bow__BodyHead");
         worn = bow && bow->GetParent() == Idol()->GetBone(Bone::Head) && ended.count == 0;
@@ -1114,7 +1114,7 @@ TEST_F(IdolTest, AnAccessoryArrivingAfterItsLoaderIsGoneIsDropped) {
     List<string> reported;
     loader->SetOnLoaded([&](const string& key) { reported.push_back(key); });
     Calls ended, completed;
-    loader->Request(HeadAccessoryModelTable::List()[1]->ModelId, ended);
+    loader->Request(HeadAccessoryModelTable::List()[1]->ModelId(), ended);
     loader->StartLoad(completed);
     ASSERT_TRUE(reported.empty()) << "still on its way";
     creator->GetSceneObject()->DestroyImmediate();
@@ -1129,8 +1129,8 @@ TEST_F(IdolTest, AnAccessoryArrivingAfterANewBodyIsWornByTheNewModel) {
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     Calls dressed, crowned;
-    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId, dressed);
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, crowned);
+    creator->ChangeCostume(CharaCostumeModelTable::List()[1]->ModelId(), dressed);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), crowned);
     ASSERT_TRUE(dressed.Await());
     ASSERT_TRUE(crowned.Await());
     const auto bow = Idol()->FindDeep("bow__BodyHead");
@@ -1144,14 +1144,14 @@ TEST_F(IdolTest, ARequestDuringALoadHearsBackWhenThatLoadEndsAndAgainWhenItsOwnD
     CreateForMenu(Parameter(1));
     const auto& costumes = CharaCostumeModelTable::List();
     Calls replaced;
-    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId, replaced);
+    manager->GetCreator()->ChangeCostume(costumes[1]->ModelId(), replaced);
     StepFrames();
     List<List<string>> seen;
-    manager->GetCreator()->ChangeCostume(costumes[2]->ModelId,
+    manager->GetCreator()->ChangeCostume(costumes[2]->ModelId(),
                                          [&] { seen.push_back(MaterialNames(Idol())); });
     StepFrames(30);
-    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[1]->ModelId)),
-                                  Contains(fmt::format("Costume{}", costumes[2]->ModelId))));
+    EXPECT_THAT(seen, ElementsAre(Contains(fmt::format("Costume{}", costumes[1]->ModelId())),
+                                  Contains(fmt::format("Costume{}", costumes[2]->ModelId()))));
     EXPECT_EQ(replaced.count, 0);
 }
 
@@ -1163,17 +1163,17 @@ TEST_F(IdolTest, AnAccessoryLoaderLoadsOnlyTheLastRequestAndTakesOffForIdZero) {
     ASSERT_GE(rows.size(), 3u);
     const auto loader = manager->GetCreator()->FindDeep("HeadAccLoader")->GetComponent<AccessoryLoader>();
     Calls first, second, last;
-    loader->Request(rows[0]->ModelId, first);
-    loader->Request(rows[1]->ModelId, second);
-    loader->Request(rows[2]->ModelId, last);
+    loader->Request(rows[0]->ModelId(), first);
+    loader->Request(rows[1]->ModelId(), second);
+    loader->Request(rows[2]->ModelId(), last);
     StepFrames(30);
     EXPECT_EQ(std::tuple(first.count, second.count, last.count), std::tuple(0, 0, 1));
-    EXPECT_EQ(loader->GetCurrentId(), rows[2]->ModelId);
+    EXPECT_EQ(loader->GetCurrentId(), rows[2]->ModelId());
     const auto worn = [&] { return Idol()->GetComponentsInChildren<AccessoryModel>(true); };
     ASSERT_EQ(worn().size(), 1u);
     const auto bow = Idol()->FindDeep("bow__BodyHead");
     ASSERT_TRUE(bow);
-    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", rows[2]->ModelId)));
+    EXPECT_THAT(MaterialNames(bow), ElementsAre(fmt::format("Accessory{}", rows[2]->ModelId())));
 
     Calls removed;
     loader->Request(0, removed);
@@ -1494,7 +1494,7 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
         return Idol(index)->GetBone("mic__BodyHandR")->GetComponent<Renderer>()->IsEnabled();
     };
     const auto pose = [](int position) {
-        return IdolModelCreateParameter::GetAppealResultMotionMst(position)->BodyPath;
+        return IdolModelCreateParameter::GetAppealResultMotionMst(position)->BodyPath();
     };
     EXPECT_EQ(shown(), "111110");
     EXPECT_EQ(bodyMotion(5), bodyMotion(0)) << "the supporter has the centre's dance";
@@ -1517,13 +1517,14 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     EXPECT_EQ((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(2), bodyMotion(3), bodyMotion(4)}),
               dancing);
 
-    manager->PlayAppealAnimation(Idol(2), CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL)->MotionId);
+    manager->PlayAppealAnimation(Idol(2),
+                                 CharaMotionTable::FindAtMotionType(MOTION_TYPE::APPEAL)->MotionId());
     EXPECT_EQ(shown(), "001000");
     EXPECT_EQ(Idol(2)->Position(), Vec3(0));
     EXPECT_FALSE(holdsMic(2));
     manager->PlayAppealResultAnimationFor10Live(Idol(3));
     EXPECT_EQ(shown(), "000100");
-    EXPECT_EQ(bodyMotion(3), Idol(3)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
+    EXPECT_EQ(bodyMotion(3), Idol(3)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath());
     manager->PlayAppealResultAnimation(Idol(2));
     EXPECT_EQ(shown(), "111110");
     EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
@@ -1532,13 +1533,13 @@ TEST_F(IdolTest, ALiveGoesFromDanceToAppealAndBack) {
     Idol(5)->SetActive(true);
     manager->PlayAppealResultAnimation(Idol(5));
     EXPECT_EQ(shown(), "111110");
-    EXPECT_EQ(bodyMotion(0), Idol(0)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
+    EXPECT_EQ(bodyMotion(0), Idol(0)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath());
     EXPECT_EQ(bodyMotion(1), pose(0));
     // With the centre third in build order, the performers keep the poses of their places in that order,
     // and the first, before the centre, takes the first pose.
     std::swap(Idol(0)->CreateParam()->PositionId, Idol(2)->CreateParam()->PositionId);
     manager->PlayAppealResultAnimation(Idol(5));
-    EXPECT_EQ(bodyMotion(2), Idol(2)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath);
+    EXPECT_EQ(bodyMotion(2), Idol(2)->CreateParam()->GetAppealResultUniqueMotionMst()->BodyPath());
     EXPECT_THAT((std::array{bodyMotion(0), bodyMotion(1), bodyMotion(3), bodyMotion(4)}),
                 ElementsAre(pose(0), pose(0), pose(2), pose(3)));
     std::swap(Idol(0)->CreateParam()->PositionId, Idol(2)->CreateParam()->PositionId);
@@ -1716,7 +1717,7 @@ TEST_F(IdolTest, ReleasingCountsAsUnloadingUntilItsCompletionHasRun) {
 // A motion that fails to download stops the build where it is: no idol is begun and there is no completion.
 TEST_F(IdolTest, AFailedMotionDownloadStopsTheBuild) {
     const auto broken = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(201));
-    broken->BodyPath = "Motions/nowhere.controller";
+    broken->m_bodyPath = "Motions/nowhere.controller";
     manager->CreateLoadList({Parameter(1, IdolModelMode::Live)}, {broken});
     Calls done;
     manager->CreateForLiveScene(done);
@@ -1743,10 +1744,10 @@ TEST_F(IdolTest, TheFirstReleaseToEndClearsTheSharedFlag) {
 TEST_F(IdolTest, APathThatRowsShareIsLoadedOnce) {
     const Ptr<CharaMotionMst> dance = CharaMotionTable::FindAtMotionId(201);
     const auto sharing = New<CharaMotionMst>(*CharaMotionTable::FindAtMotionId(202));
-    sharing->BodyPath = dance->BodyPath;
+    sharing->m_bodyPath = dance->BodyPath();
     manager->CreateLoadList({}, {dance, sharing, dance, nullptr});
     EXPECT_THAT(manager->GetAnimationLoadList(),
-                ElementsAre(dance->BodyPath, dance->FacePath, sharing->FacePath));
+                ElementsAre(dance->BodyPath(), dance->FacePath(), sharing->FacePath()));
     Calls done;
     manager->CreateForLiveScene(done);
     EXPECT_TRUE(done.Await());
@@ -1766,7 +1767,7 @@ TEST_F(IdolTest, ACreatorWaitsForTheBundleListAndThenBeginsAtOnce) {
     StepFrames();
     ASSERT_TRUE(creator->Find("CostumeLoader"));
     ASSERT_FALSE(creator->GetIdolModel());
-    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId, worn);
+    creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), worn);
     ASSERT_TRUE(built.Await());
     ASSERT_TRUE(worn.Await());
     EXPECT_TRUE(creator->GetIdolModel()->FindDeep("bow__BodyHead"));

@@ -196,7 +196,7 @@ TEST_F(MenuBackground, BuildsTheFavouriteEvenWithoutHerOwnRecord) {
     ASSERT_TRUE(placed.Await());
     EXPECT_EQ(ShownIdol()->CreateParam()->CharaId, 3u);
     EXPECT_NEAR(root->FindDeep("cameraAxis")->GetLocalPositionY(),
-                CharaModelStgTable::FindAtCharaId(3)->BodyScale * 0.5f, 1e-5f);
+                CharaModelStgTable::FindAtCharaId(3)->BodyScale() * 0.5f, 1e-5f);
     MngCharaData::Clear();
     MngPlayerData::SetFavoriteCharaId(0);
 }
@@ -212,7 +212,7 @@ TEST_F(MenuBackground, LeavesTheCameraForAFavouriteWithoutSettings) {
     Background::SetTypeOr(HOME, true, placed);
     ASSERT_TRUE(placed.Await());
     EXPECT_EQ(root->FindDeep("cameraAxis")->GetLocalPositionY(), height);
-    EXPECT_NE(height, CharaModelStgTable::FindAtCharaId(CharaTable::First()->CharaId)->BodyScale * 0.5f);
+    EXPECT_NE(height, CharaModelStgTable::FindAtCharaId(CharaTable::First()->CharaId())->BodyScale() * 0.5f);
     MngPlayerData::SetFavoriteCharaId(0);
 }
 

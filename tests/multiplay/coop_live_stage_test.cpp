@@ -28,7 +28,7 @@ TEST_F(CoopLiveStage, EachSeatsIdolStandsOnHerSeatsPlaceWhateverOrderTheRoomGave
         data.m_mainCardDict.Add(position, New<CardData>(cardId));
         data.m_underCardDict.Add(position, {});
     }
-    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId);
+    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId());
     EXPECT_EQ(stage.m_mainPosition, RIGHT_SIDE);
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
         stage.m_mainCardList, *MusicTable::First(), false, stage.m_createModelParamMethod);
@@ -50,7 +50,7 @@ TEST_F(CoopLiveStage, MissingSeatsAndUnderCardsAreSkipped) {
     const Ptr<CardData> mine = New<CardData>(201), centre = New<CardData>(101);
     data.m_mainCardDict.Add(LEFT_FRONT, mine);
     data.m_mainCardDict.Add(CENTER, centre);
-    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId);
+    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId());
     ASSERT_EQ(stage.m_mainCardList.size(), 5u);
     EXPECT_EQ(stage.m_mainCardList[0], centre);
     EXPECT_EQ(stage.m_mainCardList[1], mine);

@@ -22,7 +22,7 @@ using enum QUEST_DIFFICULT_TYPE;
 class CourseDetailTest : public KitTest {
 protected:
     CourseDetailTest() {
-        QuestTable::FindAtQuestId(100101002)->Name = "Opening Night";
+        QuestTable::FindAtQuestId(100101002)->m_name = "Opening Night";
         const PtrList<QuestData> quests = {New<QuestData>(QuestDataP{.quest_id = 100101000}),
                                            New<QuestData>(QuestDataP{.quest_id = 100101002})};
         m_episode = New<EpisodeData>(101, quests);
@@ -125,8 +125,8 @@ TEST_F(CourseDetailTest, TheTitleAndTheGuestFollowTheCourse) {
     EXPECT_EQ(Find("guestCharaNameUI")->GetComponent<Label>()->Text(), "Wakaba Morino");
 
     const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
-    quest->EpisodeNumber = 0;
-    quest->LessonCount = 0;
+    quest->m_episodeNumber = 0;
+    quest->m_lessonCount = 0;
     m_ui->UpdateDisp(EASY);
     StepFrames();
     EXPECT_TRUE(Shows("Opening Day"));
@@ -178,7 +178,7 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.questId);
         m_ui->Open(false, EASY, Episode(each.episodeId, each.questId), {});
-        m_ui->UpdateDisp(QuestTable::FindAtQuestId(each.questId)->DifficultType);
+        m_ui->UpdateDisp(QuestTable::FindAtQuestId(each.questId)->DifficultType());
         StepFrames();
         for (int i = 0; i < 3; ++i) {
             const string slot = "song" + std::to_string(i);
@@ -195,8 +195,8 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
 
 // A course of lessons only has no rival to show, and an empty song block.
 TEST_F(CourseDetailTest, ACourseWithoutLivesHidesTheRivalAndShowsNoSongs) {
-    QuestTable::FindAtQuestId(100101000)->LiveIdList = {};
-    QuestTable::FindAtQuestId(100101000)->LiveTurnList = {};
+    QuestTable::FindAtQuestId(100101000)->m_liveIdList = {};
+    QuestTable::FindAtQuestId(100101000)->m_liveTurnList = {};
     m_ui->Open(false, EASY, m_episode, {});
     StepFrames();
     EXPECT_FALSE(Shows("Rival level"));
@@ -255,7 +255,7 @@ TEST_F(CourseDetailTest, TheTutorialLeavesOnlyTheDecideButtonAndNothingLooksDead
 }
 
 TEST_F(CourseDetailTest, TheSummaryKeepsItsLinesAndStopsScrollingOnceClosed) {
-    QuestTable::FindAtQuestId(100101000)->Summary =
+    QuestTable::FindAtQuestId(100101000)->m_summary =
         "A summary far too wide for its frame, so that it has to scroll across to be read in full, and then "
         "some more.\nAnd a second line.";
     m_ui->Open(false, EASY, m_episode, {m_episode});
@@ -297,8 +297,8 @@ TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCle
 // The items stand by id, and a held one pages through the items alone, without the empty slots.
 TEST_F(CourseDetailTest, TheItemDialogOrdersItsItemsByIdAndPagesThroughThemAlone) {
     const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
-    quest->ItemTableId = 1;
-    quest->RareItemTableId = 11;
+    quest->m_itemTableId = 1;
+    quest->m_rareItemTableId = 11;
     QuestLessonItemTable::LoadFromCsv("1,601\n11,102\n1,101\n11,0\n");
     Find("availableItemUI")
         ->GetComponent<AvailableItemUI>()
@@ -323,7 +323,7 @@ TEST_F(CourseDetailTest, TheItemDialogSaysWhenTheCourseHasNoItems) {
     EXPECT_FALSE(Shows("This course has no items."));
 
     const Ptr<QuestMst> quest = QuestTable::FindAtQuestId(100101000);
-    quest->ItemTableId = quest->RareItemTableId = 999;
+    quest->m_itemTableId = quest->m_rareItemTableId = 999;
     Find("availableItemUI")
         ->GetComponent<AvailableItemUI>()
         ->Open(New<QuestData>(QuestDataP{.quest_id = 100101000}));

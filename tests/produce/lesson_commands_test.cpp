@@ -98,7 +98,7 @@ TEST_F(StartAutoModeTaskTest, MakesUpTenMasterSkillsOfMainIdolsOffline) {
     for (const Ptr<MasterSkillData>& skill : skills) {
         EXPECT_EQ(skill->MasterSkillLevel(), 1);
         EXPECT_TRUE(skill->Mst());
-        EXPECT_EQ(OrEmpty(skill->CharaMst()).MainFlag, 1u) << skill->CharaId();
+        EXPECT_EQ(OrEmpty(skill->CharaMst()).MainFlag(), 1u) << skill->CharaId();
     }
 }
 
@@ -113,8 +113,8 @@ Ptr<LessonData> CourseAt(u32 questId, u8 turn) {
 /// The first course of the quest table that matches, after a lesson.
 Ptr<LessonData> FindCourse(const Func<bool(const LessonData&)>& match) {
     for (const auto& quest : QuestTable::List())
-        for (u8 turn = 1; turn <= quest->LessonCount; ++turn)
-            if (const auto course = CourseAt(quest->QuestId, turn); match(*course)) return course;
+        for (u8 turn = 1; turn <= quest->LessonCount(); ++turn)
+            if (const auto course = CourseAt(quest->QuestId(), turn); match(*course)) return course;
     return nullptr;
 }
 

@@ -106,8 +106,8 @@ TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
     MngLiveSettingData::Data()->m_isAutoStart = true;
     MngLiveSettingData::Data()->m_liveControlType = LiveControlType::MANUAL;
     const auto live = New<QuestLiveMst>();
-    live->LiveId = 30;
-    live->MusicSelectFlag = 0;
+    live->m_liveId = 30;
+    live->m_musicSelectFlag = 0;
     const live_setup::StartTaskData data{.m_questLiveMst = live,
                                          .m_musicId = 3,
                                          .m_stageId = 2,

@@ -56,8 +56,8 @@ protected:
             MngLessonData::SendQuestLesson(Done()), Wait();
             if (MngLessonData::Data()->IsNotLiveTurn()) continue;
             const Ptr<QuestLiveMst> live = MngLessonData::Data()->CurrentLiveTurnData()->QuestLiveMst();
-            MngLessonData::SendQuestLiveStart(live->LiveId, live->IsAnyMusic() ? 1 : live->MusicIdList[0], {},
-                                              Done());
+            MngLessonData::SendQuestLiveStart(live->LiveId(), live->IsAnyMusic() ? 1 : live->MusicIdList()[0],
+                                              {}, Done());
             Wait();
             MngLessonData::SendQuestLiveEnd(200000, {{200000}, {}, 0, 0, 0, 0, 0, 0, MngCardData::List()},
                                             true, Done()),

@@ -121,7 +121,7 @@ TEST_F(CourseTest, WonCardsStartAtTheirInitialValuesAndDropsNeverOverfillTheBox)
     for (const CardDataP& card : client.Got<RecvCardInsertR>().card_list) {
         const InitialMst& initial = *InitialTable::FindAtCardId(card.card_id);
         EXPECT_EQ(std::tuple(card.vocal, card.dance, card.style),
-                  std::tuple(initial.Vocal, initial.Dance, initial.Style));
+                  std::tuple(initial.Vocal(), initial.Dance(), initial.Style()));
         EXPECT_NE(card.main_position, 0);
     }
 
@@ -204,7 +204,7 @@ TEST_F(CourseTest, ALentCardShowsWhatItsOwnerSees) {
     // Her card holds its initial values as its own addition, on top of its level's base.
     const InitialMst& initial = *InitialTable::FindAtCardId(own.card_id);
     EXPECT_EQ(std::tuple(own.vocal, own.dance, own.style),
-              std::tuple(initial.Vocal, initial.Dance, initial.Style));
+              std::tuple(initial.Vocal(), initial.Dance(), initial.Style()));
 
     // Whoever lends it, a card borrowed reads as the same card owned at its level and talent.
     const auto supporters =
@@ -227,12 +227,12 @@ TEST_F(CourseTest, ALentCardShowsWhatItsOwnerSees) {
 
 TEST_F(CourseTest, EverySampleMissionHasTheGoalThatItNames) {
     for (const Ptr<QuestMissionGoalMst>& goal : QuestMissionGoalTable::List()) {
-        if (goal->Value <= 1) continue;
-        EXPECT_THAT(QuestMissionData(goal->QuestMissionId, false).Name(),
-                    testing::HasSubstr(fmt::format(" {} ", goal->Value)));
+        if (goal->Value() <= 1) continue;
+        EXPECT_THAT(QuestMissionData(goal->QuestMissionId(), false).Name(),
+                    testing::HasSubstr(fmt::format(" {} ", goal->Value())));
     }
     for (const Ptr<QuestMst>& quest : QuestTable::List())
-        for (const u32 id : {quest->MissionId1, quest->MissionId2, quest->MissionId3})
+        for (const u32 id : {quest->MissionId1(), quest->MissionId2(), quest->MissionId3()})
             EXPECT_TRUE(id == 0 || QuestMissionGoalTable::FindAtQuestMissionId(id)) << id;
 }
 

@@ -23,7 +23,7 @@ constexpr u32 TICKET = 13;
 constexpr u32 FRIEND = 1;
 
 RARITY RarityOf(const GachaLineupMst& pick) {
-    return CardTable::FindOrEmpty(&CardMst::CardId, pick.RewardId)->Rarity;
+    return CardTable::FindOrEmpty(&CardMst::CardId, pick.RewardId())->Rarity();
 }
 
 class GachaTest : public ServerTest {
@@ -54,7 +54,7 @@ TEST_F(GachaTest, DrawsEachRarityAtItsRate) {
     for (int i = 0; i < DRAWS; ++i)
         for (const Ptr<GachaLineupMst>& pick : Draw(gacha, 1, random)) ++counts[RarityOf(*pick)];
 
-    const GachaRateDataP rates = RatesOf(gacha.LineupId);
+    const GachaRateDataP rates = RatesOf(gacha.LineupId());
     EXPECT_EQ(std::tie(rates.ssr_rate, rates.sr_rate, rates.r_rate, rates.n_rate),
               std::make_tuple("3", "12", "85", "0"));
     for (const auto& [rarity, rate] : {std::pair{RARITY::SSR, 0.03}, {RARITY::SR, 0.12}, {RARITY::R, 0.85}}) {

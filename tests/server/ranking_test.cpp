@@ -81,10 +81,10 @@ TEST_F(ElectionTest, TheProducerRankingPaysEachFinishedWeekOnce) {
 TEST(EventRoundTest, ARoundRunsIsCountedAndShowsItsResultBeforeTheNext) {
     constexpr u32 DAY = 24 * 60 * 60, BEGIN = 1780153200;
     const auto term = New<EventTermMst>();
-    term->EventId = 1;
-    term->FirstBegin = BEGIN;
-    term->RunDays = 10;
-    term->CycleDays = 14;
+    term->m_eventId = 1;
+    term->m_firstBegin = BEGIN;
+    term->m_runDays = 10;
+    term->m_cycleDays = 14;
     const std::tuple<u32, EVENT_STATUS, u32> cases[] = {
         {BEGIN - 1, EVENT_STATUS::NONE, 0},
         {BEGIN, EVENT_STATUS::RUNNING, BEGIN},

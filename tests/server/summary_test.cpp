@@ -55,7 +55,7 @@ TEST_F(SummaryTest, EveryListShowsAProducerWithEachFieldOfHerRecordAndHerLastPla
          mio.Do(RecvPlayerGetSupportList{}).Got<RecvPlayerGetSupportListInfoR>().support_user_list)
         add("supporters", *line.player_summary_data, line.last_play_time);
     for (const ProducerRankingDataP& line :
-         mio.Do(RecvRankingProducerGetList{RankingGroupTable::First()->ProducerRankingId})
+         mio.Do(RecvRankingProducerGetList{RankingGroupTable::First()->ProducerRankingId()})
              .Got<RecvRankingProducerGetListInfoR>()
              .ranking_list)
         add("ranking", line.user_summary_data->player_summary_data, line.user_summary_data->last_play_time);

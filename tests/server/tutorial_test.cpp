@@ -60,7 +60,7 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
     const u64 oldCentre = before.main_deck_data.card_uniqid_list[0];
     // The idol on the third place of the unit.
     const u32 favorite =
-        CardTable::FindAtCardId(CardIdOf(before, before.main_deck_data.card_uniqid_list[2]))->CharaId;
+        CardTable::FindAtCardId(CardIdOf(before, before.main_deck_data.card_uniqid_list[2]))->CharaId();
 
     EXPECT_EQ(client.Try(RecvTutorialSelectFavoriteChara{9999}), ERROR_NOT_EXISTS);
     client.Do(RecvTutorialSelectFavoriteChara{favorite});
@@ -68,8 +68,8 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
     const LoadDataP after = client.State();
     const List<u64>& unit = after.main_deck_data.card_uniqid_list;
     const Ptr<CardMst> centre = CardTable::FindAtCardId(CardIdOf(after, unit[0]));
-    EXPECT_EQ(centre->CharaId, favorite);
-    EXPECT_EQ(centre->FirstDischargeFlag, 1u);
+    EXPECT_EQ(centre->CharaId(), favorite);
+    EXPECT_EQ(centre->FirstDischargeFlag(), 1u);
     EXPECT_EQ(unit[2], oldCentre); // her plain card's place takes the old centre
     EXPECT_EQ(after.card_list.size(), before.card_list.size() + 1);
     EXPECT_EQ(after.player_data.favorite_chara_id, favorite);
@@ -88,20 +88,20 @@ TEST_F(TutorialTest, TheFavouriteLeadsTheUnitWithHerFirstCardOnce) {
 // idol she chose, that card must be new to the unit, and so add its strength to it.
 TEST_F(TutorialTest, WhicheverFavouriteIsChosenTheUnitsStepOffersACardThatMakesTheUnitStronger) {
     for (const Ptr<CharaMst>& chara : CharaTable::SelectableList()) {
-        TestClient client = Device(fmt::format("new{}", chara->CharaId));
+        TestClient client = Device(fmt::format("new{}", chara->CharaId()));
         client.SignUp();
-        client.Do(RecvTutorialSelectFavoriteChara{chara->CharaId});
+        client.Do(RecvTutorialSelectFavoriteChara{chara->CharaId()});
         const LoadDataP state = client.State();
         const MainDeckData deck(state.main_deck_data);
         PtrList<CardData> cards;
         for (const CardDataP& card : state.card_list) cards.push_back(New<CardData>(card));
-        ASSERT_EQ(deck.UnderCardUniqIdList().at(0), 0u) << chara->CharaId;
+        ASSERT_EQ(deck.UnderCardUniqIdList().at(0), 0u) << chara->CharaId();
         const Ptr<CardData> offered = Find(SortAtData(cards, CardSortData{}), [&](const Ptr<CardData>& card) {
             return !deck.ContainsMain(card->UniqId());
         });
-        ASSERT_TRUE(offered) << chara->CharaId;
-        EXPECT_FALSE(deck.Contains(offered->UniqId())) << chara->CharaId;
-        EXPECT_GT(offered->TotalParam(), 0u) << chara->CharaId;
+        ASSERT_TRUE(offered) << chara->CharaId();
+        EXPECT_FALSE(deck.Contains(offered->UniqId())) << chara->CharaId();
+        EXPECT_GT(offered->TotalParam(), 0u) << chara->CharaId();
     }
 }
 
@@ -161,12 +161,12 @@ TEST_F(TutorialTest, SheOwnsHerFirstCardsAndTheWelcomeDrawBringsANewOne) {
         EXPECT_EQ((std::array{card.Vocal(), card.Dance(), card.Style()}), (std::array{3590u, 2360u, 2460u}));
     EXPECT_EQ(first.size(), 7u);
     for (const u32 id : first)
-        EXPECT_TRUE(ContainsAny(CardTable::FindAtCardId(id)->Rarity, RARITY::N, RARITY::R)) << id;
+        EXPECT_TRUE(ContainsAny(CardTable::FindAtCardId(id)->Rarity(), RARITY::N, RARITY::R)) << id;
 
     List<string> others;
     for (const Ptr<GachaLineupMst>& row : GachaLineupTable::FindAllAtLineupId(2))
-        if (row->RewardId != 2104 && !Contains(first, row->RewardId))
-            others.push_back(fmt::format("{}", row->RewardId));
+        if (row->RewardId() != 2104 && !Contains(first, row->RewardId()))
+            others.push_back(fmt::format("{}", row->RewardId()));
     client.Do(RecvCheatCommand{"ADD_CARD", others});
     const RecvGachaResultInfoR drawn = client.Do(RecvGachaRun{TUTORIAL_GACHA, 1}).Got<RecvGachaResultInfoR>();
     ASSERT_EQ(drawn.card_list.size(), 1u);

@@ -25,11 +25,11 @@ protected:
         MngCostumeData::Clear();
         const Ptr<CharaMst> chara = CharaTable::MainList().front();
         const u32 costumes[] = {111, 201, 401, 402}, prices[] = {1, 5000, 1000, 1001};
-        MngCostumeData::OnRecvCostumeInsertR({{201, chara->CharaId, 0}});
+        MngCostumeData::OnRecvCostumeInsertR({{201, chara->CharaId(), 0}});
         PtrList<ShopCostumeData> offers;
         for (u32 i = 0; i < 4; ++i)
             offers.push_back(New<ShopCostumeData>(ShopCostumeDataP{i + 1, fmt::format("Offer {}", prices[i]),
-                                                                   chara->CharaId, costumes[i],
+                                                                   chara->CharaId(), costumes[i],
                                                                    CONSUME_TYPE::FREE, prices[i]}));
         CostumeBuyLineupDoor::LoadAdditive({.m_charaMst = chara, .m_list = offers});
         const Ref<SceneObject> scene = AwaitScene("CostumeBuyLineupScene");

@@ -76,7 +76,7 @@ TEST_F(GachaGroupTest, AGroupFindsEachWayToDrawAmongItsRecords) {
     // A ten-draw row that the player holds no record of still names the group's promised lineup.
     const GachaGroupData seven(7, Offers({4}));
     ASSERT_TRUE(seven.MultiMst);
-    EXPECT_EQ(seven.MultiMst->GachaId, 4u);
+    EXPECT_EQ(seven.MultiMst->GachaId(), 4u);
     EXPECT_EQ(seven.MultiTicketGachaData->GachaId(), 4u);
     EXPECT_THAT(seven.MultiTicketIdList, ElementsAre(801));
     EXPECT_TRUE(seven.SingleTicketIdList.empty());
@@ -114,7 +114,7 @@ TEST_F(GachaGroupTest, ACardOfAPlusRarityIsInNoClass) {
         "902,102,[Plus] Mio Harusaki,[Plus],Mio Harusaki,mio harusaki plus,1,VOCAL,SRP,1,1,102,102,1,0,0,0,0,0,0,"
         "100,0,0,100,0,0,0,0,[],10000,SRP\n");
     ASSERT_EQ(CardTable::List().size(), 2u);
-    ASSERT_EQ(CardTable::List()[1]->Rarity, RARITY::SRP);
+    ASSERT_EQ(CardTable::List()[1]->Rarity(), RARITY::SRP);
     GachaRateDataP rates;
     rates.gacha_rate_detail_list = {Detail(REWARD_TYPE::CARD, 902, "0.1"),
                                     Detail(REWARD_TYPE::CARD, 102, "2")};

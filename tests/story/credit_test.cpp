@@ -55,7 +55,7 @@ TEST(CreditRoll, RowsKeepTheirSpacingAndTheLastLeavesOnTime) {
 TEST(CreditRoll, OneMinuteOfCreditsAfterTheLogoEndsAsTheLastLineLeaves) {
     CreditTable::LoadFromCsv("a.png,\nb.png,\nLast,");
     const auto heightOf = [](const CreditMst& row) {
-        return row.TextL == "a.png" ? 300.f : CreditMstExt::IsTexture(row) ? 670.f : 30.f;
+        return row.TextL() == "a.png" ? 300.f : CreditMstExt::IsTexture(row) ? 670.f : 30.f;
     };
     const List<ScrollObjectData> objects = LayOutCredits(CreditTable::List(), heightOf, 576, 5, 60);
     ASSERT_EQ(objects.size(), 3u);

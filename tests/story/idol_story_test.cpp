@@ -36,7 +36,7 @@ TEST(IdolStoryList, ListsEveryStoryOfTheIdolLatestFirstWithTheUnownedLocked) {
     }
     // The owned entries are the player's own, so reading one here clears the mark everywhere.
     EXPECT_EQ(list[1], owned[1]);
-    EXPECT_EQ(list[0]->StoryCharaMst()->FanNumber, 300u);
+    EXPECT_EQ(list[0]->StoryCharaMst()->FanNumber(), 300u);
 
     EXPECT_EQ(CreateIdolStoryList(2, {}).size(), 1u);
     EXPECT_TRUE(CreateIdolStoryList(3, owned).empty());

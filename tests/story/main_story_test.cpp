@@ -63,7 +63,7 @@ TEST(MainStoryLists, AChapterListsItsLatestStoryFirstAndTheEndingOnTop) {
     };
     const auto endingOf = [](u32 chapterId) {
         auto row = New<EndingStgMst>();
-        row->ChapterId = chapterId;
+        row->m_chapterId = chapterId;
         return row;
     };
     EXPECT_EQ(ids(CreateStoryList(owned, 2, nullptr, true)), (List<u32>{20105, 20102}));

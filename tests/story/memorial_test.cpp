@@ -18,7 +18,7 @@ string Row(u32 id, u32 charaId, string_view rarity, u32 tutorialOnly = 0) {
 List<string> Slots(const PtrList<MemorialData>& grid) {
     List<string> slots;
     for (const Ptr<MemorialData>& entry : grid)
-        slots.push_back(entry ? Format("{0}{1}", entry->m_cardMst->CardId, entry->m_isAwaked ? "a" : "")
+        slots.push_back(entry ? Format("{0}{1}", entry->m_cardMst->CardId(), entry->m_isAwaked ? "a" : "")
                               : "-");
     return slots;
 }
@@ -53,13 +53,13 @@ TEST(MemorialGrid, OnlyTheCardsThePlayerHasHadShowAndPageEachOnceInGridOrder) {
         List<string> slots;
         for (const Ptr<MemorialData>& entry : grid)
             slots.push_back(!entry             ? "-"
-                            : entry->m_isExist ? Format("{0}", entry->m_cardMst->CardId)
+                            : entry->m_isExist ? Format("{0}", entry->m_cardMst->CardId())
                                                : "frame");
         return slots;
     };
     const auto paging = [](const PtrList<MemorialData>& grid) {
         List<u32> ids;
-        for (const Ptr<CardMst>& card : CreatePagingList(grid)) ids.push_back(card->CardId);
+        for (const Ptr<CardMst>& card : CreatePagingList(grid)) ids.push_back(card->CardId());
         return ids;
     };
     MemorialSortData sort;

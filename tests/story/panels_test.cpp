@@ -70,7 +70,7 @@ TEST_F(StoryMenu, ProfilePicturesAreCachedUntilClearedAndAProfileWithoutClothesH
     }
 
     CharaProfileMst stranger;
-    stranger.CharaImageId = 9999;
+    stranger.m_charaImageId = 9999;
     bool isReported = false;
     CharaProfileUI::LoadTexture(stranger, [&](const Ptr<Texture>& body, const Ptr<Texture>& name) {
         EXPECT_FALSE(body || name);
@@ -396,7 +396,7 @@ protected:
 // without an answer; where it may not, there is no close button and the back key leaves it open.
 TEST_F(StoryMenu, TheVoiceQuestionIsCancelledOnlyWhereItMayBe) {
     StoryMst story;
-    story.StoryName = "Rain";
+    story.m_storyName = "Rain";
     const auto closeButton = [] {
         for (const Inspection::Tappable& target : Inspection::Tappables())
             if (target.object->Name() == "closeButtonUI" && target.point) return target.point;
@@ -479,12 +479,12 @@ TEST_F(StoryMenu, TheVoiceQuestionNamesTheStoryAndGreysAMissingVoice) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.info + string(" ") + c.cueSheet);
         StoryMst story;
-        story.StoryType = c.type;
-        story.StoryNumber = 2;
-        story.PrologueFlag = c.prologue;
-        story.AfterStoryFlag = c.after;
-        story.StoryName = "Rain";
-        story.CueSheetName = c.cueSheet;
+        story.m_storyType = c.type;
+        story.m_storyNumber = 2;
+        story.m_prologueFlag = c.prologue;
+        story.m_afterStoryFlag = c.after;
+        story.m_storyName = "Rain";
+        story.m_cueSheetName = c.cueSheet;
         const Ref<SceneObject> canvas = Build(
             R"(<Layout><Use file="Layouts/Story/pieces.xml"/><Canvas><VoiceQuestion/></Canvas></Layout>)");
         const Ref<SceneObject> dialog = canvas->FindDeep("playAdvCheckUI", true);

@@ -1058,9 +1058,9 @@ TEST_F(StoryCast, APictureTakesTheFaceItIsGivenAndAClothesRowGivesItsOwn) {
     const auto picture = New<Texture>(Image(1, 1, {0, 255, 0}));
     characters->LoadedTexture("0001_uniform", picture);
     CharaClothesMst drawnIn = *CharaClothesTable::Find(1, "uniform");
-    drawnIn.FacePosX = 30;
-    drawnIn.FacePosY = 410;
-    drawnIn.ExpressionsExistFlag = 1;
+    drawnIn.m_facePosX = 30;
+    drawnIn.m_facePosY = 410;
+    drawnIn.m_expressionsExistFlag = 1;
     characters->SetCharacter("d", drawnIn, count);
     EXPECT_EQ(endCount, 2);
     EXPECT_EQ(body->GetTexture(), picture) << "found under the row's file name";

@@ -291,7 +291,7 @@ using LocalCharaInfoTest = WidgetTest;
 
 TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
     const auto chara = New<CharaMst>();
-    chara->CharaId = chara->CharaImageId = chara->UnitId = 1;
+    chara->m_charaId = chara->m_charaImageId = chara->m_unitId = 1;
     const Bytes png = Image(42, 56, {255, 255, 255, 255}).EncodePng();
     AddAsset(chara->PreloadTexturePath(), string(png.begin(), png.end()));
     Show(R"(<Widget name="info" with="title.LocalCharaInfoUI CachableTextureLoader">
@@ -300,11 +300,11 @@ TEST_F(LocalCharaInfoTest, ThePictureTakesItsPixelSize) {
   <Label name="heightLabelUI"/><Label name="threeSizeLabelUI"/><Label name="schoolYearLabelUI"/>
   <Label name="idolRankLabelUI"/><Label name="detailLabelUI"/><Label name="cvLabelUI"/>
 </Widget>)");
-    chara->Bloodtype = "A";
-    chara->Height = "158";
-    chara->Bust = "82";
-    chara->Waist = "56";
-    chara->Hip = "84";
+    chara->m_bloodtype = "A";
+    chara->m_height = "158";
+    chara->m_bust = "82";
+    chara->m_waist = "56";
+    chara->m_hip = "84";
     Get<LocalCharaInfoUI>("info")->SetDisp(chara);
     StepFrames(5);
     const Ref<Picture> picture = Get<Picture>("charaImageUI");

@@ -71,7 +71,7 @@ TEST_F(AbilityRowsTest, OnlyTheCardsEmptySlotsShowTheirFrames) {
         return shown;
     };
     AbilityMst grace;
-    grace.AbilityId = 9;
+    grace.m_abilityId = 9;
     const auto card = New<CardData>(CardDataP{.card_id = 1, .ability_slot = 3});
     row->SetDisp(card, {New<AbilityMst>(grace)});
     EXPECT_THAT(framesShown(), ElementsAreArray({false, true, true, false}))

@@ -101,7 +101,7 @@ TEST_F(CharaImageTest, AnIdolWithoutAPortraitShowsNoneAndRaisesNoError) {
     ASSERT_TRUE(picture->GetTexture());
 
     const auto stranger = New<CharaMst>();
-    stranger->CharaId = stranger->CharaImageId = 99;
+    stranger->m_charaId = stranger->m_charaImageId = 99;
     image.SetDisp(stranger);
     StepFrames(5);
     EXPECT_FALSE(picture->GetTexture()) << "her picture is gone at once, and nothing comes in its place";
@@ -123,7 +123,7 @@ TEST_F(CharaImageTest, ACardOrAnIdolsRecordShowsHerAndTheTeardownRemovesIt) {
     const Ptr<CardMst> card = CardTable::FindAtCharaId(2);
     ASSERT_TRUE(card);
     const std::function<void()> shows[] = {
-        [&] { image.SetDisp(New<CardData>(CardDataP{.card_uniqid = 1, .card_id = card->CardId})); },
+        [&] { image.SetDisp(New<CardData>(CardDataP{.card_uniqid = 1, .card_id = card->CardId()})); },
         [&] { image.SetDisp(New<CharaData>(*CharaTable::FindAtCharaId(2))); },
     };
     for (const auto& show : shows) {

@@ -23,7 +23,7 @@ protected:
     CostumeDetailTest() : DetailPopupTest("CostumeDetail") {}
 
     static Ptr<CostumeData> Owned(u32 id) { return New<CostumeData>(CostumeDataP{id, 1, 0}); }
-    static string Name(u32 id) { return CostumeTable::FindAtCostumeId(id)->CostumeName; }
+    static string Name(u32 id) { return CostumeTable::FindAtCostumeId(id)->CostumeName(); }
     bool ArrowsShown() const { return m_root->FindDeep("leftArrowUI", true)->IsActiveInHierarchy(); }
 };
 
@@ -206,11 +206,11 @@ TEST_F(CostumeEffectsTest, EachEffectOpensItsDetailWithoutALevel) {
     CostumeDetailUI::Open(dress);
     StepSeconds(0.5f);
     Touch<UISkillIcon>();
-    EXPECT_THAT(Texts(), Contains(dress->SkillMstList().at(0)->SkillName));
+    EXPECT_THAT(Texts(), Contains(dress->SkillMstList().at(0)->SkillName()));
     Touch<UIAbilityIcon>();
-    EXPECT_THAT(Texts(), Contains(dress->AbilityMst()->AbilityName));
+    EXPECT_THAT(Texts(), Contains(dress->AbilityMst()->AbilityName()));
     Touch<UIMasterSkillIcon>();
-    EXPECT_THAT(Texts(), Contains(dress->MasterSkillMst()->MasterSkillName));
+    EXPECT_THAT(Texts(), Contains(dress->MasterSkillMst()->MasterSkillName()));
 }
 
 // A costume reward's icon opens that costume's detail when it is tapped or held.

@@ -378,7 +378,7 @@ TEST_F(IconTest, TheIdolButtonsShowEachMainIdolByIdAndHandHerOnWhenTapped) {
     Show(R"(<CharaButtons/>)");
     const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
     std::vector<u32> tapped;
-    list->mReleased = [&](const Ptr<CharaMst>& idol) { tapped.push_back(idol->CharaId); };
+    list->mReleased = [&](const Ptr<CharaMst>& idol) { tapped.push_back(idol->CharaId()); };
     list->SetDisp(true);
     const List<Ref<CharaButtonUI>> buttons = list->GetComponentsInChildren<CharaButtonUI>(true);
     ASSERT_EQ(buttons.size(), CharaTable::MainList().size());
@@ -417,14 +417,14 @@ TEST_F(IconTest, AnIdolButtonShowsHerUnitsButtonAndHerFaceAndGreysWhileSheIsNotR
     Show(R"(<CharaButtons/>)");
     const Ref<CharaButtonUI> button = Get<CharaButtonUI>("idol0");
     auto idol = New<CharaMst>(*CharaTable::MainList()[0]);
-    idol->UnitId = 2;
-    idol->CharaImageId = 7;
+    idol->m_unitId = 2;
+    idol->m_charaImageId = 7;
     const struct {
         u32 releaseFlag;
         bool isValid, isGrey;
     } cases[] = {{1, true, false}, {0, true, true}, {1, false, true}};
     for (const auto& c : cases) {
-        idol->ReleaseFlag = c.releaseFlag;
+        idol->m_releaseFlag = c.releaseFlag;
         button->SetDisp(*idol, c.isValid);
         EXPECT_EQ(button->GetComponent<Sprite>()->SpriteName(), "button_unitcos_2");
         EXPECT_EQ(button->GetComponentsInChildren<Sprite>()[1]->SpriteName(), "icon_unitcos_007");
@@ -436,10 +436,10 @@ TEST_F(IconTest, TheIdolButtonsGreyTheIdolsThePlayerHasNotMet) {
     Show(R"(<CharaButtons/>)");
     const Ref<CharaButtonUIList> list = Get<CharaButtonUIList>("charaButtonUIList");
     PtrList<CharaMst> idols = CharaTable::MainList();
-    SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId; });
+    SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId(); });
     ASSERT_GE(idols.size(), 2u);
     ASSERT_TRUE(idols[0]->IsRelease() && idols[1]->IsRelease());
-    MngCharaData::OnRecvCharaInsertR({CharaDataP{.chara_id = idols[0]->CharaId}});
+    MngCharaData::OnRecvCharaInsertR({CharaDataP{.chara_id = idols[0]->CharaId()}});
     list->SetDisp(false);
     EXPECT_FALSE(Get<CharaButtonUI>("idol0")->BaseUI()->IsGrayOut()) << "her first idol";
     EXPECT_TRUE(Get<CharaButtonUI>("idol1")->BaseUI()->IsGrayOut());
@@ -451,10 +451,10 @@ TEST_F(IconTest, AnAbilityIconHidesItsFrameForABlankNameAndKeepsItsBadgeHidden) 
         Show("<AbilityIcon/>");
         const Ref<UIAbilityIcon> icon = Get<UIAbilityIcon>("abilityIconUI");
         auto mst = New<AbilityMst>(*AbilityTable::First());
-        mst->BaseSpriteName = frame;
+        mst->m_baseSpriteName = frame;
         icon->SetDisp(mst, 3);
         EXPECT_EQ(Get<Sprite>("frameUI")->IsEnabled(), string_view(frame) == "base_ability_vo") << frame;
-        EXPECT_EQ(Get<Sprite>("iconUI")->SpriteName(), mst->IconSpriteName);
+        EXPECT_EQ(Get<Sprite>("iconUI")->SpriteName(), mst->IconSpriteName());
         EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "3");
         EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf());
     }

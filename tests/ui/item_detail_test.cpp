@@ -37,10 +37,10 @@ TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirs
     const PtrList<ItemMst> list = {ItemTable::FindAtItemId(101), ItemTable::FindAtItemId(102),
                                    ItemTable::FindAtItemId(103)};
     const std::tuple<u32, int, string> cases[] = {
-        {101, -1, ItemTable::FindAtItemId(103)->ItemName},
-        {103, 1, ItemTable::FindAtItemId(101)->ItemName},
-        {711, 1, ItemTable::FindAtItemId(101)->ItemName},
-        {711, -1, ItemTable::FindAtItemId(102)->ItemName},
+        {101, -1, ItemTable::FindAtItemId(103)->ItemName()},
+        {103, 1, ItemTable::FindAtItemId(101)->ItemName()},
+        {711, 1, ItemTable::FindAtItemId(101)->ItemName()},
+        {711, -1, ItemTable::FindAtItemId(102)->ItemName()},
     };
     for (const auto& [shown, offset, expected] : cases) {
         ItemDetailUI::Open(ItemTable::FindAtItemId(shown), list);
@@ -51,7 +51,7 @@ TEST_F(ItemDetailTest, PagingGoesRoundAndAnItemOutsideTheListStandsBeforeItsFirs
     }
     ItemDetailUI::Open(ItemTable::FindAtItemId(101), {ItemTable::FindAtItemId(101)});
     StepSeconds(0.5f);
-    EXPECT_THAT(Texts(), Not(Contains(ItemTable::FindAtItemId(102)->ItemName)));
+    EXPECT_THAT(Texts(), Not(Contains(ItemTable::FindAtItemId(102)->ItemName())));
 }
 
 // Both arrows show only for a list of more than one row to page through.

@@ -86,7 +86,7 @@ TEST_F(MusicImageTest, ACachedJacketShowsWhateverTheConditionSays) {
 TEST_F(MusicImageTest, AStageShowsTheMiddleOfItsCapture) {
     const Ptr<StageMst> stage = StageTable::First();
     const Bytes png = Image(40, 40, {255, 255, 255, 255}).EncodePng();
-    AddAsset("Textures/StageCapture/" + stage->SpriteName + ".png", string(png.begin(), png.end()));
+    AddAsset("Textures/StageCapture/" + stage->SpriteName() + ".png", string(png.begin(), png.end()));
     Show(R"(<Widget with="CachableTextureLoader"><StageImage/></Widget>)");
     const Ref<UIStageImage> image = Get<UIStageImage>("stageImageUI");
     image->SetDisp(stage);

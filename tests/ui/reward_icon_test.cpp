@@ -212,7 +212,7 @@ TEST_F(RewardIconTest, ACostumeIconHidesForNoCostumeAndReadsAnIdFromTheLow32Bits
                                                      {RARITY::N, "base_costume_n"},
                                                      {static_cast<RARITY>(99), "base_costume__ERROR"}};
     for (const auto& [rarity, frame] : frames) {
-        costume->Rarity = rarity;
+        costume->m_rarity = rarity;
         icon->SetDisp(costume);
         EXPECT_EQ(Get<Sprite>("frameUI")->SpriteName(), frame);
     }
@@ -254,7 +254,7 @@ TEST_F(RewardIconTest, ASkillIconShowsLevelOneInItsHiddenPlateAndNoFrameForABlan
         Show("<SkillIcon/>");
         const Ref<UISkillIcon> icon = Get<UISkillIcon>("skillIconUI");
         auto mst = New<SkillMst>(*SkillTable::First());
-        mst->BaseSpriteName = c.frame;
+        mst->m_baseSpriteName = c.frame;
         icon->SetDisp(mst);
         EXPECT_EQ(Get<Label>("levelLabelUI")->Text(), "1");
         EXPECT_FALSE(Get<SceneNode>("levelBaseUI")->IsActiveSelf()) << "the plate keeps its visibility";
@@ -284,7 +284,7 @@ TEST_F(RewardIconTest, ASkillIconLeavesItsButtonsReleaseConditionAlone) {
 }
 
 TEST_F(RewardIconTest, ACostumeWithExperienceFillsItsBarUntilMasteredAndThenShowsTheMark) {
-    const u32 max = CostumeTable::FindAtCostumeId(102)->CostumeExpMax;
+    const u32 max = CostumeTable::FindAtCostumeId(102)->CostumeExpMax();
     ASSERT_EQ(max % 2, 0u);
     const struct {
         u32 exp;

@@ -53,14 +53,14 @@ TEST_F(StandingCharacterTest, TheBodyTakesThePixelSizeOfItsPicture) {
     const Ref<Picture> body = figure->GetComponent<Picture>();
     const Ref<Sprite> face = figure->GetSceneObject()->FindDeep("expression", true)->GetComponent<Sprite>();
     CharaClothesMst clothes = *CharaClothesTable::Find(1, "uniform");
-    clothes.FacePosX = 5;
-    clothes.FacePosY = 60;
+    clothes.m_facePosX = 5;
+    clothes.m_facePosY = 60;
     figure->SetClothes(New<CharaClothesMst>(clothes), New<Texture>(Image(30, 80, {0, 255, 0})));
     EXPECT_EQ(body->Size(), Vec2(30, 80));
     EXPECT_EQ(Vec2(face->LocalPosition()), Vec2(5, 60));
     EXPECT_EQ(face->IsActiveSelf(), clothes.IsNotExistExpressions());
 
-    clothes.ExpressionsExistFlag = 1;
+    clothes.m_expressionsExistFlag = 1;
     figure->SetClothes(New<CharaClothesMst>(clothes), New<Texture>(Image(12, 16, {0, 0, 255})));
     EXPECT_EQ(body->Size(), Vec2(12, 16));
     EXPECT_FALSE(face->IsActiveSelf()) << "its faces are drawn in";

@@ -13,8 +13,8 @@ protected:
 
     static Ptr<CardMst> Card(u32 cardId, RARITY rarity) {
         auto card = New<CardMst>();
-        card->CardId = cardId;
-        card->MemorialRarity = rarity;
+        card->m_cardId = cardId;
+        card->m_memorialRarity = rarity;
         return card;
     }
 };

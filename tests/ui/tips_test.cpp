@@ -53,7 +53,7 @@ TEST_F(TipsTest, TheTextTipTurnsThroughEveryTextTipAndThePictureTipStays) {
     std::set<string> seen;
     const string first = title("textTipsUI");
     const size_t textOnly = std::ranges::count_if(TipsTable::List(), [](const Ptr<TipsMst>& tip) {
-        return tip->IsTextOnly() && tip->ReleaseLevel <= 1;
+        return tip->IsTextOnly() && tip->ReleaseLevel() <= 1;
     });
     for (size_t i = 0; i < textOnly; ++i) {
         seen.insert(title("textTipsUI"));
@@ -199,9 +199,9 @@ TEST_F(TipsTest, APictureThatCannotBeLoadedKeepsItsSpinnerAndOnlyTheLatestPictur
     const Ref<Picture> picture = Get<Picture>("imageUI");
     const Ref<Transform> spinner = Get<Transform>("loadingIconUI");
     TipsMst missing, late, current;
-    missing.ImageFilename = "none";
-    late.ImageFilename = "tips_late";
-    current.ImageFilename = "tips_current";
+    missing.m_imageFilename = "none";
+    late.m_imageFilename = "tips_late";
+    current.m_imageFilename = "tips_current";
 
     tips->SetDisp(missing);
     StepSeconds(1);
@@ -236,7 +236,7 @@ protected:
             onStopped();
         };
         RecvAlbumTopicInsertR owned;
-        for (const Ptr<TopicMst>& topic : TopicTable::List()) owned.topic_list.push_back({topic->TopicId});
+        for (const Ptr<TopicMst>& topic : TopicTable::List()) owned.topic_list.push_back({topic->TopicId()});
         Protocol::recv_album_topic_insert_r(owned);
     }
     ~LoadingOverlayTest() override {

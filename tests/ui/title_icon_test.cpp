@@ -66,7 +66,7 @@ TEST_F(TitleConditionTest, PagingWrapsRoundTheListAndATitleOutsideItStandsBefore
         for (size_t i = 0; i < c.offsets.size(); ++i) {
             TapObject(c.offsets[i] < 0 ? "leftArrowUI" : "rightArrowUI");
             StepSeconds(0.3f);
-            EXPECT_EQ(Detail(), Title(c.expected[i])->TitleDetail) << c.shownId << " step " << i;
+            EXPECT_EQ(Detail(), Title(c.expected[i])->TitleDetail()) << c.shownId << " step " << i;
         }
         m_dialog->Close();
         StepSeconds(0.5f);

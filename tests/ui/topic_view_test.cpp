@@ -56,7 +56,7 @@ TEST_F(TopicViewTest, OnlyTheNewTopicsThatWereShownAreSentAndThenRead) {
     StepSeconds(0.5f);
     Tap({-404, 0}); // round the start to topic 1
     StepSeconds(0.2f);
-    EXPECT_THAT(Texts(), testing::Contains(TopicTable::FindAtTopicId(1)->TopicName));
+    EXPECT_THAT(Texts(), testing::Contains(TopicTable::FindAtTopicId(1)->TopicName()));
     PressBack();
     EXPECT_THAT(m_heard, IsEmpty()) << "waits for the server";
     EXPECT_TRUE(IsNew(1));

@@ -512,7 +512,7 @@ TEST_F(TutorialMessageTest, AMessageClosesOnATapWithoutAnAnswerToGive) {
 // A row once found is kept, the same object each time, until the cache is emptied.
 TEST_F(TutorialMessageTest, AFoundRowIsKeptUntilClear) {
     const Ptr<TutorialTextMst> first = GetMst(TUTORIAL_TEXT_ID::LIVE_101);
-    EXPECT_EQ(first->Value, "Hello");
+    EXPECT_EQ(first->Value(), "Hello");
     TutorialTextTable::LoadFromCsv("LIVE,101,CENTER,Hi again,smile,,1");
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_101), first);
     EXPECT_EQ(GetMst(TUTORIAL_TEXT_ID::LIVE_201), TutorialTextIdExt::DUMMY_MST);

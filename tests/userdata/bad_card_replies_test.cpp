@@ -61,7 +61,7 @@ TEST_F(BadCardRepliesTest, TheCardScreensStillListSortAndTotalWhatIsLeft) {
 // and the card that names it reads it as empty values, so its list, outfits and parameters still work out.
 TEST_F(BadCardRepliesTest, AnOwnedCostumeOfNoRowIsKeptAndReadsAsEmpty) {
     LoadDataP data = BuildOfflinePlayer(NewAccountConfig(), PlayerProgress::Beginner);
-    const u32 charaId = CardTable::FindAtCardId(data.card_list[0].card_id)->CharaId;
+    const u32 charaId = CardTable::FindAtCardId(data.card_list[0].card_id)->CharaId();
     data.costume_list.push_back({.costume_id = 98765, .chara_id = charaId});
     data.card_list[0].costume_headid = 98765;
     const size_t costumes = data.costume_list.size();

@@ -1037,7 +1037,7 @@ TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {
 
     const auto passes = [](const List<MEMORIAL_FILTER_FLAG>& filter, RARITY rarity) {
         const auto mst = New<CardMst>();
-        mst->Rarity = rarity;
+        mst->m_rarity = rarity;
         return MemorialData(mst, false).IsFilter(filter);
     };
     using enum MEMORIAL_FILTER_FLAG;
@@ -1054,14 +1054,14 @@ TEST_F(Cards, AMemorialShowsTheFormsThePlayerHasHadAndFiltersByBaseRarity) {
     PtrList<MemorialData> list;
     for (const RARITY rarity : {RARITY::SR, RARITY::R, RARITY::SR}) {
         const auto mst = New<CardMst>();
-        mst->Rarity = rarity;
-        mst->CardId = list.Count() + 1;
+        mst->m_rarity = rarity;
+        mst->m_cardId = list.Count() + 1;
         list.push_back(New<MemorialData>(mst, false));
     }
     MemorialSortData descending;
     descending.Set(MemorialSortData({SR}, {}, true));
     EXPECT_THAT(Select(MemorialDataExt::SortAtData(list, descending),
-                       [](const Ptr<MemorialData>& memorial) { return memorial->m_cardMst->CardId; }),
+                       [](const Ptr<MemorialData>& memorial) { return memorial->m_cardMst->CardId(); }),
                 ElementsAre(3, 1));
 }
 

@@ -19,7 +19,7 @@ ChapterData FirstChapter(const List<int>& points) {
     PtrList<QuestData> quests;
     for (int i = 0; i < points.Count(); ++i) {
         QuestDataP data;
-        data.quest_id = chapter[i]->QuestId;
+        data.quest_id = chapter[i]->QuestId();
         data.new_flag = points[i] == 0;
         data.clear_flag = points[i] > 0;
         quests.push_back(New<QuestData>(data));
@@ -30,7 +30,7 @@ ChapterData FirstChapter(const List<int>& points) {
 
 TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {
     ASSERT_EQ(QuestTable::FindAllAtChapterId(1).size(), 10);
-    ASSERT_EQ(QuestTable::FindAllAtChapterId(1).back()->QuestType, QUEST_TYPE::TUTORIAL);
+    ASSERT_EQ(QuestTable::FindAllAtChapterId(1).back()->QuestType(), QUEST_TYPE::TUTORIAL);
     const struct {
         List<int> points;
         int progress;
@@ -63,22 +63,22 @@ TEST_F(ChapterTest, AQuestReadsItsFlagsRowAndChapterAsSent) {
     const auto quest = JsonManager::FromJson<QuestDataP>(R"({"i":999999,"n":2,"c":2})");
     const QuestData unknown(quest);
     EXPECT_EQ(unknown.Id(), 999999u);
-    EXPECT_EQ(unknown.Name(), QuestTable::List()[0]->Name);
+    EXPECT_EQ(unknown.Name(), QuestTable::List()[0]->Name());
     EXPECT_FALSE(unknown.IsNew() || unknown.IsClear());
     EXPECT_EQ(unknown.Status(), QuestStatus::NONE);
 
     const Ptr<QuestMst> row = QuestTable::FindAllAtChapterId(1).at(0);
-    const QuestData original(QuestDataP{.quest_id = row->QuestId});
+    const QuestData original(QuestDataP{.quest_id = row->QuestId()});
     QuestData copy(original);
     copy.SetIsNew(1);
     EXPECT_FALSE(original.IsNew()) << "a copy writes its own payload";
     ASSERT_TRUE(original.QuestChapterMst());
-    EXPECT_EQ(original.QuestChapterMst()->QuestChapterId, 1u);
-    EXPECT_EQ(original.ChapterNumber(), original.QuestChapterMst()->ChapterNumber);
+    EXPECT_EQ(original.QuestChapterMst()->QuestChapterId(), 1u);
+    EXPECT_EQ(original.ChapterNumber(), original.QuestChapterMst()->ChapterNumber());
 }
 
 TEST_F(ChapterTest, AQuestTellsOfEveryNewFlagWrittenAndTakesACourseResultQuietly) {
-    QuestData quest(QuestDataP{.quest_id = QuestTable::List()[0]->QuestId, .new_flag = 1});
+    QuestData quest(QuestDataP{.quest_id = QuestTable::List()[0]->QuestId(), .new_flag = 1});
     int changeCount = 0;
     const EventToken token = QuestData::mChanged.Add([&] { ++changeCount; });
     quest.SetIsNew(0);
@@ -150,13 +150,14 @@ TEST_F(ChapterTest, OneWithoutARowHasNoNumberAndNoName) {
 // An episode keeps its own quests by difficulty, and shows them by hand a line each, easy to hard.
 TEST_F(ChapterTest, AnEpisodeHoldsOneQuestPerDifficultyAndShowsThemALineEach) {
     const Ptr<QuestMst> first = QuestTable::List()[0];
-    const auto other = Find(QuestTable::List(),
-                            [&](const Ptr<QuestMst>& quest) { return quest->EpisodeId != first->EpisodeId; });
+    const auto other = Find(QuestTable::List(), [&](const Ptr<QuestMst>& quest) {
+        return quest->EpisodeId() != first->EpisodeId();
+    });
     ASSERT_TRUE(other);
-    const auto quest = New<QuestData>(QuestDataP{.quest_id = first->QuestId, .new_flag = 1});
-    const EpisodeData episode(first->EpisodeId,
-                              {New<QuestData>(QuestDataP{.quest_id = other->QuestId}), quest});
-    EXPECT_EQ(episode.GetData(first->DifficultType), quest);
+    const auto quest = New<QuestData>(QuestDataP{.quest_id = first->QuestId(), .new_flag = 1});
+    const EpisodeData episode(first->EpisodeId(),
+                              {New<QuestData>(QuestDataP{.quest_id = other->QuestId()}), quest});
+    EXPECT_EQ(episode.GetData(first->DifficultType()), quest);
     EXPECT_EQ(episode.GetData(static_cast<QUEST_DIFFICULT_TYPE>(7)), nullptr);
     int found = 0;
     for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>())
@@ -165,12 +166,12 @@ TEST_F(ChapterTest, AnEpisodeHoldsOneQuestPerDifficultyAndShowsThemALineEach) {
 
     // The easier difficulties than the quest's come first, as empty lines.
     const string text = episode.ToDataString();
-    const size_t at = static_cast<size_t>(first->DifficultType);
+    const size_t at = static_cast<size_t>(first->DifficultType());
     EXPECT_EQ(text.substr(0, at + 1), string(at, '\n') + "{");
     EXPECT_EQ(text.back(), '}');
-    EXPECT_THAT(episode.ToDataString(), testing::HasSubstr(fmt::format(R"("i": {})", first->QuestId)));
-    EXPECT_THAT(episode.ToMstString(), testing::HasSubstr(fmt::format(R"("QuestId": {})", first->QuestId)));
-    EXPECT_EQ(EpisodeData(first->EpisodeId, {}).ToDataString(), "");
+    EXPECT_THAT(episode.ToDataString(), testing::HasSubstr(fmt::format(R"("i": {})", first->QuestId())));
+    EXPECT_THAT(episode.ToMstString(), testing::HasSubstr(fmt::format(R"("QuestId": {})", first->QuestId())));
+    EXPECT_EQ(EpisodeData(first->EpisodeId(), {}).ToDataString(), "");
 }
 
 } // namespace

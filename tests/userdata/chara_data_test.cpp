@@ -24,7 +24,7 @@ struct CharaDataTest : SampleTablesTest {
 TEST_F(CharaDataTest, AnUnknownIdolKeepsHerIdAndShowsTheFirstRow) {
     const CharaData blank(0u);
     EXPECT_EQ(blank.CharaId(), 0u);
-    EXPECT_EQ(blank.CharaMst()->CharaId, 5u);
+    EXPECT_EQ(blank.CharaMst()->CharaId(), 5u);
     EXPECT_EQ(blank.FullName(), "Mio Hill");
     EXPECT_EQ(CharaData(7u).FullName(), "Nagisa Sea");
 }
@@ -110,7 +110,7 @@ TEST_F(CharaDataTest, ARecordSetToAnotherIdolStaysTheSameObjectAndShowsHer) {
     const Ptr<CharaData> held = MngCharaData::List().at(0);
     held->Set(New<CharaDataP>(CharaDataP{.chara_id = 7, .sum_fan_number = 40}));
     EXPECT_EQ(MngCharaData::List().at(0), held);
-    EXPECT_EQ(held->CharaMst()->CharaId, 7u);
+    EXPECT_EQ(held->CharaMst()->CharaId(), 7u);
     EXPECT_EQ(held->FullName(), "Nagisa Sea");
     EXPECT_EQ(held->SumFanNumber(), 40u);
     MngCharaData::Clear();
@@ -140,7 +140,7 @@ TEST_F(CharaDataTest, AnIdolsCommunicationScenesAreReleasedByHerOwnFansInFileOrd
     VrCommunicationSceneTable::LoadFromCsv("1,5,,,,,,0\n2,6,,,,,,0\n1,7,,,,,,500\n1,8,,,,,,501");
     const auto motions = [](const VrCommunicationSceneTable::Rows& rows) {
         List<u32> ids;
-        for (const auto& row : rows) ids.push_back(row->CharaMotionId);
+        for (const auto& row : rows) ids.push_back(row->CharaMotionId());
         return ids;
     };
     const auto released = [&](u32 fans) {
@@ -156,9 +156,9 @@ TEST_F(CharaDataTest, AnIdolsCommunicationScenesAreReleasedByHerOwnFansInFileOrd
     for (int draw = 0; draw < 20; ++draw) {
         const auto row = FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 1);
         ASSERT_TRUE(row);
-        EXPECT_EQ(row->CharaId, 1u);
+        EXPECT_EQ(row->CharaId(), 1u);
     }
-    EXPECT_EQ(FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 2)->CharaMotionId, 6u);
+    EXPECT_EQ(FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 2)->CharaMotionId(), 6u);
     EXPECT_FALSE(FindReleasedVrMstAtRandom(VrCommunicationSceneTable::List(), 3));
     MngCharaData::Clear();
 }

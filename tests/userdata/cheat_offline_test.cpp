@@ -63,9 +63,9 @@ TEST_F(CheatOffline, CardWrappersChangeTheCardAndReadCapsAsEachStepStarts) {
 
     // Awakening raises the cap to the next grade's, and the level step then reaches it.
     MngCheatCommand::SendUpdateCardAllParamMax(card, Done());
-    const auto above = static_cast<RARITY>(static_cast<i32>(card->Mst()->Rarity) + 1);
+    const auto above = static_cast<RARITY>(static_cast<i32>(card->Mst()->Rarity()) + 1);
     EXPECT_EQ(card->Data().awake, 1);
-    EXPECT_EQ(card->LevelMax(), RarityTable::FindAtRarity(above)->LevelMax);
+    EXPECT_EQ(card->LevelMax(), RarityTable::FindAtRarity(above)->LevelMax());
     EXPECT_EQ(card->Level(), card->LevelMax());
     EXPECT_EQ(card->Dear(), card->DearMax());
     EXPECT_EQ(completions, 3);
@@ -95,13 +95,13 @@ TEST_F(CheatOffline, SpherePanelsBelowTheGivenOneAreReleasedAndItIsNot) {
     const Ptr<CardData> card = MngCardData::List().front();
     const auto rows = IdolSphereTable::FindAllAtSphereId(card->SphereId());
     ASSERT_GE(rows.size(), 3u);
-    const u32 given = rows[2]->PanelId;
+    const u32 given = rows[2]->PanelId();
     ASSERT_FALSE(MngPanelData::IsReleased(card->UniqId(), given));
     MngCheatCommand::SendUpdateSpherePanelList(card->UniqId(), given, Done());
     EXPECT_EQ(completions, 1);
     for (const auto& row : rows) {
-        if (row->PanelId < given) {
-            EXPECT_TRUE(MngPanelData::IsReleased(card->UniqId(), row->PanelId)) << row->PanelId;
+        if (row->PanelId() < given) {
+            EXPECT_TRUE(MngPanelData::IsReleased(card->UniqId(), row->PanelId())) << row->PanelId();
         }
     }
     EXPECT_FALSE(MngPanelData::IsReleased(card->UniqId(), given));

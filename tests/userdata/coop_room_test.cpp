@@ -245,7 +245,7 @@ TEST(RoomSortTest, ReversesTheWholeAscendingOrderWhenDescending) {
     EXPECT_TRUE(RoomSettingData(JsonManager::FromJson<RoomSettingDataP>(R"({"p":"x"})")).IsLock());
     const RoomSummaryData line(JsonManager::FromJson<RoomSummaryDataP>(R"({"pf":0,"rsd":{"li":9,"p":"x"}})"));
     EXPECT_FALSE(line.IsLock());
-    EXPECT_EQ(line.RoomSettingData()->LiveMst()->LiveId, 1u);
+    EXPECT_EQ(line.RoomSettingData()->LiveMst()->LiveId(), 1u);
     // Its settings are the line's own record, which the record's copies share.
     const RoomSummaryDataP copy = line.Data();
     copy.room_setting_data->password = "";
@@ -286,7 +286,7 @@ TEST(RoomSetting, LooksForItsRivalUnitUntilItFindsOne) {
     RivalUnitTable::LoadFromCsv("5,Stars\n");
     const Ptr<RivalUnitMst> found = setting.RivalUnitMst();
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->RivalUnitName, "Stars");
+    EXPECT_EQ(found->RivalUnitName(), "Stars");
     RivalUnitTable::LoadFromCsv("5,Moons\n");
     EXPECT_EQ(setting.RivalUnitMst(), found);
     RivalUnitTable::LoadFromCsv("");

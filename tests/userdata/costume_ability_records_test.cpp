@@ -67,7 +67,7 @@ TEST(CostumeRecordsTest, RatesAreWholePercentsAndSkillsKeepTheirGaps) {
     // The zeros are left out; a skill that the table lacks stays as a null entry.
     const PtrList<SkillMst> gown = Costume(2)->SkillMstList();
     ASSERT_EQ(gown.size(), 1u);
-    EXPECT_EQ(gown[0]->SkillId, 5u);
+    EXPECT_EQ(gown[0]->SkillId(), 5u);
     const PtrList<SkillMst> shoes = Costume(3)->SkillMstList();
     ASSERT_EQ(shoes.size(), 1u);
     EXPECT_FALSE(shoes[0]);

@@ -110,7 +110,7 @@ TEST_F(Course, TheLiveBuffsKeepAPlaceForAnUnknownBuffAndDropAnItemNotHeld) {
     const auto buffs = course.BuffMstList();
     ASSERT_EQ(buffs.size(), 2u);
     ASSERT_TRUE(buffs[0]);
-    EXPECT_EQ(buffs[0]->ContinueBuffId, 4u);
+    EXPECT_EQ(buffs[0]->ContinueBuffId(), 4u);
     EXPECT_FALSE(buffs[1]);
     EXPECT_THAT(Select(course.LiveBuffItemList(), &ItemData::ItemId), ElementsAre(101u));
 }
@@ -213,10 +213,10 @@ TEST_F(QuestLive, OffersItsListedSongsOrEveryUnlockedOneAndLetsThePlayerChooseOn
     } cases[] = {{{12, 20}, false}, {{12, 20}, true}, {{12, 20}, false}, {{15, 12}, true}};
     for (size_t i = 0; i < std::size(cases); ++i) {
         const QuestLiveMst& live = *QuestLiveTable::List().at(i);
-        EXPECT_EQ(Select(MusicList(live), &MusicData::MusicId), cases[i].songs) << "live " << live.LiveId;
+        EXPECT_EQ(Select(MusicList(live), &MusicData::MusicId), cases[i].songs) << "live " << live.LiveId();
         EXPECT_EQ(std::pair(live.CanSelectMusic(), live.IsFixedMusic()),
                   std::pair(cases[i].canSelect, !cases[i].canSelect))
-            << "live " << live.LiveId;
+            << "live " << live.LiveId();
     }
     const QuestLiveMst& listed = *QuestLiveTable::List()[3];
     const Ptr<MusicData> fresh = DefaultMusicData(listed);
@@ -1046,8 +1046,9 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
     RivalCharaTable::LoadFromCsv("3,0,VOCAL,,100\n");
     for (const Ptr<RivalCharaMst>& idol : {RivalCharaTable::FindAtRivalCharaId(3), Ptr<RivalCharaMst>()}) {
         const RivalCharaData chara(RivalUnitTable::First(), idol);
-        EXPECT_EQ(std::tuple(chara.CharaId(), chara.UnitId(), chara.CharaImageId(), chara.CardMst()->CardId),
-                  std::tuple(0u, 0u, 0u, 0u))
+        EXPECT_EQ(
+            std::tuple(chara.CharaId(), chara.UnitId(), chara.CharaImageId(), chara.CardMst()->CardId()),
+            std::tuple(0u, 0u, 0u, 0u))
             << bool(idol);
     }
 
@@ -1073,7 +1074,7 @@ TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
     };
     EXPECT_EQ(shape(turns[0]), std::tuple(0, 4u, 101u, 7u));
     EXPECT_EQ(shape(turns[2]), std::tuple(2, 12u, 0u, 0u));
-    EXPECT_EQ(std::tuple(turns[2]->QuestLiveMst()->LiveId, bool(turns[2]->RivalUnitMst()),
+    EXPECT_EQ(std::tuple(turns[2]->QuestLiveMst()->LiveId(), bool(turns[2]->RivalUnitMst()),
                          turns[2]->LiveAfterStoryId()),
               std::tuple(0u, false, 0u));
     // The turns are the row's: a second read hands out the same ones.
@@ -1118,7 +1119,7 @@ TEST(QuestRecords, AnUnknownQuestShowsTheFirstRowAndOnlyAOneSetsAFlag) {
     QuestFirstClearRewardTable::LoadFromCsv("7,ITEM,101,1,0\n7,ITEM,102,2,0\n");
 
     const QuestData unknown(QuestDataP{.quest_id = 404, .new_flag = 2, .clear_flag = 2});
-    EXPECT_EQ(std::tuple(unknown.Id(), unknown.Mst()->QuestId), std::tuple(404u, 7u));
+    EXPECT_EQ(std::tuple(unknown.Id(), unknown.Mst()->QuestId()), std::tuple(404u, 7u));
     EXPECT_FALSE(unknown.IsClear() || unknown.IsNew());
     EXPECT_EQ(unknown.Status(), QuestStatus::NONE);
     EXPECT_EQ(unknown.LiveCount(), 2) << "turn 9 lies past the course";

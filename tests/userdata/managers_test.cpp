@@ -747,7 +747,7 @@ TEST_F(Managers, TheStaminaCapAndTheTitleFallBackAsTheTablesSay) {
     };
     for (const auto& c : cases) {
         LogIn(c.login);
-        EXPECT_EQ(MngPlayerData::TitleMst()->TitleId, c.row) << c.login;
+        EXPECT_EQ(MngPlayerData::TitleMst()->TitleId(), c.row) << c.login;
         EXPECT_EQ(MngPlayerData::TitleData()->TitleId(), c.owned) << c.login;
     }
 }
@@ -768,15 +768,15 @@ TEST_F(Managers, ASummaryResolvesItsTitleAndComment) {
     for (const auto& c : cases) {
         const PlayerSummaryData summary(PlayerSummaryDataP{.title_id = c.title, .free_comment = c.comment});
         EXPECT_EQ(summary.FreeCommentShrink(), c.shrunk) << c.comment;
-        EXPECT_EQ(summary.TitleMst()->TitleId, c.row) << c.title;
+        EXPECT_EQ(summary.TitleMst()->TitleId(), c.row) << c.title;
     }
     const UserSummaryData user(UserSummaryDataP{
         .player_summary_data{.level = 4, .title_id = 5, .free_comment = "abcdefghijklmnopq"}});
     TitleTable::LoadFromCsv("");
-    EXPECT_EQ(user.TitleMst()->TitleId, 5u);
+    EXPECT_EQ(user.TitleMst()->TitleId(), 5u);
     EXPECT_EQ(user.FreeCommentShrink(), "abcdefghijklmno...");
     EXPECT_EQ(user.PlayerLevel(), 4u);
-    EXPECT_EQ(PlayerSummaryData(PlayerSummaryDataP{.title_id = 5}).TitleMst()->TitleId, 0u);
+    EXPECT_EQ(PlayerSummaryData(PlayerSummaryDataP{.title_id = 5}).TitleMst()->TitleId(), 0u);
 }
 
 // The wrappers point into the player's record until a push points them at what it brought.
@@ -1055,7 +1055,7 @@ TEST_F(Managers, NewsIsAnnouncedOnceAndOneAtATime) {
     // As the notice does, one without its row shows nothing and closes at once.
     PlayerHooks::OpenMissionNotice = Weak(this, [&](const Ptr<MissionMst>& mission, Action<> onClosed) {
         if (!mission) return onClosed();
-        heard.push_back(mission->MissionName);
+        heard.push_back(mission->MissionName());
         close = onClosed;
     });
     PlayerHooks::OpenNewCostumes = Weak(this, [&](const PtrList<CostumeData>& costumes, Action<> onClosed) {
@@ -1175,7 +1175,7 @@ TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
     EXPECT_THAT(MngTutorialFlag::List(), ElementsAre(F(7), F(9)));
 
     PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>& topic, const Action<>& onClosed) {
-        heard.push_back("shown " + topic->TopicName);
+        heard.push_back("shown " + topic->TopicName());
         onClosed();
     };
     const size_t sent = Protocol::SendList().size();
@@ -1216,7 +1216,7 @@ TEST_F(Managers, TutorialFlagsAndTopicsAskTheServerOnlyForWhatIsNew) {
     heard.clear();
     TopicTable::LoadFromCsv("7,1,Hail,hail\n");
     PlayerHooks::PlayTopic = [this](const Ptr<TopicMst>& topic, const Action<>& onShown) {
-        heard.push_back("shown " + topic->TopicName);
+        heard.push_back("shown " + topic->TopicName());
         onShown();
     };
     MngTopicData::Play(Note("played"));

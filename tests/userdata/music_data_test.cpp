@@ -76,7 +76,7 @@ TEST_F(MusicDataTest, IsFilterPassesASongThatMatchesAChosenFlagOfEachGroup) {
                                    << " download flags";
     }
     EXPECT_EQ(std::pair(songs[1]->IsDownloaded(), songs[1]->IsNotDownloaded()), std::pair(false, true));
-    EXPECT_EQ(songs[1]->UnitMst()->UnitType, UNIT_TYPE::UNIT_B);
+    EXPECT_EQ(songs[1]->UnitMst()->UnitType(), UNIT_TYPE::UNIT_B);
 }
 
 TEST_F(MusicDataTest, SortAtDataFiltersAndReversesTheGivenOrder) {
@@ -156,7 +156,8 @@ TEST_F(MusicDataTest, SharesItsPayloadAndOnlyTheFlagOneIsNew) {
     EXPECT_EQ(payload->new_flag, 0);
 
     music.Set(New<MusicDataP>(MusicDataP{3, 1, 0}));
-    EXPECT_EQ(std::tuple(music.MusicId(), music.IsNew(), music.UnitMst()->UnitId), std::tuple(3u, true, 5u));
+    EXPECT_EQ(std::tuple(music.MusicId(), music.IsNew(), music.UnitMst()->UnitId()),
+              std::tuple(3u, true, 5u));
     EXPECT_EQ(payload->new_flag, 0) << "an update's payload takes the old one's place";
 }
 

@@ -69,7 +69,7 @@ TEST_F(OfflinePlayerTest, EachAbilityHasALevelFromOneToItsHighest) {
 TEST_F(OfflinePlayerTest, AnOfflinePanelReleaseIsRecordedOnceAndChangesNothingElse) {
     const Ptr<CardData> card = MngCardData::List().front();
     SpherePanelTable::LoadFromCsv(
-        fmt::format("905,{0},VOCAL,200,0,0,[],[],0,0,10,0,0,[],50\n", card->Mst()->SphereId));
+        fmt::format("905,{0},VOCAL,200,0,0,[],[],0,0,10,0,0,[],50\n", card->Mst()->SphereId()));
     MngPlayerData::StarData()->Set({30, 0, 4});
     const CardDataP before = card->Data();
     bool isCompleted = false;
@@ -108,8 +108,9 @@ TEST_F(OfflinePlayerTest, APanelGrantsOnlyTheColumnOfItsType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        SpherePanelTable::LoadFromCsv(fmt::format(
-            "907,{0},{1},0,0,0,[],[],0,0,0,0,0,[],5,7,9,0,0,0,0,0,0,3,1,2\n", card->Mst()->SphereId, c.type));
+        SpherePanelTable::LoadFromCsv(
+            fmt::format("907,{0},{1},0,0,0,[],[],0,0,0,0,0,[],5,7,9,0,0,0,0,0,0,3,1,2\n",
+                        card->Mst()->SphereId(), c.type));
         const std::array<u32, 6> before = shown();
         MngPanelData::OnReleasePanelForOffline(card, *SpherePanelTable::List().front());
         const std::array<u32, 6> after = shown();
@@ -122,19 +123,20 @@ TEST_F(OfflinePlayerTest, APanelGrantsOnlyTheColumnOfItsType) {
 TEST_F(OfflinePlayerTest, ReleasingAPanelThatGrantsAMasterSkillTeachesItAtLevelOne) {
     for (const Ptr<CardData>& card : MngCardData::List()) {
         const Ptr<SpherePanelMst> panel = SpherePanelTable::FindIf([&](const SpherePanelMst& row) {
-            return row.SphereId == card->Mst()->SphereId && row.PanelType == PANEL_TYPE::MASTER_SKILL_GET;
+            return row.SphereId() == card->Mst()->SphereId() &&
+                   row.PanelType() == PANEL_TYPE::MASTER_SKILL_GET;
         });
         if (!panel) continue;
         const size_t before = MngMasterSkillData::List().size();
-        MngPanelData::AddReleasedPanel(card->CardUniqId(), panel->PanelId);
+        MngPanelData::AddReleasedPanel(card->CardUniqId(), panel->PanelId());
         ASSERT_EQ(MngMasterSkillData::List().size(), before) << "recording a panel grants nothing";
         MngPanelData::OnReleasePanelForOffline(card, *panel);
         ASSERT_EQ(MngMasterSkillData::List().size(), before + 1);
         const MasterSkillData& learnt = *MngMasterSkillData::List().back();
-        EXPECT_EQ(learnt.MasterSkillId(), panel->GetMasterSkillId);
+        EXPECT_EQ(learnt.MasterSkillId(), panel->GetMasterSkillId());
         EXPECT_EQ(learnt.CharaId(), card->CharaId());
         EXPECT_EQ(learnt.MasterSkillLevel(), 1);
-        EXPECT_TRUE(MngPanelData::IsReleased(card->CardUniqId(), panel->PanelId));
+        EXPECT_TRUE(MngPanelData::IsReleased(card->CardUniqId(), panel->PanelId()));
         return;
     }
     FAIL() << "no sample card has a panel that grants a master skill";
@@ -147,7 +149,7 @@ TEST_F(OfflinePlayerTest, APanelsSkillsReachOnlyTheCardThatReleasedIt) {
     SpherePanelTable::LoadFromCsv(
         fmt::format("903,{0},CENTER_SKILL_LEVEL_UP,0,0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,2\n"
                     "904,{0},SKILL_GET,0,0,0,[],[],0,0,0,0,0,[],0,0,0,0,0,0,0,77\n",
-                    card->Mst()->SphereId));
+                    card->Mst()->SphereId()));
     const CardData snapshot(*card);
     ASSERT_TRUE(snapshot.Data().card_skill_data.IsSharedWith(card->Data().card_skill_data));
     const CardSkillDataP before = *card->Data().card_skill_data;
@@ -155,14 +157,14 @@ TEST_F(OfflinePlayerTest, APanelsSkillsReachOnlyTheCardThatReleasedIt) {
     for (const u32 panelId : {903u, 904u})
         MngPanelData::OnReleasePanelForOffline(
             card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId,
-                                                                   card->Mst()->SphereId));
+                                                                   card->Mst()->SphereId()));
     const CardSkillDataP& after = *card->Data().card_skill_data;
     EXPECT_EQ(after.center_skill_data->skill_level, centreLevel + 2);
     ASSERT_EQ(after.skill_data_list.size(), before.skill_data_list.size() + 1);
     EXPECT_EQ(after.skill_data_list.back().skill_id, 77u);
     // A skill the card already holds is not learnt a second time.
     MngPanelData::OnReleasePanelForOffline(card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(
-                                                     SpherePanelTable::List(), 904, card->Mst()->SphereId));
+                                                     SpherePanelTable::List(), 904, card->Mst()->SphereId()));
     EXPECT_EQ(card->Data().card_skill_data->skill_data_list.size(), before.skill_data_list.size() + 1);
     const CardSkillDataP& kept = *snapshot.Data().card_skill_data;
     EXPECT_EQ(kept.center_skill_data->skill_level, centreLevel);
@@ -176,7 +178,7 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
     const Ptr<CardData> card = MngCardData::List().front();
     SpherePanelTable::LoadFromCsv(fmt::format("901,{0},LIVE_APPEAR_CHANGE,0,0,0,[],[],0,0,3,0,1\n"
                                               "902,{0},SPECIAL_APPEAL_CHANGE\n",
-                                              card->Mst()->SphereId));
+                                              card->Mst()->SphereId()));
     const struct {
         u32 panelId, appeal, special;
         u32 appealAfter, specialAfter;
@@ -190,7 +192,7 @@ TEST_F(OfflinePlayerTest, AnAppealPanelMovesTheAppealToTheNextLevelOfItsKind) {
         MngPanelData::AddReleasedPanel(card->UniqId(), panelId);
         MngPanelData::OnReleasePanelForOffline(
             card, *SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), panelId,
-                                                                   card->Mst()->SphereId));
+                                                                   card->Mst()->SphereId()));
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("panel {} on {}/{}", c.panelId, c.appeal, c.special));
@@ -278,7 +280,7 @@ TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {
         EXPECT_EQ(GetIdIfNotNull(MngOfflineConfig::CostumeHeadMst()), c.head);
         EXPECT_EQ(GetIdIfNotNull(MngOfflineConfig::CostumeFaceMst()), c.face);
         EXPECT_FALSE(MngOfflineConfig::CostumeBackMst());
-        EXPECT_EQ(MngOfflineConfig::CostumeBodyMst()->CostumeType, COSTUME_TYPE::BODY);
+        EXPECT_EQ(MngOfflineConfig::CostumeBodyMst()->CostumeType(), COSTUME_TYPE::BODY);
         EXPECT_TRUE(MngOfflineConfig::CenterCharaMst() && MngOfflineConfig::FavoriteCharaMst());
         EXPECT_EQ(resolved.m_cardCount, c.cards);
         EXPECT_EQ(resolved.m_abilityCount, c.abilities);
@@ -286,7 +288,7 @@ TEST_F(SampleTablesTest, TheOfflineConfigurationIsResolvedAgainstTheTables) {
         EXPECT_EQ(resolved.m_costumeFaceId, c.face);
         EXPECT_EQ(resolved.m_costumeBackId, 0u);
         // A body is always worn: an id of 0 picks one at random.
-        EXPECT_EQ(CostumeTable::FindAtCostumeId(resolved.m_costumeBodyId)->CostumeType, COSTUME_TYPE::BODY);
+        EXPECT_EQ(CostumeTable::FindAtCostumeId(resolved.m_costumeBodyId)->CostumeType(), COSTUME_TYPE::BODY);
     }
     // A known body and a known idol are kept; an unknown idol becomes some main idol, never none.
     const OfflineConfig kept =
@@ -339,10 +341,10 @@ TEST_F(SampleTablesTest, TheTutorialCourseIsNewUntilItsLessonIsPlayedAndThenStay
         const LoadDataP data = BuildOfflinePlayer({.m_tutorialFlag = finished}, progress);
         return Select(FindAll(data.quest_list,
                               [](const QuestDataP& quest) {
-                                  return QuestTable::FindAtQuestId(quest.quest_id)->ChapterId == 1;
+                                  return QuestTable::FindAtQuestId(quest.quest_id)->ChapterId() == 1;
                               }),
                       [](const QuestDataP& quest) {
-                          return std::tuple(QuestTable::FindAtQuestId(quest.quest_id)->QuestType,
+                          return std::tuple(QuestTable::FindAtQuestId(quest.quest_id)->QuestType(),
                                             quest.new_flag, quest.clear_flag);
                       });
     };

@@ -39,7 +39,7 @@ TEST_F(OwnedRecords, MemorialsFindTheirRowByCardAndMemorialAndAreFoundByCardOrCo
     // The story row is taken when the record is built, so a reload of the stories leaves it.
     StoryTable::LoadFromCsv("");
     ASSERT_TRUE(owned[2]->StoryMst());
-    EXPECT_EQ(owned[2]->StoryMst()->StoryId, 100u);
+    EXPECT_EQ(owned[2]->StoryMst()->StoryId(), 100u);
     EXPECT_FALSE(owned[0]->StoryMst());
     // The card's row is kept once found, across a reload of the cards.
     CardTable::LoadFromCsv("10,,,,,,7");
@@ -157,7 +157,7 @@ TEST_F(OwnedRecords, RewardsOfOneTypeAndIdPackTogetherAndSortCurrencyFirst) {
     EXPECT_EQ(reward(ITEM, 101)->Name(), "Book");
     // Its item row, in contrast, is looked up on each read.
     ASSERT_TRUE(notes->ItemMst());
-    EXPECT_EQ(notes->ItemMst()->ItemName, "Book");
+    EXPECT_EQ(notes->ItemMst()->ItemName(), "Book");
 
     // The currency tests read the whole id; the id as a master id is its low half.
     const Ptr<RewardData> wide = reward(CURRENCY, (u64{1} << 32) | 1);
@@ -274,14 +274,14 @@ TEST_F(OwnedRecords, AnExpeditionListsEachRewardTypeAndIdOnceAndKeepsItsLists) {
 // their amount as it stands. The event makes its reward once and keeps it.
 TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
     LoginBonusRewardMst bonus;
-    bonus.RewardType = REWARD_TYPE::CARD;
-    bonus.RewardId = "10";
-    bonus.RewardAmount = 2;
-    bonus.PositionFixFlag = 1;
+    bonus.m_rewardType = REWARD_TYPE::CARD;
+    bonus.m_rewardId = "10";
+    bonus.m_rewardAmount = 2;
+    bonus.m_positionFixFlag = 1;
     CampusEventMst campus;
-    campus.RewardType = REWARD_TYPE::CARD;
-    campus.RewardId = "10";
-    campus.RewardAmount = 3;
+    campus.m_rewardType = REWARD_TYPE::CARD;
+    campus.m_rewardId = "10";
+    campus.m_rewardAmount = 3;
     for (const auto& [reward, amount] :
          {std::pair{RewardData(bonus), 2u}, std::pair{*CampusEventMstExt::RewardData(campus), 3u}}) {
         SCOPED_TRACE(amount);
@@ -290,7 +290,7 @@ TEST_F(OwnedRecords, LoginBonusAndCampusRewardsAreNeverFixedInPlace) {
         EXPECT_EQ(reward.CardData()->CardId(), 10u);
     }
     const Ptr<RewardData> kept = CampusEventMstExt::RewardData(campus);
-    campus.RewardAmount = 4;
+    campus.m_rewardAmount = 4;
     EXPECT_EQ(CampusEventMstExt::RewardData(campus), kept);
     EXPECT_EQ(kept->Amount(), 3u);
 }
@@ -302,7 +302,7 @@ TEST_F(OwnedRecords, ACourseBuffKeepsTheRowOfItsIdAsItWasMade) {
     ItemBuffQuestTable::LoadFromCsv("3\n");
     EXPECT_FALSE(ItemBuffQuestData(2).Mst());
     ASSERT_TRUE(buff.Mst());
-    EXPECT_EQ(buff.Mst()->QuestBuffId, 2u);
+    EXPECT_EQ(buff.Mst()->QuestBuffId(), 2u);
     EXPECT_FALSE(unknown.Mst());
     EXPECT_EQ(static_cast<const IId&>(unknown).Id(), 77u);
     ItemBuffQuestTable::LoadFromCsv("");
@@ -376,7 +376,7 @@ TEST_F(OwnedRecords, StoriesAndTopicsAreNewByTheFlagOneAlone) {
     EXPECT_TRUE(story.IsNew() && topic.IsNew());
     story.SetIsNew(2);
     topic.SetIsNew(2);
-    EXPECT_EQ(std::tie(story.Data().new_flag, topic.Data().new_flag), std::tuple(u8{2}, u8{2}));
+    EXPECT_EQ(std::tuple(story.Data().new_flag, topic.Data().new_flag), std::tuple(u8{2}, u8{2}));
     EXPECT_FALSE(story.IsNew() || topic.IsNew());
     topic.SetIsNew(1);
     topic.Read();

@@ -84,7 +84,7 @@ TEST_F(RankingDataTest, AnElectionLineFindsItsIdolWhenSet) {
     EXPECT_EQ(line.CharaId(), 99u);
     line.Set(ElectionRankingData(ElectionRankingDataP{3, 2, 1}));
     ASSERT_TRUE(line.CharaMst());
-    EXPECT_EQ(line.CharaMst()->CharaId, 2u);
+    EXPECT_EQ(line.CharaMst()->CharaId(), 2u);
     const auto* json = dynamic_cast<const JsonRecord<ElectionRankingDataP>*>(&line.Json());
     ASSERT_TRUE(json);
     EXPECT_EQ(json->Data().rank, 3u);

@@ -358,7 +358,7 @@ TEST_F(Requests, OnlyAnOpenUnseenAreaWithAPeopledEventIsNoticed) {
 
     Push({{24002, R"({"campus_area_data_list":[{"cai":1,"cas":1,"nf":2}]})"}});
     const Ptr<CampusAreaData> area = MngCampusEventData::List().at(0);
-    EXPECT_EQ(area->EventMst()->CampusEventId, 5u) << "event 0 shows the area's default, not row 0";
+    EXPECT_EQ(area->EventMst()->CampusEventId(), 5u) << "event 0 shows the area's default, not row 0";
     EXPECT_EQ(area->CampusEventId(), 0u);
     EXPECT_FALSE(area->IsNew()) << "only a new flag of 1 is new";
 }
@@ -400,14 +400,14 @@ TEST_F(Requests, AnAreaRecordKeepsWhatWasSentAndTakesPushesInPlace) {
     const Ptr<CampusAreaData> kept = MngCampusEventData::List().at(0);
     EXPECT_EQ(kept->CampusEventId(), 0u);
     ASSERT_TRUE(kept->EventMst());
-    EXPECT_EQ(kept->EventMst()->CampusEventId, 5u);
+    EXPECT_EQ(kept->EventMst()->CampusEventId(), 5u);
     EXPECT_TRUE(kept->IsOpen());
     EXPECT_FALSE(kept->IsNew());
 
     Push({{24100, R"({"campus_area":{"cai":1,"cei":6,"cas":2,"nf":1}})"}});
     EXPECT_EQ(MngCampusEventData::List().at(0), kept);
     ASSERT_TRUE(kept->EventMst());
-    EXPECT_EQ(kept->EventMst()->CampusEventId, 6u);
+    EXPECT_EQ(kept->EventMst()->CampusEventId(), 6u);
     EXPECT_TRUE(kept->IsClose());
     EXPECT_TRUE(kept->IsNew());
 
@@ -597,7 +597,7 @@ TEST_F(Requests, AnExpeditionTakesItsRowAndTimeWhenMadeAndListsOnlyCardsStillOwn
     const ExpeditionData ahead(ExpeditionDataP{.expedition_id = 8, .complete_time = now + 1});
     ExpeditionTable::LoadFromCsv("8\n");
     ASSERT_TRUE(past.Mst());
-    EXPECT_EQ(past.Mst()->ExpeditionId, 3u);
+    EXPECT_EQ(past.Mst()->ExpeditionId(), 3u);
     EXPECT_FALSE(ahead.Mst());
     EXPECT_TRUE(past.IsEnd());
     EXPECT_EQ(past.RemineTime().WholeSeconds(), 0);

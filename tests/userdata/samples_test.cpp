@@ -90,12 +90,12 @@ TEST_F(SamplesTest, GachaHistoryCyclesThroughTheGachas) {
     for (size_t i = 0; i < gachas.size(); ++i) {
         const GachaDataP& gacha = info.gacha_list[i];
         EXPECT_EQ(std::tuple(gacha.gacha_id, gacha.count, gacha.daily_once_flag),
-                  std::tuple(gachas[i]->GachaId, 0u, u8{1}));
+                  std::tuple(gachas[i]->GachaId(), 0u, u8{1}));
     }
     ASSERT_EQ(info.gacha_history_list.size(), 100u);
     for (size_t i = 0; i < 100; ++i) {
         const GachaHistoryDataP& past = info.gacha_history_list[i];
-        EXPECT_EQ(past.gacha_id, gachas[i % gachas.size()]->GachaId);
+        EXPECT_EQ(past.gacha_id, gachas[i % gachas.size()]->GachaId());
         ASSERT_EQ(past.reward_data->reward_card_data.size(), 1u);
         EXPECT_EQ(past.reward_data->reward_id, past.reward_data->reward_card_data[0].card_id);
     }
@@ -212,7 +212,7 @@ TEST_F(SamplesTest, ShopLineUps) {
     ASSERT_EQ(costumes.size(), CharaTable::MainList().size() * costumeRows);
     for (size_t i = 0; i < costumes.size(); ++i) {
         EXPECT_EQ(costumes[i].goods_id, i + 1);
-        EXPECT_EQ(costumes[i].chara_id, CharaTable::MainList()[i / costumeRows]->CharaId);
+        EXPECT_EQ(costumes[i].chara_id, CharaTable::MainList()[i / costumeRows]->CharaId());
         EXPECT_TRUE(costumes[i].consume_type == CONSUME_TYPE::FREE ||
                     costumes[i].consume_type == CONSUME_TYPE::BILLING)
             << static_cast<int>(costumes[i].consume_type);
@@ -381,7 +381,7 @@ TEST_F(SamplesTest, RankingChainsAnswerAtOnceOffline) {
 
     RecvElectionGetInfoR election;
     Protocol::SendElectionGet([&](const RecvElectionGetInfoR& info) { election = info; });
-    EXPECT_EQ(election.ranking_id, OrEmpty(RankingElectionTable::First()).RankingId);
+    EXPECT_EQ(election.ranking_id, OrEmpty(RankingElectionTable::First()).RankingId());
     EXPECT_EQ(election.event_status, EVENT_STATUS::RUNNING);
 }
 
@@ -394,7 +394,7 @@ TEST_F(SamplesTest, OfflineRequestsAnswerWithSamples) {
     const auto drawn = [&got](const Ptr<GachaResultData>& result) {
         got = result->Data().card_list.size() + result->Data().item_list.size();
     };
-    const GachaData gacha(GachaDataP{.gacha_id = GachaTable::List().at(0)->GachaId});
+    const GachaData gacha(GachaDataP{.gacha_id = GachaTable::List().at(0)->GachaId()});
     const size_t presents =
         50 + MngOfflineConfig::Data().m_itemPresentCount + MngOfflineConfig::Data().m_cardPresentCount;
     const std::tuple<const char*, Action<>, size_t> cases[] = {

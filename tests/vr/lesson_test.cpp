@@ -29,7 +29,8 @@ class VrLessonStartTest : public VrSceneTest {
 protected:
     VrLessonStartTest(const string& scene, const string& counted) {
         const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
-        AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue, row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
+        AddSheet(row->CueSheet(),
+                 test::ToneBank({row->StartVoiceCue(), row->EndVoiceCue()}, "GAME_VOICE", {0.1f}));
         lesson = Open<Counted>(scene, counted);
     }
     ~VrLessonStartTest() override { lesson->GetSceneObject()->DestroyImmediate(); }
@@ -120,9 +121,9 @@ TEST_F(VrDanceLessonStartTest, TheIdolWrapperTellsAStoppedVoiceFromOnePlayedOut)
     EXPECT_TRUE(idol.IsVoiceEnd());
     EXPECT_FALSE(idol.IsVoicePrev() || idol.IsVoicePlaying());
 
-    idol.SetQueSheetName(row->CueSheet);
+    idol.SetQueSheetName(row->CueSheet());
     Calls played, stopped;
-    EXPECT_TRUE(idol.PlayVoice(row->StartVoiceCue, 0, false, played));
+    EXPECT_TRUE(idol.PlayVoice(row->StartVoiceCue(), 0, false, played));
     StepFrames(3);
     idol.StopVoice(0, stopped);
     SecondsUntil([] { return false; }, 1);
@@ -130,7 +131,7 @@ TEST_F(VrDanceLessonStartTest, TheIdolWrapperTellsAStoppedVoiceFromOnePlayedOut)
     EXPECT_EQ(std::pair(played.count, stopped.count), std::pair(0, 1));
 
     Calls ended;
-    idol.PlayVoice(row->EndVoiceCue, 0, false, ended);
+    idol.PlayVoice(row->EndVoiceCue(), 0, false, ended);
     SecondsUntil([] { return false; }, 1);
     EXPECT_EQ(idol.VoiceStatus(), SoundStatus::PlayEnd);
     EXPECT_EQ(ended.count, 1);
@@ -184,12 +185,12 @@ TEST_P(VrDanceLessonMissingVoiceTest, AVoiceThatCannotStartHoldsNoStep) {
     const Ptr<VrDanceLessonSceneMst> row = VrDanceLessonSceneTable::FindAtCharaId(1);
     switch (GetParam().missing) {
     case MissingVoice::Part::StartCue:
-        AddSheet(row->CueSheet, test::ToneBank({row->EndVoiceCue}, "GAME_VOICE", {0.1f}));
+        AddSheet(row->CueSheet(), test::ToneBank({row->EndVoiceCue()}, "GAME_VOICE", {0.1f}));
         break;
     case MissingVoice::Part::EndCue:
-        AddSheet(row->CueSheet, test::ToneBank({row->StartVoiceCue}, "GAME_VOICE", {0.1f}));
+        AddSheet(row->CueSheet(), test::ToneBank({row->StartVoiceCue()}, "GAME_VOICE", {0.1f}));
         break;
-    case MissingVoice::Part::Sheet: CueSheets::Remove(row->CueSheet); break;
+    case MissingVoice::Part::Sheet: CueSheets::Remove(row->CueSheet()); break;
     }
     lesson->OnStart();
     EXPECT_NEAR(SecondsUntil([&] { return lesson->IsRunning(); }), GetParam().secondsToDance, 0.05f);

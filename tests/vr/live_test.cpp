@@ -49,8 +49,8 @@ using VrLiveTest = OfflinePlayerTest;
 
 TEST_F(VrLiveTest, BackDancersAreLeftOutAndTheOthersKeepTheirSlots) {
     MusicMst music = *MusicTable::First();
-    music.BackDancerSetting = {0, 1, 0, 1};
-    music.IdolMotionIdList = {101, 102, 103, 104};
+    music.m_backDancerSetting = {0, 1, 0, 1};
+    music.m_idolMotionIdList = {101, 102, 103, 104};
     const List<Ptr<CardData>> cards = {New<CardData>(101), New<CardData>(102), New<CardData>(103),
                                        New<CardData>(104)};
     const struct {
@@ -66,7 +66,7 @@ TEST_F(VrLiveTest, BackDancersAreLeftOutAndTheOthersKeepTheirSlots) {
             EXPECT_EQ(lineUp.parameters[i]->Position3d, music.GetStandingPosition(slot));
             EXPECT_EQ(lineUp.parameters[i]->CharaId, cards[slot]->CharaId());
             ASSERT_TRUE(lineUp.motions[i]);
-            EXPECT_EQ(lineUp.motions[i]->MotionId, music.IdolMotionIdList[slot]);
+            EXPECT_EQ(lineUp.motions[i]->MotionId(), music.IdolMotionIdList()[slot]);
         }
     }
 }
@@ -79,10 +79,10 @@ TEST_F(VrLiveTest, EverySongsLineUpReadsTheSameFromTheOtherSide) {
         List<Vec3> places;
         for (u32 slot = 0; slot < MainDeckData::CARD_SLOT_COUNT; ++slot)
             places.push_back(music->GetStandingPosition(slot));
-        EXPECT_EQ(turned(places[0]), places[0]) << music->MusicId;
+        EXPECT_EQ(turned(places[0]), places[0]) << music->MusicId();
         for (const Vec3& place : places)
             EXPECT_TRUE(Contains(places, turned(place)))
-                << music->MusicId << " at " << place.x << " " << place.z;
+                << music->MusicId() << " at " << place.x << " " << place.z;
     }
 }
 
@@ -110,7 +110,7 @@ protected:
 
     /// The song's VR music, the tone; the song's own music is not to be downloaded.
     void AddSongMusic(const MusicMst& music) {
-        BgmTable::LoadFromCsv(music.VrBgmType + ",VR_LIVE,song,\n");
+        BgmTable::LoadFromCsv(music.VrBgmType() + ",VR_LIVE,song,\n");
         AddSheet("VR_LIVE", test::ToneBank({"song"}, "GAME_BGM", List<float>(6, 0.2f), true));
     }
 
@@ -120,7 +120,7 @@ protected:
 TEST_F(VrLiveShowTest, TheIdolsFaceTheViewerWhateverTheSongsStandingRotations) {
     StandingPositionTable::LoadFromCsv("1,[0/0/0],30\n2,[1.2/0/0],-45\n3,[-1.2/0/0],90\n4,[2.4/0/0],180\n"
                                        "5,[-2.4/0/0],12\n");
-    OpenLive([](MusicMst& music) { music.StandingPositions = {1, 2, 3, 4, 5}; });
+    OpenLive([](MusicMst& music) { music.m_standingPositions = {1, 2, 3, 4, 5}; });
     const auto yaw = [](const Ptr<VrIdolModel>& idol) {
         const Vec3 forward = idol->IdolModel()->ForwardAxis();
         return glm::degrees(std::atan2(forward.x, forward.z));
@@ -138,8 +138,8 @@ TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
     for (const bool hasMusic : {true, false}) {
         SCOPED_TRACE(hasMusic ? "music" : "no music row");
         OpenLive([&](MusicMst& music) {
-            music.DelayTime = 1;
-            if (!hasMusic) music.VrBgmType = "NO_SUCH_BGM";
+            music.m_delayTime = 1;
+            if (!hasMusic) music.m_vrBgmType = "NO_SUCH_BGM";
         });
         live->OnStart();
         ASSERT_TRUE(live->IsRunning());
@@ -172,7 +172,7 @@ TEST_F(VrLiveShowTest, TheLiveClockCountsFromTheMusicUntilTheEnd) {
 // Paused a second into the music, the song goes on from that second once the player carries on, with the
 // dance, and the show keeps the time it had left.
 TEST_F(VrLiveShowTest, AfterAnInterruptionTheMusicGoesOnWhereTheDanceIs) {
-    OpenLive([](MusicMst& music) { music.DelayTime = 0; });
+    OpenLive([](MusicMst& music) { music.m_delayTime = 0; });
     live->OnStart();
     SecondsUntil([] { return false; }, 1);
     ASSERT_TRUE(live->m_bgmHandle);
@@ -236,7 +236,7 @@ TEST_F(VrLiveShowTest, TheStagesBillboardsFaceTheViewThatDraws) {
 
 // Music that is due after the show has ended is not started.
 TEST_F(VrLiveShowTest, MusicDueAfterTheEndNeverStarts) {
-    OpenLive([](MusicMst& music) { music.DelayTime = 1; });
+    OpenLive([](MusicMst& music) { music.m_delayTime = 1; });
     live->OnStart();
     live->OnEnd(true);
     SecondsUntil([] { return false; }, 2);

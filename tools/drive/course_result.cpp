@@ -30,7 +30,7 @@ void GrowUnit() {
 
 /// The first quest of the table, with these of its missions cleared.
 Ptr<QuestData> FirstQuest(const std::array<bool, 3>& isClear) {
-    const auto quest = New<QuestData>(QuestDataP{.quest_id = OrEmpty(QuestTable::First()).QuestId});
+    const auto quest = New<QuestData>(QuestDataP{.quest_id = OrEmpty(QuestTable::First()).QuestId()});
     quest->SetMissionClearFlagAll(isClear[0], isClear[1], isClear[2]);
     return quest;
 }

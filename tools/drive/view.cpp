@@ -39,14 +39,14 @@ const Probe PROBES[] = {
 optional<Vec2> CostumeRow(const string& costumeName) {
     const auto& rows = CostumeTable::List();
     const auto mst =
-        std::ranges::find_if(rows, [&](const auto& row) { return row->CostumeName == costumeName; });
+        std::ranges::find_if(rows, [&](const auto& row) { return row->CostumeName() == costumeName; });
     if (mst == rows.end()) return std::nullopt;
     for (const Ref<UICostumeIconWithExp>& icon : Scenes::FindComponents<UICostumeIconWithExp>()) {
         const Ref<Transform> parent = icon->GetSceneObject()->GetParent();
         const Ref<SceneObject> row = parent ? parent->GetSceneObject() : Ref<SceneObject>();
         const auto sprites = icon->GetSceneObject()->GetComponentsInChildren<Sprite>();
         const bool shows = std::ranges::any_of(
-            sprites, [&](const Ref<Sprite>& sprite) { return sprite->SpriteName() == (*mst)->SpriteName; });
+            sprites, [&](const Ref<Sprite>& sprite) { return sprite->SpriteName() == (*mst)->SpriteName(); });
         if (!shows || !row) continue;
         for (const auto& tappable : Inspection::Tappables())
             if (tappable.point && tappable.object == row) return *tappable.point;

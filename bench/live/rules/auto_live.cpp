@@ -12,7 +12,7 @@ namespace {
 void AutoLive(benchmark::State& state) {
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     const auto music = New<MusicMst>(*MusicTable::First());
-    music->Length = 120;
+    music->m_length = 120;
     const LiveSetup setup{
         .Music = music,
         .Setting = LiveSettingTable::First(),

@@ -15,8 +15,8 @@ Ptr<CardData> CreateFittingCard(const CharaData& chara) {
     if (FindAllAtCostumeType(owned, COSTUME_TYPE::BODY).empty()) return nullptr;
     // Every idol has a card: tables that give her none are bad, which the search reports.
     const Ptr<CardMst> first = First(CardTable::ListWithoutTutorial(),
-                                     [id](const Ptr<CardMst>& card) { return card->CharaId == id; });
-    CardDataP data = CreateCardDataP(first->CardId);
+                                     [id](const Ptr<CardMst>& card) { return card->CharaId() == id; });
+    CardDataP data = CreateCardDataP(first->CardId());
     const CharaDataP& worn = chara.Data();
     std::tie(data.costume_bodyid, data.costume_headid, data.costume_faceid, data.costume_backid) =
         std::tuple(worn.costume_bodyid, worn.costume_headid, worn.costume_faceid, worn.costume_backid);
@@ -31,10 +31,10 @@ PtrList<CostumeData> CostumeListFor(const PtrList<CostumeData>& owned, COSTUME_T
 }
 
 void ApplyDefaultCostumes(CardData& card, const InitialMst& initial) {
-    card.SetCostume(COSTUME_TYPE::BODY, initial.CostumeBodyid);
-    card.SetCostume(COSTUME_TYPE::HEAD, initial.CostumeHeadid);
-    card.SetCostume(COSTUME_TYPE::FACE, initial.CostumeFaceid);
-    card.SetCostume(COSTUME_TYPE::BACK, initial.CostumeBackid);
+    card.SetCostume(COSTUME_TYPE::BODY, initial.CostumeBodyid());
+    card.SetCostume(COSTUME_TYPE::HEAD, initial.CostumeHeadid());
+    card.SetCostume(COSTUME_TYPE::FACE, initial.CostumeFaceid());
+    card.SetCostume(COSTUME_TYPE::BACK, initial.CostumeBackid());
 }
 
 } // namespace kelm::costume_edit

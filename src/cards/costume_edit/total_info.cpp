@@ -34,7 +34,7 @@ PtrList<SkillMst> CostumeSkillList(const PtrList<CostumeData>& chosen) {
     PtrList<SkillMst> skills;
     for (const Ptr<CostumeData>& costume : NotNull(chosen))
         for (const Ptr<SkillMst>& skill : costume->SkillMstList())
-            if (skill && skill->SkillId != 0) skills.push_back(skill);
+            if (skill && skill->SkillId() != 0) skills.push_back(skill);
     return skills;
 }
 

@@ -129,7 +129,7 @@ private:
         const Ptr<CardMst> card = FirstCardPreview(chara->Id());
         if (!card) return;
         VoicePlayer::StopCharaIntroduce();
-        CardDetailUI::OpenFromRewardCard(New<CardData>(card->CardId), false, GetSceneObject());
+        CardDetailUI::OpenFromRewardCard(New<CardData>(card->CardId()), false, GetSceneObject());
     }
 
     void DoPreMove(Action<> onCompleted) override {

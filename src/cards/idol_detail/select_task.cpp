@@ -31,7 +31,7 @@ namespace kelm::idol_detail {
 
 Ptr<CardMst> FirstCardPreview(u32 charaId) {
     return FirstOrDefault(CardTable::List(), [charaId](const Ptr<CardMst>& card) {
-        return card->FirstDischargeFlag == 1 && card->CharaId == charaId && card->Rarity == RARITY::R;
+        return card->FirstDischargeFlag() == 1 && card->CharaId() == charaId && card->Rarity() == RARITY::R;
     });
 }
 

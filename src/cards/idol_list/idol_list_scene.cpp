@@ -44,8 +44,8 @@ public:
         const bool isGray = mst.IsNotRelease();
         m_imageUI.SetDisp(data.m_charaMst);
         m_imageUI.SetGrayOut(isGray);
-        m_positonIconlUI->SetSpriteNameAndSnap(ToOnIconSpriteName(mst.PositionType));
-        m_nameLabelUI->SetText(mst.FullName);
+        m_positonIconlUI->SetSpriteNameAndSnap(ToOnIconSpriteName(mst.PositionType()));
+        m_nameLabelUI->SetText(mst.FullName());
         kelm::SetGrayOut(m_positonIconlUI, isGray);
         m_nameButtonUI->SetGrayOut(isGray);
     }
@@ -66,12 +66,12 @@ public:
 
     void SetDisp(const UnitItemData& data) {
         // Every listed unit has an idol in the pool: the logo is that of her unit.
-        m_unitLogoUI->SetLargeSize(data.m_list[0].m_charaMst->UnitId);
+        m_unitLogoUI->SetLargeSize(data.m_list[0].m_charaMst->UnitId());
         for (int k = 0; k < m_imageButtonUIList.Count(); ++k) {
             const Ref<CharaImageButtonUI>& slot = m_imageButtonUIList[k];
             slot->SetActive(k < data.m_list.Count());
             if (k >= data.m_list.Count()) continue;
-            const u32 id = data.m_list[k].m_charaMst->CharaId;
+            const u32 id = data.m_list[k].m_charaMst->CharaId();
             slot->SetReleased(Weak(this, [this, id] { mReleased(id); }));
             slot->SetDisp(data.m_list[k]);
         }
@@ -166,7 +166,7 @@ private:
         onCompleted();
         BgmTypeExt::Play(BgmType::HOME);
 
-        if (KelmTester::IsTutorial()) OpenDetail(CharaTable::List()[0]->CharaId);
+        if (KelmTester::IsTutorial()) OpenDetail(CharaTable::List()[0]->CharaId());
         if (m_isSelectFavorite) {
             TutorialMessageTask task;
             for (const TUTORIAL_TEXT_ID id :

@@ -8,7 +8,7 @@ namespace kelm::idol_list {
 
 CharaItemUIData::CharaItemUIData(Ptr<CharaMst> charaMst, bool isSelectFavorite)
     : m_charaMst(std::move(charaMst)) {
-    const u32 id = m_charaMst->CharaId;
+    const u32 id = m_charaMst->CharaId();
     m_isExist = isSelectFavorite ||
                 Any(MngCharaData::List(), [id](const Ptr<CharaData>& chara) { return chara->Id() == id; });
 }
@@ -21,10 +21,10 @@ List<UnitItemData> CreateUnitList(bool isSelectFavorite) {
     const CharaTable::Rows& pool = isSelectFavorite ? CharaTable::SelectableList() : CharaTable::MainList();
     List<UnitItemData> units;
     for (const Ptr<UnitMst>& unit : UnitTable::List()) {
-        if (unit->UnitType == UNIT_TYPE::NONE || (isSelectFavorite && unit->InitCharaFlag != 1)) continue;
+        if (unit->UnitType() == UNIT_TYPE::NONE || (isSelectFavorite && unit->InitCharaFlag() != 1)) continue;
         CharaTable::Rows charas;
         for (const Ptr<CharaMst>& chara : pool)
-            if (chara->UnitId == unit->UnitId) charas.push_back(chara);
+            if (chara->UnitId() == unit->UnitId()) charas.push_back(chara);
         units.emplace_back(charas, isSelectFavorite);
     }
     return units;
@@ -39,7 +39,7 @@ PtrList<CharaData> CreateDetailList(const List<UnitItemData>& units, bool isSele
         return OrderBy(list, [](const Ptr<CharaData>& chara) { return chara->SortId(); });
     }
     for (const Ptr<CharaMst>& mst : CharaTable::SelectableList()) {
-        const u32 id = mst->CharaId;
+        const u32 id = mst->CharaId();
         const Ptr<CharaData> own = FirstOrDefault(
             MngCharaData::List(), [id](const Ptr<CharaData>& chara) { return chara->Id() == id; });
         list.push_back(own ? own : New<CharaData>(*mst));

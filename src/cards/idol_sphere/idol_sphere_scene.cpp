@@ -60,7 +60,7 @@ public:
         m_onSended = std::move(onSended);
         m_onUpdate = std::move(onUpdate);
         m_isPositionMax =
-            m_panel->PanelType == PANEL_TYPE::POSITION_LEVEL_UP && m_card->IsBestPositionLevelMax();
+            m_panel->PanelType() == PANEL_TYPE::POSITION_LEVEL_UP && m_card->IsBestPositionLevelMax();
         m_oldCard = nullptr;
         if (!m_task) Build(owner);
         m_task->Play(std::move(onCompleted));
@@ -82,7 +82,7 @@ private:
         m_task->Add(Weak(owner, [this, owner](Action<> next) {
             m_oldCard = New<CardData>(*m_card);
             MngPanelData::SendPanelRelease(
-                static_cast<i64>(m_card->UniqId()), m_panel->PanelId, Weak(owner, [this, next] {
+                static_cast<i64>(m_card->UniqId()), m_panel->PanelId(), Weak(owner, [this, next] {
                     if (const Action<Action<>> sended = std::exchange(m_onSended, {})) return sended(next);
                     next();
                 }));
@@ -156,7 +156,7 @@ private:
             Weak(this, [this] { CardDetailUI::OpenFromCardData2(m_card, {}, this, false, true); });
         m_sphereBoardUI->mReleasedPanelUI = Weak(this, &IdolSphereScene::OnReleasedPanelUI);
         UpdateDisp();
-        m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId, m_card);
+        m_sphereBoardUI->Init(m_isTutorial, m_card->CardMst()->SphereId(), m_card);
         if (m_isTutorial)
             PlayTutorial(TUTORIAL_TEXT_ID::IDOL_SPHERE_101, Weak(this, [this] {
                              if (const Ref<SpherePanelUI> target = m_sphereBoardUI->TutorialTargetPanelUI()) {
@@ -173,8 +173,9 @@ private:
 
     /// The automatic tutorial run's tap: the first panel of the card's board, in the table's order.
     void OpenFirstPanel() {
-        const SpherePanelTable::Rows rows = SpherePanelTable::FindAllAtSphereId(m_card->CardMst()->SphereId);
-        if (!rows.empty()) OnReleasedPanelUI(rows[0]->PanelId);
+        const SpherePanelTable::Rows rows =
+            SpherePanelTable::FindAllAtSphereId(m_card->CardMst()->SphereId());
+        if (!rows.empty()) OnReleasedPanelUI(rows[0]->PanelId());
     }
 
     /// Three messages from `first` on, then `onClosed`; they run on their own while the scene takes taps.
@@ -223,10 +224,10 @@ private:
 
     void OnReleasedPanelUI(u32 panelId) {
         const Ptr<SpherePanelMst> row = SpherePanelExtensions::FindAtPanelIdAndSphereId(
-            SpherePanelTable::List(), panelId, m_card->CardMst()->SphereId);
+            SpherePanelTable::List(), panelId, m_card->CardMst()->SphereId());
         m_panelDetailUI->mReleasedReleaseButtonUI = Weak(this, &IdolSphereScene::OnReleasedReleaseButtonUI);
         m_panelDetailUI->mReleasedArrowButtonUI = Weak(this, [this](const Ptr<SpherePanelMst>& row) {
-            if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId))
+            if (const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId()))
                 m_sphereBoardUI->FocusBySelectedPanelUI(cell);
         });
         m_panelDetailUI->Open(m_isTutorial, m_card, panelId, Weak(this, [this, row] {
@@ -238,8 +239,8 @@ private:
     /// `row` is what the detail shows: none for a panel id that the card's sphere does not have.
     void OnReleasedReleaseButtonUI(const Ptr<SpherePanelMst>& row) {
         if (!row) return;
-        const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId);
-        const bool isAwake = m_isForceAwake || row->PanelType == PANEL_TYPE::AWAKE;
+        const Ref<SpherePanelUI> cell = m_sphereBoardUI->FindAtPanelId(row->PanelId());
+        const bool isAwake = m_isForceAwake || row->PanelType() == PANEL_TYPE::AWAKE;
         const Action<Action<>> onSended = Weak(this, [this, cell, isAwake](Action<> next) {
             if (cell && !isAwake) cell->GetSceneObject()->SetActive(false);
             m_tutorialState = TutorialState::RELEASE_AFTER;
@@ -248,7 +249,7 @@ private:
             if (m_onChange) m_onChange();
         });
         m_panelReleaseTask.Play(this, m_isTutorial, m_card, row,
-                                m_sphereBoardUI->CanReleasePanelById(row->PanelId), isAwake, onSended,
+                                m_sphereBoardUI->CanReleasePanelById(row->PanelId()), isAwake, onSended,
                                 Weak(this, &IdolSphereScene::UpdateDisp), Keep(this, [this, cell, isAwake] {
                                     if (cell) {
                                         if (!isAwake) cell->GetSceneObject()->SetActive(true);

@@ -70,7 +70,7 @@ void NeedItemUI::SetActive(bool isActive) {
 }
 
 void NeedItemUI::SetDisp(const Ptr<ItemMst>& item, u32 need) {
-    const u32 owned = item ? MngItemData::GetAmount(item->ItemId) : 0;
+    const u32 owned = item ? MngItemData::GetAmount(item->ItemId()) : 0;
     m_baseUI->SetSpriteName(owned >= need ? BLUE : PINK);
     m_itemIconUI->SetDisp(item);
     m_countLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, owned, need);
@@ -109,7 +109,7 @@ void PanelDetailUI::Open(bool isTutorial, const Ptr<CardData>& card, u32 panelId
     // board, the close button among it. The hold begins with the slide-in, lest an early tap page away.
     StopIfNotNull(std::exchange(m_highlightUI, nullptr));
     if (isTutorial) m_highlightUI = TutorialHighlightUI::Play(m_releaseButtonUI->GetParent(), 13);
-    m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId);
+    m_panelList = SpherePanelTable::FindAllAtSphereId(card->CardMst()->SphereId());
     m_card = card;
     m_panelId = panelId;
     m_panel = FindAt(m_panelList, &SpherePanelMst::PanelId, panelId);
@@ -137,7 +137,7 @@ void PanelDetailUI::SetDisp() {
     m_fadeUI->SetReleaseSeType(m_isTutorial ? BUTTON_SE_TYPE::NONE : BUTTON_SE_TYPE::SWITCHING);
     SetLocked(m_closeButtonUI, m_isTutorial);
     m_releaseTapIconUI->SetActive(m_isTutorial);
-    m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId));
+    m_releaseGrayOutUI->SetGrayOutInChildren(MngPanelData::IsReleased(m_card->UniqId(), panel.PanelId()));
 
     m_panelFaceUI->SetDisp(m_card, panel);
     m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE,
@@ -146,7 +146,7 @@ void PanelDetailUI::SetDisp() {
     m_vocalStarUI->SetDisp(panel, PARAM_TYPE::VOCAL);
     m_danceStarUI->SetDisp(panel, PARAM_TYPE::DANCE);
     m_styleStarUI->SetDisp(panel, PARAM_TYPE::STYLE);
-    m_coinLabelUI->SetText(panel.ReleaseCoin);
+    m_coinLabelUI->SetText(panel.ReleaseCoin());
 
     const List<ReleaseCondition> rows =
         FindAll(IdolSphereTask::CalcConditionList(panel, *m_card),
@@ -158,20 +158,20 @@ void PanelDetailUI::SetDisp() {
     }
 
     PtrList<ItemMst> items;
-    for (const u32 id : panel.ReleaseItemIdList)
+    for (const u32 id : panel.ReleaseItemIdList())
         if (const Ptr<ItemMst> item = FindAt(ItemTable::List(), &ItemMst::ItemId, id)) items.push_back(item);
     for (size_t i = 0; i < m_itemRows.size(); ++i) {
-        const bool isActive = i < panel.ReleaseItemIdList.size();
+        const bool isActive = i < panel.ReleaseItemIdList().size();
         m_itemRows[i]->SetActive(isActive);
         if (!isActive) continue;
-        const Ptr<ItemMst> item = FindAt(ItemTable::List(), &ItemMst::ItemId, panel.ReleaseItemIdList[i]);
-        const u32 need = i < panel.ReleaseItemNumberList.size() ? panel.ReleaseItemNumberList[i] : 0;
+        const Ptr<ItemMst> item = FindAt(ItemTable::List(), &ItemMst::ItemId, panel.ReleaseItemIdList()[i]);
+        const u32 need = i < panel.ReleaseItemNumberList().size() ? panel.ReleaseItemNumberList()[i] : 0;
         m_itemRows[i]->SetDisp(item, need);
         m_itemRows[i]->SetReleasedOrHold([item, items] {
             if (item) ItemDetailUI::Open(item, items);
         });
     }
-    m_skillDetailButtonUI->SetActive(Contains(DETAIL_PANEL_TYPE_LIST, panel.PanelType));
+    m_skillDetailButtonUI->SetActive(Contains(DETAIL_PANEL_TYPE_LIST, panel.PanelType()));
     const bool canPage = KelmUtils::CanPaging(m_panelList);
     m_leftArrowUI->SetActive(canPage);
     m_rightArrowUI->SetActive(canPage);
@@ -183,7 +183,7 @@ void PanelDetailUI::Page(int offset) {
     const int i = IndexOf(m_panelList, m_panel);
     const int next = ((offset + i + n) % n + n) % n;
     m_panel = m_panelList[next];
-    m_panelId = m_panel->PanelId;
+    m_panelId = m_panel->PanelId();
     mReleasedArrowButtonUI(m_panel);
     SetDisp();
 }
@@ -193,10 +193,10 @@ void PanelDetailUI::OpenSkillDetail() const {
     if (!m_panel) return;
     using enum PANEL_TYPE;
     const SpherePanelMst& panel = *m_panel;
-    switch (panel.PanelType) {
+    switch (panel.PanelType()) {
     case SKILL_GET:
     case CENTER_SKILL_GET:
-        if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.GetSkillId))
+        if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.GetSkillId()))
             SkillDetailUI::Open(skill, false);
         break;
     case CENTER_SKILL_LEVEL_UP:
@@ -204,15 +204,15 @@ void PanelDetailUI::OpenSkillDetail() const {
             SkillDetailUI::Open(center->Mst(), center->SkillLevel() + 1u, true);
         break;
     case MASTER_SKILL_GET:
-        if (const Ptr<MasterSkillMst> skill = MasterSkillTable::FindAtMasterSkillId(panel.GetMasterSkillId))
+        if (const Ptr<MasterSkillMst> skill = MasterSkillTable::FindAtMasterSkillId(panel.GetMasterSkillId()))
             MasterSkillDetailUI::Open(skill, false);
         break;
     case SKILL_LEVEL_UP: {
         const PtrList<SkillData> owned = m_card->SkillList();
-        const auto found = std::ranges::find(owned, panel.ChangeSkillId, &SkillData::SkillId);
+        const auto found = std::ranges::find(owned, panel.ChangeSkillId(), &SkillData::SkillId);
         if (found != owned.end()) {
             SkillDetailUI::Open(m_card, *found, (*found)->SkillLevel() + 1u, {});
-        } else if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.ChangeSkillId)) {
+        } else if (const Ptr<SkillMst> skill = SkillTable::FindAtSkillId(panel.ChangeSkillId())) {
             SkillDetailUI::Open(skill, true);
         }
         break;

@@ -89,21 +89,22 @@ optional<ReleaseCondition> ReleaseConditionSequence::Iterator::Make() {
     const CardData& card = *m_card;
     switch (m_step) {
     case COIN:
-        return AtLeast("", panel.ReleaseCoin, m_coin, true, ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_COIN));
+        return AtLeast("", panel.ReleaseCoin(), m_coin, true,
+                       ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_COIN));
     case ITEM: {
-        if (m_index >= panel.ReleaseItemIdList.size()) return std::nullopt;
-        const u32 itemId = panel.ReleaseItemIdList[m_index];
-        const u32 need = panel.ReleaseItemNumberList[m_index];
-        const string name = ItemTable::FindAtItemId(itemId)->ItemName;
+        if (m_index >= panel.ReleaseItemIdList().size()) return std::nullopt;
+        const u32 itemId = panel.ReleaseItemIdList()[m_index];
+        const u32 need = panel.ReleaseItemNumberList()[m_index];
+        const string name = ItemTable::FindAtItemId(itemId)->ItemName();
         return AtLeast(name, need, MngItemData::GetAmount(itemId), true,
                        FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_ITEM, name));
     }
     case SKILL: {
-        if (panel.ChangeSkillId == 0) return std::nullopt;
-        const u32 skillId = panel.ChangeSkillId;
-        const string name = SkillTable::FindAtSkillId(skillId)->SkillName;
+        if (panel.ChangeSkillId() == 0) return std::nullopt;
+        const u32 skillId = panel.ChangeSkillId();
+        const string name = SkillTable::FindAtSkillId(skillId)->SkillName();
         return ReleaseCondition{name,
-                                panel.ChangedSkillId,
+                                panel.ChangedSkillId(),
                                 skillId,
                                 ToText(Text::IDOL_SPHERE_REMAIN_NOT_GET),
                                 OwnsSkill(card, skillId),
@@ -111,42 +112,42 @@ optional<ReleaseCondition> ReleaseConditionSequence::Iterator::Make() {
                                 FormatWith(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_SKILL, name)};
     }
     case LEVEL:
-        return Level(panel.ReleaseLevel, card.Level(), Text::IDOL_SPHERE_NEED_LEVEL,
+        return Level(panel.ReleaseLevel(), card.Level(), Text::IDOL_SPHERE_NEED_LEVEL,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_LEVEL);
     case PRODUCER_LEVEL:
-        return Level(panel.ReleaseProducerLevel, MngPlayerData::Level(),
+        return Level(panel.ReleaseProducerLevel(), MngPlayerData::Level(),
                      Text::IDOL_SPHERE_NEED_PRODUCER_LEVEL,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_PRODUCER_LEVEL);
     case CHANCE_RANK:
-        return Level(panel.ReleaseChanceRank, card.ChanceRank(), Text::IDOL_SPHERE_NEED_CHANCE_RANK,
+        return Level(panel.ReleaseChanceRank(), card.ChanceRank(), Text::IDOL_SPHERE_NEED_CHANCE_RANK,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_CHANCE_RANK);
     case DEAR:
-        return Level(panel.ReleaseDear, card.Dear(), Text::IDOL_SPHERE_NEED_DEAR,
+        return Level(panel.ReleaseDear(), card.Dear(), Text::IDOL_SPHERE_NEED_DEAR,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DEAR);
     case AWAKE:
-        if (panel.ReleaseAwake == 0) return std::nullopt;
+        if (panel.ReleaseAwake() == 0) return std::nullopt;
         return ReleaseCondition{ToText(Text::IDOL_SPHERE_NEED_AWAKE),
-                                panel.ReleaseAwake,
+                                panel.ReleaseAwake(),
                                 card.Awake(),
                                 ToText(Text::IDOL_SPHERE_REMAIN_NOT_AWAKE),
-                                card.Awake() >= panel.ReleaseAwake,
+                                card.Awake() >= panel.ReleaseAwake(),
                                 false,
                                 ToText(Text::IDOL_SPHERE_IS_NOT_MEET_LACK_AWAKE)};
     case VOCAL_STAR:
-        return Stars(panel.ReleaseVocalStar, m_stars->VocalStar(), Text::IDOL_SPHERE_NEED_VOCAL_STAR,
+        return Stars(panel.ReleaseVocalStar(), m_stars->VocalStar(), Text::IDOL_SPHERE_NEED_VOCAL_STAR,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_VOCAL_STAR);
     case DANCE_STAR:
-        return Stars(panel.ReleaseDanceStar, m_stars->DanceStar(), Text::IDOL_SPHERE_NEED_DANCE_STAR,
+        return Stars(panel.ReleaseDanceStar(), m_stars->DanceStar(), Text::IDOL_SPHERE_NEED_DANCE_STAR,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_DANCE_STAR);
     case STYLE_STAR:
-        return Stars(panel.ReleaseStyleStar, m_stars->StyleStar(), Text::IDOL_SPHERE_NEED_STYLE_STAR,
+        return Stars(panel.ReleaseStyleStar(), m_stars->StyleStar(), Text::IDOL_SPHERE_NEED_STYLE_STAR,
                      Text::IDOL_SPHERE_IS_NOT_MEET_LACK_STYLE_STAR);
     case PANEL: {
-        if (m_index >= panel.ReleasePanelIdList.size()) return std::nullopt;
+        if (m_index >= panel.ReleasePanelIdList().size()) return std::nullopt;
         if (m_index == 0)
             m_releasedPanelIds =
                 Select(MngPanelData::FindAllAtCardUniqId(card.UniqId()), &PanelData::PanelId);
-        const u32 id = panel.ReleasePanelIdList[m_index];
+        const u32 id = panel.ReleasePanelIdList()[m_index];
         return ReleaseCondition{FormatWith(Text::IDOL_SPHERE_NEED_PANEL_RELEASE, id),
                                 0,
                                 0,

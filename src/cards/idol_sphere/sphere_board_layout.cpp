@@ -17,7 +17,7 @@ struct Layout {
 
     Ptr<IdolSphereMst> RowOf(u32 panelId) const {
         const auto found = std::ranges::find_if(
-            rows, [=](const Ptr<IdolSphereMst>& row) { return row->PanelId == panelId; });
+            rows, [=](const Ptr<IdolSphereMst>& row) { return row->PanelId() == panelId; });
         return found == rows.end() ? nullptr : *found;
     }
 
@@ -30,17 +30,17 @@ struct Layout {
         Add({.kind = Kind::PANEL,
              .x = x,
              .y = y,
-             .panelId = row.PanelId,
-             .parentPid = row.ParentPid,
+             .panelId = row.PanelId(),
+             .parentPid = row.ParentPid(),
              .isFirst = isFirst,
              .routeIndex = routeIndex});
     }
 
     void LayOutChildren(const IdolSphereMst& parent, int x, int y) {
-        path.push_back(parent.PanelId);
-        for (size_t i = 0; i < parent.ChildPid.size(); ++i) {
-            const Ptr<IdolSphereMst> child = RowOf(parent.ChildPid[i]);
-            if (!child || Contains(path, child->PanelId)) continue;
+        path.push_back(parent.PanelId());
+        for (size_t i = 0; i < parent.ChildPid().size(); ++i) {
+            const Ptr<IdolSphereMst> child = RowOf(parent.ChildPid()[i]);
+            if (!child || Contains(path, child->PanelId())) continue;
             // A cell has three ways out. A fourth child has none: it is not drawn, and its own children
             // branch from this cell.
             if (i > 2) {
@@ -62,7 +62,7 @@ struct Layout {
 List<SphereCellPlan> LayoutSphereBoard(const List<Ptr<IdolSphereMst>>& rows) {
     Layout layout{rows, {}, {}};
     const auto root =
-        std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid == 0; });
+        std::ranges::find_if(rows, [](const Ptr<IdolSphereMst>& row) { return row->ParentPid() == 0; });
     if (root == rows.end()) return {};
     constexpr int x = START_PANEL_OFFSET_X, y = START_PANEL_OFFSET_Y;
     layout.Add({.kind = Kind::START, .x = x, .y = y});

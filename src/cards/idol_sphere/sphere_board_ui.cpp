@@ -51,10 +51,10 @@ void SpherePanelUI::SetDisp(bool isFirst, u32 panelId, u32 parentPid, u32 sphere
     m_panelOffsetX = offsetX;
     m_panelOffsetY = offsetY;
     m_route = route;
-    m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0);
-    m_releaseLevelLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_NEED_LEVEL_BALLOON, m_mst->ReleaseLevel);
+    m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel() != 0);
+    m_releaseLevelLabelUI->SetText(SYSTEM_TEXT_ID::IDOL_SPHERE_NEED_LEVEL_BALLOON, m_mst->ReleaseLevel());
     m_panelFaceUI->SetDisp(card, *m_mst);
-    m_numberLabelUI->SetText(m_mst->PanelId);
+    m_numberLabelUI->SetText(m_mst->PanelId());
     m_releaseLevelBaseUI->SetWidth(m_releaseLevelLabelUI->PrintedSize().x +
                                    static_cast<float>(m_releaseLevelBaseWidthOffset));
 }
@@ -69,7 +69,7 @@ void SpherePanelUI::SetReleaseDisp(bool canRelease, bool isReleased, bool isPuls
     const bool pulses = canRelease && isPulse;
     m_pulseUI->SetIsEnabled(pulses);
     if (!pulses) m_pulseUI->GetSceneObject()->SetLocalScale(Vec3(1));
-    if (m_mst) m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel != 0 && !isReleased);
+    if (m_mst) m_releaseLevelBaseUI->SetActive(m_mst->ReleaseLevel() != 0 && !isReleased);
     if (m_route) m_route->SetIsOn(canRelease || isReleased);
     if (!isTutorial) return;
     // Only the touch goes: on the board grey means that a panel cannot be released yet, and a held panel

@@ -32,7 +32,7 @@ void LoadCardImageTask::Play(bool isConnecting, bool isRimless, const List<Ptr<C
         if (!card) continue;
         const auto toPath =
             isRimless ? CardImageLoader::GetCardImageRimlessPath : CardImageLoader::GetCardImagePath;
-        const string path = toPath(card->Mst()->CardImageId, card->IsAwaked());
+        const string path = toPath(card->Mst()->CardImageId(), card->IsAwaked());
         task.Add([path](Action<> next) {
             CardImageLoader::LoadWithDownloadErrorDialog(path, [next](const Ptr<Texture>&) { next(); });
         });

@@ -16,12 +16,12 @@ Ptr<NewRig2DData> Rig2DLoader::FindAtCharaId(u32 charaId) const {
 }
 
 void Rig2DLoader::LoadFromFilename(const Ptr<CharaMst>& chara, Action<Ptr<NewRig2DData>> onCompleted) {
-    if (const Ptr<NewRig2DData> data = FindAtCharaId(chara->CharaId)) return onCompleted(data);
+    if (const Ptr<NewRig2DData> data = FindAtCharaId(chara->CharaId())) return onCompleted(data);
     // Bound to this loader's scene object: a figure that arrives once it is gone is dropped.
     Loader::LoadWithDownloadErrorDialog<Layout>(GetSceneObject(), chara->Rig2DPath(),
                                                 Weak(this, [=, this](const Ptr<Layout>& asset) {
                                                     const auto data = New<NewRig2DData>(asset);
-                                                    m_list.emplace(chara->CharaId, data);
+                                                    m_list.emplace(chara->CharaId(), data);
                                                     onCompleted(data);
                                                 }));
 }

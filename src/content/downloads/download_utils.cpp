@@ -47,13 +47,14 @@ void KelmDownloadUtils::CreateDownloadSoundList(bool isAll, int chunkSize, Ptr<S
 }
 
 bool StageDownloadUtils::IsDownloaded(const StageMst& stage) {
-    return AssetBundleAccesor::IsCaching(fmt::format(fmt::runtime(ASSET_BUNDLE_NAME_FORMAT), stage.ModelId));
+    return AssetBundleAccesor::IsCaching(
+        fmt::format(fmt::runtime(ASSET_BUNDLE_NAME_FORMAT), stage.ModelId()));
 }
 
 List<u32> StageDownloadUtils::GetDownloadedList() {
     List<u32> ids;
     for (const Ptr<StageMst>& stage : StageTable::List())
-        if (IsDownloaded(*stage)) ids.push_back(stage->StageId);
+        if (IsDownloaded(*stage)) ids.push_back(stage->StageId());
     return ids;
 }
 

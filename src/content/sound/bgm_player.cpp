@@ -23,7 +23,7 @@ template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, string_view name, bool isLoop, int startTime, float volume,
                          bool isLocalSound) {
     if (!row) return {};
-    return BgmPlayer::PlayCore(name, row->CueSheetName, row->CueName, startTime, volume, isLoop,
+    return BgmPlayer::PlayCore(name, row->CueSheetName(), row->CueName(), startTime, volume, isLoop,
                                isLocalSound);
 }
 
@@ -98,12 +98,12 @@ void BgmPlayer::WaitForStop(const Ref<SceneNode>& owner, Action<> onCompleted) {
 
 CueInfo BgmPlayer::GetBgmInfo(BgmType type) {
     const Ptr<BgmMst> row = BgmTable::FindAtBgmType(BgmTypeExt::ConvertToString(type));
-    return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
+    return row ? GetBgmInfo(row->CueSheetName(), row->CueName()) : CueInfo();
 }
 
 CueInfo BgmPlayer::GetBgmInfo(LocalBgmType type) {
     const Ptr<LocalBgmMst> row = LocalBgmTable::FindAtBgmType(LocalBgmTypeExt::ConvertToString(type));
-    return row ? GetBgmInfo(row->CueSheetName, row->CueName) : CueInfo();
+    return row ? GetBgmInfo(row->CueSheetName(), row->CueName()) : CueInfo();
 }
 
 CueInfo BgmPlayer::GetBgmInfo(const string& cueSheetName, const string& cueName) {

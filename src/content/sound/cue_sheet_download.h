@@ -8,7 +8,7 @@ namespace kelm::ICueSheetExt {
 /// The newest version of the row's sound file is on the device.
 template <ICueSheet Row>
 bool IsDownload(const Row& row) {
-    return SoundFiles::IsDownloadedLatest(row.CueSheetName);
+    return SoundFiles::IsDownloadedLatest(row.CueSheetName());
 }
 
 template <ICueSheet Row>

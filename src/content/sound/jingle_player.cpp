@@ -42,7 +42,7 @@ Ref<SoundSource> JinglePlayer::Play(string_view jingleName, float volume, bool i
 Ref<SoundSource> JinglePlayer::PlayJingle(string_view jingleName, float volume) {
     const Ptr<JingleMst> row = JingleTable::FindAtJingleType(string(jingleName));
     if (!row) return {};
-    return PlayCore(row->CueSheetName, row->CueName, volume, false);
+    return PlayCore(row->CueSheetName(), row->CueName(), volume, false);
 }
 
 Ref<SoundSource> JinglePlayer::PlayLocalJingle(string_view, float) {

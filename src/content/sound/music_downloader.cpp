@@ -21,14 +21,14 @@ string g_previewName, g_previewCueSheet;
 
 /// A song without its music row cannot be played, and counts as not downloaded.
 bool MusicDownloadUtils::IsDownloaded(const MusicMst& music) {
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(music.BgmType);
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(music.BgmType());
     return bgm && ICueSheetExt::IsDownload(*bgm);
 }
 
 List<u32> MusicDownloadUtils::GetDownloadedList() {
     List<u32> ids;
     for (const Ptr<MusicMst>& music : MusicTable::List())
-        if (music->NonPlayableFlag == 0 && IsDownloaded(*music)) ids.push_back(music->MusicId);
+        if (music->NonPlayableFlag() == 0 && IsDownloaded(*music)) ids.push_back(music->MusicId());
     return ids;
 }
 
@@ -75,7 +75,7 @@ void MusicDownloadTask::DoDownload(Action<> next) {
     const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_data->BgmType());
     SingleTaskWithLog task;
     for (const MiddlewareVersionData& file : MiddlewareVersionDataExt::FindAtFileNameWithoutExtention(
-             MiddlewareSoundManager::GlobalVersionList(), bgm->CueSheetName)) {
+             MiddlewareSoundManager::GlobalVersionList(), bgm->CueSheetName())) {
         if (!MiddlewareVersionDataExt::IsNotCache(file)) continue;
         const auto process = New<MiddlewareProcess>(file);
         task.Add(process->Name(), [process](Action<> next) {
@@ -99,7 +99,7 @@ void MusicDownloader::SafeDownload(u32 musicId, Action<> onCompleted) {
 }
 
 void MusicPreviewer::Play(const Ptr<MusicMst>& music) {
-    const string name = music ? music->PreviewBgmType : string(BgmPlayer::IgnoreBgmName);
+    const string name = music ? music->PreviewBgmType() : string(BgmPlayer::IgnoreBgmName);
     if (name != g_previewName) Stop();
     const Ref<SoundSource> source = BgmPlayer::Play(name);
     g_previewName = name;

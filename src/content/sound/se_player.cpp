@@ -21,7 +21,7 @@ optional<List<Ref<SoundSource>>> m_sources;
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume, bool isLocalSound) {
     if (!row) return {};
-    return SePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, isLocalSound);
+    return SePlayer::PlayCore(row->CueSheetName(), row->CueName(), isLoop, volume, true, isLocalSound);
 }
 
 /// The starting value of what `StopAll` and `StopAllIfLoop` give: cutting short nothing.

@@ -25,7 +25,8 @@ string LineName(const string& format, u32 charaId) {
 
 template <class Row>
 Ref<SoundSource> PlayRow(const Ptr<Row>& row, bool isLoop, float volume) {
-    return row ? VoicePlayer::PlayCore(row->CueSheetName, row->CueName, isLoop, volume, true, true) : nullptr;
+    return row ? VoicePlayer::PlayCore(row->CueSheetName(), row->CueName(), isLoop, volume, true, true)
+               : nullptr;
 }
 
 MultiDictionary<VoiceGroupType, VoiceType> MakeVoiceList() {
@@ -171,7 +172,7 @@ SoundController CharaVoicePlayer::PlayAtIndex(VoiceGroupType type, u32 charaId, 
 SoundController CharaVoicePlayer::Play(VoiceType self, u32 charaId) {
     const Ptr<VoiceMst> row = VoiceTable::FindAtVoiceType(VoiceTypeExt::ConvertToString(self));
     if (!row) return {};
-    return VoicePlayer::Play(LineName(row->CueSheetName, charaId), row->CueName, {});
+    return VoicePlayer::Play(LineName(row->CueSheetName(), charaId), row->CueName(), {});
 }
 
 SoundController VoiceTypeExt::Play(VoiceType type) {

@@ -13,7 +13,7 @@ class Playback;
 /// Anything that carries a character: every call that plays a character's line takes it or the bare id.
 template <class T>
 concept CarriesCharaId = requires(const T& chara) {
-    { chara.CharaId } -> std::convertible_to<u32>;
+    { chara.CharaId() } -> std::convertible_to<u32>;
 };
 
 /// Voices, on one source. A new line does not stop the one before: callers do.
@@ -78,7 +78,7 @@ inline SoundController Play(VoiceType type, u32 charaId) {
     return CharaVoicePlayer::Play(type, charaId);
 }
 SoundController Play(VoiceType type, const CarriesCharaId auto& chara) {
-    return Play(type, chara.CharaId);
+    return Play(type, chara.CharaId());
 }
 } // namespace VoiceTypeExt
 
@@ -97,13 +97,13 @@ inline SoundController PlayAtRandom(VoiceGroupType group, u32 charaId) {
     return CharaVoicePlayer::PlayAtRandom(group, charaId);
 }
 SoundController PlayAtRandom(VoiceGroupType group, const CarriesCharaId auto& chara) {
-    return PlayAtRandom(group, chara.CharaId);
+    return PlayAtRandom(group, chara.CharaId());
 }
 inline SoundController PlayAtIndex(VoiceGroupType group, u32 charaId, int index) {
     return CharaVoicePlayer::PlayAtIndex(group, charaId, index);
 }
 SoundController PlayAtIndex(VoiceGroupType group, const CarriesCharaId auto& chara, int index) {
-    return PlayAtIndex(group, chara.CharaId, index);
+    return PlayAtIndex(group, chara.CharaId(), index);
 }
 
 } // namespace VoiceGroupTypeExt
@@ -115,7 +115,7 @@ public:
         : m_sourceList(&CharaVoicePlayer::Get(groupType)), m_poolList(*m_sourceList) {}
 
     void Play(u32 charaId);
-    void Play(const CarriesCharaId auto& chara) { Play(chara.CharaId); }
+    void Play(const CarriesCharaId auto& chara) { Play(chara.CharaId()); }
 
 private:
     const List<VoiceType>* m_sourceList; ///< The group's own list.

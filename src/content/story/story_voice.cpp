@@ -11,7 +11,7 @@ StoryVoiceData::StoryVoiceData(const std::optional<string>& cueSheetName) {
 }
 
 const Ptr<StoryVoiceData>& StoryVoiceData::Of(const StoryMst& story) {
-    if (!story.m_storyVoiceData) story.m_storyVoiceData = New<StoryVoiceData>(story.CueSheetName);
+    if (!story.m_storyVoiceData) story.m_storyVoiceData = New<StoryVoiceData>(story.CueSheetName());
     return story.m_storyVoiceData;
 }
 

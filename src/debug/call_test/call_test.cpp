@@ -63,8 +63,8 @@ private:
     void LoadSong() {
         const string song(EnumName(MusicTypeExt::ToBgmType(m_musicType)));
         m_music = FindAt(MusicTable::List(), &MusicMst::BgmType, song);
-        m_bpm = m_music->Bpm;
-        CallInfoManager::Load(m_music->MusicId, Weak(this, &CallTest::Setup), {});
+        m_bpm = m_music->Bpm();
+        CallInfoManager::Load(m_music->MusicId(), Weak(this, &CallTest::Setup), {});
     }
 
     void Setup() {
@@ -85,7 +85,7 @@ private:
 
     Routine Start() {
         co_await Wait::Seconds(START_DELAY);
-        BgmPlayer::Play(m_music->BgmType, false);
+        BgmPlayer::Play(m_music->BgmType(), false);
         LiveTimeManager::SetInstance(m_timeData);
         LiveTimeManager::ResetTime();
     }

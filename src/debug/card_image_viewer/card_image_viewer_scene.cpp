@@ -39,8 +39,8 @@ class CardImageViewer : public CachableBehaviour {
         if (m_cards.empty()) return m_nameLabelUI->SetText("No cards");
         m_index = MathfUtils::Wrap(index, 0, m_cards.Count());
         const Ptr<CardMst>& card = m_cards[m_index];
-        m_nameLabelUI->SetText(fmt::format("{}{}   {} / {}", card->CardName, m_isAwaked ? " (awakened)" : "",
-                                           m_index + 1, m_cards.Count()));
+        m_nameLabelUI->SetText(fmt::format("{}{}   {} / {}", card->CardName(),
+                                           m_isAwaked ? " (awakened)" : "", m_index + 1, m_cards.Count()));
         m_cardImageUI->SetDisp(card, m_isAwaked);
     }
 

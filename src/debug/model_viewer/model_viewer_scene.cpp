@@ -29,7 +29,7 @@ class ModelViewer : public CachableBehaviour {
         SceneBase::GetBootTask().Play(Weak(this, [this] {
             MasterManager::LoadAll(Weak(this, [this] {
                 for (const Ptr<CardMst>& card : CardTable::List())
-                    if (card->RivalFlag == 0) m_cards.push_back(card);
+                    if (card->RivalFlag() == 0) m_cards.push_back(card);
                 std::ranges::stable_sort(m_cards, {}, &CardMst::CardId);
                 Show(0);
                 FadeManager::FadeIn();
@@ -48,9 +48,9 @@ class ModelViewer : public CachableBehaviour {
         if (m_cards.empty()) return m_nameLabelUI->SetText("No cards");
         m_index = MathfUtils::Wrap(index, 0, m_cards.Count());
         const Ptr<CardMst>& card = m_cards[m_index];
-        m_nameLabelUI->SetText(fmt::format("{}   {} / {}", card->CardName, m_index + 1, m_cards.Count()));
+        m_nameLabelUI->SetText(fmt::format("{}   {} / {}", card->CardName(), m_index + 1, m_cards.Count()));
         const u32 build = ++m_buildNumber;
-        const auto cardData = New<CardData>(card->CardId);
+        const auto cardData = New<CardData>(card->CardId());
         SingleTask task;
         if (const Ref<IdolModelManager> old = std::exchange(m_idolModelMng, nullptr))
             task.Add("dispose", [old](Action<> next) { old ? old->Dispose({}, next) : next(); });

@@ -71,7 +71,7 @@ class Rig2DViewer : public CachableBehaviour {
         if (m_charas.empty()) return;
         m_rigUI->Play(MOTIONS[m_motion], true);
         m_nameLabelUI->SetText(
-            fmt::format("{}   {} / {}", m_charas[m_index]->FullName, m_index + 1, m_charas.Count()));
+            fmt::format("{}   {} / {}", m_charas[m_index]->FullName(), m_index + 1, m_charas.Count()));
         m_motionLabelUI->SetText(MOTIONS[m_motion]);
     }
 

@@ -50,9 +50,9 @@ List<Ptr<MasterSkillData>> StandBySkills(u32 count) {
     if (MasterSkillTable::List().empty() || CharaTable::MainList().empty()) return skills;
     for (u32 i = 0; i < count; ++i) {
         const Ptr<MasterSkillMst> skill = ElementAtRandom(MasterSkillTable::List());
-        const u32 charaId = ElementAtRandom(CharaTable::MainList())->CharaId;
+        const u32 charaId = ElementAtRandom(CharaTable::MainList())->CharaId();
         const auto level = static_cast<u16>(Random::Range(0, static_cast<int>(skill->MaxLevel())));
-        skills.push_back(New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId, charaId, level}));
+        skills.push_back(New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId(), charaId, level}));
     }
     return skills;
 }

@@ -34,7 +34,7 @@ void IdolVsImageUI::SetDisp(u32 charaId, Action<> onCompleted) {
 }
 
 void IdolVsImageUI::SetDisp(const CharaMst& chara, Action<> onCompleted) {
-    SetDisp(chara.CharaId, std::move(onCompleted));
+    SetDisp(chara.CharaId(), std::move(onCompleted));
 }
 
 void UnitInfoUI::SetDisp(const UnitInfoUIData& data, Action<> onCompleted) {

@@ -168,8 +168,8 @@ class MusicSelectScene : public PickerSceneBase {
         if (!music) return;
         const Ptr<UnitMst> unit = music->UnitMst();
         m_musicNameUI->SetText(music->MusicName());
-        m_unitNameUI->SetText(unit ? unit->UnitName : "");
-        m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId : 0); // 0 has no emblem, so a lost row shows none
+        m_unitNameUI->SetText(unit ? unit->UnitName() : "");
+        m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId() : 0); // 0 has no emblem, so a lost row shows none
     }
 
     void Preview(const Ptr<MusicData>& music) {

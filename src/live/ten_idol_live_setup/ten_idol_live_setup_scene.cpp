@@ -102,7 +102,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const Ptr<StageMst> stage = Stage();
         m_cardItemUIList->SetDisp(m_selectedCardList.Items());
         m_musicNameUI->SetText(MusicDataExt::GetMusicNameOrDefault(m_selectedMusicData.Value(), ""));
-        m_stageNameUI->SetText(stage ? stage->StageName : "");
+        m_stageNameUI->SetText(stage ? stage->StageName() : "");
         m_costumeItemUIList->SetDisp(first);
         m_stageWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_STAGE_WARNING);
         m_costumeWarningUI->SetText(SYSTEM_TEXT_ID::TEN_IDOL_LIVE_SETUP_COSTUME_WARNING);
@@ -152,7 +152,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         const Ptr<StageMst> stage = Stage();
         if (!stage) return;
         const Ptr<MusicData> music = m_selectedMusicData.Value();
-        m_freeLiveTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId,
+        m_freeLiveTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId(),
                              MngLiveSettingData::Data()->FreeLiveUiType()},
                             [music] { music->SetIsNew(0); });
     }

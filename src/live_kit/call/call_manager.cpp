@@ -52,7 +52,7 @@ void CallManager::SetupCllSe() {
 }
 
 void CallManager::Load(const MusicMst& mst, Action<> onEnded) {
-    Load(mst.MusicId, mst.Bpm, mst.CallJudgmentCount, std::move(onEnded));
+    Load(mst.MusicId(), mst.Bpm(), mst.CallJudgmentCount(), std::move(onEnded));
 }
 
 void CallManager::Load(u32 musicId, u32 bpm, u32 canCallCount, Action<> onEnded) {

@@ -38,7 +38,8 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     const Song song = Init();
     m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
     if (m_pauseDialogUI)
-        m_pauseDialogUI->SetText({song.Music->MusicName, ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
+        m_pauseDialogUI->SetText(
+            {song.Music->MusicName(), ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
     if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
     m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
     if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());

@@ -77,15 +77,15 @@ void NewAppealCutInUI::DoPlay(const LiveAppealMst& mst, PARAM_TYPE targetType, b
     Stop();
     const Look look = LookOf(targetType);
     m_appealNameLabelUI->SetText(mst.LiveAppealNameWithLevel());
-    m_effectDetailLabelUI->SetText(mst.EffectDetail);
+    m_effectDetailLabelUI->SetText(mst.EffectDetail());
     SetColorType(m_appealNameLabelUI, look.nameColor);
     m_appealNameSheetUI->SetSpriteName(look.sheet);
     if (m_appealParamTypeIconUI) m_appealParamTypeIconUI->SetSpriteName(look.icon);
 
     m_counterUI->SetActive(isCounter);
     m_effectUpUI->SetActive(isAppealTiming);
-    m_effectDetailUI->SetActive(!mst.AppealEffectIdList.empty());
-    m_spAppealUI->SetActive(mst.AppealType == APPEAL_TYPE::SPECIAL);
+    m_effectDetailUI->SetActive(!mst.AppealEffectIdList().empty());
+    m_spAppealUI->SetActive(mst.AppealType() == APPEAL_TYPE::SPECIAL);
     MultiTask{Weak(m_cutInAnimationPlayer, &AnimationPlayer::Play),
               Weak(m_nameAnimationPlayer, &AnimationPlayer::Play)}
         .Play(std::move(onCompleted));

@@ -46,7 +46,7 @@ void LiveAppealEffectClassificationUI::SetType(LIVE_APPEAL_EFFECT_CLASSIFICATION
 void EffectIconUI::OnCreate() {
     if (!m_detailButtonUI) return;
     m_detailButtonUI->mCanRelease = Weak(this, &EffectIconUI::IsValid);
-    m_detailButtonUI->mReleased = Weak(this, [this] { InfoBarUI::Open(m_data->EffectDetail); });
+    m_detailButtonUI->mReleased = Weak(this, [this] { InfoBarUI::Open(m_data->EffectDetail()); });
 }
 
 string_view EffectIconUI::GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_EFFECT_RANGE range) {
@@ -59,9 +59,9 @@ string_view EffectIconUI::GetTextSpriteName(APPEAL_EFFECT_TARGET target, APPEAL_
 void EffectIconUI::SetDisp(Ptr<LiveAppealEffectMst> mst) {
     m_data = std::move(mst);
     if (!m_data) return SetActive(false);
-    const bool isBuff = m_data->EffectCategory == EFFECT_CATEGORY_TYPE::BUFF;
-    m_iconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_data->AppealEffect));
-    m_textUI->SetSpriteNameAndSnap(GetTextSpriteName(m_data->EffectTarget, m_data->EffectRange));
+    const bool isBuff = m_data->EffectCategory() == EFFECT_CATEGORY_TYPE::BUFF;
+    m_iconUI->SetSpriteNameAndSnap(ToIconSpriteName(m_data->AppealEffect()));
+    m_textUI->SetSpriteNameAndSnap(GetTextSpriteName(m_data->EffectTarget(), m_data->EffectRange()));
     m_textUI->SetLocalPosition(isBuff ? m_buffTargetTextPos : m_debuffTargetTextPos);
     SetActive(true);
     m_buffEffectUI->Stop();
@@ -75,9 +75,9 @@ void ActiveLiveEffectListUI::OnCreate() {
 
 bool ActiveLiveEffectListUI::IsRegisteredUIData(const Ptr<LiveAppealEffectMst>& mst) const {
     const auto look = [](const Ptr<LiveAppealEffectMst>& effect) {
-        return std::tuple(effect->AppealEffect, effect->EffectTarget, effect->EffectRange);
+        return std::tuple(effect->AppealEffect(), effect->EffectTarget(), effect->EffectRange());
     };
-    return !mst || mst->AppealEffect == APPEAL_EFFECT::NONE ||
+    return !mst || mst->AppealEffect() == APPEAL_EFFECT::NONE ||
            std::ranges::find(m_activeEffectList, look(mst), look) != m_activeEffectList.end();
 }
 

@@ -47,7 +47,7 @@ class LiveAppealEffectClassificationUI : public Component {
 public:
     void SetType(LIVE_APPEAL_EFFECT_CLASSIFICATION type);
     void SetType(const Ptr<LiveAppealMst>& mst) {
-        SetType(mst ? mst->EffectClassification : LIVE_APPEAL_EFFECT_CLASSIFICATION::NONE);
+        SetType(mst ? mst->EffectClassification() : LIVE_APPEAL_EFFECT_CLASSIFICATION::NONE);
     }
     static string GetCardTypeSpriteName(LIVE_APPEAL_EFFECT_CLASSIFICATION type);
 

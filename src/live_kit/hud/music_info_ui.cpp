@@ -11,23 +11,23 @@ KELM_COMPONENT(MusicInfoUI)
 MusicInfoData::MusicInfoData(Ptr<MusicMst> music) : m_music(music ? std::move(music) : New<MusicMst>()) {}
 
 const string& MusicInfoData::MusicName() const {
-    return m_music->MusicName;
+    return m_music->MusicName();
 }
 
 const string& MusicInfoData::SongwriterName() const {
-    return m_music->LyricWriter;
+    return m_music->LyricWriter();
 }
 
 const string& MusicInfoData::ComposerName() const {
-    return m_music->Composer;
+    return m_music->Composer();
 }
 
 const string& MusicInfoData::ArrangementName() const {
-    return m_music->Arranger;
+    return m_music->Arranger();
 }
 
 u32 MusicInfoData::BPM() const {
-    return m_music->Bpm;
+    return m_music->Bpm();
 }
 
 void MusicInfoUI::SetDisp(const MusicInfoData& music) {

@@ -44,7 +44,7 @@ Step BattleStampTask::Opener() const {
 Step BattleStampTask::Sender() const {
     return [mst = m_mst, balloon = m_myStampMessageUI](const Action<>& onCompleted) {
         const Ptr<StampMst> stamp = *mst;
-        WebSocketProtocol::SendStamp(stamp->StampId, [balloon, stamp, onCompleted] {
+        WebSocketProtocol::SendStamp(stamp->StampId(), [balloon, stamp, onCompleted] {
             if (balloon) balloon->Play(stamp);
             onCompleted();
         });
@@ -83,7 +83,7 @@ Step CoopStampTask::Opener() const {
 Step CoopStampTask::Sender() const {
     return [mst = m_mst, balloon = Balloon(m_myIndex)](const Action<>& onCompleted) {
         const Ptr<StampMst> stamp = *mst;
-        const u32 stampId = stamp->StampId;
+        const u32 stampId = stamp->StampId();
         if (balloon) balloon->Play(stamp);
         WebSocketProtocol::SendStamp(stampId, onCompleted);
     };

@@ -11,7 +11,7 @@ KELM_COMPONENT(StampSelectUI)
 KELM_COMPONENT(StampMessageUI)
 
 void StampItemUI::SetDisp(const StampMst& stamp) {
-    m_textUI->SetSpriteName(stamp.SpriteName);
+    m_textUI->SetSpriteName(stamp.SpriteName());
 }
 
 void StampItemUI::mReleased(Action<> onReleased) {
@@ -57,7 +57,7 @@ void StampMessageUI::Play(u32 stampId) {
 }
 
 void StampMessageUI::Play(const Ptr<StampMst>& stamp) {
-    if (stamp) Play(stamp->SpriteName, stamp->PlayTime, stamp->DispTime);
+    if (stamp) Play(stamp->SpriteName(), stamp->PlayTime(), stamp->DispTime());
 }
 
 void StampMessageUI::Play(string_view spriteName, float animTime, float time) {

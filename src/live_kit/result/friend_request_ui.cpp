@@ -21,7 +21,7 @@ KELM_COMPONENT(FriendRequestUI)
 
 void FriendRequestUI::Open(const FreeLiveBattleUserData& user, Action<> onCompleted) {
     const UserSummaryData& summary = *user.UserSummaryData();
-    Open(summary.UserId(), summary.CardData(), summary.TitleMst()->TitleId, summary.FavoriteCharaId(),
+    Open(summary.UserId(), summary.CardData(), summary.TitleMst()->TitleId(), summary.FavoriteCharaId(),
          summary.Name(), summary.PlayerLevel(), summary.TotalParam(), summary.FreeComment(),
          summary.LastPlayTimeText(), std::move(onCompleted));
 }

@@ -25,7 +25,7 @@ void CreateResultIdolModel(IdolModelManager& manager, const Ptr<CardData>& centr
 }
 
 void CreateResultStageModel(LiveStageManager& manager, u32 stageId, Action<> next) {
-    manager.Create(StageTable::FindOrFirst(&StageMst::StageId, stageId)->ModelId, std::move(next));
+    manager.Create(StageTable::FindOrFirst(&StageMst::StageId, stageId)->ModelId(), std::move(next));
 }
 
 void AddResultStageSteps(SingleTask& task, Action<Action<>> wait, bool isFadeIn) {

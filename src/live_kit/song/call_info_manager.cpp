@@ -18,7 +18,7 @@ Ptr<const CallInfo> SharedChart() {
 
 string PathFor(u32 musicId) {
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
-    return Format(PATH_FORMAT, music ? music->CallInfoFilename : DUMMY_FILE_NAME);
+    return Format(PATH_FORMAT, music ? music->CallInfoFilename() : DUMMY_FILE_NAME);
 }
 
 void Load(u32 musicId, Action<> onLoaded, Action<> onError) {

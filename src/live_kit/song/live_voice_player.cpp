@@ -22,10 +22,10 @@ void LiveVoicePlayer::PlayAppealVoice(const Ptr<const ICharaId>& charaId,
                                       const Ptr<LiveAppealMst>& mst) const {
     const u32 id = IdOf(charaId);
     if (id == 0 || !mst) return;
-    if (mst->AppealType == APPEAL_TYPE::SPECIAL)
+    if (mst->AppealType() == APPEAL_TYPE::SPECIAL)
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LIVE_SP_APPEAL_GP, id);
     else
-        Play(charaId, mst->EffectClassification);
+        Play(charaId, mst->EffectClassification());
 }
 
 void LiveVoicePlayer::Play(const Ptr<const ICharaId>& charaId, LIVE_APPEAL_EFFECT_CLASSIFICATION type) const {

@@ -28,20 +28,20 @@ Routine MusicManager::Load(u32 musicId, u32 stageId, Action<> onSuccess, Action<
         co_return onError();
     }
     co_await Wait::NextFrame();
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType());
     if (!bgm) {
-        Log::Warning("song {} names the music {}, which is not in the list", musicId, m_musicMst->BgmType);
+        Log::Warning("song {} names the music {}, which is not in the list", musicId, m_musicMst->BgmType());
         co_return onError();
     }
     co_await Wait::NextFrame();
-    if (!MiddlewareSoundManager::SafeAddCueSheet(bgm->CueSheetName)) {
+    if (!MiddlewareSoundManager::SafeAddCueSheet(bgm->CueSheetName())) {
         Log::Warning("the music of song {} could not be loaded", musicId);
         co_return onError();
     }
     co_await Wait::NextFrame();
     m_soundEffectMst = SoundEffectTable::FindAtStageId(stageId);
     if (!m_soundEffectMst) Log::Warning("stage {} has no acoustics", stageId);
-    m_cueSheetName = bgm->CueSheetName;
+    m_cueSheetName = bgm->CueSheetName();
     onSuccess();
 }
 
@@ -51,16 +51,16 @@ void MusicManager::Play(bool ignoreTimeScale, Action<> onStart) {
 }
 
 Routine MusicManager::StartAfterDelay(bool ignoreTimeScale, Action<> onStart) {
-    const SongStart start = SongStart::At(LiveTimeManager::MusicTime(), m_musicMst->DelayTime,
+    const SongStart start = SongStart::At(LiveTimeManager::MusicTime(), m_musicMst->DelayTime(),
                                           MiddlewareSoundManager::EstimatedLatencySec());
     if (start.WaitSeconds > 0)
         co_await (ignoreTimeScale ? Wait::UnscaledSeconds : Wait::Seconds)(start.WaitSeconds);
 
-    m_source = BgmPlayer::Play(m_musicMst->BgmType, false, true, start.OffsetMilliseconds);
+    m_source = BgmPlayer::Play(m_musicMst->BgmType(), false, true, start.OffsetMilliseconds);
     UseEffect(m_isEnableEffect);
     if (m_source && m_soundEffectMst) {
-        m_source->SetBusSendLevel(0, m_soundEffectMst->Master);
-        m_source->SetBusSendLevelOffset(1, m_soundEffectMst->BusSnedLevel01);
+        m_source->SetBusSendLevel(0, m_soundEffectMst->Master());
+        m_source->SetBusSendLevelOffset(1, m_soundEffectMst->BusSnedLevel01());
     }
     m_isPlaying = true;
     m_playProsess = {};
@@ -94,7 +94,7 @@ void MusicManager::RemoveCueSheet() {
 
 void MusicManager::UseEffect(bool isUse) {
     if (isUse && m_isEnableEffect && m_soundEffectMst)
-        MiddlewareSoundManager::AttachDspBusSetting(m_soundEffectMst->DspBusSettingName);
+        MiddlewareSoundManager::AttachDspBusSetting(m_soundEffectMst->DspBusSettingName());
     else
         MiddlewareSoundManager::DetachDspBusSetting();
 }
@@ -102,7 +102,7 @@ void MusicManager::UseEffect(bool isUse) {
 float MusicManager::GetMusicTime() const {
     if (!m_source) return 0;
     const i64 heardMs = m_source->TimeMs() - MiddlewareSoundManager::EstimatedLatency();
-    return std::max(static_cast<float>(heardMs) * 0.001f + m_musicMst->DelayTime, 0.f);
+    return std::max(static_cast<float>(heardMs) * 0.001f + m_musicMst->DelayTime(), 0.f);
 }
 
 void MusicManager::OnDestroy() {

@@ -12,7 +12,7 @@ namespace {
 u32 ModelIdOf(const CardData& card, COSTUME_TYPE part) {
     const bool isBody = part == COSTUME_TYPE::BODY;
     const Ptr<CostumeMst> row = CostumeTable::FindAtCostumeId(card.GetCostumeId(part));
-    if (row && (isBody || card.IsVisibleCostume(part))) return row->ModelId;
+    if (row && (isBody || card.IsVisibleCostume(part))) return row->ModelId();
     return isBody ? 1 : 0;
 }
 
@@ -23,7 +23,7 @@ Ptr<IdolModelCreateParameter> CreateIdolModelParam(u32 positionId, const CardDat
     const u32 slot = positionId - 1;
     const auto idol =
         New<IdolModelCreateParameter>(positionId, IdolModelMode::Live, card, music.GetStandingPosition(slot),
-                                      music.GetStandingRotation(slot), music.MusicId);
+                                      music.GetStandingRotation(slot), music.MusicId());
     idol->SetHoldingModel(music.GetHoldingModelId(slot));
     return idol;
 }
@@ -35,7 +35,7 @@ Ptr<IdolModelCreateParameter> ForceCreateIdolModelParam(u32 positionId, const Ca
     const auto idol = New<IdolModelCreateParameter>(positionId, IdolModelMode::Live, card.CharaMst(),
                                                     music.GetStandingPosition(slot), ModelIdOf(card, BODY),
                                                     ModelIdOf(card, HEAD), ModelIdOf(card, FACE),
-                                                    ModelIdOf(card, BACK), music.MusicId);
+                                                    ModelIdOf(card, BACK), music.MusicId());
     idol->SetHoldingModel(music.GetHoldingModelId(slot));
     return idol;
 }
@@ -83,7 +83,8 @@ IdolParameterList CreateLineUp(const List<Ptr<CardData>>& cards, const MusicMst&
                                CreateIdolModelParamMethod create) {
     IdolParameterList idols;
     for (int i = 0; i < cards.Count(); ++i) {
-        if (!cards[i] || (isHideBackDancer && ElementAtOrDefault(music.BackDancerSetting, i) == 1)) continue;
+        if (!cards[i] || (isHideBackDancer && ElementAtOrDefault(music.BackDancerSetting(), i) == 1))
+            continue;
         if (const auto idol = create(i + 1, *cards[i], music)) idols.push_back(idol);
     }
     return idols;

@@ -10,7 +10,7 @@ namespace kelm {
 namespace {
 
 string MotionPath(u32 motionId) {
-    return CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, motionId)->AssetPath;
+    return CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, motionId)->AssetPath();
 }
 
 Ptr<StageMst> FindStage(u32 stageId) {
@@ -22,15 +22,15 @@ Ptr<StageMst> FindStage(u32 stageId) {
 KELM_COMPONENT(LiveCameraManager)
 
 string LiveCameraManager::GetStageAnimationPath(u32 stageId) {
-    return MotionPath(FindStage(stageId)->CameraMotionId);
+    return MotionPath(FindStage(stageId)->CameraMotionId());
 }
 
 string LiveCameraManager::GetMainAnimationPath(u32 musicId, u32 stageId) {
     const Ptr<MusicMst> music = MusicTable::FindOrFirst(&MusicMst::MusicId, musicId);
-    const List<u32>& cameras = music->CameraMotionId;
+    const List<u32>& cameras = music->CameraMotionId();
     // A blank camera cell names no motion, which is taken like an id without a row: the first camera row.
-    if (cameras.Count() == 0) return CameraMotionTable::First()->AssetPath;
-    const int size = static_cast<int>(FindStage(stageId)->StageScaleType);
+    if (cameras.Count() == 0) return CameraMotionTable::First()->AssetPath();
+    const int size = static_cast<int>(FindStage(stageId)->StageScaleType());
     // A song with too few cameras takes its widest: another song's would end the live at the wrong time.
     return MotionPath(cameras[std::min(size, cameras.Count() - 1)]);
 }

@@ -10,7 +10,7 @@ namespace kelm {
 namespace {
 
 string MotionPath(u32 motionId) {
-    return LightMotionTable::FindOrFirst(&LightMotionMst::MotionId, motionId)->AssetPath;
+    return LightMotionTable::FindOrFirst(&LightMotionMst::MotionId, motionId)->AssetPath();
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void LiveLightAnimator::SetIdolModel(int index, const Ref<IdolModel>& idolModel)
 
 string LiveLightManager::GetMainAnimationPath(u32 musicId) {
     const Ptr<MusicMst> music = MusicTable::FindAtMusicId(musicId);
-    return music ? MotionPath(music->LightMotionId) : LightMotionTable::First()->AssetPath;
+    return music ? MotionPath(music->LightMotionId()) : LightMotionTable::First()->AssetPath();
 }
 
 void LiveLightManager::Init(u32 musicId, const List<string>& loadList, bool disableMusicLight) {

@@ -10,7 +10,7 @@ KELM_COMPONENT(LiveStageManager)
 
 void LiveStageManager::Init(u32 modelId, const List<string>& appealStageList) {
     const Ptr<StageModelMst> row = StageModelTable::FindAtModelId(modelId);
-    m_mainStageName = row ? row->AssetPath : "";
+    m_mainStageName = row ? row->AssetPath() : "";
     if (!m_mainStageName.empty()) SetLoadList({m_mainStageName});
     SetLoadList(Where(appealStageList, [](const string& path) { return !path.empty(); }));
 }
@@ -67,7 +67,7 @@ void LiveStageManager::SetEnableMainStageAddMaterialLighting(bool enable) {
 
 Ref<StageModel> LiveStageManager::GetStageModel(u32 stageModelId) const {
     const Ptr<StageModelMst> row = StageModelTable::FindAtModelId(stageModelId);
-    return stageModelId != 0 && row ? GetAsset(row->AssetPath) : nullptr;
+    return stageModelId != 0 && row ? GetAsset(row->AssetPath()) : nullptr;
 }
 
 void LiveStageManager::AttachObject(string_view objectName, const Ref<Transform>& transform) {

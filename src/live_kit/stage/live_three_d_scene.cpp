@@ -175,10 +175,10 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
 }
 
 void LiveThreeDScene::DownloadMusic(Action<> next) {
-    const Ptr<BgmMst> bgm = m_musicMst ? BgmTable::FindAtBgmType(m_musicMst->BgmType) : nullptr;
+    const Ptr<BgmMst> bgm = m_musicMst ? BgmTable::FindAtBgmType(m_musicMst->BgmType()) : nullptr;
     if (!bgm) return next(); // the music manager reports it
-    isDownloading = !SoundFiles::IsDownloadedLatest(bgm->CueSheetName);
-    SoundDownloadTask().Play(bgm->CueSheetName, next);
+    isDownloading = !SoundFiles::IsDownloadedLatest(bgm->CueSheetName());
+    SoundDownloadTask().Play(bgm->CueSheetName(), next);
 }
 
 void LiveThreeDScene::LoadMusic(Action<> next) {
@@ -191,13 +191,13 @@ void LiveThreeDScene::PrepareLoadLists() {
         m_mainCardList, *m_musicMst, m_isHideBackDancer, m_createIdolModelParamMethod);
     m_idolModelManager->CreateLoadListForLive(m_convertIdolModelParamMethod(idols, m_mainPosition),
                                               m_appealInfoList, m_musicMst);
-    m_liveStageManager->Init(m_stageMst ? m_stageMst->ModelId : 0, GetStagePaths(m_appealInfoList));
+    m_liveStageManager->Init(m_stageMst ? m_stageMst->ModelId() : 0, GetStagePaths(m_appealInfoList));
     m_liveCameraManager->Init(m_musicId, m_stageId, GetAppealAnimationOfCameraPaths(m_appealInfoList));
     m_liveEffectManager->Init(
         ToList(Concat(GetEffectPaths(m_appealInfoList), GetStageEffectPaths(m_appealInfoList),
                       List<string>{LiveEffectManager::GetSpAppealResultEffectPath()})));
     m_liveLightManager->Init(m_musicId, GetAppealAnimationOfLightPaths(m_appealInfoList),
-                             m_stageMst && m_stageMst->DisableMusicLightFlag != 0);
+                             m_stageMst && m_stageMst->DisableMusicLightFlag() != 0);
 }
 
 void LiveThreeDScene::CreateObjects(Action<> next) {
@@ -230,10 +230,10 @@ void LiveThreeDScene::ConnectObjects(Action<> next) {
 }
 
 void LiveThreeDScene::SetupAudience() {
-    m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm,
+    m_cyalumeCtrl->SetCallInfo(m_musicMst->Bpm(),
                                CyalumeController::IdolColors(m_idolModelManager->GetIdolModels().value()),
                                CallInfoManager::CyalumeStates(), CallInfoManager::CyalumeColors());
-    m_audienceCtrl->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
+    m_audienceCtrl->Init(m_musicMst->Bpm(), m_musicMst->AudienceJumpHeight());
 }
 
 void LiveThreeDScene::AddOrCall(Action<> onLoaded) {
@@ -248,7 +248,7 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
     m_liveCameraManager->StartOpeningAnimation(std::move(onEnded));
     LiveTimeManager::SetMusicTime(-m_liveCameraManager->GetOpeningAnimationLength());
     m_appluseManager = New<Applause>(this);
-    m_appluseManager->Play(m_stageMst ? m_stageMst->StageScaleType : STAGE_SCALE_TYPE{}, 0);
+    m_appluseManager->Play(m_stageMst ? m_stageMst->StageScaleType() : STAGE_SCALE_TYPE{}, 0);
     m_appluseManager->ChangeVolume(AppluseVolumeTypeTypeExt::GetVolume(VOLUME_75), LIVE_STATE, 1.5f, {});
 }
 

@@ -144,7 +144,7 @@ void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& pla
                                           const Ptr<LiveCardData>& card, const LiveAppealDataP& move) {
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return;
-    PlayAppealCutIn(isMine, *card, appeal, ToParamType(appeal->EffectiveAbility, player.TargetType()),
+    PlayAppealCutIn(isMine, *card, appeal, ToParamType(appeal->EffectiveAbility(), player.TargetType()),
                     IsCounterOf(move), IsAppealTimeOf(move));
     m_voltageIconUIList->ShowScoreUI(ScoresOf(move));
 }

@@ -13,46 +13,46 @@
 namespace kelm {
 
 Ptr<CharaMst> CardMst::CharaMst() const {
-    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId);
+    if (!m_charaMst) m_charaMst = CharaTable::FindAtCharaId(CharaId());
     return m_charaMst;
 }
 
 u32 CardMst::UnitId() const {
     auto chara = CharaMst();
-    return chara ? chara->UnitId : 0;
+    return chara ? chara->UnitId() : 0;
 }
 
 const string& CardMst::AwakedCardIconId() const {
-    if (!m_awakeSpriteName) m_awakeSpriteName = "awake_" + CardIconId;
+    if (!m_awakeSpriteName) m_awakeSpriteName = "awake_" + CardIconId();
     return *m_awakeSpriteName;
 }
 
 bool CardMst::IsEnableSpecialEffect(u32 liveId) const {
-    return Contains(SpecialLiveIdList, liveId);
+    return Contains(SpecialLiveIdList(), liveId);
 }
 
 string CardMst::GetCardImagePath(bool isAwaked) const {
-    return CardImagePath::Of(CardImageId, isAwaked, false);
+    return CardImagePath::Of(CardImageId(), isAwaked, false);
 }
 
 string CardMst::GetCardImageRimlessPath(bool isAwaked) const {
-    return CardImagePath::Of(CardImageId, isAwaked, true);
+    return CardImagePath::Of(CardImageId(), isAwaked, true);
 }
 
 float CardMst::GetImageOffsetFloat(bool isAwaked) const {
-    return static_cast<float>(isAwaked ? LessonUvOffsetXAwake : LessonUvOffsetX) / 100.0f;
+    return static_cast<float>(isAwaked ? LessonUvOffsetXAwake() : LessonUvOffsetX()) / 100.0f;
 }
 
 float CardMst::GetHomeScale(bool isAwaked) const {
-    return static_cast<float>(isAwaked ? HomeScaleAwake : HomeScale) / 100.0f;
+    return static_cast<float>(isAwaked ? HomeScaleAwake() : HomeScale()) / 100.0f;
 }
 
 string CardMstExtensions::GetCardNameIfNotNull(const Ptr<CardMst>& mst) {
-    return mst ? mst->CardName : "";
+    return mst ? mst->CardName() : "";
 }
 
 string CardMstExtensions::GetHuriganaNameIfNotNull(const Ptr<CardMst>& mst) {
-    return mst ? mst->HuriganaName : "";
+    return mst ? mst->HuriganaName() : "";
 }
 
 List<Ptr<CardMst>> CardMstExtensions::FindAllAtUnitId(const List<Ptr<CardMst>>& list, u32 unitId) {
@@ -61,7 +61,7 @@ List<Ptr<CardMst>> CardMstExtensions::FindAllAtUnitId(const List<Ptr<CardMst>>& 
 
 const CardTable::Rows& CardTable::ListWithoutTutorial() {
     return Kept([] {
-        return FindAllIf([](const CardMst& row) { return row.IsNotTutorialOnly() && row.RivalFlag == 0; });
+        return FindAllIf([](const CardMst& row) { return row.IsNotTutorialOnly() && row.RivalFlag() == 0; });
     });
 }
 
@@ -82,22 +82,23 @@ CardTable::Rows CardTable::ListAtUnitId(u32 unitId) {
 }
 
 Ptr<CardLevelMst> CardLevelTable::Find(u32 growthTableId, u32 level) {
-    return FindIf(
-        [&](const CardLevelMst& row) { return row.GrowthTableId == growthTableId && row.Level == level; });
+    return FindIf([&](const CardLevelMst& row) {
+        return row.GrowthTableId() == growthTableId && row.Level() == level;
+    });
 }
 
 u32 CardLevelTable::GetExp(u32 growthTableId, u32 level) {
     auto row = Find(growthTableId, level);
-    return row ? row->Exp : 0;
+    return row ? row->Exp() : 0;
 }
 
 u32 CardLevelTable::GetLevel(u32 growthTableId, u32 exp) {
     const CardLevelMst* best = nullptr;
     for (const auto& row : List()) {
-        if (row->GrowthTableId != growthTableId || row->Exp > exp) continue;
-        if (!best || row->Exp > best->Exp) best = &*row;
+        if (row->GrowthTableId() != growthTableId || row->Exp() > exp) continue;
+        if (!best || row->Exp() > best->Exp()) best = &*row;
     }
-    return best ? best->Level : 0;
+    return best ? best->Level() : 0;
 }
 
 namespace {
@@ -137,23 +138,23 @@ string GetBackFrameSpriteName(RARITY rarity, PARAM_TYPE paramType) {
 
 Ptr<DeckRankMst> DeckRankMstExtensions::FindAtTotalParam(const List<Ptr<DeckRankMst>>& list, u32 totalParam) {
     return Find(list, [&](const Ptr<DeckRankMst>& row) {
-        return row->ParamMin <= totalParam && totalParam <= row->ParamMax;
+        return row->ParamMin() <= totalParam && totalParam <= row->ParamMax();
     });
 }
 
 RANK DeckRankMstExtensions::GetRank(const List<Ptr<DeckRankMst>>& list, u32 totalParam) {
     const auto row = FindAtTotalParam(list, totalParam);
-    return row ? row->DeckRank : RANK::NONE;
+    return row ? row->DeckRank() : RANK::NONE;
 }
 
 Ptr<CardMst> CardMemorialMst::CardMst() const {
-    if (!m_cardMst) m_cardMst = CardTable::FindAtCardId(CardId);
+    if (!m_cardMst) m_cardMst = CardTable::FindAtCardId(CardId());
     return m_cardMst;
 }
 
 Ptr<CardMemorialMst> CardMemorialTable::Find(u32 cardId, u32 memorialId) {
     return FindIf(
-        [&](const CardMemorialMst& row) { return row.CardId == cardId && row.MemorialId == memorialId; });
+        [&](const CardMemorialMst& row) { return row.CardId() == cardId && row.MemorialId() == memorialId; });
 }
 
 CostumeTable::Ids CostumeTable::IdListAtCostumeType(COSTUME_TYPE type) {
@@ -165,11 +166,11 @@ CostumeTable::Ids CostumeTable::CostumeIds(const Rows& rows) {
 }
 
 string CostumeMstExt::GetCostumeNameIfNotNull(const Ptr<CostumeMst>& mst) {
-    return mst ? mst->CostumeName : "";
+    return mst ? mst->CostumeName() : "";
 }
 
 string CostumeMstExt::GetHuriganaNameIfNotNull(const Ptr<CostumeMst>& mst) {
-    return mst ? mst->HuriganaName : "";
+    return mst ? mst->HuriganaName() : "";
 }
 
 } // namespace kelm

@@ -9,42 +9,47 @@ namespace kelm {
 
 /// The fixed definition of an idol card. Where a card has two pictures, `isAwaked` picks the awakened one.
 struct CardMst {
-    KELM_ROW(CardMst, "card", (u32, CardId),
-             (u32, SameCardId), // cards with equal values can train each other
-             (string, CardName), (string, CardNameFirst), (string, CardNameSecond), (string, HuriganaName),
-             (u32, CharaId), (PARAM_TYPE, ParamType), (RARITY, Rarity), (u32, GrowthTableId), (u32, SphereId),
-             (string, CardIconId), (string, CardImageId),
-             (u32, FirstDischargeFlag), // 1 on the R card that the idol detail opens
-             (u32, TutorialOnlyFlag), (u32, RivalFlag), (u32, LessonUvOffsetX), (u32, LessonUvOffsetXAwake),
-             (u32, HomeUvOffsetX), (u32, HomeUvOffsetY), (u32, HomeScale), (u32, HomeUvOffsetXAwake),
-             (u32, HomeUvOffsetYAwake), (u32, HomeScaleAwake), (i32, CutinPosX), (i32, CutinPosY),
-             (i32, AwakeCutinPosX), (i32, AwakeCutinPosY),
-             (List<u32>, SpecialLiveIdList),  // the lives in which the card is boosted
-             (u32, SpecialEffectCrrctionVal), // that boost, in ten-thousandths
-             (RARITY, MemorialRarity));       // decides which memorials it offers
+    KELM_ROW(CardMst, "card", (u32, CardId, cardId),
+             (u32, SameCardId, sameCardId), // cards with equal values can train each other
+             (string, CardName, cardName), (string, CardNameFirst, cardNameFirst),
+             (string, CardNameSecond, cardNameSecond), (string, HuriganaName, huriganaName),
+             (u32, CharaId, charaId), (PARAM_TYPE, ParamType, paramType), (RARITY, Rarity, rarity),
+             (u32, GrowthTableId, growthTableId), (u32, SphereId, sphereId), (string, CardIconId, cardIconId),
+             (string, CardImageId, cardImageId),
+             (u32, FirstDischargeFlag, firstDischargeFlag), // 1 on the R card that the idol detail opens
+             (u32, TutorialOnlyFlag, tutorialOnlyFlag), (u32, RivalFlag, rivalFlag),
+             (u32, LessonUvOffsetX, lessonUvOffsetX), (u32, LessonUvOffsetXAwake, lessonUvOffsetXAwake),
+             (u32, HomeUvOffsetX, homeUvOffsetX), (u32, HomeUvOffsetY, homeUvOffsetY),
+             (u32, HomeScale, homeScale), (u32, HomeUvOffsetXAwake, homeUvOffsetXAwake),
+             (u32, HomeUvOffsetYAwake, homeUvOffsetYAwake), (u32, HomeScaleAwake, homeScaleAwake),
+             (i32, CutinPosX, cutinPosX), (i32, CutinPosY, cutinPosY), (i32, AwakeCutinPosX, awakeCutinPosX),
+             (i32, AwakeCutinPosY, awakeCutinPosY),
+             (List<u32>, SpecialLiveIdList, specialLiveIdList), // the lives in which the card is boosted
+             (u32, SpecialEffectCrrctionVal, specialEffectCrrctionVal), // that boost, in ten-thousandths
+             (RARITY, MemorialRarity, memorialRarity));                 // decides which memorials it offers
 
-    u32 Id() const { return CardId; }
+    u32 Id() const { return CardId(); }
     /// The idol's row, kept once found; while there is none, each read looks again.
     Ptr<kelm::CharaMst> CharaMst() const;
     /// 0 without a character row.
     u32 UnitId() const;
-    bool IsTutorialOnly() const { return TutorialOnlyFlag == 1; }
+    bool IsTutorialOnly() const { return TutorialOnlyFlag() == 1; }
     bool IsNotTutorialOnly() const { return !IsTutorialOnly(); }
     bool IsEnableSpecialEffect(u32 liveId) const;
 
     /// Made on first use and kept.
     const string& AwakedCardIconId() const;
-    string GetSpriteName(bool isAwaked) const { return isAwaked ? AwakedCardIconId() : CardIconId; }
+    string GetSpriteName(bool isAwaked) const { return isAwaked ? AwakedCardIconId() : CardIconId(); }
     string GetCardImagePath(bool isAwaked) const;
     string GetCardImageRimlessPath(bool isAwaked) const;
 
     /// The x of the texture window where the picture is shown cropped, 0 to 1.
     float GetImageOffsetFloat(bool isAwaked) const;
-    u32 GetHomeOffsetX(bool isAwaked) const { return isAwaked ? HomeUvOffsetXAwake : HomeUvOffsetX; }
-    u32 GetHomeOffsetY(bool isAwaked) const { return isAwaked ? HomeUvOffsetYAwake : HomeUvOffsetY; }
+    u32 GetHomeOffsetX(bool isAwaked) const { return isAwaked ? HomeUvOffsetXAwake() : HomeUvOffsetX(); }
+    u32 GetHomeOffsetY(bool isAwaked) const { return isAwaked ? HomeUvOffsetYAwake() : HomeUvOffsetY(); }
     float GetHomeScale(bool isAwaked) const;
-    i32 GetLiveCutinImagePositionX(bool isAwaked) const { return isAwaked ? AwakeCutinPosX : CutinPosX; }
-    i32 GetLiveCutinImagePositionY(bool isAwaked) const { return isAwaked ? AwakeCutinPosY : CutinPosY; }
+    i32 GetLiveCutinImagePositionX(bool isAwaked) const { return isAwaked ? AwakeCutinPosX() : CutinPosX(); }
+    i32 GetLiveCutinImagePositionY(bool isAwaked) const { return isAwaked ? AwakeCutinPosY() : CutinPosY(); }
 
 private:
     mutable Ptr<kelm::CharaMst> m_charaMst;

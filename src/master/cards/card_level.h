@@ -9,11 +9,13 @@ namespace kelm {
 
 /// One level of a growth table. The rates scale a card's initial parameters, in ten-thousandths.
 struct CardLevelMst {
-    KELM_ROW(CardLevelMst, "card_level", (u32, GrowthTableId), (u32, Level),
-             (u32, Exp), // total experience at which the level is reached
-             (u32, VocalRate), (u32, DanceRate), (u32, StyleRate));
+    KELM_ROW(CardLevelMst, "card_level", (u32, GrowthTableId, growthTableId), (u32, Level, level),
+             (u32, Exp, exp), // total experience at which the level is reached
+             (u32, VocalRate, vocalRate), (u32, DanceRate, danceRate), (u32, StyleRate, styleRate));
 
-    u32 GetParamRate(PARAM_TYPE type) const { return SelectParam(type, VocalRate, DanceRate, StyleRate); }
+    u32 GetParamRate(PARAM_TYPE type) const {
+        return SelectParam(type, VocalRate(), DanceRate(), StyleRate());
+    }
 };
 using CardLevelMstListExtensions = MstListExtensions<CardLevelMst>;
 

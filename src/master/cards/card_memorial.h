@@ -8,8 +8,9 @@ namespace kelm {
 
 /// A story that belongs to one card.
 struct CardMemorialMst {
-    KELM_ROW(CardMemorialMst, "card_memorial", (u32, CardId), (u32, MemorialId), (u32, StoryId),
-             (CARD_MEMORIAL_TERMS, CardMemorialTerms), (u32, TermsValue));
+    KELM_ROW(CardMemorialMst, "card_memorial", (u32, CardId, cardId), (u32, MemorialId, memorialId),
+             (u32, StoryId, storyId), (CARD_MEMORIAL_TERMS, CardMemorialTerms, cardMemorialTerms),
+             (u32, TermsValue, termsValue));
 
     /// The card's row, kept once found; while there is none, each read looks again.
     Ptr<kelm::CardMst> CardMst() const;

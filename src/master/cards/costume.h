@@ -9,19 +9,21 @@ namespace kelm {
 
 /// A piece of clothing. Its three parameters are rates of the wearing card's own, in ten-thousandths.
 struct CostumeMst {
-    KELM_ROW(CostumeMst, "costume", (u32, CostumeId), (string, CostumeName), (string, HuriganaName),
-             (string, CostumeDetail), (PARAM_TYPE, ParamType), (COSTUME_TYPE, CostumeType), (RARITY, Rarity),
-             (u32, VocalParam), (u32, DanceParam), (u32, StyleParam), (List<u32>, SkillId), (u32, AbilityId),
-             (u32, CostumeExpMax), // experience at which it is mastered
-             (u32, MasterSkillId), (string, SpriteName),
-             (u32, ModelId), // a row of the model table of its slot
-             (List<u32>, DefaultCharaIdList));
+    KELM_ROW(CostumeMst, "costume", (u32, CostumeId, costumeId), (string, CostumeName, costumeName),
+             (string, HuriganaName, huriganaName), (string, CostumeDetail, costumeDetail),
+             (PARAM_TYPE, ParamType, paramType), (COSTUME_TYPE, CostumeType, costumeType),
+             (RARITY, Rarity, rarity), (u32, VocalParam, vocalParam), (u32, DanceParam, danceParam),
+             (u32, StyleParam, styleParam), (List<u32>, SkillId, skillId), (u32, AbilityId, abilityId),
+             (u32, CostumeExpMax, costumeExpMax), // experience at which it is mastered
+             (u32, MasterSkillId, masterSkillId), (string, SpriteName, spriteName),
+             (u32, ModelId, modelId), // a row of the model table of its slot
+             (List<u32>, DefaultCharaIdList, defaultCharaIdList));
 
-    u32 Id() const { return CostumeId; }
-    bool IsUpVocal() const { return VocalParam != 0; }
-    bool IsUpDance() const { return DanceParam != 0; }
-    bool IsUpStyle() const { return StyleParam != 0; }
-    u32 TotalParam() const { return VocalParam + DanceParam + StyleParam; }
+    u32 Id() const { return CostumeId(); }
+    bool IsUpVocal() const { return VocalParam() != 0; }
+    bool IsUpDance() const { return DanceParam() != 0; }
+    bool IsUpStyle() const { return StyleParam() != 0; }
+    u32 TotalParam() const { return VocalParam() + DanceParam() + StyleParam(); }
 };
 using CostumeMstListExtensions = MstListExtensions<CostumeMst>;
 

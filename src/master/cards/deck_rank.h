@@ -9,7 +9,8 @@ namespace kelm {
 
 /// The totals that earn a deck its rank; both ends count.
 struct DeckRankMst {
-    KELM_ROW(DeckRankMst, "deck_rank", (RANK, DeckRank), (u32, ParamMin), (u32, ParamMax));
+    KELM_ROW(DeckRankMst, "deck_rank", (RANK, DeckRank, deckRank), (u32, ParamMin, paramMin),
+             (u32, ParamMax, paramMax));
 };
 using DeckRankMstListExtensions = MstListExtensions<DeckRankMst>;
 

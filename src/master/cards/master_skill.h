@@ -6,15 +6,18 @@
 
 namespace kelm {
 
-KELM_TABLE(MasterSkillLevelTable, "master_skill_level_table", (u32, MasterSkillLevelTableId), (u32, Level),
-           (u32, EffectVal), (u32, Rate));
+KELM_TABLE(MasterSkillLevelTable, "master_skill_level_table",
+           (u32, MasterSkillLevelTableId, masterSkillLevelTableId), (u32, Level, level),
+           (u32, EffectVal, effectVal), (u32, Rate, rate));
 
 /// A passive bonus that the player holds for one idol.
 struct MasterSkillMst {
-    KELM_ROW(MasterSkillMst, "master_skill", (u32, MasterSkillId), (string, MasterSkillName),
-             (string, MasterSkillDetail), (string, MasterSkillDetailSimple),
-             (MASTER_SKILL_TARGET, SkillTarget), (MASTER_SKILL_EFFECT, SkillEffect),
-             (u32, MasterSkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
+    KELM_ROW(MasterSkillMst, "master_skill", (u32, MasterSkillId, masterSkillId),
+             (string, MasterSkillName, masterSkillName), (string, MasterSkillDetail, masterSkillDetail),
+             (string, MasterSkillDetailSimple, masterSkillDetailSimple),
+             (MASTER_SKILL_TARGET, SkillTarget, skillTarget), (MASTER_SKILL_EFFECT, SkillEffect, skillEffect),
+             (u32, MasterSkillLevelTableId, masterSkillLevelTableId),
+             (string, BaseSpriteName, baseSpriteName), (string, IconSpriteName, iconSpriteName));
 
     /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept: a
     /// later reload of the level table alone leaves it.

@@ -8,10 +8,11 @@ namespace kelm {
 
 /// What a rarity limits and what it is worth. The talent rates are what one material card of each grade adds
 /// to the success rate of a base card of this rarity, in hundredths of a percent.
-KELM_TABLE(Rarity, "rarity", (RARITY, Rarity), (u32, Exp), (u32, SellPrice), (u32, LevelMax),
-           (u32, ChanceRankMax), (u32, DearMax), (u32, TalentMax), (u32, TalentRateN), (u32, TalentRateR),
-           (u32, TalentRateSr), (u32, TalentRateSsr), (u32, MixPrice), (u32, TrainingPrice),
-           (u32, TalentPrice));
+KELM_TABLE(Rarity, "rarity", (RARITY, Rarity, rarity), (u32, Exp, exp), (u32, SellPrice, sellPrice),
+           (u32, LevelMax, levelMax), (u32, ChanceRankMax, chanceRankMax), (u32, DearMax, dearMax),
+           (u32, TalentMax, talentMax), (u32, TalentRateN, talentRateN), (u32, TalentRateR, talentRateR),
+           (u32, TalentRateSr, talentRateSr), (u32, TalentRateSsr, talentRateSsr), (u32, MixPrice, mixPrice),
+           (u32, TrainingPrice, trainingPrice), (u32, TalentPrice, talentPrice));
 
 /// The frames of a card icon. Both expect a plain rarity.
 string GetFrontFrameSpriteName(RARITY rarity);

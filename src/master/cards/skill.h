@@ -27,27 +27,33 @@ struct SkillEffectEntry {
 /// What skills and abilities share: parallel effect lists, one item for each effect, and one trigger.
 template <class T>
 concept ISkillMst = requires(const T& skill) {
-    { skill.SkillTarget } -> std::convertible_to<List<SKILL_TARGET>>;
-    { skill.SkillEffectRange } -> std::convertible_to<List<SKILL_EFFECT_RANGE>>;
-    { skill.SkillEffectParam } -> std::convertible_to<List<u32>>;
-    { skill.SkillTriggerType } -> std::convertible_to<SKILL_TRIGGER_TYPE>;
-    { skill.SkillTriggerParam1 } -> std::convertible_to<u32>;
-    { skill.SkillTriggerParam2 } -> std::convertible_to<u32>;
-    { skill.SkillEffect } -> std::convertible_to<List<SKILL_EFFECT>>;
-    { skill.SkillEffectTimeType } -> std::convertible_to<List<SKILL_EFFECT_TIME_TYPE>>;
+    { skill.SkillTarget() } -> std::convertible_to<List<SKILL_TARGET>>;
+    { skill.SkillEffectRange() } -> std::convertible_to<List<SKILL_EFFECT_RANGE>>;
+    { skill.SkillEffectParam() } -> std::convertible_to<List<u32>>;
+    { skill.SkillTriggerType() } -> std::convertible_to<SKILL_TRIGGER_TYPE>;
+    { skill.SkillTriggerParam1() } -> std::convertible_to<u32>;
+    { skill.SkillTriggerParam2() } -> std::convertible_to<u32>;
+    { skill.SkillEffect() } -> std::convertible_to<List<SKILL_EFFECT>>;
+    { skill.SkillEffectTimeType() } -> std::convertible_to<List<SKILL_EFFECT_TIME_TYPE>>;
 };
 
-KELM_TABLE(SkillLevelTable, "skill_level_table", (u32, SkillLevelTableId), (u32, Level), (u32, EffectVal),
-           (u32, EffectTime), (u32, ConditionVal));
+KELM_TABLE(SkillLevelTable, "skill_level_table", (u32, SkillLevelTableId, skillLevelTableId),
+           (u32, Level, level), (u32, EffectVal, effectVal), (u32, EffectTime, effectTime),
+           (u32, ConditionVal, conditionVal));
 
 /// A card's skill. Its list columns are parallel, one item for each effect; the effects share the trigger.
 struct SkillMst {
-    KELM_ROW(SkillMst, "skill", (u32, SkillId), (SKILL_TYPE, SkillType), (string, SkillName),
-             (string, SkillDetailFormat), (List<SKILL_TARGET>, SkillTarget),
-             (List<SKILL_EFFECT_RANGE>, SkillEffectRange), (List<u32>, SkillEffectParam),
-             (SKILL_TRIGGER_TYPE, SkillTriggerType), (u32, SkillTriggerParam1), (u32, SkillTriggerParam2),
-             (List<SKILL_EFFECT>, SkillEffect), (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType),
-             (List<u32>, SkillLevelTableId), (string, BaseSpriteName), (string, IconSpriteName));
+    KELM_ROW(SkillMst, "skill", (u32, SkillId, skillId), (SKILL_TYPE, SkillType, skillType),
+             (string, SkillName, skillName), (string, SkillDetailFormat, skillDetailFormat),
+             (List<SKILL_TARGET>, SkillTarget, skillTarget),
+             (List<SKILL_EFFECT_RANGE>, SkillEffectRange, skillEffectRange),
+             (List<u32>, SkillEffectParam, skillEffectParam),
+             (SKILL_TRIGGER_TYPE, SkillTriggerType, skillTriggerType),
+             (u32, SkillTriggerParam1, skillTriggerParam1), (u32, SkillTriggerParam2, skillTriggerParam2),
+             (List<SKILL_EFFECT>, SkillEffect, skillEffect),
+             (List<SKILL_EFFECT_TIME_TYPE>, SkillEffectTimeType, skillEffectTimeType),
+             (List<u32>, SkillLevelTableId, skillLevelTableId), (string, BaseSpriteName, baseSpriteName),
+             (string, IconSpriteName, iconSpriteName));
 
     /// 1 when the skill has no level rows. Worked out from the level table at the first call, and kept.
     u32 MaxLevel() const;

@@ -40,14 +40,15 @@ bool IsSkillRelated(PANEL_TYPE type) {
 }
 
 bool SpherePanelMst::IsGrowParam() const {
-    return PanelType == PANEL_TYPE::VOCAL || PanelType == PANEL_TYPE::DANCE || PanelType == PANEL_TYPE::STYLE;
+    return PanelType() == PANEL_TYPE::VOCAL || PanelType() == PANEL_TYPE::DANCE ||
+           PanelType() == PANEL_TYPE::STYLE;
 }
 
 u32 SpherePanelMst::GrowParam() const {
-    switch (PanelType) {
-    case PANEL_TYPE::VOCAL: return GrowVocal;
-    case PANEL_TYPE::DANCE: return GrowDance;
-    case PANEL_TYPE::STYLE: return GrowStyle;
+    switch (PanelType()) {
+    case PANEL_TYPE::VOCAL: return GrowVocal();
+    case PANEL_TYPE::DANCE: return GrowDance();
+    case PANEL_TYPE::STYLE: return GrowStyle();
     default: return 0;
     }
 }
@@ -55,7 +56,7 @@ u32 SpherePanelMst::GrowParam() const {
 Ptr<SpherePanelMst> SpherePanelExtensions::FindAtPanelIdAndSphereId(const List<Ptr<SpherePanelMst>>& list,
                                                                     u32 panelId, u32 sphereId) {
     for (const Ptr<SpherePanelMst>& row : list)
-        if (row->PanelId == panelId && row->SphereId == sphereId) return row;
+        if (row->PanelId() == panelId && row->SphereId() == sphereId) return row;
     return {};
 }
 

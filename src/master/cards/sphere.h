@@ -7,8 +7,8 @@
 namespace kelm {
 
 /// The shape of a growth board. A panel's children are drawn right, above and below; the root has parent 0.
-KELM_TABLE(IdolSphere, "idol_sphere", (u32, SphereId), (u32, PanelId), (List<u32>, ChildPid),
-           (u32, ParentPid));
+KELM_TABLE(IdolSphere, "idol_sphere", (u32, SphereId, sphereId), (u32, PanelId, panelId),
+           (List<u32>, ChildPid, childPid), (u32, ParentPid, parentPid));
 
 namespace PanelTypeExt {
 /// The picture of a panel of this kind; empty for a kind that shows a skill icon instead.
@@ -22,20 +22,26 @@ bool IsSkillRelated(PANEL_TYPE type);
 /// What one panel of a board costs and grants. A condition of 0 is no condition. Panel ids repeat between
 /// boards.
 struct SpherePanelMst {
-    KELM_ROW(SpherePanelMst, "sphere_panel", (u32, PanelId), (u32, SphereId), (PANEL_TYPE, PanelType),
-             (u32, ReleaseCoin), (u32, ReleaseLevel), (u32, ReleaseChanceRank),
-             (List<u32>, ReleaseItemIdList), (List<u32>, ReleaseItemNumberList), (u32, ReleaseDear),
-             (u32, ReleaseAwake), (u32, ReleaseVocalStar), (u32, ReleaseDanceStar), (u32, ReleaseStyleStar),
-             (List<u32>, ReleasePanelIdList), (u32, GrowVocal), (u32, GrowDance), (u32, GrowStyle),
-             (u32, ChangeSkillId), (u32, ChangedSkillId), (u32, SkillLevelUp), (u32, ChangedAppeal),
-             (u32, GetSkillId), (u32, GetMasterSkillId), (u32, GrowMaxLevel), (u32, AddAbilitySlot),
-             (u32, GrowPositionLevel), (u32, ReleaseProducerLevel));
+    KELM_ROW(SpherePanelMst, "sphere_panel", (u32, PanelId, panelId), (u32, SphereId, sphereId),
+             (PANEL_TYPE, PanelType, panelType), (u32, ReleaseCoin, releaseCoin),
+             (u32, ReleaseLevel, releaseLevel), (u32, ReleaseChanceRank, releaseChanceRank),
+             (List<u32>, ReleaseItemIdList, releaseItemIdList),
+             (List<u32>, ReleaseItemNumberList, releaseItemNumberList), (u32, ReleaseDear, releaseDear),
+             (u32, ReleaseAwake, releaseAwake), (u32, ReleaseVocalStar, releaseVocalStar),
+             (u32, ReleaseDanceStar, releaseDanceStar), (u32, ReleaseStyleStar, releaseStyleStar),
+             (List<u32>, ReleasePanelIdList, releasePanelIdList), (u32, GrowVocal, growVocal),
+             (u32, GrowDance, growDance), (u32, GrowStyle, growStyle), (u32, ChangeSkillId, changeSkillId),
+             (u32, ChangedSkillId, changedSkillId), (u32, SkillLevelUp, skillLevelUp),
+             (u32, ChangedAppeal, changedAppeal), (u32, GetSkillId, getSkillId),
+             (u32, GetMasterSkillId, getMasterSkillId), (u32, GrowMaxLevel, growMaxLevel),
+             (u32, AddAbilitySlot, addAbilitySlot), (u32, GrowPositionLevel, growPositionLevel),
+             (u32, ReleaseProducerLevel, releaseProducerLevel));
 
     bool IsGrowParam() const;
     /// 0 unless the panel raises a parameter.
     u32 GrowParam() const;
     u32 GetNeedStar(PARAM_TYPE starType) const {
-        return SelectParam(starType, ReleaseVocalStar, ReleaseDanceStar, ReleaseStyleStar);
+        return SelectParam(starType, ReleaseVocalStar(), ReleaseDanceStar(), ReleaseStyleStar());
     }
 };
 using SpherePanelMstListExtensions = MstListExtensions<SpherePanelMst>;
@@ -49,6 +55,7 @@ Ptr<SpherePanelMst> FindAtPanelIdAndSphereId(const List<Ptr<SpherePanelMst>>& li
 } // namespace SpherePanelExtensions
 
 /// Which kind of appeal the server changes into which.
-KELM_TABLE(SphereAppealChange, "sphere_appeal_change", (u32, OrgSameKindId), (u32, ChangedSameKindId));
+KELM_TABLE(SphereAppealChange, "sphere_appeal_change", (u32, OrgSameKindId, orgSameKindId),
+           (u32, ChangedSameKindId, changedSameKindId));
 
 } // namespace kelm

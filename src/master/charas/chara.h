@@ -8,24 +8,28 @@
 
 namespace kelm {
 
-KELM_TABLE(Rig2D, "rig2d", (u32, Rig2DId), (string, Rig2DName));
+KELM_TABLE(Rig2D, "rig2d", (u32, Rig2DId, rig2dId), (string, Rig2DName, rig2dName));
 
 /// An idol: her names, her profile and the ids of her pictures.
 struct CharaMst {
-    KELM_ROW(CharaMst, "chara", (u32, CharaId), (u32, MainFlag), (u32, UnitId), (string, FullName),
-             (string, LastName), (string, FirstName), (string, HuriganaName), (string, LastHurigana),
-             (string, FirstHurigana), (string, Nickname), (string, SchoolName), (string, Year),
-             (string, IdolRank), (PARAM_TYPE, InitParamType), (POSITION_TYPE, PositionType),
-             (u32, KaraokeCostumeBodyId), (u32, HomeCostumeBodyId), (string, Birthday), (string, Bloodtype),
-             (string, Height), (string, Bust), (string, Waist), (string, Hip), (string, Cup),
-             (string, BodyType), (string, BustType), (string, Detail), (string, CharacterVoice),
-             (u32, Rig2DId), (u32, SortId), (u32, CharaImageId), (u32, ReleaseFlag), (u32, VrFlag));
+    KELM_ROW(CharaMst, "chara", (u32, CharaId, charaId), (u32, MainFlag, mainFlag), (u32, UnitId, unitId),
+             (string, FullName, fullName), (string, LastName, lastName), (string, FirstName, firstName),
+             (string, HuriganaName, huriganaName), (string, LastHurigana, lastHurigana),
+             (string, FirstHurigana, firstHurigana), (string, Nickname, nickname),
+             (string, SchoolName, schoolName), (string, Year, year), (string, IdolRank, idolRank),
+             (PARAM_TYPE, InitParamType, initParamType), (POSITION_TYPE, PositionType, positionType),
+             (u32, KaraokeCostumeBodyId, karaokeCostumeBodyId), (u32, HomeCostumeBodyId, homeCostumeBodyId),
+             (string, Birthday, birthday), (string, Bloodtype, bloodtype), (string, Height, height),
+             (string, Bust, bust), (string, Waist, waist), (string, Hip, hip), (string, Cup, cup),
+             (string, BodyType, bodyType), (string, BustType, bustType), (string, Detail, detail),
+             (string, CharacterVoice, characterVoice), (u32, Rig2DId, rig2dId), (u32, SortId, sortId),
+             (u32, CharaImageId, charaImageId), (u32, ReleaseFlag, releaseFlag), (u32, VrFlag, vrFlag));
 
-    u32 Id() const { return CharaId; }
-    bool IsMain() const { return MainFlag == 1; }
-    bool IsRelease() const { return ReleaseFlag == 1; }
+    u32 Id() const { return CharaId(); }
+    bool IsMain() const { return MainFlag() == 1; }
+    bool IsRelease() const { return ReleaseFlag() == 1; }
     bool IsNotRelease() const { return !IsRelease(); }
-    bool CanViewVr() const { return VrFlag == 1; }
+    bool CanViewVr() const { return VrFlag() == 1; }
     bool CannotViewVr() const { return !CanViewVr(); }
 
     /// Her unit's row and her 2D-rig row, each kept once found; while there is none, each read looks again.

@@ -12,13 +12,15 @@ struct CharaMst;
 
 /// The parts and proportions of an idol's 3D model.
 struct CharaModelStgMst {
-    KELM_ROW(CharaModelStgMst, "chara_model_stg", (u32, CharaId), (u32, FaceModelId), (u32, HairModelId),
-             (SKIN_TEX_TYPE, SkinTexType), (FACE_BLUSH_TYPE, FaceBlushType), (float, BodyScale),
-             (float, HeadScale), (List<float>, BreastScale), // x, y, z
-             (List<float>, WaistScale),                      // x, y, z
-             (float, BreastStiffness), (float, BreastDragForce), (u32, BasicMotionId),
-             (u32, AppealResultMotionId),
-             (List<string>, DefaultAccessoryBones)); // hidden while a worn accessory takes their place
+    KELM_ROW(CharaModelStgMst, "chara_model_stg", (u32, CharaId, charaId), (u32, FaceModelId, faceModelId),
+             (u32, HairModelId, hairModelId), (SKIN_TEX_TYPE, SkinTexType, skinTexType),
+             (FACE_BLUSH_TYPE, FaceBlushType, faceBlushType), (float, BodyScale, bodyScale),
+             (float, HeadScale, headScale), (List<float>, BreastScale, breastScale), // x, y, z
+             (List<float>, WaistScale, waistScale),                                  // x, y, z
+             (float, BreastStiffness, breastStiffness), (float, BreastDragForce, breastDragForce),
+             (u32, BasicMotionId, basicMotionId), (u32, AppealResultMotionId, appealResultMotionId),
+             (List<string>, DefaultAccessoryBones,
+              defaultAccessoryBones)); // hidden while a worn accessory takes their place
 
     /// The idol's row, or else the table's first.
     static Ptr<CharaModelStgMst> Find(const Ptr<CharaMst>& chara);
@@ -29,26 +31,28 @@ using CharaModelStgTable = MasterTable<CharaModelStgMst>;
 /// A body animation with the face animation that goes with it. Rows two to five of the file are found by
 /// position: they are the APPEAL_RESULT_OTHER poses of the four idols who did not appeal.
 struct CharaMotionMst {
-    KELM_ROW(CharaMotionMst, "chara_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, BodyPath),
-             (string, FacePath), (string, Use));
+    KELM_ROW(CharaMotionMst, "chara_motion", (u32, MotionId, motionId), (MOTION_TYPE, MotionType, motionType),
+             (string, BodyPath, bodyPath), (string, FacePath, facePath), (string, Use, use));
 
-    bool IsTPose() const { return MotionType == MOTION_TYPE::TPOSE; }
+    bool IsTPose() const { return MotionType() == MOTION_TYPE::TPOSE; }
     bool IsAppeal() const;
-    bool IsMusic() const { return MotionType == MOTION_TYPE::MUSIC; }
-    bool IsHome() const { return MotionType == MOTION_TYPE::HOME; }
+    bool IsMusic() const { return MotionType() == MOTION_TYPE::MUSIC; }
+    bool IsHome() const { return MotionType() == MOTION_TYPE::HOME; }
 };
 using CharaMotionMstListExtensions = MstListExtensions<CharaMotionMst>;
 using CharaMotionTable = MasterTable<CharaMotionMst>;
 
-KELM_TABLE(CharaFaceModel, "chara_face_model", (u32, ModelId), (string, AssetPath));
-KELM_TABLE(CharaHairModel, "chara_hair_model", (u32, ModelId), (string, AssetPath));
+KELM_TABLE(CharaFaceModel, "chara_face_model", (u32, ModelId, modelId), (string, AssetPath, assetPath));
+KELM_TABLE(CharaHairModel, "chara_hair_model", (u32, ModelId, modelId), (string, AssetPath, assetPath));
 /// CosMaterialIndex counts the body's "Default-" materials; all but that one take the skin material.
-KELM_TABLE(CharaCostumeModel, "chara_costume_model", (u32, ModelId), (string, ModelAssetPath),
-           (string, MaterialAssetPath), (u32, CosMaterialIndex), (SKIRT_SHADOW_TYPE, SkirtShadowType));
+KELM_TABLE(CharaCostumeModel, "chara_costume_model", (u32, ModelId, modelId),
+           (string, ModelAssetPath, modelAssetPath), (string, MaterialAssetPath, materialAssetPath),
+           (u32, CosMaterialIndex, cosMaterialIndex), (SKIRT_SHADOW_TYPE, SkirtShadowType, skirtShadowType));
 
 struct SkinMaterialMst {
-    KELM_ROW(SkinMaterialMst, "skin_material", (u32, ModelId), (SKIN_TEX_TYPE, SkinTexType),
-             (SKIRT_SHADOW_TYPE, SkirtShadowType), (string, AssetPath));
+    KELM_ROW(SkinMaterialMst, "skin_material", (u32, ModelId, modelId),
+             (SKIN_TEX_TYPE, SkinTexType, skinTexType), (SKIRT_SHADOW_TYPE, SkirtShadowType, skirtShadowType),
+             (string, AssetPath, assetPath));
 };
 using SkinMaterialMstListExtensions = MstListExtensions<SkinMaterialMst>;
 

@@ -119,7 +119,8 @@ bool NamesRealMember(const EnumInfo& info, string_view name) {
 
 void CheckEnumTexts(List<string>& problems) {
     std::set<std::tuple<string, string, string>> rows; // enum, accessor, member
-    for (const auto& row : EnumStringTable::List()) rows.emplace(row->Category, row->Methodname, row->Key);
+    for (const auto& row : EnumStringTable::List())
+        rows.emplace(row->Category(), row->Methodname(), row->Key());
 
     std::set<std::pair<string, string>> declared; // enum, accessor
     for (const EnumTextAccessor& accessor : ENUM_TEXT_ACCESSORS) {
@@ -143,30 +144,31 @@ void CheckEnumTexts(List<string>& problems) {
     }
 
     for (const auto& row : EnumStringTable::List()) {
-        const EnumInfo* info = FindEnum(row->Category);
-        if (!declared.contains({row->Category, row->Methodname}))
+        const EnumInfo* info = FindEnum(row->Category());
+        if (!declared.contains({row->Category(), row->Methodname()}))
             problems.push_back(
-                fmt::format("enum_string.csv: no accessor {} takes {}", row->Methodname, row->Category));
-        else if (info && !NamesRealMember(*info, row->Key))
-            problems.push_back(fmt::format("enum_string.csv: {} has no member {}", row->Category, row->Key));
+                fmt::format("enum_string.csv: no accessor {} takes {}", row->Methodname(), row->Category()));
+        else if (info && !NamesRealMember(*info, row->Key()))
+            problems.push_back(
+                fmt::format("enum_string.csv: {} has no member {}", row->Category(), row->Key()));
     }
 }
 
 void CheckBoolTexts(List<string>& problems) {
     std::set<std::pair<string, u32>> rows;
-    for (const auto& row : BoolStringTable::List()) rows.emplace(row->Methodname, row->Flag);
+    for (const auto& row : BoolStringTable::List()) rows.emplace(row->Methodname(), row->Flag());
     for (const string_view accessor : BOOL_TEXT_ACCESSORS) {
         for (const bool flag : {true, false})
             if (!rows.contains({string(accessor), u32{flag}}))
                 problems.push_back(fmt::format("bool_string.csv: {} has no row for {}", accessor, flag));
     }
     for (const auto& row : BoolStringTable::List()) {
-        if (!Contains(BOOL_TEXT_ACCESSORS, string_view(row->Methodname)))
-            problems.push_back(fmt::format("bool_string.csv: no accessor is called {}", row->Methodname));
-        else if (row->Flag > 1)
+        if (!Contains(BOOL_TEXT_ACCESSORS, string_view(row->Methodname())))
+            problems.push_back(fmt::format("bool_string.csv: no accessor is called {}", row->Methodname()));
+        else if (row->Flag() > 1)
             problems.push_back(
                 fmt::format("bool_string.csv: {} has a flag of {}, where 1 is true and 0 false",
-                            row->Methodname, row->Flag));
+                            row->Methodname(), row->Flag()));
     }
 }
 

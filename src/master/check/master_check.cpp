@@ -121,12 +121,12 @@ struct Sheet {
     };
 
     string_view name;
-    std::span<const FieldInfo> columns;
+    std::span<const MasterColumn> columns;
     List<Line> lines;
 
     /// -1 when there is no such column.
     int IndexOfColumn(string_view column) const {
-        return FindIndex(columns, [&](const FieldInfo& field) { return field.name == column; });
+        return FindIndex(columns, [&](const MasterColumn& field) { return field.name == column; });
     }
 };
 
@@ -151,7 +151,7 @@ public:
     List<string> problems;
 
     void Read(const MasterTableInfo& table, string_view csv) {
-        Sheet& sheet = m_sheets[table.name] = {table.name, table.rowType().fields(), {}};
+        Sheet& sheet = m_sheets[table.name] = {table.name, table.columns(), {}};
         int number = 0;
         for (const string& text : Split(csv, '\n')) {
             Sheet::Line line{++number, Split(text, ',')};

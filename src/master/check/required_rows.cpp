@@ -69,12 +69,12 @@ bool HasSoundPlaceholders(const string& text) {
 
 /// Every id needs wording, and every row needs an id of its own.
 template <class Id, class Row>
-void CheckTexts(Requirements& check, string Row::*wording) {
+void CheckTexts(Requirements& check, const string& (Row::*wording)() const) {
     std::set<string> worded, keys;
     for (const Id id : EnumValues<Id>()) keys.insert(TextKeyOf(id));
     for (const Ptr<Row>& row : MasterTable<Row>::List()) {
-        const string name = row->Category + '_' + row->Key;
-        const string& text = (*row).*wording;
+        const string name = row->Category() + '_' + row->Key();
+        const string& text = ((*row).*wording)();
         check.Require<Row>(keys.contains(name), "{} is not a text id", name);
         check.Require<Row>(HasSoundPlaceholders(text), "{} has a malformed placeholder", name);
         if (!IsNullOrWhiteSpace(text))
@@ -98,48 +98,48 @@ void CheckWording(Requirements& check) {
 void CheckCardLevels(Requirements& check, const CardMst& card) {
     // The awakened grade follows the plain one.
     const auto awakened =
-        RarityTable::FindOrEmpty(&RarityMst::Rarity, RARITY(i32(ToPlaneRarity(card.Rarity)) + 1));
-    const u32 top = awakened->LevelMax +
-                    Sum(SpherePanelTable::FindAllAtSphereId(card.SphereId), &SpherePanelMst::GrowMaxLevel);
+        RarityTable::FindOrEmpty(&RarityMst::Rarity, RARITY(i32(ToPlaneRarity(card.Rarity())) + 1));
+    const u32 top = awakened->LevelMax() +
+                    Sum(SpherePanelTable::FindAllAtSphereId(card.SphereId()), &SpherePanelMst::GrowMaxLevel);
     u32 level = 1;
-    while (level <= top && CardLevelTable::Find(card.GrowthTableId, level)) ++level;
-    check.Require<CardLevelMst>(level > top, "card {} can reach level {}, which has no row", card.CardId,
+    while (level <= top && CardLevelTable::Find(card.GrowthTableId(), level)) ++level;
+    check.Require<CardLevelMst>(level > top, "card {} can reach level {}, which has no row", card.CardId(),
                                 level);
 }
 
 bool HasModel(const CostumeMst& costume) {
-    switch (costume.CostumeType) {
-    case COSTUME_TYPE::BODY: return bool(CharaCostumeModelTable::FindAtModelId(costume.ModelId));
-    case COSTUME_TYPE::HEAD: return bool(HeadAccessoryModelTable::FindAtModelId(costume.ModelId));
-    case COSTUME_TYPE::FACE: return bool(FaceAccessoryModelTable::FindAtModelId(costume.ModelId));
-    case COSTUME_TYPE::BACK: return bool(BackAccessoryModelTable::FindAtModelId(costume.ModelId));
+    switch (costume.CostumeType()) {
+    case COSTUME_TYPE::BODY: return bool(CharaCostumeModelTable::FindAtModelId(costume.ModelId()));
+    case COSTUME_TYPE::HEAD: return bool(HeadAccessoryModelTable::FindAtModelId(costume.ModelId()));
+    case COSTUME_TYPE::FACE: return bool(FaceAccessoryModelTable::FindAtModelId(costume.ModelId()));
+    case COSTUME_TYPE::BACK: return bool(BackAccessoryModelTable::FindAtModelId(costume.ModelId()));
     default: return false;
     }
 }
 
 void CheckCards(Requirements& check) {
     for (const auto& chara : CharaTable::List())
-        check.Require<CharaMst>(chara->CharaId < 256, "idol {} does not fit the byte of a request",
-                                chara->CharaId);
+        check.Require<CharaMst>(chara->CharaId() < 256, "idol {} does not fit the byte of a request",
+                                chara->CharaId());
     for (const RARITY rarity : RarityUtils::ListWithoutNone())
         check.Require<RarityMst>(bool(RarityTable::FindAtRarity(rarity)), "{} has no row", rarity);
     for (const auto& card : CardTable::List()) CheckCardLevels(check, *card);
     for (const auto& costume : CostumeTable::List())
-        check.Require<CostumeMst>(HasModel(*costume), "costume {} has no model", costume->CostumeId);
+        check.Require<CostumeMst>(HasModel(*costume), "costume {} has no model", costume->CostumeId());
     check.Require<DeckRankMst>(bool(DeckRankTable::FindAtTotalParam(0)),
                                "the ranks must begin at a total of 0");
 
     for (const auto& node : IdolSphereTable::List()) {
-        for (const u32 panel : Concat(node->ChildPid, List<u32>{node->PanelId}))
+        for (const u32 panel : Concat(node->ChildPid(), List<u32>{node->PanelId()}))
             check.Require<SpherePanelMst>(bool(SpherePanelExtensions::FindAtPanelIdAndSphereId(
-                                              SpherePanelTable::List(), panel, node->SphereId)),
-                                          "panel {} of sphere {} has no row", panel, node->SphereId);
+                                              SpherePanelTable::List(), panel, node->SphereId())),
+                                          "panel {} of sphere {} has no row", panel, node->SphereId());
     }
 }
 
 void CheckItems(Requirements& check) {
     for (const auto& item : ItemTable::List()) {
-        const u32 id = item->ItemId;
+        const u32 id = item->ItemId();
         check.Require<ItemMixMst>(!item->IsMixFabric() || ItemMixTable::FindAtItemId(id),
                                   "item {} has no row", id);
         check.Require<ItemTrainingMst>(!item->IsTrainingFabric() || ItemTrainingTable::FindAtItemId(id),
@@ -158,20 +158,20 @@ void CheckLives(Requirements& check) {
                                     id);
 
     const auto ai = AiSettingTable::First();
-    check.Require<AiSettingMst>(ai && ai->TargetSelectTrigger == AI_TARGET_SELECT_TRIGGER_TYPE::TIMER,
+    check.Require<AiSettingMst>(ai && ai->TargetSelectTrigger() == AI_TARGET_SELECT_TRIGGER_TYPE::TIMER,
                                 "the first row needs the target trigger TIMER");
 
     // The main camera of a live is picked from the song's list by the stage's size.
     const size_t stageSizes = StageScaleTypeUtils::List().size();
     for (const auto& music : MusicTable::List())
-        check.Require<MusicMst>(music->CameraMotionId.size() == stageSizes,
-                                "music {} needs {} camera motions, one per stage size", music->MusicId,
+        check.Require<MusicMst>(music->CameraMotionId().size() == stageSizes,
+                                "music {} needs {} camera motions, one per stage size", music->MusicId(),
                                 stageSizes);
 
     const auto& motions = CharaMotionTable::List();
     for (int i = 0; i < 5; ++i) {
         const MOTION_TYPE type = i == 0 ? MOTION_TYPE::TPOSE : MOTION_TYPE::APPEAL_RESULT_OTHER;
-        check.Require<CharaMotionMst>(motions.HasIndex(i) && motions[i]->MotionType == type,
+        check.Require<CharaMotionMst>(motions.HasIndex(i) && motions[i]->MotionType() == type,
                                       "row {} must be {}", i + 1, type);
     }
 }
@@ -184,18 +184,18 @@ void CheckModels(Requirements& check) {
 
 void CheckCourse(Requirements& check) {
     for (const auto& star : LessonAcquireEffectStarTable::List())
-        check.Require<LessonAcquireEffectStarMst>(star->EffectStarThreshold > 0,
+        check.Require<LessonAcquireEffectStarMst>(star->EffectStarThreshold() > 0,
                                                   "the star {} needs a threshold above 0",
-                                                  star->EffectStarSizeSpriteName);
+                                                  star->EffectStarSizeSpriteName());
     // Without a row, the result screen would show the first quest's reward, and clearing them would pay none.
     for (const auto& quest : QuestTable::List())
         check.Require<QuestMissionCompleteRewardMst>(
-            (quest->MissionId1 == 0 && quest->MissionId2 == 0 && quest->MissionId3 == 0) ||
-                QuestMissionCompleteRewardTable::FindAtQuestId(quest->QuestId),
-            "quest {} has missions and no reward for all of them", quest->QuestId);
+            (quest->MissionId1() == 0 && quest->MissionId2() == 0 && quest->MissionId3() == 0) ||
+                QuestMissionCompleteRewardTable::FindAtQuestId(quest->QuestId()),
+            "quest {} has missions and no reward for all of them", quest->QuestId());
     for (const auto& story : StoryTable::List())
         check.Require<StoryCharaMst>(!story->IsChara() || story->StoryCharaMst(), "idol story {} has no row",
-                                     story->StoryId);
+                                     story->StoryId());
 }
 
 void CheckPlayer(Requirements& check) {
@@ -203,7 +203,7 @@ void CheckPlayer(Requirements& check) {
     // The files as they stand, not the numbers the game has kept from an earlier load.
     for (const CONST_ID id : {STAMINA_RECOVERY_TIME, BATTLE_POINT_RECOVERY_TIME, CARD_TALENT_PARAM_RATE}) {
         const Ptr<ConstMst> row = ConstTable::FindAtConstId(id);
-        check.Require<ConstMst>(row && row->Value != 0, "{} must not be 0", id);
+        check.Require<ConstMst>(row && row->Value() != 0, "{} must not be 0", id);
     }
     check.Require<TitleMst>(bool(TitleTable::FindAtTitleId(1)), "needs title 1");
     check.RequireRows<PlayerLevelMst, TopicMst, AdviceMst, EndingStgMst, EventMst, RankingGroupMst,

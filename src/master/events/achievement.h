@@ -8,12 +8,13 @@ namespace kelm {
 
 /// Maps the achievement of a quest to its id in a platform's games service.
 struct AchievementMst {
-    KELM_ROW(AchievementMst, "achievement", (u32, AchievementId), (string, AchievementName),
-             (string, GooglePlayGameId), (string, GooglePlayGameIdDev), (string, GameCenterId));
+    KELM_ROW(AchievementMst, "achievement", (u32, AchievementId, achievementId),
+             (string, AchievementName, achievementName), (string, GooglePlayGameId, googlePlayGameId),
+             (string, GooglePlayGameIdDev, googlePlayGameIdDev), (string, GameCenterId, gameCenterId));
 
     /// Its id in the games service of the platform that the game runs on.
     const string& PlatformId() const {
-        return KelmUtils::DeviceType() == DEVICE_TYPE::ANDROID ? GooglePlayGameId : GameCenterId;
+        return KelmUtils::DeviceType() == DEVICE_TYPE::ANDROID ? GooglePlayGameId() : GameCenterId();
     }
 };
 using AchievementMstListExtensions = MstListExtensions<AchievementMst>;

@@ -7,18 +7,21 @@
 
 namespace kelm {
 
-KELM_TABLE(Ranking, "ranking", (u32, RankingId), (string, RankingName), (RANKING_TYPE, RankingType));
+KELM_TABLE(Ranking, "ranking", (u32, RankingId, rankingId), (string, RankingName, rankingName),
+           (RANKING_TYPE, RankingType, rankingType));
 /// The overall ranking and the ranking by idol that run together.
-KELM_TABLE(RankingGroup, "ranking_group", (u32, RankingGroupId), (string, RankingHelpUrl),
-           (u32, ProducerRankingId), (u32, CharaProducerRankingId));
+KELM_TABLE(RankingGroup, "ranking_group", (u32, RankingGroupId, rankingGroupId),
+           (string, RankingHelpUrl, rankingHelpUrl), (u32, ProducerRankingId, producerRankingId),
+           (u32, CharaProducerRankingId, charaProducerRankingId));
 /// The title that a range of ranks earns.
-KELM_TABLE(RankingSetting, "ranking_setting", (u32, RankingId), (u32, CharaId), (u32, RankLow),
-           (u32, RankHigh), (u32, TitleId));
+KELM_TABLE(RankingSetting, "ranking_setting", (u32, RankingId, rankingId), (u32, CharaId, charaId),
+           (u32, RankLow, rankLow), (u32, RankHigh, rankHigh), (u32, TitleId, titleId));
 
 /// An idol election: its ticket item and its term in Unix seconds.
 struct RankingElectionMst {
-    KELM_ROW(RankingElectionMst, "ranking_election", (u32, RankingId), (u32, ItemId), (u32, ItemPrice),
-             (u32, BeginTime), (u32, EndTime), (string, RankingHelpUrl));
+    KELM_ROW(RankingElectionMst, "ranking_election", (u32, RankingId, rankingId), (u32, ItemId, itemId),
+             (u32, ItemPrice, itemPrice), (u32, BeginTime, beginTime), (u32, EndTime, endTime),
+             (string, RankingHelpUrl, rankingHelpUrl));
 
     /// The ticket's item row: kept once found; while there is none, each read looks again and answers null.
     Ptr<kelm::ItemMst> ItemMst() const;

@@ -6,8 +6,8 @@
 namespace kelm {
 
 /// The price in gems of an action, and how much it grants.
-KELM_TABLE(BillingAction, "billing_action", (BILLING_ACTION_ID, BillingActionId), (string, BillingName),
-           (u32, Price), (u32, Value));
+KELM_TABLE(BillingAction, "billing_action", (BILLING_ACTION_ID, BillingActionId, billingActionId),
+           (string, BillingName, billingName), (u32, Price, price), (u32, Value, value));
 
 /// Both give 0 for an action without a row.
 u32 GetPrice(BILLING_ACTION_ID id);
@@ -27,7 +27,9 @@ using kelm::GetValue;
 } // namespace BillingActionIdExt
 
 /// A standing bonus that the server can grant. Id 0 is no bonus, and has a row too.
-KELM_TABLE(BillingBuff, "billing_buff", (u32, BillingBuffId), (string, BillingBuffDetail),
-           (string, BillingBuffCondition), (string, SpriteName), (u32, BillingPoint));
+KELM_TABLE(BillingBuff, "billing_buff", (u32, BillingBuffId, billingBuffId),
+           (string, BillingBuffDetail, billingBuffDetail),
+           (string, BillingBuffCondition, billingBuffCondition), (string, SpriteName, spriteName),
+           (u32, BillingPoint, billingPoint));
 
 } // namespace kelm

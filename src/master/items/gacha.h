@@ -10,24 +10,28 @@ namespace kelm {
 
 /// One kind of draw. The rows of a group share a banner and give its buttons.
 struct GachaMst {
-    KELM_ROW(GachaMst, "gacha", (u32, GachaId), (u32, GachaGroupId), (string, GachaName),
-             (string, GachaDetail), (GACHA_TYPE, GachaType), (u32, LineupId), (CONSUME_TYPE, ConsumeType),
-             (u32, Price), (u32, DischargeNum), // cards in one draw
-             (u32, SrOverNum), (u32, SrDecisionLineupId), (u32, CanBulk),
-             (u32, MaxBulkNum), // most cards in one friend point draw
-             (u32, DailyOncePrice), (List<u32>, TicketItemIdList), (u32, StepUpId), (u32, BeginTime),
-             (u32, EndTime), (u32, SortId), (string, BannerSpriteNameM), (string, BannerSpriteNameL),
-             (string, HelpUrl), (u32, TutorialFlag), (u32, UserExpireTime));
+    KELM_ROW(GachaMst, "gacha", (u32, GachaId, gachaId), (u32, GachaGroupId, gachaGroupId),
+             (string, GachaName, gachaName), (string, GachaDetail, gachaDetail),
+             (GACHA_TYPE, GachaType, gachaType), (u32, LineupId, lineupId),
+             (CONSUME_TYPE, ConsumeType, consumeType), (u32, Price, price),
+             (u32, DischargeNum, dischargeNum), // cards in one draw
+             (u32, SrOverNum, srOverNum), (u32, SrDecisionLineupId, srDecisionLineupId),
+             (u32, CanBulk, canBulk), (u32, MaxBulkNum, maxBulkNum), // most cards in one friend point draw
+             (u32, DailyOncePrice, dailyOncePrice), (List<u32>, TicketItemIdList, ticketItemIdList),
+             (u32, StepUpId, stepUpId), (u32, BeginTime, beginTime), (u32, EndTime, endTime),
+             (u32, SortId, sortId), (string, BannerSpriteNameM, bannerSpriteNameM),
+             (string, BannerSpriteNameL, bannerSpriteNameL), (string, HelpUrl, helpUrl),
+             (u32, TutorialFlag, tutorialFlag), (u32, UserExpireTime, userExpireTime));
 
-    bool IsFriend() const { return ConsumeType == CONSUME_TYPE::FRIEND; }
+    bool IsFriend() const { return ConsumeType() == CONSUME_TYPE::FRIEND; }
     bool IsNotFriend() const { return !IsFriend(); }
-    bool IsSingle() const { return DischargeNum == 1; }
-    bool IsMulti() const { return DischargeNum == 10; }
-    bool IsTicket() const { return !TicketItemIdList.empty(); }
-    bool IsTutorial() const { return TutorialFlag == 1; }
-    bool IsExpire() const { return UserExpireTime != 0; }
+    bool IsSingle() const { return DischargeNum() == 1; }
+    bool IsMulti() const { return DischargeNum() == 10; }
+    bool IsTicket() const { return !TicketItemIdList().empty(); }
+    bool IsTutorial() const { return TutorialFlag() == 1; }
+    bool IsExpire() const { return UserExpireTime() != 0; }
     /// How many draws a balance pays for; none when the row has no price.
-    u32 AffordableCount(u32 balance) const { return Price == 0 ? 0 : balance / Price; }
+    u32 AffordableCount(u32 balance) const { return Price() == 0 ? 0 : balance / Price(); }
 };
 using GachaMstListExtensions = MstListExtensions<GachaMst>;
 
@@ -47,11 +51,12 @@ private:
 
 /// How the reveal opens, by the best rarity drawn. IsResult 1 is the great form.
 struct GachaSpecialEffectRateMst {
-    KELM_ROW(GachaSpecialEffectRateMst, "gacha_special_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti),
-             (RARITY, Rare), (u32, RarePattern), (u32, IsResult), (i32, Percent));
+    KELM_ROW(GachaSpecialEffectRateMst, "gacha_special_effect_rate", (GACHA_TYPE, GachaType, gachaType),
+             (u32, IsMulti, isMulti), (RARITY, Rare, rare), (u32, RarePattern, rarePattern),
+             (u32, IsResult, isResult), (i32, Percent, percent));
 
-    bool IsMultiBool() const { return IsMulti == 1; }
-    bool IsResultBool() const { return IsResult == 1; }
+    bool IsMultiBool() const { return IsMulti() == 1; }
+    bool IsResultBool() const { return IsResult() == 1; }
 };
 using GachaSpecialEffectRateMstListExtensions = MstListExtensions<GachaSpecialEffectRateMst>;
 
@@ -59,12 +64,13 @@ struct GachaSpecialEffectRateTable : MasterTable<GachaSpecialEffectRateMst> {};
 
 /// Whether a card is first shown one rarity lower and then rises (IsResult 1).
 struct GachaRiseupEffectRateMst {
-    KELM_ROW(GachaRiseupEffectRateMst, "gacha_riseup_effect_rate", (GACHA_TYPE, GachaType), (u32, IsMulti),
-             (RARITY, Rare), (u32, RarePattern), (u32, IsSpecial), (u32, IsResult), (i32, Percent));
+    KELM_ROW(GachaRiseupEffectRateMst, "gacha_riseup_effect_rate", (GACHA_TYPE, GachaType, gachaType),
+             (u32, IsMulti, isMulti), (RARITY, Rare, rare), (u32, RarePattern, rarePattern),
+             (u32, IsSpecial, isSpecial), (u32, IsResult, isResult), (i32, Percent, percent));
 
-    bool IsMultiBool() const { return IsMulti == 1; }
-    bool IsSpecialBool() const { return IsSpecial == 1; }
-    bool IsResultBool() const { return IsResult == 1; }
+    bool IsMultiBool() const { return IsMulti() == 1; }
+    bool IsSpecialBool() const { return IsSpecial() == 1; }
+    bool IsResultBool() const { return IsResult() == 1; }
 };
 using GachaRiseupEffectRateMstListExtensions = MstListExtensions<GachaRiseupEffectRateMst>;
 

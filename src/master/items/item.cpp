@@ -13,13 +13,13 @@ namespace {
 
 template <class Row>
 Ptr<Row> PickByPercent(const List<Ptr<Row>>& rows) {
-    return RandomAtWeight(rows, [](const Ptr<Row>& row) { return std::max(row->Percent, 0); });
+    return RandomAtWeight(rows, [](const Ptr<Row>& row) { return std::max(row->Percent(), 0); });
 }
 
 } // namespace
 
 bool ItemMst::IsFabricFor(ITEM_MATERIAL_TYPE type) const {
-    return Contains(ItemMaterialTypeList, type);
+    return Contains(ItemMaterialTypeList(), type);
 }
 
 ItemTable::Ids ItemTable::IdList() {
@@ -35,15 +35,15 @@ ItemTable::Ids ItemTable::IdsOf(const Rows& rows) {
 }
 
 string ItemMstExt::GetItemNameIfNotNull(const Ptr<ItemMst>& mst) {
-    return mst ? mst->ItemName : "";
+    return mst ? mst->ItemName() : "";
 }
 
 string ItemMstExt::GetHuriganaNameIfNotNull(const Ptr<ItemMst>& mst) {
-    return mst ? mst->HuriganaName : "";
+    return mst ? mst->HuriganaName() : "";
 }
 
 string ItemMstExt::GetSpriteNameIfNotNull(const Ptr<ItemMst>& mst) {
-    return mst ? mst->SpriteName : "";
+    return mst ? mst->SpriteName() : "";
 }
 
 namespace BillingActionIdExt {
@@ -67,11 +67,11 @@ Ptr<BillingActionMst> GetMst(BILLING_ACTION_ID id) {
 } // namespace BillingActionIdExt
 
 u32 GetPrice(BILLING_ACTION_ID id) {
-    return BillingActionIdExt::GetMst(id)->Price;
+    return BillingActionIdExt::GetMst(id)->Price();
 }
 
 u32 GetValue(BILLING_ACTION_ID id) {
-    return BillingActionIdExt::GetMst(id)->Value;
+    return BillingActionIdExt::GetMst(id)->Value();
 }
 
 Ptr<GachaMst> GachaTable::FriendGachaMst() {
@@ -81,19 +81,19 @@ Ptr<GachaMst> GachaTable::FriendGachaMst() {
 
 u32 GachaTable::FriendGachaPrice() {
     auto row = FriendGachaMst();
-    return row ? row->Price : 0;
+    return row ? row->Price() : 0;
 }
 
 List<Ptr<GachaSpecialEffectRateMst>>
 GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaSpecialEffectRateMst>>& rows, RARITY rare) {
-    return FindAll(rows, [&](const Ptr<GachaSpecialEffectRateMst>& row) { return row->Rare == rare; });
+    return FindAll(rows, [&](const Ptr<GachaSpecialEffectRateMst>& row) { return row->Rare() == rare; });
 }
 
 List<Ptr<GachaRiseupEffectRateMst>>
 GachaRateMstExt::FindAllAtLottery(const List<Ptr<GachaRiseupEffectRateMst>>& rows, u32 rarePattern,
                                   bool isSpecial, RARITY rare) {
     return FindAll(rows, [&](const Ptr<GachaRiseupEffectRateMst>& row) {
-        return row->RarePattern == rarePattern && row->IsSpecialBool() == isSpecial && row->Rare == rare;
+        return row->RarePattern() == rarePattern && row->IsSpecialBool() == isSpecial && row->Rare() == rare;
     });
 }
 

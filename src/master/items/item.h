@@ -12,14 +12,16 @@ namespace kelm {
 /// Something that the player can own in stacks. EffectValue depends on EffectType:
 /// STAMINA_RECOVERY [FIX or RATE/amount], ADD_STAR [VOCAL, DANCE or STYLE/amount], QUEST_BUFF [buff id].
 struct ItemMst {
-    KELM_ROW(ItemMst, "item", (u32, ItemId), (string, ItemName), (string, HuriganaName), (string, ItemDetail),
-             (string, SpriteName), (string, GachaTicketSpriteName), (ITEM_TYPE, ItemType),
-             (ITEM_FILTER_FLAG, ItemFilterFlag), (List<ITEM_MATERIAL_TYPE>, ItemMaterialTypeList),
-             (RARITY, Rarity), (u32, CanUse), // 1: it can be used from the item list
-             (ITEM_EFFECT_TYPE, EffectType), (List<string>, EffectValue),
-             (u32, Priority)); // tickets are offered highest first
+    KELM_ROW(ItemMst, "item", (u32, ItemId, itemId), (string, ItemName, itemName),
+             (string, HuriganaName, huriganaName), (string, ItemDetail, itemDetail),
+             (string, SpriteName, spriteName), (string, GachaTicketSpriteName, gachaTicketSpriteName),
+             (ITEM_TYPE, ItemType, itemType), (ITEM_FILTER_FLAG, ItemFilterFlag, itemFilterFlag),
+             (List<ITEM_MATERIAL_TYPE>, ItemMaterialTypeList, itemMaterialTypeList), (RARITY, Rarity, rarity),
+             (u32, CanUse, canUse), // 1: it can be used from the item list
+             (ITEM_EFFECT_TYPE, EffectType, effectType), (List<string>, EffectValue, effectValue),
+             (u32, Priority, priority)); // tickets are offered highest first
 
-    u32 Id() const { return ItemId; }
+    u32 Id() const { return ItemId(); }
     bool IsFabricFor(ITEM_MATERIAL_TYPE type) const;
     bool IsMixFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::MIX); }
     bool IsTrainingFabric() const { return IsFabricFor(ITEM_MATERIAL_TYPE::TRAINING); }

@@ -9,11 +9,14 @@ namespace kelm {
 
 // What an item gives, and what it costs in coins, as material for the three ways of growing a card.
 
-KELM_TABLE(ItemMix, "item_mix", (u32, ItemId), (u32, UseCoin), (u32, AddExp), (PARAM_TYPE, ParamType),
-           (POSITION_TYPE, PositionType), (ITEM_MIX_TYPE, ItemMixType));
-KELM_TABLE(ItemTraining, "item_training", (u32, ItemId), (u32, UseCoin), (u32, AddRank));
+KELM_TABLE(ItemMix, "item_mix", (u32, ItemId, itemId), (u32, UseCoin, useCoin), (u32, AddExp, addExp),
+           (PARAM_TYPE, ParamType, paramType), (POSITION_TYPE, PositionType, positionType),
+           (ITEM_MIX_TYPE, ItemMixType, itemMixType));
+KELM_TABLE(ItemTraining, "item_training", (u32, ItemId, itemId), (u32, UseCoin, useCoin),
+           (u32, AddRank, addRank));
 /// The success rate added for each rarity of the base card, in hundredths of a percent.
-KELM_TABLE(ItemTalent, "item_talent", (u32, ItemId), (u32, UseCoin), (u32, AddRateN), (u32, AddRateR),
-           (u32, AddRateSr), (u32, AddRateSsr));
+KELM_TABLE(ItemTalent, "item_talent", (u32, ItemId, itemId), (u32, UseCoin, useCoin),
+           (u32, AddRateN, addRateN), (u32, AddRateR, addRateR), (u32, AddRateSr, addRateSr),
+           (u32, AddRateSsr, addRateSsr));
 
 } // namespace kelm

@@ -14,22 +14,23 @@ namespace {
 
 /// One column of the row with that id, found with the warning flag set, or the empty text.
 template <class Row>
-string TextOf(const List<Ptr<Row>>& rows, u32 Row::*idColumn, u64 id, string Row::*column) {
+string TextOf(const List<Ptr<Row>>& rows, u32 (Row::*idColumn)() const, u64 id,
+              const string& (Row::*column)() const) {
     auto row = FindAt(rows, idColumn, static_cast<u32>(id), /*isWarning=*/true);
-    return row ? (*row).*column : "";
+    return row ? ((*row).*column)() : "";
 }
 
-string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId,
-                   string CharaMst::*charaColumn) {
+string CostumeText(u64 costumeId, const string& (CostumeMst::*costumeColumn)() const, u32 charaId,
+                   const string& (CharaMst::*charaColumn)() const) {
     string costume = TextOf(CostumeTable::List(), &CostumeMst::CostumeId, costumeId, costumeColumn);
     auto chara = charaId != 0 ? CharaTable::FindAtCharaId(charaId) : Ptr<CharaMst>();
-    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, (*chara).*charaColumn, costume)
+    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, ((*chara).*charaColumn)(), costume)
                  : costume;
 }
 
 /// The given card's column, or else that of the row with the id among the cards without the tutorial's.
-string CardText(const Ptr<CardMst>& card, u64 cardId, string CardMst::*column) {
-    return card ? (*card).*column
+string CardText(const Ptr<CardMst>& card, u64 cardId, const string& (CardMst::*column)() const) {
+    return card ? ((*card).*column)()
                 : TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, cardId, column);
 }
 

@@ -6,7 +6,7 @@ namespace kelm {
 
 List<AppealTimeData> AppealTimingMst::GetAppealTimingData() const {
     List<AppealTimeData> windows;
-    for (const float start : Timing) windows.emplace_back(start);
+    for (const float start : Timing()) windows.emplace_back(start);
     return windows;
 }
 

@@ -24,7 +24,8 @@ private:
 
 /// One pattern of a song's appeal windows: the music times, in seconds and ascending, at which they open.
 struct AppealTimingMst {
-    KELM_ROW(AppealTimingMst, "appeal_timing", (u32, MusicId), (u32, PatternId), (List<float>, Timing));
+    KELM_ROW(AppealTimingMst, "appeal_timing", (u32, MusicId, musicId), (u32, PatternId, patternId),
+             (List<float>, Timing, timing));
 
     /// A window for every entry of `Timing`, in order.
     List<AppealTimeData> GetAppealTimingData() const;

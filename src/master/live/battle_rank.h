@@ -5,7 +5,7 @@
 namespace kelm {
 
 struct BattleRankMst {
-    KELM_ROW(BattleRankMst, "battle_rank", (u32, Rank), (u32, Point));
+    KELM_ROW(BattleRankMst, "battle_rank", (u32, Rank, rank), (u32, Point, point));
 };
 using BattleRankMstListExtensions = MstListExtensions<BattleRankMst>;
 

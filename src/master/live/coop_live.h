@@ -15,18 +15,22 @@ namespace kelm {
 
 class RewardData;
 
-KELM_TABLE(CoopLiveReward, "coop_live_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
-           (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
+KELM_TABLE(CoopLiveReward, "coop_live_reward", (u32, RewardTableId, rewardTableId),
+           (REWARD_TYPE, RewardType, rewardType), (string, RewardId, rewardId),
+           (u32, RewardAmount, rewardAmount), (u32, PositionFixFlag, positionFixFlag));
 
 /// A live that several players stage together against a rival unit.
 struct CoopLiveMst {
-    KELM_ROW(CoopLiveMst, "coop_live", (u32, LiveId), (LIVE_TYPE, LiveType), (string, Name), (u32, MusicId),
-             (u32, StageId), (u32, RivalUnitId), (u32, RewardTableId), (QUEST_DIFFICULT_TYPE, DifficultType),
-             (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList), (u32, UseStamina), (u32, ScoreD),
-             (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS), (string, BeginDate),
-             (string, EndDate), (u32, BeginTime), // Unix seconds
-             (u32, EndTime),                      // the last open second
-             (u32, LiveSettingId));
+    KELM_ROW(CoopLiveMst, "coop_live", (u32, LiveId, liveId), (LIVE_TYPE, LiveType, liveType),
+             (string, Name, name), (u32, MusicId, musicId), (u32, StageId, stageId),
+             (u32, RivalUnitId, rivalUnitId), (u32, RewardTableId, rewardTableId),
+             (QUEST_DIFFICULT_TYPE, DifficultType, difficultType), (u32, DifficultLevel, difficultLevel),
+             (List<PARAM_TYPE>, TrendList, trendList), (u32, UseStamina, useStamina), (u32, ScoreD, scoreD),
+             (u32, ScoreC, scoreC), (u32, ScoreB, scoreB), (u32, ScoreA, scoreA), (u32, ScoreS, scoreS),
+             (string, BeginDate, beginDate), (string, EndDate, endDate),
+             (u32, BeginTime, beginTime), // Unix seconds
+             (u32, EndTime, endTime),     // the last open second
+             (u32, LiveSettingId, liveSettingId));
 
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
     /// The rank of a side's live score record (`ILiveScoreData`): of its total, the three scores summed and

@@ -14,18 +14,23 @@ namespace kelm {
 
 /// A lasting effect that an appeal sets off. EffectValue is a percentage, or points per update for the
 /// charge, voltage and AP kinds; EndTriggerParam is the seconds of a TIMER.
-KELM_TABLE(LiveAppealEffect, "live_appeal_effect", (u32, EffectId), (APPEAL_EFFECT, AppealEffect),
-           (u32, EffectValue), (APPEAL_EFFECT_TARGET, EffectTarget), (APPEAL_EFFECT_RANGE, EffectRange),
-           (APPEAL_EFFECT_END_TRIGGER, EndTrigger), (u32, EndTriggerParam), (string, EffectDetail),
-           (EFFECT_CATEGORY_TYPE, EffectCategory));
+KELM_TABLE(LiveAppealEffect, "live_appeal_effect", (u32, EffectId, effectId),
+           (APPEAL_EFFECT, AppealEffect, appealEffect), (u32, EffectValue, effectValue),
+           (APPEAL_EFFECT_TARGET, EffectTarget, effectTarget),
+           (APPEAL_EFFECT_RANGE, EffectRange, effectRange),
+           (APPEAL_EFFECT_END_TRIGGER, EndTrigger, endTrigger), (u32, EndTriggerParam, endTriggerParam),
+           (string, EffectDetail, effectDetail), (EFFECT_CATEGORY_TYPE, EffectCategory, effectCategory));
 
 /// The move that a card plays in a live, at one level. The levels of one appeal share a SameKindId.
 struct LiveAppealMst {
-    KELM_ROW(LiveAppealMst, "live_appeal", (u32, LiveAppealId), (string, LiveAppealName),
-             (string, LiveAppealDetail), (u32, LiveAppealLevel), (u32, SameKindId), (APPEAL_TYPE, AppealType),
-             (ABILITY_TYPE, EffectiveAbility), (float, MainAppealPower), (u32, StunVal), (u32, AddSpGaugeVal),
-             (u32, ConsumptionAp), (List<u32>, AppealEffectIdList), (string, EffectDetail),
-             (LIVE_APPEAL_EFFECT_CLASSIFICATION, EffectClassification));
+    KELM_ROW(LiveAppealMst, "live_appeal", (u32, LiveAppealId, liveAppealId),
+             (string, LiveAppealName, liveAppealName), (string, LiveAppealDetail, liveAppealDetail),
+             (u32, LiveAppealLevel, liveAppealLevel), (u32, SameKindId, sameKindId),
+             (APPEAL_TYPE, AppealType, appealType), (ABILITY_TYPE, EffectiveAbility, effectiveAbility),
+             (float, MainAppealPower, mainAppealPower), (u32, StunVal, stunVal),
+             (u32, AddSpGaugeVal, addSpGaugeVal), (u32, ConsumptionAp, consumptionAp),
+             (List<u32>, AppealEffectIdList, appealEffectIdList), (string, EffectDetail, effectDetail),
+             (LIVE_APPEAL_EFFECT_CLASSIFICATION, EffectClassification, effectClassification));
 
     /// Made on the first read and kept: a later reload of the system texts leaves it as it was.
     const string& LiveAppealNameWithLevel() const;

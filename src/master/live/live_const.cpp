@@ -15,17 +15,17 @@ LIVE_CONST_ID LIVE_CONST_ID_Extensions::ToEnum(string_view text) {
 }
 
 LIVE_CONST_ID LiveConstMst::ConstId() const {
-    if (!m_constId) m_constId = LIVE_CONST_ID_Extensions::ToEnum(Key);
+    if (!m_constId) m_constId = LIVE_CONST_ID_Extensions::ToEnum(Key());
     return *m_constId;
 }
 
 float LiveConstMst::GetValue(LiveConstType constType) const {
     switch (constType) {
-    case LiveConstType::TUTORIAL: return TutorialLiveValue;
-    case LiveConstType::PRODUCE: return ProduceLiveValue;
-    case LiveConstType::FREE_BATTLE: return FreeLiveBattleValue;
-    case LiveConstType::COOP: return CoopLiveValue;
-    case LiveConstType::BATTLE: return BattleLiveValue;
+    case LiveConstType::TUTORIAL: return TutorialLiveValue();
+    case LiveConstType::PRODUCE: return ProduceLiveValue();
+    case LiveConstType::FREE_BATTLE: return FreeLiveBattleValue();
+    case LiveConstType::COOP: return CoopLiveValue();
+    case LiveConstType::BATTLE: return BattleLiveValue();
     default: return 0;
     }
 }
@@ -94,8 +94,8 @@ float GetValue(LIVE_CONST_ID id) {
 
 float GetValueFromLiveSettingMst(LIVE_CONST_ID id) {
     if (!loadedSetting) return 0;
-    if (id == VOLTAGE_BASE_COEFFICIENT) return static_cast<float>(loadedSetting->VoltageBaseCoefficient);
-    if (id == ENABLE_VOLTAGE_GAUGE_RANGE) return static_cast<float>(loadedSetting->EnableVoltageGaugeRange);
+    if (id == VOLTAGE_BASE_COEFFICIENT) return static_cast<float>(loadedSetting->VoltageBaseCoefficient());
+    if (id == ENABLE_VOLTAGE_GAUGE_RANGE) return static_cast<float>(loadedSetting->EnableVoltageGaugeRange());
     return 0;
 }
 

@@ -9,9 +9,10 @@ namespace kelm {
 
 /// One tuning number of the live rules, with a value for each kind of live.
 struct LiveConstMst {
-    KELM_ROW(LiveConstMst, "live_const", (string, Key), (float, TutorialLiveValue), (float, ProduceLiveValue),
-             (float, FreeLiveBattleValue), (float, CoopLiveValue), (float, BattleLiveValue),
-             (string, Comment));
+    KELM_ROW(LiveConstMst, "live_const", (string, Key, key), (float, TutorialLiveValue, tutorialLiveValue),
+             (float, ProduceLiveValue, produceLiveValue), (float, FreeLiveBattleValue, freeLiveBattleValue),
+             (float, CoopLiveValue, coopLiveValue), (float, BattleLiveValue, battleLiveValue),
+             (string, Comment, comment));
 
     /// NONE unless Key is exactly the name of a constant. Worked out on first use.
     LIVE_CONST_ID ConstId() const;

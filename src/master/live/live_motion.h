@@ -8,11 +8,12 @@ namespace kelm {
 
 // The animation controllers that move the camera and the lights of a live.
 
-KELM_TABLE(CameraMotion, "camera_motion", (u32, MotionId), (MOTION_TYPE, MotionType), (string, AssetPath));
-KELM_TABLE(LightMotion, "light_motion", (u32, MotionId), (string, AssetPath));
+KELM_TABLE(CameraMotion, "camera_motion", (u32, MotionId, motionId), (MOTION_TYPE, MotionType, motionType),
+           (string, AssetPath, assetPath));
+KELM_TABLE(LightMotion, "light_motion", (u32, MotionId, motionId), (string, AssetPath, assetPath));
 
 /// The camera of an appeal that has a stage effect, on one stage.
-KELM_TABLE(StageEffectCameraMotion, "stage_effect_camera_motion", (u32, StageModelId),
-           (STAGE_EFFECT_TYPE, StageEffectType), (u32, CameraMotionId));
+KELM_TABLE(StageEffectCameraMotion, "stage_effect_camera_motion", (u32, StageModelId, stageModelId),
+           (STAGE_EFFECT_TYPE, StageEffectType, stageEffectType), (u32, CameraMotionId, cameraMotionId));
 
 } // namespace kelm

@@ -9,19 +9,25 @@ namespace kelm {
 /// the song's.
 template <class Row>
 concept IUnitCorrectionData = requires(const Row& row) {
-    { row.VocalCorrectionValue } -> std::convertible_to<u32>;
-    { row.DanceCorrectionValue } -> std::convertible_to<u32>;
-    { row.StyleCorrectionValue } -> std::convertible_to<u32>;
+    { row.VocalCorrectionValue() } -> std::convertible_to<u32>;
+    { row.DanceCorrectionValue() } -> std::convertible_to<u32>;
+    { row.StyleCorrectionValue() } -> std::convertible_to<u32>;
 };
 
 /// The tuning of one live beyond the shared constants. The three parameter rates are in ten-thousandths and
 /// replace the song's own; the last two columns replace the live constants of the same names.
 struct LiveSettingMst {
-    KELM_ROW(LiveSettingMst, "live_setting", (u32, SettingId), (List<u32>, VoltageThresholdList),
-             (List<float>, VoltageCorrectionValueList), (float, CallAddApValue), (float, CallAddApValueGood),
-             (float, CallAddApValueGreat), (float, CallAddApValuePerfect), (u32, VocalCorrectionValue),
-             (u32, DanceCorrectionValue), (u32, StyleCorrectionValue), (float, EnableVoltageGaugeRange),
-             (float, VoltageBaseCoefficient));
+    KELM_ROW(LiveSettingMst, "live_setting", (u32, SettingId, settingId),
+             (List<u32>, VoltageThresholdList, voltageThresholdList),
+             (List<float>, VoltageCorrectionValueList, voltageCorrectionValueList),
+             (float, CallAddApValue, callAddApValue), (float, CallAddApValueGood, callAddApValueGood),
+             (float, CallAddApValueGreat, callAddApValueGreat),
+             (float, CallAddApValuePerfect, callAddApValuePerfect),
+             (u32, VocalCorrectionValue, vocalCorrectionValue),
+             (u32, DanceCorrectionValue, danceCorrectionValue),
+             (u32, StyleCorrectionValue, styleCorrectionValue),
+             (float, EnableVoltageGaugeRange, enableVoltageGaugeRange),
+             (float, VoltageBaseCoefficient, voltageBaseCoefficient));
 
     static constexpr float DEFAULT_VOLTAGE_CORRECTION_VALUE = 1.0f;
 

@@ -12,8 +12,8 @@ namespace kelm {
 
 /// A place on the stage; Rotation is about the vertical axis, in degrees.
 struct StandingPositionMst {
-    KELM_ROW(StandingPositionMst, "standing_position", (u32, StandingPositionId), (List<float>, Position),
-             (float, Rotation));
+    KELM_ROW(StandingPositionMst, "standing_position", (u32, StandingPositionId, standingPositionId),
+             (List<float>, Position, position), (float, Rotation, rotation));
 
     /// A coordinate that the row lacks is 0.
     Vec3 GetPosition() const;
@@ -23,33 +23,38 @@ using StandingPositionTable = MasterTable<StandingPositionMst>;
 
 /// A song. Times are in seconds. A `positionId` is the number of a stage slot minus one.
 struct MusicMst {
-    KELM_ROW(MusicMst, "music", (u32, MusicId), (string, MusicName), (string, JacketFilename),
-             (string, MusicDetail), (string, LyricWriter), (string, Composer), (string, Arranger),
-             (PARAM_TYPE, ParamType), (MUSIC_GENRE_TYPE, MusicGenre), (string, BgmType),
-             (string, PreviewBgmType), (string, VrBgmType), (u32, Bpm), (float, Length),
-             (float, EndTimeOffset), (float, DelayTime), // live time before the audio starts
-             (float, CallStartTime), (string, CallInfoFilename), (u32, CallJudgmentCount),
-             (List<float>, AlleapTiming),
-             (List<u32>, CorrectionTargetChara), // the idols to whom the three rates apply
-             (u32, VocalCorrectionValue), (u32, DanceCorrectionValue), (u32, StyleCorrectionValue),
-             (u32, UnitId), (List<u32>, StandingPositions),     // by slot
-             (List<u32>, BackDancerSetting),                    // by slot
-             (List<u32>, IdolMotionIdList),                     // by slot
-             (List<u32>, CameraMotionId),                       // by STAGE_SCALE_TYPE
-             (u32, LightMotionId), (List<u32>, HoldingModelId), // by slot
-             (float, AudienceJumpHeight), (u32, AllFlag), (u32, NonPlayableFlag), (u32, TenLiveFlag),
-             (u32, TenLiveStageId));
+    KELM_ROW(
+        MusicMst, "music", (u32, MusicId, musicId), (string, MusicName, musicName),
+        (string, JacketFilename, jacketFilename), (string, MusicDetail, musicDetail),
+        (string, LyricWriter, lyricWriter), (string, Composer, composer), (string, Arranger, arranger),
+        (PARAM_TYPE, ParamType, paramType), (MUSIC_GENRE_TYPE, MusicGenre, musicGenre),
+        (string, BgmType, bgmType), (string, PreviewBgmType, previewBgmType), (string, VrBgmType, vrBgmType),
+        (u32, Bpm, bpm), (float, Length, length), (float, EndTimeOffset, endTimeOffset),
+        (float, DelayTime, delayTime), // live time before the audio starts
+        (float, CallStartTime, callStartTime), (string, CallInfoFilename, callInfoFilename),
+        (u32, CallJudgmentCount, callJudgmentCount), (List<float>, AlleapTiming, alleapTiming),
+        (List<u32>, CorrectionTargetChara, correctionTargetChara), // the idols to whom the three rates apply
+        (u32, VocalCorrectionValue, vocalCorrectionValue), (u32, DanceCorrectionValue, danceCorrectionValue),
+        (u32, StyleCorrectionValue, styleCorrectionValue), (u32, UnitId, unitId),
+        (List<u32>, StandingPositions, standingPositions), // by slot
+        (List<u32>, BackDancerSetting, backDancerSetting), // by slot
+        (List<u32>, IdolMotionIdList, idolMotionIdList),   // by slot
+        (List<u32>, CameraMotionId, cameraMotionId),       // by STAGE_SCALE_TYPE
+        (u32, LightMotionId, lightMotionId), (List<u32>, HoldingModelId, holdingModelId), // by slot
+        (float, AudienceJumpHeight, audienceJumpHeight), (u32, AllFlag, allFlag),
+        (u32, NonPlayableFlag, nonPlayableFlag), (u32, TenLiveFlag, tenLiveFlag),
+        (u32, TenLiveStageId, tenLiveStageId));
 
-    u32 Id() const { return MusicId; }
+    u32 Id() const { return MusicId(); }
     // The derived values are worked out on the first read and kept, since rows never change.
     const string& MiddleJacketPath() const;
     const string& LargeJacketPath() const;
     /// Whether the song belongs to all units.
-    bool IsAll() const { return AllFlag == 1; }
-    bool IsTenLive() const { return TenLiveFlag == 1; }
+    bool IsAll() const { return AllFlag() == 1; }
+    bool IsTenLive() const { return TenLiveFlag() == 1; }
     /// Null when the stage table lacks it; then it is looked for again on the next read.
     Ptr<StageMst> TenLiveStageMst() const;
-    float EndAppluseStartTime() const { return Length + EndTimeOffset; }
+    float EndAppluseStartTime() const { return Length() + EndTimeOffset(); }
 
     /// The settings of the slots add up to more than 0.
     bool IsBackDancerExist() const;
@@ -77,6 +82,7 @@ using MusicMstListExtensions = MstListExtensions<MusicMst>;
 using MusicTable = MasterTable<MusicMst>;
 
 /// The colour of the glow sticks waved for an idol: red, green and blue from 0 to 255.
-KELM_TABLE(LiveCharaSetting, "live_chara_setting", (u32, CharaId), (List<float>, CyalumeColor));
+KELM_TABLE(LiveCharaSetting, "live_chara_setting", (u32, CharaId, charaId),
+           (List<float>, CyalumeColor, cyalumeColor));
 
 } // namespace kelm

@@ -9,11 +9,11 @@ namespace kelm {
 /// first.
 template <class Row>
 LiveRank RankOfScore(const Row& row, i64 totalScore) {
-    if (totalScore >= row.ScoreS) return LiveRank::S;
-    if (totalScore >= row.ScoreA) return LiveRank::A;
-    if (totalScore >= row.ScoreB) return LiveRank::B;
-    if (totalScore >= row.ScoreC) return LiveRank::C;
-    return totalScore >= row.ScoreD ? LiveRank::D : LiveRank::E;
+    if (totalScore >= row.ScoreS()) return LiveRank::S;
+    if (totalScore >= row.ScoreA()) return LiveRank::A;
+    if (totalScore >= row.ScoreB()) return LiveRank::B;
+    if (totalScore >= row.ScoreC()) return LiveRank::C;
+    return totalScore >= row.ScoreD() ? LiveRank::D : LiveRank::E;
 }
 
 } // namespace kelm

@@ -7,7 +7,7 @@
 
 namespace kelm {
 
-KELM_TABLE(Const, "const", (CONST_ID, ConstId), (u32, Value));
+KELM_TABLE(Const, "const", (CONST_ID, ConstId, constId), (u32, Value, value));
 
 /// A tuning number that the server side can change; 0 while the table has no row for it.
 u32 GetValue(CONST_ID id);

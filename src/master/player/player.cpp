@@ -5,7 +5,7 @@
 namespace kelm {
 
 u32 GetValue(CONST_ID id) {
-    return ConstIdExt::GetMst(id)->Value;
+    return ConstIdExt::GetMst(id)->Value();
 }
 
 namespace ConstIdExt {
@@ -22,17 +22,17 @@ Ptr<ConstMst> GetMst(CONST_ID id) {
 u32 PlayerLevelTable::MaxLevel() {
     if (!s_maxMst && !List().empty())
         s_maxMst =
-            *std::ranges::max_element(List(), std::less<>(), [](const auto& row) { return row->Level; });
-    return s_maxMst ? s_maxMst->Level : 0;
+            *std::ranges::max_element(List(), std::less<>(), [](const auto& row) { return row->Level(); });
+    return s_maxMst ? s_maxMst->Level() : 0;
 }
 u32 PlayerLevelTable::GetExp(u32 level) {
-    return FindOrEmpty(&PlayerLevelMst::Level, level)->Exp;
+    return FindOrEmpty(&PlayerLevelMst::Level, level)->Exp();
 }
 u32 PlayerLevelTable::GetMaxStamina(u32 level) {
-    return FindOrEmpty(&PlayerLevelMst::Level, level)->MaxStamina;
+    return FindOrEmpty(&PlayerLevelMst::Level, level)->MaxStamina();
 }
 u32 PlayerLevelTable::GetMaxFriend(u32 level) {
-    return FindOrEmpty(&PlayerLevelMst::Level, level)->MaxFriend;
+    return FindOrEmpty(&PlayerLevelMst::Level, level)->MaxFriend();
 }
 
 } // namespace kelm

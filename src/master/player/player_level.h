@@ -5,9 +5,9 @@
 namespace kelm {
 
 struct PlayerLevelMst {
-    KELM_ROW(PlayerLevelMst, "player_level", (u32, Level),
-             (u32, Exp), // total experience at which the level begins
-             (u32, MaxStamina), (u32, MaxFriend));
+    KELM_ROW(PlayerLevelMst, "player_level", (u32, Level, level),
+             (u32, Exp, exp), // total experience at which the level begins
+             (u32, MaxStamina, maxStamina), (u32, MaxFriend, maxFriend));
 };
 
 using PlayerLevelMstListExtensions = MstListExtensions<PlayerLevelMst>;
@@ -28,6 +28,6 @@ private:
 };
 
 /// What a card's level at its stage position adds to its parameters, in ten-thousandths.
-KELM_TABLE(PositionLevel, "position_level", (u32, PositionLevel), (u32, ParamRate));
+KELM_TABLE(PositionLevel, "position_level", (u32, PositionLevel, positionLevel), (u32, ParamRate, paramRate));
 
 } // namespace kelm

@@ -29,10 +29,10 @@ const List<CampusEventMstCharaData>& CampusEventMst::CharaList() const {
     if (m_charaList) return *m_charaList;
     const float yScale = ScreenFactor();
     List<CampusEventMstCharaData> idols;
-    for (size_t i = 0; i < CharaIdList.size(); ++i)
-        idols.emplace_back(CharaIdList[i], ElementAtOrDefault(CharaXList, i),
-                           ElementAtOrDefault(CharaYList, i) * yScale,
-                           ElementAtOrDefault(CharaDirectionTypeList, i));
+    for (size_t i = 0; i < CharaIdList().size(); ++i)
+        idols.emplace_back(CharaIdList()[i], ElementAtOrDefault(CharaXList(), i),
+                           ElementAtOrDefault(CharaYList(), i) * yScale,
+                           ElementAtOrDefault(CharaDirectionTypeList(), i));
     return m_charaList.emplace(std::move(idols));
 }
 
@@ -45,17 +45,17 @@ const List<CampusEventMstMobCharaData>& CampusEventMst::MobCharaList() const {
     if (m_mobCharaList) return *m_mobCharaList;
     const float yScale = ScreenFactor();
     List<CampusEventMstMobCharaData> extras;
-    for (size_t i = 0; i < MobCharaIdList.size(); ++i)
-        extras.emplace_back(MobCharaIdList[i], ElementAtOrDefault(MobCharaXList, i),
-                            ElementAtOrDefault(MobCharaYList, i) * yScale,
-                            ElementAtOrDefault(MobCharaDirectionTypeList, i));
+    for (size_t i = 0; i < MobCharaIdList().size(); ++i)
+        extras.emplace_back(MobCharaIdList()[i], ElementAtOrDefault(MobCharaXList(), i),
+                            ElementAtOrDefault(MobCharaYList(), i) * yScale,
+                            ElementAtOrDefault(MobCharaDirectionTypeList(), i));
     return m_mobCharaList.emplace(std::move(extras));
 }
 
 const List<Ptr<CharaMst>>& CampusEventMst::CharaMstList() const {
     if (m_charaMstList) return *m_charaMstList;
     List<Ptr<CharaMst>> rows;
-    for (u32 id : CharaIdList) rows.push_back(CharaTable::FindAtCharaId(id));
+    for (u32 id : CharaIdList()) rows.push_back(CharaTable::FindAtCharaId(id));
     return m_charaMstList.emplace(std::move(rows));
 }
 

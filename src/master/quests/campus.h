@@ -12,17 +12,20 @@ namespace kelm {
 
 class RewardData;
 
-/// An area of the campus map. Its default event runs when the server names none.
-struct CampusAreaMst {
-    KELM_ROW(CampusAreaMst, "campus_area", (u32, CampusAreaId), (string, AreaName), (AREA_TYPE, AreaType),
-             (string, ButtonSpriteName), (string, LandscapeTemplatePath), (u32, DefaultCampusEventId));
-
-    /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
-    const string& LandscapeObjectPath() const { return LandscapeTemplatePath; }
-};
 /// Its area type names a member; a number is no name.
+struct CampusAreaMst;
 template <>
 constexpr MasterCsv::EnumCells EnumCellsOf<CampusAreaMst> = MasterCsv::EnumCells::NameOnly;
+/// An area of the campus map. Its default event runs when the server names none.
+struct CampusAreaMst {
+    KELM_ROW(CampusAreaMst, "campus_area", (u32, CampusAreaId, campusAreaId), (string, AreaName, areaName),
+             (AREA_TYPE, AreaType, areaType), (string, ButtonSpriteName, buttonSpriteName),
+             (string, LandscapeTemplatePath, landscapeTemplatePath),
+             (u32, DefaultCampusEventId, defaultCampusEventId));
+
+    /// The campus scene knows the landscape column by this name too: the landscape object that it scrolls.
+    const string& LandscapeObjectPath() const { return LandscapeTemplatePath(); }
+};
 
 /// The look-ups over a list of areas, the landscape's under both of its names.
 struct CampusAreaMstListExtensions : MstListExtensions<CampusAreaMst> {
@@ -47,12 +50,14 @@ struct CampusAreaTable : MasterTable<CampusAreaMst> {
 };
 
 /// An extra who stands beside the idols.
-KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId), (string, Name),
-           (string, Rig2DSkeletonDataPath));
+KELM_TABLE(CampusMobChara, "campus_mob_chara", (u32, CampusMobCharaId, campusMobCharaId),
+           (string, Name, name), (string, Rig2DSkeletonDataPath, rig2dSkeletonDataPath));
 
 /// One line of a talk. A talk is the rows of one id, in file order.
-KELM_TABLE(CampusCharaTalk, "campus_chara_talk", (u32, CampusTalkId), (u32, CharaId), (string, Message),
-           (BALLOON_TYPE, BalloonType), (string, AnimationName), (string, EmotionName), (string, VoiceName));
+KELM_TABLE(CampusCharaTalk, "campus_chara_talk", (u32, CampusTalkId, campusTalkId), (u32, CharaId, charaId),
+           (string, Message, message), (BALLOON_TYPE, BalloonType, balloonType),
+           (string, AnimationName, animationName), (string, EmotionName, emotionName),
+           (string, VoiceName, voiceName));
 
 /// A figure that a campus event stands in an area, idol or extra: the campus scene layers both kinds together
 /// by their heights.
@@ -107,16 +112,24 @@ private:
     Ptr<CampusMobCharaMst> m_mobCharaMst;
 };
 
+/// Its enum cells name their members; a number is no name.
+struct CampusEventMst;
+template <>
+constexpr MasterCsv::EnumCells EnumCellsOf<CampusEventMst> = MasterCsv::EnumCells::NameOnly;
 /// Who stands in an area, what they say and what the player gets for listening. The figures' heights are
 /// spread over a screen that is taller than 16:9 by `ScreenFactor`, read once, when a row first places them;
 /// what a row works out it keeps for its life.
 struct CampusEventMst {
-    KELM_ROW(CampusEventMst, "campus_event", (u32, CampusEventId), (u32, LineupId), (u32, CampusAreaId),
-             (string, EventName), (List<u32>, CharaIdList), (List<float>, CharaXList),
-             (List<float>, CharaYList), (List<DIRECTION_TYPE>, CharaDirectionTypeList),
-             (REWARD_TYPE, RewardType), (string, RewardId), (u32, RewardAmount), (u32, CampusTalkId),
-             (List<u32>, MobCharaIdList), (List<float>, MobCharaXList), (List<float>, MobCharaYList),
-             (List<DIRECTION_TYPE>, MobCharaDirectionTypeList));
+    KELM_ROW(CampusEventMst, "campus_event", (u32, CampusEventId, campusEventId), (u32, LineupId, lineupId),
+             (u32, CampusAreaId, campusAreaId), (string, EventName, eventName),
+             (List<u32>, CharaIdList, charaIdList), (List<float>, CharaXList, charaXList),
+             (List<float>, CharaYList, charaYList),
+             (List<DIRECTION_TYPE>, CharaDirectionTypeList, charaDirectionTypeList),
+             (REWARD_TYPE, RewardType, rewardType), (string, RewardId, rewardId),
+             (u32, RewardAmount, rewardAmount), (u32, CampusTalkId, campusTalkId),
+             (List<u32>, MobCharaIdList, mobCharaIdList), (List<float>, MobCharaXList, mobCharaXList),
+             (List<float>, MobCharaYList, mobCharaYList),
+             (List<DIRECTION_TYPE>, MobCharaDirectionTypeList, mobCharaDirectionTypeList));
 
     /// 1 on a screen of 16:9 or wider, else how much taller it is; the game's start-up sets it.
     static inline Func<float()> ScreenFactor = [] { return 1.0f; };
@@ -151,9 +164,6 @@ public:
     /// What the event gives, made once by `CampusEventMstExt::RewardData` and kept for the row's life.
     mutable Ptr<kelm::RewardData> m_rewardData;
 };
-/// Its enum cells name their members; a number is no name.
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<CampusEventMst> = MasterCsv::EnumCells::NameOnly;
 using CampusEventTable = MasterTable<CampusEventMst>;
 using CampusEventMstListExtensions = MstListExtensions<CampusEventMst>;
 

@@ -8,23 +8,27 @@
 
 namespace kelm {
 
-KELM_TABLE(ExpeditionReward, "expedition_reward", (u32, RewardTableId), (REWARD_TYPE, RewardType),
-           (string, RewardId), (u32, RewardAmountMin), (u32, PositionFixFlag));
+KELM_TABLE(ExpeditionReward, "expedition_reward", (u32, RewardTableId, rewardTableId),
+           (REWARD_TYPE, RewardType, rewardType), (string, RewardId, rewardId),
+           (u32, RewardAmountMin, rewardAmountMin), (u32, PositionFixFlag, positionFixFlag));
 
 class RewardData;
 
 /// A trip on which a party of idols earns rewards. The corrections scale the party's parameters, in
 /// ten-thousandths.
 struct ExpeditionMst {
-    KELM_ROW(ExpeditionMst, "expedition", (u32, ExpeditionId), (u32, StoryProgress), (string, ExpeditionName),
-             (string, ExpeditionTime), // shown as it stands
-             (RANK, ExpeditionRank), (PARAM_TYPE, ParamType), (u32, RecommendParam), (u32, VocalCorrection),
-             (u32, DanceCorrection), (u32, StyleCorrection), (u32, NormalRewardTableId),
-             (u32, GreatRewardTableId), (u32, SortId));
+    KELM_ROW(ExpeditionMst, "expedition", (u32, ExpeditionId, expeditionId),
+             (u32, StoryProgress, storyProgress), (string, ExpeditionName, expeditionName),
+             (string, ExpeditionTime, expeditionTime), // shown as it stands
+             (RANK, ExpeditionRank, expeditionRank), (PARAM_TYPE, ParamType, paramType),
+             (u32, RecommendParam, recommendParam), (u32, VocalCorrection, vocalCorrection),
+             (u32, DanceCorrection, danceCorrection), (u32, StyleCorrection, styleCorrection),
+             (u32, NormalRewardTableId, normalRewardTableId), (u32, GreatRewardTableId, greatRewardTableId),
+             (u32, SortId, sortId));
 
-    bool IsVocalCorrection() const { return VocalCorrection != 0; }
-    bool IsDanceCorrection() const { return DanceCorrection != 0; }
-    bool IsStyleCorrection() const { return StyleCorrection != 0; }
+    bool IsVocalCorrection() const { return VocalCorrection() != 0; }
+    bool IsDanceCorrection() const { return DanceCorrection() != 0; }
+    bool IsStyleCorrection() const { return StyleCorrection() != 0; }
     u32 GetVocalParam(u32 vocalParam) const;
     u32 GetDanceParam(u32 danceParam) const;
     u32 GetStyleParam(u32 styleParam) const;

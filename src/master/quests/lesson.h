@@ -9,27 +9,33 @@
 namespace kelm {
 
 /// A lesson of the produce course. The client reads its menu; the ranges are for the server's rules.
-KELM_TABLE(Lesson, "lesson", (u32, LessonId), (LESSON_MENU_TYPE, LessonMenuType),
-           (LESSON_EFFECT_VALUE_TYPE, StaminaEffectValueType),
-           (LESSON_EFFECT_VALUE_TYPE, LessonEffectValueType), (u32, ConditionBaseMin),
-           (u32, ConditionBaseMax), (u32, UseStaminaMin), (u32, UseStaminaMax), (u32, ChangeUseStaminaMin),
-           (u32, ChangeUseStaminaMax));
+KELM_TABLE(Lesson, "lesson", (u32, LessonId, lessonId), (LESSON_MENU_TYPE, LessonMenuType, lessonMenuType),
+           (LESSON_EFFECT_VALUE_TYPE, StaminaEffectValueType, staminaEffectValueType),
+           (LESSON_EFFECT_VALUE_TYPE, LessonEffectValueType, lessonEffectValueType),
+           (u32, ConditionBaseMin, conditionBaseMin), (u32, ConditionBaseMax, conditionBaseMax),
+           (u32, UseStaminaMin, useStaminaMin), (u32, UseStaminaMax, useStaminaMax),
+           (u32, ChangeUseStaminaMin, changeUseStaminaMin), (u32, ChangeUseStaminaMax, changeUseStaminaMax));
 
-KELM_TABLE(LessonEventChara, "lesson_event_chara", (u32, CharaEventId), (u32, CharaId), (u32, StoryId));
-KELM_TABLE(LessonEventGuest, "lesson_event_guest", (u32, GuestEventId), (u32, GuestCharaId), (u32, StoryId));
+KELM_TABLE(LessonEventChara, "lesson_event_chara", (u32, CharaEventId, charaEventId), (u32, CharaId, charaId),
+           (u32, StoryId, storyId));
+KELM_TABLE(LessonEventGuest, "lesson_event_guest", (u32, GuestEventId, guestEventId),
+           (u32, GuestCharaId, guestCharaId), (u32, StoryId, storyId));
 /// What a lesson event does to a member; "$chara_name$" in the detail stands for her name.
-KELM_TABLE(LessonEventEffect, "lesson_event_effect", (u32, EffectId), (string, EffectDetail),
-           (LESSON_COMMAND, EffectTargetCommand), (LESSON_EVENT_EFFECT, EventEffect), (u32, EffectValue),
-           (u32, EffectTurn));
+KELM_TABLE(LessonEventEffect, "lesson_event_effect", (u32, EffectId, effectId),
+           (string, EffectDetail, effectDetail), (LESSON_COMMAND, EffectTargetCommand, effectTargetCommand),
+           (LESSON_EVENT_EFFECT, EventEffect, eventEffect), (u32, EffectValue, effectValue),
+           (u32, EffectTurn, effectTurn));
 
-KELM_TABLE(LessonCall, "lesson_call", (List<u32>, UseStamina));
-KELM_TABLE(LessonRestCondition, "lesson_rest_condition", (u32, Condition), (u32, ConditionRecoveryMin),
-           (u32, ConditionRecoveryMax));
+KELM_TABLE(LessonCall, "lesson_call", (List<u32>, UseStamina, useStamina));
+KELM_TABLE(LessonRestCondition, "lesson_rest_condition", (u32, Condition, condition),
+           (u32, ConditionRecoveryMin, conditionRecoveryMin),
+           (u32, ConditionRecoveryMax, conditionRecoveryMax));
 
 /// A size of flying star and the points that it stands for, largest first.
 struct LessonAcquireEffectStarMst {
-    KELM_ROW(LessonAcquireEffectStarMst, "lesson_acquire_effect_star", (string, EffectStarSizeSpriteName),
-             (i32, EffectStarThreshold));
+    KELM_ROW(LessonAcquireEffectStarMst, "lesson_acquire_effect_star",
+             (string, EffectStarSizeSpriteName, effectStarSizeSpriteName),
+             (i32, EffectStarThreshold, effectStarThreshold));
 };
 using LessonAcquireEffectStarMstListExtensions = MstListExtensions<LessonAcquireEffectStarMst>;
 
@@ -41,6 +47,6 @@ struct LessonAcquireEffectStarTable : MasterTable<LessonAcquireEffectStarMst> {
 };
 
 /// The items that lessons can drop, in the groups that a quest names. Item 0 is no item.
-KELM_TABLE(QuestLessonItem, "quest_lesson_item", (u32, ItemTableId), (u32, ItemId));
+KELM_TABLE(QuestLessonItem, "quest_lesson_item", (u32, ItemTableId, itemTableId), (u32, ItemId, itemId));
 
 } // namespace kelm

@@ -9,29 +9,35 @@ namespace kelm {
 
 class RewardData;
 
-KELM_TABLE(MissionReward, "mission_reward", (u32, MissionRewardId), (REWARD_TYPE, RewardType),
-           (string, RewardId), (u32, RewardAmount), (u32, PositionFixFlag));
 /// The enum cells of missions and their rewards name their members; a number is no name.
+struct MissionRewardMst;
 template <>
 constexpr MasterCsv::EnumCells EnumCellsOf<MissionRewardMst> = MasterCsv::EnumCells::NameOnly;
+KELM_TABLE(MissionReward, "mission_reward", (u32, MissionRewardId, missionRewardId),
+           (REWARD_TYPE, RewardType, rewardType), (string, RewardId, rewardId),
+           (u32, RewardAmount, rewardAmount), (u32, PositionFixFlag, positionFixFlag));
 
+/// Its enum cells name their members; a number is no name.
+struct MissionMst;
+template <>
+constexpr MasterCsv::EnumCells EnumCellsOf<MissionMst> = MasterCsv::EnumCells::NameOnly;
 /// A standing goal whose progress the server counts.
 struct MissionMst {
-    KELM_ROW(MissionMst, "mission", (u32, MissionId), (string, MissionName), (string, MissionDetail),
-             (MISSION_TYPE, MissionType), (List<u32>, MissionRewardList),
-             (u32, MissionProgressValue), // the count that clears it
-             (MISSION_CHALLENGE_TYPE, MissionChallengeType), (u32, MissionChallengeParam));
+    KELM_ROW(MissionMst, "mission", (u32, MissionId, missionId), (string, MissionName, missionName),
+             (string, MissionDetail, missionDetail), (MISSION_TYPE, MissionType, missionType),
+             (List<u32>, MissionRewardList, missionRewardList),
+             (u32, MissionProgressValue, missionProgressValue), // the count that clears it
+             (MISSION_CHALLENGE_TYPE, MissionChallengeType, missionChallengeType),
+             (u32, MissionChallengeParam, missionChallengeParam));
 
     /// Ids without a row are left out.
     List<Ptr<MissionRewardMst>> RewardMstList() const {
-        return MissionRewardTable::FindEach(&MissionRewardMst::MissionRewardId, MissionRewardList);
+        return MissionRewardTable::FindEach(&MissionRewardMst::MissionRewardId, MissionRewardList());
     }
 
     /// What `RewardList` made of the rows above on its first call for this row, kept while the row lives.
     mutable optional<List<Ptr<RewardData>>> m_rewardList;
 };
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<MissionMst> = MasterCsv::EnumCells::NameOnly;
 using MissionMstListExtensions = MstListExtensions<MissionMst>;
 using MissionTable = MasterTable<MissionMst>;
 

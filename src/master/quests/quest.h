@@ -14,12 +14,14 @@ class QuestLiveTurnData;
 class QuestStoryTurnData;
 class QuestGuestCharaData;
 
-KELM_TABLE(QuestChapter, "quest_chapter", (u32, QuestChapterId), (u32, ChapterNumber), (string, Name));
+KELM_TABLE(QuestChapter, "quest_chapter", (u32, QuestChapterId, questChapterId),
+           (u32, ChapterNumber, chapterNumber), (string, Name, name));
 
 /// An idol who joins a course as a guest.
 struct QuestGuestCharaMst {
-    KELM_ROW(QuestGuestCharaMst, "quest_guest_chara", (u32, GuestCharaId), (u32, CharaId),
-             (PARAM_TYPE, ParamType), (string, Rig2DName), (string, SpriteName));
+    KELM_ROW(QuestGuestCharaMst, "quest_guest_chara", (u32, GuestCharaId, guestCharaId),
+             (u32, CharaId, charaId), (PARAM_TYPE, ParamType, paramType), (string, Rig2DName, rig2dName),
+             (string, SpriteName, spriteName));
 
     /// Her row, or else the first of the character table, kept once found.
     Ptr<kelm::CharaMst> CharaMst() const;
@@ -56,22 +58,29 @@ using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;
 /// One difficulty of one episode of the produce course. Its turn counter starts at 0 and rises with each
 /// lesson. A story id of 0 is no story.
 struct QuestMst {
-    KELM_ROW(QuestMst, "quest", (u32, QuestId), (u32, EpisodeNumber), (string, Name), (QUEST_TYPE, QuestType),
-             (PARAM_TYPE, ParamType), (u32, ChapterId),
-             (u32, EpisodeId), // shared by the difficulties of an episode
-             (QUEST_DIFFICULT_TYPE, DifficultType), (u32, DifficultLevel), (List<PARAM_TYPE>, TrendList),
-             (string, Summary), (u32, UseStamina), (u32, MissionId1), (u32, MissionId2), (u32, MissionId3),
-             (u32, GuestCharaId), (u32, LessonCount), (List<u32>, LessonCommandList), // lesson ids
-             (List<u32>, LessonAllCommandList),                                       // lesson ids
-             (List<u32>, LiveTurnList), // the next three lists run parallel to it
-             (List<u32>, LiveIdList), (List<u32>, LiveBeforeStoryIdList), (List<u32>, LiveAfterStoryIdList),
-             (u32, CanLiveFailureFlag), (u32, CanLiveContinueFlag), (u32, ContinueCountMax),
-             (List<u32>, StoryTurnIdList), // turn numbers; the next list runs parallel to it
-             (List<u32>, StoryIdList), (u32, LessonBeforeStoryId), (u32, LessonAllUseStamina),
-             (u32, HotModeUseStamina), (u32, ItemTableId), (u32, RareItemTableId), (u32, AchievementId));
+    KELM_ROW(QuestMst, "quest", (u32, QuestId, questId), (u32, EpisodeNumber, episodeNumber),
+             (string, Name, name), (QUEST_TYPE, QuestType, questType), (PARAM_TYPE, ParamType, paramType),
+             (u32, ChapterId, chapterId),
+             (u32, EpisodeId, episodeId), // shared by the difficulties of an episode
+             (QUEST_DIFFICULT_TYPE, DifficultType, difficultType), (u32, DifficultLevel, difficultLevel),
+             (List<PARAM_TYPE>, TrendList, trendList), (string, Summary, summary),
+             (u32, UseStamina, useStamina), (u32, MissionId1, missionId1), (u32, MissionId2, missionId2),
+             (u32, MissionId3, missionId3), (u32, GuestCharaId, guestCharaId),
+             (u32, LessonCount, lessonCount), (List<u32>, LessonCommandList, lessonCommandList), // lesson ids
+             (List<u32>, LessonAllCommandList, lessonAllCommandList),                            // lesson ids
+             (List<u32>, LiveTurnList, liveTurnList), // the next three lists run parallel to it
+             (List<u32>, LiveIdList, liveIdList), (List<u32>, LiveBeforeStoryIdList, liveBeforeStoryIdList),
+             (List<u32>, LiveAfterStoryIdList, liveAfterStoryIdList),
+             (u32, CanLiveFailureFlag, canLiveFailureFlag), (u32, CanLiveContinueFlag, canLiveContinueFlag),
+             (u32, ContinueCountMax, continueCountMax),
+             (List<u32>, StoryTurnIdList, storyTurnIdList), // turn numbers; the next list runs parallel to it
+             (List<u32>, StoryIdList, storyIdList), (u32, LessonBeforeStoryId, lessonBeforeStoryId),
+             (u32, LessonAllUseStamina, lessonAllUseStamina), (u32, HotModeUseStamina, hotModeUseStamina),
+             (u32, ItemTableId, itemTableId), (u32, RareItemTableId, rareItemTableId),
+             (u32, AchievementId, achievementId));
 
-    u32 Id() const { return QuestId; }
-    bool CanLiveContinue() const { return CanLiveContinueFlag == 1; }
+    u32 Id() const { return QuestId(); }
+    bool CanLiveContinue() const { return CanLiveContinueFlag() == 1; }
     bool CannotLiveContinue() const { return !CanLiveContinue(); }
 
     // What follows is looked up on first read and kept by the row, so that a later load of another table

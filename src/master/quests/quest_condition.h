@@ -8,8 +8,9 @@ namespace kelm {
 
 /// A colour band of the idols' condition, in percent of its maximum; both ends count.
 struct QuestConditionMst {
-    KELM_ROW(QuestConditionMst, "quest_condition", (QUEST_CONDITION_TYPE, QuestConditionType), (u32, Min),
-             (u32, Max));
+    KELM_ROW(QuestConditionMst, "quest_condition",
+             (QUEST_CONDITION_TYPE, QuestConditionType, questConditionType), (u32, Min, min),
+             (u32, Max, max));
 };
 using QuestConditionMstListExtensions = MstListExtensions<QuestConditionMst>;
 
@@ -28,8 +29,9 @@ QUEST_CONDITION_TYPE GetConditionType(const List<Ptr<QuestConditionMst>>& self, 
 
 /// A colour grade of a course's total bonus; both ends count.
 struct QuestParamBonusMst {
-    KELM_ROW(QuestParamBonusMst, "quest_param_bonus", (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType),
-             (i32, Min), (i32, Max));
+    KELM_ROW(QuestParamBonusMst, "quest_param_bonus",
+             (QUEST_PARAM_BONUS_TYPE, QuestParamBonusType, questParamBonusType), (i32, Min, min),
+             (i32, Max, max));
 };
 using QuestParamBonusMstListExtensions = MstListExtensions<QuestParamBonusMst>;
 

@@ -7,9 +7,10 @@ namespace kelm {
 
 /// A bonus that the player picks on continuing a lost live. Picks add up to EffectValueMax.
 struct QuestContinueBuffMst {
-    KELM_ROW(QuestContinueBuffMst, "quest_continue_buff", (u32, ContinueBuffId),
-             (CONTINUE_BUFF_TYPE, ContinueBuffType), (u32, EffectValue), (u32, EffectValueMax),
-             (string, BuffName), (string, BuffDetailFormat), (string, SpriteName));
+    KELM_ROW(QuestContinueBuffMst, "quest_continue_buff", (u32, ContinueBuffId, continueBuffId),
+             (CONTINUE_BUFF_TYPE, ContinueBuffType, continueBuffType), (u32, EffectValue, effectValue),
+             (u32, EffectValueMax, effectValueMax), (string, BuffName, buffName),
+             (string, BuffDetailFormat, buffDetailFormat), (string, SpriteName, spriteName));
 
     string BuffDetail() const;
 };

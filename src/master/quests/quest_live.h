@@ -11,14 +11,17 @@ namespace kelm {
 
 /// One live of a produce course.
 struct QuestLiveMst {
-    KELM_ROW(QuestLiveMst, "quest_live", (u32, LiveId), (u32, MusicSelectFlag), (List<u32>, MusicIdList),
-             (List<SAME_UNIT_CORRECT_TYPE>, SameUnitCorrectTypeList), (u32, StageId), (u32, RivalUnitId),
-             (u32, ScoreD), (u32, ScoreC), (u32, ScoreB), (u32, ScoreA), (u32, ScoreS), (u32, LiveSettingId));
+    KELM_ROW(QuestLiveMst, "quest_live", (u32, LiveId, liveId), (u32, MusicSelectFlag, musicSelectFlag),
+             (List<u32>, MusicIdList, musicIdList),
+             (List<SAME_UNIT_CORRECT_TYPE>, SameUnitCorrectTypeList, sameUnitCorrectTypeList),
+             (u32, StageId, stageId), (u32, RivalUnitId, rivalUnitId), (u32, ScoreD, scoreD),
+             (u32, ScoreC, scoreC), (u32, ScoreB, scoreB), (u32, ScoreA, scoreA), (u32, ScoreS, scoreS),
+             (u32, LiveSettingId, liveSettingId));
 
-    bool CanSelectMusic() const { return MusicSelectFlag == 1; }
+    bool CanSelectMusic() const { return MusicSelectFlag() == 1; }
     bool IsFixedMusic() const { return !CanSelectMusic(); }
     /// Whether the live offers every song that the player has unlocked, in place of MusicIdList.
-    bool IsAnyMusic() const { return MusicIdList.empty() || MusicIdList[0] == 0; }
+    bool IsAnyMusic() const { return MusicIdList().empty() || MusicIdList()[0] == 0; }
     LiveRank GetRank(i32 totalScore) const { return RankOfScore(*this, totalScore); }
     /// The rank of a live score record's total, its three scores summed and clamped.
     template <class LiveScore>
@@ -35,6 +38,6 @@ private:
 using QuestLiveMstListExtensions = MstListExtensions<QuestLiveMst>;
 using QuestLiveTable = MasterTable<QuestLiveMst>;
 
-KELM_TABLE(QuestLiveRehearsal, "quest_live_rehearsal", (u32, RecoveryCondition));
+KELM_TABLE(QuestLiveRehearsal, "quest_live_rehearsal", (u32, RecoveryCondition, recoveryCondition));
 
 } // namespace kelm

@@ -7,18 +7,19 @@ namespace kelm {
 
 /// A still that story scripts show: a rectangle of a texture, in pixels from its lower left corner.
 struct OnePictureMst {
-    KELM_ROW(OnePictureMst, "one_picture", (u32, OnePictureId), (string, PictureName),
-             (string, FilePath), // under "Textures/"
-             (u32, Scale),       // percent
-             (i32, UvX), (i32, UvY), (i32, UvW), (i32, UvH), (i32, ImageWidth), (i32, ImageHeight),
-             (u32, AutoAdjustmentFlag));
+    KELM_ROW(OnePictureMst, "one_picture", (u32, OnePictureId, onePictureId),
+             (string, PictureName, pictureName), (string, FilePath, filePath), // under "Textures/"
+             (u32, Scale, scale),                                              // percent
+             (i32, UvX, uvX), (i32, UvY, uvY), (i32, UvW, uvW), (i32, UvH, uvH),
+             (i32, ImageWidth, imageWidth), (i32, ImageHeight, imageHeight),
+             (u32, AutoAdjustmentFlag, autoAdjustmentFlag));
 
-    bool IsOverwriteWidth() const { return ImageWidth > 0; }
-    bool IsOverwriteHeight() const { return ImageHeight > 0; }
-    i32 BaseWidth() const { return IsOverwriteWidth() ? ImageWidth : UvW; }
-    i32 BaseHeight() const { return IsOverwriteHeight() ? ImageHeight : UvH; }
+    bool IsOverwriteWidth() const { return ImageWidth() > 0; }
+    bool IsOverwriteHeight() const { return ImageHeight() > 0; }
+    i32 BaseWidth() const { return IsOverwriteWidth() ? ImageWidth() : UvW(); }
+    i32 BaseHeight() const { return IsOverwriteHeight() ? ImageHeight() : UvH(); }
     /// Whether the size follows the shape of the screen.
-    bool IsAutoAdjustment() const { return AutoAdjustmentFlag == 1; }
+    bool IsAutoAdjustment() const { return AutoAdjustmentFlag() == 1; }
 };
 using OnePictureTable = MasterTable<OnePictureMst>;
 using OnePictureMstListExtensions = MstListExtensions<OnePictureMst>;

@@ -13,9 +13,10 @@ struct QuestChapterMst;
 
 /// Ties an idol's story to her and to the number of fans that unlocks it.
 struct StoryCharaMst {
-    KELM_ROW(StoryCharaMst, "story_chara", (u32, CharaId), (u32, FanNumber), (u32, StoryId));
+    KELM_ROW(StoryCharaMst, "story_chara", (u32, CharaId, charaId), (u32, FanNumber, fanNumber),
+             (u32, StoryId, storyId));
 
-    u32 Id() const { return StoryId; }
+    u32 Id() const { return StoryId(); }
     /// Kept once found; a missing idol is not kept, so the next read looks again.
     Ptr<kelm::CharaMst> CharaMst() const;
 
@@ -28,28 +29,30 @@ using StoryCharaTable = MasterTable<StoryCharaMst>;
 /// For a story that may have no idol row.
 namespace StoryCharaMstExt {
 inline u32 GetCharaIdIfNotNull(const Ptr<StoryCharaMst>& row) {
-    return row ? row->CharaId : 0;
+    return row ? row->CharaId() : 0;
 }
 inline Ptr<CharaMst> GetCharaMstIfNotNull(const Ptr<StoryCharaMst>& row) {
     return row ? row->CharaMst() : nullptr;
 }
 } // namespace StoryCharaMstExt
 
-KELM_TABLE(StoryAfter, "story_after", (u32, ChapterId), (u32, StoryId));
+KELM_TABLE(StoryAfter, "story_after", (u32, ChapterId, chapterId), (u32, StoryId, storyId));
 
 /// A story; its id is also the number of its script.
 struct StoryMst {
-    KELM_ROW(StoryMst, "story", (u32, StoryId), (STORY_TYPE, StoryType), (u32, ChapterNumber),
-             (u32, StoryNumber), (u32, QuestChapterId), (u32, PrologueFlag), (u32, AfterStoryFlag),
-             (string, StoryName), (string, CueSheetName)); // "NONE" or empty: no voice
+    KELM_ROW(StoryMst, "story", (u32, StoryId, storyId), (STORY_TYPE, StoryType, storyType),
+             (u32, ChapterNumber, chapterNumber), (u32, StoryNumber, storyNumber),
+             (u32, QuestChapterId, questChapterId), (u32, PrologueFlag, prologueFlag),
+             (u32, AfterStoryFlag, afterStoryFlag), (string, StoryName, storyName),
+             (string, CueSheetName, cueSheetName)); // "NONE" or empty: no voice
 
-    u32 Id() const { return StoryId; }
-    bool IsMain() const { return StoryType == STORY_TYPE::MAIN; }
-    bool IsMemorial() const { return StoryType == STORY_TYPE::MEMORIAL; }
-    bool IsChara() const { return StoryType == STORY_TYPE::CHARA; }
-    bool IsPrologue() const { return PrologueFlag == 1; }
+    u32 Id() const { return StoryId(); }
+    bool IsMain() const { return StoryType() == STORY_TYPE::MAIN; }
+    bool IsMemorial() const { return StoryType() == STORY_TYPE::MEMORIAL; }
+    bool IsChara() const { return StoryType() == STORY_TYPE::CHARA; }
+    bool IsPrologue() const { return PrologueFlag() == 1; }
     bool IsNotPrologue() const { return !IsPrologue(); }
-    bool IsAfter() const { return AfterStoryFlag == 1; }
+    bool IsAfter() const { return AfterStoryFlag() == 1; }
 
     /// Both are kept once found; a miss is not kept, so the next read looks again.
     Ptr<kelm::QuestChapterMst> QuestChapterMst() const;

@@ -5,7 +5,8 @@
 namespace kelm {
 
 /// The text or sprite name that one accessor gives for true (Flag 1) or false (Flag 0).
-KELM_TABLE(BoolString, "bool_string", (u32, Flag), (string, Value), (string, Methodname));
+KELM_TABLE(BoolString, "bool_string", (u32, Flag, flag), (string, Value, value),
+           (string, Methodname, methodname));
 
 namespace BoolStringExt {
 /// A row of empty texts, for an accessor that the table lacks.

@@ -7,7 +7,8 @@
 namespace kelm {
 
 /// The title and message of a dialog. A row belongs to the id whose name is Category + "_" + Key.
-KELM_TABLE(DialogText, "dialog_text", (string, Category), (string, Key), (string, Title), (string, Message));
+KELM_TABLE(DialogText, "dialog_text", (string, Category, category), (string, Key, key),
+           (string, Title, title), (string, Message, message));
 
 struct FormattableDialogTextData;
 
@@ -15,7 +16,7 @@ struct FormattableDialogTextData;
 /// before. It refers to the texts it is given, so it is for parameters only.
 class IDialogTextMst {
 public:
-    IDialogTextMst(const DialogTextMst& row) : m_title(&row.Title), m_message(&row.Message) {}
+    IDialogTextMst(const DialogTextMst& row) : m_title(&row.Title()), m_message(&row.Message()) {}
     IDialogTextMst(const Ptr<DialogTextMst>& row) : IDialogTextMst(*row) {}
     IDialogTextMst(const FormattableDialogTextData& text);
 

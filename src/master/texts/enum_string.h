@@ -7,9 +7,9 @@
 namespace kelm {
 
 /// The text or sprite name that one accessor gives for one member of an enum.
-KELM_TABLE(EnumString, "enum_string", (string, Category), // the enum's name
-           (string, Key),                                 // the member's name
-           (string, Value), (string, Methodname));        // the accessor's name
+KELM_TABLE(EnumString, "enum_string", (string, Category, category),   // the enum's name
+           (string, Key, key),                                        // the member's name
+           (string, Value, value), (string, Methodname, methodname)); // the accessor's name
 
 namespace EnumStringExt {
 /// A row of empty texts, for a member that the table lacks.

@@ -8,7 +8,8 @@ namespace kelm {
 
 /// The texts needed before the master data is downloaded, or when that fails. They ship inside the
 /// application, and are found as the system texts are.
-KELM_TABLE(LocalSystemText, "local_system_text", (string, Category), (string, Key), (string, Value));
+KELM_TABLE(LocalSystemText, "local_system_text", (string, Category, category), (string, Key, key),
+           (string, Value, value));
 
 /// As `SystemTextIdExt`, over the local table and a cache of its own. Neither falls back to the other.
 namespace LocalSystemTextIdExt {

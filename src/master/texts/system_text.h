@@ -7,7 +7,8 @@
 namespace kelm {
 
 /// A row belongs to the id whose name is Category + "_" + Key; where several do, the first in the file.
-KELM_TABLE(SystemText, "system_text", (string, Category), (string, Key), (string, Value));
+KELM_TABLE(SystemText, "system_text", (string, Category, category), (string, Key, key),
+           (string, Value, value));
 
 /// The fixed texts of the client, by id. A text once found is kept until `Clear`, also across a reload of the
 /// table; a miss is kept nowhere, so that the next look-up tries again.

@@ -34,7 +34,7 @@ struct KeyData {
           hash((HashOf(category_) * 33 ^ HashOf(methodName_)) * 33 ^ HashOf(key_)) {}
     bool operator==(const KeyData& other) const = default;
     bool Matches(const EnumStringMst& row) const {
-        return row.Category == category && row.Key == key && row.Methodname == methodName;
+        return row.Category() == category && row.Key() == key && row.Methodname() == methodName;
     }
 };
 
@@ -52,7 +52,7 @@ struct KeyData {
         : flag(flag_), methodName(methodName_), hash(size_t(flag_) * 33 ^ HashOf(methodName_)) {}
     bool operator==(const KeyData& other) const = default;
     bool Matches(const BoolStringMst& row) const {
-        return row.Flag == (flag ? 1u : 0u) && row.Methodname == methodName;
+        return row.Flag() == (flag ? 1u : 0u) && row.Methodname() == methodName;
     }
 };
 
@@ -94,7 +94,7 @@ bool IsNamed(string_view category, string_view key, string_view name) {
 template <class Row, class Id>
 Ptr<Row> FindById(Id id) {
     const string name = TextKeyOf(id);
-    return MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category, r.Key, name); });
+    return MasterTable<Row>::FindIf([&](const Row& r) { return IsNamed(r.Category(), r.Key(), name); });
 }
 
 /// The row found for each id, from the first look-up that finds one until `Clear`. Misses are not kept, so a
@@ -124,8 +124,8 @@ public:
         if (const auto kept = m_texts.find(id); kept != m_texts.end()) return kept->second;
         const Ptr<Row> row = FindById<Row>(id);
         if (!row) return "";
-        m_texts.emplace(id, row->Value);
-        return row->Value;
+        m_texts.emplace(id, row->Value());
+        return row->Value();
     }
 
     void Clear() { m_texts.clear(); }
@@ -189,8 +189,8 @@ namespace TutorialTextIdExt {
 
 const Ptr<TutorialTextMst> DUMMY_MST = [] {
     auto blank = New<TutorialTextMst>();
-    blank->PositionType = TUTORIAL_MESSAGE_POSITION_TYPE::NONE;
-    blank->FaceType = TUTORIAL_MESSAGE_FACE_TYPE::NORMAL;
+    blank->m_positionType = TUTORIAL_MESSAGE_POSITION_TYPE::NONE;
+    blank->m_faceType = TUTORIAL_MESSAGE_FACE_TYPE::NORMAL;
     return blank;
 }();
 
@@ -200,7 +200,7 @@ Ptr<TutorialTextMst> GetMst(TUTORIAL_TEXT_ID id) {
 }
 
 string ToText(TUTORIAL_TEXT_ID id) {
-    return GetMst(id)->Value;
+    return GetMst(id)->Value();
 }
 
 void Clear() {
@@ -210,7 +210,7 @@ void Clear() {
 } // namespace TutorialTextIdExt
 
 bool TipsMst::IsTextOnly() const {
-    return IsNullOrWhiteSpace(ImageFilename);
+    return IsNullOrWhiteSpace(ImageFilename());
 }
 
 namespace EnumStringExt {
@@ -223,7 +223,7 @@ Ptr<EnumStringMst> GetMst(string_view category, string_view methodName, string_v
 }
 
 string GetValue(string_view category, string_view methodName, string_view key) {
-    return GetMst(category, methodName, key)->Value;
+    return GetMst(category, methodName, key)->Value();
 }
 
 void Clear() {
@@ -242,7 +242,7 @@ Ptr<BoolStringMst> GetMst(string_view methodName, bool flag) {
 }
 
 string GetValue(string_view methodName, bool flag) {
-    return GetMst(methodName, flag)->Value;
+    return GetMst(methodName, flag)->Value();
 }
 
 void Clear() {

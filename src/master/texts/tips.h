@@ -6,17 +6,19 @@ namespace kelm {
 
 /// A hint shown while the player waits.
 struct TipsMst {
-    KELM_ROW(TipsMst, "tips", (u32, TipsId), (string, Title), (string, Message), (string, ImageFilename),
-             (u32, ReleaseLevel)); // lowest player level at which it is shown
+    KELM_ROW(TipsMst, "tips", (u32, TipsId, tipsId), (string, Title, title), (string, Message, message),
+             (string, ImageFilename, imageFilename),
+             (u32, ReleaseLevel, releaseLevel)); // lowest player level at which it is shown
 
     bool IsTextOnly() const;
     bool IsWithImage() const { return !IsTextOnly(); }
-    string TexturePath() const { return "Textures/Tips/" + ImageFilename + ".png"; }
+    string TexturePath() const { return "Textures/Tips/" + ImageFilename() + ".png"; }
 };
 using TipsMstListExtensions = MstListExtensions<TipsMst>;
 using TipsTable = MasterTable<TipsMst>;
 
 /// A hint shown after a live.
-KELM_TABLE(Advice, "advice", (u32, AdviceId), (string, AdviceTitle), (string, AdviceMessage));
+KELM_TABLE(Advice, "advice", (u32, AdviceId, adviceId), (string, AdviceTitle, adviceTitle),
+           (string, AdviceMessage, adviceMessage));
 
 } // namespace kelm

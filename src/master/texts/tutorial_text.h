@@ -9,12 +9,14 @@ namespace kelm {
 
 /// One message of the guide.
 struct TutorialTextMst {
-    KELM_ROW(TutorialTextMst, "tutorial_text", (string, Category), (string, Key),
-             (TUTORIAL_MESSAGE_POSITION_TYPE, PositionType), (string, Value), // a blank message is skipped
-             (TUTORIAL_MESSAGE_FACE_TYPE, FaceType), (List<string>, ImageFilenameList), // one page each
-             (u32, FadeFlag));                                                          // 1 dims the screen
+    KELM_ROW(TutorialTextMst, "tutorial_text", (string, Category, category), (string, Key, key),
+             (TUTORIAL_MESSAGE_POSITION_TYPE, PositionType, positionType),
+             (string, Value, value), // a blank message is skipped
+             (TUTORIAL_MESSAGE_FACE_TYPE, FaceType, faceType),
+             (List<string>, ImageFilenameList, imageFilenameList), // one page each
+             (u32, FadeFlag, fadeFlag));                           // 1 dims the screen
 
-    bool IsTextOnly() const { return ImageFilenameList.empty(); }
+    bool IsTextOnly() const { return ImageFilenameList().empty(); }
     bool IsWithImage() const { return !IsTextOnly(); }
 };
 using TutorialTextMstListExtensions = MstListExtensions<TutorialTextMst>;

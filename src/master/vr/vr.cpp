@@ -8,7 +8,7 @@ Ptr<VrLessonMst> GetMst(VR_MODE mode) {
 
 u32 GetUseTicket(VR_MODE mode) {
     const Ptr<VrLessonMst> lesson = GetMst(mode);
-    return lesson ? lesson->UseTicket : 0;
+    return lesson ? lesson->UseTicket() : 0;
 }
 
 } // namespace kelm

@@ -160,8 +160,8 @@ void PlayerStatusUI::DoUpdateDisp() {
     // The button is always there; the effect shows only while a buff is on. A buff id that the table lacks
     // shows as no buff.
     const Ptr<BillingBuffMst> buff = MngPlayerData::BillingBuffMst();
-    if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName);
-    m_billingBuffAnimUI->SetActive(buff && buff->BillingBuffId != 0);
+    if (buff) m_billingBuffButtonUI->SetSpriteName(buff->SpriteName());
+    m_billingBuffAnimUI->SetActive(buff && buff->BillingBuffId() != 0);
 }
 
 } // namespace kelm

@@ -43,8 +43,8 @@ public:
         if (!m_data) return;
         const Ptr<CharaMst>& chara = m_data->CharaMst();
         m_charaIconUI->SetSpriteNameAndSnap(
-            IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara ? chara->CharaImageId : 0, 3)));
-        m_nameLabelUI->SetText(chara ? chara->FullName : "");
+            IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara ? chara->CharaImageId() : 0, 3)));
+        m_nameLabelUI->SetText(chara ? chara->FullName() : "");
         m_rankChangeBaseUI->SetActive(m_data->IsResult());
         m_rankChangeIconUI->SetSpriteName(
             ToElectionIconSpriteName(IElectionRankingDataExt::GetParamChangeType(*m_data)));
@@ -125,15 +125,15 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         BindBackButton();
         m_voteButtonUI->mReleased = Weak(this, [this] {
             if (!m_rankingElectionMst) return;
-            if (MngItemData::HasAmount(m_rankingElectionMst->ItemId, 1)) return m_voteSelectUI->Open();
+            if (MngItemData::HasAmount(m_rankingElectionMst->ItemId(), 1)) return m_voteSelectUI->Open();
             const Ptr<ItemMst> ticket = m_rankingElectionMst->ItemMst();
-            const string name = ticket ? ticket->ItemName : "";
+            const string name = ticket ? ticket->ItemName() : "";
             OpenOk(FormatTitle(DIALOG_TEXT_ID::ELECTION_RANKING_VOTE_LACK_TICKET, name).FormatMessage(name));
         });
         m_voteSelectUI->mReleased = Weak(this, [this](Ptr<CharaMst> chara) {
             m_voteTask->Play(m_rankingElectionMst, chara, Weak(this, [this] {
                                  Protocol::SendRankingElectionGetList(
-                                     m_rankingElectionMst->RankingId,
+                                     m_rankingElectionMst->RankingId(),
                                      Weak(this, [this](PtrList<IElectionRankingData> list) {
                                          m_electionRankingList = std::move(list);
                                          UpdateList();
@@ -144,7 +144,7 @@ class ElectionRankingScene : public SlideMenuSceneBase {
         });
         m_ruleButtonUI->mReleased = Weak(this, [this] {
             if (m_rankingElectionMst)
-                WebViewDialogUI::OpenElectionRanking(m_rankingElectionMst->RankingHelpUrl);
+                WebViewDialogUI::OpenElectionRanking(m_rankingElectionMst->RankingHelpUrl());
         });
     }
 
@@ -166,9 +166,9 @@ class ElectionRankingScene : public SlideMenuSceneBase {
                                           DateText(m_rankingElectionMst->BeginDate()),
                                           DateText(m_rankingElectionMst->EndDate())));
         const Ptr<ItemMst> ticket = m_rankingElectionMst->ItemMst();
-        m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName : "");
+        m_ticketNameLabelUI->SetText(ticket ? ticket->ItemName() : "");
         m_ticketCountLabelUI->SetText(
-            FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_rankingElectionMst->ItemId)));
+            FormatWith(COMMON_SHEET, MngItemData::GetAmount(m_rankingElectionMst->ItemId())));
         m_voteButtonUI->SetGrayOut(m_eventStatus != EVENT_STATUS::RUNNING);
         m_rankingListUI->UpdateDisp();
     }

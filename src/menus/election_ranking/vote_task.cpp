@@ -22,12 +22,12 @@ namespace {
 
 string TicketName(const RankingElectionMst& election) {
     const Ptr<ItemMst> item = election.ItemMst();
-    return item ? item->ItemName : "";
+    return item ? item->ItemName() : "";
 }
 
 /// The ballots held, and what a count leaves of them.
 void ShowTickets(const RankingElectionMst& election, u32 count, Label& before, Label& after) {
-    const i64 owned = MngItemData::GetAmount(election.ItemId);
+    const i64 owned = MngItemData::GetAmount(election.ItemId());
     before.SetText(fmt::to_string(owned));
     after.SetText(fmt::to_string(owned - count));
 }
@@ -40,7 +40,7 @@ void VoteCheckUI::Open(const RankingElectionMst& election, const CharaMst& chara
     m_noButtonUI->mReleased = close;
     m_yesButtonUI->mReleased = std::move(onYes);
     m_infoLabelUI->SetText(
-        FormatWith(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_CHECK_MESSAGE, chara.FullName, count));
+        FormatWith(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_CHECK_MESSAGE, chara.FullName(), count));
     m_ticketNameLabelUI->SetText(TicketName(election));
     ShowTickets(election, count, *m_beforeLabelUI, *m_afterLabelUI);
     m_uiDialog->Open();
@@ -56,14 +56,14 @@ void VoteSettingUI::Open(const Ptr<RankingElectionMst>& election, const Ptr<Char
     m_election = election;
     m_chara = chara;
     m_onCompleted = std::move(onCompleted);
-    m_maxVoteCount = static_cast<i32>(std::min(MngItemData::GetAmount(election->ItemId), MAX_VOTE_COUNT));
+    m_maxVoteCount = static_cast<i32>(std::min(MngItemData::GetAmount(election->ItemId()), MAX_VOTE_COUNT));
     m_voteCount.SetValueWithoutCallback(1);
     m_sliderUI->SetValueWithoutCallback(0);
     m_uiDialog->Open();
     RegisterEvent();
     m_charaIconUI->SetSpriteNameAndSnap(
-        IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara->CharaImageId, 3)));
-    m_nameLabelUI->SetText(chara->FullName);
+        IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(chara->CharaImageId(), 3)));
+    m_nameLabelUI->SetText(chara->FullName());
     m_titleLabelUI->SetText(ToText(ELECTION_RANKING_VOTE_SETTING_TITLE));
     m_infoLabelUI->SetText(m_maxVoteCount == 1
                                ? ToText(ELECTION_RANKING_VOTE_SETTING_INFO_ONLY_ONE)
@@ -129,11 +129,11 @@ void VoteTask::Play(const Ptr<RankingElectionMst>& election, const Ptr<CharaMst>
                                        }));
              }));
     task.Add("send", Weak(this, [this](Action<> next) {
-                 Protocol::send_ranking_election_vote(m_rankingElectionMst->RankingId, m_charaMst->CharaId,
-                                                      m_voteCount, next);
+                 Protocol::send_ranking_election_vote(m_rankingElectionMst->RankingId(),
+                                                      m_charaMst->CharaId(), m_voteCount, next);
              }));
     task.Add("thanks", Weak(this, [this](Action<> next) {
-                 m_voicePlayer.Play(m_charaMst->CharaId);
+                 m_voicePlayer.Play(m_charaMst->CharaId());
                  OpenInfoBarUI(SYSTEM_TEXT_ID::ELECTION_RANKING_VOTE_COMPLETE_MESSAGE);
                  m_voteCheckUI->Close(Weak(this, [this, next] { m_voteSettingUI->Close(next); }));
              }));

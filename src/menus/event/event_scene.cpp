@@ -183,7 +183,7 @@ private:
     /// of the event they preselect their first.
     void MoveToCoopRoomScene(u32 eventId, bool isCreate) {
         const PtrList<EventCoopLiveMst> lives = EventCoopLiveTable::FindAllAtEventId(eventId);
-        const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId;
+        const u32 liveId = lives.empty() ? 0 : lives.front()->CoopLiveId();
         const Action<> onBack = &EventScene::UpdateThreeDBackgroundScene;
         if (isCreate) {
             CoopRoomCreateDoor::LoadAdditive(GetRoot(), liveId, onBack);

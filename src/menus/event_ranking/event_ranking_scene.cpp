@@ -102,7 +102,7 @@ class EventRankingScene : public SlideMenuSceneBase {
 
     void OnLoad() {
         m_eventRankingMstList = FindAll(EventRankingTable::FindAllAtEventId(m_eventId),
-                                        [](const Ptr<EventRankingMst>& row) { return row->Border == 1; });
+                                        [](const Ptr<EventRankingMst>& row) { return row->Border() == 1; });
         m_selectedEventRankingMst.SetValueWithoutCallback(
             m_eventRankingMstList.empty() ? nullptr : m_eventRankingMstList[0]);
         m_rankButtonUIList = m_rankButtonUIContainer.Instantiate<RankButtonUI>(m_eventRankingMstList.Count());
@@ -128,7 +128,7 @@ class EventRankingScene : public SlideMenuSceneBase {
         };
         m_selectedEventRankingMst.mChanged = Weak(this, [this] {
             UpdateDisp();
-            Protocol::SendEventRankingGetRange(m_eventId, m_selectedEventRankingMst.Value()->RankLow,
+            Protocol::SendEventRankingGetRange(m_eventId, m_selectedEventRankingMst.Value()->RankLow(),
                                                Weak(this, [this](PtrList<RankingData> lines) {
                                                    m_rankingList = std::move(lines);
                                                    UpdateList();

@@ -12,11 +12,11 @@ KELM_COMPONENT(RankButtonUI)
 
 void RankButtonUI::SetDisp(const Ptr<EventRankingMst>& tier) {
     m_mst = tier;
-    m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow));
+    m_rankUI->SetText(FormatWith(SYSTEM_TEXT_ID::EVENT_RANKING_RANK_BUTTON_TEXT_FORMAT, tier->RankLow()));
 }
 
 void RankButtonUI::SetIsSelected(const Ptr<EventRankingMst>& selected) {
-    const bool isSelected = selected && m_mst && selected->RankLow == m_mst->RankLow;
+    const bool isSelected = selected && m_mst && selected->RankLow() == m_mst->RankLow();
     m_baseUI->SetSpriteName(isSelected ? CommonAtlas::button_default_s_09 : CommonAtlas::button_default_s_05);
     m_baseUI->SetLabelColorType(isSelected ? UI_LABEL_COLOR_TYPE::WHITE : UI_LABEL_COLOR_TYPE::BLACK);
 }

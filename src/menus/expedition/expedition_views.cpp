@@ -34,9 +34,9 @@ void CompleteBaseUI::UpdateDisp(const ExpeditionData& data) {
     m_rewardEmptyUI->SetActive(rewards.empty());
     m_rewardListUI->ClearAndCreate(rewards);
     const Ptr<ExpeditionMst> mst = data.Mst();
-    m_nameLabelUI->SetText(mst->ExpeditionName);
-    m_difficultyLabelUI->SetText(EnumName(mst->ExpeditionRank));
-    m_needTimeLabelUI->SetText(mst->ExpeditionTime);
+    m_nameLabelUI->SetText(mst->ExpeditionName());
+    m_difficultyLabelUI->SetText(EnumName(mst->ExpeditionRank()));
+    m_needTimeLabelUI->SetText(mst->ExpeditionTime());
     m_resultIconUI->SetSpriteNameAndSnap(ToIconSpriteName(data.SuccessType()));
     m_cardIconUIList->SetDisp(data.CardList());
 }

@@ -73,8 +73,8 @@ void PartyParamUI::SetDisp(const ExpeditionMst& expedition, const PtrList<CardDa
     m_vocalLabelUI->SetText(fmt::to_string(params.vocal));
     m_danceLabelUI->SetText(fmt::to_string(params.dance));
     m_styleLabelUI->SetText(fmt::to_string(params.style));
-    m_recommendLabelUI->SetText(fmt::to_string(expedition.RecommendParam));
-    m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition.ParamType));
+    m_recommendLabelUI->SetText(fmt::to_string(expedition.RecommendParam()));
+    m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition.ParamType()));
 }
 
 void ExpeditionCheckUI::Open(const Ptr<ExpeditionMst>& expedition, const PtrList<CardData>& cards,
@@ -83,9 +83,9 @@ void ExpeditionCheckUI::Open(const Ptr<ExpeditionMst>& expedition, const PtrList
     m_uiDialog->SetBackEvent(close);
     m_fadeUI->mReleased = m_closeButtonUI->mReleased = close;
     m_decideButtonUI->mReleased = std::move(onDecided);
-    m_nameLabelUI->SetText(expedition->ExpeditionName);
-    m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
-    m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
+    m_nameLabelUI->SetText(expedition->ExpeditionName());
+    m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank()));
+    m_needTimeLabelUI->SetText(expedition->ExpeditionTime());
     m_cardIconUIList->SetDisp(cards);
     m_paramUI.SetDisp(*expedition, cards);
     m_warningLabelUI->SetText(ToText(SYSTEM_TEXT_ID::EXPEDITION_EDIT_CHECK_INFO));
@@ -113,7 +113,7 @@ void RunTask::Check(Action<> next) {
 void RunTask::Send(Action<> next) {
     const List<u64> ids =
         Select(m_cardList, [](const Ptr<CardData>& card) { return card ? card->UniqId() : 0; });
-    MngExpeditionData::SendExpeditionRun(m_expeditionMst->ExpeditionId, "", ids, [next] {
+    MngExpeditionData::SendExpeditionRun(m_expeditionMst->ExpeditionId(), "", ids, [next] {
         OpenInfoBarUI(SYSTEM_TEXT_ID::EXPEDITION_EDIT_RUN_COMPLETE_MESSAGE);
         next();
     });

@@ -39,7 +39,7 @@ Ptr<ExpeditionMst> PageOf(const PtrList<ExpeditionMst>& list, const ExpeditionMs
     if (list.empty()) return {};
     const int count = list.Count();
     const int index = FindIndex(
-        list, [&](const Ptr<ExpeditionMst>& row) { return row->ExpeditionId == shown.ExpeditionId; });
+        list, [&](const Ptr<ExpeditionMst>& row) { return row->ExpeditionId() == shown.ExpeditionId(); });
     return list[((offset + index) % count + count) % count];
 }
 
@@ -81,11 +81,11 @@ void ExpeditionDetailUI::Page(int offset) {
 
 void ExpeditionDetailUI::SetDisp(const Ptr<ExpeditionMst>& expedition) {
     m_expedition = expedition;
-    m_nameLabelUI->SetText(expedition->ExpeditionName);
-    m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
-    m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
-    m_totalParamLabelUI->SetText(fmt::to_string(expedition->RecommendParam));
-    m_paramIconUI->SetSpriteNameAndSnap(ToIconSpriteName(expedition->ParamType));
+    m_nameLabelUI->SetText(expedition->ExpeditionName());
+    m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank()));
+    m_needTimeLabelUI->SetText(expedition->ExpeditionTime());
+    m_totalParamLabelUI->SetText(fmt::to_string(expedition->RecommendParam()));
+    m_paramIconUI->SetSpriteNameAndSnap(ToIconSpriteName(expedition->ParamType()));
     m_rewardListUI->SetIsDispCount(false);
     m_rewardListUI->ClearAndCreate(OrderByTypeAndId(RewardList(*expedition)));
     m_decideButtonUI->SetGrayOut(MngExpeditionData::IsRunnning());

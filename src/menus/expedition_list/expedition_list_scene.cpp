@@ -21,10 +21,10 @@ public:
     void Initialize(Action<> onReleased) { m_baseUI->mReleased = std::move(onReleased); }
     void SetDisp(const Ptr<ExpeditionMst>& expedition) override {
         m_data = expedition;
-        m_nameLabelUI->SetText(expedition->ExpeditionName);
-        m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank));
-        m_needTimeLabelUI->SetText(expedition->ExpeditionTime);
-        m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition->ParamType));
+        m_nameLabelUI->SetText(expedition->ExpeditionName());
+        m_difficultyLabelUI->SetText(EnumName(expedition->ExpeditionRank()));
+        m_needTimeLabelUI->SetText(expedition->ExpeditionTime());
+        m_paramIconUI->SetSpriteName(ToIconSpriteName(expedition->ParamType()));
     }
     /// A cell that has never shown an expedition stays as it is.
     void UpdateDisp() override {

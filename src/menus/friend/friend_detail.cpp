@@ -90,7 +90,7 @@ void FriendDetailUI::SetDisp(const Ptr<FriendData>& data) {
         Log::Warning("No idol {} for {}'s favourite; the first stands in", other.FavoriteCharaId(),
                      other.Name());
     m_favoriteCharaUI->SetText(SYSTEM_TEXT_ID::PRODUCER_INFO_FAVORITE_CHARA_FULLNAME,
-                               (chara ? chara : CharaTable::List().front())->Nickname);
+                               (chara ? chara : CharaTable::List().front())->Nickname());
     m_levelUI->SetValue(other.PlayerLevel());
     m_deckRankIconUI->SetSpriteName(ToIconSpriteName(DeckRankTable::GetRank(other.TotalParam())));
     m_totalParamLabelUI->SetText(other.TotalParam());

@@ -13,13 +13,13 @@ MenuIdolMotionManager::MenuIdolMotionManager(const LoadHomeDataP& data, u32 char
     : m_voiceHandol(VoiceHandle::GetHandle(VoiceFileType::COMMON, charaId)) {
     const List<HOME_VOICE_TYPE> types = HomeVoiceTypeChecker::ToList(data);
     m_commentMstList = FindAll(CharaCommentTable::FindAllAtCharaId(charaId),
-                               [&](const auto& line) { return Contains(types, line->VoiceType); });
+                               [&](const auto& line) { return Contains(types, line->VoiceType()); });
     m_notPlayCommentMstList = m_commentMstList;
 }
 
 Ptr<CharaCommentMst> MenuIdolMotionManager::Draw(bool isTouch) {
     const auto candidates = FindAll(m_notPlayCommentMstList, [=](const auto& line) {
-        return isTouch || HomeVoiceTypeExt::IsNotTouch(line->VoiceType);
+        return isTouch || HomeVoiceTypeExt::IsNotTouch(line->VoiceType());
     });
     const Ptr<CharaCommentMst> line = ElementAtRandom(candidates);
     std::erase(m_notPlayCommentMstList, line);
@@ -36,12 +36,13 @@ void MenuIdolMotionManager::Play(const Ptr<CharaCommentMst>& mst, bool instant, 
     if (!mst) return;
     const CharaCommentMst& line = *mst;
     Action<> speak;
-    if (!line.VoiceName.empty()) {
-        speak = [voice = m_voiceHandol, cue = line.VoiceName] {
+    if (!line.VoiceName().empty()) {
+        speak = [voice = m_voiceHandol, cue = line.VoiceName()] {
             VoiceHandleExt::PlayIfNotNll(voice, cue, ThreeDBackgroundScene::BreakIdolModelLoopingMotion);
         };
     }
-    ThreeDBackgroundScene::PlayIdolModelBasicMotion(line.IdolMotionType, instant, speak, std::move(onEnded));
+    ThreeDBackgroundScene::PlayIdolModelBasicMotion(line.IdolMotionType(), instant, speak,
+                                                    std::move(onEnded));
 }
 
 void MenuIdolMotionManager::Stop() {

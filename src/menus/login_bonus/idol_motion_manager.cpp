@@ -23,7 +23,7 @@ void IdolMotionManager::Play(LOGIN_VOICE_TYPE occasion, bool instant, Action<> o
     const auto row = FindAt(LoginVoiceMotionTable::FindAllAtCharaId(m_charaId),
                             &LoginVoiceMotionMst::LoginVoiceType, occasion);
     if (!row) return onEnded();
-    Play(row->CueName, row->IdolMotionType, instant, std::move(onEnded));
+    Play(row->CueName(), row->IdolMotionType(), instant, std::move(onEnded));
 }
 
 void IdolMotionManager::Play(const string& cueName, IDOL_BASIC_MOTION_TYPE motionType, bool instant,

@@ -106,7 +106,7 @@ private:
         optional<List<CountItemUIData>> list = ToCountItemUIDataList(data);
         if (!list) return next();
         const Ptr<LoginBonusMst>& mst = data.LoginBonusMst();
-        panel->Play(mst->TermStr(), mst->EventBackgroundFilename, std::move(*list),
+        panel->Play(mst->TermStr(), mst->EventBackgroundFilename(), std::move(*list),
                     Weak(this, &LoginBonusScene::PlayStampSe), Weak(this, &LoginBonusScene::PlayCloseUpSe),
                     std::move(onVoice), Weak(this, [this, next] { OnUITaskComplete(next); }));
     }

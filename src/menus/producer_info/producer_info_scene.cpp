@@ -115,7 +115,7 @@ private:
             });
         });
         m_task.Add("Send", [this](Action<> next) {
-            const u32 id = m_newCharaMst->CharaId;
+            const u32 id = m_newCharaMst->CharaId();
             id == MngPlayerData::FavoriteCharaId() ? next()
                                                    : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
         });
@@ -127,7 +127,7 @@ private:
         m_task.Add("Report", [this](Action<> next) {
             OpenOkCancel(
                 FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
-                              m_newCharaMst->FullName),
+                              m_newCharaMst->FullName()),
                 [root = m_root, next] {
                     CostumeEditDoor::LoadAdditiveByFavoriteCharaData(root, MngPlayerData::FavoriteCharaData(),
                                                                      next);

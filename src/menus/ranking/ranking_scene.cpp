@@ -157,7 +157,7 @@ class RankingScene : public SlideMenuSceneBase {
         });
         m_ruleButtonUI->mReleased = Weak(this, [this] {
             if (m_rankingGetInfoData->RankingGroupMst())
-                WebViewDialogUI::OpenRanking(m_rankingGetInfoData->RankingGroupMst()->RankingHelpUrl);
+                WebViewDialogUI::OpenRanking(m_rankingGetInfoData->RankingGroupMst()->RankingHelpUrl());
         });
         const auto openOther = [](Ptr<ProducerRankingData> line) {
             CardDetailUI::OpenFromCardData(line->UserSummaryData()->CardData(), {}, {}, false, true);
@@ -174,9 +174,10 @@ class RankingScene : public SlideMenuSceneBase {
     }
 
     void FetchCharaRanking(Ptr<CharaMst> chara) {
-        const string title = FormatWith(SYSTEM_TEXT_ID::RANKING_CHARA_PRODUCE_RANKING_TITLE, chara->FullName);
+        const string title =
+            FormatWith(SYSTEM_TEXT_ID::RANKING_CHARA_PRODUCE_RANKING_TITLE, chara->FullName());
         Protocol::SendRankingCharaProducerGetList(
-            m_rankingGetInfoData->RankingGroupMst()->CharaProducerRankingId, chara->CharaId,
+            m_rankingGetInfoData->RankingGroupMst()->CharaProducerRankingId(), chara->CharaId(),
             Weak(this, [this, title](Ptr<SelfRankingData> self, const PtrList<ProducerRankingData>& lines) {
                 m_charaSelectUI->Close(Weak(this, [this, title, self, lines] {
                     m_selectedTab.SetValueIfNotEqual(RankingTabType::CHARA_PRODUCER);

@@ -20,7 +20,7 @@ namespace kelm::tips_list {
 namespace {
 
 bool IsLocked(const TipsMst& tip) {
-    return MngPlayerData::Level() < tip.ReleaseLevel;
+    return MngPlayerData::Level() < tip.ReleaseLevel();
 }
 
 } // namespace
@@ -37,11 +37,11 @@ public:
         if (!m_data) return;
         const bool isLocked = IsLocked(*m_data);
         m_baseUI->SetGrayOut(isLocked);
-        m_nameLabelUI->SetText(m_data->Title);
+        m_nameLabelUI->SetText(m_data->Title());
         m_lockBaseUI->SetActive(isLocked);
         if (isLocked)
             m_lockMessageLabelUI->SetText(SYSTEM_TEXT_ID::TIPS_LIST_RELEASE_LEVEL_WARNING,
-                                          m_data->ReleaseLevel);
+                                          m_data->ReleaseLevel());
     }
 
 private:
@@ -84,8 +84,8 @@ public:
 
 private:
     void Paging(int offset) override {
-        SetDisp(
-            Neighbour(m_list, offset, [id = m_data->TipsId](const auto& tip) { return tip->TipsId == id; }));
+        SetDisp(Neighbour(m_list, offset,
+                          [id = m_data->TipsId()](const auto& tip) { return tip->TipsId() == id; }));
     }
 
     void SetDisp(const Ptr<TipsMst>& tip) {
@@ -114,7 +114,7 @@ class TipsListScene : public SlideMenuSceneBase {
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         m_list = TipsTable::List();
-        SortBy(m_list, [](const Ptr<TipsMst>& tip) { return std::pair(tip->ReleaseLevel, tip->TipsId); });
+        SortBy(m_list, [](const Ptr<TipsMst>& tip) { return std::pair(tip->ReleaseLevel(), tip->TipsId()); });
         m_emptyLabelUI->SetActive(m_list.empty());
 
         BindBackButton();

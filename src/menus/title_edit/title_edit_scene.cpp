@@ -57,7 +57,7 @@ public:
         m_baseUI->SetColliderEnabled(m_data.m_isHave);
         m_titleIconUI->SetActive(m_data.m_isHave);
         m_titleIconUI->SetDisp(m_data.m_titleMst, MngPlayerData::FavoriteCharaId());
-        if (m_detailLabelUI) m_detailLabelUI->SetText(m_data.m_titleMst->TitleDetail);
+        if (m_detailLabelUI) m_detailLabelUI->SetText(m_data.m_titleMst->TitleDetail());
         if (m_setRibbonUI) m_setRibbonUI->SetActive(isSelected);
     }
 

@@ -12,10 +12,10 @@ bool TitleItemUIData::IsFilter(const List<TITLE_FILTER_FLAG>& filters) const {
 List<TitleItemUIData> CreateList(const PtrList<TitleMst>& titles, const List<u32>& haveIds) {
     List<TitleItemUIData> list;
     for (const Ptr<TitleMst>& mst : titles) {
-        const bool isHave = Contains(haveIds, mst->TitleId);
-        const bool isEvent = mst->EventFlag == 1;
+        const bool isHave = Contains(haveIds, mst->TitleId());
+        const bool isEvent = mst->EventFlag() == 1;
         if (isEvent && !isHave) continue;
-        list.push_back({mst->TitleId, mst, isHave, isEvent, !isEvent});
+        list.push_back({mst->TitleId(), mst, isHave, isEvent, !isEvent});
     }
     return list;
 }
@@ -24,7 +24,7 @@ List<TitleItemUIData> TitleItemUIDataExt::SortAtData(const List<TitleItemUIData>
                                                      const TitleSortData& sortData) {
     List<TitleItemUIData> sorted =
         FindAll(list, [&](const TitleItemUIData& item) { return item.IsFilter(sortData.FilterList()); });
-    SortBy(sorted, [](const TitleItemUIData& item) { return item.m_titleMst->SortId; });
+    SortBy(sorted, [](const TitleItemUIData& item) { return item.m_titleMst->SortId(); });
     if (sortData.IsDesc()) std::ranges::reverse(sorted);
     return sorted;
 }

@@ -55,7 +55,7 @@ public:
 
     void SetDisp(const Ptr<TopicMst>& topic) {
         m_data = topic;
-        const Ptr<TopicData> owned = OwnedTopic(topic->TopicId);
+        const Ptr<TopicData> owned = OwnedTopic(topic->TopicId());
         m_emptyUI->SetActive(!owned);
         m_baseButtonUI->SetActive(bool(owned));
         m_newIconUI->SetActive(owned && owned->IsNew());
@@ -107,7 +107,7 @@ public:
             const Ref<TopicIconUI>& icon = m_topicIconUIList[i];
             const Ptr<TopicMst> topic = ElementAtOrDefault(topics, i);
             // A row whose topic id is 0 is no topic.
-            const bool isShown = topic && topic->TopicId != 0;
+            const bool isShown = topic && topic->TopicId() != 0;
             icon->SetActive(isShown);
             if (!isShown) continue;
             icon->SetDisp(topic);
@@ -199,7 +199,7 @@ class TopicsScene : public SlideMenuSceneBase {
         topicMax = 0;
         for (const Ptr<TopicMst>& topic : TopicTable::List())
             topicMax =
-                std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(topic->CharaId).size()));
+                std::max(topicMax, static_cast<int>(TopicTable::FindAllAtCharaId(topic->CharaId()).size()));
         for (const Ptr<CharaMst>& chara : CharaTable::SelectableList())
             m_charaList.push_back(New<CharaData>(*chara));
         m_topicList = &MngTopicData::List();

@@ -97,7 +97,7 @@ void ThreeDBackgroundScene::BuildManager(Action<> next) {
 void ThreeDBackgroundScene::InitCamera() {
     // A character without settings of her own has no body scale to raise the camera by.
     const Ptr<CharaModelStgMst> setting = CharaModelStgTable::FindAtCharaId(m_charaData->CharaId());
-    if (setting) m_cameraAxis->SetLocalPositionY(setting->BodyScale * m_cameraHeightRate);
+    if (setting) m_cameraAxis->SetLocalPositionY(setting->BodyScale() * m_cameraHeightRate);
 }
 
 ThreeDBackgroundScene::CameraOffset ThreeDBackgroundScene::GetOffset(ThreeDBackgroundType type) const {

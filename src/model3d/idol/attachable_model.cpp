@@ -124,7 +124,7 @@ void AttachableModel::SetVisiblity(bool enabled) {
     if (!m_idolModel) return;
     for (AttachableSingleModel& piece : m_modelList) piece.SetEnableDefaultAcc(!enabled);
     if (!m_mst) return;
-    for (const string& name : m_mst->HideBones) SetShrunk(m_idolModel->GetBone(name, true), enabled);
+    for (const string& name : m_mst->HideBones()) SetShrunk(m_idolModel->GetBone(name, true), enabled);
 }
 
 void AttachableModel::SetMaterial(const Ptr<Material>& material) {

@@ -56,7 +56,7 @@ void IdolModel::Init(Ptr<IdolModelCreateParameter> param) {
     ApplyBreastForce();
     if (face) {
         m_blushAnimator = face->AddComponent<BlushAnimator>();
-        m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType);
+        m_blushAnimator->SetFaceBlushType(m_createParam->GetCharaModelStgMst()->FaceBlushType());
     }
     if (const Ref<Transform> marker = GetBone(Bone::PhysicsLocator))
         marker->AddComponent<PhysicsLocator>()->Init(*this);
@@ -127,7 +127,7 @@ Ref<Transform> IdolModel::GetBone(string_view name, bool includeInactive) const 
 }
 
 Ref<Transform> IdolModel::GetDefaultAccBone(string_view boneName) const {
-    for (const string& name : m_createParam->GetCharaModelStgMst()->DefaultAccessoryBones)
+    for (const string& name : m_createParam->GetCharaModelStgMst()->DefaultAccessoryBones())
         if (name.ends_with(boneName)) return GetBone(name, true);
     return nullptr;
 }

@@ -44,7 +44,7 @@ IdolModelCreateParameter::IdolModelCreateParameter(u32 positionId, IdolModelMode
                                                    const Ptr<CharaMst>& charaMst, const Vec3& position3d,
                                                    u32 costumeId, u32 headAccId, u32 faceAccId, u32 backAccId,
                                                    u32 musicId)
-    : PositionId(positionId), Mode(mode), SceneObjectName(charaMst->FullName), Position3d(position3d),
+    : PositionId(positionId), Mode(mode), SceneObjectName(charaMst->FullName()), Position3d(position3d),
       MusicId(musicId), CostumeId(costumeId), HeadAccId(headAccId), FaceAccId(faceAccId),
       BackAccId(backAccId) {
     ChangeCharacter(charaMst);
@@ -52,15 +52,15 @@ IdolModelCreateParameter::IdolModelCreateParameter(u32 positionId, IdolModelMode
 
 void IdolModelCreateParameter::ChangeCharacter(const Ptr<CharaMst>& charaMst) {
     const Ptr<CharaModelStgMst> settings = CharaModelStgMst::Find(charaMst);
-    CharaId = charaMst->CharaId;
-    FaceId = settings->FaceModelId;
-    HairId = settings->HairModelId;
-    BodyScale = settings->BodyScale;
-    HeadScale = settings->HeadScale;
-    BreastScale = ToScale(settings->BreastScale);
-    WaistScale = ToScale(settings->WaistScale);
-    BreastStiffness = settings->BreastStiffness;
-    BreastDragForce = settings->BreastDragForce;
+    CharaId = charaMst->CharaId();
+    FaceId = settings->FaceModelId();
+    HairId = settings->HairModelId();
+    BodyScale = settings->BodyScale();
+    HeadScale = settings->HeadScale();
+    BreastScale = ToScale(settings->BreastScale());
+    WaistScale = ToScale(settings->WaistScale());
+    BreastStiffness = settings->BreastStiffness();
+    BreastDragForce = settings->BreastDragForce();
 }
 
 void IdolModelCreateParameter::CopyCostumeAndAcc(const IdolModelCreateParameter& source) {
@@ -103,15 +103,15 @@ void IdolModelCreateParameter::Init(u32 _positionId, u32 _charaId, IdolModelMode
 }
 
 string IdolModelCreateParameter::GetBodyModelPath() const {
-    return FindModelRow<CharaCostumeModelMst>(CostumeId)->ModelAssetPath;
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->ModelAssetPath();
 }
 
 string IdolModelCreateParameter::GetBodyMaterialPath() const {
-    return FindModelRow<CharaCostumeModelMst>(CostumeId)->MaterialAssetPath;
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->MaterialAssetPath();
 }
 
 u32 IdolModelCreateParameter::GetCostumeMaterialIndex() const {
-    return FindModelRow<CharaCostumeModelMst>(CostumeId)->CosMaterialIndex;
+    return FindModelRow<CharaCostumeModelMst>(CostumeId)->CosMaterialIndex();
 }
 
 string IdolModelCreateParameter::GetSkinMaterialPath() const {
@@ -121,44 +121,44 @@ string IdolModelCreateParameter::GetSkinMaterialPath() const {
 string IdolModelCreateParameter::SkinMaterialPath(u32 charaId, const CharaCostumeModelMst& costume) {
     // The character's own row alone; one without a row has the base skin tone.
     const Ptr<CharaModelStgMst> settings = CharaModelStgTable::FindAtCharaId(charaId);
-    const SKIN_TEX_TYPE skin = settings ? settings->SkinTexType : SKIN_TEX_TYPE::BASE;
-    return SkinMaterialTable::GetPath(skin, costume.SkirtShadowType);
+    const SKIN_TEX_TYPE skin = settings ? settings->SkinTexType() : SKIN_TEX_TYPE::BASE;
+    return SkinMaterialTable::GetPath(skin, costume.SkirtShadowType());
 }
 
 string IdolModelCreateParameter::GetHairModelPath() const {
-    return FindModelRow<CharaHairModelMst>(HairId)->AssetPath;
+    return FindModelRow<CharaHairModelMst>(HairId)->AssetPath();
 }
 
 string IdolModelCreateParameter::GetFaceModelPath() const {
-    return FindModelRow<CharaFaceModelMst>(FaceId)->AssetPath;
+    return FindModelRow<CharaFaceModelMst>(FaceId)->AssetPath();
 }
 
 string IdolModelCreateParameter::GetHeadAccessoryModelPath() const {
-    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->ModelAssetPath;
+    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->ModelAssetPath();
 }
 
 string IdolModelCreateParameter::GetHeadAccessoryMaterialPath() const {
-    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->MaterialAssetPath;
+    return FindModelRow<HeadAccessoryModelMst>(HeadAccId)->MaterialAssetPath();
 }
 
 string IdolModelCreateParameter::GetFaceAccessoryModelPath() const {
-    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->ModelAssetPath;
+    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->ModelAssetPath();
 }
 
 string IdolModelCreateParameter::GetFaceAccessoryMaterialPath() const {
-    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->MaterialAssetPath;
+    return FindModelRow<FaceAccessoryModelMst>(FaceAccId)->MaterialAssetPath();
 }
 
 string IdolModelCreateParameter::GetBackAccessoryModelPath() const {
-    return FindModelRow<BackAccessoryModelMst>(BackAccId)->ModelAssetPath;
+    return FindModelRow<BackAccessoryModelMst>(BackAccId)->ModelAssetPath();
 }
 
 string IdolModelCreateParameter::GetBackAccessoryMaterialPath() const {
-    return FindModelRow<BackAccessoryModelMst>(BackAccId)->MaterialAssetPath;
+    return FindModelRow<BackAccessoryModelMst>(BackAccId)->MaterialAssetPath();
 }
 
 string IdolModelCreateParameter::GetHoldingModelPath() const {
-    return FindModelRow<HoldingModelMst>(HoldingModelId)->AssetPath;
+    return FindModelRow<HoldingModelMst>(HoldingModelId)->AssetPath();
 }
 
 List<string> IdolModelCreateParameter::GetModelAssetsPath() const {
@@ -174,22 +174,22 @@ Ptr<CharaMotionMst> IdolModelCreateParameter::GetMusicMotionMst() const {
     const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, MusicId);
     const i64 slot = IsSupporterOrEnemy() ? 0 : i64{PositionId} - 1;
     return CharaMotionTable::FindAtMotionId(
-        music->IdolMotionIdList.HasIndex(slot) ? music->IdolMotionIdList[slot] : 0);
+        music->IdolMotionIdList().HasIndex(slot) ? music->IdolMotionIdList()[slot] : 0);
 }
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetBasicMotionMst() const {
-    return CharaMotionTable::FindAtMotionId(GetCharaModelStgMst()->BasicMotionId);
+    return CharaMotionTable::FindAtMotionId(GetCharaModelStgMst()->BasicMotionId());
 }
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultUniqueMotionMst() const {
     const Ptr<CharaMst> chara = CharaTable::FindOrEmpty(&CharaMst::CharaId, CharaId);
-    return CharaMotionTable::FindAtMotionId(CharaModelStgMst::Find(chara)->AppealResultMotionId);
+    return CharaMotionTable::FindAtMotionId(CharaModelStgMst::Find(chara)->AppealResultMotionId());
 }
 
 Ptr<CharaMotionMst> IdolModelCreateParameter::GetAppealResultMotionMst(int position) {
     const CharaMotionList& rows = CharaMotionTable::List();
     const auto poseAt = [&rows](i64 index) -> Ptr<CharaMotionMst> {
-        if (!rows.HasIndex(index) || rows[index]->MotionType != MOTION_TYPE::APPEAL_RESULT_OTHER)
+        if (!rows.HasIndex(index) || rows[index]->MotionType() != MOTION_TYPE::APPEAL_RESULT_OTHER)
             return nullptr;
         return rows[index];
     };
@@ -214,7 +214,7 @@ CharaMotionList IdolModelCreateParameter::GetAppealResultUniqueMotionMst(const I
 CharaMotionList IdolModelCreateParameter::GetLiveMotionMst(u32 musicId, const IdolParameterList& idols) {
     const Ptr<MusicMst> music = MusicTable::FindOrEmpty(&MusicMst::MusicId, musicId);
     CharaMotionList dances;
-    for (const u32 motionId : music->IdolMotionIdList)
+    for (const u32 motionId : music->IdolMotionIdList())
         dances.push_back(CharaMotionTable::FindAtMotionId(motionId));
     return JoinMotions({dances, GetAppealResultUniqueMotionMst(idols), GetAppealResultMotionMst()});
 }

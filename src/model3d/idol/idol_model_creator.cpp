@@ -29,7 +29,7 @@ void Dress(Renderer& renderer, const Costume& costume) {
     u32 placeholder = 0;
     for (Ptr<Material>& material : materials) {
         if (!material || !material->Name().starts_with("Default-")) continue;
-        const bool isCostume = placeholder++ == costume.GetCharaCostumeModelMst()->CosMaterialIndex;
+        const bool isCostume = placeholder++ == costume.GetCharaCostumeModelMst()->CosMaterialIndex();
         material = isCostume ? costume.GetCostumeMaterial() : costume.GetSkinMaterial();
     }
     renderer.SetSharedMaterials(std::move(materials));
@@ -81,22 +81,22 @@ Ptr<BackAccessoryModelMst> IdolModelCreator::GetBackAccModelMst(u32 id) {
     return FindModelRow<BackAccessoryModelMst>(id);
 }
 string IdolModelCreator::GetHeadAccModelPath(u32 id) {
-    return GetHeadAccModelMst(id)->ModelAssetPath;
+    return GetHeadAccModelMst(id)->ModelAssetPath();
 }
 string IdolModelCreator::GetHeadAccMaterialPath(u32 id) {
-    return GetHeadAccModelMst(id)->MaterialAssetPath;
+    return GetHeadAccModelMst(id)->MaterialAssetPath();
 }
 string IdolModelCreator::GetFaceAccModelPath(u32 id) {
-    return GetFaceAccModelMst(id)->ModelAssetPath;
+    return GetFaceAccModelMst(id)->ModelAssetPath();
 }
 string IdolModelCreator::GetFaceAccMaterialPath(u32 id) {
-    return GetFaceAccModelMst(id)->MaterialAssetPath;
+    return GetFaceAccModelMst(id)->MaterialAssetPath();
 }
 string IdolModelCreator::GetBackAccModelPath(u32 id) {
-    return GetBackAccModelMst(id)->ModelAssetPath;
+    return GetBackAccModelMst(id)->ModelAssetPath();
 }
 string IdolModelCreator::GetBackAccMaterialPath(u32 id) {
-    return GetBackAccModelMst(id)->MaterialAssetPath;
+    return GetBackAccModelMst(id)->MaterialAssetPath();
 }
 
 Ref<SceneObject> IdolModelCreator::GetTransform(const SceneObject& root, IdolBone::Type type) {

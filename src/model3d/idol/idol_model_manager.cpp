@@ -36,7 +36,7 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
     for (const Ptr<CharaMotionMst>& motion : m_motMstList) {
         // A row that a look-up did not find has no paths to load.
         if (!motion) continue;
-        for (const string& path : {motion->BodyPath, motion->FacePath})
+        for (const string& path : {motion->BodyPath(), motion->FacePath()})
             if (std::ranges::count(m_animationLoadList, path) == 0) m_animationLoadList.push_back(path);
     }
     m_unloader.AddRange(m_animationLoadList);
@@ -46,7 +46,7 @@ void IdolModelManager::CreateLoadList(IdolParameterList parameters, const CharaM
 void IdolModelManager::CreateLoadListForLive(const IdolParameterList& parameters,
                                              const List<AppealInfo>& appealInfo, const Ptr<MusicMst>& music) {
     m_musicMst = music;
-    CreateLoadList(parameters, Concatenated({Parameter::GetLiveMotionMst(music->MusicId, parameters),
+    CreateLoadList(parameters, Concatenated({Parameter::GetLiveMotionMst(music->MusicId(), parameters),
                                              AppealInfoExt::GetAppealAnimationMst(appealInfo)}));
 }
 

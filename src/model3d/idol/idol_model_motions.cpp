@@ -107,7 +107,7 @@ Ptr<AnimatorController> IdolModel::GetAnimation(string_view path) const {
 
 IdolModel::Motion IdolModel::Controllers(const Ptr<CharaMotionMst>& mst) const {
     if (!mst) Throw(ErrorKind::InvalidData, "chara_motion lacks a motion that {} needs", Name());
-    return {GetAnimation(mst->BodyPath), GetAnimation(mst->FacePath)};
+    return {GetAnimation(mst->BodyPath()), GetAnimation(mst->FacePath())};
 }
 
 void IdolModel::Restart(const Motion& motion) {

@@ -80,8 +80,8 @@ Ptr<CharaCostumeModelMst> Costume::GetCharaCostumeModelMst() const {
 
 void Costume::Load(Action<> onCompleted) {
     const Ptr<CharaCostumeModelMst> row = GetCharaCostumeModelMst();
-    MultiTask({Fetch<Layout>(row->ModelAssetPath, [this](const Ptr<Layout>& body) { Replace(*body); }),
-               Fetch<Material>(row->MaterialAssetPath,
+    MultiTask({Fetch<Layout>(row->ModelAssetPath(), [this](const Ptr<Layout>& body) { Replace(*body); }),
+               Fetch<Material>(row->MaterialAssetPath(),
                                [this](const Ptr<Material>& loaded) {
                                    m_cosMat = MaterialExtensions::SafeCreate(loaded);
                                }),
@@ -164,7 +164,7 @@ void AccessoryLoader::OnDestroy() {
 }
 
 void HoldingObjectLoader::Load(Action<> onCompleted) {
-    SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath,
+    SingleTask({Fetch<Layout>(FindModelRow<HoldingModelMst>(GetCurrentId())->AssetPath(),
                               [this](const Ptr<Layout>& model) {
                                   Adopt(*this, m_model,
                                         model->Instantiate()->AddComponent<HoldingObjectModel>());

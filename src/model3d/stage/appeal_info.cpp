@@ -10,7 +10,7 @@ namespace {
 
 template <class Row>
 string PathOf(const Ptr<Row>& row) {
-    return row ? row->AssetPath : "";
+    return row ? row->AssetPath() : "";
 }
 
 /// Each value of `of` once, in the order met, without the empty one.
@@ -28,10 +28,10 @@ List<T> Distinct(const List<AppealInfo>& appeals, T (AppealInfo::*of)() const) {
 /// The first row of that effect on that stage, else the first row; then its camera row, else the first one.
 Ptr<CameraMotionMst> StageEffectCamera(u32 liveStageModelId, STAGE_EFFECT_TYPE type) {
     auto found = StageEffectCameraMotionTable::FindIf([&](const StageEffectCameraMotionMst& row) {
-        return row.StageModelId == liveStageModelId && row.StageEffectType == type;
+        return row.StageModelId() == liveStageModelId && row.StageEffectType() == type;
     });
     if (!found) found = StageEffectCameraMotionTable::First();
-    return found ? CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, found->CameraMotionId)
+    return found ? CameraMotionTable::FindOrFirst(&CameraMotionMst::MotionId, found->CameraMotionId())
                  : CameraMotionTable::First();
 }
 
@@ -42,51 +42,51 @@ AppealInfo::AppealInfo(u32 liveAppealId, u32 liveStageModelId)
 
 void AppealInfo::SetData(const Ptr<LiveAppealMst>& mst, u32 liveStageModelId) {
     m_appealMst = mst;
-    m_effectMst = mst ? AppealEffectTable::FindAtCommandId(mst->LiveAppealId) : nullptr;
+    m_effectMst = mst ? AppealEffectTable::FindAtCommandId(mst->LiveAppealId()) : nullptr;
     m_charaMotionMst = nullptr;
     m_cameraMotionMst = nullptr;
     m_lightMotionMst = nullptr;
     m_appealEffectMst = m_stageEffectMst = nullptr;
     m_stageModelMst = nullptr;
     if (!m_effectMst) return;
-    m_charaMotionMst = CharaMotionTable::FindAtMotionId(m_effectMst->IdolMotionId);
-    m_lightMotionMst = LightMotionTable::FindAtMotionId(m_effectMst->LightMotionId);
-    m_appealEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->EffectId);
-    m_stageEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->StageEffectId);
-    m_stageModelMst = StageModelTable::FindAtModelId(m_effectMst->StageId);
+    m_charaMotionMst = CharaMotionTable::FindAtMotionId(m_effectMst->IdolMotionId());
+    m_lightMotionMst = LightMotionTable::FindAtMotionId(m_effectMst->LightMotionId());
+    m_appealEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->EffectId());
+    m_stageEffectMst = AppealEffectPathTable::FindAtEffectId(m_effectMst->StageEffectId());
+    m_stageModelMst = StageModelTable::FindAtModelId(m_effectMst->StageId());
     m_cameraMotionMst = GetCameraMotionMst(*m_effectMst, liveStageModelId);
 }
 
 Ptr<CameraMotionMst> AppealInfo::GetCameraMotionMst(const AppealEffectMst& effectMst, u32 liveStageModelId) {
-    return effectMst.StageEffectType == STAGE_EFFECT_TYPE::NONE
-               ? CameraMotionTable::FindAtMotionId(effectMst.CameraMotionId)
-               : StageEffectCamera(liveStageModelId, effectMst.StageEffectType);
+    return effectMst.StageEffectType() == STAGE_EFFECT_TYPE::NONE
+               ? CameraMotionTable::FindAtMotionId(effectMst.CameraMotionId())
+               : StageEffectCamera(liveStageModelId, effectMst.StageEffectType());
 }
 
 u32 AppealInfo::EffectId() const {
-    return m_effectMst ? m_effectMst->EffectId : 0;
+    return m_effectMst ? m_effectMst->EffectId() : 0;
 }
 u32 AppealInfo::StageEffectId() const {
-    return m_effectMst ? m_effectMst->StageEffectId : 0;
+    return m_effectMst ? m_effectMst->StageEffectId() : 0;
 }
 u32 AppealInfo::StageId() const {
-    return m_effectMst ? m_effectMst->StageId : 0;
+    return m_effectMst ? m_effectMst->StageId() : 0;
 }
 u32 AppealInfo::LightMotionId() const {
-    return m_effectMst ? m_effectMst->LightMotionId : 0;
+    return m_effectMst ? m_effectMst->LightMotionId() : 0;
 }
 u32 AppealInfo::IdolMotionId() const {
-    return m_effectMst ? m_effectMst->IdolMotionId : 0;
+    return m_effectMst ? m_effectMst->IdolMotionId() : 0;
 }
 u32 AppealInfo::CameraMotionId() const {
-    return m_cameraMotionMst ? m_cameraMotionMst->MotionId : 0;
+    return m_cameraMotionMst ? m_cameraMotionMst->MotionId() : 0;
 }
 
 string AppealInfo::GetAppealAnimationOfIdolBodyPath() const {
-    return m_charaMotionMst ? m_charaMotionMst->BodyPath : "";
+    return m_charaMotionMst ? m_charaMotionMst->BodyPath() : "";
 }
 string AppealInfo::GetAppealAnimationOfIdolFacePath() const {
-    return m_charaMotionMst ? m_charaMotionMst->FacePath : "";
+    return m_charaMotionMst ? m_charaMotionMst->FacePath() : "";
 }
 string AppealInfo::GetAppealAnimationOfCameraPath() const {
     return PathOf(m_cameraMotionMst);

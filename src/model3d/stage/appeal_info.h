@@ -28,10 +28,10 @@ public:
     bool IsValid() const { return static_cast<bool>(m_appealMst); }
     bool IsInvalid() const { return !IsValid(); }
     const Ptr<LiveAppealMst>& Mst() const { return m_appealMst; }
-    u32 AppealId() const { return m_appealMst ? m_appealMst->LiveAppealId : 0; }
+    u32 AppealId() const { return m_appealMst ? m_appealMst->LiveAppealId() : 0; }
     /// The name with its level; empty for an invalid appeal.
     string AppealName() const { return m_appealMst ? m_appealMst->LiveAppealNameWithLevel() : ""; }
-    bool IsSpAppeal() const { return m_appealMst && m_appealMst->AppealType == APPEAL_TYPE::SPECIAL; }
+    bool IsSpAppeal() const { return m_appealMst && m_appealMst->AppealType() == APPEAL_TYPE::SPECIAL; }
 
     /// The ids of the effects on the idol and on the main stage, in the effect path table.
     u32 EffectId() const;

@@ -132,7 +132,7 @@ class BattleLiveScene : public LiveSceneBase {
         if (!m_isRelayed) return;
         BattleLiveUI::SetHooks(
             {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
-             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId, {}); }});
+             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId(), {}); }});
     }
 
     /// Nothing waits for the room's answer: the stamp shows at once, and the room tells both producers of it.

@@ -110,7 +110,7 @@ public:
         if (isMine) {
             UseAppeal(position, move.live_appeal_id, true);
             VoicePlayer().PlayAppealVoice(card, appeal);
-        } else if (appeal->AppealType == APPEAL_TYPE::SPECIAL) {
+        } else if (appeal->AppealType() == APPEAL_TYPE::SPECIAL) {
             PlayRivalSpAppeal(move.live_appeal_id);
         }
         ShowRelayedAppeal(isMine, player, card, move);
@@ -137,7 +137,7 @@ private:
             m_match->Rival()->UseAppealForUI =
                 Weak(this, [this, shown = m_match->Rival()->UseAppealForUI](const AppealResultData& result) {
                     shown(result);
-                    if (result.LiveAppealMst()->AppealType == APPEAL_TYPE::SPECIAL)
+                    if (result.LiveAppealMst()->AppealType() == APPEAL_TYPE::SPECIAL)
                         PlayRivalSpAppeal(result.AppealId());
                 });
         Mine().VoltageData()->OnUpdate +=
@@ -164,7 +164,7 @@ private:
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
             if (m_hooks.OnReleasedStampButtonUI) m_hooks.OnReleasedStampButtonUI(stamp);
-            m_playerInfoUIList->PlayStamp(Mine().UserId(), stamp->StampId);
+            m_playerInfoUIList->PlayStamp(Mine().UserId(), stamp->StampId());
         }));
     }
 

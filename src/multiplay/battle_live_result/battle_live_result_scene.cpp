@@ -79,7 +79,7 @@ class BattleLiveResultScene : public MenuSceneBase {
         // Started directly, the screen shows the stage table's first row.
         task.Add("CreateLiveStageModel", Weak(this, [this, isStartedAlone = !data](Action<> next) {
                      if (isStartedAlone)
-                         return m_liveStageManager->Create(StageTable::First()->ModelId, next);
+                         return m_liveStageManager->Create(StageTable::First()->ModelId(), next);
                      CreateResultStageModel(*m_liveStageManager, m_data.m_stageID, next);
                  }));
         // The screen uncovers once the panels have begun.
@@ -191,8 +191,8 @@ class BattleLiveResultScene : public MenuSceneBase {
 
     void OnSendStamp(Action<> onCompleted = {}) {
         m_stampSelectUI->Open(Weak(this, [this, onCompleted](const Ptr<StampMst>& stamp) {
-            WebSocketProtocol::SendStamp(stamp->StampId);
-            m_myInfoUI->PlayStamp(stamp->StampId);
+            WebSocketProtocol::SendStamp(stamp->StampId());
+            m_myInfoUI->PlayStamp(stamp->StampId());
             if (onCompleted) onCompleted();
         }));
     }

@@ -90,7 +90,7 @@ class CoopLiveScene : public LiveSceneBase {
         // A record without its live row plays the table's first.
         if (!m_data.m_liveMst) m_data.m_liveMst = CoopLiveTable::First();
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
-        m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId);
+        m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId());
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::COOP);
         m_music = live.MusicMst();
@@ -109,7 +109,7 @@ class CoopLiveScene : public LiveSceneBase {
             return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);
         };
         m_match = New<CoopLiveMatch>(setup);
-        return StageData(m_data, m_music->MusicId);
+        return StageData(m_data, m_music->MusicId());
     }
 
     /// The main cards at their positions, and every seat's under cards.
@@ -124,7 +124,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     static LiveSideSetup RivalSide(const CoopLiveMst& live) {
-        Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(live.RivalUnitId);
+        Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(live.RivalUnitId());
         const RivalUnitData rival(row ? row : RivalUnitTable::First());
         const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
                                                                    nullptr, CONDITION_VALUE);
@@ -133,7 +133,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        CoopLiveUISceneData data(m_music->MusicId, m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
+        CoopLiveUISceneData data(m_music->MusicId(), m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
                                  m_match->Unit(), m_match->Rival()->UnitInfo(),
                                  CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
                                  m_match->Rival(), m_match->UnitDamage(), m_match->UnitScore(),
@@ -146,7 +146,7 @@ class CoopLiveScene : public LiveSceneBase {
     void OnConnectHooks() override {
         CoopLiveUI::OnUpdateVoltageRate(Weak(this, [this] { m_match->SendVoltageRate(); }));
         CoopLiveUI::OnUpdateRivalVoltageRate(Weak(this, [this] { m_match->SendRivalVoltageRate(); }));
-        CoopLiveUI::OnReleasedStampButtonUI([](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId); });
+        CoopLiveUI::OnReleasedStampButtonUI([](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId()); });
     }
 
     /// Once the screen and the stage are ready: the player's way of playing.

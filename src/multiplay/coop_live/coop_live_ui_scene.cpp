@@ -94,7 +94,7 @@ private:
         // match leaves out its points, rather than ending the live.
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
         if (!appeal) return;
-        const bool isSpecial = appeal->AppealType == APPEAL_TYPE::SPECIAL;
+        const bool isSpecial = appeal->AppealType() == APPEAL_TYPE::SPECIAL;
         const bool isMyUse = isUnit && player == m_match->Mine();
         if (isUnit && (isMyUse || isSpecial)) {
             UseAppeal(position, move.live_appeal_id, isMyUse);
@@ -126,7 +126,7 @@ private:
             if (!stamp) return;
             if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
             // The lines are the other members', so my own stamp shows on none of them.
-            PlayStamp(m_match->Mine()->UserId(), stamp->StampId);
+            PlayStamp(m_match->Mine()->UserId(), stamp->StampId());
         }));
     }
 

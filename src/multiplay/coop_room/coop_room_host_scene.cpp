@@ -159,7 +159,7 @@ class CoopRoomHostScene : public CoopRoomSceneBase {
     void OnUpdateDisp() override {
         m_passwordButtonUI->SetActive(m_roomData->RoomSettingData()->IsLock());
         m_staminaLabelUI->SetText(
-            fmt::to_string(OrEmpty(m_roomData->RoomSettingData()->LiveMst()).UseStamina));
+            fmt::to_string(OrEmpty(m_roomData->RoomSettingData()->LiveMst()).UseStamina()));
     }
 
     /// The host pages through her own under cards; a guest's detail shows the one card.

@@ -67,7 +67,7 @@ constexpr float ALL_MUSIC_TITLE_X = -360, UNIT_MUSIC_TITLE_X = -246;
 
 void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
     const CoopLiveMst& row = OrEmpty(live);
-    m_liveNameLabelUI->SetText(row.Name);
+    m_liveNameLabelUI->SetText(row.Name());
     m_rivalTrendUI->SetDisp(live);
     const Ptr<MusicMst> music = live ? live->MusicMst() : nullptr;
     if (music) {
@@ -75,7 +75,7 @@ void CoopRoomHeaderUI::SetDisp(const Ptr<CoopLiveMst>& live) {
         m_musicTitleUI->SetLocalPositionX(music->IsAll() ? ALL_MUSIC_TITLE_X : UNIT_MUSIC_TITLE_X);
     }
     if (const Ptr<UnitMst> unit = live ? live->UnitMst() : nullptr) m_unitLogoUI->SetDefaultSize(unit);
-    m_difficultyLabelUI->SetText(fmt::to_string(row.DifficultLevel));
+    m_difficultyLabelUI->SetText(fmt::to_string(row.DifficultLevel()));
 }
 
 KELM_COMPONENT(CoopRoomHeaderUI)

@@ -37,8 +37,8 @@ public:
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_CREATE_CHECK_TITLE);
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_CREATE_CHECK_INFO);
         const CoopLiveMst& live = OrEmpty(data->LiveMst());
-        m_liveNameLabelUI->SetText(live.Name);
-        m_musicNameLabelUI->SetText(OrEmpty(data->MusicMst()).MusicName);
+        m_liveNameLabelUI->SetText(live.Name());
+        m_musicNameLabelUI->SetText(OrEmpty(data->MusicMst()).MusicName());
         m_guidanceLabelUI->SetText(ToText(data->RoomGuidanceType()));
         if (data->IsLock()) {
             m_passwordLabelUI->SetText(data->Password());
@@ -68,7 +68,7 @@ public:
         m_data = data;
         SingleTask task;
         task.Add(Weak(this, [this](Action<> next) {
-            m_staminaRecoverUI->Open(OrEmpty(m_data->LiveMst()).UseStamina, next);
+            m_staminaRecoverUI->Open(OrEmpty(m_data->LiveMst()).UseStamina(), next);
         }));
         if (KelmUtils::IsOffline()) {
             task.Add(Weak(this, [this](Action<> next) {

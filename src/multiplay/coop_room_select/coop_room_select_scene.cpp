@@ -46,13 +46,13 @@ public:
     void UpdateDisp() override {
         if (!m_data) return;
         const CoopLiveMst& live = OrEmpty(m_data->RoomSettingData()->LiveMst());
-        m_liveTitleLabelUI->SetText(live.Name);
+        m_liveTitleLabelUI->SetText(live.Name());
         m_ownerLevelLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_LEVEL, m_data->OwnerLevel());
         m_ownerNameLabelUI->SetText(m_data->OwnerName());
         m_memberCountLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, m_data->UserNum(),
                                       KelmUtils::MAX_COOP_ROOM_USER_NUM);
         m_titleIconUI->SetDisp(m_data->TitleData(), m_data->FavoriteCardID());
-        m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel));
+        m_difficultyLabelUI->SetText(fmt::to_string(live.DifficultLevel()));
     }
     void SetDisp(const Ptr<RoomSummaryData>& room) override {
         m_data = room;
@@ -125,8 +125,8 @@ public:
         const RoomSettingData& setting = *room->RoomSettingData();
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_SELECT_CHECK_TITLE);
         m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COOP_ROOM_SELECT_CHECK_INFO);
-        m_liveNameLabelUI->SetText(OrEmpty(setting.LiveMst()).Name);
-        m_musicNameLabelUI->SetText(OrEmpty(setting.MusicMst()).MusicName);
+        m_liveNameLabelUI->SetText(OrEmpty(setting.LiveMst()).Name());
+        m_musicNameLabelUI->SetText(OrEmpty(setting.MusicMst()).MusicName());
         m_guidanceLabelUI->SetText(ToText(setting.RoomGuidanceType()));
         m_commentLabelUI->SetText(setting.RoomComment());
         m_passwordLabelUI->SetText(room->IsLock() ? SYSTEM_TEXT_ID::MULTI_PLAY_ENABLE_PASSWORD

@@ -88,7 +88,7 @@ void AreaUI::SetDisp(const Ptr<CampusAreaData>& area, const CampusResourceData& 
     const float maxWidth = m_landscape->GetComponent<LandscapeUI>()->MaxWidth;
     // The design screen is 1024 wide; one unit more keeps the edge of the landscape out of sight.
     m_mostEndPositionX = maxWidth * 0.5f - 513;
-    m_frontUIController->SetDisp(area->AreaMst()->AreaName);
+    m_frontUIController->SetDisp(area->AreaMst()->AreaName());
 
     const CampusEventMst& event = *area->EventMst();
     List<CharaDepthData> depths = CreateDepthList(event, m_mostFrontCharaPositionX, m_charaIntervalZ);

@@ -201,9 +201,9 @@ void MainCharaGroupUI::OnTapped() {
 
 void MainCharaGroupUI::StartTalk() {
     m_talkIndex = 0;
-    const u32 talkId = m_eventMst->CampusTalkId;
+    const u32 talkId = m_eventMst->CampusTalkId();
     m_talkMstList = CampusCharaTalkTable::FindAllIf(
-        [talkId](const CampusCharaTalkMst& row) { return row.CampusTalkId == talkId; });
+        [talkId](const CampusCharaTalkMst& row) { return row.CampusTalkId() == talkId; });
     if (m_talkMstList.empty()) {
         if (OnEndEvent) OnEndEvent();
         return;
@@ -224,7 +224,7 @@ optional<CampusEventMstCharaData> MainCharaGroupUI::GetCharaData(u32 charaId) co
 void MainCharaGroupUI::TalkAndToNext(Action<> onNext, Action<> onEnd) {
     // A line whose idol stands elsewhere would wait for ever; it is passed over.
     while (const Ptr<CampusCharaTalkMst> talk = GetTalkMst()) {
-        if (GetCharaData(talk->CharaId)) break;
+        if (GetCharaData(talk->CharaId())) break;
         ++m_talkIndex;
     }
     const Ptr<CampusCharaTalkMst> talk = GetTalkMst();
@@ -239,16 +239,16 @@ void MainCharaGroupUI::TalkAndToNext(Action<> onNext, Action<> onEnd) {
 }
 
 void MainCharaGroupUI::Talk(const Ptr<CampusCharaTalkMst>& talk, Action<> onNext, Action<> onCompleted) {
-    const optional<CampusEventMstCharaData> speaker = GetCharaData(talk->CharaId);
+    const optional<CampusEventMstCharaData> speaker = GetCharaData(talk->CharaId());
     const Ref<MainCharaUI> figure = FirstOrDefault(
-        m_mainCharaUIs, [&](const Ref<MainCharaUI>& each) { return each->IsMatchId(talk->CharaId); });
+        m_mainCharaUIs, [&](const Ref<MainCharaUI>& each) { return each->IsMatchId(talk->CharaId()); });
     if (!speaker || !figure) return m_talkBalloonController->SetActive(false);
     m_talkBalloonController->SetActive(true);
     const Vec2 at = speaker->Pos() + m_talkBalloonOffset;
     m_talkBalloonController->ShowMessage(
-        talk->Message, at.x, at.y, talk->VoiceName, talk->BalloonType,
+        talk->Message(), at.x, at.y, talk->VoiceName(), talk->BalloonType(),
         [figure, talk, onNext] {
-            if (figure) figure->PlayAnimation(talk->AnimationName, talk->EmotionName, 0, false);
+            if (figure) figure->PlayAnimation(talk->AnimationName(), talk->EmotionName(), 0, false);
             if (onNext) onNext();
         },
         std::move(onCompleted));

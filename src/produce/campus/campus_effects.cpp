@@ -225,7 +225,7 @@ CampusAcquireType CampusEffectController::GetCurrencyType(const RewardData& rewa
 
 void CampusEffectController::Play(const CampusEventMst& event, float x, float y, Action<> onCompleted) {
     const Ptr<RewardData>& reward = CampusEventMstExt::RewardData(event);
-    switch (event.RewardType) {
+    switch (event.RewardType()) {
     case REWARD_TYPE::ITEM: return PlayItem(reward, x, y, std::move(onCompleted));
     case REWARD_TYPE::CURRENCY: return PlayCurrency(reward, x, y, std::move(onCompleted));
     default: return onCompleted();

@@ -66,7 +66,7 @@ void LoadMainCharaRig2DDataList(const CampusEventMst& event,
     LoadRig2DDataList<CampusEventMstCharaData>(
         "LoadMainCharaRig2DDataList", event.CharaList(), [](const auto& idol) { return idol.CharaId(); },
         [](const auto& idol) { return GetMainCharaSkeletonDataPath(idol.CharaId()); },
-        [](const auto& idol) { return OrEmpty(idol.CharaMst()).FullName; }, std::move(onCompleted));
+        [](const auto& idol) { return OrEmpty(idol.CharaMst()).FullName(); }, std::move(onCompleted));
 }
 
 void LoadMobCharaRig2DDataList(const CampusEventMst& event,
@@ -74,8 +74,8 @@ void LoadMobCharaRig2DDataList(const CampusEventMst& event,
     LoadRig2DDataList<CampusEventMstMobCharaData>(
         "LoadMobCharaRig2DDataList", event.MobCharaList(),
         [](const auto& extra) { return extra.MobCharaId(); },
-        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Rig2DSkeletonDataPath; },
-        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Name; }, std::move(onCompleted));
+        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Rig2DSkeletonDataPath(); },
+        [](const auto& extra) { return OrEmpty(extra.MobCharaMst()).Name(); }, std::move(onCompleted));
 }
 
 void LoadRig2DData(const string& path, Action<Ptr<Rig2DData>> onCompleted) {

@@ -25,8 +25,8 @@ void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
     m_keyIconUI->SetActive(area->IsClose());
     // An area or event without its row is bad content, and following the missing row says so.
     const CampusAreaMst& row = *area->AreaMst();
-    m_buttonUI->GetComponent<Sprite>()->SetSpriteName(row.ButtonSpriteName);
-    m_nameLabelUI->SetText(row.AreaName);
+    m_buttonUI->GetComponent<Sprite>()->SetSpriteName(row.ButtonSpriteName());
+    m_nameLabelUI->SetText(row.AreaName());
     const CampusEventMst& event = *area->EventMst();
     m_noticeIconUI->SetActive(event.IsExistChara() && area->IsNotViewed());
 
@@ -35,7 +35,7 @@ void AreaIconUI::SetDisp(const Ptr<CampusAreaData>& area) {
         const bool isShown = k < idols.size() && idols[k];
         m_charaIconUIList[k]->SetActive(isShown);
         if (isShown)
-            m_charaIconUIList[k]->SetSpriteName(ProduceAtlas::get_chara(ZeroFill(idols[k]->CharaId, 3)));
+            m_charaIconUIList[k]->SetSpriteName(ProduceAtlas::get_chara(ZeroFill(idols[k]->CharaId(), 3)));
     }
     m_charaIconBaseUI->SetActive(event.IsExistChara());
     m_charaIconGridUI->Reposition();

@@ -46,7 +46,7 @@ void OnceRewardUI::SetDisp(const Ptr<RewardData>& reward, bool isGot) {
 
 void RivalInfoUI::SetDisp(const QuestData& quest) {
     SetActive(quest.IsExistLive());
-    m_levelNumberUI->SetValue(quest.Mst()->DifficultLevel);
+    m_levelNumberUI->SetValue(quest.Mst()->DifficultLevel());
     m_rivalTrendUI->SetDisp(quest.Mst());
 }
 

@@ -138,7 +138,7 @@ namespace {
 
 /// The idol's face, at the size of its picture.
 void ShowCharaIcon(const Ref<Sprite>& icon, const CharaMst& chara) {
-    icon->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
+    icon->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId(), 3)));
 }
 
 } // namespace
@@ -157,16 +157,16 @@ void ReleaseCharaStoryUI::Open(const Ptr<StoryData>& story, Action<> onCompleted
     const CharaMst& chara = *story->CharaMst();
     ShowCharaIcon(m_charaIconUI, chara);
     m_storyNamelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_NAME, story->StoryName());
-    m_charaNameUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara.FullName);
+    m_charaNameUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_CHARA_NAME, chara.FullName());
     m_warningLabelUI->SetText(COURSE_RESULT_RELEASE_CHARA_STORY_WARNING);
 }
 
 void ReleaseVrCommunicationUI::Open(const Ptr<VrCommunicationSceneMst>& scene, Action<> onCompleted) {
     Show(std::move(onCompleted));
-    const CharaMst& chara = *CharaTable::FindAtCharaId(scene->CharaId);
+    const CharaMst& chara = *CharaTable::FindAtCharaId(scene->CharaId());
     ShowCharaIcon(m_charaIconUI, chara);
-    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO, chara.FullName,
-                           scene->ReleaseFanNumber);
+    m_infoLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_RELEASE_VR_COMMUNICATION_INFO, chara.FullName(),
+                           scene->ReleaseFanNumber());
 }
 
 void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<AbilityData>& oldAbilityList,
@@ -174,7 +174,7 @@ void CostumeExpMaxUI::Open(const Ptr<CostumeData>& costume, const PtrList<Abilit
     Show(std::move(onCompleted), true);
     VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::COSTUMEMAX, costume->CharaId());
     m_costumeIconUI->SetDisp(costume);
-    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, costume->CharaMst()->FullName,
+    m_nameLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_RESULT_COSTUME_CHARA, costume->CharaMst()->FullName(),
                            costume->CostumeName());
     ShowMasterSkill(*costume, oldMasterSkillList);
     ShowAbility(*costume, oldAbilityList);
@@ -189,7 +189,7 @@ void CostumeExpMaxUI::ShowMasterSkill(const CostumeData& costume, const PtrList<
     m_masterSkillIconUI->SetDisp(row, level);
     m_masterSkillIconUI->mReleasedOrHold([=] { MasterSkillDetailUI::Open(row, level, true); });
     ShowLearnt(*m_masterSkillIconUI, m_masterSkillNameUI, m_masterSkillEmptyUI, m_masterSkillLevelUpUI,
-               costume.HasMasterSkill() ? optional(row->MasterSkillName) : std::nullopt,
+               costume.HasMasterSkill() ? optional(row->MasterSkillName()) : std::nullopt,
                old && current && old->MasterSkillLevel() < current->MasterSkillLevel());
 }
 
@@ -202,7 +202,7 @@ void CostumeExpMaxUI::ShowAbility(const CostumeData& costume, const PtrList<Abil
     m_abilityIconUI->SetDisp(row, level);
     m_abilityIconUI->mReleasedOrHold([=] { AbilityDetailUI::Open(row, level, true); });
     ShowLearnt(*m_abilityIconUI, m_abilityNameUI, m_abilityEmptyUI, m_abilityLevelUpUI,
-               row ? optional(row->AbilityName) : std::nullopt,
+               row ? optional(row->AbilityName()) : std::nullopt,
                old && current && old->Level() < current->Level());
 }
 

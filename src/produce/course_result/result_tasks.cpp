@@ -60,7 +60,7 @@ Ptr<VrCommunicationSceneMst> ReleasedVrScene(const CharaData& before) {
     if (!after) return nullptr;
     const Rise fans{before.SumFanNumber(), after->SumFanNumber()};
     return VrCommunicationSceneTable::FindIf([&](const VrCommunicationSceneMst& row) {
-        return row.CharaId == before.CharaId() && fans.Reaches(row.ReleaseFanNumber);
+        return row.CharaId() == before.CharaId() && fans.Reaches(row.ReleaseFanNumber());
     });
 }
 

@@ -110,7 +110,7 @@ void StartTask::Play(const Ref<SceneNode>& caller, Ptr<AdventureManager> advMana
              [=](Action<> next) { MngLessonData::SendQuestReceive(quest, supporter, next); });
     task.Add("PlayAdventure", Weak(this, [this, quest](Action<> next) {
                  if (IsSkipStory(*quest)) return next();
-                 const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId;
+                 const u32 storyId = MngLessonData::Data()->QuestMst()->LessonBeforeStoryId();
                  if (storyId == 0) return next();
                  SingleTaskWithLog story;
                  story.Add("m_advManager.Load",

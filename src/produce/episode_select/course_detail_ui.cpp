@@ -117,7 +117,7 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
 }
 
 void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {
-    m_questSummaryUI->SetText(quest->Mst()->Summary);
+    m_questSummaryUI->SetText(quest->Mst()->Summary());
     m_questSummaryUI->Play();
     m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
     m_liveCountUI->SetText(quest->LiveCount());

@@ -15,13 +15,13 @@ KELM_COMPONENT(StoryListUI)
 void StoryInfoUI::SetDisp(const Ptr<QuestData>& quest) {
     m_numberLabelUI->SetActive(quest->EpisodeNumber() != 0);
     m_numberLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_SELECT_EPISODE_NUMBER_FORMAT, quest->EpisodeNumber());
-    const u32 guestId = quest->Mst()->GuestCharaId;
+    const u32 guestId = quest->Mst()->GuestCharaId();
     m_guestCharaTitleUI->SetActive(guestId != 0);
     m_charaIconUI->SetActive(guestId != 0);
     if (guestId != 0) m_charaIconUI->SetDisp(guestId);
     m_nameLabelUI->SetText(quest->Name());
     m_staminaLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
-    m_difficultLabelUI->SetText(quest->Mst()->DifficultLevel);
+    m_difficultLabelUI->SetText(quest->Mst()->DifficultLevel());
     m_missionIconUI1->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission1()));
     m_missionIconUI2->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission2()));
     m_missionIconUI3->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission3()));

@@ -44,7 +44,7 @@ void LiveTask::CreateDummyData(List<Ptr<MasterSkillData>>& masterSkills) {
         const Ptr<MasterSkillMst> skill = ElementAtRandom(MasterSkillTable::List());
         if (!chara || !skill) continue;
         masterSkills.push_back(
-            New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId, chara->CharaId, 1}));
+            New<MasterSkillData>(MasterSkillDataP{skill->MasterSkillId(), chara->CharaId(), 1}));
     }
 }
 

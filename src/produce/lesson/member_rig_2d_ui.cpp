@@ -38,7 +38,7 @@ string MemberRig2DUI::GetAnimationName(const LessonMenuData&, const LessonMember
     const auto random = [](const std::array<string_view, 3>& names) {
         return string(names[Random::Range(0, static_cast<int>(names.size()))]);
     };
-    switch (OrEmpty(member.LessonMst()).LessonMenuType) {
+    switch (OrEmpty(member.LessonMst()).LessonMenuType()) {
     case LESSON_MENU_TYPE::VOCAL: return Names::vocal_lesson;
     case LESSON_MENU_TYPE::HARD_VOCAL: return Names::hard_vocal_lesson;
     case LESSON_MENU_TYPE::DANCE: return Names::dance_lesson;

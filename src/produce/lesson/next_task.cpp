@@ -106,7 +106,7 @@ void LiveStart(const Ptr<Run>& run, const Action<>& next) {
 void MoveToCourseResult(const Ptr<Run>& run, const Action<>& next) {
     if (run->m_lessonData->IsNotEnded()) return next();
     run->m_onSetTimeScale(false);
-    CourseResultDoor::SendQuestResultNewAndLoad(run->m_lessonData->QuestMst()->AchievementId);
+    CourseResultDoor::SendQuestResultNewAndLoad(run->m_lessonData->QuestMst()->AchievementId());
 }
 
 void OnSuccess(const Ptr<Run>& run, const Action<NextTaskResultData>& onCompleted) {

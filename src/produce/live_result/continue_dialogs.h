@@ -73,7 +73,7 @@ private:
 class BonusItemUI : public CachableBehaviour {
 public:
     void SetDisp(const Buff& buff) {
-        m_nameLabelUI->SetText(buff->BuffName);
+        m_nameLabelUI->SetText(buff->BuffName());
         m_unselectBaseUI->SetActive(true);
         m_selectBaseUI->SetActive(false);
     }

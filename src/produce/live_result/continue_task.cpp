@@ -24,7 +24,7 @@ void ContinueBonusTask::Play(Ptr<ProduceLiveSceneData> live, u32, List<Buff> cur
 void ContinueBonusTask::OpenBonus() {
     m_continueBonusUI->Open(m_currentBuffMstList, Weak(this, [this](const Buff& chosen) {
                                 m_selectedBuffMst = chosen;
-                                MngLessonData::SendQuestContinueBuff(chosen->ContinueBuffId,
+                                MngLessonData::SendQuestContinueBuff(chosen->ContinueBuffId(),
                                                                      Weak(this, &ContinueBonusTask::Restart));
                             }));
 }
@@ -61,7 +61,7 @@ void ContinueTask::Play(Ref<SceneObject> root, Ptr<ProduceLiveSceneData> liveSce
 
 void ContinueTask::CheckLimit(Action<> next) {
     const u32 count = m_liveSceneData ? m_liveSceneData->m_continueCount : 0;
-    if (count < MngLessonData::Data()->QuestMst()->ContinueCountMax) return next();
+    if (count < MngLessonData::Data()->QuestMst()->ContinueCountMax()) return next();
     OpenOk(DIALOG_TEXT_ID::LIVE_RESULT_CONTINUE_LIMIT, Weak(this, [this] { m_onRetire({}); }));
 }
 

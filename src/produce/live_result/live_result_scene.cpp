@@ -65,8 +65,8 @@ public:
     void Open(Action<> onClosed) {
         const auto advice = ElementAtRandom(AdviceTable::List());
         m_uiDialog->Open();
-        m_titleLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceTitle));
-        m_messageLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceMessage));
+        m_titleLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceTitle()));
+        m_messageLabelUI->SetText(KelmUtils::ReplaceNewLine(advice->AdviceMessage()));
         // A word to read, not a question: the back key or a tap on the dark around it closes it.
         m_uiDialog->SetBackEvent(m_fadeUI->mReleased = m_uiDialog->Closer(std::move(onClosed)));
     }
@@ -144,8 +144,8 @@ private:
 
     void CreateLiveStageModel(Action<> next) {
         const auto& live = m_data.m_liveSceneData;
-        const u32 stageId = live ? live->m_stageId : StageTable::First()->StageId;
-        m_liveStageManager->Create(StageTable::FindAtStageId(stageId)->ModelId, next);
+        const u32 stageId = live ? live->m_stageId : StageTable::First()->StageId();
+        m_liveStageManager->Create(StageTable::FindAtStageId(stageId)->ModelId(), next);
     }
 
     void Play() {

@@ -98,7 +98,7 @@ void WinTask::PlayCourseResult(Action<> next) {
     const Ptr<LessonData> course = MngLessonData::Data();
     if (!course->IsEnded()) return next();
     StopBgm();
-    const u32 achievementId = course->QuestMst()->AchievementId;
+    const u32 achievementId = course->QuestMst()->AchievementId();
     FadeManager::FadeOut(Weak(this, [this, achievementId] {
         OnComplete([achievementId] { CourseResultDoor::SendQuestResultNewAndLoad(achievementId); });
     }));

@@ -236,7 +236,7 @@ private:
         SetLocked(m_skipButtonUI, IsDue());
         m_musicTitleUI->SetDisp(Music());
         m_musicTitleUI->SetLocalPositionX(Music()->IsAll() ? m_allMusicTitlePosX : m_defaultMusicTitlePosX);
-        m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId);
+        m_unitLogoUI->SetMiddleSize(Music()->Mst()->UnitId());
         m_selectMusicButtonUI->SetActive(m_questLiveMst->CanSelectMusic());
 
         m_playerDeckInfoUI->SetDisp(MakeDeckInfoUIData(MngPlayerData::Name(), m_deckData->CardList()));
@@ -282,9 +282,9 @@ private:
         return {.m_questLiveMst = m_questLiveMst,
                 .m_isTutorial = IsDue(),
                 .m_musicId = Music()->MusicId(),
-                .m_stageId = m_questLiveMst->StageId,
+                .m_stageId = m_questLiveMst->StageId(),
                 .m_liveId = m_liveId,
-                .m_liveSettingId = m_questLiveMst->LiveSettingId,
+                .m_liveSettingId = m_questLiveMst->LiveSettingId(),
                 .m_condition = m_lessonData->Condition(),
                 .m_supportUserData = m_supportUserData,
                 .m_rivalUnitData = m_rivalUnitData,

@@ -18,7 +18,7 @@ namespace kelm::live_setup {
 
 ProduceLiveSceneData CreateLiveSceneData(const StartTaskData& data, bool isSkip) {
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    return {.m_liveId = isSkip ? data.m_questLiveMst->LiveId : data.m_liveId,
+    return {.m_liveId = isSkip ? data.m_questLiveMst->LiveId() : data.m_liveId,
             .m_musicId = data.m_musicId,
             .m_stageId = data.m_stageId,
             .m_liveSettingId = data.m_liveSettingId,

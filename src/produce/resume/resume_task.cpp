@@ -23,8 +23,8 @@ void ResumeLive(const LessonData& course) {
     const auto settings = MngLiveSettingData::Data();
     const ProduceLiveSceneData data{.m_liveId = course.LiveId(),
                                     .m_musicId = course.LiveMusicId(),
-                                    .m_stageId = live.StageId,
-                                    .m_liveSettingId = live.LiveSettingId,
+                                    .m_stageId = live.StageId(),
+                                    .m_liveSettingId = live.LiveSettingId(),
                                     .m_condition = course.Condition(),
                                     .m_continueCount = 0,
                                     .m_supportUserData = MngLessonData::SupportUserData(),
@@ -53,7 +53,7 @@ KELM_SCREEN_CALL(CourseResumeDoor::play, [](const Ptr<LessonData>& course) {
     if (course->IsResumeToLiveVsScene()) return lesson::LiveTask().Play(course);
     if (course->IsResumeToProduceLiveScene()) return ResumeLive(*course);
     if (course->IsResumeToCourseResultScene())
-        return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId);
+        return CourseResultDoor::SendQuestResultNewAndLoad(course->QuestMst()->AchievementId());
     BgmPlayer::Stop();
     LessonDoor::LoadWithFade(LessonSceneData(false, false, false, false));
 });

@@ -68,10 +68,10 @@ void RecoverStaminaBy(Call& call, u32 amount) {
 
 void ItemUse(Call& call, const RecvItemUse& request) {
     const Ptr<ItemMst> item = ItemTable::FindOrEmpty(&ItemMst::ItemId, SpendItem(call, request.item_uniqid));
-    Require(item->EffectType == ITEM_EFFECT_TYPE::STAMINA_RECOVERY && item->EffectValue.size() == 2,
+    Require(item->EffectType() == ITEM_EFFECT_TYPE::STAMINA_RECOVERY && item->EffectValue().size() == 2,
             ERROR_ITEM_USE_UNABLE);
-    const u32 amount = Parse<u32>(item->EffectValue[1]);
-    const bool isRate = Parse<STAMINA_RECOVERY_TYPE>(item->EffectValue[0]) == STAMINA_RECOVERY_TYPE::RATE;
+    const u32 amount = Parse<u32>(item->EffectValue()[1]);
+    const bool isRate = Parse<STAMINA_RECOVERY_TYPE>(item->EffectValue()[0]) == STAMINA_RECOVERY_TYPE::RATE;
     RecoverStaminaBy(call,
                      isRate ? PlayerLevelTable::GetMaxStamina(call.Player().level) * amount / 100 : amount);
 }

@@ -16,35 +16,36 @@ u32 DayOf(u32 time) {
 }
 
 bool IsOpen(const Call& call, const CampusAreaMst& area) {
-    const Ptr<CampusAreaOpenMst> open = CampusAreaOpenTable::FindAtCampusAreaId(area.CampusAreaId);
+    const Ptr<CampusAreaOpenMst> open = CampusAreaOpenTable::FindAtCampusAreaId(area.CampusAreaId());
     const auto cleared = std::ranges::count_if(call.account.state.quest_list,
                                                [](const QuestDataP& quest) { return quest.clear_flag != 0; });
-    return !open || cleared >= open->ClearedQuests;
+    return !open || cleared >= open->ClearedQuests();
 }
 
 /// An open area takes its events in turn, one a game day; a closed one, or one without events, has its
 /// default, which nobody stands in.
 Ptr<CampusEventMst> CurrentEvent(const Call& call, const CampusAreaMst& area) {
     const List<Ptr<CampusEventMst>> events = CampusEventTable::FindAllIf([&](const CampusEventMst& event) {
-        return event.CampusAreaId == area.CampusAreaId && event.CampusEventId != area.DefaultCampusEventId;
+        return event.CampusAreaId() == area.CampusAreaId() &&
+               event.CampusEventId() != area.DefaultCampusEventId();
     });
     if (events.empty() || !IsOpen(call, area))
-        return CampusEventTable::FindOrEmpty(&CampusEventMst::CampusEventId, area.DefaultCampusEventId);
+        return CampusEventTable::FindOrEmpty(&CampusEventMst::CampusEventId, area.DefaultCampusEventId());
     return events[DayOf(call.now) % events.size()];
 }
 
 bool IsViewed(const Call& call, const CampusAreaMst& area, const CampusEventMst& event) {
     if (event.IsNotExistChara()) return true;
-    const CampusView* view = FindBy(call.account.campusViews, &CampusView::areaId, area.CampusAreaId);
-    return view && view->eventId == event.CampusEventId && DayOf(view->time) == DayOf(call.now);
+    const CampusView* view = FindBy(call.account.campusViews, &CampusView::areaId, area.CampusAreaId());
+    return view && view->eventId == event.CampusEventId() && DayOf(view->time) == DayOf(call.now);
 }
 
 CampusAreaDataP AreaRecord(const Call& call, const CampusAreaMst& area) {
     const Ptr<CampusEventMst> event = CurrentEvent(call, area);
     const bool isViewed = IsViewed(call, area, *event);
-    return {area.CampusAreaId,  event->CampusEventId,
-            event->CharaIdList, IsOpen(call, area) ? AREA_STATUS::OPEN : AREA_STATUS::CLOSE,
-            u8{!isViewed},      u8{isViewed}};
+    return {area.CampusAreaId(),  event->CampusEventId(),
+            event->CharaIdList(), IsOpen(call, area) ? AREA_STATUS::OPEN : AREA_STATUS::CLOSE,
+            u8{!isViewed},        u8{isViewed}};
 }
 
 void CampusEventCheck(Call& call, const RecvCampusEventCheck&) {
@@ -61,10 +62,10 @@ void CampusEventEnd(Call& call, const RecvCampusEventEnd& request) {
     Require(!IsViewed(call, area, *event));
 
     List<CampusView>& views = call.account.campusViews;
-    std::erase_if(views, [&](const CampusView& view) { return view.areaId == area.CampusAreaId; });
-    views.push_back({area.CampusAreaId, event->CampusEventId, call.now});
-    if (event->RewardType != REWARD_TYPE::NONE)
-        GainReward(call, event->RewardType, ToRewardId(event->RewardId), event->RewardAmount);
+    std::erase_if(views, [&](const CampusView& view) { return view.areaId == area.CampusAreaId(); });
+    views.push_back({area.CampusAreaId(), event->CampusEventId(), call.now});
+    if (event->RewardType() != REWARD_TYPE::NONE)
+        GainReward(call, event->RewardType(), ToRewardId(event->RewardId()), event->RewardAmount());
     call.Send(RecvUpdateCampusAreaR{AreaRecord(call, area)});
 }
 

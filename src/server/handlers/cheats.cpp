@@ -84,7 +84,7 @@ T Narrow(u64 value) {
 
 template <class Table>
 u32 Existing(u32 id, auto column) {
-    Require(static_cast<bool>(Table::FindIf([&](const auto& row) { return row.*column == id; })),
+    Require(static_cast<bool>(Table::FindIf([&](const auto& row) { return (row.*column)() == id; })),
             ERROR_NOT_EXISTS);
     return id;
 }
@@ -119,7 +119,7 @@ List<u32> ExistingIds(Arguments& args, auto column) {
 
 /// Adds each id that follows, which the table must have and the list may lack, marked new.
 template <class Table, class Record, class Row>
-void AddNew(List<Record>& records, u32 Record::*key, u32 Row::*column, Arguments& args) {
+void AddNew(List<Record>& records, u32 Record::*key, u32 (Row::*column)() const, Arguments& args) {
     AddEach(records, key, ExistingIds<Table>(args, column), [key](u32 id) {
         Record record{};
         record.*key = id;
@@ -147,7 +147,7 @@ void SetCardLevel(Call& call, Arguments& args) {
     const Ptr<CardLevelMst> row = CardLevelTable::Find(CardData(card).GrowthTableId(), level);
     Require(static_cast<bool>(row), ERROR_NOT_EXISTS);
     card.level = static_cast<u16>(level);
-    card.exp = row->Exp;
+    card.exp = row->Exp();
 }
 
 void SetCardExp(Call& call, Arguments& args) {
@@ -162,9 +162,9 @@ void SetCardAwake(Call& call, Arguments& args) {
     card.awake = Narrow<u8>(args.Next());
     const Ptr<CardMst> row = CardTable::FindAtCardId(card.card_id);
     const auto rarity =
-        static_cast<RARITY>(static_cast<i32>(OrEmpty(row).Rarity) + (card.awake != 0 ? 1 : 0));
+        static_cast<RARITY>(static_cast<i32>(OrEmpty(row).Rarity()) + (card.awake != 0 ? 1 : 0));
     if (const Ptr<RarityMst> grade = RarityTable::FindAtRarity(rarity))
-        card.max_level = static_cast<u16>(grade->LevelMax);
+        card.max_level = static_cast<u16>(grade->LevelMax());
 }
 
 /// A card field that is set to the argument.
@@ -506,7 +506,7 @@ const std::map<CHEAT_COMMAND, Cheat> CHEATS = {
          const u32 panelId = args.Next();
          const u32 sphereId = CardData(OwnCard(call, uniqId)).SphereId();
          Require(Any(IdolSphereTable::FindAllAtSphereId(sphereId),
-                     [&](const auto& row) { return row->PanelId == panelId; }),
+                     [&](const auto& row) { return row->PanelId() == panelId; }),
                  ERROR_NOT_EXISTS);
          List<PanelDataP>& panels = call.State().panel_list;
          if (!Any(panels,

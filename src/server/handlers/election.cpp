@@ -27,13 +27,13 @@ constexpr int COUNTED_PLAYERS = 1000;
 Ptr<RankingElectionMst> CurrentElection(u32 now) {
     Ptr<RankingElectionMst> current;
     for (const Ptr<RankingElectionMst>& row : RankingElectionTable::List())
-        if (row->BeginTime <= now && (!current || row->BeginTime > current->BeginTime)) current = row;
+        if (row->BeginTime() <= now && (!current || row->BeginTime() > current->BeginTime())) current = row;
     return current;
 }
 
 EVENT_STATUS StatusOf(const RankingElectionMst& election, u32 now) {
-    const u64 end = election.EndTime;
-    if (now < election.BeginTime) return EVENT_STATUS::NONE;
+    const u64 end = election.EndTime();
+    if (now < election.BeginTime()) return EVENT_STATUS::NONE;
     if (now <= end) return EVENT_STATUS::RUNNING;
     if (now <= end + CALC_SECONDS) return EVENT_STATUS::CALC;
     if (now <= end + CALC_SECONDS + RESULT_SECONDS) return EVENT_STATUS::RESULT;
@@ -42,18 +42,19 @@ EVENT_STATUS StatusOf(const RankingElectionMst& election, u32 now) {
 
 RecvElectionGetInfoR InfoOf(const RankingElectionMst* election, u32 now) {
     if (!election) return {.event_status = EVENT_STATUS::NONE};
-    const u32 calcEnd = static_cast<u32>(std::min<u64>(u64{election->EndTime} + CALC_SECONDS, UINT32_MAX));
-    return {election->RankingId, StatusOf(*election, now), election->BeginTime,
-            election->EndTime,   election->EndTime,        calcEnd};
+    const u32 calcEnd = static_cast<u32>(std::min<u64>(u64{election->EndTime()} + CALC_SECONDS, UINT32_MAX));
+    return {election->RankingId(), StatusOf(*election, now), election->BeginTime(),
+            election->EndTime(),   election->EndTime(),      calcEnd};
 }
 
 /// Every main idol with her votes, most first; equal votes share a rank.
 List<ElectionRankingDataP> Count(Call& call, u32 rankingId) {
     std::map<u32, u64> votes;
     for (const Ptr<CharaMst>& chara : CharaTable::List())
-        if (chara->IsMain()) votes[chara->CharaId] = 0;
+        if (chara->IsMain()) votes[chara->CharaId()] = 0;
     for (const Ptr<ElectionBaseVoteMst>& row : ElectionBaseVoteTable::List())
-        if (row->RankingId == rankingId && votes.contains(row->CharaId)) votes[row->CharaId] += row->Votes;
+        if (row->RankingId() == rankingId && votes.contains(row->CharaId()))
+            votes[row->CharaId()] += row->Votes();
     const auto add = [&](const Account& account) {
         for (const ElectionVote& vote : account.votes)
             if (vote.rankingId == rankingId && votes.contains(vote.charaId))
@@ -103,14 +104,14 @@ void RankingElectionVote(Call& call, const RecvRankingElectionVote& request) {
     const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(request.chara_id);
     Require(chara && chara->IsMain(), ERROR_NOT_EXISTS);
     Require(request.votes >= 1 && request.votes <= MAX_VOTES, ERROR_ELECTION_VOTES_MAX);
-    SpendItems(call, election.ItemId, request.votes);
+    SpendItems(call, election.ItemId(), request.votes);
     List<ElectionVote>& votes = call.account.votes;
     const auto found = std::ranges::find_if(votes, [&](const ElectionVote& vote) {
-        return vote.rankingId == election.RankingId && vote.charaId == request.chara_id;
+        return vote.rankingId == election.RankingId() && vote.charaId == request.chara_id;
     });
     ElectionVote& vote = found != votes.end()
                              ? *found
-                             : votes.emplace_back(ElectionVote{election.RankingId, request.chara_id, 0});
+                             : votes.emplace_back(ElectionVote{election.RankingId(), request.chara_id, 0});
     vote.votes += request.votes;
 }
 
@@ -120,8 +121,8 @@ bool ShowElectionResult(Call& call) {
     const Ptr<RankingElectionMst> election = CurrentElection(call.now);
     if (!election || StatusOf(*election, call.now) != EVENT_STATUS::RESULT) return false;
     List<u32>& shown = call.account.electionResultsShown;
-    if (Contains(shown, election->RankingId)) return false;
-    shown.push_back(election->RankingId);
+    if (Contains(shown, election->RankingId())) return false;
+    shown.push_back(election->RankingId());
     return true;
 }
 

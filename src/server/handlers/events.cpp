@@ -18,7 +18,7 @@ optional<EventRound> HeldRound(Call& call, u32 eventId) {
     Require(static_cast<bool>(term), ERROR_NOT_EXISTS);
     const EventRound round = RoundOf(term, call.now);
     Require(round.status != EVENT_STATUS::NONE, ERROR_EVENT_NOT_OPEN);
-    if (round.term->RankingFlag != 1) return std::nullopt;
+    if (round.term->RankingFlag() != 1) return std::nullopt;
     return round;
 }
 
@@ -36,12 +36,12 @@ void EventGetList(Call& call, const RecvEventGetList&) {
     for (const Ptr<EventTermMst>& term : EventTermTable::List()) {
         const EventRound round = RoundOf(term, call.now);
         if (round.status == EVENT_STATUS::NONE) continue;
-        info.event_list.push_back({.event_id = term->EventId,
-                                   .event_name = term->EventName,
-                                   .event_type = term->EventType,
-                                   .event_ranking_flag = static_cast<u8>(term->RankingFlag),
+        info.event_list.push_back({.event_id = term->EventId(),
+                                   .event_name = term->EventName(),
+                                   .event_type = term->EventType(),
+                                   .event_ranking_flag = static_cast<u8>(term->RankingFlag()),
                                    .event_status = round.status,
-                                   .sprite_name = term->SpriteName,
+                                   .sprite_name = term->SpriteName(),
                                    .begin_time = round.begin,
                                    .end_time = round.end,
                                    .calc_begin_time = round.end,

@@ -43,12 +43,12 @@ bool IsGreat(Call& call, const ExpeditionMst& mst, const List<u64>& party) {
         style += card.Style();
     }
     return mst.GetVocalParam(vocal) + mst.GetDanceParam(dance) + mst.GetStyleParam(style) >=
-           mst.RecommendParam;
+           mst.RecommendParam();
 }
 
 List<RewardDataP> Rewards(const List<Ptr<ExpeditionRewardMst>>& rows) {
     return Select(rows, [](const Ptr<ExpeditionRewardMst>& row) {
-        return RewardDataP{row->RewardType, ToRewardId(row->RewardId), row->RewardAmountMin};
+        return RewardDataP{row->RewardType(), ToRewardId(row->RewardId()), row->RewardAmountMin()};
     });
 }
 
@@ -90,7 +90,7 @@ void ExpeditionRun(Call& call, const RecvExpeditionRun& request) {
     Require(call.Player().level >= GetValue(CONST_ID::RELEASE_LEVEL_EXPEDITION), ERROR_NOT_COMPLIANT);
     const Ptr<ExpeditionMst> mst = ExpeditionTable::FindAtExpeditionId(request.expedition_id);
     const ExpeditionTimeMst& time = Required(ExpeditionTimeTable::FindAtExpeditionId(request.expedition_id));
-    Require(mst && time.Seconds != 0, ERROR_NOT_EXISTS);
+    Require(mst && time.Seconds() != 0, ERROR_NOT_EXISTS);
     const ExpeditionDataP* last = Record(call);
     Require(!last || last->status == EXPEDITION_STATUS::NONE, ERROR_CARD_EXPEDITION_RUNNING);
 
@@ -104,9 +104,9 @@ void ExpeditionRun(Call& call, const RecvExpeditionRun& request) {
     }
     Require(ToList(Distinct(idols)).size() == PARTY_SIZE);
 
-    call.State().expedition_data = {ExpeditionDataP{.expedition_id = mst->ExpeditionId,
+    call.State().expedition_data = {ExpeditionDataP{.expedition_id = mst->ExpeditionId(),
                                                     .card_uniqid_list = party,
-                                                    .complete_time = call.now + time.Seconds,
+                                                    .complete_time = call.now + time.Seconds(),
                                                     .status = EXPEDITION_STATUS::RUNNING}};
     call.Send(RecvExpeditionDataR{call.State().expedition_data.front()});
 }
@@ -135,7 +135,7 @@ void ExpeditionRewardReceive(Call& call, const RecvExpeditionRewardReceive& requ
     Require(record.status == EXPEDITION_STATUS::COMPLETE);
     const Ptr<ExpeditionMst> mst = ExpeditionTable::FindAtExpeditionId(record.expedition_id);
     const string message =
-        fmt::format("The reward of the expedition \"{}\".", mst ? mst->ExpeditionName : "Expedition");
+        fmt::format("The reward of the expedition \"{}\".", mst ? mst->ExpeditionName() : "Expedition");
     for (const RewardDataP& reward : record.reward_list) SendPresent(call, reward, message);
     for (const u64 id : record.card_uniqid_list)
         if (CardDataP* card = FindBy(call.State().card_list, &CardDataP::card_uniqid, id))

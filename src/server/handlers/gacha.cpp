@@ -15,7 +15,7 @@ using enum RESULT_CODE;
 bool IsOffered(Call& call, const GachaMst& gacha) {
     if (gacha.IsTutorial() && Contains(call.Player().tutorial_flag_list, TUTORIAL_FLAG::GACHA_PLAY))
         return false;
-    return gacha.BeginTime <= call.now && call.now < gacha.EndTime;
+    return gacha.BeginTime() <= call.now && call.now < gacha.EndTime();
 }
 
 const GachaMst& OfferedGacha(Call& call, u32 gachaId) {
@@ -26,19 +26,19 @@ const GachaMst& OfferedGacha(Call& call, u32 gachaId) {
 
 /// A friend-point gacha gives one free draw a day; a gacha with a once-a-day price sells one for paid gems.
 bool HasDailyDraw(const GachaMst& gacha) {
-    return gacha.GachaType == GACHA_TYPE::NORMAL || gacha.DailyOncePrice != 0;
+    return gacha.GachaType() == GACHA_TYPE::NORMAL || gacha.DailyOncePrice() != 0;
 }
 
 GachaDataP Offer(Call& call, const GachaMst& gacha) {
-    const GachaTally* found = FindBy(call.account.gachas, &GachaTally::gachaId, gacha.GachaId);
-    const GachaTally tally = found ? *found : GachaTally{gacha.GachaId};
+    const GachaTally* found = FindBy(call.account.gachas, &GachaTally::gachaId, gacha.GachaId());
+    const GachaTally tally = found ? *found : GachaTally{gacha.GachaId()};
     const bool isDailyOpen =
         HasDailyDraw(gacha) && (tally.lastOnceTime == 0 || !IsToday(call, tally.lastOnceTime));
-    return {.gacha_id = gacha.GachaId,
+    return {.gacha_id = gacha.GachaId(),
             .count = tally.count,
             .daily_once_flag = static_cast<u8>(isDailyOpen),
-            .begin_time = gacha.BeginTime,
-            .end_time = gacha.EndTime};
+            .begin_time = gacha.BeginTime(),
+            .end_time = gacha.EndTime()};
 }
 
 void GachaGetList(Call& call, const RecvGachaGetList&) {
@@ -58,14 +58,14 @@ void GachaGetRate(Call& call, const RecvGachaGetRate& request) {
 /// number.
 void GachaRun(Call& call, const RecvGachaRun& request) {
     const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
-    Require(gacha.ConsumeType != CONSUME_TYPE::TICKET && gacha.ConsumeType != CONSUME_TYPE::NONE);
+    Require(gacha.ConsumeType() != CONSUME_TYPE::TICKET && gacha.ConsumeType() != CONSUME_TYPE::NONE);
     if (gacha.IsFriend()) {
-        Require(request.discharge_num >= 1 && request.discharge_num <= std::max(1u, gacha.MaxBulkNum));
-        SpendCurrency(call, gacha.ConsumeType, gacha.Price * request.discharge_num);
+        Require(request.discharge_num >= 1 && request.discharge_num <= std::max(1u, gacha.MaxBulkNum()));
+        SpendCurrency(call, gacha.ConsumeType(), gacha.Price() * request.discharge_num);
         return DeliverDraw(call, gacha, request.discharge_num);
     }
-    Require(request.discharge_num == static_cast<u8>(gacha.DischargeNum));
-    SpendCurrency(call, gacha.ConsumeType, gacha.Price);
+    Require(request.discharge_num == static_cast<u8>(gacha.DischargeNum()));
+    SpendCurrency(call, gacha.ConsumeType(), gacha.Price());
     DeliverDraw(call, gacha, 1);
 }
 
@@ -77,9 +77,9 @@ void GachaRunTicket(Call& call, const RecvGachaRunTicket& request) {
         const ItemDataP* stack = FindBy(call.State().item_list, &ItemDataP::item_id, itemId);
         return stack ? stack->amount : 0u;
     };
-    const auto ticket = std::ranges::find_if(gacha.TicketItemIdList,
+    const auto ticket = std::ranges::find_if(gacha.TicketItemIdList(),
                                              [&](u32 id) { return owned(id) >= request.discharge_num; });
-    Require(ticket != gacha.TicketItemIdList.end(), ERROR_SHORTAGE_ITEM);
+    Require(ticket != gacha.TicketItemIdList().end(), ERROR_SHORTAGE_ITEM);
     SpendItems(call, *ticket, request.discharge_num);
     DeliverDraw(call, gacha, request.discharge_num);
 }
@@ -89,9 +89,9 @@ void GachaRunOnce(Call& call, const RecvGachaRunOnce& request) {
     const GachaMst& gacha = OfferedGacha(call, request.gacha_id);
     Require(HasDailyDraw(gacha));
     Require(Offer(call, gacha).daily_once_flag == 1, ERROR_ALREADY_DO);
-    TallyOf(call, gacha.GachaId).lastOnceTime = call.now;
-    if (gacha.GachaType != GACHA_TYPE::NORMAL)
-        SpendCurrency(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice);
+    TallyOf(call, gacha.GachaId()).lastOnceTime = call.now;
+    if (gacha.GachaType() != GACHA_TYPE::NORMAL)
+        SpendCurrency(call, CONSUME_TYPE::BILLING_PAY, gacha.DailyOncePrice());
     DeliverDraw(call, gacha, 1);
 }
 

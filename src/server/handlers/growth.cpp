@@ -51,7 +51,7 @@ Fabric TakeFabric(Call& call, const CardDataP& base, const List<u64>& cardIds, c
         const ItemDataP& stack =
             Required(FindBy(call.State().item_list, &ItemDataP::item_uniqid, id), ERROR_SHORTAGE_ITEM);
         Require(stack.amount >= count, ERROR_SHORTAGE_ITEM);
-        Require(MasterTable<ItemRow>::FindOrEmpty(&ItemRow::ItemId, stack.item_id)->ItemId != 0,
+        Require(MasterTable<ItemRow>::FindOrEmpty(&ItemRow::ItemId, stack.item_id)->ItemId() != 0,
                 ERROR_ITEM_USE_UNABLE);
     }
     for (const u64 id : itemIds)
@@ -150,42 +150,42 @@ bool IsReleased(const Call& call, u64 cardUniqId, u32 panelId) {
 /// The card and the player must meet every condition of the panel; its price is then paid.
 void RequireAndPay(Call& call, const CardDataP& card, const SpherePanelMst& panel) {
     const CardData view(card);
-    Require(view.Level() >= panel.ReleaseLevel, ERROR_PANEL_LEVEL_LESS);
-    Require(call.Player().level >= panel.ReleaseProducerLevel, ERROR_PANEL_LEVEL_LESS);
-    Require(view.ChanceRank() >= panel.ReleaseChanceRank, ERROR_PANEL_CHANCE_RANK_LESS);
-    Require(card.dear >= panel.ReleaseDear, ERROR_PANEL_DEAR_LESS);
-    Require(card.awake >= panel.ReleaseAwake, ERROR_PANEL_AWAKE_LESS);
-    if (panel.ChangeSkillId != 0) {
+    Require(view.Level() >= panel.ReleaseLevel(), ERROR_PANEL_LEVEL_LESS);
+    Require(call.Player().level >= panel.ReleaseProducerLevel(), ERROR_PANEL_LEVEL_LESS);
+    Require(view.ChanceRank() >= panel.ReleaseChanceRank(), ERROR_PANEL_CHANCE_RANK_LESS);
+    Require(card.dear >= panel.ReleaseDear(), ERROR_PANEL_DEAR_LESS);
+    Require(card.awake >= panel.ReleaseAwake(), ERROR_PANEL_AWAKE_LESS);
+    if (panel.ChangeSkillId() != 0) {
         const CardSkillDataP& skills = *card.card_skill_data;
-        Require(skills.center_skill_data->skill_id == panel.ChangeSkillId ||
+        Require(skills.center_skill_data->skill_id == panel.ChangeSkillId() ||
                     Any(skills.skill_data_list,
-                        [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId; }),
+                        [&](const SkillDataP& skill) { return skill.skill_id == panel.ChangeSkillId(); }),
                 ERROR_PANEL_DATA_NOT_GET);
     }
-    for (const u32 id : panel.ReleasePanelIdList)
+    for (const u32 id : panel.ReleasePanelIdList())
         Require(IsReleased(call, card.card_uniqid, id), ERROR_PANEL_PARENT_NOT_RELEASE);
 
     StarDataP& stars = call.Player().star_data;
-    Require(stars.vocal_star >= panel.ReleaseVocalStar && stars.dance_star >= panel.ReleaseDanceStar &&
-                stars.style_star >= panel.ReleaseStyleStar,
+    Require(stars.vocal_star >= panel.ReleaseVocalStar() && stars.dance_star >= panel.ReleaseDanceStar() &&
+                stars.style_star >= panel.ReleaseStyleStar(),
             ERROR_PANEL_STAR_LESS);
-    stars.vocal_star -= panel.ReleaseVocalStar;
-    stars.dance_star -= panel.ReleaseDanceStar;
-    stars.style_star -= panel.ReleaseStyleStar;
+    stars.vocal_star -= panel.ReleaseVocalStar();
+    stars.dance_star -= panel.ReleaseDanceStar();
+    stars.style_star -= panel.ReleaseStyleStar();
     // A list of amounts shorter than its list of items needs none of the items left over.
-    for (size_t i = 0; i < panel.ReleaseItemIdList.size(); ++i) {
-        const u32 amount = i < panel.ReleaseItemNumberList.size() ? panel.ReleaseItemNumberList[i] : 0;
+    for (size_t i = 0; i < panel.ReleaseItemIdList().size(); ++i) {
+        const u32 amount = i < panel.ReleaseItemNumberList().size() ? panel.ReleaseItemNumberList()[i] : 0;
         if (amount == 0) continue;
         const ItemDataP& stack =
-            Required(FindBy(call.State().item_list, &ItemDataP::item_id, panel.ReleaseItemIdList[i]),
+            Required(FindBy(call.State().item_list, &ItemDataP::item_id, panel.ReleaseItemIdList()[i]),
                      ERROR_PANEL_ITEM_NOT_HAVE);
         Require(stack.amount >= amount, ERROR_PANEL_ITEM_LESS);
-        SpendItems(call, panel.ReleaseItemIdList[i], amount);
+        SpendItems(call, panel.ReleaseItemIdList()[i], amount);
     }
     const CurrencyDataP* coins =
         FindBy(call.State().currency_list, &CurrencyDataP::currency_type, CURRENCY_TYPE::FREE);
-    Require(coins && coins->amount >= panel.ReleaseCoin, ERROR_PANEL_COIN_LESS);
-    SpendCurrency(call, CURRENCY_TYPE::FREE, panel.ReleaseCoin);
+    Require(coins && coins->amount >= panel.ReleaseCoin(), ERROR_PANEL_COIN_LESS);
+    SpendCurrency(call, CURRENCY_TYPE::FREE, panel.ReleaseCoin());
 }
 
 /// A master skill is the idol's, not the card's.
@@ -202,26 +202,28 @@ void LearnMasterSkill(Call& call, const CardDataP& card, u32 masterSkillId) {
 /// A panel opens once its parent on the board has; the root is open from the start.
 void PanelRelease(Call& call, const RecvPanelRelease& request) {
     CardDataP& card = OwnCard(call, request.card_uniqid);
-    const u32 sphereId = CardData(card).CardMst()->SphereId;
+    const u32 sphereId = CardData(card).CardMst()->SphereId();
     const SpherePanelMst& panel = Required(
         SpherePanelExtensions::FindAtPanelIdAndSphereId(SpherePanelTable::List(), request.panel_id, sphereId),
         ERROR_PANEL_DATA_NOT_GET);
-    Require(!IsReleased(call, card.card_uniqid, panel.PanelId), ERROR_PANEL_ALREADY_RELEASE);
-    const Ptr<IdolSphereMst> place = IdolSphereTable::FindIf(
-        [&](const IdolSphereMst& row) { return row.SphereId == sphereId && row.PanelId == panel.PanelId; });
-    Require(place && (place->ParentPid == 0 || IsReleased(call, card.card_uniqid, place->ParentPid)),
+    Require(!IsReleased(call, card.card_uniqid, panel.PanelId()), ERROR_PANEL_ALREADY_RELEASE);
+    const Ptr<IdolSphereMst> place = IdolSphereTable::FindIf([&](const IdolSphereMst& row) {
+        return row.SphereId() == sphereId && row.PanelId() == panel.PanelId();
+    });
+    Require(place && (place->ParentPid() == 0 || IsReleased(call, card.card_uniqid, place->ParentPid())),
             ERROR_PANEL_PARENT_NOT_RELEASE);
 
     RequireAndPay(call, card, panel);
-    GrantPanel(card, panel, panel.GetSkillId);
+    GrantPanel(card, panel, panel.GetSkillId());
     UnlockMemorials(call, card);
-    if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET) LearnMasterSkill(call, card, panel.GetMasterSkillId);
-    call.State().panel_list.push_back({card.card_uniqid, panel.PanelId});
+    if (panel.PanelType() == PANEL_TYPE::MASTER_SKILL_GET)
+        LearnMasterSkill(call, card, panel.GetMasterSkillId());
+    call.State().panel_list.push_back({card.card_uniqid, panel.PanelId()});
     CountMission(call, MISSION_GOAL::SPHERE_PANEL);
     // Online the game does not mark this step of the tutorial itself.
     List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
     if (!Contains(flags, TUTORIAL_FLAG::IDOL_SPHERE_PLAY)) flags.push_back(TUTORIAL_FLAG::IDOL_SPHERE_PLAY);
-    call.Send(RecvPanelReleaseInfoR{{card.card_uniqid, panel.PanelId}});
+    call.Send(RecvPanelReleaseInfoR{{card.card_uniqid, panel.PanelId()}});
 }
 
 } // namespace

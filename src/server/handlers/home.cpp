@@ -24,11 +24,11 @@ namespace {
 
 List<BannerDataP> Banners(BANNER_PLACE place) {
     return Select(BannerTable::FindAllAtPlace(place), [](const Ptr<BannerMst>& row) {
-        return BannerDataP{.banner_id = row->BannerId,
-                           .banner_sprite_name = row->SpriteName,
-                           .banner_type = row->BannerType,
-                           .banner_param1 = row->Param1,
-                           .banner_param2 = row->Param2};
+        return BannerDataP{.banner_id = row->BannerId(),
+                           .banner_sprite_name = row->SpriteName(),
+                           .banner_type = row->BannerType(),
+                           .banner_param1 = row->Param1(),
+                           .banner_param2 = row->Param2()};
     });
 }
 

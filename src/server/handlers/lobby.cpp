@@ -41,7 +41,7 @@ RecvRoomSearchPlayerIdR RoomSearchPlayerId(Call& call, const RecvRoomSearchPlaye
 void CoopLiveGetList(Call& call, const RecvCoopLiveGetList&) {
     RecvCoopLiveGetListInfoR info;
     for (const Ptr<CoopLiveMst>& live : CoopLiveTable::FindAllAtOpenTime(call.now))
-        info.live_id_list.push_back(live->LiveId);
+        info.live_id_list.push_back(live->LiveId());
     call.Send(info);
 }
 

@@ -17,9 +17,9 @@ void MissionGetList(Call& call, const RecvMissionGetList&) {
 }
 
 RewardDataP RewardOf(Call& call, const MissionRewardMst& row) {
-    const u64 id = ToRewardId(row.RewardId);
-    const u32 charaId = row.RewardType == REWARD_TYPE::COSTUME ? call.Player().favorite_chara_id : 0;
-    return {row.RewardType, id, row.RewardAmount, {}, charaId};
+    const u64 id = ToRewardId(row.RewardId());
+    const u32 charaId = row.RewardType() == REWARD_TYPE::COSTUME ? call.Player().favorite_chara_id : 0;
+    return {row.RewardType(), id, row.RewardAmount(), {}, charaId};
 }
 
 /// Hands out the rewards of the achieved missions. A mission that is not achieved, or spent, is refused; one
@@ -44,7 +44,8 @@ void MissionRewardReceive(Call& call, const RecvMissionRewardReceive& request) {
             if (fits) {
                 HandOut(call, reward, owned.already_get_costume_list);
             } else {
-                SendPresent(call, reward, fmt::format("The reward of the mission \"{}\".", mst->MissionName));
+                SendPresent(call, reward,
+                            fmt::format("The reward of the mission \"{}\".", mst->MissionName()));
             }
         }
         if (!fits) refused.mission_id_list.push_back(id);

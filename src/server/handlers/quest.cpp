@@ -31,7 +31,7 @@ void QuestReceive(Call& call, const RecvQuestReceive& request) {
                 ERROR_PLAYER_SUPPORT_CARD_CHANGED);
     }
     const Course course = Course::Begin(call, request.quest_id, supporters);
-    SpendStamina(call, course.Quest().UseStamina);
+    SpendStamina(call, course.Quest().UseStamina());
     course.Push();
 }
 
@@ -41,7 +41,7 @@ void QuestSetLessonPolicy(Call& call, const RecvQuestSetLessonPolicy& request) {
     Require(Contains(LessonPolicyTypeUtils::ListWithoutNone(), request.lesson_policy_type));
     // A course that is resumed before its first lesson asks again. What has been paid for stays.
     if (request.hot_flag && !course.Lesson().hot_flag) {
-        SpendStamina(call, course.Quest().HotModeUseStamina);
+        SpendStamina(call, course.Quest().HotModeUseStamina());
         course.Lesson().hot_flag = 1;
     }
     course.Lesson().policy_type = request.lesson_policy_type;
@@ -52,7 +52,7 @@ void QuestSetLessonPolicy(Call& call, const RecvQuestSetLessonPolicy& request) {
 void QuestLesson(Call& call, const RecvQuestLesson&) {
     Course course(call);
     const u8 turn = course.Lesson().turn;
-    Require(turn < course.Quest().LessonCount && (turn == 0 || course.IsTurnDone()));
+    Require(turn < course.Quest().LessonCount() && (turn == 0 || course.IsTurnDone()));
     course.TakeLessons();
     course.Push();
 }
@@ -60,9 +60,9 @@ void QuestLesson(Call& call, const RecvQuestLesson&) {
 /// Refuses unless that live is due, and may be played to that song.
 void ChooseLive(Call& call, const Course& course, u32 liveId, u32 musicId) {
     const Ptr<QuestLiveMst> live = course.Live();
-    Require(live && live->LiveId == liveId && !course.Lesson().live_end_flag);
+    Require(live && live->LiveId() == liveId && !course.Lesson().live_end_flag);
     Require(live->IsAnyMusic() ? FindBy(call.State().music_list, &MusicDataP::music_id, musicId) != nullptr
-                               : Contains(live->MusicIdList, musicId));
+                               : Contains(live->MusicIdList(), musicId));
     course.Lesson().live_id = liveId;
     course.Lesson().live_music_id = musicId;
 }
@@ -108,7 +108,7 @@ void QuestContinue(Call& call, const RecvQuestContinue&) {
     const Course course(call);
     CourseLedger& ledger = course.Ledger();
     Require(course.IsLiveLost() && course.Quest().CanLiveContinue() &&
-            ledger.liveContinueCount < course.Quest().ContinueCountMax);
+            ledger.liveContinueCount < course.Quest().ContinueCountMax());
     PayGems(call, BILLING_ACTION_ID::LIVE_CONTINUE);
     ledger.hasContinued = true;
     ++ledger.liveContinueCount;
@@ -130,7 +130,7 @@ void QuestContinueBuff(Call& call, const RecvQuestContinueBuff& request) {
 void QuestResult(Call& call, const RecvQuestResult& request) {
     Course course(call);
     if (request.is_clear) {
-        Require(course.Lesson().turn >= course.Quest().LessonCount && course.IsTurnDone());
+        Require(course.Lesson().turn >= course.Quest().LessonCount() && course.IsTurnDone());
         call.Send(course.PayOut());
     }
     call.State().suspend_data.clear();

@@ -41,7 +41,8 @@ void RankingGet(Call& call, const RecvRankingGet&) {
     const Ptr<RankingGroupMst> group = HeldGroup();
     if (!group) return call.Send(RecvRankingGetInfoR{.event_status = EVENT_STATUS::NONE});
     const u32 begin = WeekStart(call.now), end = begin + 7 * DAY - 1;
-    call.Send(RecvRankingGetInfoR{group->RankingGroupId, EVENT_STATUS::RUNNING, begin, end, end, end + DAY});
+    call.Send(
+        RecvRankingGetInfoR{group->RankingGroupId(), EVENT_STATUS::RUNNING, begin, end, end, end + DAY});
 }
 
 /// The overall ranking, by the fans of all idols.
@@ -53,7 +54,7 @@ Ranking RankByFans(Call& call) {
 
 void RankingProducerGetList(Call& call, const RecvRankingProducerGetList& request) {
     const Ptr<RankingGroupMst> group = HeldGroup();
-    Require(group && group->ProducerRankingId == request.ranking_id, ERROR_NOT_EXISTS);
+    Require(group && group->ProducerRankingId() == request.ranking_id, ERROR_NOT_EXISTS);
     call.Send(InfoOf<RecvRankingProducerGetListInfoR>(RankByFans(call)));
 }
 
@@ -61,14 +62,15 @@ void RankingProducerGetList(Call& call, const RecvRankingProducerGetList& reques
 void SettleTitles(Call& call, u32 rankingId, RankingDetailDataP& detail) {
     List<u32>& titles = call.State().title_list;
     for (const Ptr<RankingSettingMst>& row : RankingSettingTable::FindAllAtRankingId(rankingId)) {
-        if (row->CharaId != 0) continue;
-        const bool earned = detail.rank >= row->RankLow && detail.rank <= row->RankHigh && detail.rank != 0;
-        if (earned && !Contains(titles, row->TitleId)) {
-            titles.push_back(row->TitleId);
-            detail.add_title_list.push_back(row->TitleId);
-        } else if (!earned && Contains(titles, row->TitleId)) {
-            std::erase(titles, row->TitleId);
-            detail.delete_title_list.push_back(row->TitleId);
+        if (row->CharaId() != 0) continue;
+        const bool earned =
+            detail.rank >= row->RankLow() && detail.rank <= row->RankHigh() && detail.rank != 0;
+        if (earned && !Contains(titles, row->TitleId())) {
+            titles.push_back(row->TitleId());
+            detail.add_title_list.push_back(row->TitleId());
+        } else if (!earned && Contains(titles, row->TitleId())) {
+            std::erase(titles, row->TitleId());
+            detail.delete_title_list.push_back(row->TitleId());
         }
     }
 }
@@ -76,10 +78,10 @@ void SettleTitles(Call& call, u32 rankingId, RankingDetailDataP& detail) {
 /// An account counts the fans of that idol; a sample producer has most of hers with her favourite.
 void RankingCharaProducerGetList(Call& call, const RecvRankingCharaProducerGetList& request) {
     const Ptr<RankingGroupMst> group = HeldGroup();
-    Require(group && group->CharaProducerRankingId == request.ranking_id, ERROR_NOT_EXISTS);
+    Require(group && group->CharaProducerRankingId() == request.ranking_id, ERROR_NOT_EXISTS);
     const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(request.chara_id);
     Require(chara && chara->IsMain(), ERROR_NOT_EXISTS);
-    const u32 charaId = chara->CharaId;
+    const u32 charaId = chara->CharaId();
     const Ranking ranking =
         RankProducers(call, [charaId](const Account* account, const SupportUserDataP& producer) {
             if (!account) {
@@ -99,17 +101,17 @@ List<RankingResultDataP> SettleProducerRanking(Call& call) {
     const u32 week = WeekStart(call.now);
     const u32 last = std::exchange(call.account.rankingWeek, std::max(call.account.rankingWeek, week));
     if (!group || last == 0 || last >= week) return {};
-    const u32 rankingId = group->ProducerRankingId;
+    const u32 rankingId = group->ProducerRankingId();
     const RankedProducer self = RankByFans(call).self;
     RankingDetailDataP detail{.rank = self.rank, .point = self.point};
     for (const Ptr<RankingRewardMst>& row : RankingRewardTable::FindAllAtRankingId(rankingId)) {
-        if (self.rank == 0 || self.rank < row->RankLow || self.rank > row->RankHigh) continue;
-        detail.reward_list.push_back({row->RewardType, row->RewardId, row->RewardAmount});
+        if (self.rank == 0 || self.rank < row->RankLow() || self.rank > row->RankHigh()) continue;
+        detail.reward_list.push_back({row->RewardType(), row->RewardId(), row->RewardAmount()});
         SendPresent(call, detail.reward_list.back(),
                     fmt::format("For rank {} in the weekly producer ranking.", self.rank));
     }
     SettleTitles(call, rankingId, detail);
-    return {{.ranking_group_id = group->RankingGroupId, .ranking_detail_data = detail}};
+    return {{.ranking_group_id = group->RankingGroupId(), .ranking_detail_data = detail}};
 }
 
 void AddRankingRoutes(Routes& routes) {

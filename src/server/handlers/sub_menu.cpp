@@ -11,7 +11,7 @@ namespace {
 /// The pages are this server's own, so each address starts where the client reached it.
 void LinkGetList(Call& call, const RecvLinkGetList&) {
     call.Send(RecvLinkGetListInfoR{Select(LinkTable::List(), [&](const Ptr<LinkMst>& link) {
-        return LinkDataP{link->LinkName, call.origin + "/" + link->Page};
+        return LinkDataP{link->LinkName(), call.origin + "/" + link->Page()};
     })});
 }
 

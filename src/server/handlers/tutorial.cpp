@@ -15,9 +15,9 @@ using enum TUTORIAL_FLAG;
 /// The card that the idol's detail opens at: her first card past the plainest.
 u32 FavoriteCardIdOf(u32 charaId) {
     const auto isHers = [charaId](const Ptr<CardMst>& card) {
-        return card->CharaId == charaId && card->FirstDischargeFlag == 1 && card->IsNotTutorialOnly();
+        return card->CharaId() == charaId && card->FirstDischargeFlag() == 1 && card->IsNotTutorialOnly();
     };
-    return Required(Find(CardTable::List(), isHers), RESULT_CODE::ERROR_NOT_EXISTS).CardId;
+    return Required(Find(CardTable::List(), isHers), RESULT_CODE::ERROR_NOT_EXISTS).CardId();
 }
 
 /// The favourite gets her card, which takes the centre of the unit. The place of another card of hers, if
@@ -26,7 +26,7 @@ void SelectFavoriteChara(Call& call, const RecvTutorialSelectFavoriteChara& requ
     List<TUTORIAL_FLAG>& flags = call.Player().tutorial_flag_list;
     if (Contains(flags, FAVORITE_CHARA_SELECT)) return;
     Require(Any(CharaTable::SelectableList(),
-                [&](const auto& chara) { return chara->CharaId == request.chara_id; }),
+                [&](const auto& chara) { return chara->CharaId() == request.chara_id; }),
             RESULT_CODE::ERROR_NOT_EXISTS);
 
     const u64 favorite = GainCard(call, FavoriteCardIdOf(request.chara_id)).card_data->card_uniqid;

@@ -195,9 +195,9 @@ void Start(Rooms& rooms, Room& room, u32 now) {
     const auto songs = MusicTable::FindAllAtNonPlayableFlag(0);
     const StageTable::Rows& stages = StageTable::List();
     Require(!songs.empty() && !stages.empty(), ERROR_GENERIC);
-    const u32 musicId = songs[room.id % songs.size()]->MusicId;
+    const u32 musicId = songs[room.id % songs.size()]->MusicId();
     const auto patterns = AppealTimingTable::FindAllAtMusicId(musicId);
-    room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
+    room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId();
     room.phase = Phase::Loading;
     room.phaseSince = now;
     // Each side's master skills are those of its main cards' idols.
@@ -210,7 +210,7 @@ void Start(Rooms& rooms, Room& room, u32 now) {
     for (const Seat& seat : room.seats) {
         const Seat& other = Opponent(room, seat.userId);
         rooms.Tell(seat.userId,
-                   W::RecvBattleLiveStartNotify{musicId, stages[room.id % stages.size()]->StageId,
+                   W::RecvBattleLiveStartNotify{musicId, stages[room.id % stages.size()]->StageId(),
                                                 room.appealTimingPatternId, other.cards, skillsOf(seat),
                                                 skillsOf(other)});
     }

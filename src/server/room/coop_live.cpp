@@ -45,8 +45,8 @@ void CoopLiveStart(RoomCall& call, const WebSocketProtocol::JsonSendParamCoopLiv
     const Ptr<CoopLiveMst> live = CoopLiveTable::FindAtLiveId(room.setting.live_id);
     Require(live != nullptr, ERROR_COOP_LIVE_NOT_OPEN);
     // Every member plays to the same appeal windows.
-    const auto patterns = AppealTimingTable::FindAllAtMusicId(live->MusicId);
-    room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId;
+    const auto patterns = AppealTimingTable::FindAllAtMusicId(live->MusicId());
+    room.appealTimingPatternId = patterns.empty() ? 0 : patterns[room.id % patterns.size()]->PatternId();
     W::RecvCoopLiveStartNotify notify{{}, room.appealTimingPatternId};
     for (const Seat& seat : room.seats)
         for (const MasterSkillDataP& skill :

@@ -77,7 +77,7 @@ Seat& GatheringSeat(RoomCall& call) {
 
 void RequireGoodSetting(const RoomSettingDataP& setting, u32 now) {
     const bool isOpen = Any(CoopLiveTable::FindAllAtOpenTime(now),
-                            [&](const Ptr<CoopLiveMst>& row) { return row->LiveId == setting.live_id; });
+                            [&](const Ptr<CoopLiveMst>& row) { return row->LiveId() == setting.live_id; });
     Require(isOpen, ERROR_COOP_LIVE_NOT_OPEN);
     Require(std::ranges::count(EnumValues<ROOM_GUIDANCE_TYPE>(), setting.room_guidance_type) == 1,
             ERROR_ROOM_PARAM_INVALID);

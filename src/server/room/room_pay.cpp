@@ -124,9 +124,9 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, con
         const bool isCleared = rank > LiveRank::E;
         const u32 grade = 1 + static_cast<u32>(rank);
         WebSocket::RecvCoopLiveResultInfoR result;
-        result.exp = 5 * live.UseStamina * grade;
-        result.coin = 20 * live.UseStamina * grade;
-        result.card_exp = 10 * live.UseStamina * grade;
+        result.exp = 5 * live.UseStamina() * grade;
+        result.coin = 20 * live.UseStamina() * grade;
+        result.card_exp = 10 * live.UseStamina() * grade;
         result.dear = grade;
         result.fan_number = static_cast<u32>(unit.score / 1000);
 
@@ -139,14 +139,14 @@ string PayCoopLive(AccountStore& store, u64 userId, const CoopLiveMst& live, con
         }
         if (!isCleared) return result;
         for (const Ptr<CoopLiveRewardMst>& row : live.RewardMstList()) {
-            const u64 rewardId = ToRewardId(row->RewardId);
-            if (row->RewardType == REWARD_TYPE::ITEM)
+            const u64 rewardId = ToRewardId(row->RewardId());
+            if (row->RewardType() == REWARD_TYPE::ITEM)
                 result.item_list.push_back(
-                    {static_cast<u32>(rewardId), static_cast<u8>(std::min(row->RewardAmount, 255u))});
-            if (row->RewardType == REWARD_TYPE::CARD)
+                    {static_cast<u32>(rewardId), static_cast<u8>(std::min(row->RewardAmount(), 255u))});
+            if (row->RewardType() == REWARD_TYPE::CARD)
                 result.card_list.push_back(GainCard(call, static_cast<u32>(rewardId)));
             else
-                GainReward(call, row->RewardType, rewardId, row->RewardAmount);
+                GainReward(call, row->RewardType(), rewardId, row->RewardAmount());
         }
         return result;
     });
@@ -169,7 +169,7 @@ string PayBattle(AccountStore& store, u64 userId, LIVE_RESULT_TYPE outcome, bool
         if (outcome == LIVE_RESULT_TYPE::WIN) ++record.win;
         record.rank = BattleRankTable::MinRank();
         for (const Ptr<BattleRankMst>& row : BattleRankTable::List())
-            if (record.point >= row->Point) record.rank = std::max(record.rank, row->Rank);
+            if (record.point >= row->Point()) record.rank = std::max(record.rank, row->Rank());
         GainCurrency(call, CURRENCY_TYPE::BATTLE_MEDAL, BATTLE_MEDALS[index]);
         return WebSocket::RecvBattleLiveResultInfoR{outcome, BATTLE_MEDALS[index], points};
     });

@@ -94,7 +94,7 @@ class CostumeBuyLineupScene : public MenuSceneBase {
 
     void UpdateDisp() {
         m_charaIconUI->SetSpriteName(CommonAtlas::get_producer_title_chara(ZeroFill(m_charaMst->Id(), 3)));
-        m_charaNameUI->SetText(m_charaMst->FullName);
+        m_charaNameUI->SetText(m_charaMst->FullName());
         m_battleMedalCountUI->SetText(SYSTEM_TEXT_ID::COMMON_SHEET, MngCurrencyData::BattleMedal());
         m_sortButtonUI->SetDisp(SortState());
         m_ascButtonUI->SetDisp(SortState());

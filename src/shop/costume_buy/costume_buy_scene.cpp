@@ -64,9 +64,9 @@ class CostumeBuyScene : public MenuSceneBase {
     void OnReleasedCharaButtonUI(const Ptr<CharaMst>& chara) {
         const CostumeBuyLineupSceneData data{
             .m_charaMst = chara,
-            .m_list = FindAll(
-                m_list,
-                [id = chara->CharaId](const Ptr<ShopCostumeData>& offer) { return offer->CharaId() == id; }),
+            .m_list =
+                FindAll(m_list, [id = chara->CharaId()](
+                                    const Ptr<ShopCostumeData>& offer) { return offer->CharaId() == id; }),
             .m_onBack = Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
         m_slideUI->PlaySlideOut(
             Weak(this, [this, data] { CostumeBuyLineupDoor::LoadAdditive(GetSceneObject(), data); }));

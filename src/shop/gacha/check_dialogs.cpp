@@ -104,18 +104,18 @@ void PremiumGachaTicketCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, boo
                                      Action<> onCompleted) {
     const u32 ticket = ShownTicket(*gacha);
     const ItemMst& row = ItemRow(ticket);
-    m_ticketNameUI->SetText(row.ItemName);
-    m_ticketIconUI->SetSpriteName(row.GachaTicketSpriteName);
+    m_ticketNameUI->SetText(row.ItemName());
+    m_ticketIconUI->SetSpriteName(row.GachaTicketSpriteName());
     ShowBalance(m_beforeTicketUI, m_afterTicketUI, MngItemData::GetAmount(ticket), count);
     OpenDialog(
         *gacha,
-        FormatWith(GACHA_CHECK_MESSAGE_TICKET, row.ItemName, count, gacha->GachaName(), isMulti ? 10 : 1),
+        FormatWith(GACHA_CHECK_MESSAGE_TICKET, row.ItemName(), count, gacha->GachaName(), isMulti ? 10 : 1),
         std::move(onCompleted));
 }
 
 void EventGachaCheckUI::Open(const Ptr<GachaData>& gacha, u32 count, Action<> onCompleted) {
     const u32 ticket = ElementAtOrDefault(gacha->TicketItemIdList(), 0);
-    const string& name = ItemRow(ticket).ItemName;
+    const string& name = ItemRow(ticket).ItemName();
     m_ticketNameUI->SetText(name);
     ShowBalance(m_beforeTicketUI, m_afterTicketUI, MngItemData::GetAmount(ticket), count);
     OpenDialog(*gacha, FormatWith(GACHA_CHECK_MESSAGE_TICKET, name, count, gacha->GachaName(), count),

@@ -29,11 +29,11 @@ u32 PriceOf(const Ptr<GachaData>& gacha) {
 GachaGroupData::GachaGroupData(u32 gachaGroupId, PtrList<GachaData> gachaList)
     : GachaGroupId(gachaGroupId), Mst(GachaTable::FindAtGachaGroupId(gachaGroupId)),
       MultiMst(Find(GachaTable::FindAllAtGachaGroupId(gachaGroupId),
-                    [](const Ptr<GachaMst>& row) { return row->DischargeNum == 10; })),
-      GachaType(OrEmpty(Mst).GachaType),
-      BannerSpriteNameM(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_M_PATH, OrEmpty(Mst).BannerSpriteNameM)),
-      BannerSpriteNameL(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_L_PATH, OrEmpty(Mst).BannerSpriteNameL)),
-      HelpUrl(OrEmpty(Mst).HelpUrl), m_name(OrEmpty(Mst).GachaName), m_gachaList(std::move(gachaList)),
+                    [](const Ptr<GachaMst>& row) { return row->DischargeNum() == 10; })),
+      GachaType(OrEmpty(Mst).GachaType()),
+      BannerSpriteNameM(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_M_PATH, OrEmpty(Mst).BannerSpriteNameM())),
+      BannerSpriteNameL(FormatWith(SYSTEM_TEXT_ID::BANNER_GACHA_L_PATH, OrEmpty(Mst).BannerSpriteNameL())),
+      HelpUrl(OrEmpty(Mst).HelpUrl()), m_name(OrEmpty(Mst).GachaName()), m_gachaList(std::move(gachaList)),
       NormalGachaData(First(m_gachaList, [](const GachaData& g) { return IsType(g, GACHA_TYPE::NORMAL); })),
       PremiumSingleGachaData(
           First(m_gachaList,
@@ -55,7 +55,7 @@ GachaGroupData::GachaGroupData(u32 gachaGroupId, PtrList<GachaData> gachaList)
       SingleTicketIdList(TicketIds(SingleTicketGachaData)),
       MultiTicketIdList(TicketIds(MultiTicketGachaData)), SinglePrice(PriceOf(SingleGachaData)),
       MultiPrice(PriceOf(MultiGachaData)), TicketPrice(SingleTicketGachaData ? 1 : 0),
-      SortId(OrEmpty(Mst).SortId) {}
+      SortId(OrEmpty(Mst).SortId()) {}
 
 List<Ptr<GachaGroupData>> GachaGroupData::Build(const PtrList<GachaData>& list, bool isTutorial) {
     List<u32> ids;

@@ -202,12 +202,12 @@ class GachaScene : public MenuSceneBase {
     void OnReleasedRateButton() {
         if (!Selected()) return;
         const GachaGroupData& group = *Selected();
-        const u32 normal = OrEmpty(group.Mst).LineupId;
+        const u32 normal = OrEmpty(group.Mst).LineupId();
         u32 special = 0;
         if (group.IsPremium && !group.IsExpire && group.MultiMst)
-            special = group.MultiMst->SrDecisionLineupId;
+            special = group.MultiMst->SrDecisionLineupId();
         if (group.IsExpire && group.ExpireGachaData)
-            special = group.ExpireGachaData->Mst()->SrDecisionLineupId;
+            special = group.ExpireGachaData->Mst()->SrDecisionLineupId();
         if (special == 0) return m_getRateTask.Play(normal);
         m_gachaRateTopUI->Open(Weak(this, [this, normal, special](GACHA_RATE_TYPE type) {
             m_getRateTask.Play(type == GACHA_RATE_TYPE::NORMAL ? normal : special);

@@ -91,7 +91,7 @@ void PremiumGachaInfoUI::SetDisp(const GachaGroupData& group, bool isTutorial, b
     m_multiPriceUI->SetText(multiPrice);
 
     const auto ticketSprite = [](const List<u32>& ids) {
-        return OrEmpty(ItemTable::FindAtItemId(ids.front())).GachaTicketSpriteName;
+        return OrEmpty(ItemTable::FindAtItemId(ids.front())).GachaTicketSpriteName();
     };
     if (!group.SingleTicketIdList.empty())
         for (const Ref<Sprite>& icon : m_singleTicketIconUIList)

@@ -205,7 +205,7 @@ void GachaEffectScene::IsLotteryGrate(const List<Ptr<GachaSpecialEffectRateMst>>
                                       const std::function<void(RarePattern, bool)>& act) {
     if (const auto picked =
             GachaRateMstExt::PickByPercent(GachaRateMstExt::FindAllAtLottery(list, targetRare)))
-        act(static_cast<RarePattern>(picked->RarePattern), picked->IsResultBool());
+        act(static_cast<RarePattern>(picked->RarePattern()), picked->IsResultBool());
 }
 
 bool GachaEffectScene::IsLotteryFloatee(const List<Ptr<GachaRiseupEffectRateMst>>& list,

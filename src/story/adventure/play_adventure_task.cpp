@@ -28,7 +28,7 @@ void PlayAdventureTask::BuildTask() {
                        onEnded();
                        next();
                    };
-                   m_advManager.CheckAndPlay(m_storyMst->StoryId, true, false, false,
+                   m_advManager.CheckAndPlay(m_storyMst->StoryId(), true, false, false,
                                              AdventurePageTitleType::NONE, FadeType::FadeInOut, onChecked,
                                              m_onStartedAdventure, {}, {}, onEnded, {});
                }));

@@ -10,7 +10,7 @@ PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float
     schedule.m_timeStep = (endTime - startOffset) / float(std::max(rows.Count(), 1));
     for (int i = 0; i < rows.Count(); ++i)
         schedule.m_pictures.push_back(
-            {rows[i]->PictTextureName, startOffset + schedule.m_timeStep * float(i), {}});
+            {rows[i]->PictTextureName(), startOffset + schedule.m_timeStep * float(i), {}});
     const float keep = schedule.m_timeStep - interval - fadeInTime - fadeOutTime;
     schedule.m_fadeTimeData = {fadeInTime, std::max(keep, 0.f), fadeOutTime};
     return schedule;
@@ -18,10 +18,10 @@ PictureSchedule CreatePictureData(const List<Ptr<EndingPictureMst>>& rows, float
 
 List<ScrollObjectData> ScrollObjectData::CreateFromCreditMst(const CreditMst& row, float y, float height) {
     using enum Position;
-    if (CreditMstExt::IsCenter(row)) return {{Center, row.TextL, y, height}};
+    if (CreditMstExt::IsCenter(row)) return {{Center, row.TextL(), y, height}};
     List<ScrollObjectData> objects;
-    if (!CreditMstExt::IsEmptyLeft(row)) objects.push_back({Left, row.TextL, y, height});
-    if (!CreditMstExt::IsEmptyRight(row)) objects.push_back({Right, row.TextR, y, height});
+    if (!CreditMstExt::IsEmptyLeft(row)) objects.push_back({Left, row.TextL(), y, height});
+    if (!CreditMstExt::IsEmptyRight(row)) objects.push_back({Right, row.TextR(), y, height});
     return objects;
 }
 

@@ -17,10 +17,10 @@ constexpr float PAUSE_AFTER_LOGO = 1;
 } // namespace
 
 void CreditManager::LoadResources(Action<> onCompleted) {
-    List<string> paths{m_mst ? m_mst->LogoTexPath : string()};
+    List<string> paths{m_mst ? m_mst->LogoTexPath() : string()};
     for (const auto& row : CreditTable::List())
-        if (CreditMstExt::IsTexture(*row)) paths.push_back(row->TextL);
-    for (const auto& row : EndingPictureTable::List()) paths.push_back(row->PictTextureName);
+        if (CreditMstExt::IsTexture(*row)) paths.push_back(row->TextL());
+    for (const auto& row : EndingPictureTable::List()) paths.push_back(row->PictTextureName());
 
     const auto load = [this](const string& path, const Action<>& next) {
         Loader::Load<Texture>(this, path, [this, path, next](const Ptr<Texture>& texture) {
@@ -66,7 +66,7 @@ void CreditManager::CreateScrollObjectData(float endTime, float startOffset) {
     List<Ptr<CreditMst>> rows;
     ForeachCreditTable([&rows](const CreditMst& row) { rows.push_back(New<CreditMst>(row)); });
     const auto heightOf = [this](const CreditMst& row) {
-        const Ptr<Texture> texture = CreditMstExt::IsTexture(row) ? GetTexture(row.TextL) : nullptr;
+        const Ptr<Texture> texture = CreditMstExt::IsTexture(row) ? GetTexture(row.TextL()) : nullptr;
         return float(texture ? texture->Height() : m_fontSize);
     };
     // The design height, and on a screen narrower than 16:9 twice the height it has over.
@@ -107,7 +107,7 @@ void CreditManager::SetScrollObjectParent(ScrollObjectBase& object, ScrollObject
 
 void CreditManager::StartCredit() {
     SetActive(true);
-    m_title->SetTexture(GetTexture(m_mst ? m_mst->LogoTexPath : string()));
+    m_title->SetTexture(GetTexture(m_mst ? m_mst->LogoTexPath() : string()));
     m_titleFader->StartAlphaAnim(m_titleFadeData);
     m_scrollScheduler->StartSchedule();
     m_pictureScheduler->StartSchedule();

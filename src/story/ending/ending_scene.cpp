@@ -43,7 +43,7 @@ public:
     /// credits come at their own time. Nothing once the fade-out has begun.
     void StartCredit() {
         if (m_state >= State::LiveFadeout) return;
-        m_elapsedTime = m_mst->LiveFadeoutStartTime;
+        m_elapsedTime = m_mst->LiveFadeoutStartTime();
         FadeOutToCredit(SKIP_FADE_SECONDS);
         m_state = State::LiveFadeout;
     }
@@ -88,7 +88,7 @@ private:
         const auto loadTask = std::make_shared<SingleTaskWithLog>();
         loadTask->Add("LoadingDialogUI.Play", [](Action<> next) { LoadingDialogUI::Play(next); });
         // The ending goes on without its calls when they cannot be had.
-        loadTask->Add("CallInfoManager.Load", [musicId = m_mst->MusicId](Action<> next) {
+        loadTask->Add("CallInfoManager.Load", [musicId = m_mst->MusicId()](Action<> next) {
             CallInfoManager::Load(musicId, next, next);
         });
         loadTask->Add("LiveThreeDScene.LoadAdditive", Weak(this, [this](Action<> next) {
@@ -105,7 +105,7 @@ private:
                            m_creditManager->LoadResources(next);
                        }));
         startTask->Add("CreditManager.Init", Weak(this, [this](Action<> next) {
-                           m_creditManager->Init(m_mst->SceneTime - m_mst->CreditStartTime);
+                           m_creditManager->Init(m_mst->SceneTime() - m_mst->CreditStartTime());
                            next();
                        }));
         startTask->Add("CommonTapEffect.Deactive", [](Action<> next) { CommonTapEffect::Deactive(next); });
@@ -136,11 +136,11 @@ private:
         const optional<EndingSceneData>& data = EndingDoor::door.Pending();
         m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.Load({}); };
         m_mst = EndingStgTable::First();
-        LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId)));
+        LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId())));
         SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
-        m_threeDSceneData = LiveThreeDSceneData(POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId, m_mst->StageId,
-                                                MngLiveSettingData::Data()->IsSoundEffect(), false,
-                                                LiveThreeDSceneUtils::CreateIdolModelParam,
+        m_threeDSceneData = LiveThreeDSceneData(POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId(),
+                                                m_mst->StageId(), MngLiveSettingData::Data()->IsSoundEffect(),
+                                                false, LiveThreeDSceneUtils::CreateIdolModelParam,
                                                 LiveThreeDSceneUtils::ConvertIdolModelParam);
         for (const u32 cardId : CARD_IDS) m_threeDSceneData.m_mainCardList.push_back(New<CardData>(cardId));
     }
@@ -168,13 +168,13 @@ private:
         LiveTimeManager::AdvanceTheMusicTime();
         m_elapsedTime += Time::DeltaTime();
 
-        if (m_state == State::Live && m_elapsedTime >= m_mst->LiveFadeoutStartTime) {
-            FadeOutToCredit(m_mst->LiveFadeoutDuration);
+        if (m_state == State::Live && m_elapsedTime >= m_mst->LiveFadeoutStartTime()) {
+            FadeOutToCredit(m_mst->LiveFadeoutDuration());
             m_state = State::LiveFadeout;
-        } else if (m_state == State::LiveFadeout && m_elapsedTime >= m_mst->CreditStartTime) {
+        } else if (m_state == State::LiveFadeout && m_elapsedTime >= m_mst->CreditStartTime()) {
             m_creditManager->StartCredit();
             m_state = State::Credit;
-        } else if (m_state == State::Credit && m_elapsedTime >= m_mst->SceneTime) {
+        } else if (m_state == State::Credit && m_elapsedTime >= m_mst->SceneTime()) {
             EndScene();
         }
     }

@@ -9,7 +9,7 @@ namespace {
 
 bool IsStoryOf(const StoryMst& story, u32 charaId) {
     const Ptr<StoryCharaMst> chara = story.StoryCharaMst();
-    return story.IsChara() && chara && chara->CharaId == charaId;
+    return story.IsChara() && chara && chara->CharaId() == charaId;
 }
 
 } // namespace
@@ -19,7 +19,7 @@ PtrList<StoryData> CreateIdolStoryList(u32 charaId, const PtrList<StoryData>& ow
     for (const Ptr<StoryMst>& row :
          StoryTable::FindAllIf([=](const StoryMst& s) { return IsStoryOf(s, charaId); })) {
         Ptr<StoryData> have = FirstOrDefault(
-            owned, [id = row->StoryId](const Ptr<StoryData>& story) { return story->StoryId() == id; });
+            owned, [id = row->StoryId()](const Ptr<StoryData>& story) { return story->StoryId() == id; });
         list.push_back(have ? std::move(have) : New<StoryData>(*row));
     }
     return OrderByDescending(list, [](const Ptr<StoryData>& story) { return story->StoryNumber(); });

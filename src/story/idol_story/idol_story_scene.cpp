@@ -30,7 +30,7 @@ public:
         UpdateDisp();
     }
     void UpdateDisp() override {
-        if (m_data) Show(*m_data, IsNewIdolStory(m_data->CharaId, MngStoryData::List()));
+        if (m_data) Show(*m_data, IsNewIdolStory(m_data->CharaId(), MngStoryData::List()));
     }
 
 private:
@@ -73,15 +73,15 @@ private:
     /// Brings the selected idol to the top of her list, hidden until the list has settled.
     void ScrollToSelectedChara() {
         const Ptr<CharaMst>& selected = m_selectedCharaMst.Value();
-        const u32 id = selected ? selected->CharaId : 0;
+        const u32 id = selected ? selected->CharaId() : 0;
         m_charaListUI->ShowAfterStepping(
-            FindIndex(m_charaMstList, [id](const Ptr<CharaMst>& chara) { return chara->CharaId == id; }));
+            FindIndex(m_charaMstList, [id](const Ptr<CharaMst>& chara) { return chara->CharaId() == id; }));
     }
 
     void CreateStoryListUI(const Ptr<CharaMst>& chara) {
         m_selectedStoryList.clear();
         if (chara)
-            for (Ptr<StoryData>& story : CreateIdolStoryList(chara->CharaId, *m_allStoryList))
+            for (Ptr<StoryData>& story : CreateIdolStoryList(chara->CharaId(), *m_allStoryList))
                 m_selectedStoryList.push_back(New<StoryItemUIData>(std::move(story)));
         m_storyListUI->ClearAndCreate(m_selectedStoryList);
     }
@@ -107,7 +107,7 @@ private:
 
     void UpdateDisp() {
         const Ptr<CharaMst>& selected = m_selectedCharaMst.Value();
-        m_titleLabelUI->SetText(selected ? selected->FullName : string());
+        m_titleLabelUI->SetText(selected ? selected->FullName() : string());
         m_emptyLabelUI->SetActive(m_selectedStoryList.empty());
         m_charaListUI->UpdateDisp();
         m_storyListUI->UpdateDisp();

@@ -51,7 +51,7 @@ PtrList<StoryItemUIData> CreateStoryList(const PtrList<StoryData>& stories, u32 
         return std::tuple(story->IsPrologue(), -i64(story->StoryNumber()), -i64(story->StoryId()));
     });
     PtrList<StoryItemUIData> items;
-    if (ending && ending->ChapterId == chapterNumber && canPlayEnding)
+    if (ending && ending->ChapterId() == chapterNumber && canPlayEnding)
         items.push_back(New<StoryItemUIData>(*ending));
     for (const Ptr<StoryData>& story : chapter) items.push_back(New<StoryItemUIData>(story));
     return items;

@@ -11,7 +11,7 @@ KELM_COMPONENT(StoryListUI)
 
 StoryItemUIData::StoryItemUIData(Ptr<StoryData> story)
     : m_storyData(std::move(story)), m_isNew([story = m_storyData] { return story->IsNew(); }),
-      m_isLock(m_storyData->IsNotHave()), m_fanNumber(OrEmpty(m_storyData->StoryCharaMst()).FanNumber),
+      m_isLock(m_storyData->IsNotHave()), m_fanNumber(OrEmpty(m_storyData->StoryCharaMst()).FanNumber()),
       m_name(m_storyData->StoryDispName()) {}
 
 namespace {

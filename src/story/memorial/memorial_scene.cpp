@@ -69,7 +69,7 @@ public:
     }
     void UpdateDisp() override {
         if (!m_data) return;
-        const u32 id = m_data->m_charaMst->CharaId;
+        const u32 id = m_data->m_charaMst->CharaId();
         Show(*m_data->m_charaMst,
              Any(MngCardMemorialData::List(), [id](const Ptr<CardMemorialData>& memorial) {
                  return memorial->CharaId() == id && IsNotPlayed(*memorial);
@@ -96,7 +96,7 @@ public:
     void UpdateDisp() override {
         SetActive(bool(m_data));
         if (!m_data) return;
-        const u32 id = m_data->m_cardMst->CardId;
+        const u32 id = m_data->m_cardMst->CardId();
         m_newIconUI->SetActive(m_data->m_isExist &&
                                Any(MngCardMemorialData::List(), [id](const Ptr<CardMemorialData>& memorial) {
                                    return memorial->CardId() == id && IsNotPlayed(*memorial);
@@ -143,8 +143,8 @@ private:
         sortData.ResetFilter();
         m_ascButtonUI->SetDisp(sortData);
         m_cardContainerUI.Instantiate(m_cardListUI->Lines());
-        const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId;
-        m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId : first);
+        const u32 first = m_charaList.empty() ? 0 : m_charaList[0]->m_charaMst->CharaId();
+        m_selectedCharaId.SetValueWithoutCallback(card ? card->CharaId() : first);
         m_charaListUI->ClearAndCreate(m_charaList);
         ScrollToSelectedChara();
         onCompleted();
@@ -163,7 +163,7 @@ private:
     void ScrollToSelectedChara() {
         const u32 id = m_selectedCharaId.Value();
         const int index = FindIndex(m_charaList, [id](const Ptr<CharaItemUIData>& chara) {
-            return chara->m_charaMst->CharaId == id;
+            return chara->m_charaMst->CharaId() == id;
         });
         m_charaListUI->ShowAfterStepping(index);
     }
@@ -185,7 +185,7 @@ private:
             UpdateDisp();
         });
         m_charaListUI->mReleased = Weak(this, [this](const Ptr<CharaItemUIData>& chara) {
-            m_selectedCharaId.SetValueIfNotEqual(chara->m_charaMst->CharaId);
+            m_selectedCharaId.SetValueIfNotEqual(chara->m_charaMst->CharaId());
         });
         m_selectedCharaId.mChanged = Weak(this, [this] {
             ReleaseCardImages();
@@ -229,8 +229,8 @@ private:
     void UpdateTitleDisp() {
         const u32 id = m_selectedCharaId.Value();
         const Ptr<CharaItemUIData> chara =
-            FirstOrDefault(m_charaList, [id](const auto& each) { return each->m_charaMst->CharaId == id; });
-        m_titleLabelUI->SetText(chara ? chara->m_charaMst->FullName : string());
+            FirstOrDefault(m_charaList, [id](const auto& each) { return each->m_charaMst->CharaId() == id; });
+        m_titleLabelUI->SetText(chara ? chara->m_charaMst->FullName() : string());
     }
 
     void UpdateDisp() {

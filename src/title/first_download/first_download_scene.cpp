@@ -64,7 +64,7 @@ class FirstDownloadScene : public LocalSceneBase {
     void RegisterEvent() {
         m_voiceButtonUI->mReleased = Weak(this, [this] {
             StopCharaIntroduce();
-            VoicePlayer::PlayCharaIntroduce(SelectedCharaMst()->CharaId);
+            VoicePlayer::PlayCharaIntroduce(SelectedCharaMst()->CharaId());
         });
         m_leftArrowUI->mReleased = Weak(this, [this] {
             SelectableExtensions::BackLoop(m_selectedCharaIndex, int(m_charaMstList.size()));

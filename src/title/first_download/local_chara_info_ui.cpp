@@ -27,17 +27,17 @@ void LocalCharaInfoUI::SetDisp(const Ptr<CharaMst>& chara) {
     Init();
     m_charaMst = chara;
     m_unitLogoUI->SetActive(true);
-    m_unitLogoUI->SetLargeSize(chara->UnitId);
+    m_unitLogoUI->SetLargeSize(chara->UnitId());
     LoadPicture(chara->PreloadTexturePath());
-    m_nameLabelUI->SetText(chara->FullName);
-    m_birthDayLabelUI->SetText(chara->Birthday);
-    m_bloodTypeLabelUI->SetText(fmt::format("Type {}", chara->Bloodtype));
-    m_heightLabelUI->SetText(fmt::format("{}cm", chara->Height));
-    m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust, chara->Waist, chara->Hip));
+    m_nameLabelUI->SetText(chara->FullName());
+    m_birthDayLabelUI->SetText(chara->Birthday());
+    m_bloodTypeLabelUI->SetText(fmt::format("Type {}", chara->Bloodtype()));
+    m_heightLabelUI->SetText(fmt::format("{}cm", chara->Height()));
+    m_threeSizeLabelUI->SetText(fmt::format("B{}/W{}/H{}", chara->Bust(), chara->Waist(), chara->Hip()));
     m_schoolYearLabelUI->SetText(chara->SchoolNameWithYear());
-    m_idolRankLabelUI->SetText(chara->IdolRank);
-    m_detailLabelUI->SetText(chara->Detail);
-    m_cvLabelUI->SetText(chara->CharacterVoice);
+    m_idolRankLabelUI->SetText(chara->IdolRank());
+    m_detailLabelUI->SetText(chara->Detail());
+    m_cvLabelUI->SetText(chara->CharacterVoice());
 }
 
 // A picture that arrives after the player has paged on to another idol is dropped.

@@ -37,7 +37,7 @@ void AbilityIconUIList::SetDispFromMst(const Ptr<CardData>& card) {
     SetDisp(Select(card->AbilityMstList(), [&](const Ptr<AbilityMst>& mst) -> Ptr<AbilityData> {
         if (!mst) return nullptr;
         AbilityDataP ability;
-        ability.ability_id = mst->AbilityId;
+        ability.ability_id = mst->AbilityId();
         ability.chara_id = card->CharaId();
         ability.ability_level = 1;
         return New<AbilityData>(ability);

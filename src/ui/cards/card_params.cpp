@@ -77,10 +77,10 @@ void BestPositionUI::SetDisp(POSITION_TYPE position, bool isBest, u32 level) {
 } // namespace card_detail
 
 void RivalTrendUI::SetDisp(const Ptr<QuestMst>& quest) {
-    DoSetDisp(quest->TrendList);
+    DoSetDisp(quest->TrendList());
 }
 void RivalTrendUI::SetDisp(const Ptr<CoopLiveMst>& live) {
-    DoSetDisp(live ? live->TrendList : List<PARAM_TYPE>{});
+    DoSetDisp(live ? live->TrendList() : List<PARAM_TYPE>{});
 }
 
 void RivalTrendUI::Init() {

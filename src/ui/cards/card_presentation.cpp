@@ -96,7 +96,7 @@ std::array<Ref<StoryListUIBase>, 3> CardCheckUI::StoryLists() const {
 
 void CardCheckUI::UpdateDisp() {
     if (!m_cardMst) return;
-    const u32 id = m_cardMst->CardId;
+    const u32 id = m_cardMst->CardId();
     const PtrList<CardAlbumData>& album = MngCardAlbumData::List();
     const bool isOwned = Any(album, [id](const auto& entry) { return entry->CardId() == id; });
     const bool isAwaked =
@@ -105,7 +105,7 @@ void CardCheckUI::UpdateDisp() {
     m_awakedImageUI->SetActive(isAwaked);
     m_normalImageUI->SetDisp(m_cardMst, false);
     m_awakedImageUI->SetDisp(m_cardMst, true);
-    m_titleLabelUI->SetText(m_cardMst->CardName);
+    m_titleLabelUI->SetText(m_cardMst->CardName());
     for (const Ref<StoryListUIBase>& list : StoryLists()) list->SetDisp(m_cardMst);
     const bool canPage = KelmUtils::CanPaging(m_cardMstList);
     m_leftArrowUI->SetActive(canPage);
@@ -117,7 +117,7 @@ void CardCheckUI::Page(int offset) {
     if (count == 0) return;
     // A card missing from the list counts as standing just before its first.
     const int index =
-        FindIndex(m_cardMstList, [id = m_cardMst->CardId](const auto& mst) { return mst->CardId == id; });
+        FindIndex(m_cardMstList, [id = m_cardMst->CardId()](const auto& mst) { return mst->CardId() == id; });
     m_cardMst = m_cardMstList[(index + offset + count) % count];
     RegisterEvent();
     UpdateDisp();

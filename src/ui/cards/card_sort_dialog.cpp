@@ -13,7 +13,7 @@ namespace {
 string NameOf(CARD_UNIT_FILTER_FLAG flag) {
     const Ptr<UnitMst> unit =
         flag > CARD_UNIT_FILTER_FLAG::ALL ? UnitTable::FindAtCardUnitFilterFlag(flag) : nullptr;
-    return unit ? unit->UnitName : ToText(SYSTEM_TEXT_ID::CARD_LIST_ALL_UNIT);
+    return unit ? unit->UnitName() : ToText(SYSTEM_TEXT_ID::CARD_LIST_ALL_UNIT);
 }
 
 } // namespace

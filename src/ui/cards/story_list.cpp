@@ -20,10 +20,10 @@ KELM_COMPONENT(StoryListSRUI)
 KELM_COMPONENT(StoryListSSRUI)
 
 void StoryListUIBase::SetDisp(const Ptr<CardMst>& card) {
-    const bool isShown = IsShownFor(ToPlaneRarity(card->MemorialRarity));
+    const bool isShown = IsShownFor(ToPlaneRarity(card->MemorialRarity()));
     SetActive(isShown);
     if (!isShown) return;
-    Fill(*card, CardMemorialDataExt::FindAllAtCardId(MngCardMemorialData::List(), card->CardId));
+    Fill(*card, CardMemorialDataExt::FindAllAtCardId(MngCardMemorialData::List(), card->CardId()));
 }
 
 void StoryListUIBase::Show(const Ref<UIButtonEvent>& button, const Ref<SceneObject>& newIcon,
@@ -45,12 +45,12 @@ void StoryListSRUI::Fill(const CardMst&, const List<Ptr<CardMemorialData>>& owne
 void StoryListSSRUI::Fill(const CardMst& card, const List<Ptr<CardMemorialData>>& owned) {
     // The affection stories are told apart by the affection that unlocks them: the lesser before the
     // awakening, the greater after it.
-    const auto dearRows = FindAll(CardMemorialTable::FindAllAtCardId(card.CardId),
-                                  [](const auto& row) { return row->CardMemorialTerms == DEAR; });
-    const auto affection = [](const Ptr<CardMemorialMst>& row) { return row->TermsValue; };
+    const auto dearRows = FindAll(CardMemorialTable::FindAllAtCardId(card.CardId()),
+                                  [](const auto& row) { return row->CardMemorialTerms() == DEAR; });
+    const auto affection = [](const Ptr<CardMemorialMst>& row) { return row->TermsValue(); };
     const auto dearStory = [&](const Ptr<CardMemorialMst>& row) {
         return kelm::Find(owned, [&](const auto& story) {
-            return story->CardMemorialTerms() == DEAR && story->MemorialId() == row->MemorialId;
+            return story->CardMemorialTerms() == DEAR && story->MemorialId() == row->MemorialId();
         });
     };
     const bool hasDear = !dearRows.empty() && WithTerms(owned, DEAR);

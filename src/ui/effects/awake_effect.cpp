@@ -19,7 +19,7 @@ void AwakeEffect::Play(const Ptr<CardData>& card, Action<> onLoaded, Action<> on
     m_silhouetteUI->SetTexture(nullptr);
     m_isLoading = true;
     const string key = FormatWith(SYSTEM_TEXT_ID::IDOL_SPHERE_AWAKE_SILETTO_IMAGE_PATH,
-                                  ZeroFill(card->CharaMst()->CharaImageId, 3));
+                                  ZeroFill(card->CharaMst()->CharaImageId(), 3));
     // The load outlives the screen, so that the flag always comes down; what it shows may be gone by then.
     const Ref<AwakeEffect> self = this;
     Loader::Load<Texture>(key, [=](const Ptr<Texture>& silhouette) {

@@ -15,8 +15,8 @@ void UICostumeIcon::SetDisp(const Ptr<CostumeMst>& mst) {
     m_baseUI->SetActive(IsValid(mst));
     if (!IsValid(mst)) return;
     m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-    m_frameUI->SetSpriteNameAndSnap(CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(mst->Rarity)));
-    m_iconUI->SetSpriteName(mst->SpriteName);
+    m_frameUI->SetSpriteNameAndSnap(CostumeIconAtlas::get_base_costume(RarityUtils::ToLower(mst->Rarity())));
+    m_iconUI->SetSpriteName(mst->SpriteName());
 }
 
 void UICostumeIcon::SetDisp(u32 costumeId) {

@@ -28,7 +28,7 @@ void UIItemIcon::SetDisp(u32 itemId) {
     SetDisp(ItemTable::FindAtItemId(itemId));
 }
 void UIItemIcon::SetDisp(const Ptr<ItemMst>& mst) {
-    SetDisp(OrEmpty(mst).SpriteName);
+    SetDisp(OrEmpty(mst).SpriteName());
 }
 void UIItemIcon::SetDisp(const Ptr<IItemData>& data) {
     SetDisp(data->Mst());

@@ -33,7 +33,7 @@ void UISkillIcon::SetDisp(const Ptr<SkillData>& data) {
 
 void UISkillIcon::SetDisp(const Ptr<SkillMst>& mst, u32 level) {
     Init();
-    if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
+    if (mst) Show(mst->BaseSpriteName(), mst->IconSpriteName(), level);
 }
 
 void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillData>& data) {
@@ -43,7 +43,7 @@ void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillData>& data) {
 
 void UIMasterSkillIcon::SetDisp(const Ptr<MasterSkillMst>& mst, u32 level) {
     Init();
-    if (mst) Show(mst->BaseSpriteName, mst->IconSpriteName, level);
+    if (mst) Show(mst->BaseSpriteName(), mst->IconSpriteName(), level);
 }
 
 void UIAbilityIcon::SetDisp(const Ptr<AbilityData>& data) {
@@ -55,7 +55,7 @@ void UIAbilityIcon::SetDisp(const Ptr<AbilityMst>& mst, u32 level) {
     Init();
     if (!mst) return;
     m_baseUI->mCanRelease = Weak(this, [this] { return mCanRelease(); });
-    Show(mst->BaseSpriteName, mst->IconSpriteName, level);
+    Show(mst->BaseSpriteName(), mst->IconSpriteName(), level);
 }
 
 void UIAbilityIcon::PlayOnceScale(bool condition) {

@@ -11,7 +11,7 @@ namespace kelm {
 KELM_COMPONENT(UITitleIcon)
 
 void UITitleIcon::SetDisp(const Ptr<TitleMst>& mst, u32 favoriteCharaId) {
-    m_baseUI->SetSpriteName(OrEmpty(mst).SpriteName);
+    m_baseUI->SetSpriteName(OrEmpty(mst).SpriteName());
     m_iconUI->SetSpriteNameAndSnap(CommonAtlas::get_producer_title_chara(ZeroFill(favoriteCharaId, 3)));
 }
 

@@ -14,10 +14,10 @@ KELM_COMPONENT(CharaButtonUI)
 KELM_COMPONENT(CharaButtonUIList)
 
 void CharaButtonUI::SetDisp(const CharaMst& chara, bool isValid) {
-    m_baseUI->SetSpriteName(CommonAtlas::get_button_unitcos(chara.UnitId));
-    m_imageUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId, 3)));
-    m_nameLabelUI->SetText(chara.FullName);
-    SetColorType(m_nameLabelUI, OrEmpty(chara.UnitMst()).ButtonTextColor);
+    m_baseUI->SetSpriteName(CommonAtlas::get_button_unitcos(chara.UnitId()));
+    m_imageUI->SetSpriteName(CommonAtlas::get_icon_unitcos(ZeroFill(chara.CharaImageId(), 3)));
+    m_nameLabelUI->SetText(chara.FullName());
+    SetColorType(m_nameLabelUI, OrEmpty(chara.UnitMst()).ButtonTextColor());
     m_nameLabelUI->SafeGetComponent<UIGrayOut>();
     m_baseUI->SetGrayOut(!isValid || chara.IsNotRelease());
 }
@@ -29,12 +29,12 @@ void CharaButtonUIList::Init() {
 void CharaButtonUIList::SetDisp(bool isAllValid) {
     Init();
     PtrList<CharaMst> idols = CharaTable::MainList();
-    SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId; });
+    SortBy(idols, [](const Ptr<CharaMst>& idol) { return idol->CharaId(); });
     // One button per main idol: a button without an idol is a fault of the layout, and stops here.
     for (int index = 0; index < m_charaButtonUIList.Count(); ++index) {
         const Ptr<CharaMst>& idol = idols.at(index);
         OnInitializeItem(index, New<CharaButtonUIData>(CharaButtonUIData{
-                                    isAllValid || FindAtId(MngCharaData::List(), idol->CharaId), idol}));
+                                    isAllValid || FindAtId(MngCharaData::List(), idol->CharaId()), idol}));
     }
 }
 

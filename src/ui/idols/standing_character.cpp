@@ -19,7 +19,7 @@ Ptr<CharaClothesMst> StandingCharacterUI::GetClothesMst(u32 charaId, string_view
 }
 
 string StandingCharacterUI::GetLoadPath(const CharaClothesMst& clothes) {
-    return fmt::format(fmt::runtime(TEXTURE_PATH_BASE), clothes.FileName);
+    return fmt::format(fmt::runtime(TEXTURE_PATH_BASE), clothes.FileName());
 }
 
 string StandingCharacterUI::FaceSpriteName(u32 charaId, string_view expression) {
@@ -32,7 +32,7 @@ void StandingCharacterUI::Load(const Ref<Object>& owner, const CharaClothesMst& 
 }
 
 void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes) {
-    m_characterId = clothes->CharaId;
+    m_characterId = clothes->CharaId();
     m_clothesMst = clothes;
     m_isInitialized = true;
 }
@@ -53,7 +53,7 @@ void StandingCharacterUI::Init(const Ptr<CharaClothesMst>& clothes, string_view 
     m_isInitialized = false;
     if (!clothes) return onLoaded();
     m_clothesMst = clothes;
-    m_characterId = clothes->CharaId;
+    m_characterId = clothes->CharaId();
     SetExpression(expression);
     SetClothes(clothes, facePosition, Action<>(Weak(this, [this, onLoaded] {
                    m_isInitialized = true;

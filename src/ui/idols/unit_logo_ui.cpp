@@ -23,7 +23,7 @@ void UnitLogoUI::SetLargeSize(u32 unitId) {
 }
 
 void UnitLogoUI::SetLargeSize(const Ptr<UnitMst>& unitMst) {
-    SetLargeSize(unitMst->UnitId);
+    SetLargeSize(unitMst->UnitId());
 }
 
 void UnitLogoUI::SetMiddleSize(u32 unitId) {
@@ -31,7 +31,7 @@ void UnitLogoUI::SetMiddleSize(u32 unitId) {
 }
 
 void UnitLogoUI::SetMiddleSize(const Ptr<UnitMst>& unitMst) {
-    SetMiddleSize(unitMst->UnitId);
+    SetMiddleSize(unitMst->UnitId());
 }
 
 void UnitLogoUI::SetDefaultSize(u32 unitId) {
@@ -39,7 +39,7 @@ void UnitLogoUI::SetDefaultSize(u32 unitId) {
 }
 
 void UnitLogoUI::SetDefaultSize(const Ptr<UnitMst>& unitMst) {
-    SetDefaultSize(unitMst->UnitId);
+    SetDefaultSize(unitMst->UnitId());
 }
 
 void UnitLogUIExt::SetLargeSizeIfNotNull(const Ref<UnitLogoUI>& logo, u32 unitId) {

@@ -16,7 +16,7 @@ void CharaImageUI::Init() {
 
 void CharaImageUI::SetDisp(const Ptr<CharaMst>& mst) {
     Init();
-    if (mst->CharaId == 0) return;
+    if (mst->CharaId() == 0) return;
     const string path = mst->TexturePath();
     *m_path = path;
     m_uiTexture->SetTexture(nullptr);

@@ -64,7 +64,7 @@ void TopicDialogUI::OnCreate() {
 
 void TopicDialogUI::Show(const TopicMst& topic) {
     m_baseUI->SetActive(true);
-    m_titleLabelUI->SetText(topic.TopicName);
+    m_titleLabelUI->SetText(topic.TopicName());
     m_path = topic.TexturePath();
     m_imageUI->SetTexture(nullptr);
     m_loadingIconUI->SetIsLoading(true);

@@ -23,7 +23,7 @@ KELM_COMPONENT(TipsDialogUI)
 void TipsListUI::Play() {
     InitOnce();
     m_list = OrderByShuffle(FindAll(TipsTable::List(), [&](const Ptr<TipsMst>& tip) {
-        return tip->ReleaseLevel <= MngPlayerData::Level() && tip->IsTextOnly() == IsTextOnly();
+        return tip->ReleaseLevel() <= MngPlayerData::Level() && tip->IsTextOnly() == IsTextOnly();
     }));
     m_index = 0;
     OnPlay();
@@ -37,8 +37,8 @@ void TipsListUI::UpdateMessage(int index) {
 }
 
 void TipsListUI::SetDisp(const TipsMst& tip) {
-    m_titleLabelUI->SetText(tip.Title);
-    m_messageLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, tip.Message);
+    m_titleLabelUI->SetText(tip.Title());
+    m_messageLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_BLUE, tip.Message());
 }
 
 void TextTipsUI::Init() {

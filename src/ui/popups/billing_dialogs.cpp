@@ -21,10 +21,10 @@ public:
 
     /// Marks the bonus anew, since the player's can change between openings.
     void UpdateDisp() {
-        m_iconUI->SetSpriteName(m_mst->SpriteName);
-        m_balloonUI->SetActive(m_mst->BillingBuffId == MngPlayerData::BillingBuffId());
-        m_conditionUI->SetText(m_mst->BillingBuffCondition);
-        m_detailUI->SetText(m_mst->BillingBuffDetail);
+        m_iconUI->SetSpriteName(m_mst->SpriteName());
+        m_balloonUI->SetActive(m_mst->BillingBuffId() == MngPlayerData::BillingBuffId());
+        m_conditionUI->SetText(m_mst->BillingBuffCondition());
+        m_detailUI->SetText(m_mst->BillingBuffDetail());
     }
 
 private:
@@ -88,7 +88,7 @@ void BillingBuffInfoUI::Show() {
 void BillingBuffInfoUI::Init() {
     if (std::exchange(m_isInit, true)) return;
     const PtrList<BillingBuffMst> buffs =
-        FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId != 0; });
+        FindAll(BillingBuffTable::List(), [](const auto& buff) { return buff->BillingBuffId() != 0; });
     m_billingBuffItemUIList = m_billingBuffContainerUI.Instantiate<BillingBuffItemUI>(buffs.Count());
     for (int i = 0; i < m_billingBuffItemUIList.Count(); ++i) m_billingBuffItemUIList[i]->SetDisp(buffs[i]);
 }

@@ -34,10 +34,10 @@ public:
         SetActive(static_cast<bool>(appeal));
         if (!appeal) return;
         m_nameUI->SetText(appeal->LiveAppealNameWithLevel());
-        m_detailUI->SetText(appeal->LiveAppealDetail);
+        m_detailUI->SetText(appeal->LiveAppealDetail());
         m_powerUI->SetText(appeal->MainAppealPowerUint());
-        m_typeUI->SetSpriteName(ToIconTypeSpriteName(appeal->EffectiveAbility));
-        if (m_costUI) m_costUI->SetText(appeal->ConsumptionAp);
+        m_typeUI->SetSpriteName(ToIconTypeSpriteName(appeal->EffectiveAbility()));
+        if (m_costUI) m_costUI->SetText(appeal->ConsumptionAp());
     }
 
 private:

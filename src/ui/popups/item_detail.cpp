@@ -48,17 +48,17 @@ void ItemDetailUI::UpdateDisp() {
 }
 
 void ItemDetailUI::Paging(int offset) {
-    const u32 shownId = m_itemMst->ItemId;
-    SetDisp(
-        Neighbour(m_itemMstList, offset, [&](const Ptr<ItemMst>& item) { return item->ItemId == shownId; }));
+    const u32 shownId = m_itemMst->ItemId();
+    SetDisp(Neighbour(m_itemMstList, offset,
+                      [&](const Ptr<ItemMst>& item) { return item->ItemId() == shownId; }));
 }
 
 void ItemDetailUI::SetDisp(const Ptr<ItemMst>& mst) {
     m_itemMst = mst;
     m_itemIconUI->SetDisp(mst);
-    m_nameLabelUI->SetText(mst->ItemName);
-    m_detailLabelUI->SetText(mst->ItemDetail);
-    m_haveCountUI->SetText(MngItemData::GetAmount(mst->ItemId));
+    m_nameLabelUI->SetText(mst->ItemName());
+    m_detailLabelUI->SetText(mst->ItemDetail());
+    m_haveCountUI->SetText(MngItemData::GetAmount(mst->ItemId()));
 }
 
 } // namespace kelm

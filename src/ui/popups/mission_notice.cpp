@@ -38,7 +38,7 @@ void MissionNoticeUI::DoOpen(const MissionMst& mst, Action<> onCompleted) {
         if (const Action<> done = callback->Take()) done();
     });
     m_buttonUI->mReleased = finish;
-    m_missionNameUI->SetText(mst.MissionName);
+    m_missionNameUI->SetText(mst.MissionName());
     m_baseUI->SetActive(true);
 
     m_tween.Kill();

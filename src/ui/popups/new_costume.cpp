@@ -27,8 +27,8 @@ void NewCostumeUI::DoOpen(const Ptr<CharaMst>& chara, const Ptr<CostumeMst>& cos
     m_costumeIconUI->SetDisp(costume);
     m_costumeNameUI->SetText(CostumeMstExt::GetCostumeNameIfNotNull(costume));
     const CharaMst& charaMst = OrEmpty(chara);
-    m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(charaMst.CharaImageId, 3)));
-    m_charaNameUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, charaMst.FullName);
+    m_charaIconUI->SetSpriteNameAndSnap(CommonAtlas::get_icon_unitcos(ZeroFill(charaMst.CharaImageId(), 3)));
+    m_charaNameUI->SetText(SYSTEM_TEXT_ID::NEW_COSTUME_MESSAGE, charaMst.FullName());
     m_pageNumber->SetActive(count > 1);
     m_pageNumber->SetText(SYSTEM_TEXT_ID::COMMON_SLASH, index + 1, count);
 }

@@ -20,7 +20,7 @@ void NewTitleUI::DoOpen(bool isAdd, const Ptr<TitleMst>& title, Action<> onCompl
     m_uiDialog->SetBackEvent(m_okButtonUI->mReleased);
 
     m_titleIconUI->SetDisp(title, MngPlayerData::FavoriteCharaId());
-    m_detailLabelUI->SetText(title->TitleDetail);
+    m_detailLabelUI->SetText(title->TitleDetail());
     // A gained title has its own base and tip; a removed one only its line.
     m_addBaseUI->SetActive(isAdd);
     m_deleteBaseUI->SetActive(!isAdd);

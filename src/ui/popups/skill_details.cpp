@@ -14,13 +14,13 @@ namespace kelm {
 namespace {
 
 string NameOf(const SkillMst& mst) {
-    return mst.SkillName;
+    return mst.SkillName();
 }
 string NameOf(const AbilityMst& mst) {
-    return mst.AbilityName;
+    return mst.AbilityName();
 }
 string NameOf(const MasterSkillMst& mst) {
-    return mst.MasterSkillName;
+    return mst.MasterSkillName();
 }
 u32 LevelOf(const SkillData& skill) {
     return skill.SkillLevel();

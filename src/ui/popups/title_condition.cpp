@@ -29,16 +29,17 @@ void TitleConditionUI::Open(u32 titleId, u32 favoriteCharaId, bool isHave, PtrLi
 }
 
 void TitleConditionUI::Paging(int offset) {
-    m_titleMst = Neighbour(m_titleMstList, offset,
-                           [&](const Ptr<TitleMst>& title) { return title->TitleId == m_titleMst->TitleId; });
+    m_titleMst = Neighbour(m_titleMstList, offset, [&](const Ptr<TitleMst>& title) {
+        return title->TitleId() == m_titleMst->TitleId();
+    });
     UpdateDisp();
 }
 
 void TitleConditionUI::UpdateDisp() {
     SetPageCount(m_titleMstList.size());
-    m_detailLabelUI->SetText(m_titleMst->TitleDetail);
+    m_detailLabelUI->SetText(m_titleMst->TitleDetail());
     m_titleIconUI->SetDisp(m_titleMst, m_favoriteCharaId);
-    const bool isHeld = m_isHave || FindAtId(MngTitleData::List(), m_titleMst->TitleId);
+    const bool isHeld = m_isHave || FindAtId(MngTitleData::List(), m_titleMst->TitleId());
     m_titleIconUI->SetActive(isHeld);
     m_emptyIconUI->SetActive(!isHeld);
 }

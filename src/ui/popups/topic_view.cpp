@@ -18,15 +18,15 @@ void TopicViewUI::Open(const Ptr<TopicMst>& topic, PtrList<TopicMst> list, Actio
 }
 
 void TopicViewUI::Paging(int offset) {
-    SetDisp(Neighbour(m_topicMstList, offset, [id = m_topicMst->TopicId](const Ptr<TopicMst>& topic) {
-        return topic->TopicId == id;
+    SetDisp(Neighbour(m_topicMstList, offset, [id = m_topicMst->TopicId()](const Ptr<TopicMst>& topic) {
+        return topic->TopicId() == id;
     }));
 }
 
 void TopicViewUI::SetDisp(const Ptr<TopicMst>& topic) {
     m_topicMst = topic;
-    if (!Contains(m_viewedTopicIdList, topic->TopicId)) m_viewedTopicIdList.push_back(topic->TopicId);
-    m_titleLabelUI->SetText(topic->TopicName);
+    if (!Contains(m_viewedTopicIdList, topic->TopicId())) m_viewedTopicIdList.push_back(topic->TopicId());
+    m_titleLabelUI->SetText(topic->TopicName());
     m_imageUI->Show(topic->TexturePath());
 }
 

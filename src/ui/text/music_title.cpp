@@ -5,7 +5,7 @@ namespace kelm {
 KELM_COMPONENT(MusicTitleUI)
 
 void MusicTitleUI::SetDisp(const Ptr<MusicMst>& mst) {
-    m_baseUI->SetText(mst->MusicName);
+    m_baseUI->SetText(mst->MusicName());
 }
 
 void MusicTitleUI::SetDisp(const Ptr<MusicData>& data) {

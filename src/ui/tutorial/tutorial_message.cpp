@@ -33,15 +33,15 @@ public:
     /// A blank text answers at once and leaves the bubble as it was.
     void SetDisp(const TutorialTextMst& mst, Action<> onCompleted) {
         Init();
-        if (IsNullOrWhiteSpace(mst.Value)) return onCompleted();
-        const auto place = static_cast<size_t>(mst.PositionType);
+        if (IsNullOrWhiteSpace(mst.Value())) return onCompleted();
+        const auto place = static_cast<size_t>(mst.PositionType());
         m_baseUI->SetLocalPosition(place < m_posList.size() ? m_posList[place] : Vec2(0));
-        m_messageLabelUI->SetText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, mst.Value);
+        m_messageLabelUI->SetText(LOCAL_SYSTEM_TEXT_ID::COMMON_DIALOG_MESSAGE, mst.Value());
         m_expression->SetSpriteName(
-            fmt::format("{:04}_{}", CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType)));
+            fmt::format("{:04}_{}", CHARA_ID, TutorialMessageFaceType::ToLower(mst.FaceType())));
         m_expression->MakePixelPerfect();
         m_filterUI->mReleased = std::move(onCompleted);
-        m_fadeUI->SetActive(mst.FadeFlag == 1);
+        m_fadeUI->SetActive(mst.FadeFlag() == 1);
     }
 
 protected:
@@ -67,7 +67,7 @@ public:
     void SetDisp(const Ptr<TutorialTextMst>& mst, Action<> onCompleted) {
         m_mst = mst;
         const auto toPath = [](const string& name) { return "Textures/Tutorial/message/" + name + ".png"; };
-        m_pagesUI->SetDisp(Select(mst->ImageFilenameList, toPath),
+        m_pagesUI->SetDisp(Select(mst->ImageFilenameList(), toPath),
                            Weak(this, [this, onCompleted] { OnReleasedCloseButtonUI(onCompleted); }));
         GetComponent<Panel>()->BringToFront();
         MngAndroidBackKey::Add(this, Weak(this, [this] {

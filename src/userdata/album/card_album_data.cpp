@@ -27,7 +27,7 @@ auto OfCard(u32 cardId) {
 }
 auto WithTerms(CARD_MEMORIAL_TERMS terms) {
     return [terms](const Ptr<CardMemorialData>& memorial) {
-        return memorial->Mst() && memorial->Mst()->CardMemorialTerms == terms;
+        return memorial->Mst() && memorial->Mst()->CardMemorialTerms() == terms;
     };
 }
 } // namespace
@@ -53,14 +53,14 @@ PtrList<CardMemorialData> CardMemorialDataExt::FindAllAtTerms(const PtrList<Card
 
 MemorialData::MemorialData(Ptr<CardMst> cardMst, bool isAwaked)
     : m_cardMst(std::move(cardMst)), m_isAwaked(isAwaked) {
-    const Ptr<CardAlbumData> entry = FindAtId(MngCardAlbumData::List(), m_cardMst->CardId);
+    const Ptr<CardAlbumData> entry = FindAtId(MngCardAlbumData::List(), m_cardMst->CardId());
     m_isExist = entry && (!isAwaked || entry->IsAwaked());
 }
 
 bool MemorialData::IsFilter(const List<MEMORIAL_FILTER_FLAG>& filterList) const {
     constexpr std::array RARITIES = {RARITY::N, RARITY::R, RARITY::SR, RARITY::SSR};
     return PassesAny(filterList, [&](MEMORIAL_FILTER_FLAG flag) {
-        return m_cardMst->Rarity == RARITIES.at(static_cast<size_t>(flag));
+        return m_cardMst->Rarity() == RARITIES.at(static_cast<size_t>(flag));
     });
 }
 

@@ -28,12 +28,12 @@ void MusicSortData::ResetFilter() {
 void MusicData::Set(Ptr<MusicDataP> data) {
     m_data = std::move(data);
     m_mst = MusicTable::FindAtMusicId(m_data->music_id);
-    m_unitMst = UnitTable::FindAtUnitId(OrEmpty(m_mst).UnitId);
-    m_bgmMst = BgmTable::FindAtBgmType(OrEmpty(m_mst).BgmType);
+    m_unitMst = UnitTable::FindAtUnitId(OrEmpty(m_mst).UnitId());
+    m_bgmMst = BgmTable::FindAtBgmType(OrEmpty(m_mst).BgmType());
 }
 
 bool MusicData::IsDownloaded() const {
-    return m_bgmMst && PlayerHooks::IsCueSheetDownloaded(m_bgmMst->CueSheetName);
+    return m_bgmMst && PlayerHooks::IsCueSheetDownloaded(m_bgmMst->CueSheetName());
 }
 
 bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
@@ -41,7 +41,7 @@ bool MusicData::IsFilter(const List<MUSIC_UNIT_FILTER_FLAG>& unitFilterList,
     const auto isOfUnit = [&](MUSIC_UNIT_FILTER_FLAG flag) {
         return flag == MUSIC_UNIT_FILTER_FLAG::UNIT_ALL
                    ? IsAll()
-                   : OrEmpty(UnitMst()).UnitType == FlagTarget<UNIT_TYPE>(flag);
+                   : OrEmpty(UnitMst()).UnitType() == FlagTarget<UNIT_TYPE>(flag);
     };
     const auto isInState = [&](MUSIC_DOWNLOAD_FILTER_FLAG flag) {
         return IsDownloaded() == (flag == MUSIC_DOWNLOAD_FILTER_FLAG::DOWNLOADED);

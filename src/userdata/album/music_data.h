@@ -50,7 +50,7 @@ public:
     explicit MusicData(Ptr<MusicDataP> data) { Set(std::move(data)); }
     /// Over a new payload of the song, neither new nor played.
     explicit MusicData(u32 musicId) : MusicData(New<MusicDataP>(MusicDataP{.music_id = musicId})) {}
-    explicit MusicData(const MusicMst& mst) : MusicData(mst.MusicId) {}
+    explicit MusicData(const MusicMst& mst) : MusicData(mst.MusicId()) {}
     /// Holds the payload itself from now on, and looks up its song, and the song's unit and music.
     void Set(Ptr<MusicDataP> data);
 

@@ -9,7 +9,7 @@ StoryData::StoryData(const StoryDataP& data) : StoryData(New<StoryDataP>(data)) 
 StoryData::StoryData(Ptr<StoryDataP> data)
     : SharedWrapper(std::move(data)), m_mst(StoryTable::FindOrFirst(&StoryMst::StoryId, Data().story_id)) {}
 
-StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst.StoryId}) {
+StoryData::StoryData(const StoryMst& mst) : StoryData(StoryDataP{.story_id = mst.StoryId()}) {
     m_isInvalid = true;
 }
 
@@ -39,7 +39,7 @@ TopicData::TopicData(const TopicDataP& data) : TopicData(New<TopicDataP>(data)) 
 
 TopicData::TopicData(Ptr<TopicDataP> data)
     : SharedWrapper(std::move(data)), m_mst(TopicTable::FindAtTopicId(Data().topic_id)),
-      m_charaMst(m_mst ? CharaTable::FindAtCharaId(m_mst->CharaId) : nullptr) {}
+      m_charaMst(m_mst ? CharaTable::FindAtCharaId(m_mst->CharaId()) : nullptr) {}
 
 void TopicData::SetIsNew(u8 newFlag) {
     m_data->new_flag = newFlag;

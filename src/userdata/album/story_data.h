@@ -38,7 +38,7 @@ public:
                  ChapterNumber, StoryNumber, StoryName, QuestChapterMst, StoryCharaMst, ChapterDispName,
                  ChapterDispNameMultiline, StoryDispName)
     /// 0 and null unless it is one idol's story.
-    u32 CharaId() const { return OrEmpty(StoryCharaMst()).CharaId; }
+    u32 CharaId() const { return OrEmpty(StoryCharaMst()).CharaId(); }
     Ptr<kelm::CharaMst> CharaMst() const;
     /// The row's voice, which the row keeps. The voice is made by the sound layer above these records, so
     /// only code that includes content/story/story_voice.h can ask for it.
@@ -83,7 +83,7 @@ public:
     /// Null for an unknown topic, whose idol is then unknown too.
     const Ptr<TopicMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), CharaId, TopicName)
-    string CharaFullName() const { return OrEmpty(m_charaMst).FullName; }
+    string CharaFullName() const { return OrEmpty(m_charaMst).FullName(); }
 
 private:
     Ptr<TopicMst> m_mst;

@@ -67,7 +67,7 @@ inline u32 GetAbilityIdIfNotNull(const Ptr<AbilityData>& ability) {
     return ability ? ability->AbilityId() : 0;
 }
 inline u32 GetAbilityIdIfNotNull(const Ptr<AbilityMst>& mst) {
-    return mst ? mst->AbilityId : 0;
+    return mst ? mst->AbilityId() : 0;
 }
 /// 1 for null.
 u16 GetLevelIfNotNull(const Ptr<AbilityData>& ability);

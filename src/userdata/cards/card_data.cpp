@@ -49,7 +49,7 @@ const Ptr<CardData>& CardData::DUMMY() {
 }
 
 RARITY CardData::Rarity() const {
-    return static_cast<RARITY>(static_cast<int>(Mst()->Rarity) + (IsAwaked() ? 1 : 0));
+    return static_cast<RARITY>(static_cast<int>(Mst()->Rarity()) + (IsAwaked() ? 1 : 0));
 }
 
 Ptr<RarityMst> CardData::RarityMst() const {
@@ -200,15 +200,15 @@ bool CardData::CanSelectTrainingFabric(u64 baseUniqId, u32 sameCardId) const {
 u32 CardData::GetFabricExp(PARAM_TYPE baseCardParamType) const {
     using namespace CommonConst;
     // Unsigned 32-bit throughout: the products wrap as the rest of the card's arithmetic does.
-    u32 exp = RarityMst()->Exp + Exp() * u32{MIX_CARD_EXP_ADD_RATE} / u32{MIX_EXP_RATE};
+    u32 exp = RarityMst()->Exp() + Exp() * u32{MIX_CARD_EXP_ADD_RATE} / u32{MIX_EXP_RATE};
     if (baseCardParamType == ParamType()) exp = exp * u32{MIX_SAME_TYPE_RATE} / u32{MIX_EXP_RATE};
     return exp;
 }
 
 u32 CardData::GetTalentRate(RARITY fabricRarity) const {
     const Ptr<kelm::RarityMst> row = RarityMst();
-    return SelectRarity(fabricRarity, row->TalentRateN, row->TalentRateR, row->TalentRateSr,
-                        row->TalentRateSsr);
+    return SelectRarity(fabricRarity, row->TalentRateN(), row->TalentRateR(), row->TalentRateSr(),
+                        row->TalentRateSsr());
 }
 
 float CardData::GetTotalTalentRatePercent(const PtrList<CardData>& cards) const {

@@ -56,10 +56,10 @@ public:
     bool IsRare() const { return Rarity() > RARITY::RP; }
     Ptr<kelm::RarityMst> RarityMst() const;
     KELM_FORWARD(*RarityMst(), DearMax, ChanceRankMax, SellPrice)
-    u32 TalentLevelMax() const { return RarityMst()->TalentMax; }
-    u32 MixFabricPrice() const { return RarityMst()->MixPrice; }
-    u32 TrainingFabricPrice() const { return RarityMst()->TrainingPrice; }
-    u32 TalentMixFabricPrice() const { return RarityMst()->TalentPrice; }
+    u32 TalentLevelMax() const { return RarityMst()->TalentMax(); }
+    u32 MixFabricPrice() const { return RarityMst()->MixPrice(); }
+    u32 TrainingFabricPrice() const { return RarityMst()->TrainingPrice(); }
+    u32 TalentMixFabricPrice() const { return RarityMst()->TalentPrice(); }
 
     u32 Dear() const { return m_data->dear; }
     u32 ChanceRank() const { return m_data->chance_rank; }

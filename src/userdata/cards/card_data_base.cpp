@@ -15,12 +15,12 @@ constexpr std::array POSITION_LEVELS = {&CardDataP::position_level_c, &CardDataP
                                         &CardDataP::position_level_rs};
 
 CardSkillDataP InitialSkills(const InitialMst& initial) {
-    const auto skills = SkillTable::FindEach(&SkillMst::SkillId, initial.SkillIdList);
+    const auto skills = SkillTable::FindEach(&SkillMst::SkillId, initial.SkillIdList());
     const auto atLevelOne = [](u32 id, SKILL_TYPE type) { return SkillDataP{id, static_cast<u8>(type), 1}; };
     CardSkillDataP result{atLevelOne(
-        OrEmpty(FindAt(skills, &SkillMst::SkillType, SKILL_TYPE::CENTER)).SkillId, SKILL_TYPE::CENTER)};
+        OrEmpty(FindAt(skills, &SkillMst::SkillType, SKILL_TYPE::CENTER)).SkillId(), SKILL_TYPE::CENTER)};
     for (const Ptr<SkillMst>& skill : FindAllAt(skills, &SkillMst::SkillType, SKILL_TYPE::NORMAL))
-        result.skill_data_list.push_back(atLevelOne(skill->SkillId, SKILL_TYPE::NORMAL));
+        result.skill_data_list.push_back(atLevelOne(skill->SkillId(), SKILL_TYPE::NORMAL));
     return result;
 }
 
@@ -45,7 +45,7 @@ void CardDataBase::Rebind(Ptr<CardDataP> data) {
 
 void CardDataBase::ResolveRows() {
     m_mst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_data->card_id);
-    m_charaMst = CharaTable::FindOrEmpty(&kelm::CharaMst::CharaId, m_mst->CharaId);
+    m_charaMst = CharaTable::FindOrEmpty(&kelm::CharaMst::CharaId, m_mst->CharaId());
     m_initialMst = InitialTable::FindOrEmpty(&kelm::InitialMst::CardId, m_data->card_id);
     UpdateCardLevelMst();
 }
@@ -139,39 +139,39 @@ CardDataP CreateCardDataP(u32 cardId) {
 CardDataP CreateCardDataP(u32 cardId, Ptr<InitialMst> initialMst) {
     if (!initialMst) initialMst = InitialTable::First();
     const InitialMst& initial = OrEmpty(initialMst);
-    const RARITY rarity = OrEmpty(CardTable::FindAtCardId(cardId)).Rarity;
+    const RARITY rarity = OrEmpty(CardTable::FindAtCardId(cardId)).Rarity();
     return {
         .card_id = cardId,
         .level = 1,
-        .vocal = initial.Vocal,
-        .dance = initial.Dance,
-        .style = initial.Style,
-        .ap = static_cast<u8>(initial.Ap),
+        .vocal = initial.Vocal(),
+        .dance = initial.Dance(),
+        .style = initial.Style(),
+        .ap = static_cast<u8>(initial.Ap()),
         .talent_level = 1,
-        .ability_slot = static_cast<u8>(initial.AbilitySlot),
-        .position_level_c = static_cast<u8>(initial.PositionLevelC),
-        .position_level_lf = static_cast<u8>(initial.PositionLevelLf),
-        .position_level_rf = static_cast<u8>(initial.PositionLevelRf),
-        .position_level_ls = static_cast<u8>(initial.PositionLevelLs),
-        .position_level_rs = static_cast<u8>(initial.PositionLevelRs),
+        .ability_slot = static_cast<u8>(initial.AbilitySlot()),
+        .position_level_c = static_cast<u8>(initial.PositionLevelC()),
+        .position_level_lf = static_cast<u8>(initial.PositionLevelLf()),
+        .position_level_rf = static_cast<u8>(initial.PositionLevelRf()),
+        .position_level_ls = static_cast<u8>(initial.PositionLevelLs()),
+        .position_level_rs = static_cast<u8>(initial.PositionLevelRs()),
         .chance_rank = 1,
         .card_skill_data = InitialSkills(initial),
-        .live_appeal_id = initial.LiveAppealId,
-        .special_appeal_id = initial.SpecialAppealId,
-        .costume_bodyid = initial.CostumeBodyid,
-        .costume_headid = initial.CostumeHeadid,
-        .costume_faceid = initial.CostumeFaceid,
-        .costume_backid = initial.CostumeBackid,
+        .live_appeal_id = initial.LiveAppealId(),
+        .special_appeal_id = initial.SpecialAppealId(),
+        .costume_bodyid = initial.CostumeBodyid(),
+        .costume_headid = initial.CostumeHeadid(),
+        .costume_faceid = initial.CostumeFaceid(),
+        .costume_backid = initial.CostumeBackid(),
         .costume_head_disp_flag = 1,
         .costume_face_disp_flag = 1,
         .costume_back_disp_flag = 1,
-        .max_level = static_cast<u8>(OrEmpty(RarityTable::FindAtRarity(rarity)).LevelMax),
+        .max_level = static_cast<u8>(OrEmpty(RarityTable::FindAtRarity(rarity)).LevelMax()),
     };
 }
 
 POSITION_TYPE GetMainPositionType(const InitialMst& initial) {
-    const std::array levels = {initial.PositionLevelC, initial.PositionLevelLf, initial.PositionLevelRf,
-                               initial.PositionLevelLs, initial.PositionLevelRs};
+    const std::array levels = {initial.PositionLevelC(), initial.PositionLevelLf(), initial.PositionLevelRf(),
+                               initial.PositionLevelLs(), initial.PositionLevelRs()};
     return PositionTypeExt::FromIndex(FindIndex(levels, [](u32 level) { return level != 0; }));
 }
 

@@ -49,11 +49,11 @@ public:
     KELM_FORWARD(*m_mst, CardName, CardNameFirst, CardNameSecond, HuriganaName, SameCardId, GrowthTableId,
                  SphereId)
     KELM_FORWARD(*m_charaMst, UnitType, CanViewVr, CannotViewVr)
-    u32 CharaId() const final { return m_mst->CharaId; }
-    u32 CharaImageId() const final { return m_charaMst->CharaImageId; }
-    u32 UnitId() const final { return m_charaMst->UnitId; }
-    POSITION_TYPE DefaultPositionType() const { return m_charaMst->PositionType; }
-    PARAM_TYPE ParamType() const override { return m_mst->ParamType; }
+    u32 CharaId() const final { return m_mst->CharaId(); }
+    u32 CharaImageId() const final { return m_charaMst->CharaImageId(); }
+    u32 UnitId() const final { return m_charaMst->UnitId(); }
+    POSITION_TYPE DefaultPositionType() const { return m_charaMst->PositionType(); }
+    PARAM_TYPE ParamType() const override { return m_mst->ParamType(); }
     string SpriteName() const;
 
     /// Base + card + talent, the same whatever `costumes` she wears: they add their bonus apart
@@ -100,10 +100,10 @@ public:
     /// Null for an unknown appeal.
     Ptr<kelm::LiveAppealMst> LiveAppealMst() const;
     Ptr<kelm::LiveAppealMst> SpecialAppealMst() const;
-    u32 LiveAppealLevel() const { return OrEmpty(LiveAppealMst()).LiveAppealLevel; }
-    u32 LiveAppealSameKindId() const { return OrEmpty(LiveAppealMst()).SameKindId; }
-    u32 SpecialAppealLevel() const { return OrEmpty(SpecialAppealMst()).LiveAppealLevel; }
-    u32 SpecialAppealSameKindId() const { return OrEmpty(SpecialAppealMst()).SameKindId; }
+    u32 LiveAppealLevel() const { return OrEmpty(LiveAppealMst()).LiveAppealLevel(); }
+    u32 LiveAppealSameKindId() const { return OrEmpty(LiveAppealMst()).SameKindId(); }
+    u32 SpecialAppealLevel() const { return OrEmpty(SpecialAppealMst()).LiveAppealLevel(); }
+    u32 SpecialAppealSameKindId() const { return OrEmpty(SpecialAppealMst()).SameKindId(); }
     bool HasSpecialAppeal() const { return SpecialAppealId() != 0 && SpecialAppealMst(); }
     bool NotHasSpecialAppeal() const { return !HasSpecialAppeal(); }
 

@@ -83,7 +83,7 @@ optional<SYSTEM_TEXT_ID> RefuseMixPosition(const CardData& base, const PtrList<I
 static u32 NextAppealId(u32 appealId) {
     const Ptr<LiveAppealMst> appeal = FindAt(LiveAppealTable::List(), &LiveAppealMst::LiveAppealId, appealId);
     const Ptr<LiveAppealMst> next = appeal ? appeal->NextLevelMst() : nullptr;
-    return next ? next->LiveAppealId : appealId;
+    return next ? next->LiveAppealId() : appealId;
 }
 
 void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId) {
@@ -100,36 +100,36 @@ void GrantPanel(CardDataP& card, const SpherePanelMst& panel, u32 centerSkillId)
     const auto held = [&](u32 skillId) {
         return std::ranges::find(skills(), skillId, &SkillDataP::skill_id);
     };
-    switch (panel.PanelType) {
-    case PANEL_TYPE::VOCAL: card.vocal += panel.GrowVocal; break;
-    case PANEL_TYPE::DANCE: card.dance += panel.GrowDance; break;
-    case PANEL_TYPE::STYLE: card.style += panel.GrowStyle; break;
+    switch (panel.PanelType()) {
+    case PANEL_TYPE::VOCAL: card.vocal += panel.GrowVocal(); break;
+    case PANEL_TYPE::DANCE: card.dance += panel.GrowDance(); break;
+    case PANEL_TYPE::STYLE: card.style += panel.GrowStyle(); break;
     case PANEL_TYPE::ABILITY_SLOT_ADD:
-        card.ability_slot = static_cast<u8>(card.ability_slot + panel.AddAbilitySlot);
+        card.ability_slot = static_cast<u8>(card.ability_slot + panel.AddAbilitySlot());
         break;
     case PANEL_TYPE::CENTER_SKILL_GET: center() = {centerSkillId, center().skill_type, 1}; break;
     case PANEL_TYPE::CENTER_SKILL_LEVEL_UP:
-        center().skill_level = static_cast<u16>(center().skill_level + panel.SkillLevelUp);
+        center().skill_level = static_cast<u16>(center().skill_level + panel.SkillLevelUp());
         break;
     case PANEL_TYPE::CARD_LEVEL_MAX_UP:
-        card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel);
+        card.max_level = static_cast<u16>(card.max_level + panel.GrowMaxLevel());
         break;
     case PANEL_TYPE::LIVE_APPEAR_CHANGE: card.live_appeal_id = NextAppealId(card.live_appeal_id); break;
     case PANEL_TYPE::POSITION_LEVEL_UP:
-        card.AddPositionLevel(static_cast<u16>(panel.GrowPositionLevel));
+        card.AddPositionLevel(static_cast<u16>(panel.GrowPositionLevel()));
         break;
     case PANEL_TYPE::SKILL_CHANGE:
-        if (const auto skill = held(panel.ChangeSkillId); skill != skills().end())
-            skill->skill_id = panel.ChangedSkillId;
+        if (const auto skill = held(panel.ChangeSkillId()); skill != skills().end())
+            skill->skill_id = panel.ChangedSkillId();
         break;
     case PANEL_TYPE::SKILL_GET:
         // A card holds a skill once: a second grant of the same skill adds no copy.
-        if (panel.GetSkillId != 0 && held(panel.GetSkillId) == skills().end())
-            skills().push_back({panel.GetSkillId, 0, 1});
+        if (panel.GetSkillId() != 0 && held(panel.GetSkillId()) == skills().end())
+            skills().push_back({panel.GetSkillId(), 0, 1});
         break;
     case PANEL_TYPE::SKILL_LEVEL_UP:
-        if (const auto skill = held(panel.ChangeSkillId); skill != skills().end())
-            skill->skill_level = static_cast<u16>(skill->skill_level + panel.SkillLevelUp);
+        if (const auto skill = held(panel.ChangeSkillId()); skill != skills().end())
+            skill->skill_level = static_cast<u16>(skill->skill_level + panel.SkillLevelUp());
         break;
     case PANEL_TYPE::SPECIAL_APPEAL_CHANGE:
         card.special_appeal_id = NextAppealId(card.special_appeal_id);

@@ -43,7 +43,7 @@ public:
     /// Over the wire record handed in: whoever holds it shares it with this record.
     explicit CharaData(Ptr<CharaDataP> data) { Set(std::move(data)); }
     explicit CharaData(u32 charaId) : CharaData(CharaDataP{.chara_id = charaId}) {}
-    explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId) {}
+    explicit CharaData(const kelm::CharaMst& mst) : CharaData(mst.CharaId()) {}
     /// A copy of the other's wire record, attached anew: later changes of the other do not reach it.
     CharaData(const CharaData& data) : CharaData(data.Data()) {}
     void Set(const CharaDataP& data) { Set(New<CharaDataP>(data)); }
@@ -63,7 +63,7 @@ public:
                  SchoolName, SchoolNameWithYear, Year, Bloodtype, Height, HeightWithUnit, Bust, Waist, Hip,
                  ThreeSize, Cup, BodyType, BustType, TexturePath, PreloadTexturePath, Detail, CharacterVoice,
                  IdolRank, InitParamType, SortId, CharaImageId)
-    string BirthDay() const { return OrEmpty(m_mst).Birthday; }
+    string BirthDay() const { return OrEmpty(m_mst).Birthday(); }
 
     /// Everything that the player owns for this idol.
     PtrList<AbilityData> AbilityList() const;

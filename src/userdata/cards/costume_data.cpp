@@ -63,7 +63,7 @@ u32 GetModelIdIfNotNull(const Ptr<CostumeData>& costume) {
 }
 
 CostumeDataP CreateCostumeDataP(const CostumeMst& mst) {
-    return {.costume_id = mst.CostumeId};
+    return {.costume_id = mst.CostumeId()};
 }
 
 Ptr<CostumeData> CreateCostumeData(const CostumeMst& mst) {

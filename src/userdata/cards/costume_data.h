@@ -67,7 +67,7 @@ public:
     /// The parameters are rates of the card's base value, in ten-thousandths.
     KELM_FORWARD(OrEmpty(m_mst), CostumeName, CostumeDetail, CostumeType, VocalParam, DanceParam, StyleParam,
                  AbilityId, MasterSkillId, CostumeExpMax, ModelId)
-    List<u32> SkillIdList() const { return OrEmpty(m_mst).SkillId; }
+    List<u32> SkillIdList() const { return OrEmpty(m_mst).SkillId(); }
     u32 GetParam(PARAM_TYPE type) const;
     u32 VocalParamPercent() const { return VocalParam() / 100; }
     u32 DanceParamPercent() const { return DanceParam() / 100; }
@@ -114,7 +114,7 @@ inline u32 GetCostumeIdIfNotNull(const Ptr<CostumeData>& costume) {
     return GetIdIfNotNull(costume);
 }
 inline u32 GetCostumeIdIfNotNull(const Ptr<CostumeMst>& mst) {
-    return mst ? mst->CostumeId : 0;
+    return mst ? mst->CostumeId() : 0;
 }
 u32 GetModelIdIfNotNull(const Ptr<CostumeData>& costume);
 /// The payload of a costume that nobody owns: no idol, no experience.

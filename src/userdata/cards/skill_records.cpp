@@ -30,7 +30,7 @@ string AbilityData::AbilityDetail() const {
 
 bool AbilityData::IsFilter(const List<ABILITY_FILTER_FLAG>& filterList) const {
     return PassesAny(filterList, [&](ABILITY_FILTER_FLAG flag) {
-        return Contains(OrEmpty(m_mst).AbilityFilterFlagList, flag);
+        return Contains(OrEmpty(m_mst).AbilityFilterFlagList(), flag);
     });
 }
 
@@ -53,7 +53,7 @@ PtrList<AbilityData> SortAtData(const PtrList<AbilityData>& list, const AbilityS
 
 MasterSkillData::MasterSkillData(const MasterSkillMst& row) {
     const Ptr<kelm::CharaMst> first = CharaTable::First();
-    Set({row.MasterSkillId, first ? first->CharaId : 0, 1});
+    Set({row.MasterSkillId(), first ? first->CharaId() : 0, 1});
 }
 
 void MasterSkillData::Set(Ptr<MasterSkillDataP> data) {

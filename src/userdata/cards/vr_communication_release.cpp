@@ -10,7 +10,7 @@ VrCommunicationSceneTable::Rows FindAllReleasedVrMst(const VrCommunicationSceneT
                                                      const CharaData& charaData) {
     VrCommunicationSceneTable::Rows released;
     for (const Ptr<VrCommunicationSceneMst>& row : self)
-        if (row->CharaId == charaData.CharaId() && row->ReleaseFanNumber <= charaData.SumFanNumber())
+        if (row->CharaId() == charaData.CharaId() && row->ReleaseFanNumber() <= charaData.SumFanNumber())
             released.push_back(row);
     return released;
 }

@@ -54,8 +54,8 @@ List<u32> UnreleasedPanels(u64 cardUniqId, Match match) {
     if (!card) return {};
     List<u32> panels;
     for (const auto& row : IdolSphereTable::FindAllAtSphereId(card->SphereId()))
-        if (match(row->PanelId) && MngPanelData::IsNotReleased(cardUniqId, row->PanelId))
-            panels.push_back(row->PanelId);
+        if (match(row->PanelId()) && MngPanelData::IsNotReleased(cardUniqId, row->PanelId()))
+            panels.push_back(row->PanelId());
     return panels;
 }
 
@@ -313,7 +313,7 @@ void SendDeleteLoginBonusDateAll(Action<> onCompleted) {
     Chain(
         rows,
         [](const Ptr<LoginDateRewardMst>& row, Action<> next) {
-            SendDeleteLoginBonusDate(row->LoginBonusId, row->LoginDay, next);
+            SendDeleteLoginBonusDate(row->LoginBonusId(), row->LoginDay(), next);
         },
         onCompleted);
 }

@@ -74,7 +74,7 @@ void SendUpdateCardLevel(u64 cardUniqId, u32 level, Action<> onCompleted) {
     const auto setLevel = [=] {
         ChangeCard(cardUniqId, [&](CardDataP& data, const CardData&) {
             data.level = static_cast<u8>(level);
-            data.exp = row->Exp;
+            data.exp = row->Exp();
         });
     };
     SendOr(setLevel, CHEAT_COMMAND::UPDATE_CARD_LEVEL, {cardUniqId, level}, onCompleted);
@@ -158,9 +158,9 @@ void SendUpdateCardAwake(u64 cardUniqId, u8 awake, Action<> onCompleted) {
     const auto setAwake = [=] {
         ChangeCard(cardUniqId, [&](CardDataP& data, const CardData& card) {
             data.awake = awake;
-            const auto above = static_cast<RARITY>(static_cast<i32>(card.Mst()->Rarity) + 1);
+            const auto above = static_cast<RARITY>(static_cast<i32>(card.Mst()->Rarity()) + 1);
             if (const Ptr<RarityMst> row = RarityTable::FindAtRarity(above))
-                data.max_level = static_cast<u16>(row->LevelMax);
+                data.max_level = static_cast<u16>(row->LevelMax());
         });
     };
     SendOr(setAwake, CHEAT_COMMAND::UPDATE_CARD_AWAKE, {cardUniqId, awake}, onCompleted);

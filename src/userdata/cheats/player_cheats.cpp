@@ -175,7 +175,7 @@ void SendUpdateAbility(const AbilityData& abilityData, u32 abilityLevel, Action<
     SendUpdateAbility(abilityData.CharaId(), abilityData.AbilityId(), abilityLevel, onCompleted);
 }
 void SendUpdateAbility(u32 charaId, const AbilityMst& mst, u32 abilityLevel, Action<> onCompleted) {
-    SendUpdateAbility(charaId, mst.AbilityId, abilityLevel, onCompleted);
+    SendUpdateAbility(charaId, mst.AbilityId(), abilityLevel, onCompleted);
 }
 void SendUpdateAbility(u32 charaId, u32 abilityId, u32 abilityLevel, Action<> onCompleted) {
     const auto setLevel = [=] {
@@ -232,7 +232,7 @@ void SendAddCardLimitAtRandom(Action<> onCompleted) {
     const int free = MngCardData::FreeSpace();
     if (free < 1 || cards.empty()) return onCompleted();
     List<u32> ids;
-    for (int i = 0; i < free; ++i) ids.push_back(cards[RandomUtils::Range(cards.Count())]->CardId);
+    for (int i = 0; i < free; ++i) ids.push_back(cards[RandomUtils::Range(cards.Count())]->CardId());
     SendAddCardList(ids, onCompleted);
 }
 void SendAddCardAll(Action<> onCompleted) {

@@ -102,14 +102,14 @@ void SendDeletePresentList(const PtrList<PresentData>& presentList, Action<> onC
                      Then(remove, onCompleted));
 }
 void SendAddPresentCostumeAtRandom(Action<> onCompleted) {
-    const u32 costumeId = RandomRow(CostumeTable::List()).CostumeId;
-    const u32 charaId = RandomRow(CharaTable::MainList()).CharaId;
+    const u32 costumeId = RandomRow(CostumeTable::List()).CostumeId();
+    const u32 charaId = RandomRow(CharaTable::MainList()).CharaId();
     SendAddPresentCostume(costumeId, charaId, onCompleted);
 }
 
 void SendAddMusicAll(Action<> onCompleted) {
     const List<u32> ids =
-        Column(MusicTable::FindAllIf([](const MusicMst& row) { return row.NonPlayableFlag == 0; }),
+        Column(MusicTable::FindAllIf([](const MusicMst& row) { return row.NonPlayableFlag() == 0; }),
                &MusicMst::MusicId);
     SendAddMusicList(NotOwned(ids, MngMusicData::List()), onCompleted);
 }

@@ -19,7 +19,7 @@ public:
     EVENT_TYPE EventType() const { return m_data->event_type; }
     const string& SpriteName() const { return m_data->sprite_name; }
     bool IsEventRanking() const { return m_data->event_ranking_flag == 1; }
-    string WebViewFilename() const { return OrEmpty(m_mst).WebViewFilename; }
+    string WebViewFilename() const { return OrEmpty(m_mst).WebViewFilename(); }
 
     u32 BeginTimeUt() const { return m_data->begin_time; }
     u32 EndTimeUt() const { return m_data->end_time; }

@@ -16,7 +16,7 @@ public:
     /// This login's reward included.
     u8 ReceiveCount() const { return m_data.receive_count; }
     KELM_FORWARD(OrEmpty(LoginBonusMst()), EventBackgroundFilename)
-    bool IsEvent() const { return OrEmpty(LoginBonusMst()).EventFlag == 1; }
+    bool IsEvent() const { return OrEmpty(LoginBonusMst()).EventFlag() == 1; }
     bool IsNotEvent() const { return !IsEvent(); }
 };
 

@@ -17,7 +17,7 @@ u32 ItemData::AmountMax() {
 }
 
 string ItemData::EffectText(size_t index) const {
-    return ElementAtOrDefault(OrEmpty(m_mst).EffectValue, index);
+    return ElementAtOrDefault(OrEmpty(m_mst).EffectValue(), index);
 }
 
 u32 ItemData::EffectNumber(size_t index) const {
@@ -46,7 +46,7 @@ Ptr<ItemBuffMst> ItemData::ItemBuffMst() const {
 }
 
 string ItemData::BuffDetail() const {
-    return OrEmpty(ItemBuffMst()).ItemSimpleDetail;
+    return OrEmpty(ItemBuffMst()).ItemSimpleDetail();
 }
 
 u32 ItemData::VrTicketId() {

@@ -55,7 +55,7 @@ public:
     KELM_FORWARD(OrEmpty(m_mst), ItemName, HuriganaName, ItemDetail, ItemType, ItemFilterFlag, Rarity,
                  SpriteName, GachaTicketSpriteName, EffectType, EffectValue, Priority, IsMixFabric,
                  IsTrainingFabric, IsTalentMixFabric)
-    bool CanUse() const { return OrEmpty(m_mst).CanUse == 1; }
+    bool CanUse() const { return OrEmpty(m_mst).CanUse() == 1; }
     bool CannotUse() const { return !CanUse(); }
     /// Ascending order puts the highest priority first.
     int PrioritySortId() const { return static_cast<int>(0u - Priority()); }
@@ -93,11 +93,11 @@ public:
     bool CanSelectTalentMixFabric() const { return IsTalentMixFabric() && IsNotEmpty(); }
 
     Ptr<kelm::ItemMixMst> ItemMixMst() const;
-    u32 MixFabricPrice() const { return OrEmpty(ItemMixMst()).UseCoin; }
-    u32 MixFabricExp() const { return OrEmpty(ItemMixMst()).AddExp; }
-    POSITION_TYPE MixPositionType() const { return OrEmpty(ItemMixMst()).PositionType; }
-    PARAM_TYPE MixParamType() const { return OrEmpty(ItemMixMst()).ParamType; }
-    ITEM_MIX_TYPE MixType() const { return OrEmpty(ItemMixMst()).ItemMixType; }
+    u32 MixFabricPrice() const { return OrEmpty(ItemMixMst()).UseCoin(); }
+    u32 MixFabricExp() const { return OrEmpty(ItemMixMst()).AddExp(); }
+    POSITION_TYPE MixPositionType() const { return OrEmpty(ItemMixMst()).PositionType(); }
+    PARAM_TYPE MixParamType() const { return OrEmpty(ItemMixMst()).ParamType(); }
+    ITEM_MIX_TYPE MixType() const { return OrEmpty(ItemMixMst()).ItemMixType(); }
     bool IsMixAddExp() const { return MixType() == ITEM_MIX_TYPE::ADD_EXP; }
     bool IsMixPositionUp() const { return MixType() == ITEM_MIX_TYPE::POSITION_UP; }
     bool IsMixPositionChange() const { return MixType() == ITEM_MIX_TYPE::POSITION_CHANGE; }
@@ -105,11 +105,11 @@ public:
     u32 GetMixFabricExp(PARAM_TYPE cardParamType) const;
 
     Ptr<kelm::ItemTrainingMst> ItemTrainingMst() const;
-    u32 TrainingFabricPrice() const { return OrEmpty(ItemTrainingMst()).UseCoin; }
-    u32 TrainingFabricRank() const { return OrEmpty(ItemTrainingMst()).AddRank; }
+    u32 TrainingFabricPrice() const { return OrEmpty(ItemTrainingMst()).UseCoin(); }
+    u32 TrainingFabricRank() const { return OrEmpty(ItemTrainingMst()).AddRank(); }
 
     Ptr<kelm::ItemTalentMst> ItemTalentMst() const;
-    u32 TalentMixFabricPrice() const { return OrEmpty(ItemTalentMst()).UseCoin; }
+    u32 TalentMixFabricPrice() const { return OrEmpty(ItemTalentMst()).UseCoin(); }
     KELM_FORWARD(OrEmpty(ItemTalentMst()), AddRateN, AddRateR, AddRateSr, AddRateSsr)
     /// The chance added to a talent mix on a card of that rarity, in hundredths of a percent.
     u32 GetTalentRate(RARITY cardRarity) const;
@@ -153,7 +153,7 @@ class ItemBuffQuestData : public IId {
 public:
     explicit ItemBuffQuestData(u32 questBuffId);
     /// The buff of that row: its id's first row answers for it.
-    explicit ItemBuffQuestData(const ItemBuffQuestMst& row) : ItemBuffQuestData(row.QuestBuffId) {}
+    explicit ItemBuffQuestData(const ItemBuffQuestMst& row) : ItemBuffQuestData(row.QuestBuffId()) {}
     u32 Id() const override { return m_questBuffId; }
     u32 QuestBuffId() const { return m_questBuffId; }
     /// Null for an unknown buff.

@@ -25,9 +25,9 @@ public:
     RewardData(REWARD_TYPE type, string_view rewardId, u32 amount, bool isPositionFix);
     /// From a row of any reward table. Expeditions show their least amount.
     template <class Row>
-    requires requires(Row row) { row.RewardId.size(); }
+    requires requires(Row row) { row.RewardId().size(); }
     explicit RewardData(const Row& row)
-        : RewardData(row.RewardType, row.RewardId, AmountOf(row), IsPositionFixOf(row)) {}
+        : RewardData(row.RewardType(), row.RewardId(), AmountOf(row), IsPositionFixOf(row)) {}
 
     const RewardDataP& Data() const { return *m_data; }
     REWARD_TYPE RewardType() const { return m_data->reward_type; }
@@ -73,16 +73,16 @@ private:
     Ptr<kelm::CardMst> CardRow() const { return m_cardData ? m_cardData->CardMst() : nullptr; }
     template <class Row>
     static u32 AmountOf(const Row& row) {
-        if constexpr (requires { row.RewardAmountMin; })
-            return row.RewardAmountMin;
+        if constexpr (requires { row.RewardAmountMin(); })
+            return row.RewardAmountMin();
         else
-            return row.RewardAmount;
+            return row.RewardAmount();
     }
     template <class Row>
     static bool IsPositionFixOf(const Row& row) {
         // A login bonus never promises a position, whatever its row says.
-        if constexpr (requires { row.PositionFixFlag; } && !std::same_as<Row, LoginBonusRewardMst>)
-            return row.PositionFixFlag == 1;
+        if constexpr (requires { row.PositionFixFlag(); } && !std::same_as<Row, LoginBonusRewardMst>)
+            return row.PositionFixFlag() == 1;
         else
             return false;
     }

@@ -201,8 +201,8 @@ const PtrList<TopicData>& List() {
 
 void SendAlbumTopicRegist(const TopicMst& topic, Action<> onCompleted) {
     SubscribeOnce();
-    if (FindAtId(g_list, topic.TopicId)) return onCompleted();
-    Protocol::send_album_topic_regist(topic.TopicId, onCompleted);
+    if (FindAtId(g_list, topic.TopicId())) return onCompleted();
+    Protocol::send_album_topic_regist(topic.TopicId(), onCompleted);
 }
 
 void Play(Action<> onCompleted) {

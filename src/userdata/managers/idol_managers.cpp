@@ -204,11 +204,11 @@ void SendPanelRelease(i64 cardUniqId, u32 panelId, Action<> onCompleted) {
 
 void OnReleasePanelForOffline(const Ptr<CardData>& card, const SpherePanelMst& panel) {
     CardDataP data = card->Data();
-    GrantPanel(data, panel, panel.ChangedSkillId);
+    GrantPanel(data, panel, panel.ChangedSkillId());
     MngCardData::OnUpdateCardData(data);
-    if (panel.PanelType == PANEL_TYPE::MASTER_SKILL_GET)
+    if (panel.PanelType() == PANEL_TYPE::MASTER_SKILL_GET)
         MngMasterSkillData::AddMasterSkillData(
-            New<MasterSkillData>(MasterSkillDataP{panel.GetMasterSkillId, card->CharaId(), 1}));
+            New<MasterSkillData>(MasterSkillDataP{panel.GetMasterSkillId(), card->CharaId(), 1}));
     const StarData& stars = *MngPlayerData::StarData();
     const auto left = [&](PARAM_TYPE type) {
         return stars.GetAmount(type) - std::min(stars.GetAmount(type), panel.GetNeedStar(type));

@@ -33,7 +33,7 @@ void EditIfOffline(const Action<LessonDataP&>& edit) {
 }
 
 u32 RandomLessonId(const QuestMst& quest) {
-    return OrEmpty(ElementAtRandom(quest.LessonMenuMstList())).LessonId;
+    return OrEmpty(ElementAtRandom(quest.LessonMenuMstList())).LessonId();
 }
 
 void StartOffline(const QuestData& quest) {

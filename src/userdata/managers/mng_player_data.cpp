@@ -253,7 +253,7 @@ void SendPlayerUpdateFavoriteChara(u32 charaId, Action<> onSuccess) {
 }
 
 void SendPlayerUpdateFavoriteChara(const CharaMst& chara, Action<> onSuccess) {
-    SendPlayerUpdateFavoriteChara(chara.CharaId, std::move(onSuccess));
+    SendPlayerUpdateFavoriteChara(chara.CharaId(), std::move(onSuccess));
 }
 
 void SendPlayerUpdateSupportCard(const Ptr<CardData>& card, Action<> onSuccess) {

@@ -210,7 +210,7 @@ int NoticeCount() {
 void UpdateNoticeCount() {
     g_noticeCount = Count(g_list, [](const Ptr<CampusAreaData>& area) {
         return area->IsOpen() && area->IsNotViewed() && area->EventMst() &&
-               area->EventMst()->CampusEventId != 0 && area->EventMst()->IsExistChara();
+               area->EventMst()->CampusEventId() != 0 && area->EventMst()->IsExistChara();
     });
     PlayerEvents::OnCampusAreaDataChanged();
 }

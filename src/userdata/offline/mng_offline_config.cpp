@@ -124,8 +124,8 @@ inline namespace CardDataExt {
 
 CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const OfflineConfig& config) {
     const CardMst& mst = *cards[Remainder(index, cards.Count())];
-    const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity));
-    CardDataP card = CreateCardDataP(mst.CardId);
+    const RarityMst& rarity = OrEmpty(RarityTable::FindAtRarity(mst.Rarity()));
+    CardDataP card = CreateCardDataP(mst.CardId());
     // The draws go in this order: abilities, main position, level, new flag, dear, chance rank, the main
     // position's level.
     const auto known = AbilityTable::List() | std::views::take(config.m_abilityCount);
@@ -135,16 +135,16 @@ CardDataP CreateDummyCardDataP(const List<Ptr<CardMst>>& cards, int index, const
 
     const List<POSITION_TYPE>& positions = PositionTypeUtils::ListWithoutNone();
     const POSITION_TYPE mainPosition = ElementAtRandom(positions);
-    card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax)));
-    card.exp = CardLevelTable::GetExp(mst.GrowthTableId, card.level);
+    card.level = static_cast<u16>(RandomUtils::Range(1, std::max<int>(1, rarity.LevelMax())));
+    card.exp = CardLevelTable::GetExp(mst.GrowthTableId(), card.level);
 
     card.card_uniqid = index + 1;
     card.vocal = card.dance = card.style = card.ap = 0;
     card.new_flag = RandomUtils::Flag();
-    card.dear = RandomUtils::Range(rarity.DearMax);
+    card.dear = RandomUtils::Range(rarity.DearMax());
     // A draw at the very top of the range gives one past the rarity's cap.
     card.chance_rank =
-        static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax) + 1));
+        static_cast<u32>(RandomUtils::Range(1.0f, static_cast<float>(rarity.ChanceRankMax()) + 1));
     card.main_position = static_cast<u8>(mainPosition);
     for (POSITION_TYPE position : positions)
         PositionLevelOf(card, position) = position == mainPosition ? RandomUtils::Range(1, 11) : 0;

@@ -34,20 +34,20 @@ constexpr u32 NEW_ACCOUNT_CARDS = 64;
 /// five of them make a main deck.
 PtrList<CardMst> DealingOrder(u32 centerCharaId) {
     auto cards = FindAll(CardTable::ListWithoutTutorial(), [](const Ptr<CardMst>& card) {
-        return card->RivalFlag != 1 && FindAtId(CharaTable::SelectableList(), card->CharaId);
+        return card->RivalFlag() != 1 && FindAtId(CharaTable::SelectableList(), card->CharaId());
     });
     SortBy(cards, &CardMst::Rarity);
     std::map<u32, int> dealt;
     return SortedByKey(cards, [&](const CardMst& card) {
-        return std::pair(dealt[card.CharaId]++, card.CharaId != centerCharaId);
+        return std::pair(dealt[card.CharaId()]++, card.CharaId() != centerCharaId);
     });
 }
 
 CardDataP NewCard(const CardMst& mst, int index) {
-    CardDataP card = CreateCardDataP(mst.CardId);
+    CardDataP card = CreateCardDataP(mst.CardId());
     card.card_uniqid = index + 1;
     card.main_position =
-        static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(mst.CardId))));
+        static_cast<u8>(GetMainPositionType(OrEmpty(InitialTable::FindAtCardId(mst.CardId()))));
     return card;
 }
 
@@ -88,7 +88,7 @@ u16 RandomLevel(const AbilityMst& ability) {
 
 void UnlockFirstSteps(LoadDataP& data) {
     if (const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::NORMAL))
-        data.quest_list.push_back({quest->QuestId, 1});
+        data.quest_list.push_back({quest->QuestId(), 1});
     data.title_list = {data.player_data.title_id};
 }
 
@@ -99,19 +99,19 @@ void UnlockEverything(LoadDataP& data) {
         data.player_data.total_fan += chara.sum_fan_number;
         for (const auto& row : CostumeTable::List())
             data.costume_list.push_back(
-                {row->CostumeId, chara.chara_id, RandomUtils::Range(row->CostumeExpMax)});
+                {row->CostumeId(), chara.chara_id, RandomUtils::Range(row->CostumeExpMax())});
         if (const auto row = ElementAtRandom(MasterSkillTable::List()))
-            data.master_skill_list.push_back({row->MasterSkillId, chara.chara_id, 1});
+            data.master_skill_list.push_back({row->MasterSkillId(), chara.chara_id, 1});
     }
     for (const CardAlbumDataP& entry : data.card_album_list)
         for (const auto& row : CardMemorialTable::FindAllAtCardId(entry.card_id))
-            data.card_memorial_list.push_back({row->CardId, row->MemorialId, 1});
+            data.card_memorial_list.push_back({row->CardId(), row->MemorialId(), 1});
     for (const auto& row : ItemTable::List())
-        data.item_list.push_back({data.item_list.size() + 1, row->ItemId, VETERAN_STACK});
+        data.item_list.push_back({data.item_list.size() + 1, row->ItemId(), VETERAN_STACK});
     for (const auto& row : QuestTable::List())
-        if (row->QuestType != QUEST_TYPE::TUTORIAL) data.quest_list.push_back({row->QuestId});
-    for (const auto& row : StoryTable::List()) data.story_list.push_back({row->StoryId});
-    for (const auto& row : TopicTable::List()) data.topic_list.push_back({row->TopicId});
+        if (row->QuestType() != QUEST_TYPE::TUTORIAL) data.quest_list.push_back({row->QuestId()});
+    for (const auto& row : StoryTable::List()) data.story_list.push_back({row->StoryId()});
+    for (const auto& row : TopicTable::List()) data.topic_list.push_back({row->TopicId()});
     data.title_list = Select(TitleTable::List(), &TitleMst::TitleId);
 }
 
@@ -142,7 +142,7 @@ PlayerDataP BuildProfile(const OfflineConfig& config, u32 level) {
 OfflineConfig NewAccountConfig() {
     const CharaTable::Rows& idols = CharaTable::SelectableList();
     OfflineConfig config;
-    config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId;
+    config.m_favoriteCharaId = config.m_centerCharaId = idols.front()->CharaId();
     config.m_cardCount = NEW_ACCOUNT_CARDS;
     // The trainings of the three parameters, for every idol that she meets.
     config.m_abilityCount = 3;
@@ -192,9 +192,10 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
     AddWhatCardsBring(data, cards);
     for (const CharaDataP& chara : data.chara_list)
         for (const auto& row : AbilityTable::List() | std::views::take(config.m_abilityCount))
-            data.ability_list.push_back({row->AbilityId, chara.chara_id, RandomLevel(*row)});
-    for (const auto& row : MusicTable::FindAllAtNonPlayableFlag(0)) data.music_list.push_back({row->MusicId});
-    for (const auto& row : StageTable::List()) data.stage_list.push_back({row->StageId});
+            data.ability_list.push_back({row->AbilityId(), chara.chara_id, RandomLevel(*row)});
+    for (const auto& row : MusicTable::FindAllAtNonPlayableFlag(0))
+        data.music_list.push_back({row->MusicId()});
+    for (const auto& row : StageTable::List()) data.stage_list.push_back({row->StageId()});
     if (isVeteran)
         UnlockEverything(data);
     else
@@ -206,14 +207,14 @@ LoadDataP BuildOfflinePlayer(const OfflineConfig& unresolved, PlayerProgress pro
 void AddTutorialCourse(LoadDataP& data) {
     const auto quest = QuestTable::FindAtQuestType(QUEST_TYPE::TUTORIAL);
     if (!quest ||
-        std::ranges::find(data.quest_list, quest->QuestId, &QuestDataP::quest_id) != data.quest_list.end())
+        std::ranges::find(data.quest_list, quest->QuestId(), &QuestDataP::quest_id) != data.quest_list.end())
         return;
     const u8 isPlayed = Contains(data.player_data.tutorial_flag_list, TUTORIAL_FLAG::LESSON_PLAY);
-    data.quest_list.push_back({.quest_id = quest->QuestId, .new_flag = !isPlayed, .clear_flag = isPlayed});
+    data.quest_list.push_back({.quest_id = quest->QuestId(), .new_flag = !isPlayed, .clear_flag = isPlayed});
     if (!isPlayed) return;
     // Its stories are the album's, as the first clear of a course leaves them.
-    for (const u32 id : Concat(List<u32>{quest->LessonBeforeStoryId}, quest->StoryIdList,
-                               quest->LiveBeforeStoryIdList, quest->LiveAfterStoryIdList))
+    for (const u32 id : Concat(List<u32>{quest->LessonBeforeStoryId()}, quest->StoryIdList(),
+                               quest->LiveBeforeStoryIdList(), quest->LiveAfterStoryIdList()))
         if (id != 0 && StoryTable::FindAtStoryId(id) &&
             std::ranges::find(data.story_list, id, &StoryDataP::story_id) == data.story_list.end())
             data.story_list.push_back({id, 1});

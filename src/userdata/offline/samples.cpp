@@ -56,7 +56,7 @@ UserSummaryDataP User(int index, const PtrList<CharaMst>& favourites = CharaTabl
                               .free_comment = fmt::format("I am Player {}.", number)};
     player.level = Range<u16>(100);
     player.favorite_chara_id = RandomId(favourites);
-    player.title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
+    player.title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId();
     if (totalParam == TotalParam::Drawn) player.total_param = Range(99999u);
     CardDataP card = CreateDummyCardDataP(index);
     for (u32* value : {&card.vocal, &card.dance, &card.style}) *value = Range(99999u);
@@ -80,7 +80,7 @@ CardDataP AsOwned(const Ptr<CardData>& card) {
 template <class Table>
 void AddEvents(List<EventDataP>& events, EVENT_TYPE type) {
     for (const auto& row : Table::List())
-        events.push_back(Protocol::CreateDummyEventDataP(row->EventId, type));
+        events.push_back(Protocol::CreateDummyEventDataP(row->EventId(), type));
 }
 
 PresentDataP Present(u64 id, string_view kind, const RewardDataP& reward) {
@@ -93,7 +93,7 @@ PresentDataP Present(u64 id, string_view kind, const RewardDataP& reward) {
 /// 0 unless the row exists and names a bonus that does.
 template <class Row>
 u32 BonusIdOf(const Ptr<Row>& reward) {
-    return OrEmpty(LoginBonusTable::FindAtLoginBonusId(OrEmpty(reward).LoginBonusId)).LoginBonusId;
+    return OrEmpty(LoginBonusTable::FindAtLoginBonusId(OrEmpty(reward).LoginBonusId())).LoginBonusId();
 }
 
 } // namespace
@@ -162,12 +162,12 @@ List<PresentDataP> Presents() {
     }
     const OfflineConfig& config = MngOfflineConfig::Data();
     for (u32 i = 0; i < config.m_itemPresentCount; ++i)
-        presents.push_back(
-            Present(presents.size() + 1, "Item", {REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId, 1}));
+        presents.push_back(Present(presents.size() + 1, "Item",
+                                   {REWARD_TYPE::ITEM, RowAt(ItemTable::List(), i).ItemId(), 1}));
     for (u32 i = 0; i < config.m_cardPresentCount; ++i)
         presents.push_back(
             Present(presents.size() + 1, "Card",
-                    {REWARD_TYPE::CARD, RowAt(CardTable::ListWithoutTutorial(), i).CardId, 1}));
+                    {REWARD_TYPE::CARD, RowAt(CardTable::ListWithoutTutorial(), i).CardId(), 1}));
     return presents;
 }
 
@@ -200,7 +200,7 @@ List<ProducerRankingDataP> ProducerRanking(u32 firstRank) {
 
 List<ElectionRankingDataP> ElectionRanking() {
     auto lines = Select(CharaTable::MainList(), [](const Ptr<CharaMst>& chara) {
-        return ElectionRankingDataP{0, chara->CharaId, Range(999999u)};
+        return ElectionRankingDataP{0, chara->CharaId(), Range(999999u)};
     });
     SortByDescending(lines, &ElectionRankingDataP::votes);
     u32 rank = 0;
@@ -210,11 +210,11 @@ List<ElectionRankingDataP> ElectionRanking() {
 
 RecvGachaGetListInfoR Gachas() {
     const auto offer = [](const Ptr<GachaMst>& gacha) {
-        return GachaDataP{.gacha_id = gacha->GachaId, .daily_once_flag = 1};
+        return GachaDataP{.gacha_id = gacha->GachaId(), .daily_once_flag = 1};
     };
     const auto pastDraw = [](int i) {
         const CardDataP card = CreateDummyCardDataP(i);
-        return GachaHistoryDataP{RowAt(GachaTable::List(), i).GachaId,
+        return GachaHistoryDataP{RowAt(GachaTable::List(), i).GachaId(),
                                  RewardDataP{REWARD_TYPE::CARD, card.card_id, 1, {card}}};
     };
     return {.gacha_list = Select(GachaTable::List(), offer),
@@ -254,7 +254,8 @@ List<ShopCostumeDataP> ShopCostumes() {
     List<ShopCostumeDataP> offers;
     for (const Ptr<CharaMst>& chara : CharaTable::MainList())
         for (const Ptr<CostumeMst>& costume : CostumeTable::List())
-            offers.push_back({offers.Count() + 1u, costume->CostumeName, chara->CharaId, costume->CostumeId,
+            offers.push_back({offers.Count() + 1u, costume->CostumeName(), chara->CharaId(),
+                              costume->CostumeId(),
                               EnumUtils<CONSUME_TYPE>::RandomAt({CONSUME_TYPE::FREE, CONSUME_TYPE::BILLING}),
                               Range(100u)});
     return offers;

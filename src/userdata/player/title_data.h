@@ -15,7 +15,7 @@ using TitleSortData = SortData<TITLE_FILTER_FLAG, TitleSortType, TitleSortType{}
 class TitleData : public IId {
 public:
     explicit TitleData(u32 titleId);
-    explicit TitleData(const TitleMst& mst) : TitleData(mst.TitleId) {}
+    explicit TitleData(const TitleMst& mst) : TitleData(mst.TitleId()) {}
 
     u32 Id() const override { return m_titleId; }
     u32 TitleId() const { return m_titleId; }

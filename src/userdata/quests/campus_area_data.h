@@ -64,7 +64,7 @@ inline auto ToWithMst(const List<SharedValue<CampusAreaDataP>>& areas) {
 /// watched or not, each at random.
 Ptr<CampusAreaData> CreateDummyData(u32 campusAreaId);
 inline Ptr<CampusAreaData> CreateDummyData(const CampusAreaMst& area) {
-    return CreateDummyData(area.CampusAreaId);
+    return CreateDummyData(area.CampusAreaId());
 }
 /// The same for an area of the table at random; null while the table is empty.
 Ptr<CampusAreaData> CreateDummyDataAtRandom();

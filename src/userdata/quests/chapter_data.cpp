@@ -22,8 +22,8 @@ ChapterData::ChapterData(u32 chapterId, PtrList<QuestData> quests)
     : m_questList(std::move(quests)), m_chapterId(chapterId) {
     const int questCount = QuestTable::FindAllAtChapterId(chapterId).Count();
     const Ptr<QuestChapterMst> mst = QuestChapterTable::FindAtQuestChapterId(chapterId);
-    m_chapterNumber = OrEmpty(mst).ChapterNumber;
-    m_name = OrEmpty(mst).Name;
+    m_chapterNumber = OrEmpty(mst).ChapterNumber();
+    m_name = OrEmpty(mst).Name();
     if (!m_questList.empty()) m_episodeId = m_questList.front()->EpisodeId();
     m_progress = ProgressOf(m_questList, questCount);
     m_isNew = Any(m_questList, &QuestData::IsNew);

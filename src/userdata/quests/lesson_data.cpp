@@ -52,7 +52,7 @@ LessonMemberData::LessonMemberData(int index, Ptr<LessonMemberDataP> data)
 string LessonMemberData::GetResultLessonMenuText(const LessonData& old, const Ptr<kelm::LessonMst>&) const {
     const Ptr<kelm::LessonMst> lesson = old.MemberList()[m_index]->LessonMst();
     return FormatWith(LESSON_RESULT_WINDOW_LESSON_MENU, CharaName(),
-                      lesson ? ToNameWithColorTag(lesson->LessonMenuType) : "");
+                      lesson ? ToNameWithColorTag(lesson->LessonMenuType()) : "");
 }
 
 string LessonMemberData::GetResultAddStarText() const {
@@ -153,7 +153,7 @@ PtrList<ItemData> LessonData::RewardItemList() const {
     PtrList<ItemData> items;
     for (const u32 id : m_data->item_list)
         if (const Ptr<ItemMst> row = ItemMstListExtensions::FindAtItemId(ItemTable::List(), id))
-            items.push_back(New<ItemData>(ItemDataP{.item_id = row->ItemId, .amount = 1}));
+            items.push_back(New<ItemData>(ItemDataP{.item_id = row->ItemId(), .amount = 1}));
     return items;
 }
 
@@ -192,7 +192,7 @@ LessonEffectData::LessonEffectData(Ptr<LessonEffectDataP> data, Ptr<LessonMember
 }
 
 string LessonEffectData::GetDetail() const {
-    return Replace(OrEmpty(m_mst).EffectDetail, "$chara_name$", OrEmpty(m_charaMst).FullName);
+    return Replace(OrEmpty(m_mst).EffectDetail(), "$chara_name$", OrEmpty(m_charaMst).FullName());
 }
 
 LessonEventEffectData::LessonEventEffectData(Ptr<LessonEventEffectDataP> data, int index)
@@ -204,7 +204,7 @@ LessonEventEffectData::LessonEventEffectData(Ptr<LessonEventEffectDataP> data, i
 }
 
 string LessonEventEffectData::GetDetail() const {
-    const string name = OrEmpty(m_charaMst).FullName;
+    const string name = OrEmpty(m_charaMst).FullName();
     List<string> lines = FirstLineOf(
         Select(m_effectList, [](const Ptr<LessonEffectData>& effect) { return effect->GetDetail(); }));
     if (const int stamina = Data().change_stamina)
@@ -212,7 +212,7 @@ string LessonEventEffectData::GetDetail() const {
             stamina > 0 ? LESSON_EVENT_MEMBER_STAMINA_UP : LESSON_EVENT_MEMBER_STAMINA_DOWN, name, stamina));
     const Ptr<LessonMst> lesson =
         Data().change_lesson ? LessonTable::FindAtLessonId(Data().change_lesson) : nullptr;
-    if (const string menu = lesson ? ToName(lesson->LessonMenuType) : ""; IsNotNullOrWhiteSpace(menu))
+    if (const string menu = lesson ? ToName(lesson->LessonMenuType()) : ""; IsNotNullOrWhiteSpace(menu))
         lines.push_back(FormatWith(LESSON_EVENT_MEMBER_CHANGE_LESSON, name, menu));
     return JoinAll(lines);
 }

@@ -24,7 +24,7 @@ public:
     /// Null if the player no longer owns the card; the idol is then the first of the table.
     const Ptr<kelm::CardData>& CardData() const { return m_cardData; }
     const Ptr<kelm::CharaMst>& CharaMst() const { return m_charaMst; }
-    string CharaName() const { return OrEmpty(CharaMst()).FullName; }
+    string CharaName() const { return OrEmpty(CharaMst()).FullName(); }
     u32 Dear() const { return m_data->dear; }
 
     /// The lesson that she takes next; the row, found when the record is made, is null for an unknown one.
@@ -78,7 +78,7 @@ public:
 
     /// Turns done so far.
     u8 Turn() const { return m_data->turn; }
-    u32 LessonCount() const { return m_questMst->LessonCount; }
+    u32 LessonCount() const { return m_questMst->LessonCount(); }
     /// Lessons still to come; past the end (as for a quest without a row) the count wraps round.
     u32 RemainLessonCount() const { return LessonCount() - Turn(); }
     bool IsEnded() const { return Turn() >= LessonCount(); }
@@ -86,7 +86,7 @@ public:
     LESSON_POLICY_TYPE PolicyType() const { return m_data->policy_type; }
     /// The policy is chosen before the first turn and then stands.
     bool IsSetPolicyType() const { return Turn() != 0; }
-    u32 HotStamina() const { return m_questMst->HotModeUseStamina; }
+    u32 HotStamina() const { return m_questMst->HotModeUseStamina(); }
     /// The five members in position order; `MemberData1` stands first.
     const PtrList<LessonMemberData>& MemberList() const { return m_memberList; }
     const Ptr<LessonMemberData>& MemberData1() const { return m_memberData1; }

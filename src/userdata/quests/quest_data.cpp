@@ -25,7 +25,7 @@ const Ptr<QuestChapterMst>& QuestData::QuestChapterMst() const {
 }
 
 u32 QuestData::ChapterNumber() const {
-    return OrEmpty(QuestChapterMst()).ChapterNumber;
+    return OrEmpty(QuestChapterMst()).ChapterNumber();
 }
 
 void QuestData::SetMissionClearFlagAll(u8 flag1, u8 flag2, u8 flag3) {
@@ -56,12 +56,12 @@ bool QuestData::IsSkipAdv() const {
 ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)
     : Number(index + 1), LiveCount(quest.LiveCount()) {
     const QuestLiveMst& live = OrEmpty(QuestLiveTable::FindOrFirst(&QuestLiveMst::LiveId, liveId));
-    MusicMst = MusicTable::FindAtMusicId(ElementAtOrDefault(live.MusicIdList, 0));
-    MusicName = OrEmpty(MusicMst).MusicName;
-    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(OrEmpty(MusicMst).UnitId));
-    UnitName = unit.UnitName;
-    UnitId = unit.UnitId;
-    SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList, 0);
+    MusicMst = MusicTable::FindAtMusicId(ElementAtOrDefault(live.MusicIdList(), 0));
+    MusicName = OrEmpty(MusicMst).MusicName();
+    const UnitMst& unit = OrEmpty(UnitTable::FindAtUnitId(OrEmpty(MusicMst).UnitId()));
+    UnitName = unit.UnitName();
+    UnitId = unit.UnitId();
+    SameUnitCorrectType = ElementAtOrDefault(live.SameUnitCorrectTypeList(), 0);
 }
 
 PtrList<ChallengeMusicData> QuestData::ChallengeMusicList() const {
@@ -84,8 +84,9 @@ PtrList<ItemMst> QuestData::ItemList() const {
     const QuestMst& quest = OrEmpty(m_mst);
     List<u32> ids;
     for (const Ptr<QuestLessonItemMst>& row : QuestLessonItemTable::List())
-        if (row->ItemId != 0 && ContainsAny(row->ItemTableId, quest.ItemTableId, quest.RareItemTableId))
-            ids.push_back(row->ItemId);
+        if (row->ItemId() != 0 &&
+            ContainsAny(row->ItemTableId(), quest.ItemTableId(), quest.RareItemTableId()))
+            ids.push_back(row->ItemId());
     return ItemTable::FindEach(&ItemMst::ItemId, ToList(Distinct(ids)));
 }
 
@@ -147,9 +148,8 @@ string EpisodeData::ToDataString() const {
 }
 
 string EpisodeData::ToMstString() const {
-    return ThreeLines(*this, [](const QuestData& quest) {
-        return quest.Mst() ? IJsonExt::ToJson(*quest.Mst()) : string();
-    });
+    return ThreeLines(*this,
+                      [](const QuestData& quest) { return quest.Mst() ? quest.Mst()->ToJson() : string(); });
 }
 
 } // namespace kelm

@@ -5,15 +5,15 @@ namespace kelm {
 RivalCharaData::RivalCharaData(Ptr<RivalUnitMst> unit, Ptr<RivalCharaMst> mst)
     : m_mst(std::move(mst)), m_unitMst(std::move(unit)) {
     // Without an idol row she is character 0 in card 0's images.
-    m_charaMst = CharaTable::FindOrEmpty(&CharaMst::CharaId, m_mst ? m_mst->CharaId : 0);
-    m_cardMst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_mst ? m_mst->EffectCardId : 0);
+    m_charaMst = CharaTable::FindOrEmpty(&CharaMst::CharaId, m_mst ? m_mst->CharaId() : 0);
+    m_cardMst = CardTable::FindOrEmpty(&kelm::CardMst::CardId, m_mst ? m_mst->EffectCardId() : 0);
 }
 
 u32 RivalCharaData::GetParam(PARAM_TYPE type) const {
     switch (type) {
-    case PARAM_TYPE::VOCAL: return GetVocalParam(m_unitMst->RivalUnitVocal);
-    case PARAM_TYPE::DANCE: return GetDanceParam(m_unitMst->RivalUnitDance);
-    case PARAM_TYPE::STYLE: return GetStyleParam(m_unitMst->RivalUnitStyle);
+    case PARAM_TYPE::VOCAL: return GetVocalParam(m_unitMst->RivalUnitVocal());
+    case PARAM_TYPE::DANCE: return GetDanceParam(m_unitMst->RivalUnitDance());
+    case PARAM_TYPE::STYLE: return GetStyleParam(m_unitMst->RivalUnitStyle());
     default: return 0;
     }
 }
@@ -40,8 +40,8 @@ u32 GetStyleParam(const PtrList<RivalCharaData>& charas) {
 
 RivalUnitData::RivalUnitData(const Ptr<RivalUnitMst>& mst) : m_mst(mst ? mst : New<RivalUnitMst>()) {
     const auto toChara = [this](u32 id) { return ToCharaData(RivalCharaTable::FindAtRivalCharaId(id)); };
-    m_charaList = Select(m_mst->RivalCharaList, toChara);
-    m_underCharaList = Select(m_mst->RivalUnderCharaList, toChara);
+    m_charaList = Select(m_mst->RivalCharaList(), toChara);
+    m_underCharaList = Select(m_mst->RivalUnderCharaList(), toChara);
     m_allCharaList = ToList(Concat(m_charaList, m_underCharaList));
 }
 

@@ -13,25 +13,25 @@ public:
     /// Without an idol row, only the character and card rows (empty ones) can be read.
     RivalCharaData(Ptr<RivalUnitMst> unit, Ptr<RivalCharaMst> mst);
 
-    u32 CardId() const override { return m_mst->EffectCardId; }
+    u32 CardId() const override { return m_mst->EffectCardId(); }
     Ptr<kelm::CardMst> CardMst() const override { return m_cardMst; }
-    bool IsAwaked() const override { return m_mst->AwakeFlag != 0; }
-    u32 CharaId() const override { return m_charaMst->CharaId; }
-    u32 CharaImageId() const override { return m_charaMst->CharaImageId; }
-    u32 UnitId() const override { return m_charaMst->UnitId; }
-    PARAM_TYPE ParamType() const override { return m_mst->ParamType; }
-    u32 LiveAppealId() const override { return m_mst->LiveAppealId; }
-    u32 SpecialAppealId() const override { return m_mst->SpecialAppealId; }
-    string SpriteName() const override { return m_mst->CardIconId; }
+    bool IsAwaked() const override { return m_mst->AwakeFlag() != 0; }
+    u32 CharaId() const override { return m_charaMst->CharaId(); }
+    u32 CharaImageId() const override { return m_charaMst->CharaImageId(); }
+    u32 UnitId() const override { return m_charaMst->UnitId(); }
+    PARAM_TYPE ParamType() const override { return m_mst->ParamType(); }
+    u32 LiveAppealId() const override { return m_mst->LiveAppealId(); }
+    u32 SpecialAppealId() const override { return m_mst->SpecialAppealId(); }
+    string SpriteName() const override { return m_mst->CardIconId(); }
     u16 Level() const override { return 0; }
-    RARITY Rarity() const override { return m_mst->Rarity; }
+    RARITY Rarity() const override { return m_mst->Rarity(); }
 
     /// Her share of the unit's total; 0 for a type that is no parameter.
     u32 GetParam(PARAM_TYPE type) const;
     /// Her share of a unit total, in 32 bits that wrap before the division.
-    u32 GetVocalParam(u32 unitVocal) const { return unitVocal * m_mst->Vocal / 10000; }
-    u32 GetDanceParam(u32 unitDance) const { return unitDance * m_mst->Dance / 10000; }
-    u32 GetStyleParam(u32 unitStyle) const { return unitStyle * m_mst->Style / 10000; }
+    u32 GetVocalParam(u32 unitVocal) const { return unitVocal * m_mst->Vocal() / 10000; }
+    u32 GetDanceParam(u32 unitDance) const { return unitDance * m_mst->Dance() / 10000; }
+    u32 GetStyleParam(u32 unitStyle) const { return unitStyle * m_mst->Style() / 10000; }
     u32 Vocal() const override { return GetParam(PARAM_TYPE::VOCAL); }
     u32 Dance() const override { return GetParam(PARAM_TYPE::DANCE); }
     u32 Style() const override { return GetParam(PARAM_TYPE::STYLE); }

@@ -18,13 +18,13 @@ void CampusAreaData::Set(Ptr<CampusAreaDataP> data) {
     const u32 eventId = Data().campus_event_id;
     m_eventMst = eventId != 0 ? CampusEventTable::FindAtCampusEventId(eventId) : nullptr;
     if (!m_eventMst && m_areaMst)
-        m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId);
+        m_eventMst = CampusEventTable::FindAtCampusEventId(m_areaMst->DefaultCampusEventId());
 }
 
 Ptr<CampusAreaData> CampusAreaDataExt::CreateDummyData(u32 campusAreaId) {
     return New<CampusAreaData>(New<CampusAreaDataP>(CampusAreaDataP{
         .campus_area_id = campusAreaId,
-        .campus_event_id = OrEmpty(CampusEventTable::FindAtCampusAreaId(campusAreaId)).CampusEventId,
+        .campus_event_id = OrEmpty(CampusEventTable::FindAtCampusAreaId(campusAreaId)).CampusEventId(),
         .area_status = ElementAtRandom({AREA_STATUS::OPEN, AREA_STATUS::CLOSE}),
         .new_flag = RandomUtils::Flag(),
         .view_flag = RandomUtils::Flag(),

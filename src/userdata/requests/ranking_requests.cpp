@@ -106,7 +106,7 @@ void SendEventRankingGetInfo(u32 eventId, u32 rankStart,
 void SendElectionGet(Action<const RecvElectionGetInfoR&> onCompleted) {
     RecvElectionGetInfoR initial;
     if (IsOffline()) {
-        initial.ranking_id = OrEmpty(RankingElectionTable::First()).RankingId;
+        initial.ranking_id = OrEmpty(RankingElectionTable::First()).RankingId();
         initial.event_status = EVENT_STATUS::RUNNING;
     }
     const auto info = Collect(recv_election_get_info_r_once, initial);
@@ -164,9 +164,10 @@ void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
         if (!call->rankingElectionMst) return next();
         switch (call->eventStatus) {
         case EVENT_STATUS::RESULT:
-            return SendRankingElectionGetResult(call->rankingElectionMst->RankingId, take);
+            return SendRankingElectionGetResult(call->rankingElectionMst->RankingId(), take);
         case EVENT_STATUS::RUNNING:
-        case EVENT_STATUS::CALC: return SendRankingElectionGetList(call->rankingElectionMst->RankingId, take);
+        case EVENT_STATUS::CALC:
+            return SendRankingElectionGetList(call->rankingElectionMst->RankingId(), take);
         default: return next();
         }
     });
@@ -178,7 +179,7 @@ void SendElectionGetInfo(Action<Ptr<ElectionRankingGetInfoData>> onCompleted) {
 
 void SendRankingGet(Action<const RecvRankingGetInfoR&> onCompleted) {
     const auto info = Collect(recv_ranking_get_info_r_once);
-    if (IsOffline()) info->ranking_group_id = OrEmpty(RankingGroupTable::First()).RankingGroupId;
+    if (IsOffline()) info->ranking_group_id = OrEmpty(RankingGroupTable::First()).RankingGroupId();
     send_ranking_get([=] { onCompleted(*info); });
 }
 
@@ -216,7 +217,7 @@ void SendRankingGetInfo(Action<Ptr<RankingGetInfoData>> onCompleted) {
     });
     task.Add([call](Action<> next) {
         SendRankingProducerGetList(
-            call->rankingGroupMst->ProducerRankingId,
+            call->rankingGroupMst->ProducerRankingId(),
             [call, next](Ptr<SelfRankingData> own, const PtrList<ProducerRankingData>& lines) {
                 call->selfRankingData = std::move(own);
                 call->producerRankingList = lines;

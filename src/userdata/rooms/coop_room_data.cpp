@@ -69,7 +69,7 @@ Ptr<CoopRoomUserData> CoopRoomUserData::CreateMyUserData(POSITION_TYPE position)
 
 Ptr<CoopRoomUserData> CoopRoomUserData::CreateDummy(u64 id, POSITION_TYPE position) {
     const u16 level = RandomUtils::Range<u16>(100);
-    const u32 titleId = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
+    const u32 titleId = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId();
     const u32 totalParam = RandomUtils::Range(99999u);
     const Ptr<IDeckData> deck = ElementAtRandom(MngDeckData::DeckList());
     return New<CoopRoomUserData>(id, fmt::format("Dummy{}", id), level, titleId, totalParam, position, *deck);

@@ -8,7 +8,7 @@ namespace kelm {
 CoopLiveData::CoopLiveData(u32 liveId) : m_mst(CoopLiveTable::FindAtLiveId(liveId)) {}
 
 string CoopLiveData::MusicName() const {
-    return OrEmpty(MusicMst()).MusicName;
+    return OrEmpty(MusicMst()).MusicName();
 }
 
 RoomSettingData::RoomSettingData(Ptr<RoomSettingDataP> data)
@@ -21,7 +21,7 @@ Ptr<RoomSettingData> RoomSettingData::CreateSetting(u32 liveId, ROOM_GUIDANCE_TY
 }
 
 Ptr<RivalUnitMst> RoomSettingData::RivalUnitMst() const {
-    if (!m_rivalUnitMst) m_rivalUnitMst = RivalUnitTable::FindAtRivalUnitId(OrEmpty(m_liveMst).RivalUnitId);
+    if (!m_rivalUnitMst) m_rivalUnitMst = RivalUnitTable::FindAtRivalUnitId(OrEmpty(m_liveMst).RivalUnitId());
     return m_rivalUnitMst;
 }
 
@@ -39,8 +39,8 @@ RoomSummaryData::RoomSummaryData(Ptr<RoomSummaryDataP> data)
 Ptr<RoomSummaryData> RoomSummaryData::CreateDummy(u32 id) {
     RoomSummaryDataP room{.room_id = id, .player_name = fmt::format("Guest@{}", id)};
     room.player_level = static_cast<u16>(RandomUtils::Range(1, 100));
-    room.player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId;
-    room.room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId};
+    room.player_title_id = OrEmpty(ElementAtRandom(TitleTable::List())).TitleId();
+    room.room_setting_data = {.live_id = OrEmpty(ElementAtRandom(CoopLiveTable::List())).LiveId()};
     room.room_setting_data->room_guidance_type = EnumUtils<ROOM_GUIDANCE_TYPE>::Random();
     room.room_setting_data->comment = "Nice to meet you!";
     room.user_num = static_cast<u8>(RandomUtils::Range(1, 6));
@@ -60,7 +60,7 @@ PtrList<RoomSummaryData> OrderByAtType(PtrList<RoomSummaryData> rooms, RoomSortT
     switch (type) {
     case RoomSortType::DIFFICULT_LEVEL:
         return SortedByKey(std::move(rooms), [](const RoomSummaryData& room) {
-            return OrEmpty(room.RoomSettingData()->LiveMst()).DifficultLevel;
+            return OrEmpty(room.RoomSettingData()->LiveMst()).DifficultLevel();
         });
     case RoomSortType::PRODUCER_LEVEL: return SortedByKey(std::move(rooms), &RoomSummaryData::OwnerLevel);
     }

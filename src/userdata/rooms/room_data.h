@@ -22,9 +22,9 @@ public:
 
     const Ptr<CoopLiveMst>& Mst() const { return m_mst; }
     KELM_FORWARD(OrEmpty(m_mst), LiveId, UseStamina, StageId, MusicId)
-    LIVE_TYPE LiveType() const { return m_mst ? m_mst->LiveType : LIVE_TYPE::NORMAL; }
-    string LiveName() const { return OrEmpty(m_mst).Name; }
-    u32 Level() const { return OrEmpty(m_mst).DifficultLevel; }
+    LIVE_TYPE LiveType() const { return m_mst ? m_mst->LiveType() : LIVE_TYPE::NORMAL; }
+    string LiveName() const { return OrEmpty(m_mst).Name(); }
+    u32 Level() const { return OrEmpty(m_mst).DifficultLevel(); }
     Ptr<kelm::MusicMst> MusicMst() const { return m_mst ? m_mst->MusicMst() : nullptr; }
     Ptr<kelm::UnitMst> UnitMst() const { return m_mst ? m_mst->UnitMst() : nullptr; }
     string MusicName() const;

@@ -13,17 +13,17 @@ RARITY CardRarity(const Ptr<RewardCardData>& card) {
 }
 
 RARITY ItemRarity(const Ptr<RewardItemData>& item) {
-    return OrEmpty(item->Mst()).Rarity;
+    return OrEmpty(item->Mst()).Rarity();
 }
 
 u32 TicketCount(const GachaMst& gacha) {
-    return Sum(gacha.TicketItemIdList, MngItemData::GetAmount);
+    return Sum(gacha.TicketItemIdList(), MngItemData::GetAmount);
 }
 
 } // namespace
 
 bool HasCurrency(const GachaMst& gacha) {
-    return MngCurrencyData::HasAmount(gacha.ConsumeType, gacha.Price);
+    return MngCurrencyData::HasAmount(gacha.ConsumeType(), gacha.Price());
 }
 
 bool HasTicket(const GachaMst& gacha) {
@@ -31,7 +31,7 @@ bool HasTicket(const GachaMst& gacha) {
 }
 
 u32 RunnableCount(const GachaMst& gacha) {
-    return gacha.AffordableCount(MngCurrencyData::GetAmount(gacha.ConsumeType)) + TicketCount(gacha);
+    return gacha.AffordableCount(MngCurrencyData::GetAmount(gacha.ConsumeType())) + TicketCount(gacha);
 }
 
 GachaData::GachaData(const GachaDataP& data)
@@ -39,7 +39,7 @@ GachaData::GachaData(const GachaDataP& data)
       m_endTime(DateManager::DateTimeFromUnixTime(data.end_time)) {}
 
 u32 GachaData::RealDischargeNum() const {
-    return IsFriend() ? std::min(Mst()->MaxBulkNum, RunnableCount()) : DischargeNum();
+    return IsFriend() ? std::min(Mst()->MaxBulkNum(), RunnableCount()) : DischargeNum();
 }
 
 void GachaData::RunOnce() {

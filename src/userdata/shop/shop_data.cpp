@@ -13,8 +13,8 @@ SHOP_GOODS_FILTER_FLAG ShopGoodsData::FilterFlag() const {
     if (m_rewardData->IsCard()) return CARD;
     if (!m_rewardData->IsItem()) return OTHER;
     const ItemMst& item = OrEmpty(m_rewardData->ItemMst());
-    if (item.EffectType == ITEM_EFFECT_TYPE::STAMINA_RECOVERY) return RECOVERY;
-    switch (item.ItemFilterFlag) {
+    if (item.EffectType() == ITEM_EFFECT_TYPE::STAMINA_RECOVERY) return RECOVERY;
+    switch (item.ItemFilterFlag()) {
     case ITEM_FILTER_FLAG::COMPOSITION: return COMPOSITION;
     case ITEM_FILTER_FLAG::AWAKE: return AWAKE;
     case ITEM_FILTER_FLAG::SPHERE: return SPHERE;
@@ -54,7 +54,7 @@ bool ShopCostumeData::IsFilter(const List<SHOP_COSTUME_PARAM_FILTER_FLAG>& param
         return SelectParam(FlagTarget<PARAM_TYPE>(flag), row.IsUpVocal(), row.IsUpDance(), row.IsUpStyle());
     };
     return PassesAny(paramFilterList, raises) && PassesAny(partFilterList, [&](auto flag) {
-               return row.CostumeType == FlagTarget<COSTUME_TYPE>(flag);
+               return row.CostumeType() == FlagTarget<COSTUME_TYPE>(flag);
            });
 }
 
@@ -62,12 +62,12 @@ PtrList<ShopCostumeData> OrderByAtType(PtrList<ShopCostumeData> costumes, ShopCo
     return SortedByKey(std::move(costumes), [=](const ShopCostumeData& offer) -> u32 {
         const CostumeMst& row = OrEmpty(offer.CostumeMst());
         switch (type) {
-        case ShopCostumeSortType::PART: return static_cast<u32>(row.CostumeType);
-        case ShopCostumeSortType::LEVEL: return row.CostumeExpMax;
+        case ShopCostumeSortType::PART: return static_cast<u32>(row.CostumeType());
+        case ShopCostumeSortType::LEVEL: return row.CostumeExpMax();
         case ShopCostumeSortType::TOTAL_PARAM: return row.TotalParam();
-        case ShopCostumeSortType::VOCAL: return row.VocalParam;
-        case ShopCostumeSortType::DANCE: return row.DanceParam;
-        case ShopCostumeSortType::STYLE: return row.StyleParam;
+        case ShopCostumeSortType::VOCAL: return row.VocalParam();
+        case ShopCostumeSortType::DANCE: return row.DanceParam();
+        case ShopCostumeSortType::STYLE: return row.StyleParam();
         }
         return 0;
     });

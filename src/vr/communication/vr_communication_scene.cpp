@@ -32,7 +32,7 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
         if (m_commId >= 1 && m_commId <= rows.size()) m_mst = rows[m_commId - 1];
     }
     m_onBack = data ? data->m_onBack : Action<>([] { CostumeEditDoor::door.LoadByTypeWithFade(); });
-    SetCameraPosition(m_mst ? m_mst->CameraPosition : lineCameraPosition);
+    SetCameraPosition(m_mst ? m_mst->CameraPosition() : lineCameraPosition);
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
@@ -43,13 +43,13 @@ void VrCommunicationScene::OnInit(Action<> onCompleted) {
     // An idol with no line released yet stands in her own motion, without a word.
     Ptr<CharaMotionMst> motion = idol->GetBasicMotionMst();
     if (m_mst) {
-        idol->SetHoldingModel(m_mst->HoldingModelId);
-        motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
+        idol->SetHoldingModel(m_mst->HoldingModelId());
+        motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId());
     }
     idol->SetInitialMotion(motion);
     m_idolModelMngr->CreateLoadListForVrScene({idol}, motion);
     if (!m_mst) return onCompleted();
-    SoundDownloadTask().Play(m_mst->CueSheet, std::move(onCompleted));
+    SoundDownloadTask().Play(m_mst->CueSheet(), std::move(onCompleted));
 }
 
 void VrCommunicationScene::OnStart() {
@@ -57,7 +57,7 @@ void VrCommunicationScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     if (model) model->SetRotation(180);
     if (m_mst) {
-        m_soundPlayer->Init(m_mst->VoiceDelayTime);
+        m_soundPlayer->Init(m_mst->VoiceDelayTime());
         m_soundPlayer->m_onDelayed = Weak(this, &VrCommunicationScene::PlayVoice);
         // A resume reports the delay again, and the voice starts where the motion has got to.
         m_soundPlayer->m_onPause = Weak(this, [this](bool pause) {
@@ -75,8 +75,8 @@ void VrCommunicationScene::OnStart() {
 void VrCommunicationScene::PlayVoice(int startMilliseconds) {
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     if (IsEnd() || !model || !m_mst) return;
-    model->SetQueSheetName(m_mst->CueSheet);
-    model->PlayVoice(m_mst->VoiceCue, startMilliseconds, true);
+    model->SetQueSheetName(m_mst->CueSheet());
+    model->PlayVoice(m_mst->VoiceCue(), startMilliseconds, true);
 }
 
 void VrCommunicationScene::StartEndTask(bool) {

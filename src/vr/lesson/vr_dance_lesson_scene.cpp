@@ -38,28 +38,29 @@ void VrDanceLessonScene::OnInit(Action<> onCompleted) {
     m_mst = VrDanceLessonSceneTable::FindAtCharaId(charaId);
     if (!m_mst && data) m_mst = VrDanceLessonSceneTable::First();
     m_musicMst = data ? data->m_musicMst : MusicTable::FindAtMusicId(m_dummyMusicId);
-    SetEndingTime(m_musicMst->Length);
+    SetEndingTime(m_musicMst->Length());
 
     const auto positionId = static_cast<u32>(index + 1);
     const auto idol = New<IdolModelCreateParameter>(positionId, IdolModelMode::VrScene, *card,
                                                     m_musicMst->GetStandingPosition(static_cast<u32>(index)),
-                                                    0.f, m_musicMst->MusicId);
+                                                    0.f, m_musicMst->MusicId());
     if (!data)
         if (const Ptr<CharaMst> chara = CharaTable::FindAtCharaId(m_dummyCharaId))
             idol->ChangeCharacter(chara);
-    idol->SetHoldingModel(ElementAtOrDefault(m_musicMst->HoldingModelId, index));
+    idol->SetHoldingModel(ElementAtOrDefault(m_musicMst->HoldingModelId(), index));
     const Ptr<CharaMotionMst> motion =
-        CharaMotionTable::FindAtMotionId(ElementAtOrDefault(m_musicMst->IdolMotionIdList, index));
+        CharaMotionTable::FindAtMotionId(ElementAtOrDefault(m_musicMst->IdolMotionIdList(), index));
     idol->SetInitialMotion(motion);
     m_idolModelMngr->CreateLoadListForVrScene({idol}, motion, m_musicMst);
 
     SingleTask task;
     if (m_mst)
-        task.Add([cueSheet = m_mst->CueSheet](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
-    if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType))
-        task.Add([cueSheet = bgm->CueSheetName](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
+        task.Add([cueSheet = m_mst->CueSheet()](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
+    if (const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType()))
+        task.Add(
+            [cueSheet = bgm->CueSheetName()](Action<> next) { SoundDownloadTask().Play(cueSheet, next); });
     task.Add(
-        Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId, next); }));
+        Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId(), next); }));
     task.Play("VrDanceLessonScene.Init", std::move(onCompleted));
 }
 
@@ -84,7 +85,7 @@ void VrDanceLessonScene::WaitForVoice(Action<> next) {
 
 void VrDanceLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> idol = VrIdolModel();
-    if (m_mst) idol->SetQueSheetName(m_mst->CueSheet);
+    if (m_mst) idol->SetQueSheetName(m_mst->CueSheet());
     idol->CreateGazerBlocker();
     m_fadeSkipButtonEvent->mReleased = Weak(this, [this] {
         VrIdolModel()->StopVoice(0);
@@ -95,7 +96,7 @@ void VrDanceLessonScene::OnStart() {
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
     task.Add(Weak(this, [this](Action<> next) {
         m_fadeSkipButtonEvent->SetActive(true);
-        PlayVoiceCheckPrev(m_mst ? m_mst->StartVoiceCue : "", next);
+        PlayVoiceCheckPrev(m_mst ? m_mst->StartVoiceCue() : "", next);
     }));
     task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(0.5f, next); }));
@@ -105,7 +106,7 @@ void VrDanceLessonScene::OnStart() {
         SetEndingTime(model->GetAnimationLength() - 1);
         model->PlayAnimation(0);
         StartDistanceFade(m_distanceFade, m_cameraMngr->CameraRoot(), *m_idolModelMngr);
-        PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime);
+        PlayBgm(m_musicMst->VrBgmType(), m_musicMst->DelayTime());
         m_cameraMngr->StartingInit();
         FadeIn(0.5f, next);
     }));
@@ -119,7 +120,7 @@ void VrDanceLessonScene::StartEndTask(bool) {
     task.Add(Weak(this, [this](Action<> next) {
         VrIdolModel()->SetPosition({0, 0, 0});
         m_fadeSkipButtonEvent->SetActive(true);
-        PlayVoiceCheckPrev(m_mst ? m_mst->EndVoiceCue : "", next);
+        PlayVoiceCheckPrev(m_mst ? m_mst->EndVoiceCue() : "", next);
     }));
     task.Add(Weak(this, &VrDanceLessonScene::WaitForVoice));
     task.Add(Weak(this, [this](Action<> next) { CallWaitForSeconds(m_sceneEndInterval, next); }));

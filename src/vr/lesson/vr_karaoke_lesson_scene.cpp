@@ -26,7 +26,7 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
     m_mst = data ? data->m_vrMst : VrKaraokeLessonSceneTable::FindAtCharaId(m_charaId);
     // Opened on its own for a character without a karaoke row, she sings the first one.
     if (!data && !m_mst) m_mst = VrKaraokeLessonSceneTable::First();
-    m_musicMst = MusicTable::FindAtMusicId(m_mst->MusicId);
+    m_musicMst = MusicTable::FindAtMusicId(m_mst->MusicId());
     m_onBack =
         data ? data->m_onBack : Action<>([] { VrKaraokeLessonSettingDoor::door.LoadByTypeWithFade(); });
     // Opened on its own, with no idol at the deck's centre, there is nobody to sing: back at once.
@@ -34,8 +34,8 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
         Log::Warning("VrKaraokeLessonScene: there is no card to show");
         return ReturnScene();
     }
-    SetEndingTime(m_mst->Length);
-    SetCameraPosition(m_mst->CameraPosition);
+    SetEndingTime(m_mst->Length());
+    SetCameraPosition(m_mst->CameraPosition());
 
     const auto idol = New<IdolModelCreateParameter>(1u, IdolModelMode::VrScene, *card, Vec3(0), 0.f, 1u);
     if (!data) {
@@ -43,15 +43,15 @@ void VrKaraokeLessonScene::OnInit(Action<> onCompleted) {
         if (!chara) chara = CharaTable::First();
         if (chara) idol->ChangeCharacter(chara);
     }
-    idol->ChangeCostume(m_mst->CostumeModelId);
-    idol->SetHoldingModel(m_mst->HoldingModelId);
-    const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId);
+    idol->ChangeCostume(m_mst->CostumeModelId());
+    idol->SetHoldingModel(m_mst->HoldingModelId());
+    const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(m_mst->CharaMotionId());
     idol->SetInitialMotion(motion);
     m_idolModelMngr->CreateLoadListForVrScene({idol}, motion);
 
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType());
     if (!bgm) return onCompleted();
-    SoundDownloadTask().Play(bgm->CueSheetName, std::move(onCompleted));
+    SoundDownloadTask().Play(bgm->CueSheetName(), std::move(onCompleted));
 }
 
 void VrKaraokeLessonScene::OnStart() {
@@ -59,7 +59,7 @@ void VrKaraokeLessonScene::OnStart() {
     const Ptr<kelm::vr::VrIdolModel> model = VrIdolModel();
     SetEndingTime(model->GetAnimationLength() - 1);
     model->PlayAnimation(0);
-    PlayBgm(m_musicMst->VrBgmType, m_mst->MusicDelayTime);
+    PlayBgm(m_musicMst->VrBgmType(), m_mst->MusicDelayTime());
     m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }

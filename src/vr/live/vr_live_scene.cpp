@@ -42,19 +42,19 @@ void VrLiveScene::OnInit(Action<> onCompleted) {
         m_disableBackDancer = m_dummyDisableBackDancer;
         m_onBack = [] { HomeDoor::door.LoadByTypeWithFade(); };
     }
-    SetEndingTime(m_musicMst->Length);
+    SetEndingTime(m_musicMst->Length());
     CreateCharaLoadList(m_cardData, m_disableBackDancer);
     CreateStageModelLoadList();
 
-    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType);
+    const Ptr<BgmMst> bgm = BgmTable::FindAtBgmType(m_musicMst->BgmType());
     SingleTask task;
     task.Add([bgm](Action<> next) {
         // A song without a music row has no cue sheet to fetch.
         if (!bgm) return next();
-        SoundDownloadTask().Play(bgm->CueSheetName, next);
+        SoundDownloadTask().Play(bgm->CueSheetName(), next);
     });
     task.Add(
-        Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId, next); }));
+        Weak(this, [this](Action<> next) { m_teleporterMngr->LoadAndCreate(m_musicMst->MusicId(), next); }));
     task.Add(Weak(this, [this](Action<> next) { m_stageMngr->Load(next); }));
     task.Add(Weak(this, [this](Action<> next) { LoadCallInfo(m_musicMst, next); }));
     task.Play("VrLiveScene.Init", std::move(onCompleted));
@@ -69,9 +69,9 @@ VrLiveLineUp CreateVrLiveLineUp(const List<Ptr<CardData>>& cards, const MusicMst
         const auto slot = static_cast<u32>(i);
         const auto idol = New<IdolModelCreateParameter>(slot + 1, IdolModelMode::VrScene, *cards[i],
                                                         music.GetStandingPosition(slot),
-                                                        music.GetStandingRotation(slot), music.MusicId);
-        idol->SetHoldingModel(ElementAtOrDefault(music.HoldingModelId, i));
-        const u32 motionId = ElementAtOrDefault(music.IdolMotionIdList, i);
+                                                        music.GetStandingRotation(slot), music.MusicId());
+        idol->SetHoldingModel(ElementAtOrDefault(music.HoldingModelId(), i));
+        const u32 motionId = ElementAtOrDefault(music.IdolMotionIdList(), i);
         const Ptr<CharaMotionMst> motion = CharaMotionTable::FindAtMotionId(motionId);
         if (!motion) Log::Warning("VrLiveScene: there is no motion {}", motionId);
         idol->SetInitialMotion(motion);
@@ -87,11 +87,11 @@ void VrLiveScene::CreateCharaLoadList(const List<Ptr<CardData>>& cards, bool dis
 }
 
 void VrLiveScene::CreateStageModelLoadList() {
-    m_stageMngr->Init(m_stageMst->ModelId, {});
+    m_stageMngr->Init(m_stageMst->ModelId(), {});
 }
 
 void VrLiveScene::LoadCallInfo(const Ptr<MusicMst>& music, Action<> onCompleted) {
-    CallInfoManager::Load(music->MusicId, onCompleted, onCompleted);
+    CallInfoManager::Load(music->MusicId(), onCompleted, onCompleted);
 }
 
 void VrLiveScene::UnloadCallInfo(Action<> onCompleted) {
@@ -114,17 +114,17 @@ void VrLiveScene::OnStart() {
     StartDistanceFade(m_distanceFade, m_cameraMngr->CameraRoot(), *m_idolModelMngr);
     LiveTimeManager::SetInstance(m_timeData);
     LiveTimeManager::ResetTime();
-    PlayBgm(m_musicMst->VrBgmType, m_musicMst->DelayTime, Weak(this, [this] { m_playingBgm = true; }));
+    PlayBgm(m_musicMst->VrBgmType(), m_musicMst->DelayTime(), Weak(this, [this] { m_playingBgm = true; }));
     SetupCyalumeAndAudience();
     m_cameraMngr->StartingInit();
     FadeIn(0.5f);
 }
 
 void VrLiveScene::SetupCyalumeAndAudience() {
-    m_cyalumeController->SetCallInfo(m_musicMst->Bpm,
+    m_cyalumeController->SetCallInfo(m_musicMst->Bpm(),
                                      CyalumeController::IdolColors(m_idolModelMngr->GetIdolModels().value()),
                                      CallInfoManager::CyalumeStates(), CallInfoManager::CyalumeColors());
-    m_audienceController->Init(m_musicMst->Bpm, m_musicMst->AudienceJumpHeight);
+    m_audienceController->Init(m_musicMst->Bpm(), m_musicMst->AudienceJumpHeight());
 }
 
 void VrLiveScene::DoUpdate() {

@@ -148,8 +148,8 @@ void VrSceneBase::PlayBgm(const string& bgmType, float delay, Action<> onPlay, A
     m_soundPlayer->Init(delay);
     m_soundPlayer->m_onDelayed = Weak(this, [this, row, onPlay](int startTime) {
         if (IsEnd()) return;
-        m_bgmCueSheetName = row->CueSheetName;
-        m_bgmHandle = BgmPlayer::Play(row->BgmType, false, true, startTime, 1);
+        m_bgmCueSheetName = row->CueSheetName();
+        m_bgmHandle = BgmPlayer::Play(row->BgmType(), false, true, startTime, 1);
         onPlay();
     });
     m_soundPlayer->m_onPause = Weak(this, [this, onResume](bool pause) {

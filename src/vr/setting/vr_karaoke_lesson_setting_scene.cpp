@@ -23,7 +23,7 @@ protected:
         PlayEntry(*m_slideUI);
         TakeData(VrKaraokeLessonSettingDoor::door, [] { return MngDeckData::CenterCardData(); });
         m_vrMst = VrKaraokeLessonSceneTable::FindAtCharaId(m_cardData->CharaId());
-        m_musicMst = MusicTable::FindAtMusicId(m_vrMst ? m_vrMst->MusicId : 0);
+        m_musicMst = MusicTable::FindAtMusicId(m_vrMst ? m_vrMst->MusicId() : 0);
         RegisterBaseEvent(false);
         UpdateDisp();
         onCompleted();
@@ -33,7 +33,7 @@ protected:
     void UpdateDisp() override {
         VrLessonSettingSceneBase::UpdateDisp();
         m_musicNameUI->SetText(SYSTEM_TEXT_ID::VR_KARAOKE_LESSON_SETTING_MUSIC_TITLE,
-                               m_musicMst ? m_musicMst->MusicName : string());
+                               m_musicMst ? m_musicMst->MusicName() : string());
         m_warningLabelUI->SetText(SYSTEM_TEXT_ID::VR_KARAOKE_LESSON_SETTING_WARNING);
         m_okButtonUI->SetGrayOut(!m_vrMst || !m_musicMst);
     }
@@ -44,7 +44,7 @@ protected:
     void MoveToLesson(VR_CONTROL_MODE mode) override {
         if (!m_vrMst) return;
         const auto card = New<CardData>(*m_cardData);
-        card->SetCostume(COSTUME_TYPE::BODY, m_cardData->CharaMst()->KaraokeCostumeBodyId);
+        card->SetCostume(COSTUME_TYPE::BODY, m_cardData->CharaMst()->KaraokeCostumeBodyId());
         for (const COSTUME_TYPE type : {COSTUME_TYPE::HEAD, COSTUME_TYPE::FACE, COSTUME_TYPE::BACK})
             card->SetCostume(type, 0);
         BgmPlayer::Stop();

@@ -55,7 +55,7 @@ void SpendGems(Driver& driver, const Line& line) {
 void ClaimWin(Driver& driver, const QuestLiveMst& live) {
     const u32 musicId = DefaultMusicData(live)->MusicId();
     AwaitStep(driver,
-              [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId, musicId, {}, next); });
+              [&](Action<> next) { MngLessonData::SendQuestLiveStart(live.LiveId(), musicId, {}, next); });
     AwaitStep(driver,
               [](Action<> next) { MngLessonData::SendQuestLiveEnd(0, {}, true, [next](auto) { next(); }); });
 }

@@ -201,7 +201,7 @@ class PopupGallery : public SceneBase {
             const CardTable::Rows& cards = CardTable::List();
             const Ptr<CardMst> unowned = First(cards, [](const Ptr<CardMst>& card) {
                 return !Any(MngCardData::List(),
-                            [&](const Ptr<CardData>& own) { return own->CardId() == card->CardId; });
+                            [&](const Ptr<CardData>& own) { return own->CardId() == card->CardId(); });
             });
             The<CardCheckUI>()->Open(this, cards[0], PtrList<CardMst>{cards[0], unowned, cards[2]});
         });
@@ -237,8 +237,8 @@ class PopupGallery : public SceneBase {
         });
         Add("Guide's picture", [] {
             const auto message = New<TutorialTextMst>();
-            message->Value = "One picture, and a word on it.";
-            message->ImageFilenameList = {"sample"};
+            message->m_value = "One picture, and a word on it.";
+            message->m_imageFilenameList = {"sample"};
             TutorialMessageUI::Open(message, Say("Picture seen"));
         });
         Add("Pages", [this] { The<SimpleTutorialUI>()->Open("Live Controls", Say("Pages read")); });

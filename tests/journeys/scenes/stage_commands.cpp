@@ -92,12 +92,12 @@ void StartLive(Driver& driver, const Line& line) {
 }
 
 void LoadWithoutMusic(Driver& driver, const Line& line) {
-    MusicTable::FindAtMusicId(line.Number(0))->BgmType = {};
+    MusicTable::FindAtMusicId(line.Number(0))->m_bgmType = {};
     LoadLive(driver, line);
 }
 
 void LoseCamera(Driver&, const Line& line) {
-    AppealEffectTable::FindAtCommandId(line.Number(0))->CameraMotionId = 99999;
+    AppealEffectTable::FindAtCommandId(line.Number(0))->m_cameraMotionId = 99999;
 }
 
 void SetQuality(Driver&, const Line& line) {
@@ -112,7 +112,7 @@ void SaveQuality(Driver& driver, const Line& line) {
 
 void WaitForBeat(Driver& driver, const Line& line) {
     const float seconds =
-        line.Number(0) * 60 / MusicTable::FindAtMusicId(LiveThreeDScene::SceneData()->m_musicId)->Bpm;
+        line.Number(0) * 60 / MusicTable::FindAtMusicId(LiveThreeDScene::SceneData()->m_musicId)->Bpm();
     Await(driver, [=] { return LiveTimeManager::MusicTime() >= seconds; });
 }
 

@@ -104,8 +104,8 @@ protected:
         using enum ABILITY_TYPE;
         for (const ABILITY_TYPE ability : {VOCAL, SELECT, ALL, DANCE, STYLE, VOCAL}) {
             const auto mst = New<LiveAppealMst>();
-            mst->EffectiveAbility = ability;
-            mst->ConsumptionAp = 4;
+            mst->m_effectiveAbility = ability;
+            mst->m_consumptionAp = 4;
             const auto owner = New<LiveCardData>(idol, POSITION_TYPE::CENTER, LiveCardType::MAIN);
             cards.push_back(New<AppealCardData>(owner, owner->PositionType(), mst, false, false, false));
         }
@@ -166,7 +166,7 @@ TEST_F(HandTest, TheShadeIsTheMissingCostAndCoversAllDuringAnAppeal) {
 }
 
 TEST_F(HandTest, AFreeCardIsNeverShadedAndASelectCardsIconFollowsTheTarget) {
-    hand->ButtonList()[0]->AppealData()->AppealMst()->ConsumptionAp = 0;
+    hand->ButtonList()[0]->AppealData()->AppealMst()->m_consumptionAp = 0;
     ap.SetValue(0);
     EXPECT_EQ(Shade(), 0) << "a cost of 0";
     const auto icon = [&] {
@@ -188,7 +188,7 @@ TEST_F(HandTest, AnUnderCardIsPoweredAndMarkedByTheMainCardOfItsPosition) {
     const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::UNDER);
     const auto under = [&](POSITION_TYPE position) {
         const auto mst = New<LiveAppealMst>();
-        mst->ConsumptionAp = 4;
+        mst->m_consumptionAp = 4;
         return New<AppealCardData>(owner, position, mst, true, false, false);
     };
     List<Ptr<AppealCardData>> hand5{under(LEFT_SIDE), under(RIGHT_SIDE), under(LEFT_SIDE), under(LEFT_SIDE),
@@ -742,10 +742,10 @@ TEST_F(HudTest, TheSongsCreditsPutEachNameAfterItsOwnPrefix) {
         return info->FindDeep(label, true)->GetComponent<Label>()->Text();
     };
     const Ptr<MusicMst> song = New<MusicMst>();
-    song->MusicName = "S";
-    song->LyricWriter = "L";
-    song->Composer = "C";
-    song->Arranger = "A";
+    song->m_musicName = "S";
+    song->m_lyricWriter = "L";
+    song->m_composer = "C";
+    song->m_arranger = "A";
     info->SetDisp(MusicInfoData(song));
     EXPECT_EQ(std::tuple(text("musicNameUI"), text("composerNameUI"), text("songwriterNameUI"),
                          text("arrangementNameUI")),
@@ -856,8 +856,8 @@ TEST_F(HudTest, EffectsThatLookAlikeShareAnIcon) {
     const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<ActiveEffectList/>");
     const auto effect = [](APPEAL_EFFECT kind, APPEAL_EFFECT_RANGE range) {
         const auto mst = New<LiveAppealEffectMst>();
-        mst->AppealEffect = kind;
-        mst->EffectRange = range;
+        mst->m_appealEffect = kind;
+        mst->m_effectRange = range;
         return LiveAppealEffectData(nullptr, mst, nullptr).Execute();
     };
     using enum APPEAL_EFFECT_RANGE;
@@ -890,10 +890,10 @@ TEST_F(HudTest, EffectsBeyondTheSlotsAreLeftOutAndEachGlowsInItsCategorysColour)
     List<Ptr<LiveAppealEffectData::Playback>> effects;
     for (int i = 0; i < 9; ++i) {
         const auto mst = New<LiveAppealEffectMst>();
-        mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
-        mst->EffectTarget = static_cast<APPEAL_EFFECT_TARGET>(i % 3); // nine looks
-        mst->EffectRange = static_cast<APPEAL_EFFECT_RANGE>(1 + i / 3);
-        mst->EffectCategory = i == 1 ? EFFECT_CATEGORY_TYPE::DEBUFF : EFFECT_CATEGORY_TYPE::BUFF;
+        mst->m_appealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
+        mst->m_effectTarget = static_cast<APPEAL_EFFECT_TARGET>(i % 3); // nine looks
+        mst->m_effectRange = static_cast<APPEAL_EFFECT_RANGE>(1 + i / 3);
+        mst->m_effectCategory = i == 1 ? EFFECT_CATEGORY_TYPE::DEBUFF : EFFECT_CATEGORY_TYPE::BUFF;
         effects.push_back(LiveAppealEffectData(nullptr, mst, nullptr).Execute());
     }
     list->SetDisp(effects);
@@ -916,9 +916,9 @@ TEST_F(HudTest, TappingAnEffectDescribesItInTheInfoBarAndAnEmptySlotTakesNoTap) 
     const auto list = ShowPiece<ActiveLiveEffectListUI>("icons", "<InfoBarUI/><ActiveEffectList/>");
     InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).front());
     const auto mst = New<LiveAppealEffectMst>();
-    mst->AppealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
-    mst->EffectRange = APPEAL_EFFECT_RANGE::PLAYER;
-    mst->EffectDetail = "Raises every param";
+    mst->m_appealEffect = APPEAL_EFFECT::ALL_PARAM_UP;
+    mst->m_effectRange = APPEAL_EFFECT_RANGE::PLAYER;
+    mst->m_effectDetail = "Raises every param";
     list->SetDisp(
         List<Ptr<LiveAppealEffectData::Playback>>{LiveAppealEffectData(nullptr, mst, nullptr).Execute()});
     const auto icons = list->GetComponentsInChildren<EffectIconUI>(true);
@@ -1708,10 +1708,10 @@ TEST_F(HudTest, AnAppealCutInShowsTheMarksOfItsAppealAndEndsARunningOneFirst) {
     };
     const Ptr<ICardData> card = RivalUnitData(RivalUnitTable::First()).CharaList().front();
     const auto normal = New<LiveAppealMst>();
-    normal->AppealType = APPEAL_TYPE::NORMAL;
+    normal->m_appealType = APPEAL_TYPE::NORMAL;
     const auto special = New<LiveAppealMst>();
-    special->AppealType = APPEAL_TYPE::SPECIAL;
-    special->AppealEffectIdList = {1};
+    special->m_appealType = APPEAL_TYPE::SPECIAL;
+    special->m_appealEffectIdList = {1};
 
     int completed = 0;
     cutIn->Play(false, card, normal, VOCAL, true, true, [&] { ++completed; });

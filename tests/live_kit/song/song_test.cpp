@@ -253,8 +253,8 @@ struct LiveVoiceTest : OfflineMusicTest {
 
     static Ptr<LiveAppealMst> Appeal(APPEAL_TYPE type, LIVE_APPEAL_EFFECT_CLASSIFICATION classification) {
         const auto mst = New<LiveAppealMst>();
-        mst->AppealType = type;
-        mst->EffectClassification = classification;
+        mst->m_appealType = type;
+        mst->m_effectClassification = classification;
         return mst;
     }
 };

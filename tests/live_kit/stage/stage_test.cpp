@@ -60,7 +60,7 @@ struct LiveStageTest : OfflinePlayerTest {
 
 TEST_F(LiveStageTest, TheLineUpLeavesOutEmptySlotsAndHiddenBackDancers) {
     MusicMst music = *MusicTable::First();
-    music.BackDancerSetting = {0, 0, 0, 1};
+    music.m_backDancerSetting = {0, 0, 0, 1};
     EXPECT_EQ(Positions(LineUp({101, 0, 301, 401, 501}, music, true)), (List<u32>{1, 3, 5}));
     const IdolParameterList all = LineUp({101, 0, 301, 401, 501}, music, false);
     EXPECT_EQ(Positions(all), (List<u32>{1, 3, 4, 5}));
@@ -93,7 +93,7 @@ TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
     EXPECT_EQ(idols[2]->CharaId, 1u);
 
     // With only two main characters, the player's idol keeps her place although she comes last.
-    for (const Ptr<CharaMst>& chara : CharaTable::List()) chara->MainFlag = chara->CharaId <= 2;
+    for (const Ptr<CharaMst>& chara : CharaTable::List()) chara->m_mainFlag = chara->CharaId() <= 2;
     idols = ConvertDuplicateIdleModel(LineUp({101, 101, 101, 101}), POSITION_TYPE::LEFT_SIDE);
     EXPECT_EQ(Positions(idols), (List<u32>{1, 4}));
     EXPECT_EQ(idols[0]->CharaId, 2u);
@@ -102,9 +102,9 @@ TEST_F(LiveStageTest, NoCharacterStandsOnStageTwice) {
 TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_large.controller");
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(99, 99), "Live/Camera/m001_small.controller");
-    MusicTable::FindAtMusicId(2)->CameraMotionId = {201};
+    MusicTable::FindAtMusicId(2)->m_cameraMotionId = {201};
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_small.controller");
-    MusicTable::FindAtMusicId(2)->CameraMotionId = {};
+    MusicTable::FindAtMusicId(2)->m_cameraMotionId = {};
     // A blank cell: the first camera row, not an index before the list.
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/opening_1.controller");
 
@@ -125,7 +125,7 @@ TEST_F(LiveStageTest, AStageEffectCameraFallsBackOnFirstRows) {
     StageEffectCameraMotionTable::LoadFromCsv("1,JET,2\n1,FLOOR,3\n2,JET,9");
     AppealEffectTable::LoadFromCsv("1,,,,FLOOR\n2,,,,JET");
     const auto camera = [](u32 stage, int effect) {
-        return AppealInfo::GetCameraMotionMst(*AppealEffectTable::List()[effect], stage)->MotionId;
+        return AppealInfo::GetCameraMotionMst(*AppealEffectTable::List()[effect], stage)->MotionId();
     };
     EXPECT_EQ(camera(1, 0), 3u); // the row of that stage and effect
     EXPECT_EQ(camera(2, 0), 2u); // no such row: the first row's camera
@@ -582,7 +582,7 @@ TEST_F(LiveStageTest, AnAudienceBoxSeatsOneFigureAPlaceInTheSameOrderAndLuckEach
 
 TEST_F(LiveStageTest, TheCrowdJumpsEverySecondBeatAndItsFiguresCountTheirVertices) {
     const auto music = New<MusicMst>();
-    music->Length = 60;
+    music->m_length = 60;
     LiveTimeManager::SetInstance(New<LiveTimeData>(music));
     const auto crowd = SceneObject::Create("Crowd")->AddComponent<AudienceController>();
     crowd->Init(120, 0.25f);
@@ -637,7 +637,7 @@ TEST_F(LiveStageTest, AMotionThatIsNotThereLastsNoTime) {
 
 TEST_F(LiveStageTest, AnAppealThatCannotBePlayedIsOverAtOnce) {
     const auto mst = New<LiveAppealMst>();
-    mst->LiveAppealId = 7;
+    mst->m_liveAppealId = 7;
     const AppealInfo withoutCamera(mst, 0);
     LiveAppealPlayer player({}, {}, {}, {}, {}, false);
     player.SetAppealInfoList({withoutCamera});

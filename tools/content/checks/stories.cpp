@@ -25,7 +25,7 @@ Func<bool(string)> CuesOf(const Build& build, const string& sheet) {
 void CheckStories(Build& build) {
     MasterManager::LoadFolder(build.SourcePath("master"));
     for (const Ptr<StoryMst>& story : StoryTable::List()) {
-        const string key = adventure::CreatrScenarioPath(story->StoryId);
+        const string key = adventure::CreatrScenarioPath(story->StoryId());
         if (!build.Files().contains(key)) build.Problem("master/story.csv: there is no script " + key);
     }
 
@@ -38,7 +38,7 @@ void CheckStories(Build& build) {
     for (const string& key : build.Sources("EventScript/", ".txt")) {
         const auto story =
             StoryTable::FindAtStoryId(ParseOr<u32>(std::filesystem::path(key).stem().string()));
-        content.hasVoice = CuesOf(build, story ? story->CueSheetName : "");
+        content.hasVoice = CuesOf(build, story ? story->CueSheetName() : "");
         for (const string& problem : adventure::CheckScript(build.ReadSource(key), content))
             build.Problem(key + ":" + problem);
     }

@@ -45,12 +45,13 @@ const std::multimap<string_view, string_view> SPRITE_FORMATS{
 };
 
 struct Row {
-    std::span<const FieldInfo> columns;
+    std::span<const MasterColumn> columns;
     List<string> cells;
 
     /// Empty for a column that the table lacks, and for "NONE".
     string Cell(string_view column) const {
-        const size_t index = size_t(std::ranges::find(columns, column, &FieldInfo::name) - columns.begin());
+        const size_t index =
+            size_t(std::ranges::find(columns, column, &MasterColumn::name) - columns.begin());
         return index < std::min(columns.size(), cells.size()) && cells[index] != "NONE" ? cells[index] : "";
     }
 };
@@ -71,9 +72,9 @@ public:
         const Bytes csv = Assets::Read(table.Key());
         int number = 0;
         for (const string& line : Split(AsText(csv), '\n')) {
-            const Row row{table.rowType().fields(), Split(line, ',')};
+            const Row row{table.columns(), Split(line, ',')};
             ++number;
-            for (const FieldInfo& column : row.columns) {
+            for (const MasterColumn& column : row.columns) {
                 const string name = fmt::format("{}.{}", table.name, column.name);
                 if (row.Cell(column.name).empty() || m_unbuilt.contains(name)) continue;
                 if (const string missing = FindMissing(row, column.name, name); !missing.empty())

@@ -19,7 +19,7 @@ Color GlowStickColor(u32 charaId) {
         Log::Warning("no glow-stick colour for idol {}", charaId);
         return Color::Black();
     }
-    const auto part = [&](int index) { return ElementAtOrDefault(row->CyalumeColor, index) / 255; };
+    const auto part = [&](int index) { return ElementAtOrDefault(row->CyalumeColor(), index) / 255; };
     return Color(part(0), part(1), part(2));
 }
 

@@ -38,7 +38,8 @@ void CharaProfileUI::LoadTextures(const List<Ptr<CharaProfileMst>>& profiles,
 }
 
 void CharaProfileUI::LoadTexture(const CharaProfileMst& profile, OnTextures onLoaded) {
-    const Ptr<CharaClothesMst> clothes = CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName);
+    const Ptr<CharaClothesMst> clothes =
+        CharaClothesTable::Find(profile.CharaImageId(), profile.ClothesName());
     if (!clothes) return onLoaded(nullptr, nullptr);
     auto pair = std::make_shared<std::pair<Ptr<Texture>, Ptr<Texture>>>();
     MultiTask task;
@@ -48,7 +49,7 @@ void CharaProfileUI::LoadTexture(const CharaProfileMst& profile, OnTextures onLo
             next();
         });
     });
-    task.Add([pair, path = ProfileNameUI::GetNameTexPath(clothes->CharaId)](Action<> next) {
+    task.Add([pair, path = ProfileNameUI::GetNameTexPath(clothes->CharaId())](Action<> next) {
         LoadTexture(path, [pair, next](const Ptr<Texture>& texture) {
             pair->second = texture;
             next();
@@ -120,9 +121,9 @@ void CharaProfileUI::Setup(Action<> onCompleted) {
     // The preload has cached the pictures, which then come inside the call; others are loaded now.
     LoadTexture(*m_mst, Weak(this, [this, onCompleted](const Ptr<Texture>& body, const Ptr<Texture>& name) {
         const CharaProfileMst& profile = *m_mst;
-        m_profileCharaUI->Setup(CharaClothesTable::Find(profile.CharaImageId, profile.ClothesName),
-                                profile.ExpressionName, body);
-        m_profileNameUI->Setup(profile.CharaImageId, name);
+        m_profileCharaUI->Setup(CharaClothesTable::Find(profile.CharaImageId(), profile.ClothesName()),
+                                profile.ExpressionName(), body);
+        m_profileNameUI->Setup(profile.CharaImageId(), name);
         onCompleted();
     }));
 }
@@ -150,7 +151,7 @@ void CharaProfileUI::PlayVoice(Action<> onCompleted) {
 
 void CharaProfileUI::ShowMessage(Action<> onCompleted) {
     m_onTap.push_back(Weak(m_profileMessageUI, &ProfileMessageUI::SkipMessage));
-    m_profileMessageUI->ShowMessage(m_mst->Message, std::move(onCompleted));
+    m_profileMessageUI->ShowMessage(m_mst->Message(), std::move(onCompleted));
 }
 
 void CharaProfileUI::WaitForTap(Action<> onTapped) {

@@ -63,7 +63,7 @@ void MessageManager::CreateLogData(u32 charaId) {
     if (!clothes) clothes = CharaClothesTable::FindOrFirst(&CharaClothesMst::CharaId, charaId);
     const int fontSize = int(float(m_fontSize) * LOG_TEXT_SIZE_MAGNIFICATION);
     OnCreateLogData(
-        LogItemUIData{m_name, Page(), clothes ? clothes->LogIconSpriteName : "", fontSize, m_voice});
+        LogItemUIData{m_name, Page(), clothes ? clothes->LogIconSpriteName() : "", fontSize, m_voice});
 }
 
 } // namespace kelm::adventure

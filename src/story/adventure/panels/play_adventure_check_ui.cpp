@@ -24,10 +24,10 @@ void PlayAdventureCheckUI::Open(const StoryMst& story, bool canCancel, Action<bo
 
     m_voiceButtonUI->SetGrayOut(StoryVoiceData::Of(story)->IsInvalid());
     if (story.IsAfter() || story.IsPrologue() || story.IsMemorial())
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO_SIMPLE, story.StoryName);
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO_SIMPLE, story.StoryName());
     else
-        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO, story.StoryNumber,
-                               story.StoryName);
+        m_infoLabelUI->SetText(SYSTEM_TEXT_ID::MAIN_STORY_PLAY_CHECK_INFO, story.StoryNumber(),
+                               story.StoryName());
 }
 
 void PlayAdventureCheckUI::CompleteClose() {

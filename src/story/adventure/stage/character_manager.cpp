@@ -39,8 +39,8 @@ void CharacterManager::SetCharacter(const string& id, u32 charaId, const string&
 
 void CharacterManager::SetCharacter(const string& id, const CharaClothesMst& clothes,
                                     const Action<>& onEnded) {
-    SetCharacter(id, clothes.CharaId, clothes.FileName, clothes.FacePosition(), clothes.IsExistExpressions(),
-                 onEnded);
+    SetCharacter(id, clothes.CharaId(), clothes.FileName(), clothes.FacePosition(),
+                 clothes.IsExistExpressions(), onEnded);
 }
 
 Ref<CharacterUI> CharacterManager::GetCharacter(const string& id) const {

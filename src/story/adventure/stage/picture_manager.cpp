@@ -24,7 +24,7 @@ using enum ShowPositionType;
 Dictionary<string, Ptr<Texture>> textures;
 
 string PathOf(const OnePictureMst& mst) {
-    return fmt::format(OnePictureUI::PATH_FORMAT, mst.FilePath);
+    return fmt::format(OnePictureUI::PATH_FORMAT, mst.FilePath());
 }
 
 } // namespace
@@ -42,7 +42,7 @@ void OnePictureUI::SetData(const Ptr<Texture>& tex, const Ptr<OnePictureMst>& ms
 }
 
 void OnePictureUI::SetTexture(const Ptr<Texture>& texture, const OnePictureMst& mst, Action<> onCompleted) {
-    const float scale = float(mst.Scale);
+    const float scale = float(mst.Scale());
     m_imageUI->SetTexture(texture);
     m_imageUI->SetUvRect(OnePictureMstExt::ToUvRect(mst, *texture));
     const Vec2 size = glm::trunc(scale / 100 * Vec2(mst.BaseWidth(), mst.BaseHeight()));

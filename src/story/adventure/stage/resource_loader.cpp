@@ -32,9 +32,9 @@ List<string> TextureKeysOf(const string& line) {
     for (const string& id : GetResouceNames(names, "PROFILE:")) {
         const auto profile = CharaProfileTable::FindAtCharaProfileId(ParseOr<u32>(id));
         if (!profile) continue;
-        if (const auto clothes = CharaClothesTable::Find(profile->CharaImageId, profile->ClothesName)) {
+        if (const auto clothes = CharaClothesTable::Find(profile->CharaImageId(), profile->ClothesName())) {
             keys.push_back(StandingCharacterUI::GetLoadPath(*clothes));
-            keys.push_back(NameKey(clothes->CharaId));
+            keys.push_back(NameKey(clothes->CharaId()));
         }
     }
     return keys;
@@ -65,7 +65,7 @@ List<string> CreateLoadAssetPaths(string_view format, const List<string>& atlasN
 
 List<string> CreateLoadAssetPaths(string_view format, const List<Ptr<OnePictureMst>>& mstList) {
     List<string> names;
-    for (const auto& mst : mstList) names.push_back(mst->FilePath);
+    for (const auto& mst : mstList) names.push_back(mst->FilePath());
     return CreateLoadAssetPaths(format, names);
 }
 
