@@ -195,8 +195,8 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
 
 // A course of lessons only has no rival to show, and an empty song block.
 TEST_F(CourseDetailTest, ACourseWithoutLivesHidesTheRivalAndShowsNoSongs) {
-    QuestTable::FindAtQuestId(100101000)->m_liveIdList = {};
-    QuestTable::FindAtQuestId(100101000)->m_liveTurnList = {};
+    QuestTable::FindAtQuestId(100101000)->m_liveIdList.emplace();
+    QuestTable::FindAtQuestId(100101000)->m_liveTurnList.emplace();
     m_ui->Open(false, EASY, m_episode, {});
     StepFrames();
     EXPECT_FALSE(Shows("Rival level"));

@@ -170,7 +170,8 @@ TEST_F(ChapterTest, AnEpisodeHoldsOneQuestPerDifficultyAndShowsThemALineEach) {
     EXPECT_EQ(text.substr(0, at + 1), string(at, '\n') + "{");
     EXPECT_EQ(text.back(), '}');
     EXPECT_THAT(episode.ToDataString(), testing::HasSubstr(fmt::format(R"("i": {})", first->QuestId())));
-    EXPECT_THAT(episode.ToMstString(), testing::HasSubstr(fmt::format(R"("QuestId": {})", first->QuestId())));
+    EXPECT_THAT(episode.ToMstString(),
+                testing::HasSubstr(fmt::format(R"("_questId": "{}")", first->QuestId())));
     EXPECT_EQ(EpisodeData(first->EpisodeId(), {}).ToDataString(), "");
 }
 

@@ -92,7 +92,7 @@ void StartLive(Driver& driver, const Line& line) {
 }
 
 void LoadWithoutMusic(Driver& driver, const Line& line) {
-    MusicTable::FindAtMusicId(line.Number(0))->m_bgmType = {};
+    MusicTable::FindAtMusicId(line.Number(0))->m_bgmType.emplace();
     LoadLive(driver, line);
 }
 

@@ -104,7 +104,7 @@ TEST_F(LiveStageTest, CamerasAreChosenByStage) {
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(99, 99), "Live/Camera/m001_small.controller");
     MusicTable::FindAtMusicId(2)->m_cameraMotionId = {201};
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/m002_small.controller");
-    MusicTable::FindAtMusicId(2)->m_cameraMotionId = {};
+    MusicTable::FindAtMusicId(2)->m_cameraMotionId.emplace();
     // A blank cell: the first camera row, not an index before the list.
     EXPECT_EQ(LiveCameraManager::GetMainAnimationPath(2, 2), "Live/Camera/opening_1.controller");
 
