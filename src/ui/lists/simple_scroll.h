@@ -139,7 +139,8 @@ protected:
     /// The multi-line list, with this component as its owner.
     TScroll& ScrollUI() {
         m_scrollUI.SetOwner(*this);
-        if (!m_scrollUI.mCreatedItem)
+        // A copy of a list made by cloning its object comes with the original's callback.
+        if (m_scrollUI.mCreatedItem.Owner() != this)
             m_scrollUI.mCreatedItem = Weak(this, [this](const Ref<Cell>& cell) { OnCreatedItem(cell); });
         return m_scrollUI;
     }
