@@ -10,7 +10,7 @@
 #include "protocol/messages/card.h"
 #include "support/frame_timing.h"
 #include "support/temp_folder.h"
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/offline/mng_offline_config.h"
 
@@ -71,8 +71,7 @@ optional<Figures> Measure() {
         CardListSceneData data;
         data.m_cardList = cards;
         if (!OpenCardList(std::move(data))) return std::nullopt;
-        const Ref<MultilineScrollUI> grid =
-            Scenes::Find("CardListScene")->GetComponentInChildren<MultilineScrollUI>();
+        const Ref<IScroll> grid = Scenes::Find("CardListScene")->GetComponentInChildren<IScroll>();
         test::TimeScrolling(grid->UIScrollView(), 60, 57);
         figures.scrollSeconds[count] = test::TimeScrolling(grid->UIScrollView(), 20000, 57);
         figures.rows = grid->ItemCount();

@@ -9,7 +9,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "support/frame_timing.h"
 #include "support/temp_folder.h"
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 #include "userdata/items/present_data.h"
 
 #include <chrono>
@@ -32,12 +32,12 @@ PtrList<PresentData> Box(int count) {
 }
 
 /// The box opened with those presents, once it takes taps.
-Ref<MultilineScrollUI> OpenBox(int count) {
+Ref<IScroll> OpenBox(int count) {
     PresentBoxDoor::door.Load({Box(count), {}});
     for (int frame = 0; frame < 600; ++frame) {
         TimeFrame();
         if (Scenes::IsLoaded("PresentBoxScene") && Game::TakesInput())
-            return Scenes::Find("PresentBoxScene")->GetComponentInChildren<MultilineScrollUI>();
+            return Scenes::Find("PresentBoxScene")->GetComponentInChildren<IScroll>();
     }
     return {};
 }
@@ -48,7 +48,7 @@ optional<std::map<int, double>> Measure() {
     const test::OfflineHome home;
     std::map<int, double> seconds;
     for (const int count : {10, 1000}) {
-        const Ref<MultilineScrollUI> list = OpenBox(count);
+        const Ref<IScroll> list = OpenBox(count);
         if (!list) return std::nullopt;
         test::TimeScrolling(list->UIScrollView(), 60, 51);
         seconds[count] = test::TimeScrolling(list->UIScrollView(), 20000, 51).frame;

@@ -36,8 +36,8 @@ protected:
 
 /// A recycled grid of cards whose cells all show a `Settings` alike. A cell has `SetSettings` and the events
 /// `mReleased` and `mHold`, which the grid's own forward.
-template <class Cell, class Settings>
-class CardGridBase : public UISimpleScrollBase<Cell, Ptr<CardData>> {
+template <class Cell, class Settings, class Scroll = MultilineScrollUI<Cell>>
+class CardGridBase : public UISimpleScrollBase<Cell, Ptr<CardData>, Scroll> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 

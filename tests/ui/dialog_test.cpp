@@ -14,7 +14,7 @@
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/kit_test.h"
 #include "ui/layout/screen_size.h"
-#include "ui/lists/multiline_scroll.h"
+#include "ui/lists/simple_scroll.h"
 #include "ui/popups/dear_max.h"
 #include "ui/popups/new_item_popups.h"
 #include "ui/popups/popup.h"
@@ -708,8 +708,7 @@ TEST_F(DialogTest, TheNewCostumesPopupEmptiesItsListBeforeItCompletes) {
     const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/System/announcements.xml"/>
         <Canvas><NewCostumeMulti name="costumes"/></Canvas></Layout>)");
     NewCostumeMultiUI::SetInstance(canvas->FindDeep("costumes", true)->GetComponent<NewCostumeMultiUI>());
-    const Ref<MultilineScrollUI> list =
-        canvas->FindDeep("costumeListUI", true)->GetComponent<MultilineScrollUI>();
+    const Ref<IScroll> list = canvas->FindDeep("costumeListUI", true)->GetComponent<IScroll>();
     const auto owned = [](u32 id, u32 chara) { return New<CostumeData>(CostumeDataP{id, chara, 0}); };
     const auto rows = [&] { return list->UIWrapContent()->GetSceneObject()->ChildObjects().size(); };
     optional<size_t> rowsAtCompletion;

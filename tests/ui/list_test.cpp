@@ -358,9 +358,9 @@ TEST_F(ListTest, AHiddenListShownAndResetStandsAtItsStartAgain) {
     list->MoveRelativeYFromIndex(10);
     StepFrames();
     ASSERT_GT(Numbers().front(), 0);
-    list->SetActive(false);
+    list->ScrollUI().SetActive(false);
     EXPECT_TRUE(Texts().empty());
-    ActiveAndResetPosition(*list);
+    ActiveAndResetPosition(list->ScrollUI());
     StepFrames();
     EXPECT_EQ(Numbers().front(), 0);
 }
@@ -368,7 +368,7 @@ TEST_F(ListTest, AHiddenListShownAndResetStandsAtItsStartAgain) {
 // A list's own hook sees each cell before the cell shows its item, so that what the hook sets is shown.
 TEST_F(ListTest, TheListsHookHearsACellBeforeItShowsItsItem) {
     Show(
-        R"(<Object name="list" with="OrderList" mLines="1" scrollUI.count="2" scrollUI.scrollItemObj="ScrollItem">
+        R"(<Object name="list" with="OrderList" scrollUI.lines="1" scrollUI.scrollUI.count="2" scrollUI.scrollUI.scrollItemObj="ScrollItem">
               <Panel name="scrollView" size="400 250" ScrollView.movement="Vertical">
                 <WrapContent itemSize="100" with="UIScrollBounds"/>
                 <Grid name="ScrollItem" active="false" cell="400 0" maxPerLine="1">
@@ -399,8 +399,10 @@ TEST_F(ListTest, TheBindingReachesEveryCellThatThePredicateLetsThrough) {
     const Ref<NumberList> list = ShowList(1);
     // Set before the list is built, and replaced by the list's own binding as it builds.
     int outside = 0;
-    list->MultilineScrollUI::mInitializedItem = [&](MultilineScrollUI::OnInitializeItemData) { ++outside; };
-    list->mCanInitializeItem.push_back([](int index) { return index != 3; });
+    list->ScrollUI().mInitializedItem = [&](MultilineScrollUI<NumberCell>::OnInitializeItemData) {
+        ++outside;
+    };
+    list->ScrollUI().mCanInitializeItem.push_back([](int index) { return index != 3; });
     list->CountTo(1);
     EXPECT_THAT(list->m_bound, ElementsAre(std::pair(0, 0)));
     list->m_bound.clear();
@@ -439,15 +441,15 @@ TEST_F(ListTest, ScrollingNeedsAsManyRowsAsThePoolLessOne) {
         R"(<ScrollList name="list" with="NumberList" height="600"><Label size="80 90" with="NumberCell"/></ScrollList>)");
     const Ref<NumberList> list = Get<NumberList>("list");
     EXPECT_EQ(list->ItemCount(), 8);
-    list->SetIsEnable(6);
+    list->ScrollUI().SetEnabled(6);
     EXPECT_FALSE(list->IsEnable());
-    list->SetIsEnable(7);
+    list->ScrollUI().SetEnabled(7);
     EXPECT_TRUE(list->IsEnable());
-    list->SetLimitSafe(1);
+    list->ScrollUI().SetLimitSafe(1);
     EXPECT_EQ(list->Limit(), 2);
-    list->SetLimit(0);
+    list->ScrollUI().SetLimit(0);
     EXPECT_EQ(list->Limit(), 2);
-    list->SetLimitSafe(5);
+    list->ScrollUI().SetLimitSafe(5);
     EXPECT_EQ(list->Limit(), 5);
 }
 

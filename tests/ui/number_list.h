@@ -19,6 +19,8 @@ public:
 template <class Cell>
 class RecordingList : public UISimpleScrollBase<Cell, int> {
 public:
+    using UISimpleScrollBase<Cell, int>::ScrollUI;
+
     /// From 0.
     void CountTo(int count) {
         List<int> numbers(count);

@@ -34,7 +34,7 @@ KELM_COMPONENT(AbilityListUI)
 
 void AbilityListUI::OnInitializedItem(const Ref<AbilityItemUI>& cell, int index,
                                       const Ptr<AbilityData>& data) {
-    TapRowListUI<AbilityItemUI, Ptr<AbilityData>>::OnInitializedItem(cell, index, data);
+    TapRowListUI<AbilityItemUI, Ptr<AbilityData>, AbilityScrollUI>::OnInitializedItem(cell, index, data);
     cell->SetSelectedAbilityList(&m_selectedAbilityList);
 }
 

@@ -30,8 +30,9 @@ private:
     KELM_MORE_FIELDS(TapRowItemUI, m_abilityIconUI, m_nameLabelUI, m_detailLabelUI, m_selectedUI, m_canSet)
 };
 
+class AbilityScrollUI : public MultilineScrollUI<AbilityItemUI> {};
 /// The abilities that may be set, or that an idol has learnt.
-class AbilityListUI : public TapRowListUI<AbilityItemUI, Ptr<AbilityData>> {
+class AbilityListUI : public TapRowListUI<AbilityItemUI, Ptr<AbilityData>, AbilityScrollUI> {
 public:
     /// The abilities that the edited card holds, which the rows mark from then on.
     void SetSelectedAbilityList(PtrList<AbilityData> list) { m_selectedAbilityList = std::move(list); }

@@ -39,8 +39,9 @@ private:
     KELM_MORE_FIELDS(CardCellBase, m_cardIconUI, m_removeButtonUI)
 };
 
+class CardScrollUI : public MultilineScrollUI<CardItemUI> {};
 /// The grid of the card list, recycled row by row.
-class CardListUI : public CardGridBase<CardItemUI, GridSettings> {
+class CardListUI : public CardGridBase<CardItemUI, GridSettings, CardScrollUI> {
 public:
     Action<> mReleasedRemoveButtonUI;
 

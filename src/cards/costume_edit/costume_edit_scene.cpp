@@ -124,7 +124,7 @@ private:
 KELM_COMPONENT(CostumeItemUI)
 
 /// The scroll that the costume list runs on.
-class CostumeScrollUI : public MultilineScrollUI {};
+class CostumeScrollUI : public MultilineScrollUI<CostumeItemUI> {};
 
 class CostumeListUI : public UISimpleScrollBase<CostumeItemUI, Ptr<CostumeData>, CostumeScrollUI> {
 public:

@@ -29,7 +29,7 @@ private:
 };
 
 /// The scroll that the skill list runs on.
-class SkillScrollUI : public MultilineScrollUI {};
+class SkillScrollUI : public MultilineScrollUI<SkillItemUI> {};
 
 /// The skills of the worn costumes, side by side.
 class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillMst>, SkillScrollUI> {

@@ -122,7 +122,7 @@ private:
 KELM_COMPONENT(CostumeSetItemUI)
 
 /// The scroll that the set list runs on.
-class CostumeSetScrollUI : public MultilineScrollUI {};
+class CostumeSetScrollUI : public MultilineScrollUI<CostumeSetItemUI> {};
 
 class CostumeSetListUI
     : public UISimpleScrollBase<CostumeSetItemUI, Ptr<CostumeSetData>, CostumeSetScrollUI> {

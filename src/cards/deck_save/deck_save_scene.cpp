@@ -104,7 +104,7 @@ private:
 KELM_COMPONENT(DeckItemUI)
 
 /// The scroll that the slot list runs on.
-class NewGachaScrollUI : public MultilineScrollUI {};
+class NewGachaScrollUI : public MultilineScrollUI<DeckItemUI> {};
 
 class DeckListUI : public UISimpleScrollBase<DeckItemUI, Ptr<SaveDeckData>, NewGachaScrollUI> {
 public:

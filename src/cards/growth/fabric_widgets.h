@@ -74,7 +74,7 @@ private:
 };
 
 /// The scroll that the material items run on, with nothing of its own; the list gives it its cells.
-class FabricItemScrollUI : public MultilineScrollUI {};
+class FabricItemScrollUI : public MultilineScrollUI<FabricItemElementUI> {};
 
 /// The material items of a growth page.
 class FabricItemListUI : public UISimpleScrollBase<FabricItemElementUI, Ptr<ItemData>, FabricItemScrollUI> {

@@ -101,7 +101,7 @@ void GrowthScene::RegisterEvent() {
     m_ascButtonUI->mReleased = Weak(this, [this] {
         SortData().Reverse();
         UpdateFabricCardList();
-        m_cardListUI->ResetPosition();
+        m_cardListUI->ResetPosition(m_fabricCardList);
         UpdateDisp();
     });
     m_cardListUI->mReleased = Weak(this, &GrowthScene::OnReleasedCardItemUI);

@@ -29,8 +29,10 @@ private:
     KELM_MORE_FIELDS(TapRowItemUI, m_masterSkillIconUI, m_nameLabelUI, m_detailLabelUI)
 };
 
+class MasterSkillScrollUI : public MultilineScrollUI<MasterSkillItemUI> {};
 /// The rows tell the list's callbacks; the dialog sets none, so they are only read.
-class MasterSkillListUI : public TapRowListUI<MasterSkillItemUI, Ptr<MasterSkillData>> {};
+class MasterSkillListUI : public TapRowListUI<MasterSkillItemUI, Ptr<MasterSkillData>, MasterSkillScrollUI> {
+};
 
 /// An idol's master skills, by id.
 class MasterSkillDialogUI : public CachableBehaviour {

@@ -40,8 +40,9 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI)
 };
 
+class CardScrollUI : public MultilineScrollUI<CardItemUI> {};
 /// The grid. Its sort type and selection hold for the cells there are and for those bound later.
-class CardListUI : public UISimpleScrollBase<CardItemUI, Ptr<CardData>> {
+class CardListUI : public UISimpleScrollBase<CardItemUI, Ptr<CardData>, CardScrollUI> {
 public:
     Action<Ptr<CardData>> mReleased, mHold;
 

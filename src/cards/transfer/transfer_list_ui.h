@@ -26,8 +26,9 @@ class CardItemUI : public CardCellBase<GridSettings> {
     KELM_MORE_FIELDS(CardCellBase, m_cardIconUI, m_selectedFrameUI, m_selectedNumbetUI, m_successRateUI)
 };
 
+class CardScrollUI : public MultilineScrollUI<CardItemUI> {};
 /// The grid of the transfer, and of the material picks of the mix, the training and the talent mix.
-class CardListUI : public CardGridBase<CardItemUI, GridSettings> {
+class CardListUI : public CardGridBase<CardItemUI, GridSettings, CardScrollUI> {
 public:
     void SetSortType(CardSortType type) { Change(&GridSettings::cardSortType, type); }
     void SetSelectedList(PtrList<CardData> selected) {

@@ -56,7 +56,7 @@ private:
 KELM_COMPONENT(ServerItemUI)
 
 /// The plain recycled-row scroller of the server cells.
-using ServerScrollUI = MultilineScrollUI;
+class ServerScrollUI : public MultilineScrollUI<ServerItemUI> {};
 
 /// The list of every server type; a tap raises `mReleased` with its entry.
 class ServerListUI : public UISimpleScrollBase<ServerItemUI, Ptr<ServerItemUIData>, ServerScrollUI> {

@@ -81,7 +81,7 @@ private:
 /// A recycled list that fills itself from entries: each cell that is given an index below the count raises
 /// `mInitialized` with the index, the entry and the cell. Derive a class for each kind of list.
 template <class Entry, class Cell>
-class MultilineScrollUIEx : public MultilineScrollUI {
+class MultilineScrollUIEx : public CachableBehaviour {
 public:
     Event<int, const Entry&, const Ref<Cell>&> mInitialized;
 
@@ -89,17 +89,21 @@ public:
     /// is filled.
     void CreateFromList(kelm::List<Entry> list) {
         m_entries = std::move(list);
-        if (m_entries.empty()) return Clear();
-        mInitializedItem = Weak(this, [this](const OnInitializeItemData& item) {
-            if (item.mIndex >= 0 && item.mIndex < m_entries.Count())
-                mInitialized(item.mIndex, m_entries[item.mIndex], item.mValue.template As<Cell>());
-        });
-        SetLimitSafe(m_entries.Count());
-        ClearAndCreate();
+        m_scrollUI.SetOwner(*this);
+        if (m_entries.empty()) return m_scrollUI.Clear();
+        m_scrollUI.mInitializedItem =
+            Weak(this, [this](const typename MultilineScrollUI<Cell>::OnInitializeItemData& item) {
+                if (item.mIndex >= 0 && item.mIndex < m_entries.Count())
+                    mInitialized(item.mIndex, m_entries[item.mIndex], item.mValue);
+            });
+        m_scrollUI.SetLimitSafe(m_entries.Count());
+        m_scrollUI.ClearAndCreate();
     }
 
 private:
+    MultilineScrollUI<Cell> m_scrollUI;
     kelm::List<Entry> m_entries;
+    KELM_FIELDS(m_scrollUI)
 };
 
 } // namespace DebugMenu

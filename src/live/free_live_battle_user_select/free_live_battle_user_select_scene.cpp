@@ -26,7 +26,7 @@ void LoadSetup() {
 } // namespace
 
 /// Scrolls the opponents, several to a row.
-class UserScrollUI : public MultilineScrollUI {};
+class UserScrollUI : public MultilineScrollUI<UserItemUI> {};
 
 /// The list of opponents. Each item tells the list which opponent was tapped.
 class UserListUI : public UISimpleScrollBase<UserItemUI, Ptr<FreeLiveBattleUserData>, UserScrollUI> {

@@ -58,7 +58,7 @@ protected:
 
 /// The list of such cells; each bound cell raises the list's event with its line. `Scroll` is the screen's
 /// name for the scroll it runs on.
-template <class Cell, class Data, class Scroll = MultilineScrollUI>
+template <class Cell, class Data, class Scroll = MultilineScrollUI<Cell>>
 class RankingListUIBase : public UISimpleScrollBase<Cell, Ptr<Data>, Scroll> {
 public:
     Action<Ptr<Data>> mReleasedOrHoldCardIconUI;

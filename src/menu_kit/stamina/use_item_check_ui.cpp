@@ -37,7 +37,7 @@ public:
                      m_useButtonUI)
 };
 
-class UseItemScrollUI : public MultilineScrollUI {};
+class UseItemScrollUI : public MultilineScrollUI<UseItemElementUI> {};
 
 class UseItemListUI : public UISimpleScrollBase<UseItemElementUI, Ptr<ItemData>, UseItemScrollUI> {
 public:

@@ -65,7 +65,7 @@ private:
 };
 
 /// The multi-line scroll that the ranking runs on.
-class ElectionRankingScrollUI : public MultilineScrollUI {};
+class ElectionRankingScrollUI : public MultilineScrollUI<ElectionRankingItemUI> {};
 
 class ElectionRankingListUI
     : public UISimpleScrollBase<ElectionRankingItemUI, Ptr<IElectionRankingData>, ElectionRankingScrollUI> {};

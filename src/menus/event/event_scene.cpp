@@ -68,7 +68,7 @@ private:
 };
 
 /// Scrolls the events.
-class EventScrollUI : public MultilineScrollUI {};
+class EventScrollUI : public MultilineScrollUI<EventItemUI> {};
 class EventListUI : public UISimpleScrollBase<EventItemUI, Ptr<EventData>, EventScrollUI> {
 public:
     Action<Ptr<EventData>> mReleased, mReleasedRankingButtonUI, mReleasedDetailButtonUI;

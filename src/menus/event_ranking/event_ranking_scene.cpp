@@ -27,7 +27,7 @@ class RankingItemUI : public RankingItemUIBase<RankingData> {
     }
 };
 /// Scrolls the ranking.
-class RankingScrollUI : public MultilineScrollUI {};
+class RankingScrollUI : public MultilineScrollUI<RankingItemUI> {};
 class RankingListUI : public RankingListUIBase<RankingItemUI, RankingData, RankingScrollUI> {};
 
 /// The player's own line.

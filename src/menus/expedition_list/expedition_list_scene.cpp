@@ -40,7 +40,7 @@ private:
                      m_paramIconUI)
 };
 
-class ExpeditionScrollUI : public MultilineScrollUI {};
+class ExpeditionScrollUI : public MultilineScrollUI<ExpeditionItemUI> {};
 
 class ExpeditionListUI : public UISimpleScrollBase<ExpeditionItemUI, Ptr<ExpeditionMst>, ExpeditionScrollUI> {
 public:

@@ -25,7 +25,7 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_emptySpriteUI, m_getMarkUI, m_rewardIconUI)
 };
 
-class RewardScrollUI : public MultilineScrollUI {};
+class RewardScrollUI : public MultilineScrollUI<RewardItemUI> {};
 
 /// Rewards as a row of icons. New cells take the list's two flags.
 class RewardListUI : public UISimpleScrollBase<RewardItemUI, Ptr<RewardData>, RewardScrollUI> {

@@ -42,8 +42,9 @@ private:
                      m_deckRankIconUI)
 };
 
+class FriendScrollUI : public MultilineScrollUI<FriendItemUI> {};
 /// The recycled list of the friend screen's tabs and of its search.
-class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {
+class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>, FriendScrollUI> {
 public:
     Action<Ptr<FriendData>> mReleasedItemUI;
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;

@@ -69,7 +69,8 @@ private:
 };
 KELM_COMPONENT(NewFriendItemUI)
 
-class NewFriendListUI : public UISimpleScrollBase<NewFriendItemUI, Ptr<FriendData>> {
+class NewFriendScrollUI : public MultilineScrollUI<NewFriendItemUI> {};
+class NewFriendListUI : public UISimpleScrollBase<NewFriendItemUI, Ptr<FriendData>, NewFriendScrollUI> {
 public:
     /// A press or a hold on a row's card, with that card.
     Action<Ptr<CardData>> mReleasedOrHoldCardIconUI;
@@ -120,7 +121,8 @@ private:
 };
 KELM_COMPONENT(TitleItemUI)
 
-class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData> {};
+class TitleScrollUI : public MultilineScrollUI<TitleItemUI> {};
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData, TitleScrollUI> {};
 KELM_COMPONENT(TitleListUI)
 
 KELM_COMPONENT(RankingResultUI)

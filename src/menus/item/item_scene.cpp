@@ -150,7 +150,7 @@ private:
 KELM_COMPONENT(ItemElementUI)
 
 /// The scroll view of the item cells.
-class ItemScrollUI : public MultilineScrollUI {};
+class ItemScrollUI : public MultilineScrollUI<ItemElementUI> {};
 
 /// The list, which raises an event with the cell's item for each of its buttons.
 class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>, ItemScrollUI> {

@@ -39,7 +39,7 @@ private:
 KELM_COMPONENT(LinkItemUI)
 
 /// The scroll view of the link cells.
-class TipsScrollUI : public MultilineScrollUI {};
+class TipsScrollUI : public MultilineScrollUI<LinkItemUI> {};
 
 class LinkListUI : public UIReleasedScrollBase<LinkItemUI, Ptr<LinkData>, TipsScrollUI> {};
 KELM_COMPONENT(LinkListUI)

@@ -42,7 +42,7 @@ private:
 };
 
 /// The scroll that the missions' list runs on, with nothing of its own; the list gives it its cells.
-class MissionScrollUI : public MultilineScrollUI {};
+class MissionScrollUI : public MultilineScrollUI<MissionItemUI> {};
 
 /// The missions of one tab. Its events tell which mission's button was tapped.
 class MissionListUI : public UISimpleScrollBase<MissionItemUI, Ptr<MissionData>, MissionScrollUI> {

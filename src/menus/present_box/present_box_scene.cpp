@@ -148,7 +148,7 @@ private:
         const Action<> refresh = Weak(this, &PresentBoxScene::Refresh);
         if (m_selectedTab.Value() == TabType::HISTORY) {
             m_historyListUI->ClearAndCreate({});
-            m_historyListUI->ResetPosition();
+            m_historyListUI->ResetPosition({});
             m_historyEmptyLabelUI->SetActive(false);
             return FetchHistory(refresh);
         }

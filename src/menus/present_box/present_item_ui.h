@@ -32,7 +32,7 @@ private:
 };
 
 /// The kit's recycling scroll, with nothing of its own.
-class PresentScrollUI : public MultilineScrollUI {};
+class PresentScrollUI : public MultilineScrollUI<PresentItemUI> {};
 
 /// The box or the history. `mReleased` tells which present's receive button was tapped.
 class PresentListUI : public UISimpleScrollBase<PresentItemUI, Ptr<PresentData>, PresentScrollUI> {

@@ -37,9 +37,10 @@ private:
                      m_conditionButtonUI, m_selectedBaseSpriteName, m_unselectedBaseSpriteName)
 };
 
+class TitleScrollUI : public MultilineScrollUI<TitleItemUI> {};
 /// The player's titles, each with a button to wear it and one to read how it is earned. No screen shows it
 /// yet: the title edit has a list of its own.
-class TitleListUI : public UISimpleScrollBase<TitleItemUI, Ptr<TitleData>> {
+class TitleListUI : public UISimpleScrollBase<TitleItemUI, Ptr<TitleData>, TitleScrollUI> {
 public:
     Action<Ptr<TitleData>> mReleasedChangeButtonUI, mReleasedConditionButtonUI;
 

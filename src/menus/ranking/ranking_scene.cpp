@@ -27,7 +27,7 @@ class ProducerRankingItemUI : public RankingItemUIBase<ProducerRankingData> {
         return IRankingDataExt::FormatRankText(line, SYSTEM_TEXT_ID::RANKING_RANK);
     }
 };
-class ProducerRankingScrollUI : public MultilineScrollUI {};
+class ProducerRankingScrollUI : public MultilineScrollUI<ProducerRankingItemUI> {};
 class ProducerRankingListUI
     : public RankingListUIBase<ProducerRankingItemUI, ProducerRankingData, ProducerRankingScrollUI> {};
 

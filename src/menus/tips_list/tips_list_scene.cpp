@@ -58,7 +58,7 @@ private:
 KELM_COMPONENT(TipsItemUI)
 
 /// The multi-line scroll that the tips list runs on.
-class TipsScrollUI : public MultilineScrollUI {};
+class TipsScrollUI : public MultilineScrollUI<TipsItemUI> {};
 
 class TipsListUI : public UISimpleScrollBase<TipsItemUI, Ptr<TipsMst>, TipsScrollUI> {
 public:

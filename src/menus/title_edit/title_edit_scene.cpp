@@ -82,7 +82,7 @@ private:
 KELM_COMPONENT(TitleItemUI)
 
 /// The multi-line scroll that both title lists run on.
-class TitleScrollUI : public MultilineScrollUI {};
+class TitleScrollUI : public MultilineScrollUI<TitleItemUI> {};
 
 /// Raises its events with the title id of the cell.
 class TitleListUI : public UISimpleScrollBase<TitleItemUI, TitleItemUIData, TitleScrollUI> {

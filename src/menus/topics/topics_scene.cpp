@@ -142,7 +142,7 @@ private:
 KELM_COMPONENT(TopicItemUI)
 
 /// The multi-line scroll that the idol list runs on.
-class TopicScrollUI : public MultilineScrollUI {};
+class TopicScrollUI : public MultilineScrollUI<TopicItemUI> {};
 
 class TopicListUI : public UISimpleScrollBase<TopicItemUI, Ptr<CharaData>, TopicScrollUI> {
 public:

@@ -50,7 +50,8 @@ private:
 };
 KELM_COMPONENT(LiveItemUI)
 
-class LiveListUI : public UISimpleScrollBase<LiveItemUI, Ptr<CoopLiveData>> {
+class LiveScrollUI : public MultilineScrollUI<LiveItemUI> {};
+class LiveListUI : public UISimpleScrollBase<LiveItemUI, Ptr<CoopLiveData>, LiveScrollUI> {
 public:
     Action<Ptr<CoopLiveData>> mReleased, mReleasedDetailButtonUI;
 

@@ -74,7 +74,7 @@ private:
 };
 KELM_COMPONENT(RoomItemUI)
 
-class RoomScrollUI : public MultilineScrollUI {};
+class RoomScrollUI : public MultilineScrollUI<RoomItemUI> {};
 
 class RoomListUI : public UIReleasedScrollBase<RoomItemUI, Ptr<RoomSummaryData>, RoomScrollUI> {};
 KELM_COMPONENT(RoomListUI)

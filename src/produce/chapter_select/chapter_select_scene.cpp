@@ -57,7 +57,7 @@ private:
 KELM_COMPONENT(ChapterItemUI)
 
 /// The multi-line scroll that the chapter cells run on.
-class ChapterScrollUI : public MultilineScrollUI {};
+class ChapterScrollUI : public MultilineScrollUI<ChapterItemUI> {};
 
 /// Raises `mReleased` with the record of the cell that was tapped.
 class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterData>, ChapterScrollUI> {};

@@ -129,8 +129,10 @@ private:
 };
 
 /// The slots of a list enter one after another, `m_interval` seconds apart.
-template <class Cell, class Data>
-class RewardListUI : public UISimpleScrollBase<Cell, Ptr<Data>> {
+template <class Cell, class Data, class Scroll>
+class RewardListUI : public UISimpleScrollBase<Cell, Ptr<Data>, Scroll> {
+    using Base = UISimpleScrollBase<Cell, Ptr<Data>, Scroll>;
+
 public:
     /// Told of the reward of a slot that is tapped or held.
     Action<Ptr<Data>> mReleasedOrHold;
@@ -166,14 +168,12 @@ protected:
 
 private:
     float m_interval = 0.12f;
-    KELM_MORE_FIELDS(MultilineScrollUI, m_interval)
+    KELM_MORE_FIELDS(Base, m_interval)
 };
 
-class RewardItemListUI : public RewardListUI<RewardItemUI, RewardItemData> {};
-class RewardCardListUI : public RewardListUI<RewardCardUI, RewardCardData> {};
-
-// The lists scroll in rows.
-using RewardItemScrollUI = MultilineScrollUI;
-using RewardCardScrollUI = MultilineScrollUI;
+class RewardItemScrollUI : public MultilineScrollUI<RewardItemUI> {};
+class RewardCardScrollUI : public MultilineScrollUI<RewardCardUI> {};
+class RewardItemListUI : public RewardListUI<RewardItemUI, RewardItemData, RewardItemScrollUI> {};
+class RewardCardListUI : public RewardListUI<RewardCardUI, RewardCardData, RewardCardScrollUI> {};
 
 } // namespace kelm::course_result

@@ -29,7 +29,7 @@ private:
 KELM_COMPONENT(AvailableItemElemUI)
 
 /// The rows of item slots.
-class AvailableItemScrollUI : public MultilineScrollUI {};
+class AvailableItemScrollUI : public MultilineScrollUI<AvailableItemElemUI> {};
 
 class AvailableItemListUI
     : public UISimpleScrollBase<AvailableItemElemUI, Ptr<ItemMst>, AvailableItemScrollUI> {

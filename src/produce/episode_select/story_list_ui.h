@@ -49,7 +49,7 @@ private:
 };
 
 /// The scroll view under the rows of `StoryListUI`.
-class StoryScrollUI : public MultilineScrollUI {};
+class StoryScrollUI : public MultilineScrollUI<StoryItemUI> {};
 
 class StoryListUI : public UISimpleScrollBase<StoryItemUI, Ptr<QuestData>, StoryScrollUI> {
 public:

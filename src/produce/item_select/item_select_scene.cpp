@@ -25,7 +25,7 @@ using live_setup::ItemIconUIList;
 using live_setup::TotalParamUI;
 
 /// The recycled rows of the offered items, several to a line.
-class ItemScrollUI : public MultilineScrollUI {};
+class ItemScrollUI : public MultilineScrollUI<ItemElementUI> {};
 
 /// The offered items. Every row is given the choice and the limit, and forwards its taps with its item.
 class ItemListUI : public UISimpleScrollBase<ItemElementUI, Ptr<ItemData>, ItemScrollUI> {

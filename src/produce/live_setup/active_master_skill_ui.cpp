@@ -34,7 +34,7 @@ private:
     Ptr<MasterSkillData> m_data;
 };
 
-class ActiveMasterSkillScrollUI : public MultilineScrollUI {};
+class ActiveMasterSkillScrollUI : public MultilineScrollUI<ActiveMasterSkillItemUI> {};
 
 class ActiveMasterSkillListUI
     : public UISimpleScrollBase<ActiveMasterSkillItemUI, Ptr<MasterSkillData>, ActiveMasterSkillScrollUI> {};

@@ -28,7 +28,7 @@ SupportUserSortData sortData;
 } // namespace
 
 /// The scroll view under the rows of `SupportListUI`.
-class SupportScrollUI : public MultilineScrollUI {};
+class SupportScrollUI : public MultilineScrollUI<SupportItemUI> {};
 
 /// The candidates, each row telling the list of a tap on it or on its card.
 class SupportListUI : public UISimpleScrollBase<SupportItemUI, Ptr<SupportUserData>, SupportScrollUI> {

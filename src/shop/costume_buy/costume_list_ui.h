@@ -34,8 +34,10 @@ private:
                      m_currencyIconUI, m_detailButtonUI, m_buyButtonUI)
 };
 
+class ShopCostumeMultilineScrollUI : public MultilineScrollUI<ShopCostumeItemUI> {};
 /// Tells what was tapped on a cell, with the offer that the cell shows at the time.
-class ShopCostumeScrollUI : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>> {
+class ShopCostumeScrollUI
+    : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>, ShopCostumeMultilineScrollUI> {
 public:
     Action<Ptr<ShopCostumeData>> mReleasedOrHoldCostumeIconUI, mReleasedDetailButtonUI, mReleasedBuyButtonUI;
 

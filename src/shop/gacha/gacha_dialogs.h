@@ -76,7 +76,7 @@ private:
 };
 
 /// The multi-line scroll view under the history.
-class HistoryScrollUI : public MultilineScrollUI {};
+class HistoryScrollUI : public MultilineScrollUI<HistoryItemUI> {};
 
 class HistoryListUI : public UISimpleScrollBase<HistoryItemUI, Ptr<GachaHistoryData>, HistoryScrollUI> {};
 
@@ -121,7 +121,7 @@ private:
 };
 
 /// The multi-line scroll view under the odds.
-class RateScrollUI : public MultilineScrollUI {};
+class RateScrollUI : public MultilineScrollUI<RateItemUI> {};
 
 class RateListUI : public UISimpleScrollBase<RateItemUI, RateItemUIData, RateScrollUI> {};
 

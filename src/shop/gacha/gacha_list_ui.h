@@ -54,7 +54,7 @@ private:
 };
 
 /// The multi-line scroll that the group list runs on.
-class GachaScrollUI : public MultilineScrollUI {};
+class GachaScrollUI : public MultilineScrollUI<GachaItemUI> {};
 
 class GachaListUI : public UISimpleScrollBase<GachaItemUI, Ptr<GachaGroupData>, GachaScrollUI> {
 public:

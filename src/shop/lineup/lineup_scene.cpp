@@ -76,7 +76,7 @@ private:
 };
 
 /// The multi-line scroll view under the goods list.
-class PresentScrollUI : public MultilineScrollUI {};
+class PresentScrollUI : public MultilineScrollUI<GoodsItemUI> {};
 
 /// Raises the row's detail and buy buttons with its goods.
 class GoodsListUI : public UISimpleScrollBase<GoodsItemUI, Ptr<ShopGoodsData>, PresentScrollUI> {

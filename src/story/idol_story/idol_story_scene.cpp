@@ -39,7 +39,7 @@ private:
 KELM_COMPONENT(CharaItemUI)
 
 /// The multi-line scroll that the idol cells run on.
-class CharaScrollUI : public MultilineScrollUI {};
+class CharaScrollUI : public MultilineScrollUI<CharaItemUI> {};
 
 class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaMst>, CharaScrollUI> {};
 KELM_COMPONENT(CharaListUI)

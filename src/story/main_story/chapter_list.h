@@ -42,7 +42,7 @@ private:
 };
 
 /// The multi-line scroll that the chapter cells run on.
-class ChapterScrollUI : public MultilineScrollUI {};
+class ChapterScrollUI : public MultilineScrollUI<ChapterItemUI> {};
 
 class ChapterListUI : public UIReleasedScrollBase<ChapterItemUI, Ptr<ChapterItemUIData>, ChapterScrollUI> {
 public:

@@ -45,7 +45,7 @@ private:
 };
 
 /// The multi-line scroll that the story cells run on.
-class StoryScrollUI : public MultilineScrollUI {};
+class StoryScrollUI : public MultilineScrollUI<StoryItemUI> {};
 
 class StoryListUI : public UIReleasedScrollBase<StoryItemUI, Ptr<StoryItemUIData>, StoryScrollUI> {};
 

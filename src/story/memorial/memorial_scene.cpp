@@ -52,10 +52,6 @@ bool IsNotPlayed(const CardMemorialData& memorial) {
 
 } // namespace
 
-// Both lists scroll in rows.
-using CharaScrollUI = MultilineScrollUI;
-using CardScrollUI = MultilineScrollUI;
-
 struct CharaItemUIData {
     Ptr<CharaMst> m_charaMst;
 };
@@ -81,6 +77,7 @@ private:
 };
 KELM_COMPONENT(CharaItemUI)
 
+class CharaScrollUI : public MultilineScrollUI<CharaItemUI> {};
 class CharaListUI : public UIReleasedScrollBase<CharaItemUI, Ptr<CharaItemUIData>, CharaScrollUI> {};
 KELM_COMPONENT(CharaListUI)
 
@@ -118,6 +115,7 @@ private:
 };
 KELM_COMPONENT(CardItemUI)
 
+class CardScrollUI : public MultilineScrollUI<CardItemUI> {};
 class CardListUI : public UIReleasedScrollBase<CardItemUI, Ptr<MemorialData>, CardScrollUI> {};
 KELM_COMPONENT(CardListUI)
 

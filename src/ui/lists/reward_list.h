@@ -20,11 +20,12 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_rewardIconUI, m_nameLabelUI)
 };
 
-class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>> {};
+class RewardScrollUI : public MultilineScrollUI<RewardLineUI> {};
+class RewardListUI : public UISimpleScrollBase<RewardLineUI, Ptr<RewardData>, RewardScrollUI> {};
 
 // The familiar names of the course result's reward list, which the mission and present receipts show too.
 using FirstRewardItemUI = RewardLineUI;
 using FirstRewardListUI = RewardListUI;
-using FirstRewardScrollUI = MultilineScrollUI;
+using FirstRewardScrollUI = RewardScrollUI;
 
 } // namespace kelm

@@ -29,24 +29,28 @@ protected:
     ~IScroll() = default;
 };
 
-/// A list of `Data` shown in recycled cells. `Cell` derives from `ScrollItemBehaviour` and has
-/// `SetDisp(const Data&)`. A screen's list is a name, and a `ScrollList` piece with the cell inside:
+/// A list of `Data` shown in recycled cells, over the multi-line list `m_scrollUI`. `Cell` derives from
+/// `ScrollItemBehaviour` and has `SetDisp(const Data&)`. A screen's list names its multi-line list, and a
+/// `ScrollList` piece holds the cell:
 ///
-///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>> {};
+///     class FriendScrollUI : public MultilineScrollUI<FriendItemUI> {};
+///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>, FriendScrollUI> {};
 ///
 ///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
 ///     with="FriendItemUI"/></ScrollList>
-///
-/// `Scroll` is the multi-line scroll that it runs on: the kit's own, or a screen's name for one.
-template <class Cell, class Data, class Scroll = MultilineScrollUI>
-class UISimpleScrollBase : public Scroll, public IScroll {
-    static_assert(std::derived_from<Scroll, MultilineScrollUI>);
+template <class Cell, class Data, class TScroll = MultilineScrollUI<Cell>>
+class UISimpleScrollBase : public CachableBehaviour, public IScroll {
+    static_assert(std::derived_from<TScroll, MultilineScrollUI<Cell>>);
     static_assert(std::derived_from<Cell, IUISimpleScrollItem<Data>>);
 
 public:
-    Ref<ScrollView> UIScrollView() override { return Scroll::UIScrollView(); }
-    Ref<WrapContent> UIWrapContent() override { return Scroll::UIWrapContent(); }
-    int ItemCount() override { return Scroll::ItemCount(); }
+    Ref<ScrollView> UIScrollView() override { return ScrollUI().UIScrollView(); }
+    Ref<WrapContent> UIWrapContent() override { return ScrollUI().UIWrapContent(); }
+    /// The size of the pool of rows.
+    int ItemCount() override { return ScrollUI().ItemCount(); }
+    int Lines() { return ScrollUI().Lines(); }
+    int Limit() { return ScrollUI().Limit(); }
+    bool IsEnable() { return ScrollUI().IsEnable(); }
 
     /// Rebuilds the list at its start, with the list's binding as the cells' `mInitializedItem` in place of
     /// any set before. `onCompleted` runs inside the call. A list of three or more cells a row scrolls only
@@ -55,24 +59,25 @@ public:
     void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
         m_list = std::move(items);
         const int count = static_cast<int>(m_list.size());
-        this->mInitializedItem = Weak(this, [this](const MultilineScrollUI::OnInitializeItemData& item) {
-            Bind(item.mValue.template As<Cell>(), item.mIndex);
+        TScroll& scroll = ScrollUI();
+        scroll.mInitializedItem = Weak(this, [this](const typename TScroll::OnInitializeItemData& item) {
+            Bind(item.mValue, item.mIndex);
         });
-        this->SetIsResetClip(true);
-        this->ClearAndCreate2(count, Weak(this, [this, count, onCompleted] {
-                                  if (const int lines = this->Lines(); lines >= 3)
-                                      this->SetIsEnable(lines * (this->ItemCount() - 2) < count);
-                                  if (onCompleted) onCompleted();
-                              }));
+        scroll.SetIsResetClip(true);
+        scroll.ClearAndCreate2(count, [this, count, onCompleted] {
+            TScroll& built = ScrollUI();
+            if (const int lines = built.Lines(); lines >= 3)
+                built.SetEnabled(lines * (built.ItemCount() - 2) < count);
+            if (onCompleted) onCompleted();
+        });
     }
 
     /// For as many items in another order: back to the start without rebuilding. The list must hold at least
     /// as many items as the one the list was built for; a cell past its end fails to bind.
     void ResetPosition(List<Data> items) {
         m_list = std::move(items);
-        this->ResetPosition();
+        ScrollUI().ResetPosition();
     }
-    using Scroll::ResetPosition;
 
     /// Shows the items on the cells where they are, for as many items as before or fewer: each cell gets only
     /// `SetDisp`, so the callbacks of its last binding stay. A cell for which the list is too short is given
@@ -88,19 +93,40 @@ public:
         for (const Ref<Cell>& cell : ItemList()) cell->UpdateDisp();
     }
 
+    void MoveRelativeYFromIndex(int index) { ScrollUI().MoveRelativeYFromIndex(index); }
+    void SetAlpha(float alpha) { ScrollUI().SetAlpha(alpha); }
+    void SetIsEnable(bool isEnable) { ScrollUI().SetEnabled(isEnable); }
+    void Clear(const Action<>& onComplete = {}) { ScrollUI().Clear(onComplete); }
+
+    /// `MoveRelativeYFromIndex` once the list has settled at the end of the frame, hidden until then; a row
+    /// of 0 or less leaves the list as it is.
+    void ShowFromIndex(int row) {
+        if (row <= 0) return;
+        SetAlpha(0);
+        CallWaitForEndOfFrame(Weak(this, [this, row] {
+            MoveRelativeYFromIndex(row);
+            SetAlpha(1);
+        }));
+    }
+    /// The same, moving one row at a time `steps` times, so that no cap on one move applies to the whole.
+    void ShowAfterStepping(int steps) {
+        if (steps <= 0) return;
+        SetAlpha(0);
+        CallWaitForEndOfFrame(Weak(this, [this, steps] {
+            for (int step = 0; step < steps; ++step) MoveRelativeYFromIndex(1);
+            SetAlpha(1);
+        }));
+    }
+
     const List<Data>& Items() const { return m_list; }
     /// The cells, inactive ones too.
-    List<Ref<Cell>> ItemList() const {
-        List<Ref<Cell>> cells;
-        for (const Ref<ScrollItemBehaviour>& cell : this->List()) cells.push_back(cell.As<Cell>());
-        return cells;
-    }
+    const List<Ref<Cell>>& ItemList() const { return m_scrollUI.List(); }
     void ForEach(const Action<Ref<Cell>>& visit) const {
         for (const Ref<Cell>& cell : ItemList()) visit(cell);
     }
     /// With each cell's place in `ItemList`.
     void ForEach(const Action<Ref<Cell>, int>& visit) const {
-        const List<Ref<Cell>> cells = ItemList();
+        const List<Ref<Cell>>& cells = ItemList();
         for (int i = 0; i < cells.Count(); ++i) visit(cells[i], i);
     }
 
@@ -110,21 +136,32 @@ protected:
     /// Once for each cell, before its first item: the place for callbacks that need not change with the item.
     virtual void OnCreatedItem(const Ref<Cell>& /*cell*/) {}
 
+    /// The multi-line list, with this component as its owner.
+    TScroll& ScrollUI() {
+        m_scrollUI.SetOwner(*this);
+        // A copy of a list made by cloning its object comes with the original's callback.
+        if (m_scrollUI.mCreatedItem.Owner() != this)
+            m_scrollUI.mCreatedItem = Weak(this, [this](const Ref<Cell>& cell) { OnCreatedItem(cell); });
+        return m_scrollUI;
+    }
+
 private:
     Data ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : Data{}; }
-    void OnCreated(const Ref<ScrollItemBehaviour>& cell) override { OnCreatedItem(cell.As<Cell>()); }
     void Bind(const Ref<Cell>& cell, int index) {
         const Data data = m_list[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);
     }
 
+    TScroll m_scrollUI;
     List<Data> m_list;
+
+    KELM_FIELDS(m_scrollUI)
 };
 
 /// One whose cells each have an `Action<> mReleased`; the list raises its own with the released cell's item.
-template <class Cell, class Data, class Scroll = MultilineScrollUI>
-class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data, Scroll> {
+template <class Cell, class Data, class TScroll = MultilineScrollUI<Cell>>
+class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data, TScroll> {
 public:
     Action<Data> mReleased;
 

@@ -23,8 +23,8 @@ protected:
 
 /// A list of such cells, which tells the same with the cell's item. A list whose callbacks are not set
 /// ignores taps.
-template <class Cell, class Data>
-class TapRowListUI : public UISimpleScrollBase<Cell, Data> {
+template <class Cell, class Data, class Scroll = MultilineScrollUI<Cell>>
+class TapRowListUI : public UISimpleScrollBase<Cell, Data, Scroll> {
 public:
     Action<Data> mReleased, mHold, mReleasedOrHold;
 

@@ -73,8 +73,9 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_skillIconUI)
 };
 
+class SkillScrollUI : public MultilineScrollUI<SkillItemUI> {};
 /// A card's skills in a row; each cell's taps and holds come out as the list's.
-class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillData>> {
+class SkillListUI : public UISimpleScrollBase<SkillItemUI, Ptr<SkillData>, SkillScrollUI> {
 public:
     Action<Ptr<SkillData>> mReleased, mHold, mReleasedOrHold;
 

@@ -62,8 +62,9 @@ private:
     KELM_MORE_FIELDS(ScrollItemBehaviour, m_costumeIconUI, m_idolFaceUI, m_nameLabelUI)
 };
 
+class NewCostumeScrollUI : public MultilineScrollUI<NewCostumeItemUI> {};
 /// The costumes just obtained; its host says what a tap or a long press on one does.
-class NewCostumeListUI : public UISimpleScrollBase<NewCostumeItemUI, Ptr<CostumeData>> {
+class NewCostumeListUI : public UISimpleScrollBase<NewCostumeItemUI, Ptr<CostumeData>, NewCostumeScrollUI> {
 public:
     Action<Ptr<CostumeData>> mReleasedOrHold;
 

@@ -36,7 +36,7 @@ private:
 };
 
 /// The scroll view under the rows of `TutorialListUI`.
-class TutorialScrollUI : public MultilineScrollUI {};
+class TutorialScrollUI : public MultilineScrollUI<TutorialItemUI> {};
 
 class TutorialListUI : public UISimpleScrollBase<TutorialItemUI, TutorialItemUIData, TutorialScrollUI>,
                        public OnlyOneInSceneAttribute {

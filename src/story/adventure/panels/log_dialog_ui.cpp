@@ -37,7 +37,7 @@ private:
     optional<LogItemUIData> m_data;
 };
 
-class LogScrollUI : public MultilineScrollUI {};
+class LogScrollUI : public MultilineScrollUI<LogItemUI> {};
 
 class LogListUI : public UISimpleScrollBase<LogItemUI, LogItemUIData, LogScrollUI> {};
 
