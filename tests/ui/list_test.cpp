@@ -573,14 +573,17 @@ TEST_F(ListTest, TheViewDefaultsSetEverySettingAndClipThePanelSoftly) {
     view->SetRestrictWithinPanel(false);
     view->SetDisableDragIfFits(false);
     view->SetSmoothDragStart(false);
+    view->SetShowScrollBars(ScrollView::ShowCondition::Always);
     UIScrollViewExt::ResetDefaultSettings(view);
     EXPECT_EQ(std::tuple(field(std::type_identity<ScrollView::DragEffect>(), "dragEffect"),
                          field(std::type_identity<float>(), "scrollWheelFactor"),
                          field(std::type_identity<float>(), "momentumAmount"),
                          field(std::type_identity<bool>(), "restrictWithinPanel"),
                          field(std::type_identity<bool>(), "disableDragIfFits"),
-                         field(std::type_identity<bool>(), "smoothDragStart")),
-              std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 35.f, true, true, true));
+                         field(std::type_identity<bool>(), "smoothDragStart"),
+                         field(std::type_identity<ScrollView::ShowCondition>(), "showScrollBars")),
+              std::tuple(ScrollView::DragEffect::MomentumAndSpring, 10.f, 35.f, true, true, true,
+                         ScrollView::ShowCondition::OnlyIfNeeded));
     const Ref<Panel> panel = view->GetPanel();
     EXPECT_TRUE(panel->Clips());
     EXPECT_EQ(panel->ClipSoftness(), Vec2(2, 2));
@@ -599,11 +602,12 @@ TEST_F(ListTest, TheSimpleListsBarPresetPlacesTheBarAndSizesBothItsSprites) {
               </Sprite>
             </Widget>)",
                          type));
-        Get<UIScrollBarAdjust>("bar")->Apply();
         const Ref<Sprite> background = Get<Sprite>("background"), foreground = Get<Sprite>("foreground");
         const auto global = [](const Ref<Sprite>& sprite) {
             return Vec2(GetGlobalPositionX(sprite), GetGlobalPositionY(sprite));
         };
+        EXPECT_EQ(global(Get<Sprite>("bar")), Vec2(110, 60)) << "the layout keeps what it stores";
+        Get<UIScrollBarAdjust>("bar")->Apply();
         if (type == "NONE") {
             EXPECT_EQ(global(background), Vec2(110, 60)) << "nothing moves";
             EXPECT_EQ(background->Size(), Vec2(6, 200));

@@ -159,18 +159,24 @@ void Deliver(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded) {
     Routines::Start(CallNextFrame([=] { onLoaded(asset); }));
 }
 
-void StartScene(const string& name, bool isAdditive, Action<> onCompleted, Action<Action<>> onActivated,
+/// Ends its step once the scene is active. A scene whose layout fails to build ends in `onFailure` instead,
+/// when there is one, and is otherwise logged as an error by the load.
+void StartScene(const string& name, bool isAdditive, Action<> next, Action<Action<>> onActivated,
                 Action<> onFailure) {
     const Ptr<SceneLoad> load =
-        Scenes::Load(name, isAdditive ? SceneLoadMode::Additive : SceneLoadMode::Single, onCompleted);
+        Scenes::Load(name, isAdditive ? SceneLoadMode::Additive : SceneLoadMode::Single);
     if (onFailure) {
         load->onFailed = [onFailure](const string& why) {
             kelm::Log::Warning("{}", why);
             onFailure();
         };
     }
-    // The load calls back itself, straight after the scene's create hooks.
-    LoadAsyncOperation(load, {}, onActivated);
+    LoadAsyncOperation(
+        load,
+        [load, next] {
+            if (load->Failure().empty()) next();
+        },
+        onActivated);
 }
 
 Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<Action<>> onActivated) {
@@ -522,11 +528,8 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
         if (!Scenes::CanLoad(name) && onFailure) return onFailure();
         next();
     });
-    task.Add([=](Action<> next) {
-        StartScene(name, isAdditive, onCompleted, onActivated, onFailure);
-        next();
-    });
-    task.Play();
+    task.Add([=](Action<> next) { StartScene(name, isAdditive, next, onActivated, onFailure); });
+    task.Play(onCompleted);
 }
 
 void Unload(string_view bundleName, Action<> onCompleted) {

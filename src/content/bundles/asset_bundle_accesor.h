@@ -149,7 +149,7 @@ void LoadBuiltIn(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded
 
 /// Loads a scene by its path: a scene that ships inside the application by its name, any other as its
 /// bundle's name, "/" and its own name, with that bundle and those it needs. `onActivated` is handed an
-/// action, and the scene is held back until that is called.
+/// action, and the scene is held back until that is called; `onCompleted` follows once the scene is active.
 void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted,
                Action<Action<>> onActivated = {}, Action<> onFailure = {});
 

@@ -180,8 +180,14 @@ void ScrollView::UpdateScrollBars() {
     const Vec2 range = ScrollRange(content);
     const Vec2 shown = GetPanel()->Size() / glm::max(GetPanel()->Size() + range, Vec2(1));
     const Vec2 amount = DragAmount(content);
-    if (m_horizontalBar) m_horizontalBar->Show(amount.x, shown.x);
-    if (m_verticalBar) m_verticalBar->Show(amount.y, shown.y);
+    const bool isHiddenWhileAllShown = m_showScrollBars == ShowCondition::OnlyIfNeeded;
+    if (m_horizontalBar) m_horizontalBar->Show(amount.x, shown.x, isHiddenWhileAllShown);
+    if (m_verticalBar) m_verticalBar->Show(amount.y, shown.y, isHiddenWhileAllShown);
+}
+
+void ScrollView::SetShowScrollBars(ShowCondition condition) {
+    m_showScrollBars = condition;
+    if (GetPanel()) UpdateScrollBars();
 }
 
 void ScrollView::SpringTo(Vec2 target, float strength, Action<> onFinished) {

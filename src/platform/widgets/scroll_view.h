@@ -18,6 +18,8 @@ public:
     KELM_NESTED_ENUM(Movement, Vertical, Horizontal, Unrestricted);
     /// What a released drag does: stop; carry on; or carry on and spring back from past the bounds.
     KELM_NESTED_ENUM(DragEffect, None, Momentum, MomentumAndSpring);
+    /// When the bars show: always, or only while there is more content than the panel shows.
+    KELM_NESTED_ENUM(ShowCondition, Always, OnlyIfNeeded);
     static constexpr float SPRING_STRENGTH = 12;
 
     /// The active views.
@@ -38,6 +40,7 @@ public:
     /// Whether a drag that takes the content past its bounds moves it by less than the finger.
     void SetDampenOutOfBounds(bool dampen) { m_dampenOutOfBounds = dampen; }
     void SetDisableDragIfFits(bool disable) { m_disableDragIfFits = disable; }
+    void SetShowScrollBars(ShowCondition condition);
     /// The bar of the axis along which the view moves; empty for an unrestricted view.
     Ref<ScrollBar> GetScrollBar() const;
     /// The bar follows the view, and the view the bar.
@@ -130,6 +133,7 @@ private:
     bool m_restrictWithinPanel = true;
     bool m_dampenOutOfBounds = true;
     bool m_disableDragIfFits = true;
+    ShowCondition m_showScrollBars = ShowCondition::OnlyIfNeeded;
     /// Whether the view goes to the start of the content when first shown, unless code has moved it by then.
     bool m_startAtBeginning = true;
 
@@ -142,7 +146,7 @@ private:
 
     KELM_FIELDS(m_movement, m_dragEffect, m_verticalBar, m_horizontalBar, m_momentumAmount,
                 m_scrollWheelFactor, m_smoothDragStart, m_restrictWithinPanel, m_dampenOutOfBounds,
-                m_disableDragIfFits, m_startAtBeginning)
+                m_disableDragIfFits, m_showScrollBars, m_startAtBeginning)
 };
 
 } // namespace kelm

@@ -61,11 +61,11 @@ void ScrollBar::OnCreate() {
     Refresh();
 }
 
-void ScrollBar::Show(float value, float shownFraction) {
+void ScrollBar::Show(float value, float shownFraction, bool isHiddenWhileAllShown) {
     m_barSize = std::clamp(shownFraction, MIN_BAR_SIZE, 1.f);
     // A named background and the foreground beside it are hidden together; the graphic on the object carries
     // its alpha to the foreground, its child; without either, only the foreground is hidden.
-    const float alpha = m_barSize < 1 ? 1 : 0;
+    const float alpha = m_barSize < 1 || !isHiddenWhileAllShown ? 1 : 0;
     if (const Ref<Widget> background = Background()) {
         background->SetAlpha(alpha);
         if (const Ref<Widget> foreground = Foreground()) foreground->SetAlpha(alpha);

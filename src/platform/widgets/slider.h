@@ -70,8 +70,8 @@ protected:
 /// so it neither draws nor takes touches there.
 class ScrollBar : public Slider {
 public:
-    /// Raises no event. The bar is transparent while all the content is shown.
-    void Show(float value, float shownFraction);
+    /// Raises no event. With `isHiddenWhileAllShown`, the bar is transparent while all the content is shown.
+    void Show(float value, float shownFraction, bool isHiddenWhileAllShown = true);
 
 protected:
     void OnCreate() override;

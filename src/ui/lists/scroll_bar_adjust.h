@@ -1,21 +1,19 @@
 #pragma once
 
-#include "platform/scene/layout_reset.h"
 #include "ui/layout/apply_base.h"
 
 namespace kelm {
 
 class ScrollBar;
 
-/// The preset of a list's scroll bar: where it stands and the size of its two sprites. It stamps itself as a
-/// layout places it.
-class UIScrollBarAdjust : public UIApplyBase, public ILayoutReset {
+/// The preset of a list's scroll bar: where it stands and the size of its two sprites. It is applied while a
+/// screen is laid out, and the layout stores what it sets; the game never applies it.
+class UIScrollBarAdjust : public UIApplyBase {
 public:
     KELM_NESTED_ENUM(Type, NONE, SIMPLE_LIST);
 
     /// Takes the scroll bar on this object when none is set.
     void Init();
-    void OnReset() override { Apply(); }
 
 protected:
     void DoApply() override;

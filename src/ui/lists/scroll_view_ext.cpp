@@ -4,8 +4,8 @@
 
 namespace kelm::UIScrollViewExt {
 
-// The mouse always drags as a finger would, and a bar is always transparent while all the content is shown,
-// so neither needs setting.
+// A mouse drags as a finger does on every platform, and a panel lays out its widgets afresh each frame, so
+// there is neither a drag emulation to turn on nor a static-widgets flag to turn off.
 void ResetDefaultSettings(const Ref<ScrollView>& scrollView) {
     scrollView->SetDragEffect(ScrollView::DragEffect::MomentumAndSpring);
     scrollView->SetScrollWheelFactor(10);
@@ -13,6 +13,7 @@ void ResetDefaultSettings(const Ref<ScrollView>& scrollView) {
     scrollView->SetRestrictWithinPanel(true);
     scrollView->SetDisableDragIfFits(true);
     scrollView->SetSmoothDragStart(true);
+    scrollView->SetShowScrollBars(ScrollView::ShowCondition::OnlyIfNeeded);
     Ref<Panel> panel = scrollView->GetPanel();
     if (!panel) panel = scrollView->AddComponent<Panel>();
     panel->SetClip(true);

@@ -3,6 +3,8 @@
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/wrap_content.h"
 #include "support/widget_test.h"
 
@@ -102,6 +104,30 @@ TEST_F(ScrollTest, ADragPastTheStartIsDampedUnlessTheViewSaysNot) {
         const float start = view->GetLocalPositionY();
         Drag({0, -50}, {0, -150}, 0);
         EXPECT_NEAR(view->GetLocalPositionY() - start, moved, 0.1f) << dampen;
+    }
+}
+
+TEST_F(ScrollTest, ABarShowsAlwaysOrOnlyWhileThereIsMoreToShow) {
+    // The view shows 200 units: one row of 100 fits, ten do not.
+    const struct {
+        int rows;
+        ScrollView::ShowCondition condition;
+        float alpha;
+    } cases[] = {{1, ScrollView::ShowCondition::Always, 1},
+                 {1, ScrollView::ShowCondition::OnlyIfNeeded, 0},
+                 {10, ScrollView::ShowCondition::OnlyIfNeeded, 1}};
+    for (const auto& c : cases) {
+        Show(fmt::format(R"(<Panel name="view" size="300 200" ScrollView.verticalBar="bar">
+                              <Repeat count="{}"><Widget size="300 100" y="${{-i*100}}"/></Repeat>
+                            </Panel>
+                            <Sprite name="bar" size="8 200" x="160" ScrollBar.direction="TopToBottom"
+                                    ScrollBar.foreground="foreground">
+                              <Sprite name="foreground" size="8 200"/>
+                            </Sprite>)",
+                         c.rows));
+        Get<ScrollView>("view")->SetShowScrollBars(c.condition);
+        StepFrames(2);
+        EXPECT_EQ(Get<Sprite>("bar")->Alpha(), c.alpha) << c.rows << " rows, " << EnumName(c.condition);
     }
 }
 
