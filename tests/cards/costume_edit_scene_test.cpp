@@ -252,7 +252,7 @@ TEST_F(CostumeEditSceneTest, TheOpeningRecordIsKeptUntilTheSceneIsDestroyed) {
             CostumeEditDoor::door.LoadAdditiveByType();
             scene = AwaitScene("CostumeEditScene");
         } else {
-            Open({.m_canMove = false});
+            Open({false, false, COSTUME_TYPE::BODY, nullptr, {}, {}, {}});
         }
         ASSERT_TRUE(scene);
         ASSERT_TRUE(CostumeEditDoor::door.HasData());
@@ -336,8 +336,13 @@ TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHanded
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         bool isLeft = false;
-        Open({.m_cardData = each.isHandedIn ? MngDeckData::CenterCardData() : nullptr,
-              .m_onBack = [&] { isLeft = true; }});
+        Open({true,
+              false,
+              COSTUME_TYPE::BODY,
+              each.isHandedIn ? MngDeckData::CenterCardData() : nullptr,
+              [&] { isLeft = true; },
+              {},
+              {}});
         ASSERT_TRUE(scene);
         for (const char* tap : each.taps) {
             TapCostume(tap);
@@ -377,7 +382,7 @@ TEST_F(CostumeEditSceneTest, LeavingShowsTheCallerThenUnloadsThenGoesBack) {
 // it is dropped, not followed to a model that is not there.
 TEST_F(CostumeEditSceneTest, ACostumeTappedAfterSheIsGoneOnTheWayOutIsDropped) {
     bool isLeft = false;
-    Open({.m_cardData = MngDeckData::CenterCardData(), .m_onBack = [&] { isLeft = true; }});
+    Open({true, false, COSTUME_TYPE::BODY, MngDeckData::CenterCardData(), [&] { isLeft = true; }, {}, {}});
     ASSERT_TRUE(scene);
     scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
     ASSERT_TRUE(StepUntil([&] { return isLeft; }, 5));

@@ -205,7 +205,7 @@ private:
         m_baseUIList = {m_topBaseUI, m_zoomBaseUI};
         // The record stays in the door while the scene lives; opened by its type alone, a default one does.
         if (!CostumeEditDoor::door.HasData())
-            CostumeEditDoor::door.Put({.m_canMove = true, .m_isFitting = m_dummyIsFitting});
+            CostumeEditDoor::door.Put({true, m_dummyIsFitting, COSTUME_TYPE::BODY, nullptr, {}, {}, {}});
         const CostumeEditSceneData& data = *CostumeEditDoor::door.Pending();
         m_isFitting = data.m_isFitting;
         m_prevCardData = data.m_cardData;
@@ -621,7 +621,7 @@ private:
                          const Ref<IdolModel> idol = Idol();
                          if (!idol) return end();
                          if (idol->GazeController()) idol->GazeController()->SetGaze(false);
-                         idol->PlayDressUpMotion(end);
+                         m_creator->PlayDressUpMotion(end);
                      }));
         task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
                      if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
