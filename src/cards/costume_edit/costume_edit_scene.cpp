@@ -480,9 +480,7 @@ private:
         // The model there is goes with its manager: nothing may change it from here on.
         m_creator = nullptr;
         m_cardData = card;
-        const u32 build = ++m_buildNumber;
         SingleTaskWithLog task;
-        // The manager there is now, which may still be building her for a rebuild that this one overtakes.
         if (const Ref<IdolModelManager> old = m_idolModelMng)
             task.Add("IdolModelManager を破棄", Weak(this, [this, old](Action<> next) {
                          if (!old) return next();
@@ -492,10 +490,7 @@ private:
                                            }),
                                       next);
                      }));
-        task.Add("IdolModelManager を作成", Weak(this, [this, build](Action<> next) {
-                     // A rebuild begun since builds her instead.
-                     build == m_buildNumber ? CreateIdolModelManager(next) : next();
-                 }));
+        task.Add("IdolModelManager を作成", Weak(this, &CostumeEditScene::CreateIdolModelManager));
         task.Play("IdolModelManagerを再作成", std::move(onCompleted));
     }
 
@@ -512,14 +507,11 @@ private:
         });
         IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *m_cardData, false,
                                                 Weak(this,
-                                                     [this, next, build = m_buildNumber] {
-                                                         // Overtaken by a newer rebuild, whose end counts.
-                                                         if (build == m_buildNumber) {
-                                                             m_isCreating = false;
-                                                             m_creator = m_idolModelMng->GetCreator();
-                                                             SetVisiblityOfAccessorys();
-                                                             m_isRecreate = false;
-                                                         }
+                                                     [this, next] {
+                                                         m_isCreating = false;
+                                                         m_creator = m_idolModelMng->GetCreator();
+                                                         SetVisiblityOfAccessorys();
+                                                         m_isRecreate = false;
                                                          next();
                                                      }),
                                                 onBuilt);
@@ -729,8 +721,6 @@ private:
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
     /// While the whole model is being built anew.
     bool m_isRecreate = false;
-    /// Counts the rebuilds begun: the end of one that a newer one has overtaken changes nothing.
-    u32 m_buildNumber = 0;
     /// After a decision she changes with a motion when the scene is left.
     bool m_isPlayMotion = false;
     optional<SoundController> m_changeVoicePlayer;
