@@ -247,7 +247,7 @@ private:
         });
         m_costumeListUI->mReleased = Weak(this, &CostumeEditScene::OnReleasedCostumeIconUI);
         m_costumeListUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume) {
-            if (costume) CostumeDetailUI::Open(costume, ToList(NotNull(m_costumeListUI->Items())));
+            CostumeDetailUI::OpenIfNotNull(costume, ToList(NotNull(m_costumeListUI->Items())));
         });
         m_defaultButtonUI->mReleased = Weak(this, [this] {
             if (CanRelease())
