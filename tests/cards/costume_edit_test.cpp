@@ -150,15 +150,20 @@ TEST_F(SettingTaskTest, ADecideRefusedPlaysAgainFromItsQuestion) {
     CharaCostumeSettingTask idol;
     const struct {
         const char* name;
-        SettingTask& task;
+        std::function<void(const Ptr<CardData>&, Action<>)> play;
         FUNCTIONS request;
-    } cases[] = {{"card", card, FUNCTIONS::SETTING_CARD}, {"idol", idol, static_cast<FUNCTIONS>(4500)}};
+    } cases[] = {
+        {"card", [&](const Ptr<CardData>& data, Action<> done) { card.Play(data, std::move(done)); },
+         FUNCTIONS::SETTING_CARD},
+        {"idol", [&](const Ptr<CardData>& data, Action<> done) { idol.Play(data, std::move(done)); },
+         static_cast<FUNCTIONS>(4500)},
+    };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         int completions = 0;
         for (const int result : {107, 0}) {
             Protocol::Init("");
-            each.task.Play(MngDeckData::MainDeckData()->Center(), [&] { ++completions; });
+            each.play(MngDeckData::MainDeckData()->Center(), [&] { ++completions; });
             StepSeconds(0.5f);
             ASSERT_TRUE(Shows("Dress her in this costume?"));
             Answer("OK");
