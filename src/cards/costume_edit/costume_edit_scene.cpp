@@ -524,19 +524,17 @@ private:
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 // The sets cover this screen, which stays shown beneath them.
-                const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
                 CostumeSaveDoor::LoadAdditive(
-                    {isLoad, m_isFitting, m_cardData, std::move(sets), close, Weak(this, [this, close] {
-                         m_onSend(Weak(this, [this, close] {
-                             close();
-                             OnDecideInCostumeSaveScene();
-                         }));
+                    {isLoad, m_isFitting, m_cardData, std::move(sets),
+                     [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); }, Weak(this, [this] {
+                         m_onSend(Weak(this, &CostumeEditScene::OnDecideInCostumeSaveScene));
                      })});
             }));
     }
 
     /// The card as the sets left it becomes the baseline, and she is built anew in it.
     void OnDecideInCostumeSaveScene() {
+        SceneTypeExt::Unload(SceneType::CostumeSaveScene);
         const Ptr<CardData> source = m_isFitting ? m_cardData : MngCardData::Find(m_cardData->UniqId());
         m_prevCardData = source;
         RecreateIdolModel(New<CardData>(source->Data()), [] {});
