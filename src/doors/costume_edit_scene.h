@@ -26,6 +26,12 @@ struct CostumeEditSceneData {
     Action<Ptr<CardData>> m_onUpdate{};
     /// A step before the screen is left after a decision; unset, it goes on at once.
     Action<Action<>> m_onSend{};
+
+    CostumeEditSceneData() = default;
+    CostumeEditSceneData(bool canMove, bool isFitting, COSTUME_TYPE tabType, Ptr<CardData> cardData,
+                         Action<> onBack, Action<Ptr<CardData>> onUpdate, Action<Action<>> onSend)
+        : m_canMove(canMove), m_isFitting(isFitting), m_tabType(tabType), m_cardData(std::move(cardData)),
+          m_onBack(std::move(onBack)), m_onUpdate(std::move(onUpdate)), m_onSend(std::move(onSend)) {}
 };
 
 /// Where the player dresses an idol's 3D model, part by part, from what she owns.

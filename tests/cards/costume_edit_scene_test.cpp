@@ -1,5 +1,6 @@
 #include "app/frame_test.h"
 #include "app/scene_loader.h"
+#include "cards/costume_edit/touch_manager.h"
 #include "core/settings/config_manager.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/vr_communication_start.h"
@@ -251,7 +252,7 @@ TEST_F(CostumeEditSceneTest, TheOpeningRecordIsKeptUntilTheSceneIsDestroyed) {
             CostumeEditDoor::door.LoadAdditiveByType();
             scene = AwaitScene("CostumeEditScene");
         } else {
-            Open({.m_canMove = false});
+            Open({false, false, COSTUME_TYPE::BODY, nullptr, {}, {}, {}});
         }
         ASSERT_TRUE(scene);
         ASSERT_TRUE(CostumeEditDoor::door.HasData());
@@ -261,6 +262,60 @@ TEST_F(CostumeEditSceneTest, TheOpeningRecordIsKeptUntilTheSceneIsDestroyed) {
         StepFrames(2);
         EXPECT_FALSE(CostumeEditDoor::door.HasData());
     }
+}
+
+// The close-up view turns the camera sideways and has its own buttons: a bone to follow (the face, the
+// chest, the waist, or none), the camera's reset, and the switch that leaves only the idol on screen. Its
+// back button returns to the list, upright again.
+TEST_F(CostumeEditSceneTest, TheCloseUpViewsButtonsMoveTheCameraAndHideThePanel) {
+    Open();
+    ASSERT_TRUE(scene);
+    const Ref<TouchManager> touch = scene->GetComponentInChildren<TouchManager>(true);
+    const Ref<SceneObject> camera = touch->CameraAxis()->FindDeep("camera", true);
+    const Ref<IdolModel> idol = Manager()->GetIdolModels().value().at(0);
+    const auto isShown = [&](const char* name) { return scene->FindDeep(name, true)->IsActiveInHierarchy(); };
+    const auto tap = [&](const char* name) {
+        scene->FindDeep(name, true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepFrames(2);
+    };
+    tap("zoomButtonUI");
+    ASSERT_TRUE(isShown("zoomBaseUI"));
+    EXPECT_FALSE(isShown("topBaseUI"));
+    EXPECT_NEAR(camera->LocalEulerAngles().z, 270, 1e-3) << "held sideways";
+
+    const struct {
+        const char* button;
+        optional<IdolBone::Type> bone; // none: the camera follows nothing
+    } targets[] = {{"zoomFaceButtonUI", IdolBone::Type::Face},
+                   {"zoomBreastButtonUI", IdolBone::Type::BreastC},
+                   {"zoomPelvisButtonUI", IdolBone::Type::Pelvis},
+                   {"zoomFreeButtonUI", std::nullopt}};
+    for (const auto& each : targets) {
+        SCOPED_TRACE(each.button);
+        tap(each.button);
+        if (each.bone) {
+            ASSERT_TRUE(touch->Target());
+            EXPECT_EQ(touch->Target(), Ref<SceneNode>(idol->GetBone(*each.bone, true)));
+        } else {
+            EXPECT_FALSE(touch->Target());
+        }
+    }
+
+    touch->CameraAxis()->SetLocalEulerAngles({30, 50, 0});
+    tap("zoomCameraResetButtonUI");
+    EXPECT_NEAR(touch->CameraAxis()->LocalEulerAngles().x, 0, 1e-3);
+    EXPECT_NEAR(touch->CameraAxis()->LocalEulerAngles().y, 180, 1e-3) << "facing her, as it started";
+
+    tap("zoomThreeDOnlyButtonUI");
+    EXPECT_FALSE(isShown("zoomUI"));
+    EXPECT_FALSE(isShown("topBaseUI")) << "only the idol is on screen";
+    touch->mDoubleTap();
+    StepFrames(2);
+    ASSERT_TRUE(isShown("zoomUI"));
+    tap("zoomBackButtonUI");
+    EXPECT_TRUE(isShown("topBaseUI"));
+    EXPECT_NEAR(camera->LocalEulerAngles().z, 0, 1e-3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 // Back asks before it drops a change: only when the card, as it now stands, wears other costumes or shows
@@ -281,8 +336,13 @@ TEST_F(CostumeEditSceneTest, BackAsksOnlyWhenTheDressingDiffersFromTheCardHanded
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         bool isLeft = false;
-        Open({.m_cardData = each.isHandedIn ? MngDeckData::CenterCardData() : nullptr,
-              .m_onBack = [&] { isLeft = true; }});
+        Open({true,
+              false,
+              COSTUME_TYPE::BODY,
+              each.isHandedIn ? MngDeckData::CenterCardData() : nullptr,
+              [&] { isLeft = true; },
+              {},
+              {}});
         ASSERT_TRUE(scene);
         for (const char* tap : each.taps) {
             TapCostume(tap);
@@ -322,7 +382,7 @@ TEST_F(CostumeEditSceneTest, LeavingShowsTheCallerThenUnloadsThenGoesBack) {
 // it is dropped, not followed to a model that is not there.
 TEST_F(CostumeEditSceneTest, ACostumeTappedAfterSheIsGoneOnTheWayOutIsDropped) {
     bool isLeft = false;
-    Open({.m_cardData = MngDeckData::CenterCardData(), .m_onBack = [&] { isLeft = true; }});
+    Open({true, false, COSTUME_TYPE::BODY, MngDeckData::CenterCardData(), [&] { isLeft = true; }, {}, {}});
     ASSERT_TRUE(scene);
     scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
     ASSERT_TRUE(StepUntil([&] { return isLeft; }, 5));

@@ -44,19 +44,35 @@ TEST_F(CostumeChoiceTest, EachKindListsItsCostumesAndAllButTheBodyCanBeTakenOff)
     EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::FACE, sort)), (List<u32>{0}));
     sort.SetIsDesc(true);
     EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::HEAD, sort)), (List<u32>{0, 203, 201}));
+    // Only mastered costumes, and she has mastered none: the dress's list is empty, the others keep the
+    // take-off item alone.
+    CostumeSortData mastered;
+    mastered.ExpFilterList = List<COSTUME_EXP_FILTER_FLAG>{COSTUME_EXP_FILTER_FLAG::MAX};
+    EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::BODY, mastered)), (List<u32>{}));
+    EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::HEAD, mastered)), (List<u32>{0}));
 }
 
+// Card 101's own row names dress 101 and no accessory, so her own costume takes every accessory off; card
+// 104's names dress 102, head 202 and back 401.
 TEST_F(CostumeChoiceTest, HerOwnCostumeIsTheWholeOfHerCardsRow) {
-    const Ptr<InitialMst> initial = InitialTable::List().front();
-    CardData card(CreateCardDataP(initial->CardId()));
-    card.SetCostume(COSTUME_TYPE::BODY, 111);
-    card.SetCostume(COSTUME_TYPE::HEAD, 201);
-    card.SetCostume(COSTUME_TYPE::BACK, 401);
-    ApplyDefaultCostumes(card, *initial);
-    EXPECT_EQ(card.CostumeBodyId(), initial->CostumeBodyid()) << "the row's body, owned or not";
-    EXPECT_EQ(card.CostumeHeadId(), initial->CostumeHeadid());
-    EXPECT_EQ(card.CostumeFaceId(), initial->CostumeFaceid());
-    EXPECT_EQ(card.CostumeBackId(), initial->CostumeBackid());
+    const struct {
+        u32 cardId;
+        List<u32> own; // body, head, face, back
+    } cases[] = {{101, {101, 0, 0, 0}}, {104, {102, 202, 0, 401}}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.cardId);
+        const Ptr<InitialMst> initial = First(
+            InitialTable::List(), [&](const Ptr<InitialMst>& row) { return row->CardId() == each.cardId; });
+        CardData card(CreateCardDataP(initial->CardId()));
+        card.SetCostume(COSTUME_TYPE::BODY, 111);
+        card.SetCostume(COSTUME_TYPE::HEAD, 201);
+        card.SetCostume(COSTUME_TYPE::FACE, 301);
+        card.SetCostume(COSTUME_TYPE::BACK, 402);
+        ApplyDefaultCostumes(card, *initial);
+        EXPECT_EQ((List<u32>{card.CostumeBodyId(), card.CostumeHeadId(), card.CostumeFaceId(),
+                             card.CostumeBackId()}),
+                  each.own);
+    }
 }
 
 // Dressing an idol herself needs a dress of her own: accessories alone, a dress of another idol or a costume
@@ -124,6 +140,38 @@ TEST_F(SettingTaskTest, TheDecideAsksSendsTheCardsSettingAndTellsOnlyWhatTheServ
         EXPECT_EQ(Shows("Costume changed."), each.isCompleted);
         if (LocalErrorDialogScene::IsOpen()) Answer("OK");
         StepSeconds(3);
+    }
+}
+
+// A decide that the server refused plays again from its question, for the card and for the idol herself
+// (request 4500); the second time the server takes it and the decide completes.
+TEST_F(SettingTaskTest, ADecideRefusedPlaysAgainFromItsQuestion) {
+    SettingTask card;
+    CharaCostumeSettingTask idol;
+    const struct {
+        const char* name;
+        std::function<void(const Ptr<CardData>&, Action<>)> play;
+        FUNCTIONS request;
+    } cases[] = {
+        {"card", [&](const Ptr<CardData>& data, Action<> done) { card.Play(data, std::move(done)); },
+         FUNCTIONS::SETTING_CARD},
+        {"idol", [&](const Ptr<CardData>& data, Action<> done) { idol.Play(data, std::move(done)); },
+         static_cast<FUNCTIONS>(4500)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        int completions = 0;
+        for (const int result : {107, 0}) {
+            Protocol::Init("");
+            each.play(MngDeckData::MainDeckData()->Center(), [&] { ++completions; });
+            StepSeconds(0.5f);
+            ASSERT_TRUE(Shows("Dress her in this costume?"));
+            Answer("OK");
+            ASSERT_TRUE(Answered(each.request, result));
+            if (LocalErrorDialogScene::IsOpen()) Answer("OK");
+            StepSeconds(3);
+        }
+        EXPECT_EQ(completions, 1);
     }
 }
 

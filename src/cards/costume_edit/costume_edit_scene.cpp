@@ -205,7 +205,7 @@ private:
         m_baseUIList = {m_topBaseUI, m_zoomBaseUI};
         // The record stays in the door while the scene lives; opened by its type alone, a default one does.
         if (!CostumeEditDoor::door.HasData())
-            CostumeEditDoor::door.Put({.m_canMove = true, .m_isFitting = m_dummyIsFitting});
+            CostumeEditDoor::door.Put({true, m_dummyIsFitting, COSTUME_TYPE::BODY, nullptr, {}, {}, {}});
         const CostumeEditSceneData& data = *CostumeEditDoor::door.Pending();
         m_isFitting = data.m_isFitting;
         m_prevCardData = data.m_cardData;
@@ -247,7 +247,7 @@ private:
         });
         m_costumeListUI->mReleased = Weak(this, &CostumeEditScene::OnReleasedCostumeIconUI);
         m_costumeListUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume) {
-            if (costume) CostumeDetailUI::Open(costume, ToList(NotNull(m_costumeListUI->Items())));
+            CostumeDetailUI::OpenIfNotNull(costume, ToList(NotNull(m_costumeListUI->Items())));
         });
         m_defaultButtonUI->mReleased = Weak(this, [this] {
             if (CanRelease())
@@ -480,9 +480,7 @@ private:
         // The model there is goes with its manager: nothing may change it from here on.
         m_creator = nullptr;
         m_cardData = card;
-        const u32 build = ++m_buildNumber;
         SingleTaskWithLog task;
-        // The manager there is now, which may still be building her for a rebuild that this one overtakes.
         if (const Ref<IdolModelManager> old = m_idolModelMng)
             task.Add("IdolModelManager を破棄", Weak(this, [this, old](Action<> next) {
                          if (!old) return next();
@@ -492,10 +490,7 @@ private:
                                            }),
                                       next);
                      }));
-        task.Add("IdolModelManager を作成", Weak(this, [this, build](Action<> next) {
-                     // A rebuild begun since builds her instead.
-                     build == m_buildNumber ? CreateIdolModelManager(next) : next();
-                 }));
+        task.Add("IdolModelManager を作成", Weak(this, &CostumeEditScene::CreateIdolModelManager));
         task.Play("IdolModelManagerを再作成", std::move(onCompleted));
     }
 
@@ -512,14 +507,11 @@ private:
         });
         IdolModelManagerExt::CreateForMenuScene(*m_idolModelMng, *m_cardData, false,
                                                 Weak(this,
-                                                     [this, next, build = m_buildNumber] {
-                                                         // Overtaken by a newer rebuild, whose end counts.
-                                                         if (build == m_buildNumber) {
-                                                             m_isCreating = false;
-                                                             m_creator = m_idolModelMng->GetCreator();
-                                                             SetVisiblityOfAccessorys();
-                                                             m_isRecreate = false;
-                                                         }
+                                                     [this, next] {
+                                                         m_isCreating = false;
+                                                         m_creator = m_idolModelMng->GetCreator();
+                                                         SetVisiblityOfAccessorys();
+                                                         m_isRecreate = false;
                                                          next();
                                                      }),
                                                 onBuilt);
@@ -532,19 +524,17 @@ private:
         Protocol::SendGetCostumeSetList(
             m_cardData->CharaId(), Weak(this, [this, isLoad](PtrList<CostumeSetData> sets) {
                 // The sets cover this screen, which stays shown beneath them.
-                const Action<> close = [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); };
                 CostumeSaveDoor::LoadAdditive(
-                    {isLoad, m_isFitting, m_cardData, std::move(sets), close, Weak(this, [this, close] {
-                         m_onSend(Weak(this, [this, close] {
-                             close();
-                             OnDecideInCostumeSaveScene();
-                         }));
+                    {isLoad, m_isFitting, m_cardData, std::move(sets),
+                     [] { SceneTypeExt::Unload(SceneType::CostumeSaveScene); }, Weak(this, [this] {
+                         m_onSend(Weak(this, &CostumeEditScene::OnDecideInCostumeSaveScene));
                      })});
             }));
     }
 
     /// The card as the sets left it becomes the baseline, and she is built anew in it.
     void OnDecideInCostumeSaveScene() {
+        SceneTypeExt::Unload(SceneType::CostumeSaveScene);
         const Ptr<CardData> source = m_isFitting ? m_cardData : MngCardData::Find(m_cardData->UniqId());
         m_prevCardData = source;
         RecreateIdolModel(New<CardData>(source->Data()), [] {});
@@ -621,7 +611,7 @@ private:
                          const Ref<IdolModel> idol = Idol();
                          if (!idol) return end();
                          if (idol->GazeController()) idol->GazeController()->SetGaze(false);
-                         idol->PlayDressUpMotion(end);
+                         m_creator->PlayDressUpMotion(end);
                      }));
         task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
                      if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
@@ -729,8 +719,6 @@ private:
     bool m_isFitting = false, m_isCreating = false, m_isInitialized = false;
     /// While the whole model is being built anew.
     bool m_isRecreate = false;
-    /// Counts the rebuilds begun: the end of one that a newer one has overtaken changes nothing.
-    u32 m_buildNumber = 0;
     /// After a decision she changes with a motion when the scene is left.
     bool m_isPlayMotion = false;
     optional<SoundController> m_changeVoicePlayer;

@@ -10,28 +10,40 @@
 
 namespace kelm::costume_edit {
 
-SettingTask::SettingTask() : SettingTask(Protocol::SendSettingCard) {}
+namespace {
+using Send = void (*)(const CardData& card, Action<> onCompleted);
 
-void SettingTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
-    *m_cardData = card;
-    if (!m_task) {
-        m_task.emplace();
-        const auto held = m_cardData;
-        m_task->Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
-        m_task->Add([held, send = m_send](Action<> next) { send(**held, next); });
-        m_task->Add([](Action<> next) {
+/// The chain that both decides share, built on the first play: the question, whose OK sounds the second
+/// decide, the request that `send` makes of the card that `held` points to, and the completion's bar.
+void Play(optional<SingleTaskReusable>& task, const std::shared_ptr<Ptr<CardData>>& held, Send send,
+          Action<> onCompleted) {
+    if (!task) {
+        task.emplace();
+        task->Add([](Action<> next) { OpenOkCancel2(DIALOG_TEXT_ID::COSTUME_EDIT_DECIDE_CHECK, next); });
+        task->Add([held, send](Action<> next) { send(**held, next); });
+        task->Add([](Action<> next) {
             OpenInfoBarUI(SYSTEM_TEXT_ID::COSTUME_EDIT_SETTING_COMPLETE_MESSAGE);
             next();
         });
     }
-    m_task->Play(std::move(onCompleted));
+    task->Play(std::move(onCompleted));
 }
 
-CharaCostumeSettingTask::CharaCostumeSettingTask()
-    : SettingTask([](const CardData& card, Action<> onCompleted) {
-          Protocol::send_chara_costume_setting(static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
-                                               card.CostumeHeadId(), card.CostumeFaceId(),
-                                               card.CostumeBackId(), onCompleted);
-      }) {}
+void SendCharaCostumeSetting(const CardData& card, Action<> onCompleted) {
+    Protocol::send_chara_costume_setting(static_cast<u8>(card.CharaId()), card.CostumeBodyId(),
+                                         card.CostumeHeadId(), card.CostumeFaceId(), card.CostumeBackId(),
+                                         onCompleted);
+}
+} // namespace
+
+void SettingTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {
+    *m_cardData = card;
+    costume_edit::Play(m_task, m_cardData, Protocol::SendSettingCard, std::move(onCompleted));
+}
+
+void CharaCostumeSettingTask::Play(const Ptr<CardData>& cardData, Action<> onCompleted) {
+    *m_cardData = cardData;
+    costume_edit::Play(m_task, m_cardData, SendCharaCostumeSetting, std::move(onCompleted));
+}
 
 } // namespace kelm::costume_edit

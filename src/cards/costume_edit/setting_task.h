@@ -8,29 +8,29 @@ class CardData;
 
 namespace kelm::costume_edit {
 
-/// Sends the dressing after asking; `send` is the request of the mode: the card's setting, or what the idol
-/// herself wears. `onCompleted` runs once the server has taken it and the completion is told; neither a
-/// Cancel nor a refusal calls it.
+/// Sends the card's dressing, its display flags and abilities after asking. `onCompleted` runs once the
+/// server has taken it and the completion is told; neither a Cancel nor a refusal calls it, and the next
+/// `Play` asks again.
 class SettingTask {
 public:
-    using Send = void (*)(const CardData& card, Action<> onCompleted);
-    /// The card's setting.
-    SettingTask();
-    explicit SettingTask(Send send) : m_send(send) {}
-
     void Play(const Ptr<CardData>& card, Action<> onCompleted);
 
 private:
-    Send m_send;
     /// The card being dressed, where the chain reads it.
     std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
     optional<SingleTaskReusable> m_task;
 };
 
-/// The fitting mode's: what the idol herself wears, whatever card she is shown in.
-class CharaCostumeSettingTask : public SettingTask {
+/// The fitting mode's decide: what the idol herself wears, whatever card she is shown in. It asks, sends
+/// and tells as `SettingTask` does.
+class CharaCostumeSettingTask {
 public:
-    CharaCostumeSettingTask();
+    void Play(const Ptr<CardData>& cardData, Action<> onCompleted);
+
+private:
+    /// The card whose costumes are sent, where the chain reads it.
+    std::shared_ptr<Ptr<CardData>> m_cardData = std::make_shared<Ptr<CardData>>();
+    optional<SingleTaskReusable> m_task;
 };
 
 } // namespace kelm::costume_edit

@@ -1,5 +1,6 @@
 #include "cards/costume_edit/zoom_ui.h"
 
+#include "core/kelm_utils.h"
 #include "master/texts/system_text.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
@@ -23,7 +24,16 @@ const std::array TARGETS = {
 } // namespace
 
 void ZoomUI::OnCreate() {
-    if (m_debugUI) m_debugUI->SetActive(false);
+    m_cameraResetButtonUI->mReleased = Weak(this, [this] { mReleasedCameraResetButtonUI(); });
+    for (size_t index = 0; index < TARGETS.size(); ++index)
+        m_targetButtonUIList[index]->mReleased =
+            Weak(this, [this, bone = TARGETS[index].bone] { mReleasedTargetButtonUI(bone); });
+    m_threeDOnlyButtonUI->mReleased = Weak(this, [this] { mReleasedThreeDOnlyButtonUI(); });
+    if (m_debugUI && KelmUtils::IsDeveloperBuild()) {
+        const PtrList<DebugPanelUIData> entries = RegisterEventForDebug();
+        m_debugUI->Init(entries.Count());
+        m_debugUI->SetDisp(entries);
+    }
 }
 
 void ZoomUI::OnDestroy() {

@@ -140,27 +140,21 @@ void ChangeCostumeTask::Play(COSTUME_TYPE costumeType, const Ptr<CardData>& card
 void ChangeCostumeTask::Open(Action<> next) {
     const Ptr<CardData> card = m_selectedCardData;
     const Ref<SceneNode> room = m_roomRoot;
-    CostumeEditDoor::LoadAdditive({.m_canMove = false,
-                                   .m_isFitting = false,
-                                   .m_tabType = m_costumeType,
-                                   .m_cardData = card,
-                                   .m_onBack = CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
-                                   .m_onUpdate =
-                                       [card, next](const Ptr<CardData>& edited) {
-                                           card->Set(edited->Data());
-                                           next();
-                                       },
-                                   // The room's answer is not looked at: the editor is left at any answer.
-                                   .m_onSend =
-                                       [card](const Action<>& leave) {
-                                           using enum COSTUME_TYPE;
-                                           WebSocketProtocol::send_battle_card_costume_change(
-                                               card->UniqId(), card->GetCostumeId(BODY),
-                                               card->GetCostumeId(HEAD), card->GetCostumeId(FACE),
-                                               card->GetCostumeId(BACK), card->IsCostumeHeadDisp(),
-                                               card->IsCostumeFaceDisp(), card->IsCostumeBackDisp(), leave);
-                                       }},
-                                  [room] { room_kit::ShowRoom(room)(false); });
+    CostumeEditDoor::LoadAdditive(
+        {false, false, m_costumeType, card, CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
+         [card, next](const Ptr<CardData>& edited) {
+             card->Set(edited->Data());
+             next();
+         },
+         // The room's answer is not looked at: the editor is left at any answer.
+         [card](const Action<>& leave) {
+             using enum COSTUME_TYPE;
+             WebSocketProtocol::send_battle_card_costume_change(
+                 card->UniqId(), card->GetCostumeId(BODY), card->GetCostumeId(HEAD), card->GetCostumeId(FACE),
+                 card->GetCostumeId(BACK), card->IsCostumeHeadDisp(), card->IsCostumeFaceDisp(),
+                 card->IsCostumeBackDisp(), leave);
+         }},
+        [room] { room_kit::ShowRoom(room)(false); });
 }
 
 void ChangeAbilityTask::Play(const Ptr<CardData>& card, Action<> onCompleted) {

@@ -138,18 +138,13 @@ void ChangeCostumeTask::Play(COSTUME_TYPE costumeType, const Ptr<CardData>& card
     SingleTask task;
     task.Add("OpenCostumeList", [room, type = m_costumeType, card = m_selectedCard](Action<> next) {
         CostumeEditDoor::LoadAdditive(
-            {.m_canMove = false,
-             .m_isFitting = false,
-             .m_tabType = type,
-             .m_cardData = card,
-             .m_onBack = CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
+            {false, false, type, card, CostumeEditDoor::door.WayBack(room_kit::ShowRoom(room), [] {}),
              // The room counts the new total and redraws while the room server is still being told.
-             .m_onUpdate =
-                 [card, next](const Ptr<CardData>& edited) {
-                     card->Set(edited->Data());
-                     next();
-                 },
-             .m_onSend = [card](const Action<>& leave) { SendCoopChangeCostume(*card, leave); }},
+             [card, next](const Ptr<CardData>& edited) {
+                 card->Set(edited->Data());
+                 next();
+             },
+             [card](const Action<>& leave) { SendCoopChangeCostume(*card, leave); }},
             [room] { room_kit::ShowRoom(room)(false); });
     });
     task.Play("ChangeCostumeTask.Play", std::move(onCompleted));

@@ -24,16 +24,12 @@ Action<Action<>> SendThenLeave(SendLook send, const Ptr<CardData>& card, Action<
 
 void OpenCostumeEdit(const Ref<SceneNode>& room, COSTUME_TYPE type, const Ptr<CardData>& card, SendLook send,
                      Action<> onCompleted) {
-    CostumeEditDoor::LoadAdditive({.m_canMove = false,
-                                   .m_isFitting = false,
-                                   .m_tabType = type,
-                                   .m_cardData = card,
-                                   .m_onBack = CostumeEditDoor::door.WayBack(ShowRoom(room), [] {}),
-                                   .m_onUpdate =
-                                       [card](const Ptr<CardData>& edited) {
-                                           if (edited && edited != card) card->Set(edited->Data());
-                                       },
-                                   .m_onSend = SendThenLeave(send, card, std::move(onCompleted))},
+    CostumeEditDoor::LoadAdditive({false, false, type, card,
+                                   CostumeEditDoor::door.WayBack(ShowRoom(room), [] {}),
+                                   [card](const Ptr<CardData>& edited) {
+                                       if (edited && edited != card) card->Set(edited->Data());
+                                   },
+                                   SendThenLeave(send, card, std::move(onCompleted))},
                                   [room] { ShowRoom(room)(false); });
 }
 
