@@ -122,7 +122,13 @@ void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {
     m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
     m_liveCountUI->SetText(quest->LiveCount());
     m_rivalInfoUI->SetDisp(*quest);
-    m_musicListUI->SetDisp(*quest);
+    const PtrList<ChallengeMusicData> songs = quest->ChallengeMusicList();
+    m_musicBaseUI->SetActive(!songs.empty());
+    m_musicEmptyUI->SetActive(songs.empty());
+    if (!songs.empty()) {
+        for (int i = 0; i < m_musicInfoUIList.Count(); ++i)
+            m_musicInfoUIList[i]->SetDisp(ElementAtOrDefault(songs, i));
+    }
     m_missionIconsUI->SetDisp(quest);
 
     const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);

@@ -46,7 +46,10 @@ private:
     Ref<SceneObject> m_guestCharaExistUI, m_guestCharaNotExistUI;
     Ref<OnceRewardUI> m_firstRewardUI;
     Ref<RivalInfoUI> m_rivalInfoUI;
-    Ref<ChallengeMusicListUI> m_musicListUI;
+    /// The course's songs, or a note that it has none.
+    Ref<SceneObject> m_musicBaseUI, m_musicEmptyUI;
+    /// In the order shown; those past the course's songs show the empty look.
+    List<Ref<NewChallengeMusicItemUI>> m_musicInfoUIList;
     Ref<IdolFaceUI> m_guestCharaIconUI;
     Ref<MissionTrophiesUI> m_missionIconsUI;
     Ref<UIButtonEvent> m_detailButtonUI, m_itemButtonUI, m_decideButtonUI;
@@ -66,9 +69,10 @@ private:
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
     KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
                      m_firstRewardNameUI, m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI,
-                     m_firstRewardUI, m_rivalInfoUI, m_musicListUI, m_guestCharaIconUI, m_missionIconsUI,
-                     m_detailButtonUI, m_itemButtonUI, m_decideButtonUI, m_decideButtonObj,
-                     m_decideButtonTapIconUI, m_tabButtonUIParent, m_tutorialHighlightDepth)
+                     m_firstRewardUI, m_rivalInfoUI, m_musicBaseUI, m_musicEmptyUI, m_musicInfoUIList,
+                     m_guestCharaIconUI, m_missionIconsUI, m_detailButtonUI, m_itemButtonUI, m_decideButtonUI,
+                     m_decideButtonObj, m_decideButtonTapIconUI, m_tabButtonUIParent,
+                     m_tutorialHighlightDepth)
 };
 
 } // namespace kelm::episode_select

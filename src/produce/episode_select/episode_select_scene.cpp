@@ -24,6 +24,7 @@
 #include "ui/images/loaded_image.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::episode_select {
 
@@ -39,6 +40,10 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 } // namespace
 
 class EpisodeSelectScene : public CourseMenuScene {
+    /// The step of the tutorial in which the player takes a first course.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
+    static bool IsTutorial() { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
@@ -165,8 +170,8 @@ class EpisodeSelectScene : public CourseMenuScene {
         // The first episode is lifted over the dimming with the list around it, and its own hand points at
         // it.
         if (IsTutorial() && !m_storyListUI->Items().empty()) {
-            if (const Ref<TutorialHighlightUI>& highlight = Highlight(m_storyListUI->ItemList()[0]))
-                highlight->SetParent(m_storyListUI);
+            m_tutorialHighlightUI = TutorialHighlightUI::Play(m_storyListUI->ItemList()[0]);
+            if (m_tutorialHighlightUI) m_tutorialHighlightUI->SetParent(m_storyListUI);
             m_episodeTapIconUI->SetActive(true);
         }
         if (KelmTester::IsProduce()) {
@@ -177,7 +182,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     }
 
     void OnReleasedStoryItemUI(const Ptr<QuestData>& quest) {
-        StopHighlight();
+        StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
         m_courseDetailUI->Open(IsTutorial(), m_selectedTabType.Value(),
                                New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
     }
@@ -207,6 +212,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     Ref<ChallengeMissionDetailUI> m_missionDetailUI;
     Ref<AvailableItemUI> m_availableItemUI;
     Ref<TutorialTapIconUI> m_episodeTapIconUI;
+    /// The dimming over the first episode while the tutorial points at it.
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     /// The screen's own cache of song jackets, let go with the jackets that it shows.
     Ref<CachableTextureLoader> m_loader;
     List<Ref<UIMusicImage>> m_musicImageUIList;
