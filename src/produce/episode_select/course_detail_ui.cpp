@@ -1,11 +1,16 @@
 #include "produce/episode_select/course_detail_ui.h"
 
+#include "core/kelm_utils.h"
 #include "core/strings.h"
+#include "master/texts/bool_string.h"
+#include "platform/widgets/sprite.h"
 #include "ui/buttons/tab_button.h"
+#include "ui/cards/card_params.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/quest_summary.h"
+#include "ui/text/sprite_number.h"
 
 namespace kelm::episode_select {
 
@@ -41,7 +46,6 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
              TutorialHighlightUI::PlayIf(m_isTutorial, m_decideButtonObj, m_tutorialHighlightDepth);
              m_decideButtonTapIconUI->SetActive(m_isTutorial);
          }));
-    SetPageCount(m_episodeList.size());
     RegisterEvent();
     UpdateDisp(type);
 }
@@ -77,15 +81,17 @@ void CourseDetailUI::RegisterEvent() {
     m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
     m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
     m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
+    m_leftArrowUI->mReleased = Weak(this, [this] { Paging(-1); });
+    m_rightArrowUI->mReleased = Weak(this, [this] { Paging(1); });
 }
 
 void CourseDetailUI::Paging(int offset) {
+    const int count = m_episodeList.Count();
+    const int index = FindIndex(m_episodeList, [this](const Ptr<EpisodeData>& each) {
+        return m_episodeData && each->EpisodeId() == m_episodeData->EpisodeId();
+    });
     // A list of no episodes leaves none shown, and the dialog as it was.
-    m_episodeData = m_episodeList.empty()
-                        ? nullptr
-                        : Neighbour(m_episodeList, offset, [this](const Ptr<EpisodeData>& each) {
-                              return m_episodeData && each->EpisodeId() == m_episodeData->EpisodeId();
-                          });
+    m_episodeData = count == 0 ? nullptr : m_episodeList[(index + offset + count) % count];
     UpdateDisp(m_selectedTabType);
 }
 
@@ -108,39 +114,48 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
         m_titleLabelUI->SetText(SYSTEM_TEXT_ID::COURSE_SELECT_COURSE_DETAIL_TITLE, quest->EpisodeNumber(),
                                 quest->Name());
     }
-    ShowQuest(quest);
-    for (const QUEST_DIFFICULT_TYPE each : EnumValues<QUEST_DIFFICULT_TYPE>()) {
-        CourseDetailTabButtonUI& tab = *m_tabButtonUIList[static_cast<int>(each)];
-        tab.SetIsSelected(each == type);
-        tab.SetDisp(m_episodeData->GetData(each));
-    }
-}
-
-void CourseDetailUI::ShowQuest(const Ptr<QuestData>& quest) {
-    m_questSummaryUI->SetText(quest->Mst()->Summary);
-    m_questSummaryUI->Play();
-    m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
-    m_liveCountUI->SetText(quest->LiveCount());
-    m_rivalInfoUI->SetDisp(*quest);
-    const PtrList<ChallengeMusicData> songs = quest->ChallengeMusicList();
-    m_musicBaseUI->SetActive(!songs.empty());
-    m_musicEmptyUI->SetActive(songs.empty());
-    if (!songs.empty()) {
-        for (int i = 0; i < m_musicInfoUIList.Count(); ++i)
-            m_musicInfoUIList[i]->SetDisp(ElementAtOrDefault(songs, i));
-    }
-    m_missionIconsUI->SetDisp(quest);
 
     const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);
     m_firstRewardUI->SetDisp(reward, quest->IsClear());
     m_firstRewardNameUI->SetText(reward ? reward->Name() : string());
 
+    m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
+
+    m_rivalTrendBaseUI->SetActive(quest->IsExistLive());
+    m_levelBaseUI->SetActive(quest->IsExistLive());
+    m_rivalTrendUI->SetDisp(quest->Mst());
+    m_levelNumberUI->SetValue(quest->Mst()->DifficultLevel);
+
+    m_summaryLabelUI->SetText(quest->Mst()->Summary);
+    m_questSummaryUI->Play();
+
+    const PtrList<ChallengeMusicData> songs = quest->ChallengeMusicList();
+    m_musicBaseUI->SetActive(!songs.empty());
+    m_musicEmptyUI->SetActive(songs.empty());
+    m_liveCountUI->SetText(quest->LiveCount());
+    if (!songs.empty()) {
+        for (int i = 0; i < m_musicInfoUIList.Count(); ++i)
+            m_musicInfoUIList[i]->SetDisp(ElementAtOrDefault(songs, i));
+    }
+
     m_guestCharaExistUI->SetActive(quest->IsExistLesson());
     m_guestCharaNotExistUI->SetActive(quest->IsNotExistLesson());
-    if (quest->IsNotExistLesson()) return;
-    const Ptr<QuestGuestCharaData> guest = quest->GuestCharaData();
-    m_guestCharaIconUI->SetDisp(guest->CharaId());
-    m_guestCharaNameUI->SetText(guest->Name());
+    if (quest->IsExistLesson()) {
+        const Ptr<QuestGuestCharaData> guest = quest->GuestCharaData();
+        m_guestCharaIconUI->SetDisp(guest->CharaId());
+        m_guestCharaNameUI->SetText(guest->Name());
+    }
+
+    for (const Ref<CourseDetailTabButtonUI>& tab : m_tabButtonUIList) tab->SetIsSelected(false);
+    m_tabButtonUIList[static_cast<int>(type)]->SetIsSelected(true);
+    for (const QUEST_DIFFICULT_TYPE each : EnumValues<QUEST_DIFFICULT_TYPE>())
+        m_tabButtonUIList[static_cast<int>(each)]->SetDisp(m_episodeData->GetData(each));
+
+    const bool missions[] = {quest->IsClearMission1(), quest->IsClearMission2(), quest->IsClearMission3()};
+    for (int i = 0; i < 3; ++i) m_missionIconUIList[i]->SetSpriteName(ToIconTrophy(missions[i]));
+
+    m_leftArrowUI->SetActive(KelmUtils::CanPaging(m_episodeList));
+    m_rightArrowUI->SetActive(KelmUtils::CanPaging(m_episodeList));
 }
 
 } // namespace kelm::episode_select
