@@ -4,7 +4,7 @@
 #include "core/strings.h"
 #include "master/texts/bool_string.h"
 #include "platform/widgets/sprite.h"
-#include "ui/buttons/tab_button.h"
+#include "ui/buttons/button_press.h"
 #include "ui/cards/card_params.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/slides/slide_ui.h"
@@ -15,23 +15,58 @@
 namespace kelm::episode_select {
 
 /// A difficulty, with what the player has won on it. One that the episode lacks shows a key and is greyed,
-/// and still takes taps.
-class CourseDetailTabButtonUI : public UITabButton {
+/// and still takes taps. Its object carries the button, the background sprite and the press feedback.
+class CourseDetailTabButtonUI : public CachableBehaviour {
 public:
+    Action<> mReleased;
+
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        m_uiButtonEvent = GetComponent<UIButtonEvent>();
+        m_baseUI = GetComponent<Sprite>();
+        m_uiButtonPress = GetComponent<UIButtonPress>();
+        m_uiButtonEvent->mReleased = Weak(this, [this] { mReleased(); });
+    }
+
     void SetDisp(const Ptr<QuestData>& quest) {
-        m_statusUI->SetDisp(quest ? quest->Status() : QuestStatus::NONE);
-        m_trophiesUI->SetDisp(quest);
-        m_keyIconUI->SetActive(!quest);
-        const Ref<UIButtonEvent> button = GetComponent<UIButtonEvent>();
-        button->SetIgnoreGrayOut(true);
-        button->SetGrayOut(!quest);
+        const QuestStatus status = quest ? quest->Status() : QuestStatus::NONE;
+        m_newIconUI->SetActive(status == QuestStatus::NEW);
+        m_completeIconUI->SetActive(status == QuestStatus::COMPLETE);
+        m_clearIconUI->SetActive(status == QuestStatus::CLEAR);
+        m_keyIconUI->SetActive(!quest || quest->IsLock());
+        m_grayOutUI->SetActive(!quest || quest->IsLock());
+        const bool missions[] = {quest && quest->IsClearMission1(), quest && quest->IsClearMission2(),
+                                 quest && quest->IsClearMission3()};
+        for (int i = 0; i < 3; ++i) m_trophyIconUIList[i]->SetSpriteName(ToIconTrophySmall(missions[i]));
+    }
+
+    void SetIsSelected(bool isSelected) {
+        Init();
+        m_uiButtonPress->SetCanUpdate(!isSelected);
+        m_baseUI->SetSpriteName(isSelected ? m_selectedBaseSpriteName : m_unselectedBaseSpriteName);
+        m_textUI->SetSpriteNameAndSnap(isSelected ? m_selectedTextSpriteName : m_unselectedTextSpriteName);
+    }
+
+    void SetColliderEnabled(bool enabled) {
+        Init();
+        m_uiButtonEvent->SetColliderEnabled(enabled);
     }
 
 private:
-    Ref<QuestStatusUI> m_statusUI;
-    Ref<MissionTrophiesUI> m_trophiesUI;
-    Ref<SceneObject> m_keyIconUI;
-    KELM_MORE_FIELDS(UITabButton, m_statusUI, m_trophiesUI, m_keyIconUI)
+    void OnCreate() override { Init(); }
+    void OnDestroy() override { mReleased = {}; }
+
+    Ref<Sprite> m_textUI, m_baseUI;
+    Ref<SceneObject> m_grayOutUI, m_newIconUI, m_clearIconUI, m_completeIconUI, m_keyIconUI;
+    List<Ref<Sprite>> m_trophyIconUIList;
+    string m_unselectedBaseSpriteName, m_selectedBaseSpriteName;
+    string m_unselectedTextSpriteName, m_selectedTextSpriteName;
+    Ref<UIButtonEvent> m_uiButtonEvent;
+    Ref<UIButtonPress> m_uiButtonPress;
+    bool m_isInit = false;
+    KELM_FIELDS(m_textUI, m_grayOutUI, m_newIconUI, m_clearIconUI, m_completeIconUI, m_keyIconUI,
+                m_trophyIconUIList, m_unselectedBaseSpriteName, m_selectedBaseSpriteName,
+                m_unselectedTextSpriteName, m_selectedTextSpriteName)
 };
 KELM_COMPONENT(CourseDetailTabButtonUI)
 KELM_COMPONENT(CourseDetailUI)
