@@ -44,6 +44,22 @@ struct ProduceLiveSceneData {
     /// The player has given up. Unset, the produce top is loaded.
     Action<Action<>> m_onRetire = {};
 
+    ProduceLiveSceneData() = default;
+    ProduceLiveSceneData(u32 liveId, u32 musicId, u32 stageId, u32 liveSettingId, u32 condition,
+                         u32 continueCount, Ptr<SupportUserData> supportUserData,
+                         Ptr<RivalUnitData> rivalUnitData, PtrList<ItemData> itemList,
+                         PtrList<QuestContinueBuffMst> buffMstList,
+                         PtrList<MasterSkillData> activeMasterSkillList, LiveControlType liveControlType,
+                         bool isEnableAutoPlay, bool canRetire, bool isFixedMusic, bool isForcedWin,
+                         Action<LiveResultData> onFinish, Action<Action<>> onRetire)
+        : m_liveId(liveId), m_musicId(musicId), m_stageId(stageId), m_liveSettingId(liveSettingId),
+          m_condition(condition), m_continueCount(continueCount),
+          m_supportUserData(std::move(supportUserData)), m_rivalUnitData(std::move(rivalUnitData)),
+          m_itemList(std::move(itemList)), m_buffMstList(std::move(buffMstList)),
+          m_activeMasterSkillList(std::move(activeMasterSkillList)), m_liveControlType(liveControlType),
+          m_isEnableAutoPlay(isEnableAutoPlay), m_canRetire(canRetire), m_isFixedMusic(isFixedMusic),
+          m_isForcedWin(isForcedWin), m_onFinish(std::move(onFinish)), m_onRetire(std::move(onRetire)) {}
+
     /// The same live again, for a continue.
     static ProduceLiveSceneData Create(ProduceLiveSceneData sceneData, u32 continueCount,
                                        PtrList<QuestContinueBuffMst> buffMstList) {

@@ -2,19 +2,32 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
-#include "live_rules/live_match.h"
+#include "live_rules/live_player_data.h"
 
 namespace kelm::produce_live {
 
+/// What the produce live scene hands its screen: the song and both sides, which the scene has made and set
+/// up. The screen makes the rules of the live over them.
 struct ProduceLiveUISceneData {
-    u32 m_musicId = 0;
+    ProduceLiveUISceneData(u32 musicId, Ptr<LivePlayerData> myPlayerData, Ptr<LivePlayerData> rivalPlayerData,
+                           bool isUseCardEffect, bool canRetire)
+        : m_musicId(musicId), m_myPlayerData(std::move(myPlayerData)),
+          m_rivalPlayerData(std::move(rivalPlayerData)), m_isUseCardEffect(isUseCardEffect),
+          m_canRetire(canRetire) {}
+
+    u32 m_musicId;
     /// Both sides, shared with the live scene.
-    Ptr<LiveMatch> m_match = {};
+    Ptr<LivePlayerData> m_myPlayerData;
+    Ptr<LivePlayerData> m_rivalPlayerData;
     /// Whether appeals have cut-ins.
-    bool m_isUseCardEffect = true;
-    bool m_canRetire = true;
+    bool m_isUseCardEffect;
+    bool m_canRetire;
     /// Runs when the screen is destroyed.
     Action<> m_onDestroyed = {};
+    /// The song's pattern of appeal windows, drawn by the live scene from the live's generator before the
+    /// sides
+    /// (`LiveMatch::CreateSidesAfterWindows`), so that a live plays out from its seed as it always has.
+    optional<u32> m_appealTimingPatternId = {};
 };
 
 /// Loads the produce live's screen beside the live scene. Started on its own, it has no sides and waits under

@@ -8,17 +8,24 @@
 namespace kelm {
 
 ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
-    return {.m_musicId = m_musicId,
-            .m_stageId = m_stageId,
-            .m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
-            .m_supportUserData = New<SupportUserData>(),
-            .m_liveControlType = LiveControlType::SEMI_AUTO,
-            .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-            .m_canRetire = false,
-            .m_isFixedMusic = true,
-            .m_isForcedWin = true,
-            .m_onFinish = m_onFinish,
-            .m_onRetire = m_onRetire};
+    return {0,
+            m_musicId,
+            m_stageId,
+            0,
+            GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
+            0,
+            New<SupportUserData>(),
+            nullptr,
+            {},
+            {},
+            {},
+            LiveControlType::SEMI_AUTO,
+            MngLiveSettingData::Data()->IsAutoStart(),
+            false,
+            true,
+            true,
+            m_onFinish,
+            m_onRetire};
 }
 
 } // namespace kelm

@@ -2,6 +2,7 @@
 
 #include "live_rules/live_clock.h"
 #include "live_rules/live_utils.h"
+#include "master/live/appeal_timing.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -90,7 +91,22 @@ LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePl
 }
 
 LiveMatch::Sides LiveMatch::CreateSides(const LiveSetup& setup) {
+    return CreateSidesOf(setup, New<RandomGenerator>(setup.Seed));
+}
+
+LiveMatch::Sides LiveMatch::CreateSidesAfterWindows(const LiveSetup& setup) {
     const auto dice = New<RandomGenerator>(setup.Seed);
+    optional<u32> patternId = setup.AppealTimingPatternId;
+    if (!patternId) {
+        const auto row = AppealTimingMstExt::GetMstAtRandom(setup.Music->GetAppealTimingMstList(), *dice);
+        if (row) patternId = row->PatternId;
+    }
+    Sides sides = CreateSidesOf(setup, dice);
+    sides.AppealTimingPatternId = patternId;
+    return sides;
+}
+
+LiveMatch::Sides LiveMatch::CreateSidesOf(const LiveSetup& setup, const Ptr<RandomGenerator>& dice) {
     const auto make = [&](bool isMine) {
         Ptr<LivePlayerData> side = setup.MakePlayer ? setup.MakePlayer(isMine, dice) : nullptr;
         return side ? side : MakeSide(isMine ? setup.Mine : setup.Rival, dice);

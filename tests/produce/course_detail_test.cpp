@@ -94,11 +94,17 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     EXPECT_TRUE(Shows("Episode 1: Opening Day"));
 
     // The normal tab is grey and still heard; the dialog keeps the easy quest, which is not to be taken.
-    const Ref<SceneObject> normal = m_canvas->FindDeep("Normal", true);
-    EXPECT_TRUE(normal->GetComponent<UIButtonEvent>()->IsGrayOut());
-    EXPECT_FALSE(m_canvas->FindDeep("Easy", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
+    EXPECT_TRUE(IsShown("Normal/grayOutUI"));
+    EXPECT_FALSE(IsShown("Easy/grayOutUI"));
     EXPECT_TRUE(IsShown("Normal/keyIconUI"));
     EXPECT_FALSE(IsShown("Easy/keyIconUI"));
+    for (const string_view icon : {"newIconUI", "clearIconUI", "completeIconUI"})
+        EXPECT_FALSE(IsShown("Normal/" + string(icon))) << icon;
+    // The tabs' captions and bases are the placed names of their selected and unselected looks.
+    EXPECT_EQ(Find("Easy/textUI")->GetComponent<Sprite>()->SpriteName(), "buttontabtext_easy_on");
+    EXPECT_EQ(Find("Normal/textUI")->GetComponent<Sprite>()->SpriteName(), "buttontabtext_normal_off");
+    EXPECT_EQ(Find("Easy")->GetComponent<Sprite>()->SpriteName(), "button_tab_on");
+    EXPECT_EQ(Find("Hard")->GetComponent<Sprite>()->SpriteName(), "button_tab_off");
     TapNamed("Normal");
     EXPECT_EQ(TakeHeard(), std::vector<string>{"NORMAL"});
     m_ui->UpdateDisp(NORMAL);
@@ -189,8 +195,29 @@ TEST_F(CourseDetailTest, EverySongOfTheCourseHasItsSlotAndTheRestLookEmpty) {
             EXPECT_EQ(Find(slot + "/musicNameUI")->GetComponent<Label>()->Text(), each.names[i]);
             EXPECT_TRUE(IsShown(slot + "/plus0")) << slot << " has the small same-unit bonus";
         }
+        EXPECT_EQ(Find("song0/unitNameUI")->GetComponent<Label>()->Text(), "Kelm All Stars");
+        EXPECT_TRUE(IsShown("song0/imageUI")) << "with its jacket";
         EXPECT_FALSE(Shows("Any song you like"));
     }
+}
+
+// The deck confirmation's slot shows the song's number, name and unit logo, with no jacket nor unit name.
+TEST_F(CourseDetailTest, TheDeckConfirmationsSlotShowsTheSongWithoutJacketOrUnitName) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Produce/quest_widgets.xml"/>
+        <Canvas><ChallengeMusic name="slot" width="296" height="30"/></Canvas></Layout>)");
+    const Ref<ChallengeMusicItemUI> slot =
+        canvas->FindDeep("slot", true)->GetComponent<ChallengeMusicItemUI>();
+    const PtrList<ChallengeMusicData> songs =
+        New<QuestData>(QuestDataP{.quest_id = 100102000})->ChallengeMusicList();
+    slot->SetDisp(songs.at(1));
+    EXPECT_EQ(canvas->FindDeep("musicNameUI", true)->GetComponent<Label>()->Text(), "Heartbeat Rush");
+    EXPECT_EQ(canvas->FindDeep("numberSpriteUI", true)->GetComponent<Sprite>()->SpriteName(),
+              "text_musicnumber_2");
+    EXPECT_FALSE(canvas->FindDeep("imageUI", true));
+    EXPECT_FALSE(canvas->FindDeep("unitNameUI", true));
+    slot->SetDisp(nullptr);
+    EXPECT_TRUE(canvas->FindDeep("invalidBaseUI", true)->IsActiveSelf());
+    EXPECT_FALSE(canvas->FindDeep("validBaseUI", true)->IsActiveSelf());
 }
 
 // A course of lessons only has no rival to show, and an empty song block.
@@ -283,14 +310,14 @@ TEST_F(CourseDetailTest, TheCompleteRewardIsMarkedGotOnlyWithAllThreeMissionsCle
     for (const auto& [record, isGot] : cases) {
         Find("missionDetailUI")->GetComponent<ChallengeMissionDetailUI>()->Open(New<QuestData>(record));
         StepSeconds(1);
-        EXPECT_EQ(IsShown("completeRewardUI/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
-        const auto buttons = Find("completeRewardUI/rewardIconUI")->GetComponentsInChildren<UIButtonEvent>();
+        EXPECT_EQ(IsShown("completeRewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        const auto buttons = Find("completeRewardIconUI")->GetComponentsInChildren<UIButtonEvent>();
         EXPECT_EQ(
             std::ranges::any_of(buttons, [](const Ref<UIButtonEvent>& each) { return each->IsGrayOut(); }),
             isGot)
             << "a reward already got is greyed";
-        EXPECT_EQ(IsShown("mission2/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
-        EXPECT_TRUE(IsShown("mission0/rewardGetUI"));
+        EXPECT_EQ(IsShown("missionDetailUI/0003/rewardGetUI"), isGot) << int(record.mission3_clear_flag);
+        EXPECT_TRUE(IsShown("missionDetailUI/0001/rewardGetUI"));
     }
 }
 

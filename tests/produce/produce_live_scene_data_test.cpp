@@ -16,15 +16,8 @@ namespace json = boost::json;
 /// Live 7 of song 3 on stage 2 with setting 9, at condition 420 after two continues, played by hand; it may
 /// not be given up, nor lost.
 ProduceLiveSceneData SampleData() {
-    return {.m_liveId = 7,
-            .m_musicId = 3,
-            .m_stageId = 2,
-            .m_liveSettingId = 9,
-            .m_condition = 420,
-            .m_continueCount = 2,
-            .m_liveControlType = LiveControlType::MANUAL,
-            .m_canRetire = false,
-            .m_isForcedWin = true};
+    return {7,     3,     2,     9,    420, 2, {}, {}, {}, {}, {}, LiveControlType::MANUAL,
+            false, false, false, true, {},  {}};
 }
 
 // The dump holds what decides the player's strength, and nothing of the rival, the supporter or the flags.

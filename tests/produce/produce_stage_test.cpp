@@ -33,7 +33,8 @@ TEST_F(ProduceStage, TheSupporterStandsSixthBesideAUnitWithEmptyPlaces) {
         SupportUserDataP support;
         support.player_summary_data->user_id = supportCardId ? 77 : 0;
         support.support_card_data->card_id = supportCardId;
-        const ProduceLiveSceneData data{.m_supportUserData = New<SupportUserData>(support)};
+        ProduceLiveSceneData data;
+        data.m_supportUserData = New<SupportUserData>(support);
         const LiveThreeDSceneData stage =
             StageData(data, Select(mainCardIds, [](u32 id) { return id ? New<CardData>(id) : nullptr; }), {});
         const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(

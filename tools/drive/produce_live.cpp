@@ -35,24 +35,29 @@ const Command START("produce-live", [](Driver&, const Line& line) {
     outcome = "none";
     // As the developers' produce run plays it.
     if (has("auto-test")) KelmTester::SetFlags(TEST_FLAG::PRODUCE);
-    ProduceLiveDoor::Load({
-        .m_musicId = 1,
-        .m_stageId = 1,
-        .m_condition = 500,
-        .m_supportUserData = has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
-        .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
-        .m_liveControlType = has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,
-        .m_canRetire = !has("no-retire"),
-        .m_isFixedMusic = true,
-        .m_isForcedWin = has("forced-win"),
-        .m_onFinish = [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
-        .m_onRetire = [](Action<>) { EndWith("retired"); },
-    });
+    ProduceLiveDoor::Load({0,
+                           1,
+                           1,
+                           0,
+                           500,
+                           0,
+                           has("supporter") ? SupporterWithSpecialAppeal() : nullptr,
+                           New<RivalUnitData>(RivalUnitTable::FindAtRivalUnitId(ToUInt(line.Number(0)))),
+                           {},
+                           {},
+                           {},
+                           has("manual") ? LiveControlType::MANUAL : LiveControlType::SEMI_AUTO,
+                           false,
+                           !has("no-retire"),
+                           true,
+                           has("forced-win"),
+                           [](const LiveResultData& result) { EndWith(result.IsWin() ? "won" : "lost"); },
+                           [](Action<>) { EndWith("retired"); }});
 });
 
 // A second copy of the live's screen, over the one that is there.
 const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
-    produce_live::LoadProduceLiveUIScene({.m_musicId = 1}, {});
+    produce_live::LoadProduceLiveUIScene({1, nullptr, nullptr, true, true}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {

@@ -17,6 +17,7 @@ KELM_COMPONENT(MissionTrophiesUI)
 KELM_COMPONENT(OnceRewardUI)
 KELM_COMPONENT(RivalInfoUI)
 KELM_COMPONENT(ChallengeMusicItemUI)
+KELM_COMPONENT(NewChallengeMusicItemUI)
 KELM_COMPONENT(ChallengeMusicListUI)
 
 void QuestStatusUI::SetDisp(QuestStatus status) {
@@ -50,16 +51,35 @@ void RivalInfoUI::SetDisp(const QuestData& quest) {
     m_rivalTrendUI->SetDisp(quest.Mst());
 }
 
+namespace {
+
+/// What both kinds of song slot show: the valid or the invalid base, and for a song its number, name,
+/// same-unit mark and unit logo. False for an empty slot.
+bool SetSongDisp(const Ptr<ChallengeMusicData>& music, SceneObject& validBase, SceneObject& invalidBase,
+                 Sprite& number, Label& name, SameUnitPlusUI& sameUnitPlus, UnitLogoUI& unitLogo) {
+    validBase.SetActive(bool(music));
+    invalidBase.SetActive(!music);
+    if (!music) return false;
+    number.SetSpriteNameAndSnap(CommonAtlas::get_text_musicnumber(music->Number));
+    name.SetText(music->MusicName);
+    sameUnitPlus.SetDisp(*music);
+    unitLogo.SetDefaultSize(music->UnitId);
+    return true;
+}
+
+} // namespace
+
 void ChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
-    m_validBaseUI->SetActive(bool(music));
-    m_invalidBaseUI->SetActive(!music);
-    if (!music) return;
-    m_numberSpriteUI->SetSpriteNameAndSnap(CommonAtlas::get_text_musicnumber(music->Number));
-    m_musicNameUI->SetText(music->MusicName);
-    m_sameUnitPlusUI->SetDisp(*music);
-    m_unitLogoUI->SetDefaultSize(music->UnitId);
-    if (m_imageUI) m_imageUI->SetDispMiddle(music->MusicMst);
-    SetTextIfNotNull(m_unitNameUI, music->UnitName);
+    SetSongDisp(music, *m_validBaseUI, *m_invalidBaseUI, *m_numberSpriteUI, *m_musicNameUI, *m_sameUnitPlusUI,
+                *m_unitLogoUI);
+}
+
+void NewChallengeMusicItemUI::SetDisp(const Ptr<ChallengeMusicData>& music) {
+    if (!SetSongDisp(music, *m_validBaseUI, *m_invalidBaseUI, *m_numberSpriteUI, *m_musicNameUI,
+                     *m_sameUnitPlusUI, *m_unitLogoUI))
+        return;
+    m_imageUI->SetDispMiddle(music->MusicMst);
+    m_unitNameUI->SetText(music->UnitName);
 }
 
 void ChallengeMusicListUI::SetDisp(const QuestData& quest) {

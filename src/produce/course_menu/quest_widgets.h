@@ -64,22 +64,39 @@ private:
     KELM_FIELDS(m_levelNumberUI, m_rivalTrendUI)
 };
 
-/// One song of a course, or an empty slot.
+/// One song of a course, or an empty slot, as the deck confirmation lists it: without its jacket or its
+/// unit's name.
 class ChallengeMusicItemUI : public Component {
 public:
     void SetDisp(const Ptr<ChallengeMusicData>& music);
 
 private:
-    Ref<SceneObject> m_validBaseUI, m_invalidBaseUI;
+    Ref<SceneObject> m_invalidBaseUI, m_validBaseUI;
     /// "text_musicnumber_{0}" with the song's place in the course, from 1.
     Ref<Sprite> m_numberSpriteUI;
     Ref<Label> m_musicNameUI;
     Ref<SameUnitPlusUI> m_sameUnitPlusUI;
     Ref<UnitLogoUI> m_unitLogoUI;
-    OptionalRef<UIMusicImage> m_imageUI;
-    OptionalRef<Label> m_unitNameUI;
-    KELM_FIELDS(m_validBaseUI, m_invalidBaseUI, m_numberSpriteUI, m_musicNameUI, m_sameUnitPlusUI,
-                m_unitLogoUI, m_imageUI, m_unitNameUI)
+    KELM_FIELDS(m_invalidBaseUI, m_validBaseUI, m_numberSpriteUI, m_musicNameUI, m_sameUnitPlusUI,
+                m_unitLogoUI)
+};
+
+/// One song of a course with its jacket and its unit's name, or an empty slot, as the course detail shows it.
+class NewChallengeMusicItemUI : public Component {
+public:
+    void SetDisp(const Ptr<ChallengeMusicData>& music);
+
+private:
+    Ref<SceneObject> m_invalidBaseUI, m_validBaseUI;
+    /// "text_musicnumber_{0}" with the song's place in the course, from 1.
+    Ref<Sprite> m_numberSpriteUI;
+    Ref<UIMusicImage> m_imageUI;
+    Ref<Label> m_musicNameUI;
+    Ref<SameUnitPlusUI> m_sameUnitPlusUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<Label> m_unitNameUI;
+    KELM_FIELDS(m_invalidBaseUI, m_validBaseUI, m_numberSpriteUI, m_imageUI, m_musicNameUI, m_sameUnitPlusUI,
+                m_unitLogoUI, m_unitNameUI)
 };
 
 /// The songs of a course, or a note that it has none.

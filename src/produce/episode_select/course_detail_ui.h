@@ -7,6 +7,9 @@
 namespace kelm {
 class IdolFaceUI;
 class QuestSummaryUI;
+class RivalTrendUI;
+class Sprite;
+class UISpriteNumber;
 } // namespace kelm
 
 namespace kelm::episode_select {
@@ -14,7 +17,7 @@ namespace kelm::episode_select {
 class CourseDetailTabButtonUI;
 
 /// One episode in depth, with a tab for each difficulty and arrows to its neighbours.
-class CourseDetailUI : public PagedPopup {
+class CourseDetailUI : public Popup {
 public:
     /// A tab selects nothing by itself: the scene, whose list follows it, calls `UpdateDisp`.
     Action<QUEST_DIFFICULT_TYPE> mReleasedTabButtonUI;
@@ -30,7 +33,7 @@ public:
     /// Does nothing before the first `Open`.
     void UpdateDisp(QUEST_DIFFICULT_TYPE type);
     /// The episode `offset` places away in the list, round its ends; none in a list of none.
-    void Paging(int offset) override;
+    void Paging(int offset);
     /// Finds the tab of each difficulty under `m_tabButtonUIParent`, by the difficulty's name ("Easy"), the
     /// first time.
     void Init();
@@ -39,16 +42,25 @@ public:
 private:
     void OnCreate() override { Init(); }
     void OnDestroy() override;
-    void ShowQuest(const Ptr<QuestData>& quest);
 
     Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;
+    /// The summary's text, which `m_questSummaryUI` scrolls when it is wider than its panel.
+    Ref<Label> m_summaryLabelUI;
     Ref<QuestSummaryUI> m_questSummaryUI;
+    /// Shown for a quest with a live only.
+    Ref<SceneObject> m_rivalTrendBaseUI, m_levelBaseUI;
+    Ref<RivalTrendUI> m_rivalTrendUI;
+    Ref<UISpriteNumber> m_levelNumberUI;
+    /// A trophy for each of the quest's three missions.
+    List<Ref<Sprite>> m_missionIconUIList;
+    Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     Ref<SceneObject> m_guestCharaExistUI, m_guestCharaNotExistUI;
     Ref<OnceRewardUI> m_firstRewardUI;
-    Ref<RivalInfoUI> m_rivalInfoUI;
-    Ref<ChallengeMusicListUI> m_musicListUI;
+    /// The course's songs, or a note that it has none.
+    Ref<SceneObject> m_musicBaseUI, m_musicEmptyUI;
+    /// In the order shown; those past the course's songs show the empty look.
+    List<Ref<NewChallengeMusicItemUI>> m_musicInfoUIList;
     Ref<IdolFaceUI> m_guestCharaIconUI;
-    Ref<MissionTrophiesUI> m_missionIconsUI;
     Ref<UIButtonEvent> m_detailButtonUI, m_itemButtonUI, m_decideButtonUI;
     /// What the tutorial lifts over its dimming, and the hand that points at it.
     Ref<SceneNode> m_decideButtonObj;
@@ -64,11 +76,13 @@ private:
     Ptr<EpisodeData> m_episodeData;
     PtrList<EpisodeData> m_episodeList;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
-    KELM_MORE_FIELDS(PagedPopup, m_titleLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
+    KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_summaryLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
                      m_firstRewardNameUI, m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI,
-                     m_firstRewardUI, m_rivalInfoUI, m_musicListUI, m_guestCharaIconUI, m_missionIconsUI,
-                     m_detailButtonUI, m_itemButtonUI, m_decideButtonUI, m_decideButtonObj,
-                     m_decideButtonTapIconUI, m_tabButtonUIParent, m_tutorialHighlightDepth)
+                     m_firstRewardUI, m_rivalTrendBaseUI, m_levelBaseUI, m_rivalTrendUI, m_levelNumberUI,
+                     m_missionIconUIList, m_leftArrowUI, m_rightArrowUI, m_musicBaseUI, m_musicEmptyUI,
+                     m_musicInfoUIList, m_guestCharaIconUI, m_detailButtonUI, m_itemButtonUI,
+                     m_decideButtonUI, m_decideButtonObj, m_decideButtonTapIconUI, m_tabButtonUIParent,
+                     m_tutorialHighlightDepth)
 };
 
 } // namespace kelm::episode_select

@@ -7,11 +7,11 @@
 #include "core/kelm_tester.h"
 #include "core/random_utils.h"
 #include "core/selectable.h"
+#include "core/strings.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/support_select_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/routine.h"
-#include "produce/course_menu/chapter_info_ui.h"
 #include "produce/course_menu/course_menu_scene.h"
 #include "produce/episode_select/available_item_ui.h"
 #include "produce/episode_select/course_detail_ui.h"
@@ -19,11 +19,14 @@
 #include "produce/missions/challenge_mission_detail_ui.h"
 #include "ui/buttons/button_lock.h"
 #include "ui/buttons/sort_buttons.h"
-#include "ui/buttons/tab_button_list.h"
+#include "ui/buttons/tab_button.h"
 #include "ui/dialogs/ok_dialog.h"
 #include "ui/images/loaded_image.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
 
 namespace kelm::episode_select {
 
@@ -39,11 +42,20 @@ PtrList<EpisodeData> ToEpisodeList(const PtrList<QuestData>& quests, bool isDesc
 } // namespace
 
 class EpisodeSelectScene : public CourseMenuScene {
+    /// The step of the tutorial in which the player takes a first course.
+    static constexpr TUTORIAL_FLAG CURRENT_TUTORIAL_FLAG = TUTORIAL_FLAG::LESSON_PLAY;
+    static bool IsTutorial() { return MngTutorialFlag::IsNotEnded(CURRENT_TUTORIAL_FLAG); }
+
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
-        m_tabButtonUIList.mReleased() =
-            Weak(this, [this](QUEST_DIFFICULT_TYPE type) { m_selectedTabType.SetValueIfNotEqual(type); });
+        m_tabButtonUIList.assign(EnumValues<QUEST_DIFFICULT_TYPE>().size(), nullptr);
+        for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+            const Ref<UITabButton> tab =
+                m_tabButtonUIParent->FindSceneObject(SnakeToUpperCamel(type))->GetComponent<UITabButton>();
+            tab->mReleased = Weak(this, [this, type] { m_selectedTabType.SetValueIfNotEqual(type); });
+            m_tabButtonUIList[static_cast<int>(type)] = tab;
+        }
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
         m_data = EpisodeSelectDoor::door.Take();
         const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
@@ -98,12 +110,16 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     void UpdateDisp() {
         UpdateFrameDisp(m_data.m_produceType);
-        m_tabButtonUIList.SetColliderEnabledAll(!IsTutorial());
+        for (const Ref<UITabButton>& tab : m_tabButtonUIList) tab->SetColliderEnabled(!IsTutorial());
         // An event's episodes come with chapter number 0, and have no chapter to number.
-        const u32 number = m_data.m_chapterNumber;
-        m_chapterInfoUI->SetDisp({number != 0 ? optional<u32>{number} : std::nullopt, m_data.m_chapterName,
-                                  m_data.m_isDispProgress ? optional<int>{m_data.m_progress} : std::nullopt,
-                                  m_data.m_isCompleted});
+        m_existChapterNumberBaseUI->SetActive(m_data.m_chapterNumber != 0);
+        m_notExistChapterNumberBaseUI->SetActive(m_data.m_chapterNumber == 0);
+        m_chapterNumberUI->SetValue(m_data.m_chapterNumber);
+        if (m_progressBaseUI) m_progressBaseUI->SetActive(m_data.m_isDispProgress);
+        m_progressLabelUI->SetActive(!m_data.m_isCompleted);
+        m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data.m_progress);
+        m_completeIconUI->SetActive(m_data.m_isCompleted);
+        for (const Ref<Label>& title : m_titleLabelUIList) title->SetText(m_data.m_chapterName);
         m_ascButtonUI->SetDisp(*m_data.m_sortData);
     }
 
@@ -148,7 +164,8 @@ class EpisodeSelectScene : public CourseMenuScene {
             m_storyListUI->ClearAndCreate(quests);
         }
         m_courseDetailUI->UpdateDisp(type);
-        m_tabButtonUIList.SetType(type);
+        for (const Ref<UITabButton>& tab : m_tabButtonUIList) tab->SetIsSelected(false);
+        m_tabButtonUIList[static_cast<int>(type)]->SetIsSelected(true);
     }
 
     void CreateStoryList(const Action<>& onCompleted = {}) {
@@ -165,8 +182,8 @@ class EpisodeSelectScene : public CourseMenuScene {
         // The first episode is lifted over the dimming with the list around it, and its own hand points at
         // it.
         if (IsTutorial() && !m_storyListUI->Items().empty()) {
-            if (const Ref<TutorialHighlightUI>& highlight = Highlight(m_storyListUI->ItemList()[0]))
-                highlight->SetParent(m_storyListUI);
+            m_tutorialHighlightUI = TutorialHighlightUI::Play(m_storyListUI->ItemList()[0]);
+            if (m_tutorialHighlightUI) m_tutorialHighlightUI->SetParent(m_storyListUI);
             m_episodeTapIconUI->SetActive(true);
         }
         if (KelmTester::IsProduce()) {
@@ -177,7 +194,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     }
 
     void OnReleasedStoryItemUI(const Ptr<QuestData>& quest) {
-        StopHighlight();
+        StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
         m_courseDetailUI->Open(IsTutorial(), m_selectedTabType.Value(),
                                New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
     }
@@ -198,8 +215,19 @@ class EpisodeSelectScene : public CourseMenuScene {
                                          {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
     }
 
-    Ref<ChapterInfoUI> m_chapterInfoUI;
-    UITabButtonList<QUEST_DIFFICULT_TYPE> m_tabButtonUIList;
+    /// The chapter's number, or the mark of a heading without one.
+    Ref<SceneObject> m_existChapterNumberBaseUI, m_notExistChapterNumberBaseUI;
+    Ref<UISpriteNumber> m_chapterNumberUI;
+    /// Each shows the chapter's name.
+    List<Ref<Label>> m_titleLabelUIList;
+    /// The percent, or the mark of a complete chapter in its place.
+    Ref<SceneObject> m_completeIconUI;
+    OptionalRef<SceneObject> m_progressBaseUI;
+    Ref<Label> m_progressLabelUI;
+    /// Its children "Easy", "Normal" and "Hard" are the tabs.
+    Ref<SceneObject> m_tabButtonUIParent;
+    /// By difficulty.
+    List<Ref<UITabButton>> m_tabButtonUIList;
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<StoryListUI> m_storyListUI;
     Ref<SceneObject> m_emptyLabelUI;
@@ -207,6 +235,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     Ref<ChallengeMissionDetailUI> m_missionDetailUI;
     Ref<AvailableItemUI> m_availableItemUI;
     Ref<TutorialTapIconUI> m_episodeTapIconUI;
+    /// The dimming over the first episode while the tutorial points at it.
+    Ref<TutorialHighlightUI> m_tutorialHighlightUI;
     /// The screen's own cache of song jackets, let go with the jackets that it shows.
     Ref<CachableTextureLoader> m_loader;
     List<Ref<UIMusicImage>> m_musicImageUIList;
@@ -222,10 +252,11 @@ class EpisodeSelectScene : public CourseMenuScene {
     PtrList<QuestData> m_sortedList;
     /// The detail dialog's pages, in the order at opening.
     PtrList<EpisodeData> m_episodeList;
-    KELM_MORE_FIELDS(CourseMenuScene, m_chapterInfoUI, m_tabButtonUIList, m_ascButtonUI, m_storyListUI,
-                     m_emptyLabelUI, m_courseDetailUI, m_missionDetailUI, m_availableItemUI,
-                     m_episodeTapIconUI, m_loader, m_focusIndexOffset, m_backgroundType,
-                     m_dummySelectedQuestId)
+    KELM_MORE_FIELDS(CourseMenuScene, m_existChapterNumberBaseUI, m_notExistChapterNumberBaseUI,
+                     m_chapterNumberUI, m_titleLabelUIList, m_completeIconUI, m_progressBaseUI,
+                     m_progressLabelUI, m_tabButtonUIParent, m_ascButtonUI, m_storyListUI, m_emptyLabelUI,
+                     m_courseDetailUI, m_missionDetailUI, m_availableItemUI, m_episodeTapIconUI, m_loader,
+                     m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
 };
 KELM_COMPONENT(EpisodeSelectScene)
 

@@ -104,31 +104,36 @@ class ProduceLiveScene : public LiveSceneBase {
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         m_deckCardList = deck.AllCardList();
-        m_match = New<LiveMatch>(LiveSetup{.Music = m_music,
-                                           .Setting = setting,
-                                           .Seed = NewLiveSeed(),
-                                           .IsFixedMusic = m_data->m_isFixedMusic,
-                                           .Mine = MySide(*m_data, deck, std::move(buffs)),
-                                           .Rival = RivalSide(*m_data)});
+        const LiveMatch::Sides sides =
+            LiveMatch::CreateSidesAfterWindows(LiveSetup{.Music = m_music,
+                                                         .Setting = setting,
+                                                         .Seed = NewLiveSeed(),
+                                                         .IsFixedMusic = m_data->m_isFixedMusic,
+                                                         .Mine = MySide(*m_data, deck, std::move(buffs)),
+                                                         .Rival = RivalSide(*m_data)});
+        m_myPlayerData = sides.Mine;
+        m_rivalPlayerData = sides.Rival;
+        m_appealTimingPatternId = sides.AppealTimingPatternId;
         return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({.m_musicId = m_data->m_musicId,
-                                .m_match = m_match,
-                                .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
-                                .m_canRetire = m_data->m_canRetire},
-                               std::move(onCompleted));
+        ProduceLiveUISceneData data(m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
+                                    MngLiveSettingData::Data()->IsUseEffect(), m_data->m_canRetire);
+        data.m_appealTimingPatternId = m_appealTimingPatternId;
+        LoadProduceLiveUIScene(std::move(data), std::move(onCompleted));
     }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
     void OnSetup() override {
         static_cast<VersusUISceneBase&>(*UIScene()).SetLiveControlType(m_data->m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
+        m_myPlayerData->SetEnableAutoPlay(m_data->m_isEnableAutoPlay || KelmTester::IsProduce());
     }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
-    void LoadResouces(Action<> onLoaded) override { LoadSidesPictures(m_match, std::move(onLoaded)); }
+    void LoadResouces(Action<> onLoaded) override {
+        LoadSidesPictures(m_myPlayerData, m_rivalPlayerData, std::move(onLoaded));
+    }
 
     bool IsAutoTest() const override { return KelmTester::IsProduce(); }
 
@@ -143,7 +148,7 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void RetireLive(Action<> onEnded) override {
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_GIVEUP,
-                                        m_match->Mine()->MainCardData()->CharaId());
+                                        m_myPlayerData->MainCardData()->CharaId());
         EndLive(false, std::move(onEnded));
     }
 
@@ -158,15 +163,15 @@ class ProduceLiveScene : public LiveSceneBase {
 
     /// The HUD lets go of the appeal history only; the sides and their voltage are this scene's.
     void OnRelease() override {
-        if (!m_match) return;
-        for (const Ptr<LivePlayerData>& side : {m_match->Mine(), m_match->Rival()}) {
+        if (!m_myPlayerData) return;
+        for (const Ptr<LivePlayerData>& side : {m_myPlayerData, m_rivalPlayerData}) {
             side->VoltageData()->Dispose();
             side->Dispose();
         }
     }
 
     LiveResultData Result() const {
-        LiveResultData result = m_match->Result();
+        LiveResultData result = LiveMatch::ResultOf(*m_myPlayerData, *m_rivalPlayerData);
         result.m_produceLiveSceneData = m_data;
         result.m_cardList = m_deckCardList;
         if (m_data->m_isForcedWin && result.IsLose()) result.ForceWin();
@@ -175,18 +180,24 @@ class ProduceLiveScene : public LiveSceneBase {
 
     /// For a scene that is started directly.
     ProduceLiveSceneData DummyData() const {
-        return {.m_liveId = m_dummyLiveId,
-                .m_musicId = m_dummyMusicId,
-                .m_stageId = m_dummyStageId,
-                .m_liveSettingId = m_dummyLiveSettingId,
-                .m_condition = CONDITION_VALUE,
-                .m_supportUserData = New<SupportUserData>(),
-                .m_rivalUnitData = New<RivalUnitData>(RivalUnitTable::First()),
-                .m_liveControlType = m_dummyControlType,
-                .m_isEnableAutoPlay = m_dummyIsEnableAutoPlay,
-                .m_canRetire = m_dummyCanRetire,
-                .m_isFixedMusic = m_dummyIsFixedMusic,
-                .m_isForcedWin = m_dummyIsForcedWin};
+        return {m_dummyLiveId,
+                m_dummyMusicId,
+                m_dummyStageId,
+                m_dummyLiveSettingId,
+                CONDITION_VALUE,
+                0,
+                New<SupportUserData>(),
+                New<RivalUnitData>(RivalUnitTable::First()),
+                {},
+                {},
+                {},
+                m_dummyControlType,
+                m_dummyIsEnableAutoPlay,
+                m_dummyCanRetire,
+                m_dummyIsFixedMusic,
+                m_dummyIsForcedWin,
+                {},
+                {}};
     }
 
     u32 m_dummyLiveId = 0;
@@ -202,7 +213,10 @@ class ProduceLiveScene : public LiveSceneBase {
     /// Shared with the result, which offers a continue with it.
     Ptr<ProduceLiveSceneData> m_data;
     Ptr<MusicMst> m_music;
-    Ptr<LiveMatch> m_match;
+    /// Both sides, shared with the screen, which makes the rules of the live over them.
+    Ptr<LivePlayerData> m_myPlayerData;
+    Ptr<LivePlayerData> m_rivalPlayerData;
+    optional<u32> m_appealTimingPatternId;
     PtrList<CardData> m_deckCardList;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyLiveId, m_dummyMusicId, m_dummyStageId, m_dummyLiveSettingId,
                      m_dummyControlType, m_dummyIsEnableAutoPlay, m_dummyCanRetire, m_dummyIsFixedMusic,

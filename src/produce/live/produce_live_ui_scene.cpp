@@ -7,6 +7,7 @@
 #include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_match.h"
 #include "master/live/music.h"
 
 namespace kelm::produce_live {
@@ -19,17 +20,19 @@ class ProduceLiveUIScene : public VersusUISceneBase {
     }
 
     Song Init() override {
-        const ProduceLiveUISceneData data =
-            ProduceLiveUIDoor::door.TakeOr([] { return ProduceLiveUISceneData{.m_musicId = 1}; });
+        const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.TakeOr(
+            [] { return ProduceLiveUISceneData(1, nullptr, nullptr, true, true); });
         m_onDestroyed = data.m_onDestroyed;
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         const Song song{MusicTable::FindAtMusicId(data.m_musicId),
                         SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
         // Started without its live, the screen has no sides: it waits under its cover for an opening.
-        if (!data.m_match) return song;
+        if (!data.m_myPlayerData || !data.m_rivalPlayerData) return song;
 
-        Bind(data.m_match, data.m_isUseCardEffect);
+        Bind(New<LiveMatch>(*song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
+                            data.m_appealTimingPatternId),
+             data.m_isUseCardEffect);
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);

@@ -18,24 +18,24 @@ namespace kelm::live_setup {
 
 ProduceLiveSceneData CreateLiveSceneData(const StartTaskData& data, bool isSkip) {
     const LiveSettingData& settings = *MngLiveSettingData::Data();
-    return {.m_liveId = isSkip ? data.m_questLiveMst->LiveId() : data.m_liveId,
-            .m_musicId = data.m_musicId,
-            .m_stageId = data.m_stageId,
-            .m_liveSettingId = data.m_liveSettingId,
-            .m_condition = data.m_condition,
-            .m_continueCount = 0,
-            .m_supportUserData = data.m_supportUserData,
-            .m_rivalUnitData = data.m_rivalUnitData,
-            .m_itemList = data.m_itemList,
-            .m_buffMstList = {},
-            .m_activeMasterSkillList = data.m_activeMasterList,
-            .m_liveControlType = settings.LiveControlType(),
-            .m_isEnableAutoPlay = settings.IsAutoStart(),
-            .m_canRetire = isSkip || !data.m_isTutorial,
-            .m_isFixedMusic = data.m_questLiveMst->IsFixedMusic(),
-            .m_isForcedWin = !isSkip && data.m_isTutorial,
-            .m_onFinish = data.m_onFinish,
-            .m_onRetire = data.m_onRetire};
+    return {isSkip ? data.m_questLiveMst->LiveId() : data.m_liveId,
+            data.m_musicId,
+            data.m_stageId,
+            data.m_liveSettingId,
+            data.m_condition,
+            0,
+            data.m_supportUserData,
+            data.m_rivalUnitData,
+            data.m_itemList,
+            {},
+            data.m_activeMasterList,
+            settings.LiveControlType(),
+            settings.IsAutoStart(),
+            isSkip || !data.m_isTutorial,
+            data.m_questLiveMst->IsFixedMusic(),
+            !isSkip && data.m_isTutorial,
+            data.m_onFinish,
+            data.m_onRetire};
 }
 
 void StartTask::Play(StartTaskData data, Action<> onCompleted) {

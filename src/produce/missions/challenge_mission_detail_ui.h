@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/popup.h"
 
 namespace kelm {
@@ -7,8 +8,8 @@ namespace kelm {
 class ChallengeMissionItemUI;
 class Label;
 class LessonData;
-class OnceRewardUI;
 class QuestData;
+class UIRewardIcon;
 
 /// A quest's three missions with their rewards, and the reward for all three: the `ChallengeMissionDetailUI`
 /// piece of Layouts/Produce/missions.xml.
@@ -18,13 +19,22 @@ public:
     void Open(const Ptr<QuestData>& quest);
     void Open(const Ptr<LessonData>& course);
     void UpdateDisp();
+    /// Makes the three mission rows from the container, the first time.
+    void Init();
 
 private:
-    Ptr<QuestData> m_questData;
+    void OnCreate() override { Init(); }
+
+    ContainerUI m_missionItemUIContainer;
     List<Ref<ChallengeMissionItemUI>> m_missionItemUIList;
-    Ref<OnceRewardUI> m_completeRewardUI;
+    /// The reward for all three missions, greyed and stamped once they are.
+    Ref<UIRewardIcon> m_completeRewardIconUI;
+    Ref<SceneObject> m_completeRewardGetUI;
     Ref<Label> m_completeRewardNameUI;
-    KELM_MORE_FIELDS(Popup, m_missionItemUIList, m_completeRewardUI, m_completeRewardNameUI)
+    Ptr<QuestData> m_questData;
+    bool m_isInit = false;
+    KELM_MORE_FIELDS(Popup, m_missionItemUIContainer, m_completeRewardIconUI, m_completeRewardGetUI,
+                     m_completeRewardNameUI)
 };
 
 } // namespace kelm

@@ -21,24 +21,24 @@ void ResumeLive(const LessonData& course) {
     if (!row) Log::Warning("no quest live row for live {}", course.LiveId());
     const QuestLiveMst live = OrEmpty(row);
     const auto settings = MngLiveSettingData::Data();
-    const ProduceLiveSceneData data{.m_liveId = course.LiveId(),
-                                    .m_musicId = course.LiveMusicId(),
-                                    .m_stageId = live.StageId(),
-                                    .m_liveSettingId = live.LiveSettingId(),
-                                    .m_condition = course.Condition(),
-                                    .m_continueCount = 0,
-                                    .m_supportUserData = MngLessonData::SupportUserData(),
-                                    .m_rivalUnitData = New<RivalUnitData>(live.RivalUnitMst()),
-                                    .m_itemList = course.LiveBuffItemList(),
-                                    .m_buffMstList = course.BuffMstList(),
-                                    .m_activeMasterSkillList = course.ActiveMasterSkillList(),
-                                    .m_liveControlType = settings->LiveControlType(),
-                                    .m_isEnableAutoPlay = settings->IsAutoStart(),
-                                    .m_canRetire = true,
-                                    .m_isFixedMusic = live.IsFixedMusic(),
-                                    .m_isForcedWin = false,
-                                    .m_onFinish = LiveSetupDoor::OnFinish,
-                                    .m_onRetire = LiveSetupDoor::OnRetire};
+    const ProduceLiveSceneData data{course.LiveId(),
+                                    course.LiveMusicId(),
+                                    live.StageId(),
+                                    live.LiveSettingId(),
+                                    course.Condition(),
+                                    0,
+                                    MngLessonData::SupportUserData(),
+                                    New<RivalUnitData>(live.RivalUnitMst()),
+                                    course.LiveBuffItemList(),
+                                    course.BuffMstList(),
+                                    course.ActiveMasterSkillList(),
+                                    settings->LiveControlType(),
+                                    settings->IsAutoStart(),
+                                    true,
+                                    live.IsFixedMusic(),
+                                    false,
+                                    LiveSetupDoor::OnFinish,
+                                    LiveSetupDoor::OnRetire};
     BgmPlayer::Stop();
     FadeManager::FadeOut([data] {
         ThreeDBackgroundScene::SetRootActive(false);
