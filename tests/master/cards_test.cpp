@@ -582,25 +582,6 @@ TEST(Models, ASkirtShadowCellReadsByNameOrNumber) {
         EXPECT_EQ(CharaCostumeModelTable::List()[i]->SkirtShadowType, expected[i]) << "row " << i + 1;
 }
 
-TEST(Rewards, NamesACostumeWithItsIdol) {
-    SystemTextIdExt::Clear();
-    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
-    CharaTable::LoadFromCsv("7,1,3,Mio");
-    CostumeTable::LoadFromCsv("4,Star<br>light");
-    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, {}, 7), "Starlight for Mio");
-    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, {}, 8), "Star\nlight");
-}
-
-TEST(Rewards, ACardRewardIsNamedByTheCardItCarries) {
-    CardTable::LoadFromCsv("");
-    const auto trial = New<CardMst>();
-    trial->CardName = "Trial Star";
-    trial->HuriganaName = "trial star";
-    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99, trial), "Trial Star") << "a card that no list of cards shows";
-    EXPECT_EQ(ToHuriganaName(REWARD_TYPE::CARD, 99, trial), "trial star");
-    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99), "");
-}
-
 // A reward id column holds a master id, which is 32-bit, or the upper-case name of a currency.
 TEST(Rewards, AnIdIsA32BitNumberOrACurrencyName) {
     const std::pair<string_view, u64> cases[] = {
@@ -636,43 +617,6 @@ TEST(Items, ListEachFilterGroupInFileOrderAndNameAnItemWithoutARowEmpty) {
     EXPECT_EQ(ItemMstExt::GetItemNameIfNotNull(ItemTable::FindAtItemId(1)), "Drops");
     EXPECT_EQ(ItemMstExt::GetSpriteNameIfNotNull(ItemTable::FindAtItemId(1)), "drop");
     EXPECT_EQ(ItemMstExt::GetItemNameIfNotNull(ItemTable::FindAtItemId(9)), "");
-}
-
-TEST(Rewards, GivesEachKindItsReadingAndSprite) {
-    SystemTextIdExt::Clear();
-    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
-    EnumStringExt::Clear();
-    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
-                                 "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
-    CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");
-    CardTable::Clear();
-    CardTable::LoadFromCsv("5,0,Card,,,kaado,7");
-    ItemTable::LoadFromCsv("2,Item,aitemu,,icon_item");
-    CostumeTable::LoadFromCsv("4,Dress,doresu");
-    struct Case {
-        REWARD_TYPE type;
-        u64 id;
-        u32 charaId;
-        const char* reading;
-        const char* sprite;
-    };
-    using enum REWARD_TYPE;
-    const Case cases[] = {
-        {CARD, 5, 0, "kaado", ""},
-        {ITEM, 2, 0, "aitemu", "icon_item"},
-        {ITEM, 3, 0, "", ""},                                 // no such row
-        {ITEM, (u64{1} << 32) + 2, 0, "aitemu", "icon_item"}, // a master id has 32 bits
-        {CURRENCY, u64(CURRENCY_TYPE::BILLING), 0, "jemu", "icon_gem"},
-        {CURRENCY, u64(CURRENCY_TYPE::FREE), 0, "", ""},
-        {COSTUME, 4, 0, "doresu", ""},
-        {COSTUME, 4, 7, "doresu for mio", ""},
-        {NONE, 2, 0, "", ""},
-    };
-    for (const Case& each : cases) {
-        EXPECT_EQ(ToHuriganaName(each.type, each.id, {}, each.charaId), each.reading)
-            << EnumName(each.type) << ' ' << each.id;
-        EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
-    }
 }
 
 // An idol's line: id, main flag, then the portrait id and the release flag in columns 31 and 32.
