@@ -13,7 +13,7 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             .m_condition = GetValue(CONST_ID::DEFAULT_LESSON_CONDITION),
             .m_supportUserData = New<SupportUserData>(),
             .m_liveControlType = LiveControlType::SEMI_AUTO,
-            .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
+            .m_isEnableAutoPlay = MngLiveSettingData::DataOrDefault().IsAutoStart(),
             .m_canRetire = false,
             .m_isFixedMusic = true,
             .m_isForcedWin = true,

@@ -101,6 +101,21 @@ TEST(SavedSettings, ASlotKeepsItsLastValueAndClearingAllLeavesThePlainKeys) {
     Preferences::DeleteAll();
 }
 
+// A game that has not read its slots holds no record; its readers go by the defaults or their own fallbacks.
+TEST(SavedSettings, NoRecordIsHeldBeforeTheFirstLoad) {
+    Preferences::DeleteAll();
+    Frame::Reset();
+    EXPECT_FALSE(MngGameSettingData::Data());
+    EXPECT_FALSE(MngLiveSettingData::Data());
+    EXPECT_FALSE(MngLessonSettingData::Data());
+    EXPECT_FALSE(GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data()));
+    EXPECT_EQ(MngLiveSettingData::DataOrDefault().GraphicSettingType(), GraphicSettingType::SIMPLE);
+    EXPECT_TRUE(MngGameSettingData::DataOrDefault().IsMenu30Fps());
+    MngLiveSettingData::Load();
+    ASSERT_TRUE(MngLiveSettingData::Data());
+    EXPECT_FALSE(MngLiveSettingData::Data()->IsLive60Fps());
+}
+
 // A slot reads as loading until the load's callback has run; clearing ends that and keeps the record.
 TEST(SavedSettings, AHolderIsLoadingUntilItsCallbackHasRunAndClearingKeepsTheRecord) {
     Preferences::DeleteAll();

@@ -84,7 +84,7 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
     performers.resize(UnitInfo::NUMBER_OF_POSITION);
     if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
     return LiveThreeDSceneData(POSITION_TYPE::CENTER, performers, ToList(NotNull(appeals)), data.m_musicId,
-                               data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               data.m_stageId, MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
                                LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                                LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
@@ -116,7 +116,7 @@ class ProduceLiveScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         LoadProduceLiveUIScene({.m_musicId = m_data->m_musicId,
                                 .m_match = m_match,
-                                .m_isUseCardEffect = MngLiveSettingData::Data()->IsUseEffect(),
+                                .m_isUseCardEffect = MngLiveSettingData::DataOrDefault().IsUseEffect(),
                                 .m_canRetire = m_data->m_canRetire},
                                std::move(onCompleted));
     }

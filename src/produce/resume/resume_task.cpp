@@ -20,7 +20,7 @@ void ResumeLive(const LessonData& course) {
     const Ptr<QuestLiveMst> row = QuestLiveTable::FindAtLiveId(course.LiveId());
     if (!row) Log::Warning("no quest live row for live {}", course.LiveId());
     const QuestLiveMst live = OrEmpty(row);
-    const auto settings = MngLiveSettingData::Data();
+    const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
     const ProduceLiveSceneData data{.m_liveId = course.LiveId(),
                                     .m_musicId = course.LiveMusicId(),
                                     .m_stageId = live.StageId,
@@ -32,8 +32,8 @@ void ResumeLive(const LessonData& course) {
                                     .m_itemList = course.LiveBuffItemList(),
                                     .m_buffMstList = course.BuffMstList(),
                                     .m_activeMasterSkillList = course.ActiveMasterSkillList(),
-                                    .m_liveControlType = settings->LiveControlType(),
-                                    .m_isEnableAutoPlay = settings->IsAutoStart(),
+                                    .m_liveControlType = settings.LiveControlType(),
+                                    .m_isEnableAutoPlay = settings.IsAutoStart(),
                                     .m_canRetire = true,
                                     .m_isFixedMusic = live.IsFixedMusic(),
                                     .m_isForcedWin = false,
