@@ -237,10 +237,15 @@ public:
         _dic.at(key)->push_back(std::move(value));
     }
     /// Extends the key's list one value at a time; no values leave the key out as it was. The key's own list
-    /// cannot be added to itself: that throws, and adds nothing.
+    /// given as `values` is walked as any list being changed is: its first value is appended, from a copy,
+    /// and the next step throws; an empty one adds nothing.
     void Add(const Key& key, const List<Value>& values) {
-        if (const auto found = _dic.find(key); found != _dic.end() && found->second.Get() == &values)
-            Throw(ErrorKind::InvalidOperation, "a key's list cannot be added to itself");
+        if (const auto found = _dic.find(key); found != _dic.end() && found->second.Get() == &values) {
+            if (values.empty()) return;
+            Value first = values.front();
+            found->second->push_back(std::move(first));
+            Throw(ErrorKind::InvalidOperation, "a key's list was changed while it was added to itself");
+        }
         for (const Value& value : values) Add(key, value);
     }
     void Add(const Pair& pair) { Add(pair.first, pair.second); }

@@ -17,7 +17,8 @@ constexpr size_t MAX_DEPTH = 64;
 
 class Writer {
 public:
-    Writer(bool indents, Keys keys) : m_indents(indents), m_keys(keys) {}
+    Writer(bool indents, Keys keys, Wide wide = Wide::Text)
+        : m_indents(indents), m_keys(keys), m_wide(wide) {}
 
     string Finish(const void* value, const TypeInfo& type) {
         Write(value, type);
@@ -62,7 +63,7 @@ private:
     void WriteInteger(i64 number, const TypeInfo& type) {
         const string digits =
             type.kind == TypeKind::UInt ? fmt::to_string(static_cast<u64>(number)) : fmt::to_string(number);
-        m_text += type.size == sizeof(i64) ? '"' + digits + '"' : digits;
+        m_text += type.size == sizeof(i64) && m_wide == Wide::Text ? '"' + digits + '"' : digits;
     }
 
     /// JSON has no numbers for what is not finite, so those travel as the texts that `Parse` reads.
@@ -98,6 +99,7 @@ private:
 
     bool m_indents;
     Keys m_keys;
+    Wide m_wide;
     size_t m_depth = 0;
     string m_text;
 };
@@ -231,8 +233,8 @@ void Read(const json::value& source, void* value, const TypeInfo& type, const Pl
 
 } // namespace
 
-string ToJson(const void* value, const TypeInfo& type, Keys keys) {
-    return Writer(false, keys).Finish(value, type);
+string ToJson(const void* value, const TypeInfo& type, Keys keys, Wide wide) {
+    return Writer(false, keys, wide).Finish(value, type);
 }
 
 string ToIndentJson(const void* value, const TypeInfo& type) {

@@ -5,10 +5,11 @@
 /// Records (`KELM_MEMBERS`, `KELM_FIELDS`) and lists of them to JSON and back.
 ///
 /// A record is an object with its fields' keys, in their order. An enum is its number, a 64-bit integer a
-/// text of decimal digits (read as a number too), a vector or colour an array, an empty `optional` or `Ptr`
-/// null; a `Ptr` or `SharedValue` of a record is written exactly as the record itself. Reading passes over
-/// unknown keys and leaves a field that is missing or null at its default. Text that is not JSON, or a value
-/// that does not fit its field, throws a format error that names the place.
+/// text of decimal digits as the wire carries it (read as a number too; `Wide::Number` writes a number), a
+/// vector or colour an array, an empty `optional` or `Ptr` null; a `Ptr` or `SharedValue` of a record is
+/// written exactly as the record itself. Reading passes over unknown keys and leaves a field that is missing
+/// or null at its default. Text that is not JSON, or a value that does not fit its field, throws a format
+/// error that names the place.
 namespace kelm::JsonManager {
 
 /// What a missing or null member means.
@@ -30,15 +31,21 @@ enum class Keys {
     Names, ///< The field's name as declared, as some API texts carry it.
 };
 
-string ToJson(const void* value, const TypeInfo& type, Keys keys = Keys::Wire);
+/// How a 64-bit integer is written.
+enum class Wide {
+    Text,   ///< Its digits as a text, as the wire carries it.
+    Number, ///< A plain number, as the device's saved records hold it.
+};
+
+string ToJson(const void* value, const TypeInfo& type, Keys keys = Keys::Wire, Wide wide = Wide::Text);
 /// Over several lines, for people.
 string ToIndentJson(const void* value, const TypeInfo& type);
 /// After an error `value` may be partly filled.
 void FromJson(string_view json, void* value, const TypeInfo& type, Absent absent = Absent::Default);
 
 template <class T>
-string ToJson(const T& value, Keys keys = Keys::Wire) {
-    return ToJson(&value, TypeOf<T>(), keys);
+string ToJson(const T& value, Keys keys = Keys::Wire, Wide wide = Wide::Text) {
+    return ToJson(&value, TypeOf<T>(), keys, wide);
 }
 
 template <class T>

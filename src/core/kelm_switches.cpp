@@ -60,11 +60,11 @@ void FpsToDefault() {
 }
 
 void FpsToMenu() {
-    targetFrameRate = MngGameSettingData::Data()->IsMenu30Fps() ? 30 : 60;
+    targetFrameRate = MngGameSettingData::DataOrDefault().IsMenu30Fps() ? 30 : 60;
 }
 
 void FpsToLive() {
-    targetFrameRate = MngLiveSettingData::Data()->IsLive60Fps() ? 60 : 30;
+    targetFrameRate = MngLiveSettingData::DataOrDefault().IsLive60Fps() ? 60 : 30;
 }
 
 void FpsToVR() {

@@ -20,7 +20,7 @@ ProduceLiveSceneData TutorialLiveSceneData::ToProduceLiveData() const {
             {},
             {},
             LiveControlType::SEMI_AUTO,
-            MngLiveSettingData::Data()->IsAutoStart(),
+            MngLiveSettingData::DataOrDefault().IsAutoStart(),
             false,
             true,
             true,

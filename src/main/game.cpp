@@ -12,6 +12,7 @@
 #include "content/sound/middleware_sound_manager.h"
 #include "content/sound/sound_download_task.h"
 #include "core/kelm_utils.h"
+#include "core/parse.h"
 #include "core/settings/config_manager.h"
 #include "core/settings/settings.h"
 #include "doors/scene_door.h"
@@ -45,7 +46,14 @@ void ChooseServer(const GameOptions& options) {
     if (!options.server.starts_with(SCHEME))
         Throw(ErrorKind::Argument, "the server must be given as http://HOST:PORT");
     const string address = options.server.substr(SCHEME.size());
-    Settings::SetHost("local", address.substr(0, address.find('/')));
+    const string hostAndPort = address.substr(0, address.find('/'));
+    const size_t colon = hostAndPort.rfind(':');
+    const optional<int> port =
+        colon == string::npos ? std::nullopt : TryParse<int>(hostAndPort.substr(colon + 1));
+    if (!port || *port <= 0 || *port > 65535)
+        Throw(ErrorKind::Argument, "the server must be given as http://HOST:PORT");
+    Settings::SetHost("local", hostAndPort.substr(0, colon));
+    Settings::SetPort("local", *port);
     ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
 }
 

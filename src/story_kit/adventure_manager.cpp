@@ -32,7 +32,7 @@ using namespace adventure;
 namespace {
 
 bool IsAutoVoiceDownload() {
-    return MngGameSettingData::Data()->IsAutoVoiceDownload();
+    return MngGameSettingData::DataOrDefault().IsAutoVoiceDownload();
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/services/crash_report_manager.h"
 #include "base/log.h"
+#include "core/packer.h"
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings.h"
+#include "platform/device/outside_services.h"
 #include "platform/device/preferences.h"
 #include "platform/scene/frame.h"
 #include "protocol/messages/load.h"
@@ -45,6 +47,11 @@ TEST_F(CrashReports, OnlyThePlayersThatTheModulusDividesAreNamed) {
             << c.userId << " " << c.mod;
         EXPECT_EQ(heard, c.isNamed ? List<string>{"user set"} : List<string>{}) << c.userId << " " << c.mod;
     }
+    // The pseudonym is the lower-case hex HMAC-SHA256 of the id's decimal digits under the packer's hash key.
+    ASSERT_EQ(Packer::GetHashKey(), "kelm-sample-hash");
+    CrashReportManager::CreateInstance()->SetUserId(9, 3);
+    EXPECT_EQ(CrashReportService::UserId(),
+              "ff3eb1020a00faae5a91c8560ceed72890cb4dca3d566f9b8d056d6f68bfa726");
 }
 
 TEST_F(CrashReports, TheSavedSwitchesDecideTheStartAndTheLogging) {
@@ -93,10 +100,9 @@ TEST_F(CrashReports, TheSetUpKeepsTheServiceForASampledPlayerAndSavesTheServersS
         CrashReportManager::PlaySetupTask([&] { isDone = true; });
         EXPECT_TRUE(isDone);
         EXPECT_EQ(heard, c.setUp) << c.saved << " " << c.userId;
-        // No application settings have come, so the switches saved for the next start are off. The modulus is
-        // 64 bits, and so written in digits as every such number is.
-        EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT),
-                  R"({"m_enabled":"0","m_loggingType":0})");
+        // No application settings have come, so the switches saved for the next start are off; both are
+        // numbers in the saved text.
+        EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":0,"m_loggingType":0})");
     }
 }
 
@@ -112,7 +118,7 @@ TEST_F(CrashReports, TheSetUpSavesTheServersSwitchesOfThisPlatform) {
     bool isDone = false;
     CrashReportManager::PlaySetupTask([&] { isDone = true; });
     EXPECT_TRUE(isDone);
-    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":"0","m_loggingType":0})");
+    EXPECT_EQ(SaveDataManager::Load(SaveDataType::CRASH_REPORT), R"({"m_enabled":0,"m_loggingType":0})");
     MngApplicationSettingData::Clear();
 }
 

@@ -122,7 +122,7 @@ TEST_F(Notifications, TheBackgroundSchedulesTheNoticesUnlessTheyAreSwitchedOff) 
     {
         // Before the saved settings are read nothing says that the player wants them.
         SCOPED_TRACE("not read yet");
-        ASSERT_FALSE(MngGameSettingData::IsLoaded());
+        ASSERT_FALSE(MngGameSettingData::Data());
         pauseAndResume({});
     }
     for (const bool isSwitchedOff : {false, true}) {

@@ -13,6 +13,7 @@
 #include "net/server_errors.h"
 #include "platform/widgets/pointer.h"
 #include "support/api_server.h"
+#include "support/held_settings.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/info_bar.h"
 #include "ui/tutorial/tutorial_message.h"
@@ -55,7 +56,7 @@ TEST_F(DeckEditSceneTest, LeavingGoesOnWhileTheScreenSlidesOut) {
 // every later opening keeps it.
 TEST_F(DeckEditSceneTest, OnlyAFirstCardListWithoutASlideResetsItsFilter) {
     ASSERT_TRUE(scene);
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = true;
     List<bool> resets;
     for (int opening = 0; opening < 2; ++opening) {
         TapObject("card0");
@@ -68,7 +69,7 @@ TEST_F(DeckEditSceneTest, OnlyAFirstCardListWithoutASlideResetsItsFilter) {
         StepUntil([] { return !Scenes::IsLoaded("CardListScene") && !Scenes::IsLoading(); });
         StepSeconds(1);
     }
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
     EXPECT_EQ(resets, (List<bool>{true, false}));
 }
 

@@ -2,6 +2,7 @@
 #include "core/settings/saved_settings.h"
 #include "model3d/graphics/fov_adjuster.h"
 #include "platform/render/camera.h"
+#include "support/held_settings.h"
 #include "support/scene_test.h"
 
 namespace kelm::costume_edit {
@@ -121,7 +122,7 @@ TEST_F(TouchManagerTest, SidewaysTheDragsTradePlacesAndTheNearClipFollowsTheHeig
         SCOPED_TRACE(each.name);
         manager->ResetTranmsform();
         manager->SetIsPortrait(each.isPortrait);
-        MngGameSettingData::Data()->m_isReverseCameraVertical = each.isReversed;
+        Held<MngGameSettingData>()->m_isReverseCameraVertical = each.isReversed;
         manager->Rotate(each.turn.x, each.turn.y);
         manager->Move(each.pan.x, each.pan.y);
         manager->RemoveState(TouchManager::State::ROTATE);
@@ -130,7 +131,7 @@ TEST_F(TouchManagerTest, SidewaysTheDragsTradePlacesAndTheNearClipFollowsTheHeig
         EXPECT_NEAR(camera->LocalPosition().x, each.position.x, 1e-4);
         EXPECT_NEAR(camera->LocalPosition().y, each.position.y, 1e-4);
     }
-    MngGameSettingData::Data()->m_isReverseCameraVertical = false;
+    Held<MngGameSettingData>()->m_isReverseCameraVertical = false;
 
     manager->ResetTranmsform();
     manager->SetIsPortrait(false);

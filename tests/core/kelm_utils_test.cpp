@@ -4,6 +4,7 @@
 #include "core/kelm_tester.h"
 #include "core/regex.h"
 #include "core/settings/saved_settings.h"
+#include "support/held_settings.h"
 #include "support/time_zone.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +44,15 @@ TEST(KelmUtils, TheFrameRateFollowsTheSettingsAndTheServersSeeAnAndroidUnlessOnA
         int menu, live;
     } cases[] = {{true, true, 30, 60}, {false, false, 60, 30}};
     for (const auto& c : cases) {
-        MngGameSettingData::Data()->m_isMenu30Fps = c.isMenu30Fps;
-        MngLiveSettingData::Data()->m_isLive60Fps = c.isLive60Fps;
+        Held<MngGameSettingData>()->m_isMenu30Fps = c.isMenu30Fps;
+        Held<MngLiveSettingData>()->m_isLive60Fps = c.isLive60Fps;
         FpsToMenu();
         EXPECT_EQ(TargetFrameRate(), c.menu);
         FpsToLive();
         EXPECT_EQ(TargetFrameRate(), c.live);
     }
-    *MngGameSettingData::Data() = {};
-    *MngLiveSettingData::Data() = {};
+    *Held<MngGameSettingData>() = {};
+    *Held<MngLiveSettingData>() = {};
     FpsToDefault();
     for (const auto& [platform, device] : {std::pair{RuntimePlatform::IPhonePlayer, DEVICE_TYPE::IOS},
                                            {RuntimePlatform::Android, DEVICE_TYPE::ANDROID},

@@ -1108,8 +1108,16 @@ TEST(LibraryHelpers, NumbersDictionariesAndEnums) {
     shared.SetItem("k", callers);
     shared.Add("k", 5);
     EXPECT_EQ(*callers, (Ints{4, 5})) << "the caller's list is the key's list";
-    EXPECT_THROW(shared.Add("k", *callers), std::exception) << "a key's list added to itself";
-    EXPECT_EQ(*callers, (Ints{4, 5}));
+    // A key's list added to itself is a list changed while it is walked: its first value goes in, then the
+    // walk fails. An empty one adds nothing and does not fail.
+    EXPECT_EQ(ThrownKind([&] { shared.Add("k", *callers); }), ErrorKind::InvalidOperation);
+    EXPECT_EQ(*callers, (Ints{4, 5, 4}));
+    callers->pop_back();
+    const auto none = New<Ints>();
+    shared.SetItem("e", none);
+    shared.Add("e", *none);
+    EXPECT_TRUE(none->empty());
+    shared.Remove("e");
     Ptr<Ints> found;
     EXPECT_TRUE(shared.TryGetValue("k", found));
     found->push_back(6);

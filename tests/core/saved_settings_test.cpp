@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/checkout.h"
 #include "core/json.h"
 #include "core/packer.h"
 #include "core/regex.h"
@@ -99,6 +100,21 @@ TEST(SavedSettings, ASlotKeepsItsLastValueAndClearingAllLeavesThePlainKeys) {
     SaveDataManager::Load(SaveDataType::GAME_SETTING, [&](string text) { read = std::move(text); });
     EXPECT_EQ(read, "  ");
     Preferences::DeleteAll();
+}
+
+// A game that has not read its slots holds no record; its readers go by the defaults or their own fallbacks.
+TEST(SavedSettings, NoRecordIsHeldBeforeTheFirstLoad) {
+    Preferences::DeleteAll();
+    Frame::Reset();
+    EXPECT_FALSE(MngGameSettingData::Data());
+    EXPECT_FALSE(MngLiveSettingData::Data());
+    EXPECT_FALSE(MngLessonSettingData::Data());
+    EXPECT_FALSE(GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data()));
+    EXPECT_EQ(MngLiveSettingData::DataOrDefault().GraphicSettingType(), GraphicSettingType::SIMPLE);
+    EXPECT_TRUE(MngGameSettingData::DataOrDefault().IsMenu30Fps());
+    MngLiveSettingData::Load();
+    ASSERT_TRUE(MngLiveSettingData::Data());
+    EXPECT_FALSE(MngLiveSettingData::Data()->IsLive60Fps());
 }
 
 // A slot reads as loading until the load's callback has run; clearing ends that and keeps the record.
@@ -386,10 +402,20 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
         EXPECT_EQ(row.m_htmlUrl, pages) << name;
         EXPECT_EQ(GetName(type), name);
     }
-    // A host that names its own port keeps it.
-    Settings::SetHost("test", "box.test:4321");
-    EXPECT_EQ(ServerTypeExtensions::detail::MakeList().at(SERVER_TYPE::TEST).m_httpUrl,
-              "http://box.test:4321/");
+    // The rows walk in the order of the types' numbers.
+    List<SERVER_TYPE> order;
+    for (const auto& [type, row] : rows) order.push_back(type);
+    EXPECT_TRUE(std::ranges::equal(order, EnumValues<SERVER_TYPE>()));
+    // The port is the table's, whatever the host's text holds; only a port set for the role stands in for it,
+    // as the local server's does.
+    Settings::SetHost("test", "box.test");
+    Settings::SetPort("local", 4321);
+    const ServerTypeExtensions::Table moved = ServerTypeExtensions::detail::MakeList();
+    EXPECT_EQ(moved.at(SERVER_TYPE::TEST).m_httpUrl, "http://box.test:3000/");
+    EXPECT_EQ(moved.at(SERVER_TYPE::VELDRASK).m_httpUrl, "http://local.example:4321/");
+    Settings::SetPort("test", 8);
+    EXPECT_EQ(ServerTypeExtensions::detail::MakeList().at(SERVER_TYPE::TEST).m_assetBundleUrl,
+              "http://box.test:8/kelm_data/");
 
     // The look-ups keep the rows of their first use: a host changed later does not reach them.
     const string qa = GetHttpUrl(SERVER_TYPE::QA);
@@ -401,6 +427,7 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     EXPECT_TRUE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, static_cast<SERVER_TYPE>(9)));
     EXPECT_FALSE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, SERVER_TYPE::PRODUCT));
     EXPECT_EQ(ServerTypeComparer().GetHashCode(SERVER_TYPE::NONE), 12);
+    Settings::Load(CheckoutPath("config/local.json")); // no port set again
     for (const auto& [role, host] : saved) Settings::SetHost(role, host);
 }
 

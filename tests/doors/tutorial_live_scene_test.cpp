@@ -3,6 +3,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/produce_live_scene.h"
 #include "master/player/const.h"
+#include "support/held_settings.h"
 #include "userdata/social/support_user_data.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 TEST(TutorialLiveSceneDataTest, IsKnownAsAWonCourseLiveAtTheDefaultCondition) {
     ConstTable::LoadFromCsv(
         "INIT_LESSON_CONDITION,60\nDEFAULT_LESSON_CONDITION,70\nMAX_LESSON_CONDITION,100");
-    MngLiveSettingData::Data()->m_isAutoStart = true;
+    Held<MngLiveSettingData>()->m_isAutoStart = true;
     int finished = 0, retired = 0;
     const TutorialLiveSceneData tutorial(
         4, 6, [&](LiveResultData) { ++finished; }, [&](Action<>) { ++retired; });

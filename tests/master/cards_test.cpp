@@ -72,8 +72,8 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     EXPECT_EQ(bare.ButtonTextColor(), UI_LABEL_COLOR_TYPE::NONE);
     const UnitMst& full = *UnitTable::FindAtUnitId(2);
     EXPECT_EQ(
-        std::tuple(full.UnitType(), full.UnitName(), full.CardUnitFilterFlag(), full.InitCharaFlag(),
-                   full.ButtonTextColor()),
+        std::tie(full.UnitType(), full.UnitName(), full.CardUnitFilterFlag(), full.InitCharaFlag(),
+                 full.ButtonTextColor()),
         std::tuple(UNIT_TYPE::UNIT_B, "B", CARD_UNIT_FILTER_FLAG::UNIT_B, 1u, UI_LABEL_COLOR_TYPE::PINK));
     EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType(), UNIT_TYPE::UNIT_B);
     const UnitMst& odd = *UnitTable::FindAtUnitId(4);
@@ -109,21 +109,20 @@ TEST(Cards, ReadsEveryColumnInOrderAndPicksThePlainOrTheAwakenedOne) {
         "1,2,Blue Sky,Blue,Sky,bluesky,7,VOCAL,R,4,5,ic,im,1,0,0,25,50,11,12,150,13,14,200,"
         "-5,6,-7,8,[12/13],9,SR");
     const CardMst& card = *CardTable::First();
-    EXPECT_EQ(std::tuple(card.CardId(), card.SameCardId(), card.CardName(), card.CardNameFirst(),
-                         card.CardNameSecond(), card.HuriganaName(), card.CharaId(), card.ParamType(),
-                         card.Rarity()),
+    EXPECT_EQ(std::tie(card.CardId(), card.SameCardId(), card.CardName(), card.CardNameFirst(), card.CardNameSecond(),
+                       card.HuriganaName(), card.CharaId(), card.ParamType(), card.Rarity()),
               std::tuple(1u, 2u, "Blue Sky", "Blue", "Sky", "bluesky", 7u, PARAM_TYPE::VOCAL, RARITY::R));
-    EXPECT_EQ(std::tuple(card.GrowthTableId(), card.SphereId(), card.CardIconId(), card.CardImageId(),
-                         card.FirstDischargeFlag(), card.TutorialOnlyFlag(), card.RivalFlag()),
+    EXPECT_EQ(std::tie(card.GrowthTableId(), card.SphereId(), card.CardIconId(), card.CardImageId(),
+                       card.FirstDischargeFlag(), card.TutorialOnlyFlag(), card.RivalFlag()),
               std::tuple(4u, 5u, "ic", "im", 1u, 0u, 0u));
-    EXPECT_EQ(std::tuple(card.LessonUvOffsetX(), card.LessonUvOffsetXAwake(), card.HomeUvOffsetX(),
-                         card.HomeUvOffsetY(), card.HomeScale(), card.HomeUvOffsetXAwake(),
-                         card.HomeUvOffsetYAwake(), card.HomeScaleAwake()),
+    EXPECT_EQ(std::tie(card.LessonUvOffsetX(), card.LessonUvOffsetXAwake(), card.HomeUvOffsetX(),
+                       card.HomeUvOffsetY(), card.HomeScale(), card.HomeUvOffsetXAwake(), card.HomeUvOffsetYAwake(),
+                       card.HomeScaleAwake()),
               std::tuple(25u, 50u, 11u, 12u, 150u, 13u, 14u, 200u));
-    EXPECT_EQ(std::tuple(card.CutinPosX(), card.CutinPosY(), card.AwakeCutinPosX(), card.AwakeCutinPosY()),
+    EXPECT_EQ(std::tie(card.CutinPosX(), card.CutinPosY(), card.AwakeCutinPosX(), card.AwakeCutinPosY()),
               std::tuple(-5, 6, -7, 8));
     EXPECT_THAT(card.SpecialLiveIdList(), ElementsAre(12, 13));
-    EXPECT_EQ(std::tuple(card.SpecialEffectCrrctionVal(), card.MemorialRarity()), std::tuple(9u, RARITY::SR));
+    EXPECT_EQ(std::tie(card.SpecialEffectCrrctionVal(), card.MemorialRarity()), std::tuple(9u, RARITY::SR));
     EXPECT_EQ(card.Id(), 1u);
     EXPECT_EQ(card.UnitId(), 3u);
 
@@ -210,18 +209,18 @@ TEST(Cards, RowsMadeFromValuesAndTheMemorialsCardOnceItExists) {
     const CardMst card(1, 2, "Blue Sky", "Blue", "Sky", "bluesky", 7, PARAM_TYPE::DANCE, RARITY::SR, 4, 5,
                        "ic", "im", 1, 0, 0, 25, 50, 11, 12, 150, 13, 14, 200, -5, 6, -7, 8, {12, 13}, 9,
                        RARITY::SSR);
-    EXPECT_EQ(std::tuple(card.CardId(), card.CardName(), card.ParamType(), card.Rarity(), card.CardIconId(),
-                         card.CutinPosX(), card.SpecialEffectCrrctionVal(), card.MemorialRarity()),
+    EXPECT_EQ(std::tie(card.CardId(), card.CardName(), card.ParamType(), card.Rarity(), card.CardIconId(),
+                       card.CutinPosX(), card.SpecialEffectCrrctionVal(), card.MemorialRarity()),
               std::tuple(1u, "Blue Sky", PARAM_TYPE::DANCE, RARITY::SR, "ic", -5, 9u, RARITY::SSR));
     EXPECT_EQ(card.GetHomeScale(true), 2.0f);
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
-    EXPECT_TRUE(detail::IsAbsent(card._cardId)) << "a row made from its values has no raw cells";
+    EXPECT_EQ(card.RawLine, std::nullopt);
 
     CardTable::LoadFromCsv("");
     const CardMemorialMst memorial(10, 2, 100, CARD_MEMORIAL_TERMS::DEAR, 5);
-    EXPECT_EQ(std::tuple(memorial.CardId(), memorial.MemorialId(), memorial.StoryId(),
-                         memorial.CardMemorialTerms(), memorial.TermsValue()),
+    EXPECT_EQ(std::tie(memorial.CardId(), memorial.MemorialId(), memorial.StoryId(), memorial.CardMemorialTerms(),
+                       memorial.TermsValue()),
               std::tuple(10u, 2u, 100u, CARD_MEMORIAL_TERMS::DEAR, 5u));
     EXPECT_EQ(memorial.CardMst(), nullptr);
     CardTable::LoadFromCsv("10,,Blue Sky");
@@ -293,8 +292,8 @@ TEST(Cards, ReadLevelRatesPastCarriageReturnsAndShortLines) {
     CardLevelTable::LoadFromCsv("5,1,0,10000,9000,8000\r\n5,2,100,1,2,3\r\n5,3,250\n\r\n");
     ASSERT_EQ(CardLevelTable::List().size(), 4u);
     const CardLevelMst& first = *CardLevelTable::List()[0];
-    EXPECT_EQ(std::tuple(first.GrowthTableId(), first.Level(), first.Exp(), first.VocalRate(),
-                         first.DanceRate(), first.StyleRate()),
+    EXPECT_EQ(std::tie(first.GrowthTableId(), first.Level(), first.Exp(), first.VocalRate(), first.DanceRate(),
+                       first.StyleRate()),
               std::tuple(5u, 1u, 0u, 10000u, 9000u, 8000u));
     EXPECT_EQ(CardLevelTable::List()[1]->StyleRate(), 3u);
     const CardLevelMst& shortLine = *CardLevelTable::List()[2];
@@ -583,25 +582,6 @@ TEST(Models, ASkirtShadowCellReadsByNameOrNumber) {
         EXPECT_EQ(CharaCostumeModelTable::List()[i]->SkirtShadowType(), expected[i]) << "row " << i + 1;
 }
 
-TEST(Rewards, NamesACostumeWithItsIdol) {
-    SystemTextIdExt::Clear();
-    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
-    CharaTable::LoadFromCsv("7,1,3,Mio");
-    CostumeTable::LoadFromCsv("4,Star<br>light");
-    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, {}, 7), "Starlight for Mio");
-    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, {}, 8), "Star\nlight");
-}
-
-TEST(Rewards, ACardRewardIsNamedByTheCardItCarries) {
-    CardTable::LoadFromCsv("");
-    const auto trial = New<CardMst>();
-    trial->m_cardName = "Trial Star";
-    trial->m_huriganaName = "trial star";
-    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99, trial), "Trial Star") << "a card that no list of cards shows";
-    EXPECT_EQ(ToHuriganaName(REWARD_TYPE::CARD, 99, trial), "trial star");
-    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99), "");
-}
-
 // A reward id column holds a master id, which is 32-bit, or the upper-case name of a currency.
 TEST(Rewards, AnIdIsA32BitNumberOrACurrencyName) {
     const std::pair<string_view, u64> cases[] = {
@@ -639,43 +619,6 @@ TEST(Items, ListEachFilterGroupInFileOrderAndNameAnItemWithoutARowEmpty) {
     EXPECT_EQ(ItemMstExt::GetItemNameIfNotNull(ItemTable::FindAtItemId(9)), "");
 }
 
-TEST(Rewards, GivesEachKindItsReadingAndSprite) {
-    SystemTextIdExt::Clear();
-    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
-    EnumStringExt::Clear();
-    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
-                                 "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
-    CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");
-    CardTable::Clear();
-    CardTable::LoadFromCsv("5,0,Card,,,kaado,7");
-    ItemTable::LoadFromCsv("2,Item,aitemu,,icon_item");
-    CostumeTable::LoadFromCsv("4,Dress,doresu");
-    struct Case {
-        REWARD_TYPE type;
-        u64 id;
-        u32 charaId;
-        const char* reading;
-        const char* sprite;
-    };
-    using enum REWARD_TYPE;
-    const Case cases[] = {
-        {CARD, 5, 0, "kaado", ""},
-        {ITEM, 2, 0, "aitemu", "icon_item"},
-        {ITEM, 3, 0, "", ""},                                 // no such row
-        {ITEM, (u64{1} << 32) + 2, 0, "aitemu", "icon_item"}, // a master id has 32 bits
-        {CURRENCY, u64(CURRENCY_TYPE::BILLING), 0, "jemu", "icon_gem"},
-        {CURRENCY, u64(CURRENCY_TYPE::FREE), 0, "", ""},
-        {COSTUME, 4, 0, "doresu", ""},
-        {COSTUME, 4, 7, "doresu for mio", ""},
-        {NONE, 2, 0, "", ""},
-    };
-    for (const Case& each : cases) {
-        EXPECT_EQ(ToHuriganaName(each.type, each.id, {}, each.charaId), each.reading)
-            << EnumName(each.type) << ' ' << each.id;
-        EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
-    }
-}
-
 // An idol's line: id, main flag, then the portrait id and the release flag in columns 31 and 32.
 string CharaLine(const char* id, const char* mainFlag, const char* imageId, const char* releaseFlag) {
     return fmt::format("{},{},{}{},{}", id, mainFlag, string(28, ','), imageId, releaseFlag);
@@ -686,22 +629,18 @@ TEST(Charas, ReadEveryColumnInItsPlace) {
         "11,1,2,A<br>B,Last,First,Huri,LHuri,FHuri,Nick,School,Year,Rank,vocal,center,16,17,"
         "Birth,Blood,160,81,57,83,Cup,Body,BustT,Detail,Voice,29,30,31,1,33");
     const CharaMst& chara = *CharaTable::First();
-    EXPECT_EQ(std::tuple(chara.CharaId(), chara.MainFlag(), chara.UnitId(), chara.FullName(),
-                         chara.LastName(), chara.FirstName(), chara.HuriganaName(), chara.LastHurigana(),
-                         chara.FirstHurigana()),
+    EXPECT_EQ(std::tie(chara.CharaId(), chara.MainFlag(), chara.UnitId(), chara.FullName(), chara.LastName(),
+                       chara.FirstName(), chara.HuriganaName(), chara.LastHurigana(), chara.FirstHurigana()),
               std::tuple(11u, 1u, 2u, "A\nB", "Last", "First", "Huri", "LHuri", "FHuri"));
     EXPECT_EQ(
-        std::tuple(chara.Nickname(), chara.SchoolName(), chara.Year(), chara.IdolRank(),
-                   chara.InitParamType(), chara.PositionType(), chara.KaraokeCostumeBodyId(),
-                   chara.HomeCostumeBodyId()),
+        std::tie(chara.Nickname(), chara.SchoolName(), chara.Year(), chara.IdolRank(), chara.InitParamType(),
+                 chara.PositionType(), chara.KaraokeCostumeBodyId(), chara.HomeCostumeBodyId()),
         std::tuple("Nick", "School", "Year", "Rank", PARAM_TYPE::VOCAL, POSITION_TYPE::CENTER, 16u, 17u));
     EXPECT_EQ(
-        std::tuple(chara.Birthday(), chara.Bloodtype(), chara.Height(), chara.Bust(), chara.Waist(),
-                   chara.Hip(), chara.Cup(), chara.BodyType(), chara.BustType(), chara.Detail(),
-                   chara.CharacterVoice()),
+        std::tie(chara.Birthday(), chara.Bloodtype(), chara.Height(), chara.Bust(), chara.Waist(), chara.Hip(), chara.Cup(),
+                 chara.BodyType(), chara.BustType(), chara.Detail(), chara.CharacterVoice()),
         std::tuple("Birth", "Blood", "160", "81", "57", "83", "Cup", "Body", "BustT", "Detail", "Voice"));
-    EXPECT_EQ(std::tuple(chara.Rig2DId(), chara.SortId(), chara.CharaImageId(), chara.ReleaseFlag(),
-                         chara.VrFlag()),
+    EXPECT_EQ(std::tie(chara.Rig2DId(), chara.SortId(), chara.CharaImageId(), chara.ReleaseFlag(), chara.VrFlag()),
               std::tuple(29u, 30u, 31u, 1u, 33u));
     EXPECT_TRUE(chara.IsMain() && chara.IsRelease() && !chara.CanViewVr());
 

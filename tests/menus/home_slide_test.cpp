@@ -4,6 +4,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "support/held_settings.h"
 #include "ui/kit_test.h"
 #include "userdata/social/banner_data.h"
 
@@ -25,7 +26,7 @@ protected:
 </Widget>)");
         m_slide = Get<TweenController>("slide");
     }
-    ~HomeSlideTest() override { MngGameSettingData::Data()->m_isIgnoreMenuSlide = false; }
+    ~HomeSlideTest() override { Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false; }
 
     /// Left, right, top and bottom, as "x x y y".
     string Places() const {
@@ -60,7 +61,7 @@ TEST_F(HomeSlideTest, TheSidesComeInAfterTheDelayAndAllFourCanLeave) {
 // With the menus' slides switched off the groups stay in view, a move out too, and it calls back at once; a
 // move that ignores the setting still slides.
 TEST_F(HomeSlideTest, WithSlidesOffTheGroupsStayAndTheMoveCallsBackAtOnce) {
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = true;
     m_slide->Ready(true);
     EXPECT_EQ(Places(), "-400 400 250 -250");
     m_slide->Play(true, false, true, false, Note("out"));

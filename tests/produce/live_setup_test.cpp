@@ -8,6 +8,7 @@
 #include "produce/live_setup/start_task.h"
 #include "produce/live_setup/total_param_ui.h"
 #include "support/consts.h"
+#include "support/held_settings.h"
 #include "support/scene_test.h"
 #include "userdata/items/item_data.h"
 #include "userdata/quests/live_result_records.h"
@@ -103,8 +104,8 @@ TEST_F(TotalParamArrowTest, ShowsTheArrowOfItsTypeAndIgnoresTheTypeShown) {
 }
 
 TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
-    MngLiveSettingData::Data()->m_isAutoStart = true;
-    MngLiveSettingData::Data()->m_liveControlType = LiveControlType::MANUAL;
+    Held<MngLiveSettingData>()->m_isAutoStart = true;
+    Held<MngLiveSettingData>()->m_liveControlType = LiveControlType::MANUAL;
     const auto live = New<QuestLiveMst>();
     live->m_liveId = 30;
     live->m_musicSelectFlag = 0;
@@ -143,7 +144,7 @@ TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
         EXPECT_TRUE(scene.m_isEnableAutoPlay) << what;
         EXPECT_TRUE(scene.m_isFixedMusic) << what;
     }
-    *MngLiveSettingData::Data() = {};
+    *Held<MngLiveSettingData>() = {};
 }
 
 TEST(LiveResultSceneData, ASkippedLiveIsWonByTheVoltagesWithThePlayerAsHostAndKeepsTheServersRewards) {

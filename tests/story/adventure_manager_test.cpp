@@ -17,6 +17,7 @@
 #include "platform/assets/zip.h"
 #include "platform/render/texture.h"
 #include "story/adventure/stage/resource_loader.h"
+#include "support/held_settings.h"
 #include "ui/dialogs/ok_dialog.h"
 
 namespace kelm {
@@ -90,7 +91,7 @@ protected:
         AdventureDoor::instance.Fill(m_filled);
         player = nullptr;
         StoryTable::LoadFromCsv("");
-        *MngGameSettingData::Data() = {};
+        *Held<MngGameSettingData>() = {};
     }
 
     void LoadScene() {
@@ -277,7 +278,7 @@ TEST_F(AdventureManagerTest, AMissingVoiceIsAskedAboutByTheRulesOfEachKindOfChec
     LoadScene();
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} auto {}", c.kind, c.storyId, c.isAutoDownload));
-        MngGameSettingData::Data()->m_isAutoVoiceDownload = c.isAutoDownload;
+        Held<MngGameSettingData>()->m_isAutoVoiceDownload = c.isAutoDownload;
         m_player.calls.clear();
         checks.at(c.kind)(m_manager, c.storyId, Note("ended"));
         StepFrames(3);

@@ -6,6 +6,7 @@
 #include "master/texts/local_system_text.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/sprite.h"
+#include "support/held_settings.h"
 #include "support/sound_effects.h"
 #include "ui/dialogs/back_key.h"
 #include "ui/dialogs/error_dialog.h"
@@ -327,7 +328,7 @@ TEST_F(DialogTest, AnAlphaDialogIsOpenOnlyAtFullAlpha) {
 
 // With slides off, opening and closing finish inside the calls, the shared event last.
 TEST_F(DialogTest, WithSlidesOffOpenAndCloseFinishInsideTheCalls) {
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = true;
     Show(R"(<Dialog name="dialog"/>)");
     const auto token = UIDialog::mClosed.Add(Note("any closed"));
     const Ref<UIDialog> dialog = Get<UIDialog>("dialog");
@@ -337,7 +338,7 @@ TEST_F(DialogTest, WithSlidesOffOpenAndCloseFinishInsideTheCalls) {
     EXPECT_THAT(TakeHeard(), ElementsAre("closed", "any closed"));
     EXPECT_FALSE(dialog->IsOpen());
     UIDialog::mClosed.Remove(token);
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
 }
 
 // An open dialog without a back action takes the back key and does nothing with it, so the screen under it
@@ -362,14 +363,14 @@ TEST_F(DialogTest, ADialogWithoutABackActionShieldsTheScreenUnderIt) {
 }
 
 TEST_F(DialogTest, WithSlidesOffADialogThatReopensItselfKeepsTheBackKey) {
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = true;
     Show("<OkDialogUI/>");
     OkDialogUI::Open("", "First", [this] { OkDialogUI::Open("", "Second", Note("second")); });
     PressBack();
     EXPECT_THAT(Texts(), ElementsAre("Second", "OK"));
     PressBack();
     EXPECT_THAT(m_heard, ElementsAre("second"));
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
 }
 
 TEST_F(DialogTest, EachWayOutRunsItsCallback) {

@@ -1,4 +1,5 @@
 #include "core/settings/saved_settings.h"
+#include "support/held_settings.h"
 #include "ui/kit_test.h"
 #include "ui/slides/slide_ui.h"
 
@@ -67,7 +68,7 @@ TEST_F(SlideTest, EachGroupSlidesByItsOwnDistanceAndWaitsOnlyWhenAsked) {
 }
 
 TEST_F(SlideTest, SwitchedOffAGroupJumpsAndCallsBackInsideTheCall) {
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = true;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = true;
     for (const MenuCase& menuCase : MENUS) {
         SCOPED_TRACE(menuCase.layout);
         Show(menuCase.layout);
@@ -81,7 +82,7 @@ TEST_F(SlideTest, SwitchedOffAGroupJumpsAndCallsBackInsideTheCall) {
         EXPECT_THAT(TakeHeard(), ElementsAre("out"));
         EXPECT_EQ(Where("a"), menuCase.out);
     }
-    MngGameSettingData::Data()->m_isIgnoreMenuSlide = false;
+    Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
 }
 
 TEST_F(SlideTest, AnEmptyPlaceKeepsTheStaggerAndOnlyTheInStaggerCanBeIgnored) {

@@ -1,6 +1,13 @@
+#include "core/enums/currency_type.h"
+#include "master/cards/card.h"
+#include "master/cards/costume.h"
+#include "master/charas/chara.h"
 #include "master/events/login_bonus.h"
+#include "master/items/item.h"
 #include "master/quests/campus.h"
 #include "master/quests/expedition.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
 #include "tiny_game.h"
 #include "userdata/album/card_album_data.h"
 #include "userdata/album/story_data.h"
@@ -422,6 +429,61 @@ TEST_F(OwnedRecords, StoriesOfTheTableAloneAreNotHadAndUnknownOnesShowTheFirstRo
     const StoryData unknown(StoryDataP{7, 1});
     EXPECT_EQ(unknown.Mst(), StoryTable::First());
     EXPECT_EQ(std::tuple(unknown.StoryId(), unknown.IsHave()), std::tuple(7u, true));
+}
+
+TEST_F(OwnedRecords, ARewardIsNamedByTheCardRecordItCarriesOrByItsRows) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
+    CharaTable::LoadFromCsv("7,1,3,Mio");
+    CostumeTable::LoadFromCsv("4,Star<br>light");
+    EXPECT_EQ(ToName(REWARD_TYPE::COSTUME, 4, {}, 7), "Starlight for Mio");
+    EXPECT_EQ(ToMultilineName(REWARD_TYPE::COSTUME, 4, {}, 8), "Star\nlight");
+    // A tutorial card is in no list of cards that a reward looks in, but a record of it names it.
+    CardTable::LoadFromCsv("99,,Trial Star,,,trial star,,,,,,,,,1");
+    const auto trial = New<CardData>(99u);
+    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99, trial), "Trial Star");
+    EXPECT_EQ(ToHuriganaName(REWARD_TYPE::CARD, 99, trial), "trial star");
+    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 99), "");
+    EXPECT_EQ(ToName(REWARD_TYPE::CARD, 98, New<CardData>(98u)), "") << "a record without its row";
+    EXPECT_EQ(ToName(REWARD_TYPE::NONE, 4), "");
+    CardTable::LoadFromCsv("");
+}
+
+TEST_F(OwnedRecords, ARewardGivesEachKindItsReadingAndSprite) {
+    SystemTextIdExt::Clear();
+    SystemTextTable::LoadFromCsv("PRESENT_BOX,CHARA_COSTUME,{1} for {0}");
+    EnumStringExt::Clear();
+    EnumStringTable::LoadFromCsv("CURRENCY_TYPE,BILLING,jemu,ToHuriganaName\n"
+                                 "CURRENCY_TYPE,BILLING,icon_gem,ToIconSpriteName");
+    CharaTable::LoadFromCsv("7,1,3,Mio,,,mio");
+    CardTable::Clear();
+    CardTable::LoadFromCsv("5,0,Card,,,kaado,7");
+    ItemTable::LoadFromCsv("2,Item,aitemu,,icon_item");
+    CostumeTable::LoadFromCsv("4,Dress,doresu");
+    struct Case {
+        REWARD_TYPE type;
+        u64 id;
+        u32 charaId;
+        const char* reading;
+        const char* sprite;
+    };
+    using enum REWARD_TYPE;
+    const Case cases[] = {
+        {CARD, 5, 0, "kaado", ""},
+        {ITEM, 2, 0, "aitemu", "icon_item"},
+        {ITEM, 3, 0, "", ""},                                 // no such row
+        {ITEM, (u64{1} << 32) + 2, 0, "aitemu", "icon_item"}, // a master id has 32 bits
+        {CURRENCY, u64(CURRENCY_TYPE::BILLING), 0, "jemu", "icon_gem"},
+        {CURRENCY, u64(CURRENCY_TYPE::FREE), 0, "", ""},
+        {COSTUME, 4, 0, "doresu", ""},
+        {COSTUME, 4, 7, "doresu for mio", ""},
+        {NONE, 2, 0, "", ""},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(ToHuriganaName(each.type, each.id, {}, each.charaId), each.reading)
+            << EnumName(each.type) << ' ' << each.id;
+        EXPECT_EQ(ToSpriteName(each.type, each.id), each.sprite) << EnumName(each.type) << ' ' << each.id;
+    }
 }
 
 } // namespace

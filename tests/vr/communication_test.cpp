@@ -112,7 +112,7 @@ TEST_F(VrCommunicationTest, ItsEndLeavesTheMenusConditionsAndUnknownMusicNeverSt
 
     KelmUtils::SetTargetFrameRate(45);
     scene->GetSceneObject()->DestroyImmediate();
-    EXPECT_EQ(KelmUtils::TargetFrameRate(), MngGameSettingData::Data()->IsMenu30Fps() ? 30 : 60);
+    EXPECT_EQ(KelmUtils::TargetFrameRate(), MngGameSettingData::DataOrDefault().IsMenu30Fps() ? 30 : 60);
     EXPECT_EQ(KelmUtils::RequestedOrientation(), KelmUtils::ScreenOrientation::AutoRotation);
     EXPECT_TRUE(KelmUtils::IsScreenSleepAllowed());
     EXPECT_EQ(GraphicsSettings::GetQuality(), GraphicsSettings::QualityTypes::Medium);

@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/scene/rotation.h"
+#include "support/held_settings.h"
 #include "support/scene_test.h"
 #include "support/widget_test.h"
 #include "vr/rig/gazer.h"
@@ -305,7 +306,7 @@ TEST_F(TeleporterManagerTest, PointsAreTurnedHalfRoundAndTheViewerStartsOnTheFir
 
 class SwipeTest : public SceneTest {
 protected:
-    ~SwipeTest() override { *MngGameSettingData::Data() = {}; }
+    ~SwipeTest() override { *Held<MngGameSettingData>() = {}; }
 };
 
 TEST_F(SwipeTest, ASwipeTurnsByRealTimeWrapsThePitchAndStopsItAt89) {
@@ -333,8 +334,8 @@ TEST_F(SwipeTest, ASwipeTurnsByRealTimeWrapsThePitchAndStopsItAt89) {
                                         << " at scale " << c.timeScale);
         const Ref<SceneObject> rig =
             Build(R"(<Layout namespace="vr"><VrSwipeController rotator="."/></Layout>)");
-        MngGameSettingData::Data()->m_isReverseCameraVertical = c.reverseVertical;
-        MngGameSettingData::Data()->m_isReverseCameraHorizontal = c.reverseHorizontal;
+        Held<MngGameSettingData>()->m_isReverseCameraVertical = c.reverseVertical;
+        Held<MngGameSettingData>()->m_isReverseCameraHorizontal = c.reverseHorizontal;
         Time::SetTimeScale(c.timeScale);
         StepFrames();
         rig->SetLocalRotation(Rotations::FromEuler(c.from));

@@ -23,6 +23,7 @@
 #include "platform/scene/time.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/picture.h"
+#include "protocol/protocol.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/tab_button.h"
 #include "ui/icons/costume_icon.h"
@@ -292,6 +293,8 @@ const Probe PROBES[] = {
     {"loaded-assets", [] { return fmt::to_string(Assets::LoadedCount()); }},
     {"server-clock", [] { return fmt::to_string(MngServerInfo::NowUt()); }},
     {"server-type", [] { return string(EnumName(ConfigManager::ServerType())); }},
+    // Where the API client posts its requests.
+    {"api-url", [] { return Protocol::Url(); }},
     // The developers' dummy account id, "none" while it is blank, and whether the login uses it.
     {"dummy-uuid",
      [] { return ConfigManager::DummyUUID().empty() ? string("none") : ConfigManager::DummyUUID(); }},

@@ -1,6 +1,7 @@
 #include "app/services/crash_report_manager.h"
 
 #include "core/kelm_utils.h"
+#include "core/packer.h"
 #include "core/settings/saved_settings.h"
 #include "core/settings/settings.h"
 #include "core/task.h"
@@ -76,7 +77,7 @@ void CrashReportManager::SetLoggingType(u8 type) {
 
 bool CrashReportManager::SetUserId(u64 userId, u64 mod) {
     if (mod == 0 || userId % mod != 0) return false;
-    CrashReportService::SetUserId(KelmUtils::CreateHash(std::to_string(userId), Settings::Get().hashKey));
+    CrashReportService::SetUserId(KelmUtils::CreateHash(std::to_string(userId), Packer::GetHashKey()));
     return true;
 }
 

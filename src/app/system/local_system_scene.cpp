@@ -41,8 +41,8 @@ void SuspendResumeChecker::OnApplicationPause(bool paused, CachableBehaviour& ow
 }
 
 void SuspendResumeChecker::Suspend() {
-    // Before the saved settings are read the defaults would stand in for a player's "off".
-    if (MngGameSettingData::IsLoaded() && !MngGameSettingData::Data()->IsNotSendLocalNotification())
+    if (const auto& settings = MngGameSettingData::Data();
+        settings && !settings->IsNotSendLocalNotification())
         LocalNotificationManager::Reserve();
     if (std::exchange(m_isReservedFps, true)) return;
     m_previousFps = KelmUtils::TargetFrameRate();

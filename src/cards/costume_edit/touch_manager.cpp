@@ -70,7 +70,7 @@ void TouchManager::Rotate(float dx, float dy) {
     AddState(State::ROTATE);
     const float wx = dx * FrameTime() * m_rotateSpeed, wy = dy * FrameTime() * m_rotateSpeed;
     float pitchStep = m_isPortrait ? -wx : wy, yawStep = m_isPortrait ? wy : wx;
-    const GameSettingData& settings = *MngGameSettingData::Data();
+    const GameSettingData& settings = MngGameSettingData::DataOrDefault();
     if (settings.IsReverseCameraVertical()) pitchStep = -pitchStep;
     if (settings.IsReverseCameraHorizontal()) yawStep = -yawStep;
     const Vec3 angles = m_cameraAxis->LocalEulerAngles();

@@ -28,7 +28,7 @@ void SoundSetting::ApplayLiveSoundSetting(const LiveSettingData& setting) {
 }
 
 void SoundSetting::ApplayGameSoundData(Action<> onCompleted) {
-    ApplayGameSoundData(*MngGameSettingData::Data());
+    ApplayGameSoundData(MngGameSettingData::DataOrDefault());
     onCompleted();
 }
 

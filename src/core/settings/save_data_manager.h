@@ -37,9 +37,10 @@ T LoadJsonData(SaveDataType slot) {
     return JsonManager::FromJsonOrDefault<T>(Load(slot));
 }
 
+/// Compact, with every integer, a 64-bit one too, as a number.
 template <class T>
 void SaveJsonData(SaveDataType slot, const T& value) {
-    Save(slot, JsonManager::ToJson(value));
+    Save(slot, JsonManager::ToJson(value, JsonManager::Keys::Wire, JsonManager::Wide::Number));
 }
 
 } // namespace SaveDataManager

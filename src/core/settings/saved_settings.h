@@ -165,17 +165,19 @@ class SavedSetting {
 public:
     static constexpr SaveDataType SAVE_DATA_TYPE = SLOT;
 
-    /// Never null: it holds the defaults until `Load`.
+    /// The current record, or null before the first load.
     static const Ptr<T>& Data() { return Held(); }
+    /// The current record, or a record of the defaults while none is held, for a reader that must have
+    /// values.
+    static const T& DataOrDefault() {
+        static const T defaults{};
+        return Held() ? *Held() : defaults;
+    }
     /// True while the slot is read, for the connecting indicator.
     static bool IsLoading() { return m_isLoading; }
-    /// True once the slot has been read or written in this game: until then `Data` holds only the defaults,
-    /// which say nothing of the player's choices.
-    static bool IsLoaded() { return m_isLoaded; }
     static void Load(const Action<>& onCompleted = {}) {
         m_isLoading = true;
         Held() = New<T>(SaveDataManager::LoadJsonData<T>(SLOT));
-        MarkLoaded();
         if (onCompleted) onCompleted();
         m_isLoading = false;
     }
@@ -183,7 +185,6 @@ public:
     static void Save(Ptr<T> data, const Action<>& onCompleted = {}) {
         SaveDataManager::SaveJsonData(SLOT, *data);
         Held() = std::move(data);
-        MarkLoaded();
         if (onCompleted) onCompleted();
     }
     static void Save(const T& data, const Action<>& onCompleted = {}) { Save(New<T>(data), onCompleted); }
@@ -192,17 +193,13 @@ public:
 
 private:
     static Ptr<T>& Held() {
-        static Ptr<T> data = New<T>();
+        // A game started again in this process holds no record until it reads its slots afresh.
+        static const FrameHook forget(FramePhase::Reset, [] { Held() = nullptr; });
+        static Ptr<T> data;
         return data;
-    }
-    static void MarkLoaded() {
-        // A game started again in this process reads its slots afresh.
-        static const FrameHook forget(FramePhase::Reset, [] { m_isLoaded = false; });
-        m_isLoaded = true;
     }
 
     static inline bool m_isLoading = false;
-    static inline bool m_isLoaded = false;
 };
 
 using MngGameSettingData = SavedSetting<GameSettingData, SaveDataType::GAME_SETTING>;

@@ -12,11 +12,12 @@ struct Address {
     int port = 0; ///< 0 for the scheme's own.
     string_view path{};
 
+    /// A port set for the host's role (the local server's, given at start) stands in for the table's.
     string Url() const {
-        string host = Settings::Host(hostRole);
-        const bool hasPort = host.find(':') != string::npos && !host.ends_with(']');
-        if (port != 0 && !hasPort) host += fmt::format(":{}", port);
-        return fmt::format("{}://{}{}", scheme, host, path);
+        const int at = Settings::Port(hostRole).value_or(port);
+        const string host = Settings::Host(hostRole);
+        return at != 0 ? fmt::format("{}://{}:{}{}", scheme, host, at, path)
+                       : fmt::format("{}://{}{}", scheme, host, path);
     }
 };
 

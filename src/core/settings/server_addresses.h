@@ -2,13 +2,13 @@
 
 #include "core/enums/server_type.h"
 
-#include <unordered_map>
+#include "core/dictionary.h"
 
 namespace kelm {
 
 /// The name and the three base addresses of each server type. Hosts come from `Settings`, which the start-up
-/// reads before the first look-up; a host that carries a port replaces the type's own, so that a local server
-/// may listen where it likes. `OFF_LINE` and `NONE` have empty addresses.
+/// reads before the first look-up, and so do ports set for a host's role: the local server's, given at start,
+/// listens where it likes. `OFF_LINE` and `NONE` have empty addresses.
 namespace ServerTypeExtensions {
 
 /// One row of the table.
@@ -28,7 +28,8 @@ struct Data {
     Data(string name, const string& httpUrl) : Data(std::move(name), httpUrl, httpUrl, httpUrl) {}
 };
 
-using Table = std::unordered_map<SERVER_TYPE, Data, ServerTypeComparer, ServerTypeComparer>;
+/// In the order of the types' numbers.
+using Table = Dictionary<SERVER_TYPE, Data, ServerTypeComparer, ServerTypeComparer>;
 
 /// One row per server type, made once from the hosts that the settings hold at the first look-up and never
 /// changed after.

@@ -14,7 +14,8 @@ struct Values {
     string hashKey{}; ///< The first part of every signing key, 16 printable ASCII characters.
     string basicUser{};
     string basicPassword{};
-    std::map<string, string, std::less<>> hosts{};    ///< By role: "host" or "host:port".
+    std::map<string, string, std::less<>> hosts{};    ///< By role: the host's name or address.
+    std::map<string, string, std::less<>> ports{};    ///< By role: a port that replaces the server table's.
     std::map<string, string, std::less<>> services{}; ///< Keys and ids at outside services.
 };
 
@@ -27,6 +28,10 @@ const Values& Get();
 /// The host for a role, such as "local". A role that the file does not list gets the local host.
 string Host(string_view role);
 void SetHost(string_view role, string host);
+
+/// The port set for a role, such as the local server's, or none: the server table's own then stands.
+optional<int> Port(string_view role);
+void SetPort(string_view role, int port);
 
 /// An entry of "services", such as "crashReportKey"; empty if the file does not list it.
 string Service(string_view name);

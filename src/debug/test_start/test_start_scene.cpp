@@ -131,13 +131,16 @@ class TestStartScene : public CachableBehaviour {
             {&m_assetBundleLogButtonUI, &TestStartScene::NextBundleLog},
         };
         // The developer's other scenes, each opened by its type alone.
-        const std::pair<Ref<UIButtonEvent>*, void (*)()> moves[] = {
-            {&m_adventureCheckButtonUI, [] { DeveloperDoors::adventureTest.LoadByType(); }},
-            {&m_liveButtonUI, [] { DeveloperDoors::liveTest.LoadByType(); }},
-            {&m_adventureBgButtonUI, [] { DeveloperDoors::adventureBackgroundCheck.LoadByType(); }},
-            {&m_modelViewerButtonUI, [] { DeveloperDoors::modelViewer.LoadByType(); }},
-            {&m_rig2DViewerButtonUI, [] { DeveloperDoors::rig2DViewer.LoadByType(); }},
-            {&m_cardImageViewerButtonUI, [] { DeveloperDoors::cardImageViewer.LoadByType(); }},
+        const std::pair<Ref<UIButtonEvent>*, void (*)(Action<>)> moves[] = {
+            {&m_adventureCheckButtonUI,
+             [](Action<> done) { DeveloperDoors::adventureTest.LoadByType(done); }},
+            {&m_liveButtonUI, [](Action<> done) { DeveloperDoors::liveTest.LoadByType(done); }},
+            {&m_adventureBgButtonUI,
+             [](Action<> done) { DeveloperDoors::adventureBackgroundCheck.LoadByType(done); }},
+            {&m_modelViewerButtonUI, [](Action<> done) { DeveloperDoors::modelViewer.LoadByType(done); }},
+            {&m_rig2DViewerButtonUI, [](Action<> done) { DeveloperDoors::rig2DViewer.LoadByType(done); }},
+            {&m_cardImageViewerButtonUI,
+             [](Action<> done) { DeveloperDoors::cardImageViewer.LoadByType(done); }},
         };
         const auto wire = [this](const Ref<UIButtonEvent>& button, Action<> action) {
             button->mReleased = std::move(action);
@@ -208,9 +211,9 @@ class TestStartScene : public CachableBehaviour {
         KelmTester::SetFlags(TEST_FLAG::TUTORIAL);
         LoadAttention();
     }
-    /// By its type alone, once the bundles can be had. Every button and the server list are held from then
-    /// on.
-    void MoveToOther(Action<> loadByType) {
+    /// Once the bundles can be had, the scene by its type alone, as the single scene; the chain ends when it
+    /// has loaded. Every button and the server list are held from the first tap on.
+    void MoveToOther(void (*loadByType)(Action<>)) {
         if (std::exchange(m_isMoved, true)) return;
         SingleTask task;
         // After a cache clear the list is read again, as the title's start does, from the server chosen now.
@@ -218,7 +221,8 @@ class TestStartScene : public CachableBehaviour {
             isCacheCleared ? LoadingManager::InitVersion(next, ContentEvents::OpenDownloadError)
                            : LoadingManager::CallOrAdd(next);
         });
-        task.Play("TestStartScene.MoveToOther", std::move(loadByType));
+        task.Add("scene", loadByType);
+        task.Play("TestStartScene.MoveToOther", [] {});
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again.

@@ -15,10 +15,10 @@ LiveThreeDSceneData StageData(const FreeLiveSceneData& data) {
     for (const Ptr<CardData>& card : AllCards(data)) appeals.push_back(card->LiveAppealMst());
     if (!data.m_mainCardList.empty() && data.m_mainCardList[0])
         appeals.push_back(data.m_mainCardList[0]->SpecialAppealMst());
-    return LiveThreeDSceneData(POSITION_TYPE::CENTER, data.m_mainCardList, ToList(NotNull(appeals)),
-                               data.m_musicId, data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(),
-                               data.m_isHideBackDancer, LiveThreeDSceneUtils::CreateIdolModelParam,
-                               LiveThreeDSceneUtils::ConvertIdolModelParam);
+    return LiveThreeDSceneData(
+        POSITION_TYPE::CENTER, data.m_mainCardList, ToList(NotNull(appeals)), data.m_musicId, data.m_stageId,
+        MngLiveSettingData::DataOrDefault().IsSoundEffect(), data.m_isHideBackDancer,
+        LiveThreeDSceneUtils::CreateIdolModelParam, LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 } // namespace kelm::free_live

@@ -30,10 +30,10 @@ LiveThreeDSceneData StageData(const FreeLiveBattleSceneData& data, const MainDec
     PtrList<LiveAppealMst> appeals;
     for (const Ptr<CardData>& card : deck.AllCardListWithoutNull()) appeals.push_back(card->LiveAppealMst());
     if (const Ptr<CardData> centre = deck.Center()) appeals.push_back(centre->SpecialAppealMst());
-    return LiveThreeDSceneData(POSITION_TYPE::CENTER, deck.CardList(), ToList(NotNull(appeals)),
-                               data.m_musicId, data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(),
-                               false, LiveThreeDSceneUtils::CreateIdolModelParam,
-                               LiveThreeDSceneUtils::ConvertIdolModelParam);
+    return LiveThreeDSceneData(
+        POSITION_TYPE::CENTER, deck.CardList(), ToList(NotNull(appeals)), data.m_musicId, data.m_stageId,
+        MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+        LiveThreeDSceneUtils::CreateIdolModelParam, LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
 
 } // namespace
@@ -79,7 +79,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_myVoltageData = m_myPlayerData->VoltageData();
         m_rivalVoltageData = m_rivalPlayerData->VoltageData();
         m_uiSceneData.emplace(m_data.m_musicId, m_myPlayerData, m_rivalPlayerData,
-                              MngLiveSettingData::Data()->IsUseEffect());
+                              MngLiveSettingData::DataOrDefault().IsUseEffect());
         return StageData(m_data, deck);
     }
 

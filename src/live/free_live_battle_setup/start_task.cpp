@@ -65,7 +65,7 @@ void StartTask::OpenVersus(Action<> next) {
 void StartTask::LoadLive(Action<> next) {
     const Ptr<FreeLiveBattleUserData>& user = m_data.m_userData;
     const BattleDeckData& deck = *user->BattleDeckData();
-    const LiveSettingData& settings = *MngLiveSettingData::Data();
+    const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
     FreeLiveBattleDoor::Load(
         {m_data.m_musicId, m_data.m_stageId, user->UserSummaryData()->Name(), deck.MainCardList(),
          deck.UnderCardList(), m_startData->m_battleUserActiveMasterSkillLis,

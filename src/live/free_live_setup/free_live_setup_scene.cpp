@@ -70,7 +70,8 @@ class FreeLiveSetupScene : public MenuSceneBase {
             Weak(this, [this] { DeckSaveDoor::LoadAdditive(Weak(this, [this](u8) { UpdateDisp(); })); });
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] {
-            m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
+            m_uiSettingUI->Open(MngLiveSettingData::DataOrDefault().FreeLiveUiType(),
+                                &UiSettingUI::SaveDecidedType);
         });
         m_backDancerRadioButtonUIList->mReleased = [](int index) {
             m_selectedBackDancerIndex.SetValueIfNotEqual(index);
@@ -139,7 +140,7 @@ class FreeLiveSetupScene : public MenuSceneBase {
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         const Ptr<StageData>& stage = m_selectedStageData.Value();
         if (!music || !stage) return;
-        const FreeLiveUiType uiType = MngLiveSettingData::Data()->FreeLiveUiType();
+        const FreeLiveUiType uiType = MngLiveSettingData::DataOrDefault().FreeLiveUiType();
         m_freeLiveTask->Play({music->MusicId(), stage->StageId(), uiType, IsHideBackDancer()},
                              [music] { music->SetIsNew(0); });
     }

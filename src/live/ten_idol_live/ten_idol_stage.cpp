@@ -31,7 +31,7 @@ LiveThreeDSceneData StageData(const TenIdolLiveSceneData& data) {
     if (const Ptr<CardData> first = ElementAtOrDefault(cards, 0))
         appeals.push_back(first->SpecialAppealMst());
     return LiveThreeDSceneData(POSITION_TYPE::CENTER, cards, ToList(NotNull(appeals)), data.m_musicId,
-                               data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               data.m_stageId, MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
                                LiveThreeDSceneUtils::CreateIdolModelParam,
                                LiveThreeDSceneUtils::ConvertIdolModelParamForTenIdolLive);
 }

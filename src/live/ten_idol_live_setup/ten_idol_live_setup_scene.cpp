@@ -77,7 +77,8 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
         m_menuButtonUI->mReleased = Weak(this, [this] { m_liveSettingUI->Open(false, false); });
         m_uiSettingButtonUI->mReleased = Weak(this, [this] {
-            m_uiSettingUI->Open(MngLiveSettingData::Data()->FreeLiveUiType(), &UiSettingUI::SaveDecidedType);
+            m_uiSettingUI->Open(MngLiveSettingData::DataOrDefault().FreeLiveUiType(),
+                                &UiSettingUI::SaveDecidedType);
         });
         m_musicSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToMusicSelect);
         m_costumeSelectButtonUI->mReleased = slideOutThen(&TenIdolLiveSetupScene::MoveToCostumeEdit);
@@ -153,7 +154,7 @@ class TenIdolLiveSetupScene : public MenuSceneBase {
         if (!stage) return;
         const Ptr<MusicData> music = m_selectedMusicData.Value();
         m_freeLiveTask.Play({m_selectedCardList.Items(), music->MusicId(), stage->StageId(),
-                             MngLiveSettingData::Data()->FreeLiveUiType()},
+                             MngLiveSettingData::DataOrDefault().FreeLiveUiType()},
                             [music] { music->SetIsNew(0); });
     }
 

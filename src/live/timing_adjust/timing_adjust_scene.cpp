@@ -56,7 +56,7 @@ private:
         });
         m_startDialogUI->mReleasedCloseButtonUI = leave;
         m_startDialogUI->mReleasedSkipButtonUI = Weak(this, [this] {
-            m_correctValue = MngTimingAdjustData::Data()->CorrectValue();
+            m_correctValue = MngTimingAdjustData::DataOrDefault().CorrectValue();
             m_state.SetValueIfNotEqual(State::RESULT);
         });
         m_startDialogUI->mReleasedStartButtonUI =

@@ -106,7 +106,7 @@ private:
         for (const Ptr<CardData>& card : m_deckCardList) appeals.push_back(card->LiveAppealMst());
         appeals.push_back(m_deckCardList.front()->SpecialAppealMst());
         return LiveThreeDSceneData(POSITION_TYPE::CENTER, m_deckCardList, ToList(NotNull(appeals)), musicId,
-                                   stageId, MngLiveSettingData::Data()->IsUseEffect(), false,
+                                   stageId, MngLiveSettingData::DataOrDefault().IsUseEffect(), false,
                                    LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                                    LiveThreeDSceneUtils::ConvertIdolModelParam);
     }

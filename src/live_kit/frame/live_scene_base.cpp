@@ -66,7 +66,7 @@ void LiveSceneBase::SetLiveClock(const Ptr<MusicMst>& music) {
 }
 
 void LiveSceneBase::ApplyLiveVolumes() {
-    SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+    SoundSetting::ApplayLiveSoundSetting(MngLiveSettingData::DataOrDefault());
 }
 
 /// One picture after another, so that a card that comes twice is read once and then found in the cache.

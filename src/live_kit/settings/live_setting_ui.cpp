@@ -45,7 +45,7 @@ std::array<std::pair<Ptr<SoundSettingData>, Ref<SoundSettingUI>>, 5> LiveSetting
 
 void LiveSettingUI::Open(bool isDispEffectButton, bool isDispHelpButton) {
     Init();
-    const LiveSettingData& data = *MngLiveSettingData::Data();
+    const LiveSettingData& data = MngLiveSettingData::DataOrDefault();
     m_selectedTabType.SetValueWithoutCallback(TabType::GRAPHIC);
     m_selectedActionIndex.SetValueWithoutCallback(static_cast<int>(data.m_graphicSettingType));
     m_selectedEffectIndex.SetValueWithoutCallback(OnOff(data.m_isUseEffect));
@@ -127,7 +127,7 @@ void LiveSettingUI::OnDecide() {
     data.m_isSoundEffect = m_selectedSoundEffectIndex.Value() == 1;
     data.m_isAutoStart = m_selectedAutoStartIndex.Value() == 1;
     data.m_liveControlType = static_cast<LiveControlType>(m_selectedNormalAppealIndex.Value());
-    data.m_freeLiveUiType = MngLiveSettingData::Data()->m_freeLiveUiType;
+    data.m_freeLiveUiType = MngLiveSettingData::DataOrDefault().m_freeLiveUiType;
     MngLiveSettingData::Save(data);
     m_uiDialog->Close([] { OpenInfoBarUI(SYSTEM_TEXT_ID::LIVE_SETUP_SAVE_LIVE_SETTING_COMPLETE_MESSAGE); });
 }

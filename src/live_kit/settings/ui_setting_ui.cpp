@@ -19,7 +19,8 @@ void UiSettingUI::Open(FreeLiveUiType current, Action<FreeLiveUiType> onComplete
 
 void UiSettingUI::SaveDecidedType(FreeLiveUiType type) {
     // The held record itself changes, so whoever holds it already sees the new type.
-    const Ptr<LiveSettingData> settings = MngLiveSettingData::Data();
+    const Ptr<LiveSettingData> settings =
+        MngLiveSettingData::Data() ? MngLiveSettingData::Data() : New<LiveSettingData>();
     settings->m_freeLiveUiType = type;
     MngLiveSettingData::Save(settings);
     InfoBarUI::Open(SYSTEM_TEXT_ID::FREE_LIVE_SETUP_UI_SETTING_COMPLETE_MESSAGE, ToText(type));

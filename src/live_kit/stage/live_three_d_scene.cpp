@@ -87,9 +87,8 @@ KELM_SCENE_STATE(LiveThreeDScene, .clear = LiveThreeDScene::Clear,
 
 void LiveThreeDScene::DoAwake() {
     if (instance) return DestroySceneObject();
-    // Until the live settings are read or saved there is no choice of the player's, only the defaults.
-    SetQuality(MngLiveSettingData::IsLoaded() ? MngLiveSettingData::Data()->GraphicSettingType()
-                                              : m_graphicSettingType);
+    const auto& settings = MngLiveSettingData::Data();
+    SetQuality(settings ? settings->GraphicSettingType() : m_graphicSettingType);
     instance = this;
     BgmPlayer::Stop(0);
 }
@@ -150,8 +149,8 @@ void LiveThreeDScene::Setup(Action<> onCompleted) {
                                        if (m_appluseManager)
                                            ChangeVolume(*m_appluseManager, VOLUME_75, LIVE_STATE);
                                    }));
-    m_useSoundEffect = MngLiveSettingData::Data()->IsSoundEffect();
-    SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
+    m_useSoundEffect = MngLiveSettingData::DataOrDefault().IsSoundEffect();
+    SoundSetting::ApplayLiveSoundSetting(MngLiveSettingData::DataOrDefault());
 
     SingleTask task;
     task.Add("楽曲ダウンロード", Weak(this, &LiveThreeDScene::DownloadMusic));

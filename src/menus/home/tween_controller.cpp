@@ -8,12 +8,13 @@ namespace kelm::home {
 KELM_COMPONENT(TweenController)
 
 void TweenController::Ready(bool isHorizontalOnly) {
-    OnUpdate(MngGameSettingData::Data()->IsIgnoreMenuSlide() ? 0 : 1, isHorizontalOnly);
+    OnUpdate(GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data()) ? 0 : 1,
+             isHorizontalOnly);
 }
 
 void TweenController::DoPlay(bool isOut, bool isDelay, bool isHorizontalOnly, bool isIgnoreGameSetting,
                              Action<> onCompleted) {
-    if (MngGameSettingData::Data()->IsIgnoreMenuSlide() && !isIgnoreGameSetting) {
+    if (GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data()) && !isIgnoreGameSetting) {
         OnUpdate(0, isHorizontalOnly);
         return onCompleted();
     }

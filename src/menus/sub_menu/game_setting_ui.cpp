@@ -21,7 +21,7 @@ void GameSettingUI::Init() {
 
 void GameSettingUI::Open() {
     Init();
-    const GameSettingData& data = *MngGameSettingData::Data();
+    const GameSettingData& data = MngGameSettingData::DataOrDefault();
     m_selectedTabType.SetValueIfNotEqual(TabType::GRAPHIC);
     const bool flags[] = {data.m_isAutoVoiceDownload,       data.m_isMenu30Fps,
                           data.m_isReverseCameraHorizontal, data.m_isReverseCameraVertical,

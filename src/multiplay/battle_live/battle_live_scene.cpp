@@ -123,7 +123,7 @@ class BattleLiveScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         BattleLiveUIDoor::LoadAdditive({m_data.m_musicID, m_data.m_appealTimingPatternId, m_myUnitData,
                                         m_rivalUnitData, m_myPlayerData, m_rivalPlayerData,
-                                        MngLiveSettingData::Data()->IsUseEffect()},
+                                        MngLiveSettingData::DataOrDefault().IsUseEffect()},
                                        std::move(onCompleted));
     }
 

@@ -23,7 +23,7 @@ LiveThreeDSceneData StageData(const BattleLiveSceneData& data) {
     performers.resize(UNIT_SIZE);
     performers.push_back(rivalCentre);
     return LiveThreeDSceneData(POSITION_TYPE::CENTER, performers, ToList(NotNull(appealMsts)), data.m_musicID,
-                               data.m_stageID, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               data.m_stageID, MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
                                LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                                LiveThreeDSceneUtils::ConvertIdolModelParam);
 }

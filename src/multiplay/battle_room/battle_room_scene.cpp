@@ -430,8 +430,8 @@ private:
                 .m_mainCardList = m_mainDeckData->CardList(),
                 .m_underCardList = unders,
                 .m_battleCardList = m_battleCardList,
-                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
-                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
+                .m_liveControlType = MngLiveSettingData::DataOrDefault().LiveControlType(),
+                .m_isEnableAutoPlay = MngLiveSettingData::DataOrDefault().IsAutoStart(),
                 .m_activeMasterSkillList = m_activeMasterList};
     }
 

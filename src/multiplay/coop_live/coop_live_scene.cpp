@@ -137,7 +137,7 @@ class CoopLiveScene : public LiveSceneBase {
                                  m_match->Unit(), m_match->Rival()->UnitInfo(),
                                  CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
                                  m_match->Rival(), m_match->UnitDamage(), m_match->UnitScore(),
-                                 MngLiveSettingData::Data()->IsUseEffect());
+                                 MngLiveSettingData::DataOrDefault().IsUseEffect());
         data.m_match = m_match;
         CoopLiveUI::LoadAdditive(std::move(data), std::move(onCompleted));
     }

@@ -29,10 +29,10 @@ LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
         appeals.push_back(card->LiveAppealMst());
     if (const Ptr<CardData> myMain = CardAt(data.m_mainCardDict, data.m_myPostionType))
         appeals.push_back(myMain->LiveAppealMst());
-    return LiveThreeDSceneData(data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId,
-                               OrEmpty(data.m_liveMst).StageId(), MngLiveSettingData::Data()->IsSoundEffect(),
-                               false, LiveThreeDSceneUtils::ForceCreateIdolModelParam,
-                               LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
+    return LiveThreeDSceneData(
+        data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId, OrEmpty(data.m_liveMst).StageId(),
+        MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+        LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
 }
 
 } // namespace kelm::coop_live

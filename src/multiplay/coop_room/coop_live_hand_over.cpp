@@ -33,7 +33,7 @@ struct Seats {
 CoopLiveSceneData CoopRoomGuestScene::CreateCoopLiveSceneData(
     const CoopRoomData& room, const PtrList<CoopRoomUserData>& members, POSITION_TYPE myPosition,
     const PtrList<MasterSkillData>& activeMasterSkills, u32 appealTimingPatternId) {
-    const LiveSettingData& settings = *MngLiveSettingData::Data();
+    const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
     Seats seats;
     for (const Ptr<CoopRoomUserData>& member : members) seats.Add(member, false, -1);
     const Ptr<CoopRoomUserData> host = FindAtPositionType(members, POSITION_TYPE::CENTER);

@@ -109,8 +109,17 @@ void CrashReportService::Disable() {
     Log::Info("[crash reports] switched off");
 }
 
-void CrashReportService::SetUserId(const string&) {
+namespace {
+string g_crashReportUserId;
+} // namespace
+
+void CrashReportService::SetUserId(const string& pseudonym) {
+    g_crashReportUserId = pseudonym;
     Log::Info("[crash reports] user set");
+}
+
+const string& CrashReportService::UserId() {
+    return g_crashReportUserId;
 }
 
 void CrashReportService::EnableOwnLog() {

@@ -47,6 +47,8 @@ namespace CrashReportService {
 void Start(const string& apiKey, bool isEnabled);
 void Disable();
 void SetUserId(const string& pseudonym);
+/// The pseudonym last set in this run; empty before one.
+const string& UserId();
 void EnableOwnLog();
 void ForwardLog(bool isOn);
 void SetPaused(bool isPaused);

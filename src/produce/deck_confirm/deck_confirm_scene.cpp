@@ -164,7 +164,7 @@ private:
 
     void OnReleasedStartButton() {
         if (KelmTester::IsProduce()) {
-            MngLiveSettingData::Data()->Random();
+            if (const auto& settings = MngLiveSettingData::Data()) settings->Random();
             MngDeckData::RandomCardEdit();
             MngDeckData::RandomCostumeEdit();
         }

@@ -92,7 +92,8 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         m_defaultTimeScale = TimeScaleUtils::Value();
         ThreeDBackgroundScene::Disable();
-        m_selectedTimeScaleType.SetValueWithoutCallback(MngLessonSettingData::Data()->LessonTimeScaleType());
+        m_selectedTimeScaleType.SetValueWithoutCallback(
+            MngLessonSettingData::DataOrDefault().LessonTimeScaleType());
         m_data = LessonDoor::door.TakeOr([] { return LessonSceneData{}; });
         m_isDirect = m_data.m_isDirect;
         m_screenTouchUI->mReleased = Weak(this, &LessonScene::OnReleasedScreenTouchUI);

@@ -84,7 +84,7 @@ LiveThreeDSceneData StageData(const ProduceLiveSceneData& data, const PtrList<Ca
     performers.resize(UnitInfo::NUMBER_OF_POSITION);
     if (const Ptr<CardData> supporter = SupportCard(data)) performers.push_back(supporter);
     return LiveThreeDSceneData(POSITION_TYPE::CENTER, performers, ToList(NotNull(appeals)), data.m_musicId,
-                               data.m_stageId, MngLiveSettingData::Data()->IsSoundEffect(), false,
+                               data.m_stageId, MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
                                LiveThreeDSceneUtils::ForceCreateIdolModelParam,
                                LiveThreeDSceneUtils::ConvertIdolModelParam);
 }
@@ -119,7 +119,7 @@ class ProduceLiveScene : public LiveSceneBase {
 
     void LoadUIScene(Action<> onCompleted) override {
         ProduceLiveUISceneData data(m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
-                                    MngLiveSettingData::Data()->IsUseEffect(), m_data->m_canRetire);
+                                    MngLiveSettingData::DataOrDefault().IsUseEffect(), m_data->m_canRetire);
         data.m_appealTimingPatternId = m_appealTimingPatternId;
         LoadProduceLiveUIScene(std::move(data), std::move(onCompleted));
     }

@@ -17,7 +17,7 @@
 namespace kelm::live_setup {
 
 ProduceLiveSceneData CreateLiveSceneData(const StartTaskData& data, bool isSkip) {
-    const LiveSettingData& settings = *MngLiveSettingData::Data();
+    const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
     return {isSkip ? data.m_questLiveMst->LiveId() : data.m_liveId,
             data.m_musicId,
             data.m_stageId,

@@ -20,7 +20,7 @@ void ResumeLive(const LessonData& course) {
     const Ptr<QuestLiveMst> row = QuestLiveTable::FindAtLiveId(course.LiveId());
     if (!row) Log::Warning("no quest live row for live {}", course.LiveId());
     const QuestLiveMst live = OrEmpty(row);
-    const auto settings = MngLiveSettingData::Data();
+    const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
     const ProduceLiveSceneData data{course.LiveId(),
                                     course.LiveMusicId(),
                                     live.StageId(),
@@ -32,8 +32,8 @@ void ResumeLive(const LessonData& course) {
                                     course.LiveBuffItemList(),
                                     course.BuffMstList(),
                                     course.ActiveMasterSkillList(),
-                                    settings->LiveControlType(),
-                                    settings->IsAutoStart(),
+                                    settings.LiveControlType(),
+                                    settings.IsAutoStart(),
                                     true,
                                     live.IsFixedMusic(),
                                     false,

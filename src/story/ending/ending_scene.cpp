@@ -137,10 +137,10 @@ private:
         m_onBack = data ? data->m_onBack : [] { ProduceDoor::door.Load({}); };
         m_mst = EndingStgTable::First();
         LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId())));
-        SoundSetting::ApplayLiveSoundSetting(*MngLiveSettingData::Data());
-        m_threeDSceneData = LiveThreeDSceneData(POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId(),
-                                                m_mst->StageId(), MngLiveSettingData::Data()->IsSoundEffect(),
-                                                false, LiveThreeDSceneUtils::CreateIdolModelParam,
+        SoundSetting::ApplayLiveSoundSetting(MngLiveSettingData::DataOrDefault());
+        m_threeDSceneData = LiveThreeDSceneData(POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId(), m_mst->StageId(),
+                                                MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+                                                LiveThreeDSceneUtils::CreateIdolModelParam,
                                                 LiveThreeDSceneUtils::ConvertIdolModelParam);
         for (const u32 cardId : CARD_IDS) m_threeDSceneData.m_mainCardList.push_back(New<CardData>(cardId));
     }

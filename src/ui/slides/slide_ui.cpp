@@ -34,7 +34,8 @@ bool SlideUIBase::IsPlaying() {
 }
 
 bool SlideUIBase::IsInvisible() {
-    return ConfigManager::IsDisableSlide() || MngGameSettingData::Data()->IsIgnoreMenuSlide();
+    return ConfigManager::IsDisableSlide() ||
+           GameSettingDataExt::IsIgnoreMenuSlideIfNotNull(MngGameSettingData::Data());
 }
 
 void SlideUIBase::OnCreate() {

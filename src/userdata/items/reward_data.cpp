@@ -1,10 +1,91 @@
 #include "userdata/items/reward_data.h"
 
+#include "core/enums/currency_type.h"
+#include "master/cards/card.h"
+#include "master/cards/costume.h"
+#include "master/items/item.h"
+#include "master/texts/enum_string.h"
+#include "master/texts/system_text.h"
 #include "userdata/cards/card_list.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_item_data.h"
 
 namespace kelm {
+
+namespace {
+
+string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId,
+                   string CharaMst::*charaColumn) {
+    string costume =
+        RewardTexts::TextOf(CostumeTable::List(), &CostumeMst::CostumeId, costumeId, costumeColumn);
+    auto chara = charaId != 0 ? CharaTable::FindAtCharaId(charaId) : Ptr<CharaMst>();
+    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, (*chara).*charaColumn, costume)
+                 : costume;
+}
+
+/// The given card's column, or else that of the row with the id among the cards without the tutorial's. A
+/// card record whose row is missing has the empty text.
+string CardText(const Ptr<CardData>& cardData, u64 cardId, string CardMst::*column) {
+    if (cardData) return cardData->CardMst() ? (*cardData->CardMst()).*column : "";
+    return RewardTexts::TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, cardId, column);
+}
+
+} // namespace
+
+namespace {
+
+/// Where a reward's name, or its reading, is found for each kind.
+struct NameColumns {
+    string CardMst::*card;
+    string ItemMst::*item;
+    string (*currency)(CURRENCY_TYPE);
+    string CostumeMst::*costume;
+    string CharaMst::*chara;
+};
+
+string NameOf(const NameColumns& columns, REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData,
+              u32 charaId) {
+    switch (type) {
+    case REWARD_TYPE::CARD: return CardText(cardData, rewardId, columns.card);
+    case REWARD_TYPE::ITEM:
+        return RewardTexts::TextOf(ItemTable::List(), &ItemMst::ItemId, rewardId, columns.item);
+    case REWARD_TYPE::CURRENCY: return columns.currency(static_cast<CURRENCY_TYPE>(rewardId));
+    case REWARD_TYPE::COSTUME: return CostumeText(rewardId, columns.costume, charaId, columns.chara);
+    default: return "";
+    }
+}
+
+} // namespace
+
+string RewardTypeExt::ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData,
+                                      u32 charaId) {
+    static constexpr NameColumns NAMES{&CardMst::CardName, &ItemMst::ItemName,
+                                       [](CURRENCY_TYPE currency) { return ToText(currency); },
+                                       &CostumeMst::CostumeName, &CharaMst::FullName};
+    return NameOf(NAMES, type, rewardId, cardData, charaId);
+}
+
+string RewardTypeExt::ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData, u32 charaId) {
+    switch (type) {
+    case REWARD_TYPE::COSTUME: {
+        string name = ToMultilineName(type, rewardId, cardData, charaId);
+        std::erase(name, '\n');
+        return name;
+    }
+    case REWARD_TYPE::CARD:
+    case REWARD_TYPE::ITEM:
+    case REWARD_TYPE::CURRENCY: return ToMultilineName(type, rewardId, cardData, charaId);
+    default: return "";
+    }
+}
+
+string RewardTypeExt::ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData,
+                                     u32 charaId) {
+    static constexpr NameColumns READINGS{&CardMst::HuriganaName, &ItemMst::HuriganaName,
+                                          [](CURRENCY_TYPE currency) { return ToHuriganaName(currency); },
+                                          &CostumeMst::HuriganaName, &CharaMst::HuriganaName};
+    return NameOf(READINGS, type, rewardId, cardData, charaId);
+}
 
 int RewardTypeExt::GetFreeSpace(REWARD_TYPE type, u64 rewardId) {
     switch (type) {
@@ -49,17 +130,17 @@ const string& Kept(optional<string>& text, F make) {
 } // namespace
 
 const string& RewardData::Name() const {
-    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), CardRow(), CharaId()); });
+    return Kept(m_name, [this] { return ToName(RewardType(), NamedId(), m_cardData, CharaId()); });
 }
 
 const string& RewardData::MultilineName() const {
     return Kept(m_multilineName,
-                [this] { return ToMultilineName(RewardType(), NamedId(), CardRow(), CharaId()); });
+                [this] { return ToMultilineName(RewardType(), NamedId(), m_cardData, CharaId()); });
 }
 
 const string& RewardData::HuriganaName() const {
     return Kept(m_huriganaName,
-                [this] { return ToHuriganaName(RewardType(), NamedId(), CardRow(), CharaId()); });
+                [this] { return ToHuriganaName(RewardType(), NamedId(), m_cardData, CharaId()); });
 }
 
 const string& RewardData::SpriteName() const {

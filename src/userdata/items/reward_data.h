@@ -11,7 +11,15 @@ namespace kelm {
 
 struct LoginBonusRewardMst;
 
+// What a reward is called; empty when its row is missing. A card reward that carries its card record
+// (`cardData`) takes that card's name; else the row of the id among the cards without the tutorial's. A
+// costume names the idol it is for, unless `charaId` is 0.
 inline namespace RewardTypeExt {
+string ToMultilineName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData = {}, u32 charaId = 0);
+/// As ToMultilineName, with a costume's name on one line.
+string ToName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData = {}, u32 charaId = 0);
+/// The reading that lists are sorted by.
+string ToHuriganaName(REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData = {}, u32 charaId = 0);
 /// How many more of the reward the player can hold.
 int GetFreeSpace(REWARD_TYPE type, u64 rewardId);
 } // namespace RewardTypeExt
@@ -69,8 +77,6 @@ public:
 
 private:
     u64 NamedId() const { return IsCard() ? m_cardData->CardId() : RewardId(); }
-    /// The row of the card that the reward carries, if it carries one.
-    Ptr<kelm::CardMst> CardRow() const { return m_cardData ? m_cardData->CardMst() : nullptr; }
     template <class Row>
     static u32 AmountOf(const Row& row) {
         if constexpr (requires { row.RewardAmountMin(); })

@@ -90,7 +90,7 @@ static HomeVersionData g_announced;
 static bool g_isLoading = false;
 
 static void MarkAsSeen(i32 HomeVersionData::*version, const Action<>& onCompleted) {
-    HomeVersionData& seen = *Seen::Data();
+    HomeVersionData seen = Seen::DataOrDefault();
     if (std::exchange(seen.*version, g_announced.*version) != g_announced.*version) {
         Seen::Save(seen);
         PlayerEvents::OnHomeVersionChanged();
@@ -99,15 +99,15 @@ static void MarkAsSeen(i32 HomeVersionData::*version, const Action<>& onComplete
 }
 
 bool IsNewGacha() {
-    return Seen::Data()->gacha_version < g_announced.gacha_version;
+    return Seen::DataOrDefault().gacha_version < g_announced.gacha_version;
 }
 
 bool IsNewItemLineup() {
-    return Seen::Data()->item_lineup_version < g_announced.item_lineup_version;
+    return Seen::DataOrDefault().item_lineup_version < g_announced.item_lineup_version;
 }
 
 bool IsNewCostumeLineup() {
-    return Seen::Data()->costume_lineup_version < g_announced.costume_lineup_version;
+    return Seen::DataOrDefault().costume_lineup_version < g_announced.costume_lineup_version;
 }
 
 void UpdateGachaVersion(const Action<>& onCompleted) {
@@ -133,7 +133,8 @@ bool IsLoading() {
 }
 
 void Clear() {
-    *Seen::Data() = g_announced = {};
+    if (Seen::Data()) *Seen::Data() = {};
+    g_announced = {};
 }
 
 void RegisterNotify() {

@@ -50,7 +50,7 @@ int QuestData::LiveCount() const {
 }
 
 bool QuestData::IsSkipAdv() const {
-    return (IsClear() || IsNotEasy()) && MngGameSettingData::Data()->IsSkipClearedProduceAdv();
+    return (IsClear() || IsNotEasy()) && MngGameSettingData::DataOrDefault().IsSkipClearedProduceAdv();
 }
 
 ChallengeMusicData::ChallengeMusicData(const QuestData& quest, u32 liveId, int index)

@@ -33,7 +33,7 @@ void VrSwipeController::Rotate(Vec2 deltaPosition) {
     if (!std::isfinite(seconds)) return; // time stands still behind the resume dialog
     const Vec2 turn = deltaPosition * seconds * m_rotateSpeed;
     const Vec3 angles = m_rotator->LocalEulerAngles();
-    const GameSettingData& settings = *MngGameSettingData::Data();
+    const GameSettingData& settings = MngGameSettingData::DataOrDefault();
     float pitch = angles.x + (settings.IsReverseCameraVertical() ? -turn.y : turn.y);
     if (pitch >= 180) pitch -= 360;
     pitch = glm::clamp(pitch, m_minRotateX, m_maxRotateX);

@@ -101,6 +101,7 @@ void LoseCamera(Driver&, const Line& line) {
 }
 
 void SetQuality(Driver&, const Line& line) {
+    if (!MngLiveSettingData::Data()) MngLiveSettingData::Save(LiveSettingData());
     MngLiveSettingData::Data()->m_graphicSettingType = Parse<GraphicSettingType>(line.arguments[0]);
 }
 
