@@ -99,7 +99,7 @@ LiveMatch::Sides LiveMatch::CreateSidesAfterWindows(const LiveSetup& setup) {
     optional<u32> patternId = setup.AppealTimingPatternId;
     if (!patternId) {
         const auto row = AppealTimingMstExt::GetMstAtRandom(setup.Music->GetAppealTimingMstList(), *dice);
-        if (row) patternId = row->PatternId;
+        if (row) patternId = row->PatternId();
     }
     Sides sides = CreateSidesOf(setup, dice);
     sides.AppealTimingPatternId = patternId;

@@ -72,8 +72,8 @@ TEST(Units, ReadCellsLenientlyAndNameTheirTypesStrictly) {
     EXPECT_EQ(bare.ButtonTextColor(), UI_LABEL_COLOR_TYPE::NONE);
     const UnitMst& full = *UnitTable::FindAtUnitId(2);
     EXPECT_EQ(
-        std::tie(full.UnitType(), full.UnitName(), full.CardUnitFilterFlag(), full.InitCharaFlag(),
-                 full.ButtonTextColor()),
+        std::tuple(full.UnitType(), full.UnitName(), full.CardUnitFilterFlag(), full.InitCharaFlag(),
+                   full.ButtonTextColor()),
         std::tuple(UNIT_TYPE::UNIT_B, "B", CARD_UNIT_FILTER_FLAG::UNIT_B, 1u, UI_LABEL_COLOR_TYPE::PINK));
     EXPECT_EQ(UnitTable::FindAtUnitId(3)->UnitType(), UNIT_TYPE::UNIT_B);
     const UnitMst& odd = *UnitTable::FindAtUnitId(4);
@@ -109,20 +109,21 @@ TEST(Cards, ReadsEveryColumnInOrderAndPicksThePlainOrTheAwakenedOne) {
         "1,2,Blue Sky,Blue,Sky,bluesky,7,VOCAL,R,4,5,ic,im,1,0,0,25,50,11,12,150,13,14,200,"
         "-5,6,-7,8,[12/13],9,SR");
     const CardMst& card = *CardTable::First();
-    EXPECT_EQ(std::tie(card.CardId(), card.SameCardId(), card.CardName(), card.CardNameFirst(), card.CardNameSecond(),
-                       card.HuriganaName(), card.CharaId(), card.ParamType(), card.Rarity()),
+    EXPECT_EQ(std::tuple(card.CardId(), card.SameCardId(), card.CardName(), card.CardNameFirst(),
+                         card.CardNameSecond(), card.HuriganaName(), card.CharaId(), card.ParamType(),
+                         card.Rarity()),
               std::tuple(1u, 2u, "Blue Sky", "Blue", "Sky", "bluesky", 7u, PARAM_TYPE::VOCAL, RARITY::R));
-    EXPECT_EQ(std::tie(card.GrowthTableId(), card.SphereId(), card.CardIconId(), card.CardImageId(),
-                       card.FirstDischargeFlag(), card.TutorialOnlyFlag(), card.RivalFlag()),
+    EXPECT_EQ(std::tuple(card.GrowthTableId(), card.SphereId(), card.CardIconId(), card.CardImageId(),
+                         card.FirstDischargeFlag(), card.TutorialOnlyFlag(), card.RivalFlag()),
               std::tuple(4u, 5u, "ic", "im", 1u, 0u, 0u));
-    EXPECT_EQ(std::tie(card.LessonUvOffsetX(), card.LessonUvOffsetXAwake(), card.HomeUvOffsetX(),
-                       card.HomeUvOffsetY(), card.HomeScale(), card.HomeUvOffsetXAwake(), card.HomeUvOffsetYAwake(),
-                       card.HomeScaleAwake()),
+    EXPECT_EQ(std::tuple(card.LessonUvOffsetX(), card.LessonUvOffsetXAwake(), card.HomeUvOffsetX(),
+                         card.HomeUvOffsetY(), card.HomeScale(), card.HomeUvOffsetXAwake(),
+                         card.HomeUvOffsetYAwake(), card.HomeScaleAwake()),
               std::tuple(25u, 50u, 11u, 12u, 150u, 13u, 14u, 200u));
-    EXPECT_EQ(std::tie(card.CutinPosX(), card.CutinPosY(), card.AwakeCutinPosX(), card.AwakeCutinPosY()),
+    EXPECT_EQ(std::tuple(card.CutinPosX(), card.CutinPosY(), card.AwakeCutinPosX(), card.AwakeCutinPosY()),
               std::tuple(-5, 6, -7, 8));
     EXPECT_THAT(card.SpecialLiveIdList(), ElementsAre(12, 13));
-    EXPECT_EQ(std::tie(card.SpecialEffectCrrctionVal(), card.MemorialRarity()), std::tuple(9u, RARITY::SR));
+    EXPECT_EQ(std::tuple(card.SpecialEffectCrrctionVal(), card.MemorialRarity()), std::tuple(9u, RARITY::SR));
     EXPECT_EQ(card.Id(), 1u);
     EXPECT_EQ(card.UnitId(), 3u);
 
@@ -209,18 +210,18 @@ TEST(Cards, RowsMadeFromValuesAndTheMemorialsCardOnceItExists) {
     const CardMst card(1, 2, "Blue Sky", "Blue", "Sky", "bluesky", 7, PARAM_TYPE::DANCE, RARITY::SR, 4, 5,
                        "ic", "im", 1, 0, 0, 25, 50, 11, 12, 150, 13, 14, 200, -5, 6, -7, 8, {12, 13}, 9,
                        RARITY::SSR);
-    EXPECT_EQ(std::tie(card.CardId(), card.CardName(), card.ParamType(), card.Rarity(), card.CardIconId(),
-                       card.CutinPosX(), card.SpecialEffectCrrctionVal(), card.MemorialRarity()),
+    EXPECT_EQ(std::tuple(card.CardId(), card.CardName(), card.ParamType(), card.Rarity(), card.CardIconId(),
+                         card.CutinPosX(), card.SpecialEffectCrrctionVal(), card.MemorialRarity()),
               std::tuple(1u, "Blue Sky", PARAM_TYPE::DANCE, RARITY::SR, "ic", -5, 9u, RARITY::SSR));
     EXPECT_EQ(card.GetHomeScale(true), 2.0f);
     EXPECT_TRUE(card.IsEnableSpecialEffect(13));
     EXPECT_EQ(card.GetSpriteName(true), "awake_ic");
-    EXPECT_EQ(card.RawLine, std::nullopt);
+    EXPECT_TRUE(detail::IsAbsent(card._cardId)) << "a row made from its values has no raw cells";
 
     CardTable::LoadFromCsv("");
     const CardMemorialMst memorial(10, 2, 100, CARD_MEMORIAL_TERMS::DEAR, 5);
-    EXPECT_EQ(std::tie(memorial.CardId(), memorial.MemorialId(), memorial.StoryId(), memorial.CardMemorialTerms(),
-                       memorial.TermsValue()),
+    EXPECT_EQ(std::tuple(memorial.CardId(), memorial.MemorialId(), memorial.StoryId(),
+                         memorial.CardMemorialTerms(), memorial.TermsValue()),
               std::tuple(10u, 2u, 100u, CARD_MEMORIAL_TERMS::DEAR, 5u));
     EXPECT_EQ(memorial.CardMst(), nullptr);
     CardTable::LoadFromCsv("10,,Blue Sky");
@@ -292,8 +293,8 @@ TEST(Cards, ReadLevelRatesPastCarriageReturnsAndShortLines) {
     CardLevelTable::LoadFromCsv("5,1,0,10000,9000,8000\r\n5,2,100,1,2,3\r\n5,3,250\n\r\n");
     ASSERT_EQ(CardLevelTable::List().size(), 4u);
     const CardLevelMst& first = *CardLevelTable::List()[0];
-    EXPECT_EQ(std::tie(first.GrowthTableId(), first.Level(), first.Exp(), first.VocalRate(), first.DanceRate(),
-                       first.StyleRate()),
+    EXPECT_EQ(std::tuple(first.GrowthTableId(), first.Level(), first.Exp(), first.VocalRate(),
+                         first.DanceRate(), first.StyleRate()),
               std::tuple(5u, 1u, 0u, 10000u, 9000u, 8000u));
     EXPECT_EQ(CardLevelTable::List()[1]->StyleRate(), 3u);
     const CardLevelMst& shortLine = *CardLevelTable::List()[2];
@@ -629,18 +630,22 @@ TEST(Charas, ReadEveryColumnInItsPlace) {
         "11,1,2,A<br>B,Last,First,Huri,LHuri,FHuri,Nick,School,Year,Rank,vocal,center,16,17,"
         "Birth,Blood,160,81,57,83,Cup,Body,BustT,Detail,Voice,29,30,31,1,33");
     const CharaMst& chara = *CharaTable::First();
-    EXPECT_EQ(std::tie(chara.CharaId(), chara.MainFlag(), chara.UnitId(), chara.FullName(), chara.LastName(),
-                       chara.FirstName(), chara.HuriganaName(), chara.LastHurigana(), chara.FirstHurigana()),
+    EXPECT_EQ(std::tuple(chara.CharaId(), chara.MainFlag(), chara.UnitId(), chara.FullName(),
+                         chara.LastName(), chara.FirstName(), chara.HuriganaName(), chara.LastHurigana(),
+                         chara.FirstHurigana()),
               std::tuple(11u, 1u, 2u, "A\nB", "Last", "First", "Huri", "LHuri", "FHuri"));
     EXPECT_EQ(
-        std::tie(chara.Nickname(), chara.SchoolName(), chara.Year(), chara.IdolRank(), chara.InitParamType(),
-                 chara.PositionType(), chara.KaraokeCostumeBodyId(), chara.HomeCostumeBodyId()),
+        std::tuple(chara.Nickname(), chara.SchoolName(), chara.Year(), chara.IdolRank(),
+                   chara.InitParamType(), chara.PositionType(), chara.KaraokeCostumeBodyId(),
+                   chara.HomeCostumeBodyId()),
         std::tuple("Nick", "School", "Year", "Rank", PARAM_TYPE::VOCAL, POSITION_TYPE::CENTER, 16u, 17u));
     EXPECT_EQ(
-        std::tie(chara.Birthday(), chara.Bloodtype(), chara.Height(), chara.Bust(), chara.Waist(), chara.Hip(), chara.Cup(),
-                 chara.BodyType(), chara.BustType(), chara.Detail(), chara.CharacterVoice()),
+        std::tuple(chara.Birthday(), chara.Bloodtype(), chara.Height(), chara.Bust(), chara.Waist(),
+                   chara.Hip(), chara.Cup(), chara.BodyType(), chara.BustType(), chara.Detail(),
+                   chara.CharacterVoice()),
         std::tuple("Birth", "Blood", "160", "81", "57", "83", "Cup", "Body", "BustT", "Detail", "Voice"));
-    EXPECT_EQ(std::tie(chara.Rig2DId(), chara.SortId(), chara.CharaImageId(), chara.ReleaseFlag(), chara.VrFlag()),
+    EXPECT_EQ(std::tuple(chara.Rig2DId(), chara.SortId(), chara.CharaImageId(), chara.ReleaseFlag(),
+                         chara.VrFlag()),
               std::tuple(29u, 30u, 31u, 1u, 33u));
     EXPECT_TRUE(chara.IsMain() && chara.IsRelease() && !chara.CanViewVr());
 

@@ -12,9 +12,10 @@ u64 ToRewardId(string_view text);
 namespace RewardTexts {
 /// One column of the row with that id (its low 32 bits), found with the warning flag set, or the empty text.
 template <class Row>
-string TextOf(const List<Ptr<Row>>& rows, u32 Row::*idColumn, u64 id, string Row::*column) {
+string TextOf(const List<Ptr<Row>>& rows, u32 (Row::*idColumn)() const, u64 id,
+              const string& (Row::*column)() const) {
     auto row = FindAt(rows, idColumn, static_cast<u32>(id), /*isWarning=*/true);
-    return row ? (*row).*column : "";
+    return row ? ((*row).*column)() : "";
 }
 } // namespace RewardTexts
 

@@ -30,8 +30,8 @@ LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
     if (const Ptr<CardData> myMain = CardAt(data.m_mainCardDict, data.m_myPostionType))
         appeals.push_back(myMain->LiveAppealMst());
     return LiveThreeDSceneData(
-        data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId, OrEmpty(data.m_liveMst).StageId(),
-        MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+        data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId,
+        OrEmpty(data.m_liveMst).StageId(), MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
         LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
 }
 

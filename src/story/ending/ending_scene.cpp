@@ -138,10 +138,10 @@ private:
         m_mst = EndingStgTable::First();
         LiveTimeManager::SetInstance(New<LiveTimeData>(MusicTable::FindAtMusicId(m_mst->MusicId())));
         SoundSetting::ApplayLiveSoundSetting(MngLiveSettingData::DataOrDefault());
-        m_threeDSceneData = LiveThreeDSceneData(POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId(), m_mst->StageId(),
-                                                MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
-                                                LiveThreeDSceneUtils::CreateIdolModelParam,
-                                                LiveThreeDSceneUtils::ConvertIdolModelParam);
+        m_threeDSceneData = LiveThreeDSceneData(
+            POSITION_TYPE::CENTER, {}, {}, m_mst->MusicId(), m_mst->StageId(),
+            MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+            LiveThreeDSceneUtils::CreateIdolModelParam, LiveThreeDSceneUtils::ConvertIdolModelParam);
         for (const u32 cardId : CARD_IDS) m_threeDSceneData.m_mainCardList.push_back(New<CardData>(cardId));
     }
 

@@ -14,19 +14,19 @@ namespace kelm {
 
 namespace {
 
-string CostumeText(u64 costumeId, string CostumeMst::*costumeColumn, u32 charaId,
-                   string CharaMst::*charaColumn) {
+string CostumeText(u64 costumeId, const string& (CostumeMst::*costumeColumn)() const, u32 charaId,
+                   const string& (CharaMst::*charaColumn)() const) {
     string costume =
         RewardTexts::TextOf(CostumeTable::List(), &CostumeMst::CostumeId, costumeId, costumeColumn);
     auto chara = charaId != 0 ? CharaTable::FindAtCharaId(charaId) : Ptr<CharaMst>();
-    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, (*chara).*charaColumn, costume)
+    return chara ? FormatWith(SYSTEM_TEXT_ID::PRESENT_BOX_CHARA_COSTUME, ((*chara).*charaColumn)(), costume)
                  : costume;
 }
 
 /// The given card's column, or else that of the row with the id among the cards without the tutorial's. A
 /// card record whose row is missing has the empty text.
-string CardText(const Ptr<CardData>& cardData, u64 cardId, string CardMst::*column) {
-    if (cardData) return cardData->CardMst() ? (*cardData->CardMst()).*column : "";
+string CardText(const Ptr<CardData>& cardData, u64 cardId, const string& (CardMst::*column)() const) {
+    if (cardData) return cardData->CardMst() ? ((*cardData->CardMst()).*column)() : "";
     return RewardTexts::TextOf(CardTable::ListWithoutTutorial(), &CardMst::CardId, cardId, column);
 }
 
@@ -36,11 +36,11 @@ namespace {
 
 /// Where a reward's name, or its reading, is found for each kind.
 struct NameColumns {
-    string CardMst::*card;
-    string ItemMst::*item;
+    const string& (CardMst::*card)() const;
+    const string& (ItemMst::*item)() const;
     string (*currency)(CURRENCY_TYPE);
-    string CostumeMst::*costume;
-    string CharaMst::*chara;
+    const string& (CostumeMst::*costume)() const;
+    const string& (CharaMst::*chara)() const;
 };
 
 string NameOf(const NameColumns& columns, REWARD_TYPE type, u64 rewardId, const Ptr<CardData>& cardData,
