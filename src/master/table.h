@@ -267,37 +267,6 @@ template <class Getter>
 using ValueOf = typename GetterOf<Getter>::Value;
 } // namespace detail
 
-/// A row of any table, for code that treats them all alike.
-template <class Row>
-concept MasterRow = requires {
-    Row::RawCells();
-};
-
-/// A row's text form is its line: the raw cells between commas, up to the last one that the row holds. A
-/// record that holds a row writes and reads it so.
-template <MasterRow Row>
-string PrintValue(const Row& row) {
-    string line;
-    size_t held = 0;
-    const auto cells = Row::RawCells();
-    for (size_t index = 0; index < cells.size(); ++index)
-        if (!detail::IsAbsent(row.*cells[index])) held = index + 1;
-    for (size_t index = 0; index < held; ++index) {
-        if (index > 0) line += ',';
-        line += row.*cells[index];
-    }
-    return line;
-}
-
-template <MasterRow Row>
-bool ParseValue(string_view line, Row& row) {
-    row = Row{};
-    const auto text = New<string>(line);
-    detail::SetRawCells(row, string_view(*text));
-    row.m_rawSource = text;
-    return true;
-}
-
 /// The first row whose getter gives this value; empty when none has. Callers that expect a row say so with
 /// `isWarning`, which changes nothing: a missing row is theirs to handle.
 template <class Row, class R>
