@@ -34,9 +34,18 @@ void ForEachPiece(string_view cell, char separator, Visit visit) {
     }
 }
 
+/// The cell without the spaces, tabs and line ends around it.
+string_view WithoutBlanks(string_view cell) {
+    const size_t first = cell.find_first_not_of(" \t\r\n"), last = cell.find_last_not_of(" \t\r\n");
+    return first == string_view::npos ? string_view() : cell.substr(first, last - first + 1);
+}
+
+/// An integer cell is decimal digits after an optional sign, with spaces, tabs and line ends around them.
 template <class T>
 bool ReadNumber(string_view cell, void* value) {
-    const optional<T> number = TryParse<T>(cell);
+    const string_view digits = WithoutBlanks(cell);
+    const bool isDecimal = !digits.empty() && digits.find_first_not_of("+-0123456789") == string_view::npos;
+    const optional<T> number = isDecimal ? TryParse<T>(digits) : std::nullopt;
     *static_cast<T*>(value) = number.value_or(T{});
     return number.has_value();
 }
@@ -45,9 +54,7 @@ bool ReadNumber(string_view cell, void* value) {
 /// read through the nearest double; anything else, names such as "NaN" and "Infinity" among it, is 0.
 bool ReadFloat(string_view cell, void* value) {
     float& number = *static_cast<float*>(value);
-    const size_t first = cell.find_first_not_of(" \t\r\n"), last = cell.find_last_not_of(" \t\r\n");
-    const string_view digits =
-        first == string_view::npos ? string_view() : cell.substr(first, last - first + 1);
+    const string_view digits = WithoutBlanks(cell);
     const bool isDecimal =
         !digits.empty() && digits.find_first_not_of("0123456789+-.eE") == string_view::npos;
     if (isDecimal && detail::ReadValue(digits, number, true) == detail::Reading::Ok) return true;
@@ -55,23 +62,9 @@ bool ReadFloat(string_view cell, void* value) {
     return false;
 }
 
-/// The first member in member order whose name matches, letter case aside.
-optional<i32> NamedMember(string_view cell, const EnumInfo& info) {
-    const string_view name = TrimmedView(cell);
-    for (const EnumInfo::Member& member : info.Members())
-        if (EqualsIgnoreCase(member.name, name)) return member.value;
-    return std::nullopt;
-}
-
-bool ReadEnum(string_view cell, const EnumInfo& info, EnumCells enums, void* value) {
+bool ReadEnum(string_view cell, const EnumInfo& info, void* value) {
     i32 number = 0;
-    if (enums == EnumCells::NameOnly) {
-        const optional<i32> member = NamedMember(cell, info);
-        if (!member) return false;
-        number = *member;
-    } else if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) {
-        return false;
-    }
+    if (detail::ReadEnum(cell, info, true, number) != detail::Reading::Ok) return false;
     std::memcpy(value, &number, sizeof number);
     return true;
 }
@@ -84,7 +77,7 @@ void ReadText(string_view cell, string& text) {
     }
 }
 
-bool ReadList(string_view cell, const TypeInfo& type, EnumCells enums, void* list) {
+bool ReadList(string_view cell, const TypeInfo& type, void* list) {
     if (IsNullOrWhiteSpace(cell)) return true;
     // Brackets are dropped wherever they stand. Mostly they only enclose the items, and the cell is read in
     // place.
@@ -104,9 +97,8 @@ bool ReadList(string_view cell, const TypeInfo& type, EnumCells enums, void* lis
     const TypeInfo& itemType = type.element();
     bool isGood = true;
     size_t index = 0;
-    ForEachPiece(items, '/', [&](string_view item) {
-        isGood &= ReadCell(item, itemType, type.at(list, index++), enums);
-    });
+    ForEachPiece(items, '/',
+                 [&](string_view item) { isGood &= ReadCell(item, itemType, type.at(list, index++)); });
     return isGood;
 }
 
@@ -202,7 +194,7 @@ std::vector<string_view> SplitLines(string_view csv) {
     return lines;
 }
 
-bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enums) {
+bool ReadCell(string_view cell, const TypeInfo& type, void* value) {
     if (cell.empty()) return true;
     const char* const end = cell.data() + cell.size();
     if (ReadPlainNumber(cell.data(), end, '\0', type.kind, value) == end) return true;
@@ -210,9 +202,9 @@ bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enu
     case TypeKind::UInt: return ReadNumber<u32>(cell, value);
     case TypeKind::Int: return ReadNumber<i32>(cell, value);
     case TypeKind::Float: return ReadFloat(cell, value);
-    case TypeKind::Enum: return ReadEnum(cell, type.enumInfo(), enums, value);
+    case TypeKind::Enum: return ReadEnum(cell, type.enumInfo(), value);
     case TypeKind::String: ReadText(cell, *static_cast<string*>(value)); return true;
-    case TypeKind::List: return ReadList(cell, type, enums, value);
+    case TypeKind::List: return ReadList(cell, type, value);
     default: Throw(ErrorKind::Format, "a column cannot be a {}", TypeName(*type.id));
     }
 }

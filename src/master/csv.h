@@ -33,13 +33,9 @@ inline size_t RowCount(string_view csv) {
 /// The lines that make rows, as `ForEachLine` visits them.
 std::vector<string_view> SplitLines(string_view csv);
 
-/// What an enum cell may hold. Most tables take a member's name in any letter case or a number, which stands
-/// for itself whether or not a member has it; some take a name alone, and read a number as the default
-/// member.
-enum class EnumCells { NameOrNumber, NameOnly };
-
 /// Converts a cell into a zeroed value. False when it, or an item of a list, does not convert and stays 0.
-/// An empty cell is good.
-bool ReadCell(string_view cell, const TypeInfo& type, void* value, EnumCells enums = EnumCells::NameOrNumber);
+/// An empty cell is good. An enum cell holds a member's name in any letter case or a number, which stands for
+/// itself whether or not a member has it.
+bool ReadCell(string_view cell, const TypeInfo& type, void* value);
 
 } // namespace kelm::MasterCsv

@@ -69,13 +69,11 @@
         KELM_FOR_EACH(KELM_DETAIL_LIST_FINDERS, __VA_ARGS__)                                                 \
     }
 
-// The enum cells of a row's enum columns: `EnumCellsOf<Row>`, which a table that wants another rule than the
-// default specialises before its row.
 #define KELM_DETAIL_COLUMN(type, Name, lower)                                                                \
     ::kelm::string_view _##lower{};                                                                          \
     mutable ::kelm::detail::ColumnCache<type> m_##lower{};                                                   \
     ::kelm::detail::ColumnResult<type> Name() const {                                                        \
-        return ::kelm::detail::ReadColumn<type>(_##lower, m_##lower, ::kelm::EnumCellsOf<MstSelf>);          \
+        return ::kelm::detail::ReadColumn<type>(_##lower, m_##lower);                                        \
     }
 #define KELM_DETAIL_COLUMN_INFO(type, Name, lower) {#Name, "_" #lower, &::kelm::TypeOf<type>()},
 #define KELM_DETAIL_RAW_CELL(type, Name, lower) &MstSelf::_##lower,
@@ -145,11 +143,6 @@ class MasterTable;
 template <class Row>
 struct MstListExtensions : Row::template ListFinders<Row> {};
 
-/// What the enum cells of a table's rows may hold. A table whose cells name their members alone says so by
-/// specialising this before its row.
-template <class Row>
-constexpr MasterCsv::EnumCells EnumCellsOf = MasterCsv::EnumCells::NameOrNumber;
-
 // What every table does alike, written once out of line so that a file that includes a table pays nothing
 // for it. master/master_manager.cpp and master/table.cpp hold them.
 namespace detail {
@@ -181,12 +174,12 @@ inline bool IsAbsent(string_view raw) {
 
 /// Converts `raw` into `cache` on the first read, a cell that does not convert into the kind's default.
 template <class T>
-ColumnResult<T> ReadColumn(string_view raw, ColumnCache<T>& cache, MasterCsv::EnumCells enums) {
+ColumnResult<T> ReadColumn(string_view raw, ColumnCache<T>& cache) {
     if (cache) return *cache;
     if constexpr (std::is_same_v<T, string>)
         if (IsAbsent(raw)) return NoText();
     T& value = cache.emplace();
-    MasterCsv::ReadCell(raw, TypeOf<T>(), &value, enums);
+    MasterCsv::ReadCell(raw, TypeOf<T>(), &value);
     return value;
 }
 
@@ -249,9 +242,12 @@ void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
         starts.push_back(line->size());
         *line += cell;
     }
+    // A cell given as absent (a view of nothing) stays absent.
     std::vector<string_view> views;
     for (size_t index = 0; index < starts.size(); ++index)
-        views.push_back(string_view(*line).substr(starts[index], cells.begin()[index].size()));
+        views.push_back(detail::IsAbsent(cells.begin()[index])
+                            ? string_view()
+                            : string_view(*line).substr(starts[index], cells.begin()[index].size()));
     SetRawCells(row, views);
     row.m_rawSource = std::move(line);
 }

@@ -78,6 +78,11 @@ TEST(MasterTable, ReadsAnAwkwardNumberAsZeroAndKeepsItsPlace) {
                                             {"12a", 0},
                                             {"1.0", 0},
                                             {"1 2", 0},
+                                            {"\v12", 0},
+                                            {"\xC2\xA0"
+                                             "12",
+                                             0},
+                                            {string("12\0", 3), 0},
                                             {"", 0}};
     // Short cells at the end of a line are read one character at a time, the others several at once.
     for (const string tail : {",9", ",9,,,,,,and a text to follow"}) {
@@ -237,6 +242,12 @@ TEST(MasterTable, ConvertsACellOnItsFirstReadAndKeepsIt) {
     EXPECT_EQ(&row.Ids(), &row.Ids()) << "every reader shares one list";
     EXPECT_EQ(row.Text(), "");
     EXPECT_FALSE(row.m_text);
+
+    SampleMst made;
+    made.ConstructFromString("6", "", "", "", "", "", "", string_view());
+    EXPECT_EQ(made._offset, "");
+    EXPECT_TRUE(detail::IsAbsent(made._text)) << "a cell given as absent stays absent";
+    EXPECT_TRUE(detail::IsNoText(made.Text()));
 
     const SampleMst typed(3, -1, 0.5f, PARAM_TYPE::STYLE, {}, {}, {"a<br>b"}, "c<br>d");
     EXPECT_TRUE(detail::IsAbsent(typed._id));

@@ -298,26 +298,29 @@ TEST(MissionTables, HelpersParseOnlyExactUpperCaseNames) {
     EXPECT_EQ(Read<MissionTable>("1,,,daily").MissionType(), MISSION_TYPE::DAILY);
 }
 
-// The campus and mission tables take an enum cell by its member's name alone: a number, whether or not a
-// member has it, reads as the column's default. The quest tables read a number as itself.
-TEST(CampusAndMissionTables, ReadAnEnumCellByNameAndANumberAsTheDefault) {
+// Every table takes an enum cell by its member's name in any letter case, or as the number it holds, whether
+// or not a member has it.
+TEST(CampusAndMissionTables, ReadAnEnumCellByNameOrAsItsNumber) {
     using enum DIRECTION_TYPE;
-    EXPECT_EQ(Read<CampusAreaTable>("3,,1,").AreaType(), AREA_TYPE::IN_CAMPUS);
-    EXPECT_EQ(Read<CampusAreaTable>("3,,7,").AreaType(), AREA_TYPE::IN_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,,1,").AreaType(), static_cast<AREA_TYPE>(1));
+    EXPECT_EQ(Read<CampusAreaTable>("3,,7,").AreaType(), static_cast<AREA_TYPE>(7));
     EXPECT_EQ(Read<CampusAreaTable>("3,, Outside_Campus ,").AreaType(), AREA_TYPE::OUTSIDE_CAMPUS);
+    EXPECT_EQ(Read<CampusAreaTable>("3,,somewhere,").AreaType(), AREA_TYPE::IN_CAMPUS);
     const CampusEventMst& event = Read<CampusEventTable>("1,0,1,E,[3/4/5],[0/0/0],[0/0/0],[5/1/left],9,,0,0,"
                                                          "[9],[0],[0],[UP]");
     EXPECT_EQ(
         std::tuple(event.CharaDirectionTypeList(), event.RewardType(), event.MobCharaDirectionTypeList()),
-        std::tuple(List<DIRECTION_TYPE>{RIGHT, RIGHT, LEFT}, REWARD_TYPE::NONE, List<DIRECTION_TYPE>{RIGHT}));
-    EXPECT_EQ(Read<CampusEventTable>("1,0,1,E,[],[],[],[],2").RewardType(), REWARD_TYPE::NONE);
+        std::tuple(List<DIRECTION_TYPE>{static_cast<DIRECTION_TYPE>(5), static_cast<DIRECTION_TYPE>(1), LEFT},
+                   static_cast<REWARD_TYPE>(9), List<DIRECTION_TYPE>{RIGHT}));
+    EXPECT_EQ(Read<CampusEventTable>("1,0,1,E,[],[],[],[],2").RewardType(), REWARD_TYPE::ITEM);
 
     const MissionMst& mission = Read<MissionTable>("5,a,b,3,[51],3,2,8");
     EXPECT_EQ(std::tuple(mission.MissionType(), mission.MissionChallengeType()),
-              std::tuple(MISSION_TYPE::NONE, MISSION_CHALLENGE_TYPE::NONE));
-    EXPECT_EQ(Read<MissionRewardTable>("51,2,12,4,1").RewardType(), REWARD_TYPE::NONE);
-    EXPECT_EQ(Read<QuestMissionRewardTable>("11,3,FREE,50,1").RewardType(), REWARD_TYPE::NONE);
-    EXPECT_EQ(Read<QuestMissionCompleteRewardTable>("100,9,701,1,0").RewardType(), REWARD_TYPE::NONE);
+              std::tuple(static_cast<MISSION_TYPE>(3), static_cast<MISSION_CHALLENGE_TYPE>(2)));
+    EXPECT_EQ(Read<MissionRewardTable>("51,2,12,4,1").RewardType(), REWARD_TYPE::ITEM);
+    EXPECT_EQ(Read<QuestMissionRewardTable>("11,3,FREE,50,1").RewardType(), REWARD_TYPE::CURRENCY);
+    EXPECT_EQ(Read<QuestMissionCompleteRewardTable>("100,9,701,1,0").RewardType(),
+              static_cast<REWARD_TYPE>(9));
     EXPECT_EQ(Read<QuestMissionCompleteRewardTable>("100,Item,701,1,0").RewardType(), REWARD_TYPE::ITEM);
 
     EXPECT_EQ(Read<QuestFirstClearRewardTable>("100,2,701,1,0").RewardType(), REWARD_TYPE::ITEM);

@@ -12,10 +12,6 @@ namespace kelm {
 
 class RewardData;
 
-/// Its area type names a member; a number is no name.
-struct CampusAreaMst;
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<CampusAreaMst> = MasterCsv::EnumCells::NameOnly;
 /// An area of the campus map. Its default event runs when the server names none.
 struct CampusAreaMst {
     KELM_ROW(CampusAreaMst, "campus_area", (u32, CampusAreaId, campusAreaId), (string, AreaName, areaName),
@@ -112,10 +108,6 @@ private:
     Ptr<CampusMobCharaMst> m_mobCharaMst;
 };
 
-/// Its enum cells name their members; a number is no name.
-struct CampusEventMst;
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<CampusEventMst> = MasterCsv::EnumCells::NameOnly;
 /// Who stands in an area, what they say and what the player gets for listening. The figures' heights are
 /// spread over a screen that is taller than 16:9 by `ScreenFactor`, read once, when a row first places them;
 /// what a row works out it keeps for its life.

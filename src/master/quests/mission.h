@@ -9,18 +9,10 @@ namespace kelm {
 
 class RewardData;
 
-/// The enum cells of missions and their rewards name their members; a number is no name.
-struct MissionRewardMst;
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<MissionRewardMst> = MasterCsv::EnumCells::NameOnly;
 KELM_TABLE(MissionReward, "mission_reward", (u32, MissionRewardId, missionRewardId),
            (REWARD_TYPE, RewardType, rewardType), (string, RewardId, rewardId),
            (u32, RewardAmount, rewardAmount), (u32, PositionFixFlag, positionFixFlag));
 
-/// Its enum cells name their members; a number is no name.
-struct MissionMst;
-template <>
-constexpr MasterCsv::EnumCells EnumCellsOf<MissionMst> = MasterCsv::EnumCells::NameOnly;
 /// A standing goal whose progress the server counts.
 struct MissionMst {
     KELM_ROW(MissionMst, "mission", (u32, MissionId, missionId), (string, MissionName, missionName),
