@@ -221,13 +221,15 @@ void SetRawCells(Row& row, std::span<const string_view> cells) {
 /// Cuts `line` at its commas into the row's raw cells, keeping empty ones.
 template <class Row>
 void SetRawCells(Row& row, string_view line) {
-    const auto fields = Row::RawCells();
-    size_t start = 0;
-    for (string_view Row::*field : fields) {
-        const size_t stop = std::min(line.find(',', start), line.size());
-        row.*field = line.substr(start, stop - start);
-        if (stop == line.size()) return;
-        start = stop + 1;
+    // Cells are short, and on them a plain loop beats a call to `memchr`.
+    const char* at = line.data();
+    const char* const end = at + line.size();
+    for (string_view Row::*field : Row::RawCells()) {
+        const char* stop = at;
+        while (stop != end && *stop != ',') ++stop;
+        row.*field = string_view(at, stop);
+        if (stop == end) return;
+        at = stop + 1;
     }
 }
 
