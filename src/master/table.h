@@ -233,10 +233,10 @@ void SetRawCells(Row& row, string_view line) {
     }
 }
 
-/// Replaces `row` by one of raw cells, which it keeps in a line of its own.
+/// Stores `cells` as the row's raw cells, in column order, in a line of the row's own; a column beyond the
+/// last cell given is absent. The caches are left as they are: a getter read before keeps its value.
 template <class Row>
 void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
-    row = Row{};
     auto line = New<string>();
     std::vector<size_t> starts;
     for (const string_view& cell : cells) {
@@ -245,11 +245,10 @@ void ConstructFromString(Row& row, std::initializer_list<string_view> cells) {
         *line += cell;
     }
     // A cell given as absent (a view of nothing) stays absent.
-    std::vector<string_view> views;
-    for (size_t index = 0; index < starts.size(); ++index)
-        views.push_back(detail::IsAbsent(cells.begin()[index])
-                            ? string_view()
-                            : string_view(*line).substr(starts[index], cells.begin()[index].size()));
+    std::vector<string_view> views(Row::RawCells().size());
+    for (size_t index = 0; index < std::min(starts.size(), views.size()); ++index)
+        if (!detail::IsAbsent(cells.begin()[index]))
+            views[index] = string_view(*line).substr(starts[index], cells.begin()[index].size());
     SetRawCells(row, views);
     row.m_rawSource = std::move(line);
 }

@@ -248,6 +248,12 @@ TEST(MasterTable, ConvertsACellOnItsFirstReadAndKeepsIt) {
     EXPECT_EQ(made._offset, "");
     EXPECT_TRUE(detail::IsAbsent(made._text)) << "a cell given as absent stays absent";
     EXPECT_TRUE(detail::IsNoText(made.Text()));
+    EXPECT_EQ(made.Id(), 6u);
+    made.ConstructFromString("8", "3");
+    EXPECT_EQ(made._id, "8");
+    EXPECT_TRUE(detail::IsAbsent(made._text)) << "a cell not given is absent";
+    EXPECT_EQ(made.Id(), 6u) << "storing cells leaves the caches as they are";
+    EXPECT_EQ(made.Offset(), 3);
 
     const SampleMst typed(3, -1, 0.5f, PARAM_TYPE::STYLE, {}, {}, {"a<br>b"}, "c<br>d");
     EXPECT_TRUE(detail::IsAbsent(typed._id));

@@ -137,8 +137,9 @@ TEST(QuestTables, ReadEveryColumnInItsPlace) {
     QuestLessonItemMst item;
     item.ConstructFromString("31", "5");
     EXPECT_EQ(std::tuple(item.ItemTableId(), item.ItemId()), std::tuple(31u, 5u));
-    item.ConstructFromString("32");
-    EXPECT_EQ(std::tuple(item.ItemTableId(), item.ItemId()), std::tuple(32u, 0u));
+    QuestLessonItemMst shortItem;
+    shortItem.ConstructFromString("32");
+    EXPECT_EQ(std::tuple(shortItem.ItemTableId(), shortItem.ItemId()), std::tuple(32u, 0u));
 
     const RivalCharaMst& rival =
         Read<RivalCharaTable>("5,17,vocal,icon_17,100,200,300,SSR,41,42,43,image_17,1");
