@@ -194,8 +194,9 @@ TEST(CampusTables, ReadEveryColumnInItsPlace) {
     EXPECT_EQ(std::tuple(made.CampusAreaId(), made.AreaName(), made.AreaType(), made.LandscapeTemplatePath(),
                          made.DefaultCampusEventId()),
               std::tuple(2u, "Court\nyard", AREA_TYPE::OUTSIDE_CAMPUS, "Campus/Court", 0u));
-    made.ConstructFromString("4", "Gate", "", "btn_gate");
-    const List<Ptr<CampusAreaMst>> gate{New<CampusAreaMst>(made)};
+    CampusAreaMst madeShort;
+    madeShort.ConstructFromString("4", "Gate", "", "btn_gate");
+    const List<Ptr<CampusAreaMst>> gate{New<CampusAreaMst>(madeShort)};
     EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(gate, std::nullopt), gate[0])
         << "a cell not given is absent";
     EXPECT_EQ(CampusAreaMstListExtensions::FindAtLandscapeTemplatePath(gate, ""), nullptr);
