@@ -16,6 +16,8 @@
 #include "ui/buttons/sort_buttons.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/managers/mng_deck_data.h"
+#include "userdata/managers/mng_lesson_data.h"
+#include "userdata/managers/mng_quest_data.h"
 #include "userdata/offline/samples.h"
 
 namespace kelm::costume_edit {
@@ -390,6 +392,58 @@ TEST_F(CostumeEditSceneTest, ACostumeTappedAfterSheIsGoneOnTheWayOutIsDropped) {
     ASSERT_FALSE(Manager());
     TapCostume("Prism Bell Stage Outfit");
     StepSeconds(0.5f);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    SceneTypeExt::Unload(SceneType::CostumeEditScene);
+}
+
+// While a course is under way a card's dressing is held: its decide and both set buttons say so and go no
+// further. The idol's own dressing is not held, and its decide asks as ever.
+TEST_F(CostumeEditSceneTest, ACourseUnderWayHoldsACardsDressingAndItsSetsButNotTheIdolsOwn) {
+    MngLessonData::SendQuestReceive(MngQuestData::List().at(0), nullptr, [] {});
+    ASSERT_TRUE(MngLessonData::IsSuspend());
+    const struct {
+        bool isFitting;
+        const char* button;
+        const char* shown;
+    } cases[] = {
+        {false, "decideButtonUI", "Costumes cannot be changed during a course."},
+        {false, "saveSetButtonUI", "Costumes cannot be changed during a course."},
+        {false, "loadSetButtonUI", "Costumes cannot be changed during a course."},
+        {true, "fittingDecideButtonUI", "Dress her in this costume?"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.button);
+        Open({true, each.isFitting, COSTUME_TYPE::BODY, MngDeckData::CenterCardData(), [] {}, {}, {}});
+        ASSERT_TRUE(scene);
+        scene->FindDeep(each.button, true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows(each.shown));
+        TapText(each.isFitting ? "Cancel" : "OK");
+        StepSeconds(0.5f);
+        EXPECT_FALSE(UIDialog::IsOpenAny());
+        EXPECT_FALSE(Scenes::IsLoaded("CostumeSaveScene"));
+        SceneTypeExt::Unload(SceneType::CostumeEditScene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("CostumeEditScene"); }));
+    }
+}
+
+// After a decision she changes with a motion on the way out. The skip button ends it at once, and the
+// motion's own end after the skip ends nothing a second time: the way back runs once.
+TEST_F(CostumeEditSceneTest, TheSkipButtonEndsTheDressUpMotionOnce) {
+    int backs = 0;
+    Open({true, false, COSTUME_TYPE::BODY, MngDeckData::CenterCardData(), [&] { ++backs; }, {}, {}});
+    ASSERT_TRUE(scene);
+    scene->FindDeep("decideButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    StepSeconds(0.5f);
+    TapText("OK");
+    const Ref<SceneObject> skip = scene->FindDeep("skipButtonUI", true);
+    ASSERT_TRUE(StepUntil([&] { return skip->IsActiveInHierarchy(); }, 5));
+    StepFrames(2);
+    EXPECT_EQ(backs, 0) << "the motion plays until it is skipped";
+    skip->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([&] { return backs > 0; }, 1));
+    StepSeconds(10);
+    EXPECT_EQ(backs, 1);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     SceneTypeExt::Unload(SceneType::CostumeEditScene);
 }

@@ -50,6 +50,10 @@ TEST_F(CostumeChoiceTest, EachKindListsItsCostumesAndAllButTheBodyCanBeTakenOff)
     mastered.ExpFilterList = List<COSTUME_EXP_FILTER_FLAG>{COSTUME_EXP_FILTER_FLAG::MAX};
     EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::BODY, mastered)), (List<u32>{}));
     EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::HEAD, mastered)), (List<u32>{0}));
+    // What the screen does with its state at each load: the filters go, the direction stays.
+    mastered.SetIsDesc(true);
+    mastered.ResetFilter();
+    EXPECT_EQ(Ids(CostumeListFor(owned, COSTUME_TYPE::HEAD, mastered)), (List<u32>{0, 203, 201}));
 }
 
 // Card 101's own row names dress 101 and no accessory, so her own costume takes every accessory off; card

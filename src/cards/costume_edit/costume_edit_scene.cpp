@@ -203,23 +203,25 @@ private:
         LocalSystemScene::AddUICamera(m_canvasUI->GetCamera());
         m_touchManager->SetTouchGesture(LocalSystemScene::GetTouchGesture());
         m_baseUIList = {m_topBaseUI, m_zoomBaseUI};
-        // The record stays in the door while the scene lives; opened by its type alone, a default one does.
-        if (!CostumeEditDoor::door.HasData())
-            CostumeEditDoor::door.Put({true, m_dummyIsFitting, COSTUME_TYPE::BODY, nullptr, {}, {}, {}});
+        // The record stays in the door while the scene lives; opened by its type alone, the scene takes its
+        // mode from the layout and a default record stands in.
+        const bool hasData = CostumeEditDoor::door.HasData();
+        const bool canMove = hasData ? CostumeEditDoor::door.Pending()->m_canMove : true;
+        m_isFitting = hasData ? CostumeEditDoor::door.Pending()->m_isFitting : m_dummyIsFitting;
+        if (!hasData) CostumeEditDoor::door.Put({});
         const CostumeEditSceneData& data = *CostumeEditDoor::door.Pending();
-        m_isFitting = data.m_isFitting;
         m_prevCardData = data.m_cardData;
         const Ptr<CardData> source = data.m_cardData ? data.m_cardData : MngDeckData::CenterCardData();
         m_cardData = New<CardData>(source->Data());
         m_onBack = data.m_onBack;
         m_onUpdate = data.m_onUpdate;
-        m_vrButtonUI->SetActive(data.m_canMove);
-        m_playerStatusUI->SetCanMove(data.m_canMove);
-        m_footerUI->SetActive(data.m_canMove);
-        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_onSend = data.m_onSend ? data.m_onSend : [](const Action<>& next) { next(); };
         m_fittingTitleUI->SetActive(m_isFitting);
         m_defaultTitleUI->SetActive(!m_isFitting);
+        m_vrButtonUI->SetActive(canMove);
+        m_playerStatusUI->SetCanMove(canMove);
+        m_footerUI->SetActive(canMove);
+        m_vrCommunicationStartTask.emplace(m_vrModeSelectUI, m_vrReadyUI);
         m_list = OrderBy(FindAllAtCharaId(MngCostumeData::List(), m_cardData->CharaId()), &CostumeData::Id);
         m_selectedTabType.SetValueWithoutCallback(data.m_tabType);
 
@@ -247,7 +249,7 @@ private:
         });
         m_costumeListUI->mReleased = Weak(this, &CostumeEditScene::OnReleasedCostumeIconUI);
         m_costumeListUI->mHold = Weak(this, [this](const Ptr<CostumeData>& costume) {
-            CostumeDetailUI::OpenIfNotNull(costume, ToList(NotNull(m_costumeListUI->Items())));
+            CostumeDetailUI::OpenIfNotNull(costume, ToList(NotNull(m_dispLst)));
         });
         m_defaultButtonUI->mReleased = Weak(this, [this] {
             if (CanRelease())
@@ -285,8 +287,8 @@ private:
     }
 
     /// The wheel pinches, except over a list, which it scrolls. An automatic costume run taps an entry of the
-    /// list at random each frame: one of the kind shown, so that no part is put on as another (a dress worn
-    /// as the back's accessory, say).
+    /// list at random each frame. Taken from all that she owns, a tap would put a part on as the kind of the
+    /// tab shown (a dress as the back's accessory, say) and so write a wrong part into the card.
     void DoUpdate() override {
         if (!KelmTester::IsNotCostumeEdit() && m_isInitialized && !m_dispLst.empty())
             OnReleasedCostumeIconUI(ElementAtRandom(m_dispLst));
@@ -330,8 +332,8 @@ private:
             OpenInfoBarUI(SYSTEM_TEXT_ID::HOME_DOUBLE_TAP_MESSAGE);
     }
 
-    /// Only while she stands finished: without a model (built anew, or gone as the screen is left) there is
-    /// nothing to dress.
+    /// Only while she stands finished: once her model has gone as the screen is left there is nothing to
+    /// dress.
     bool CanRelease() const { return !m_isCreating && m_creator && m_totalInfoUI->IsNotCreating(); }
 
     void OnChangedSelectedState() {
@@ -401,7 +403,7 @@ private:
             m_cardData->SetCostume(type, id);
             m_isCreating = true;
             IdolModelCreatorExt::ChangeCostumeAtCostumeData(*m_creator, type, costume,
-                                                            WhileCurrent([this, type] {
+                                                            Weak(this, [this, type] {
                                                                 m_isCreating = false;
                                                                 OnModelChanged(type);
                                                             }));
@@ -415,7 +417,7 @@ private:
     void RestoreDefault() {
         ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst());
         m_isCreating = true;
-        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, WhileCurrent([this] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
             m_isCreating = false;
             OnModelChanged();
             OnChangedSelectedTabType();
@@ -425,28 +427,19 @@ private:
         }));
     }
 
-    /// The completion of a change begun on the model she has now. One that ends after she has begun to be
-    /// built anew belongs to a model that is gone: it is dropped, so that it neither ends the wait for the
-    /// new one nor reaches for a model that is not there yet.
-    Action<> WhileCurrent(Action<> onChanged) {
-        return Weak(this, [this, creator = m_creator, onChanged = std::move(onChanged)] {
-            if (m_creator && m_creator == creator) onChanged();
-        });
-    }
-
     /// After a part has been put on or taken off: the sparkle at the bone of the part that `changed` names,
     /// if any, and then the assets that the old parts leave unused go.
     void OnModelChanged(optional<COSTUME_TYPE> changed = std::nullopt) {
         const Ref<IdolModel> idol = Idol();
         SetTargetPositionToSelf(idol);
         // Where the part sits, before her eyes and the hidden accessories move anything.
-        optional<Vec3> bonePosition;
-        if (changed && idol) bonePosition = IdolModelExt::GetBonePosition(*idol, *changed, true);
-        if (idol) SetupIdolModel(*idol);
+        const optional<Vec3> bonePosition =
+            changed ? optional(IdolModelExt::GetBonePosition(*idol, *changed, true)) : std::nullopt;
+        SetupIdolModel(*idol);
         SetVisiblityOfAccessorys();
-        if (changed) {
+        if (bonePosition) {
             SeTypeExt::Play(SeType::EQUIP_SET);
-            if (bonePosition) m_changeEffectUI->Play(*bonePosition, {});
+            m_changeEffectUI->Play(*bonePosition, {});
         }
         Assets::UnloadUnused();
     }
@@ -477,25 +470,17 @@ private:
     void RecreateIdolModel(const Ptr<CardData>& card, Action<> onCompleted) {
         m_isRecreate = true;
         m_isCreating = true;
-        // The model there is goes with its manager: nothing may change it from here on.
-        m_creator = nullptr;
         m_cardData = card;
         SingleTaskWithLog task;
         if (const Ref<IdolModelManager> old = m_idolModelMng)
             task.Add("IdolModelManager を破棄", Weak(this, [this, old](Action<> next) {
-                         if (!old) return next();
-                         old->Dispose(Weak(this,
-                                           [this, old] {
-                                               if (m_idolModelMng == old) m_idolModelMng = nullptr;
-                                           }),
-                                      next);
+                         old->Dispose(Weak(this, [this] { m_idolModelMng = nullptr; }), next);
                      }));
         task.Add("IdolModelManager を作成", Weak(this, &CostumeEditScene::CreateIdolModelManager));
         task.Play("IdolModelManagerを再作成", std::move(onCompleted));
     }
 
     void CreateIdolModelManager(Action<> next) {
-        m_creator = nullptr;
         m_idolModelMng = KelmUtils::CreateChild(m_threeDRoot, m_idolModelMngTemplate);
         m_idolModelMng->SetActive(true);
         const Action<Ref<IdolModel>> onBuilt = Weak(this, [this](const Ref<IdolModel>& idol) {
@@ -601,17 +586,13 @@ private:
         m_isFinishing = true;
         SingleTaskWithLog task;
         if (m_isPlayMotion)
+            // The skip and the motion's end share the step's `next`, which ends it at the first call only.
             task.Add("着替えモーション再生", Weak(this, [this](Action<> next) {
-                         const auto isEnded = New<bool>(false);
-                         const Action<> end = [isEnded, next] {
-                             if (!std::exchange(*isEnded, true)) next();
-                         };
                          m_skipButtonUI->SetActive(true);
-                         m_skipButtonUI->mReleased = end;
+                         m_skipButtonUI->mReleased = next;
                          const Ref<IdolModel> idol = Idol();
-                         if (!idol) return end();
                          if (idol->GazeController()) idol->GazeController()->SetGaze(false);
-                         m_creator->PlayDressUpMotion(end);
+                         m_creator->PlayDressUpMotion(next);
                      }));
         task.Add("スキップボタン非表示", Weak(this, [this](Action<> next) {
                      if (m_changeVoicePlayer) std::exchange(m_changeVoicePlayer, std::nullopt)->Stop();
@@ -619,13 +600,11 @@ private:
                      m_skipButtonUI->SetActive(false);
                      next();
                  }));
-        task.Add("アセットバンドル開放", Weak(this, [this](Action<> next) {
-                     m_idolModelMng ? m_idolModelMng->UnloadAssetBundle(next) : next();
-                 }));
+        task.Add("アセットバンドル開放",
+                 Weak(this, [this](Action<> next) { m_idolModelMng->UnloadAssetBundle(next); }));
         task.Add("削除", Weak(this, [this](Action<> next) {
-                     if (m_idolModelMng) m_idolModelMng->DestroySceneObject();
+                     m_idolModelMng->DestroySceneObject();
                      m_idolModelMng = nullptr;
-                     m_creator = nullptr;
                      next();
                      m_isFinishing = false;
                  }));

@@ -31,52 +31,24 @@ void ShopCostumeItemUI::UpdateDisp() {
     SetColorType(m_priceLabelUI, isShort ? UI_LABEL_COLOR_TYPE::RED : UI_LABEL_COLOR_TYPE::BLACK);
 }
 
-void ShopCostumeScrollUI::OnInitializedItem(const Ref<ShopCostumeItemUI>& cell, int,
-                                            const Ptr<ShopCostumeData>&) {
+void ShopCostumeListUI::OnInitializedItem(const Ref<ShopCostumeItemUI>& cell, int,
+                                          const Ptr<ShopCostumeData>&) {
     // The cell is bound anew as it recycles, so the actions read the offer it shows when tapped.
-    const auto raise = [this, cell](Action<Ptr<ShopCostumeData>> ShopCostumeScrollUI::*action) {
+    const auto raise = [this, cell](Action<Ptr<ShopCostumeData>> ShopCostumeListUI::*action) {
         return Weak(this, [this, cell, action] {
             if (this->*action) (this->*action)(cell->Data());
         });
     };
-    cell->CostumeIconUI()->mReleasedOrHold(raise(&ShopCostumeScrollUI::mReleasedOrHoldCostumeIconUI));
-    cell->DetailButtonUI()->mReleased = raise(&ShopCostumeScrollUI::mReleasedDetailButtonUI);
-    cell->BuyButtonUI()->mReleased = raise(&ShopCostumeScrollUI::mReleasedBuyButtonUI);
-}
-
-void ShopCostumeScrollUI::OnDestroy() {
-    mReleasedOrHoldCostumeIconUI = mReleasedDetailButtonUI = mReleasedBuyButtonUI = {};
-}
-
-void ShopCostumeListUI::OnCreate() {
-    const auto forward = [this](Action<Ptr<ShopCostumeData>> ShopCostumeListUI::*action) {
-        return Weak(this, [this, action](const Ptr<ShopCostumeData>& data) {
-            if (this->*action) (this->*action)(data);
-        });
-    };
-    m_scrollUI->mReleasedOrHoldCostumeIconUI = forward(&ShopCostumeListUI::mReleasedOrHoldCostumeIconUI);
-    m_scrollUI->mReleasedDetailButtonUI = forward(&ShopCostumeListUI::mReleasedDetailButtonUI);
-    m_scrollUI->mReleasedBuyButtonUI = forward(&ShopCostumeListUI::mReleasedBuyButtonUI);
+    cell->CostumeIconUI()->mReleasedOrHold(raise(&ShopCostumeListUI::mReleasedOrHoldCostumeIconUI));
+    cell->DetailButtonUI()->mReleased = raise(&ShopCostumeListUI::mReleasedDetailButtonUI);
+    cell->BuyButtonUI()->mReleased = raise(&ShopCostumeListUI::mReleasedBuyButtonUI);
 }
 
 void ShopCostumeListUI::OnDestroy() {
     mReleasedOrHoldCostumeIconUI = mReleasedDetailButtonUI = mReleasedBuyButtonUI = {};
 }
 
-void ShopCostumeListUI::ClearAndCreate(const PtrList<ShopCostumeData>& list) {
-    m_scrollUI->ClearAndCreate(list);
-}
-
-void ShopCostumeListUI::ResetPosition(const PtrList<ShopCostumeData>& list) {
-    m_scrollUI->ResetPosition(list);
-}
-
-void ShopCostumeListUI::UpdateDisp() {
-    m_scrollUI->UpdateDisp();
-}
-
 KELM_COMPONENT(ShopCostumeItemUI)
-KELM_COMPONENT(ShopCostumeScrollUI)
 KELM_COMPONENT(ShopCostumeListUI)
 
 } // namespace kelm::costume_buy

@@ -34,10 +34,12 @@ private:
                      m_currencyIconUI, m_detailButtonUI, m_buyButtonUI)
 };
 
-class ShopCostumeMultilineScrollUI : public MultilineScrollUI<ShopCostumeItemUI> {};
-/// Tells what was tapped on a cell, with the offer that the cell shows at the time.
-class ShopCostumeScrollUI
-    : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>, ShopCostumeMultilineScrollUI> {
+class ShopCostumeScrollUI : public MultilineScrollUI<ShopCostumeItemUI> {};
+
+/// The grid of offers, which tells its owner what was tapped on a cell, with the offer that the cell shows at
+/// the time.
+class ShopCostumeListUI
+    : public UISimpleScrollBase<ShopCostumeItemUI, Ptr<ShopCostumeData>, ShopCostumeScrollUI> {
 public:
     Action<Ptr<ShopCostumeData>> mReleasedOrHoldCostumeIconUI, mReleasedDetailButtonUI, mReleasedBuyButtonUI;
 
@@ -45,24 +47,6 @@ protected:
     void OnInitializedItem(const Ref<ShopCostumeItemUI>& cell, int index,
                            const Ptr<ShopCostumeData>& data) override;
     void OnDestroy() override;
-};
-
-/// The grid of offers, which tells its owner what was tapped on an item.
-class ShopCostumeListUI : public CachableBehaviour {
-public:
-    Action<Ptr<ShopCostumeData>> mReleasedOrHoldCostumeIconUI, mReleasedDetailButtonUI, mReleasedBuyButtonUI;
-
-    void ClearAndCreate(const PtrList<ShopCostumeData>& list);
-    void ResetPosition(const PtrList<ShopCostumeData>& list);
-    void UpdateDisp();
-
-protected:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-private:
-    Ref<ShopCostumeScrollUI> m_scrollUI;
-    KELM_FIELDS(m_scrollUI)
 };
 
 } // namespace costume_buy

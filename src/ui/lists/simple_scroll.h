@@ -29,8 +29,8 @@ protected:
     ~IScroll() = default;
 };
 
-/// A list of `Data` shown in recycled cells, over the multi-line list `m_scrollUI`. `Cell` derives from
-/// `ScrollItemBehaviour` and has `SetDisp(const Data&)`. A screen's list names its multi-line list, and a
+/// A list of `TData` shown in recycled cells, over the multi-line list `m_scrollUI`. `TUI` derives from
+/// `ScrollItemBehaviour` and has `SetDisp(const TData&)`. A screen's list names its multi-line list, and a
 /// `ScrollList` piece holds the cell:
 ///
 ///     class FriendScrollUI : public MultilineScrollUI<FriendItemUI> {};
@@ -38,10 +38,10 @@ protected:
 ///
 ///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
 ///     with="FriendItemUI"/></ScrollList>
-template <class Cell, class Data, class TScroll = MultilineScrollUI<Cell>>
+template <class TUI, class TData, class TScroll = MultilineScrollUI<TUI>>
 class UISimpleScrollBase : public CachableBehaviour, public IScroll {
-    static_assert(std::derived_from<TScroll, MultilineScrollUI<Cell>>);
-    static_assert(std::derived_from<Cell, IUISimpleScrollItem<Data>>);
+    static_assert(std::derived_from<TScroll, MultilineScrollUI<TUI>>);
+    static_assert(std::derived_from<TUI, IUISimpleScrollItem<TData>>);
 
 public:
     Ref<ScrollView> UIScrollView() override { return ScrollUI().UIScrollView(); }
@@ -56,7 +56,7 @@ public:
     /// any set before. `onCompleted` runs inside the call. A list of three or more cells a row scrolls only
     /// when its items need more rows than the pool less two, the rows that a scroll keeps out of sight; one
     /// of fewer keeps the rule of the rebuild.
-    void ClearAndCreate(List<Data> items, const Action<>& onCompleted = {}) {
+    void ClearAndCreate(List<TData> items, const Action<>& onCompleted = {}) {
         m_list = std::move(items);
         const int count = static_cast<int>(m_list.size());
         TScroll& scroll = ScrollUI();
@@ -74,7 +74,7 @@ public:
 
     /// For as many items in another order: back to the start without rebuilding. The list must hold at least
     /// as many items as the one the list was built for; a cell past its end fails to bind.
-    void ResetPosition(List<Data> items) {
+    void ResetPosition(List<TData> items) {
         m_list = std::move(items);
         ScrollUI().ResetPosition();
     }
@@ -82,15 +82,15 @@ public:
     /// Shows the items on the cells where they are, for as many items as before or fewer: each cell gets only
     /// `SetDisp`, so the callbacks of its last binding stay. A cell for which the list is too short is given
     /// no item.
-    void SetList(List<Data> items) {
+    void SetList(List<TData> items) {
         m_list = std::move(items);
-        for (const Ref<Cell>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
+        for (const Ref<TUI>& cell : ItemList()) cell->SetDisp(ItemAt(cell->Index()));
     }
 
     /// Has every cell, hidden ones too, show its item anew by its `UpdateDisp`: a hidden cell may never have
     /// held an item, so a cell's `UpdateDisp` copes with having none.
     void UpdateDisp() {
-        for (const Ref<Cell>& cell : ItemList()) cell->UpdateDisp();
+        for (const Ref<TUI>& cell : ItemList()) cell->UpdateDisp();
     }
 
     void MoveRelativeYFromIndex(int index) { ScrollUI().MoveRelativeYFromIndex(index); }
@@ -118,55 +118,55 @@ public:
         }));
     }
 
-    const List<Data>& Items() const { return m_list; }
+    const List<TData>& Items() const { return m_list; }
     /// The cells, inactive ones too.
-    const List<Ref<Cell>>& ItemList() const { return m_scrollUI.List(); }
-    void ForEach(const Action<Ref<Cell>>& visit) const {
-        for (const Ref<Cell>& cell : ItemList()) visit(cell);
+    const List<Ref<TUI>>& ItemList() const { return m_scrollUI.List(); }
+    void ForEach(const Action<Ref<TUI>>& visit) const {
+        for (const Ref<TUI>& cell : ItemList()) visit(cell);
     }
     /// With each cell's place in `ItemList`.
-    void ForEach(const Action<Ref<Cell>, int>& visit) const {
-        const List<Ref<Cell>>& cells = ItemList();
+    void ForEach(const Action<Ref<TUI>, int>& visit) const {
+        const List<Ref<TUI>>& cells = ItemList();
         for (int i = 0; i < cells.Count(); ++i) visit(cells[i], i);
     }
 
 protected:
     /// Before a cell is given its item: the place to set its callbacks.
-    virtual void OnInitializedItem(const Ref<Cell>& /*cell*/, int /*index*/, const Data& /*data*/) {}
+    virtual void OnInitializedItem(const Ref<TUI>& /*cell*/, int /*index*/, const TData& /*data*/) {}
     /// Once for each cell, before its first item: the place for callbacks that need not change with the item.
-    virtual void OnCreatedItem(const Ref<Cell>& /*cell*/) {}
+    virtual void OnCreatedItem(const Ref<TUI>& /*cell*/) {}
 
     /// The multi-line list, with this component as its owner.
     TScroll& ScrollUI() {
         m_scrollUI.SetOwner(*this);
         // A copy of a list made by cloning its object comes with the original's callback.
         if (m_scrollUI.mCreatedItem.Owner() != this)
-            m_scrollUI.mCreatedItem = Weak(this, [this](const Ref<Cell>& cell) { OnCreatedItem(cell); });
+            m_scrollUI.mCreatedItem = Weak(this, [this](const Ref<TUI>& cell) { OnCreatedItem(cell); });
         return m_scrollUI;
     }
 
 private:
-    Data ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : Data{}; }
-    void Bind(const Ref<Cell>& cell, int index) {
-        const Data data = m_list[index];
+    TData ItemAt(int index) const { return std::cmp_less(index, m_list.size()) ? m_list[index] : TData{}; }
+    void Bind(const Ref<TUI>& cell, int index) {
+        const TData data = m_list[index];
         OnInitializedItem(cell, index, data);
         cell->SetDisp(data);
     }
 
     TScroll m_scrollUI;
-    List<Data> m_list;
+    List<TData> m_list;
 
     KELM_FIELDS(m_scrollUI)
 };
 
 /// One whose cells each have an `Action<> mReleased`; the list raises its own with the released cell's item.
-template <class Cell, class Data, class TScroll = MultilineScrollUI<Cell>>
-class UIReleasedScrollBase : public UISimpleScrollBase<Cell, Data, TScroll> {
+template <class TUI, class TData, class TScroll = MultilineScrollUI<TUI>>
+class UIReleasedScrollBase : public UISimpleScrollBase<TUI, TData, TScroll> {
 public:
-    Action<Data> mReleased;
+    Action<TData> mReleased;
 
 protected:
-    void OnInitializedItem(const Ref<Cell>& cell, int, const Data& data) override {
+    void OnInitializedItem(const Ref<TUI>& cell, int, const TData& data) override {
         cell->mReleased = Weak(this, [this, data] { mReleased(data); });
     }
     void OnDestroy() override { mReleased = {}; }
