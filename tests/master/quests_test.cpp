@@ -1,4 +1,7 @@
 #include "core/enums/campus_event_type.h"
+#include "core/enums/mission_condition.h"
+#include "core/enums/mission_target1.h"
+#include "core/enums/mission_target2.h"
 #include "core/enums/vr_control_mode.h"
 #include "core/sequence.h"
 #include "master/charas/chara.h"
@@ -14,6 +17,7 @@
 #include "master/quests/quest_condition.h"
 #include "master/quests/quest_continue_buff.h"
 #include "master/quests/quest_live.h"
+#include "master/quests/quest_reward.h"
 #include "master/story/one_picture.h"
 #include "master/story/story.h"
 #include "master/texts/system_text.h"
@@ -527,6 +531,75 @@ TEST(EnumHelpers, LabelListAndNameTheMembersAndNothingBeyond) {
     EXPECT_EQ(&CampusEventTypeUtils::List(), &CampusEventTypeUtils::List()) << "made once and shared";
 }
 
+/// A member's name and label.
+template <class Utils, class E>
+std::pair<string, string> Label(E value) {
+    return std::pair(string(Utils::ToUpper(value)), string(Utils::ToComment(value)));
+}
+
+// Mission 8 has every cell; the others leave the later ones out.
+TEST(Mission, ReadsEachCellByItsColumnsRule) {
+    MissionTable::LoadFromCsv("8,Clear<br>it,Two<br>words,DAILY,[3001/3002],1,NONE,4\n"
+                              "9,,,weekly,[3001/x/3002]\n10,,,WEEK,[]\n11");
+    const auto& missions = MissionTable::List();
+    const MissionMst& daily = *missions[0];
+    EXPECT_EQ(
+        std::tuple(daily.MissionName(), daily.MissionDetail(), daily.MissionType(),
+                   daily.MissionProgressValue(), daily.MissionChallengeType(), daily.MissionChallengeParam()),
+        std::tuple("Clear\nit", "Two\nwords", MISSION_TYPE::DAILY, 1u, MISSION_CHALLENGE_TYPE::NONE, 4u));
+    EXPECT_THAT(daily.MissionRewardList(), ElementsAre(3001, 3002));
+    EXPECT_EQ(MissionMstListExtensions::FindAtMissionDetail(missions, "Two\nwords"), missions[0]);
+    EXPECT_EQ(missions[1]->MissionType(), MISSION_TYPE::WEEKLY);
+    EXPECT_EQ(MissionTypeUtils::FromString("weekly"), MISSION_TYPE::NONE) << "the helper takes exact names";
+    EXPECT_THAT(missions[1]->MissionRewardList(), ElementsAre(3001, 0, 3002));
+    for (const auto& mission : {missions[2], missions[3]}) {
+        EXPECT_EQ(mission->MissionType(), MISSION_TYPE::NONE) << mission->MissionId();
+        EXPECT_TRUE(mission->MissionRewardList().empty()) << mission->MissionId();
+    }
+
+    MissionRewardTable::LoadFromCsv("3001,CURRENCY,FREE,500,2\n3002,card,500,1,1");
+    const auto& rewards = MissionRewardTable::List();
+    EXPECT_EQ(std::tuple(rewards[0]->RewardType(), rewards[0]->RewardId(), rewards[0]->PositionFixFlag()),
+              std::tuple(REWARD_TYPE::CURRENCY, "FREE", 2u));
+    EXPECT_EQ(std::tuple(rewards[1]->RewardType(), rewards[1]->RewardId(), rewards[1]->RewardAmount()),
+              std::tuple(REWARD_TYPE::CARD, "500", 1u));
+    MissionTable::LoadFromCsv("");
+    MissionRewardTable::LoadFromCsv("");
+}
+
+// The three enums of the server's mission rules, by value, name and label.
+TEST(EnumHelpers, MissionRulesNameTheirMembersAsTheServerDoes) {
+    using enum MISSION_CONDITION;
+    EXPECT_EQ(std::tuple(MissionConditionUtils::FromString("LOGIN_COUNT"),
+                         MissionConditionUtils::FromString("login_count"), int(LOGIN_COUNT)),
+              std::tuple(LOGIN_COUNT, NONE, 64));
+    EXPECT_EQ(std::pair(MissionConditionUtils::ToLower(MISSION_CONDITION(65)),
+                        MissionConditionUtils::ToUpper(MISSION_CONDITION(65))),
+              std::pair(string("_ERROR"), string()));
+    EXPECT_EQ(MissionConditionUtils::List().size(), 65u);
+    EXPECT_THAT((Comments<MissionTarget2Utils, MISSION_TARGET2>(8)),
+                ElementsAre("なし", "レッスン", "ライブすべて", "○回目のライブ", "指定楽曲のライブ",
+                            "指定ステージのライブ", "指定ユニットの楽曲", "プロデュース", ""));
+
+    using Condition = MissionConditionUtils;
+    using Target1 = MissionTarget1Utils;
+    const struct {
+        std::pair<string, string> label;
+        const char *upper, *comment;
+    } labels[] = {
+        {Label<Condition>(MISSION_CONDITION(3)), "CARD_MIX_ITEM", "合成をする(素材あり)"},
+        {Label<Condition>(MISSION_CONDITION(35)), "GET_STAR_COUNT", "スター指定数取得"},
+        {Label<Condition>(MISSION_CONDITION(64)), "LOGIN_COUNT", "累計ログイン数"},
+        {Label<Target1>(MISSION_TARGET1(21)), "ALL_COSTUME_ACCESARY", "全てのアクセサリー"},
+        {Label<Target1>(MISSION_TARGET1(36)), "EVENT", "指定のイベント"},
+        {Label<Target1>(MISSION_TARGET1(37)), "", ""}, // the count member has neither
+    };
+    for (const auto& [got, upper, comment] : labels)
+        EXPECT_EQ(got, std::pair(string(upper), string(comment))) << upper;
+    EXPECT_EQ(int(MISSION_TARGET1::SIZEOF), 37);
+    EXPECT_EQ(MissionTarget1Utils::ListWithoutNone().size(), 36u);
+}
+
 TEST(Mission, FindsTheEarlierOfTwoMissionsOfAnId) {
     MissionTable::LoadFromCsv("5,First\n5,Second\n6,Third");
     const auto& missions = MissionTable::List();
@@ -668,10 +741,11 @@ TEST(RankingElection, KeepsItsTicketOnceFoundAndReadsShortRowsAsEmpty) {
 
 TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     // Chapter 3, guest 77, lessons 5, 404 and 6, and a continue flag of 2.
-    QuestTable::LoadFromCsv("1,,,,,3,,,,,,,,,,77,,[5/404/6],,,,,,,2");
+    QuestTable::LoadFromCsv("1,,,,,3,,,,,,,,,,77,,[5/404/6],[6/5/405],,,,,,2");
     const QuestMst& quest = *QuestTable::First();
     LessonTable::LoadFromCsv("6\n5");
     EXPECT_EQ(Select(quest.LessonMenuMstList(), &LessonMst::LessonId), (List<u32>{5, 6}));
+    EXPECT_EQ(Select(quest.AllLessonMstList(), &LessonMst::LessonId), (List<u32>{6, 5}));
     QuestChapterTable::LoadFromCsv("9,4,Summer");
     EXPECT_EQ(quest.ChapterNumber(), 0u);
     QuestChapterTable::LoadFromCsv("9,4,Summer\n3,2,Spring");
@@ -686,9 +760,18 @@ TEST(Quest, DerivesItsChapterGuestLessonsAndContinueFromOtherTables) {
     QuestGuestCharaTable::LoadFromCsv("77,30");
     EXPECT_EQ(quest.ChapterNumber(), 2u);
     EXPECT_EQ(Select(quest.LessonMenuMstList(), &LessonMst::LessonId), (List<u32>{5, 6}));
+    EXPECT_EQ(Select(quest.AllLessonMstList(), &LessonMst::LessonId), (List<u32>{6, 5}));
     EXPECT_EQ(quest.QuestGuestCharaMst()->GuestCharaId(), 1u);
     QuestChapterTable::LoadFromCsv("");
     LessonTable::LoadFromCsv("");
+
+    // A quest read while the guest table is empty has no guest, and keeps that too.
+    QuestTable::LoadFromCsv("2,,,,,,,,,,,,,,,77");
+    QuestGuestCharaTable::LoadFromCsv("");
+    const QuestMst& alone = *QuestTable::First();
+    EXPECT_FALSE(alone.QuestGuestCharaMst());
+    QuestGuestCharaTable::LoadFromCsv("77,30");
+    EXPECT_FALSE(alone.QuestGuestCharaMst());
     QuestGuestCharaTable::LoadFromCsv("");
 }
 
@@ -707,6 +790,46 @@ TEST(QuestGuest, FallsBackToTheFirstIdolAndKeepsTheOneFound) {
     const QuestGuestCharaMst typed(5, 3, PARAM_TYPE::DANCE, "rig", "face");
     EXPECT_EQ(std::tuple(typed.CharaMst()->CharaId(), typed.ParamType(), typed.SpriteName()),
               std::tuple(3u, PARAM_TYPE::DANCE, string("face")));
+}
+
+// A guest row has one record, which names the row; a copy of the row makes a record of its own.
+TEST(QuestGuest, HoldsOneRecordThatNamesItsRow) {
+    CharaTable::LoadFromCsv("1,,,Aoi Mizuno\n2,,,Rin Hoshi");
+    QuestGuestCharaTable::LoadFromCsv("4,2,DANCE,rig,face");
+    const QuestGuestCharaMst& guest = *QuestGuestCharaTable::First();
+    const QuestGuestCharaData& data = guest.Data();
+    EXPECT_EQ(&guest.Data(), &data);
+    EXPECT_EQ(&data.Mst(), &guest);
+    EXPECT_EQ(std::pair(data.CharaId(), data.Name()), std::pair(2u, string("Rin Hoshi")));
+    const QuestGuestCharaMst copy = guest;
+    EXPECT_EQ(&copy.Data().Mst(), &copy);
+    CharaTable::LoadFromCsv("");
+    QuestGuestCharaTable::LoadFromCsv("");
+}
+
+// Quest 3's three rewards lie between rows of quests 2 and 4.
+TEST(QuestRewards, ARewardTableGivesAQuestsRowsInFileOrder) {
+    QuestFirstClearRewardTable::LoadFromCsv(
+        "2,ITEM,9,1,0\n3,CARD,60,1,1\n4,ITEM,8,1,0\n3,currency,FREE,50,2\n3,COSTUME,7,1,0\n4,GOLD,1,1,0");
+    const auto rewards = QuestFirstClearRewardTable::FindAllAtQuestId(3);
+    EXPECT_EQ(Select(rewards, &QuestFirstClearRewardMst::RewardId), (List<string>{"60", "FREE", "7"}));
+    EXPECT_EQ(std::tuple(rewards[1]->RewardType(), rewards[1]->RewardAmount(), rewards[1]->PositionFixFlag()),
+              std::tuple(REWARD_TYPE::CURRENCY, 50u, 2u));
+    EXPECT_EQ(QuestFirstClearRewardTable::List()[5]->RewardType(), REWARD_TYPE::NONE);
+    EXPECT_TRUE(QuestFirstClearRewardTable::FindAllAtQuestId(5).empty());
+    QuestFirstClearRewardTable::LoadFromCsv("");
+
+    QuestMissionTable::LoadFromCsv("11,A<br>B\n12,Clear");
+    EXPECT_EQ(QuestMissionTable::First()->Name(), "A\nB");
+    EXPECT_EQ(QuestMissionMstListExtensions::FindAtName(QuestMissionTable::List(), "A\nB", true),
+              QuestMissionTable::First());
+    QuestMissionRewardTable::LoadFromCsv("11,CURRENCY,FREE,100,0\n11,chest,5,1,0");
+    const auto missionRewards = QuestMissionRewardTable::FindAllAtQuestMissionId(11);
+    EXPECT_EQ(std::tuple(missionRewards[0]->RewardType(), missionRewards[0]->RewardId(),
+                         missionRewards[1]->RewardType()),
+              std::tuple(REWARD_TYPE::CURRENCY, "FREE", REWARD_TYPE::NONE));
+    QuestMissionTable::LoadFromCsv("");
+    QuestMissionRewardTable::LoadFromCsv("");
 }
 
 TEST(QuestLive, RanksByItsOwnScoreColumns) {

@@ -1,4 +1,9 @@
+#include "base/checkout.h"
+#include "base/files.h"
 #include "master/master_manager.h"
+#include "master/quests/mission.h"
+#include "master/quests/quest.h"
+#include "master/quests/quest_reward.h"
 #include "master/table.h"
 #include "platform/assets/assets.h"
 
@@ -111,6 +116,37 @@ concept HasListLookUps = requires {
 static_assert(!HasListLookUps<ShelfTable>, "a list column has no look-ups");
 static_assert(
     requires { ShelfTable::FindAtName(""); }, "every other column has");
+
+// The application carries a copy of each of these downloaded tables, the same as the sample bundle's file.
+TEST_F(ShelfLoad, TheBuiltContentCarriesTheCopiesOfTheQuestAndMissionTables) {
+    Assets::Mount(MakeFolderSource(CheckoutPath("build/content/files")));
+    const struct {
+        const char* name;
+        void (*loadFromLocal)(Action<> onLoaded);
+        size_t (*count)();
+    } tables[] = {
+        {"mission", MissionTable::LoadFromLocal, [] { return MissionTable::List().size(); }},
+        {"mission_reward", MissionRewardTable::LoadFromLocal,
+         [] { return MissionRewardTable::List().size(); }},
+        {"quest", QuestTable::LoadFromLocal, [] { return QuestTable::List().size(); }},
+        {"quest_first_clear_reward", QuestFirstClearRewardTable::LoadFromLocal,
+         [] { return QuestFirstClearRewardTable::List().size(); }},
+        {"quest_guest_chara", QuestGuestCharaTable::LoadFromLocal,
+         [] { return QuestGuestCharaTable::List().size(); }},
+        {"quest_mission", QuestMissionTable::LoadFromLocal, [] { return QuestMissionTable::List().size(); }},
+        {"quest_mission_complete_reward", QuestMissionCompleteRewardTable::LoadFromLocal,
+         [] { return QuestMissionCompleteRewardTable::List().size(); }},
+        {"quest_mission_reward", QuestMissionRewardTable::LoadFromLocal,
+         [] { return QuestMissionRewardTable::List().size(); }},
+    };
+    for (const auto& [name, loadFromLocal, count] : tables) {
+        const size_t lines =
+            MasterCsv::RowCount(ReadTextFile(CheckoutPath(fmt::format("assets/master/{}.csv", name))));
+        ASSERT_GT(lines, 0u) << name;
+        loadFromLocal({});
+        EXPECT_EQ(count(), lines) << name;
+    }
+}
 
 } // namespace
 } // namespace kelm

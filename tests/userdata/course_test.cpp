@@ -1066,7 +1066,8 @@ TEST_F(Course, RivalsShareTheirUnitsTotalAndMissingRowsAreEmpty) {
 }
 
 TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
-    QuestTable::LoadFromCsv("1,,,,,,,,,,,,,,,,,,,[4/8/12],[101/102],[7]");
+    // Story turns 2 and 5, with one story id for the two.
+    QuestTable::LoadFromCsv("1,,,,,,,,,,,,,,,,,,,[4/8/12],[101/102],[7],,,,,[2/5],[900]");
     const PtrList<QuestLiveTurnData> turns = QuestLiveTurnList(*QuestTable::First());
     ASSERT_EQ(turns.size(), 3u);
     const auto shape = [](const Ptr<QuestLiveTurnData>& turn) {
@@ -1080,6 +1081,14 @@ TEST(QuestTurns, ALiveTurnWithoutALiveIdPlaysLiveZero) {
     // The turns are the row's: a second read hands out the same ones.
     EXPECT_EQ(QuestLiveTurnList(*QuestTable::First())[1], turns[1]);
     EXPECT_EQ(&QuestStoryTurnList(*QuestTable::First()), &QuestStoryTurnList(*QuestTable::First()));
+
+    const auto story = [](const Ptr<QuestStoryTurnData>& turn) {
+        return std::tuple(turn->Index(), turn->Turn(), turn->StoryId());
+    };
+    const PtrList<QuestStoryTurnData>& stories = QuestStoryTurnList(*QuestTable::First());
+    ASSERT_EQ(stories.size(), 2u);
+    EXPECT_EQ(story(stories[0]), std::tuple(0, 2u, 900u));
+    EXPECT_EQ(story(stories[1]), std::tuple(1, 5u, 0u)) << "a turn past the story list has no story";
 }
 
 // A mission pair is judged once, when it is made; a song of a live without a row is the first live's.
@@ -1143,11 +1152,12 @@ TEST(QuestRecords, AnUnknownQuestShowsTheFirstRowAndOnlyAOneSetsAFlag) {
     EXPECT_FALSE(quest.IsClearMission1());
 
     // Both quests' guest is row 3, and that row has one record, which keeps the row past a reload.
-    const Ptr<QuestGuestCharaData> guest = quest.GuestCharaData();
+    const Ptr<const QuestGuestCharaData> guest = quest.GuestCharaData();
     EXPECT_EQ(guest, lifeless.GuestCharaData());
+    EXPECT_EQ(guest.Get(), &quest.Mst()->QuestGuestCharaMst()->Data());
     QuestGuestCharaTable::LoadFromCsv("3,13\n");
     EXPECT_EQ(guest->CharaId(), 12u);
-    EXPECT_NE(GuestCharaDataOf(QuestGuestCharaTable::First()), guest);
+    EXPECT_NE(&QuestGuestCharaTable::First()->Data(), guest.Get());
 
     const PtrList<QuestData> quests = {New<QuestData>(QuestDataP{.quest_id = 8}),
                                        New<QuestData>(QuestDataP{.quest_id = 7})};

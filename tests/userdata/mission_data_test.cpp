@@ -77,10 +77,11 @@ TEST(MissionData, ARecordOfTheRepliesListSharesItsEntry) {
               std::tuple(true, false, false));
 }
 
-// A listed id without a row is left out; a piece that is no number reads as id 0, which may have one. The
-// rewards are made once: a later load of the reward rows leaves them as they were.
+// A listed id without a row is left out; a piece that is no number reads as id 0, which may have one. Only a
+// position flag of 1 fixes the position. The rewards are made once: a later load of the reward rows leaves
+// them as they were.
 TEST(MissionData, PaysTheRewardRowsOfItsListKeptFromTheFirstRead) {
-    MissionRewardTable::LoadFromCsv("3001,ITEM,7,2,0\n0,CURRENCY,FREE,500,1\n");
+    MissionRewardTable::LoadFromCsv("3001,ITEM,7,2,2\n0,CURRENCY,FREE,500,1\n");
     MissionTable::LoadFromCsv(
         "1,A,B,DAILY,[3001/x/3002],1,NONE\n2,C,D,DAILY,,1,NONE\n3,E,F,DAILY,[],1,NONE\n");
     const MissionData mission(MissionDataP{.mission_id = 1});

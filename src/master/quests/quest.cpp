@@ -40,20 +40,17 @@ string QuestGuestCharaMst::FullName() const {
     return chara ? chara->FullName() : "";
 }
 
+const QuestGuestCharaData& QuestGuestCharaMst::Data() const {
+    if (!m_data.value) m_data.value.emplace(*this);
+    return *m_data.value;
+}
+
 u32 QuestGuestCharaData::CharaId() const {
-    const Ptr<QuestGuestCharaMst> row = Mst();
-    return row ? row->CharaId() : 0;
+    return m_mst->CharaId();
 }
 
 string QuestGuestCharaData::Name() const {
-    const Ptr<QuestGuestCharaMst> row = Mst();
-    return row ? row->FullName() : "";
-}
-
-Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row) {
-    if (!row) return nullptr;
-    if (!row->m_data) row->m_data = New<QuestGuestCharaData>(row);
-    return {row, row->m_data.Get()};
+    return m_mst->FullName();
 }
 
 Ptr<QuestChapterMst> QuestMst::QuestChapterMst() const {
@@ -70,7 +67,7 @@ Ptr<QuestGuestCharaMst> QuestMst::QuestGuestCharaMst() const {
     if (!m_questGuestCharaMst)
         m_questGuestCharaMst =
             QuestGuestCharaTable::FindOrFirst(&kelm::QuestGuestCharaMst::GuestCharaId, GuestCharaId());
-    return m_questGuestCharaMst;
+    return *m_questGuestCharaMst;
 }
 
 const List<Ptr<LessonMst>>& QuestMst::LessonMenuMstList() const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/ref.h"
 #include "core/enums/param_type.h"
 #include "core/enums/quest_difficult_type.h"
 #include "core/enums/quest_type.h"
@@ -12,10 +11,24 @@ namespace kelm {
 
 class QuestLiveTurnData;
 class QuestStoryTurnData;
-class QuestGuestCharaData;
 
 KELM_TABLE(QuestChapter, "quest_chapter", (u32, QuestChapterId, questChapterId),
            (u32, ChapterNumber, chapterNumber), (string, Name, name));
+
+struct QuestGuestCharaMst;
+
+/// The idol who visits a course. Each guest row makes one, on the first read of its `Data`, and holds it.
+class QuestGuestCharaData {
+public:
+    explicit QuestGuestCharaData(const QuestGuestCharaMst& mst) : m_mst(&mst) {}
+    /// The row that holds this record.
+    const QuestGuestCharaMst& Mst() const { return *m_mst; }
+    u32 CharaId() const;
+    string Name() const;
+
+private:
+    const QuestGuestCharaMst* m_mst;
+};
 
 /// An idol who joins a course as a guest.
 struct QuestGuestCharaMst {
@@ -23,35 +36,28 @@ struct QuestGuestCharaMst {
              (u32, CharaId, charaId), (PARAM_TYPE, ParamType, paramType), (string, Rig2DName, rig2dName),
              (string, SpriteName, spriteName));
 
+    /// This row's guest record, made on the first read and held by the row, so that the row has one.
+    const QuestGuestCharaData& Data() const;
     /// Her row, or else the first of the character table, kept once found.
     Ptr<kelm::CharaMst> CharaMst() const;
     string FullName() const;
 
 private:
-    friend Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row);
+    /// A copy of the row makes a record of its own, since the record names the row that holds it.
+    struct DataCache {
+        DataCache() = default;
+        DataCache(const DataCache&) {}
+        DataCache& operator=(const DataCache&) {
+            value.reset();
+            return *this;
+        }
+        optional<QuestGuestCharaData> value;
+    };
 
-    mutable Ptr<QuestGuestCharaData> m_data;
+    mutable DataCache m_data;
     mutable Ptr<kelm::CharaMst> m_charaMst;
 };
 
-/// The idol who visits a course. Each guest row has one, made on the first request.
-class QuestGuestCharaData {
-public:
-    explicit QuestGuestCharaData(const Ptr<QuestGuestCharaMst>& mst) : m_mst(mst) {}
-    /// Null once the row is gone; a record handed out by `GuestCharaDataOf` keeps it.
-    Ptr<QuestGuestCharaMst> Mst() const { return m_mst.Lock(); }
-    /// 0 and empty once the row is gone.
-    u32 CharaId() const;
-    string Name() const;
-
-private:
-    // Weak, since the row holds this record.
-    Ref<QuestGuestCharaMst> m_mst;
-};
-
-/// The row's guest record, made on the first call and kept by the row; null for a null row. The result
-/// keeps the row in memory.
-Ptr<QuestGuestCharaData> GuestCharaDataOf(const Ptr<QuestGuestCharaMst>& row);
 using QuestGuestCharaMstListExtensions = MstListExtensions<QuestGuestCharaMst>;
 using QuestGuestCharaTable = MasterTable<QuestGuestCharaMst>;
 
@@ -90,7 +96,8 @@ struct QuestMst {
     Ptr<kelm::QuestChapterMst> QuestChapterMst() const;
     /// 0 without a chapter row; not kept.
     u32 ChapterNumber() const;
-    /// The guest's row, or else the first of the guest table; null only while that table is empty.
+    /// The guest's row, or else the first of the guest table; null when that table was empty at the first
+    /// read.
     Ptr<kelm::QuestGuestCharaMst> QuestGuestCharaMst() const;
     /// The lessons for one member, and for all at once. Ids without a row are left out.
     const List<Ptr<LessonMst>>& LessonMenuMstList() const;
@@ -102,7 +109,7 @@ struct QuestMst {
 
 private:
     mutable Ptr<kelm::QuestChapterMst> m_questChapterMst;
-    mutable Ptr<kelm::QuestGuestCharaMst> m_questGuestCharaMst;
+    mutable optional<Ptr<kelm::QuestGuestCharaMst>> m_questGuestCharaMst;
     mutable optional<List<Ptr<LessonMst>>> m_lessonMenuMstList, m_allLessonMstList;
 };
 using QuestMstListExtensions = MstListExtensions<QuestMst>;

@@ -176,7 +176,7 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
     m_guestCharaExistUI->SetActive(quest->IsExistLesson());
     m_guestCharaNotExistUI->SetActive(quest->IsNotExistLesson());
     if (quest->IsExistLesson()) {
-        const Ptr<QuestGuestCharaData> guest = quest->GuestCharaData();
+        const Ptr<const QuestGuestCharaData> guest = quest->GuestCharaData();
         m_guestCharaIconUI->SetDisp(guest->CharaId());
         m_guestCharaNameUI->SetText(guest->Name());
     }

@@ -94,9 +94,10 @@ public:
     /// Whether the player has seen its stories and has chosen to skip such.
     bool IsSkipAdv() const;
 
-    /// The guest row's one record.
-    Ptr<QuestGuestCharaData> GuestCharaData() const {
-        return GuestCharaDataOf(OrEmpty(m_mst).QuestGuestCharaMst());
+    /// The guest row's one record, which keeps the row in memory; null without a guest row.
+    Ptr<const QuestGuestCharaData> GuestCharaData() const {
+        const Ptr<QuestGuestCharaMst> row = OrEmpty(m_mst).QuestGuestCharaMst();
+        return row ? Ptr<const QuestGuestCharaData>(row, &row->Data()) : nullptr;
     }
     PtrList<ChallengeMusicData> ChallengeMusicList() const;
     Ptr<QuestMissionData> MissionData1() const {
