@@ -1,0 +1,130 @@
+#include "app/frame_test.h"
+#include "doors/episode_select_scene.h"
+#include "master/quests/quest.h"
+#include "platform/widgets/pointer.h"
+#include "produce/episode_select/story_list_ui.h"
+#include "ui/buttons/button_event.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/quests/quest_data.h"
+
+namespace kelm {
+namespace {
+
+class EpisodeSelectSceneTest : public OfflineFrameTest {
+protected:
+    EpisodeSelectSceneTest() { MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY); }
+
+    /// The player's quests of the first chapter, every difficulty.
+    static PtrList<QuestData> FirstChapter() {
+        const PtrList<QuestData>& all = MngQuestData::List();
+        const u32 chapterId = all.at(0)->ChapterId();
+        return FindAll(all, [&](const Ptr<QuestData>& quest) { return quest->ChapterId() == chapterId; });
+    }
+
+    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests) {
+        EpisodeSelectDoor::LoadAdditive({PRODUCE_TYPE::MAIN_STORY,
+                                         New<QuestSortData>(),
+                                         {},
+                                         chapterNumber,
+                                         "Chapter",
+                                         40,
+                                         true,
+                                         false,
+                                         std::move(quests),
+                                         0,
+                                         [] {}},
+                                        {});
+        return AwaitScene("EpisodeSelectScene");
+    }
+
+    static void Close() {
+        for (const SceneType scene : {SceneType::SupportSelectScene, SceneType::EpisodeSelectScene})
+            if (Scenes::IsLoaded(string(EnumName(scene)))) SceneTypeExt::Unload(scene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("EpisodeSelectScene"); }));
+    }
+
+    static bool IsShown(const Ref<SceneObject>& scene, string_view name) {
+        return scene->FindDeep(name, true)->IsActiveInHierarchy();
+    }
+
+    /// The button of the list's first row.
+    static Ref<UIButtonEvent> FirstRow(const Ref<SceneObject>& scene) {
+        return scene->FindDeep("storyListUI", true)->GetComponentInChildren<UIButtonEvent>();
+    }
+};
+
+// A chapter numbered 0 (an event's list) shows the base for a missing number in place of the number's.
+TEST_F(EpisodeSelectSceneTest, ChapterNumberZeroShowsTheBaseWithoutANumber) {
+    for (const u32 number : {0u, 3u}) {
+        SCOPED_TRACE(number);
+        const Ref<SceneObject> scene = Open(number, FirstChapter());
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(IsShown(scene, "noNumberBaseUI"), number == 0);
+        EXPECT_EQ(IsShown(scene, "numberBaseUI"), number != 0);
+        Close();
+    }
+}
+
+// Only a cost above the larger of the current and the maximum stamina stops the player here: stamina that is
+// short for now is restored later.
+TEST_F(EpisodeSelectSceneTest, OnlyACostAboveTheMaximumStaminaKeepsThePlayerHere) {
+    const Ptr<QuestData> quest = FindAll(FirstChapter(), [](const Ptr<QuestData>& each) {
+                                     return each->DifficultType() == QUEST_DIFFICULT_TYPE::EASY;
+                                 }).at(0);
+    const u32 max = MngPlayerData::StaminaMax();
+    ASSERT_GT(max, 10u);
+    const struct {
+        u16 stamina;
+        u32 cost;
+        bool isOpened;
+    } cases[] = {{0, max - 10, true}, {10, max + 5, false}, {0, max, true}, {0, max + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("stamina {}, cost {}", c.stamina, c.cost));
+        MngPlayerData::Data().stamina = c.stamina;
+        MngPlayerData::Data().stamina_recovery_time = 0;
+        QuestTable::FindAtQuestId(quest->QuestId())->m_useStamina = c.cost;
+        const Ref<SceneObject> scene = Open(1, {quest});
+        ASSERT_TRUE(scene);
+        TapWhereReached(FirstRow(scene));
+        StepSeconds(1);
+        TapText("Take This Course");
+        StepUntil([] { return Scenes::IsLoaded("SupportSelectScene") && !Scenes::IsLoading(); }, 3);
+        EXPECT_EQ(Scenes::IsLoaded("SupportSelectScene"), c.isOpened);
+        EXPECT_EQ(Shows("more stamina than you can hold"), !c.isOpened);
+        if (!c.isOpened) Answer("OK");
+        Close();
+    }
+}
+
+// During the first course the list does not scroll, the tabs and the back button take no touch, and the
+// first row is lifted over the dimming.
+TEST_F(EpisodeSelectSceneTest, TheTutorialHoldsTheListTheTabsAndTheBackButtonAndLiftsTheFirstRow) {
+    for (const bool isTutorial : {false, true}) {
+        SCOPED_TRACE(isTutorial);
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        const Ref<SceneObject> scene = Open(1, FirstChapter());
+        ASSERT_TRUE(scene);
+        const auto list = scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>();
+        EXPECT_EQ(list->IsEnable(), !isTutorial);
+        for (const char* tab : {"Easy", "Normal", "Hard"})
+            EXPECT_EQ(scene->FindDeep(tab, true)
+                          ->GetComponentInChildren<UIButtonEvent>()
+                          ->GetCollider()
+                          ->IsEnabled(),
+                      !isTutorial)
+                << tab;
+        StepSeconds(2);
+        EXPECT_EQ(IsShown(scene, "episodeTapIconUI"), isTutorial);
+        EXPECT_EQ(
+            scene->FindDeep("storyListUI", true)->GetComponentsInChildren<TutorialHighlightUI>().empty(),
+            !isTutorial);
+        Close();
+    }
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY);
+}
+
+} // namespace
+} // namespace kelm
