@@ -2,6 +2,7 @@
 #include "doors/episode_select_scene.h"
 #include "master/quests/quest.h"
 #include "platform/widgets/pointer.h"
+#include "platform/widgets/sprite.h"
 #include "produce/episode_select/story_list_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -24,7 +25,7 @@ protected:
         return FindAll(all, [&](const Ptr<QuestData>& quest) { return quest->ChapterId() == chapterId; });
     }
 
-    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests) {
+    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests, u32 selectedQuestId = 0) {
         EpisodeSelectDoor::LoadAdditive({PRODUCE_TYPE::MAIN_STORY,
                                          New<QuestSortData>(),
                                          {},
@@ -34,7 +35,7 @@ protected:
                                          true,
                                          false,
                                          std::move(quests),
-                                         0,
+                                         selectedQuestId,
                                          [] {}},
                                         {});
         return AwaitScene("EpisodeSelectScene");
@@ -48,6 +49,10 @@ protected:
 
     static bool IsShown(const Ref<SceneObject>& scene, string_view name) {
         return scene->FindDeep(name, true)->IsActiveInHierarchy();
+    }
+
+    static PtrList<QuestData> OfDifficulty(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
+        return FindAll(quests, [&](const Ptr<QuestData>& quest) { return quest->DifficultType() == type; });
     }
 
     /// The button of the list's first row.
@@ -64,6 +69,56 @@ TEST_F(EpisodeSelectSceneTest, ChapterNumberZeroShowsTheBaseWithoutANumber) {
         ASSERT_TRUE(scene);
         EXPECT_EQ(IsShown(scene, "noNumberBaseUI"), number == 0);
         EXPECT_EQ(IsShown(scene, "numberBaseUI"), number != 0);
+        Close();
+    }
+}
+
+// The focus opens the quest's tab and brings it into view under two rows: in a list of four rows, three of
+// which fit, the first quest of the list moves it a row, and the last (index 3, no steps) leaves it. No
+// quest, or one that the player lacks, changes nothing.
+TEST_F(EpisodeSelectSceneTest, TheFocusOpensTheQuestsTabAndScrollsItIntoView) {
+    const PtrList<QuestData> chapter = FirstChapter();
+    const PtrList<QuestData> easy = OfDifficulty(chapter, QUEST_DIFFICULT_TYPE::EASY);
+    ASSERT_EQ(easy.Count(), 4);
+    const Ptr<QuestData> hard = OfDifficulty(chapter, QUEST_DIFFICULT_TYPE::HARD).at(0);
+    const auto listY = [](const Ref<SceneObject>& scene) {
+        return scene->FindDeep("storyListUI", true)->FindDeep("scrollView", true)->LocalPosition().y;
+    };
+    const auto selectedTab = [](const Ref<SceneObject>& scene) {
+        for (const char* tab : {"Easy", "Normal", "Hard"})
+            if (scene->FindDeep("tabs", true)
+                    ->FindDeep(tab, true)
+                    ->FindDeep("textUI", true)
+                    ->GetComponent<Sprite>()
+                    ->SpriteName()
+                    .ends_with("_on"))
+                return string(tab);
+        return string();
+    };
+    const Ref<SceneObject> unfocused = Open(1, chapter);
+    ASSERT_TRUE(unfocused);
+    const float top = listY(unfocused);
+    EXPECT_EQ(selectedTab(unfocused), "Easy");
+    Close();
+
+    const struct {
+        const char* name;
+        u32 questId;
+        bool isMoved;
+        const char* tab;
+    } cases[] = {
+        {"the first", easy.at(0)->QuestId(), true, "Easy"},
+        {"the last", easy.at(3)->QuestId(), false, "Easy"},
+        {"a hard one", hard->QuestId(), false, "Hard"},
+        {"none", 0, false, "Easy"},
+        {"one the player lacks", 199999999, false, "Easy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<SceneObject> scene = Open(1, chapter, c.questId);
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(listY(scene) != top, c.isMoved) << listY(scene) << " against " << top;
+        EXPECT_EQ(selectedTab(scene), c.tab);
         Close();
     }
 }
@@ -110,7 +165,8 @@ TEST_F(EpisodeSelectSceneTest, TheTutorialHoldsTheListTheTabsAndTheBackButtonAnd
         const auto list = scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>();
         EXPECT_EQ(list->IsEnable(), !isTutorial);
         for (const char* tab : {"Easy", "Normal", "Hard"})
-            EXPECT_EQ(scene->FindDeep(tab, true)
+            EXPECT_EQ(scene->FindDeep("tabs", true)
+                          ->FindDeep(tab, true)
                           ->GetComponentInChildren<UIButtonEvent>()
                           ->GetCollider()
                           ->IsEnabled(),
