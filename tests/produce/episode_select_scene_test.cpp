@@ -25,8 +25,9 @@ protected:
         return FindAll(all, [&](const Ptr<QuestData>& quest) { return quest->ChapterId() == chapterId; });
     }
 
-    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests, u32 selectedQuestId = 0) {
-        EpisodeSelectDoor::LoadAdditive({PRODUCE_TYPE::MAIN_STORY,
+    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests, u32 selectedQuestId = 0,
+                                 PRODUCE_TYPE produceType = PRODUCE_TYPE::MAIN_STORY) {
+        EpisodeSelectDoor::LoadAdditive({produceType,
                                          New<QuestSortData>(),
                                          {},
                                          chapterNumber,
@@ -69,6 +70,31 @@ TEST_F(EpisodeSelectSceneTest, ChapterNumberZeroShowsTheBaseWithoutANumber) {
         ASSERT_TRUE(scene);
         EXPECT_EQ(IsShown(scene, "noNumberBaseUI"), number == 0);
         EXPECT_EQ(IsShown(scene, "numberBaseUI"), number != 0);
+        Close();
+    }
+}
+
+// An event's list shows every row in the event's panel, under the event's page title.
+TEST_F(EpisodeSelectSceneTest, AnEventShowsItsPanelInEveryRowAndItsPageTitle) {
+    const struct {
+        PRODUCE_TYPE type;
+        const char* panel;
+        const char* title;
+    } cases[] = {{PRODUCE_TYPE::MAIN_STORY, "produceInfoUI", "pagetitle_story"},
+                 {PRODUCE_TYPE::EVENT, "eventInfoUI", "pagetitle_event"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Ref<SceneObject> scene = Open(0, FirstChapter(), 0, c.type);
+        ASSERT_TRUE(scene);
+        const auto rows =
+            scene->FindDeep("storyListUI", true)->GetComponentsInChildren<episode_select::StoryItemUI>();
+        ASSERT_FALSE(rows.empty());
+        for (const Ref<episode_select::StoryItemUI>& row : rows) {
+            EXPECT_TRUE(row->GetSceneObject()->FindDeep(c.panel, true)->IsActiveSelf());
+            EXPECT_EQ(row->GetSceneObject()->FindDeep("produceInfoUI", true)->IsActiveSelf(),
+                      c.type == PRODUCE_TYPE::MAIN_STORY);
+        }
+        EXPECT_EQ(scene->FindDeep("pageTitleUI", true)->GetComponent<Sprite>()->SpriteName(), c.title);
         Close();
     }
 }
