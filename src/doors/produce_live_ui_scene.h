@@ -24,10 +24,6 @@ struct ProduceLiveUISceneData {
     bool m_canRetire;
     /// Runs when the screen is destroyed.
     Action<> m_onDestroyed = {};
-    /// The song's pattern of appeal windows, drawn by the live scene from the live's generator before the
-    /// sides
-    /// (`LiveMatch::CreateSidesAfterWindows`), so that a live plays out from its seed as it always has.
-    optional<u32> m_appealTimingPatternId = {};
 };
 
 /// Loads the produce live's screen beside the live scene. Started on its own, it has no sides and waits under

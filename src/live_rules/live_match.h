@@ -144,6 +144,9 @@ public:
     /// them, so that the sides and the windows take the same draws as there: a match made over the sides with
     /// their `AppealTimingPatternId` is the live that `LiveMatch(setup)` makes.
     static Sides CreateSidesAfterWindows(const LiveSetup& setup);
+    /// The pattern of appeal windows that `CreateSidesAfterWindows` draws first from `seed` for `music`: the
+    /// screen of such a live draws its windows so, from its sides' seed. None for a song without patterns.
+    static optional<u32> AppealTimingPatternIdOf(const MusicMst& music, u64 seed);
     /// The scores, rates and counts of two sides as they stand.
     static LiveResultData ResultOf(const LivePlayerData& mine, const LivePlayerData& rival);
 

@@ -382,6 +382,7 @@ TEST_F(MatchTest, SidesMadeAfterTheWindowsPlayAsTheLiveMadeWholeFromTheSameSeed)
     for (const u64 seed : {1u, 2u, 7u, 1234u}) {
         const LiveMatch::Sides sides = LiveMatch::CreateSidesAfterWindows(setup(seed));
         ASSERT_TRUE(sides.AppealTimingPatternId) << seed;
+        EXPECT_EQ(LiveMatch::AppealTimingPatternIdOf(*music, seed), sides.AppealTimingPatternId) << seed;
         const LiveMatch whole(setup(seed));
         const LiveMatch overSides(*music, sides.Mine, sides.Rival, sides.AppealTimingPatternId);
         EXPECT_EQ(trace(overSides), trace(whole)) << seed;

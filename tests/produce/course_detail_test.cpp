@@ -120,6 +120,20 @@ TEST_F(CourseDetailTest, TheChosenDifficultyGivesTheTitleAndAMissingOneLeavesThe
     EXPECT_EQ(TakeHeard(), std::vector<string>{"decide Opening Day"});
 }
 
+// The buttons raise what the scene has set when they are pressed: a callback set or cleared after the opening
+// is the one heard.
+TEST_F(CourseDetailTest, TheButtonsRaiseTheCallbacksAsTheyStandWhenPressed) {
+    m_ui->Open(false, EASY, m_episode, {m_episode});
+    StepSeconds(1);
+    m_ui->mReleasedDecideButtonUI = [this](const Ptr<QuestData>& quest) {
+        m_heard.push_back("later " + quest->Name());
+    };
+    m_ui->mReleasedDetailButtonUI = {};
+    TapText("Take This Course");
+    TapNamed("detailButtonUI");
+    EXPECT_EQ(TakeHeard(), std::vector<string>{"later Opening Day"});
+}
+
 // An episode without a number is titled by its name alone; a course with lessons names its guest, and one
 // without lessons says there is none.
 TEST_F(CourseDetailTest, TheTitleAndTheGuestFollowTheCourse) {
@@ -233,18 +247,29 @@ TEST_F(CourseDetailTest, ACourseWithoutLivesHidesTheRivalAndShowsNoSongs) {
     EXPECT_EQ(Find("liveCountUI")->GetComponent<Label>()->Text(), "0");
 }
 
-TEST_F(CourseDetailTest, ACourseWithoutAFirstClearRewardKeepsAnEmptyRow) {
+// The row shows the first first-clear reward, marked got once the quest is cleared, and an empty slot for a
+// course without one.
+TEST_F(CourseDetailTest, TheFirstClearRowShowsTheFirstRewardMarkedOnceClearedOrAnEmptySlot) {
     // Every sample course has a first-clear reward, so another course keeps the only one.
     QuestFirstClearRewardTable::LoadFromCsv("100101000,CURRENCY,BILLING,50,0\n");
     m_ui->Open(false, EASY, Episode(100, 100100000), {});
     StepFrames();
-    EXPECT_TRUE(IsShown("firstRewardUI"));
-    EXPECT_FALSE(IsShown("firstRewardUI/rewardIconUI"));
-    EXPECT_FALSE(IsShown("firstRewardUI/rewardGetUI"));
+    EXPECT_TRUE(IsShown("firstRewardIconUI"));
+    EXPECT_TRUE(IsShown("firstRewardIconUI/emptySpriteUI"));
+    EXPECT_FALSE(IsShown("firstRewardIconUI/rewardIconUI"));
 
-    m_ui->Open(false, EASY, m_episode, {});
-    StepFrames();
-    EXPECT_TRUE(IsShown("firstRewardUI/rewardIconUI"));
+    const struct {
+        u8 clearFlag;
+        bool isGot;
+    } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        const auto quest = New<QuestData>(QuestDataP{.quest_id = 100101000, .clear_flag = c.clearFlag});
+        m_ui->Open(false, EASY, New<EpisodeData>(101, PtrList<QuestData>{quest}), {});
+        StepFrames();
+        EXPECT_FALSE(IsShown("firstRewardIconUI/emptySpriteUI")) << int(c.clearFlag);
+        EXPECT_TRUE(IsShown("firstRewardIconUI/rewardIconUI")) << int(c.clearFlag);
+        EXPECT_EQ(IsShown("firstRewardIconUI/getMarkUI"), c.isGot) << int(c.clearFlag);
+    }
 }
 
 TEST_F(CourseDetailTest, TheTabsShowSmallTrophies) {
@@ -331,7 +356,7 @@ TEST_F(CourseDetailTest, TheItemDialogOrdersItsItemsByIdAndPagesThroughThemAlone
         ->GetComponent<AvailableItemUI>()
         ->Open(New<QuestData>(QuestDataP{.quest_id = 100101000}));
     StepSeconds(1);
-    const auto cells = Find("availableItemListUI")->GetComponentsInChildren<UIItemIcon>(true);
+    const auto cells = Find("availableItemListUI")->GetComponentsInChildren<UIItemIcon>(false);
     ASSERT_FALSE(cells.empty());
     cells[0]->BaseUI()->mReleasedOrHold();
     StepSeconds(0.5f);

@@ -1,5 +1,6 @@
 #include "doors/produce_live_scene.h"
 #include "master/quests/quest_continue_buff.h"
+#include "produce/live_result/continue_task.h"
 #include "userdata/cards/master_skill_data.h"
 #include "userdata/items/item_data.h"
 #include "userdata/quests/rival_data.h"
@@ -100,6 +101,23 @@ TEST(ProduceLiveSceneDataTest, AContinueKeepsEverythingButItsCountAndBonuses) {
     again.m_onFinish({});
     again.m_onRetire({});
     EXPECT_EQ(std::tie(finished, retired), std::make_tuple(1, 1));
+}
+
+// The third continue plays with count 3 and the bonuses of all three choices, in the order chosen.
+TEST(ProduceLiveSceneDataTest, AThirdContinueCountsThreeWithTheThreeBonusesInTheOrderChosen) {
+    const auto first =
+        New<QuestContinueBuffMst>(4, CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP, 10, 0, "", "", "");
+    const auto second = New<QuestContinueBuffMst>(2, CONTINUE_BUFF_TYPE::NONE, 0, 0, "", "", "");
+    const auto third =
+        New<QuestContinueBuffMst>(4, CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP, 10, 0, "", "", "");
+    ProduceLiveSceneData live = SampleData();
+    live.m_buffMstList = {first, second};
+    const ProduceLiveSceneData again =
+        live_result::ContinueBonusTask::CreateLiveSceneData(live, {first, second}, third);
+
+    EXPECT_EQ(again.m_continueCount, 3u);
+    EXPECT_EQ(again.m_buffMstList, (PtrList<QuestContinueBuffMst>{first, second, third}));
+    EXPECT_EQ(std::tie(again.m_liveId, again.m_musicId, again.m_stageId), std::make_tuple(7u, 3u, 2u));
 }
 
 } // namespace

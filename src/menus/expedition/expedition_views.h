@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menus/expedition_list/reward_item_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/cards/card_rows.h"
+#include "ui/lists/reward_item_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/expedition_data.h"
 

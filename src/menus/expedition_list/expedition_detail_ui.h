@@ -1,9 +1,9 @@
 #pragma once
 
-#include "menus/expedition_list/reward_item_ui.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/lists/reward_item_ui.h"
 #include "ui/text/label_ext.h"
 #include "userdata/quests/expedition_data.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "menus/expedition_list/reward_item_ui.h"
 #include "menus/mission/mission_item_ui.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/lists/reward_item_ui.h"
 
 namespace kelm::mission {
 

@@ -47,8 +47,14 @@ private:
 KELM_COMPONENT(AvailableItemListUI)
 KELM_COMPONENT(AvailableItemUI)
 
+void AvailableItemUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
+    m_itemIconUIContainer.Instantiate(m_availableItemListUI->Lines());
+}
+
 void AvailableItemUI::Open(const Ptr<QuestData>& quest) {
     if (!quest) return;
+    Init();
     m_questData = quest;
     Show();
     RegisterEvent();

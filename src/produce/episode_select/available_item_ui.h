@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/layout/layout_helpers.h"
 #include "ui/popups/popup.h"
 #include "userdata/record.h"
 
@@ -17,17 +18,23 @@ class AvailableItemUI : public Popup {
 public:
     /// Nothing without a quest.
     void Open(const Ptr<QuestData>& quest);
+    /// Makes a row's item icons in the container, as many as the list has to a row, the first time.
+    void Init();
 
 private:
+    void OnCreate() override { Init(); }
     void RegisterEvent();
     void UpdateDisp();
 
+    /// The list's row, and the item icon of which it takes a copy for each place.
+    ContainerUI m_itemIconUIContainer;
     Ref<AvailableItemListUI> m_availableItemListUI;
     Ref<SceneObject> m_emptyLabelUI;
     Ptr<QuestData> m_questData;
     /// By item id, padded with empty slots to whole rows.
     PtrList<ItemMst> m_dispItemMstList;
-    KELM_MORE_FIELDS(Popup, m_availableItemListUI, m_emptyLabelUI)
+    bool m_isInit = false;
+    KELM_MORE_FIELDS(Popup, m_itemIconUIContainer, m_availableItemListUI, m_emptyLabelUI)
 };
 
 } // namespace kelm::episode_select

@@ -7,6 +7,7 @@
 #include "ui/buttons/button_press.h"
 #include "ui/cards/card_params.h"
 #include "ui/idols/idol_face_ui.h"
+#include "ui/lists/reward_item_ui.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/text/label_ext.h"
 #include "ui/text/quest_summary.h"
@@ -78,7 +79,7 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
     m_episodeList = std::move(episodes);
     Init();
     Show(Weak(this, [this] { Close(); }), Weak(this, [this] {
-             TutorialHighlightUI::PlayIf(m_isTutorial, m_decideButtonObj, m_tutorialHighlightDepth);
+             TutorialHighlightUI::PlayIf(m_isTutorial, m_decideButtonObj, TUTORIAL_HIGHLIGHT_DEPTH);
              m_decideButtonTapIconUI->SetActive(m_isTutorial);
          }));
     RegisterEvent();
@@ -87,8 +88,8 @@ void CourseDetailUI::Open(bool isTutorial, QUEST_DIFFICULT_TYPE type, Ptr<Episod
 
 void CourseDetailUI::Init() {
     if (std::exchange(m_isInit, true)) return;
-    m_tabButtonUIList.assign(EnumValues<QUEST_DIFFICULT_TYPE>().size(), nullptr);
-    for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+    m_tabButtonUIList.assign(QuestDifficultTypeUtils::ListWithoutNone().size(), nullptr);
+    for (const QUEST_DIFFICULT_TYPE type : QuestDifficultTypeUtils::ListWithoutNone()) {
         const Ref<CourseDetailTabButtonUI> tab = m_tabButtonUIParent->FindSceneObject(SnakeToUpperCamel(type))
                                                      ->GetComponent<CourseDetailTabButtonUI>();
         tab->mReleased = Weak(this, [this, type] { mReleasedTabButtonUI(type); });
@@ -108,14 +109,17 @@ void CourseDetailUI::Close() {
 void CourseDetailUI::RegisterEvent() {
     // The back key cannot leave the tutorial; the backdrop and the close button take no touch there.
     if (m_isTutorial) m_uiDialog->SetBackEvent(Action<>());
-    const auto withQuest = [this](const Action<Ptr<QuestData>>& action) {
-        return Weak(this, [this, action] {
-            if (const Ptr<QuestData> quest = m_episodeData->GetData(m_selectedTabType)) action(quest);
+    // Each button raises the callback that the scene has set when it is pressed, and none once this is
+    // destroyed.
+    const auto withQuest = [this](Action<Ptr<QuestData>> CourseDetailUI::*callback) {
+        return Weak(this, [this, callback] {
+            const Ptr<QuestData> quest = m_episodeData->GetData(m_selectedTabType);
+            if (quest && this->*callback) (this->*callback)(quest);
         });
     };
-    m_detailButtonUI->mReleased = withQuest(mReleasedDetailButtonUI);
-    m_itemButtonUI->mReleased = withQuest(mReleasedItemButtonUI);
-    m_decideButtonUI->mReleased = withQuest(mReleasedDecideButtonUI);
+    m_detailButtonUI->mReleased = withQuest(&CourseDetailUI::mReleasedDetailButtonUI);
+    m_itemButtonUI->mReleased = withQuest(&CourseDetailUI::mReleasedItemButtonUI);
+    m_decideButtonUI->mReleased = withQuest(&CourseDetailUI::mReleasedDecideButtonUI);
     m_leftArrowUI->mReleased = Weak(this, [this] { Paging(-1); });
     m_rightArrowUI->mReleased = Weak(this, [this] { Paging(1); });
 }
@@ -150,9 +154,9 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
                                 quest->Name());
     }
 
-    const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);
-    m_firstRewardUI->SetDisp(reward, quest->IsClear());
-    m_firstRewardNameUI->SetText(reward ? reward->Name() : string());
+    m_firstRewardIconUI->SetActive(true);
+    m_firstRewardIconUI->SetIsGet(quest->IsClear());
+    m_firstRewardIconUI->SetDisp(ElementAtOrDefault(quest->FirstClearRewardList(), 0));
 
     m_useStaminaUI->SetText(SYSTEM_TEXT_ID::COMMON_MINUS, quest->UseStamina());
 
@@ -183,7 +187,7 @@ void CourseDetailUI::UpdateDisp(QUEST_DIFFICULT_TYPE type) {
 
     for (const Ref<CourseDetailTabButtonUI>& tab : m_tabButtonUIList) tab->SetIsSelected(false);
     m_tabButtonUIList[static_cast<int>(type)]->SetIsSelected(true);
-    for (const QUEST_DIFFICULT_TYPE each : EnumValues<QUEST_DIFFICULT_TYPE>())
+    for (const QUEST_DIFFICULT_TYPE each : QuestDifficultTypeUtils::ListWithoutNone())
         m_tabButtonUIList[static_cast<int>(each)]->SetDisp(m_episodeData->GetData(each));
 
     const bool missions[] = {quest->IsClearMission1(), quest->IsClearMission2(), quest->IsClearMission3()};

@@ -12,6 +12,10 @@ class Sprite;
 class UISpriteNumber;
 } // namespace kelm
 
+namespace kelm::expedition_list {
+class RewardItemUI;
+}
+
 namespace kelm::episode_select {
 
 class CourseDetailTabButtonUI;
@@ -43,7 +47,10 @@ private:
     void OnCreate() override { Init(); }
     void OnDestroy() override;
 
-    Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_firstRewardNameUI, m_guestCharaNameUI;
+    /// The dimming over the decide button sits at this depth, over the dialog's own panels.
+    static constexpr int TUTORIAL_HIGHLIGHT_DEPTH = 12;
+
+    Ref<Label> m_titleLabelUI, m_useStaminaUI, m_liveCountUI, m_guestCharaNameUI;
     /// The summary's text, which `m_questSummaryUI` scrolls when it is wider than its panel.
     Ref<Label> m_summaryLabelUI;
     Ref<QuestSummaryUI> m_questSummaryUI;
@@ -55,7 +62,8 @@ private:
     List<Ref<Sprite>> m_missionIconUIList;
     Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     Ref<SceneObject> m_guestCharaExistUI, m_guestCharaNotExistUI;
-    Ref<OnceRewardUI> m_firstRewardUI;
+    /// The first of the first-clear rewards, marked once the quest is cleared.
+    Ref<expedition_list::RewardItemUI> m_firstRewardIconUI;
     /// The course's songs, or a note that it has none.
     Ref<SceneObject> m_musicBaseUI, m_musicEmptyUI;
     /// In the order shown; those past the course's songs show the empty look.
@@ -66,8 +74,6 @@ private:
     Ref<SceneNode> m_decideButtonObj;
     Ref<TutorialTapIconUI> m_decideButtonTapIconUI;
     Ref<SceneObject> m_tabButtonUIParent;
-    /// The dimming sits at this depth, over the dialog's own panels.
-    int m_tutorialHighlightDepth = 12;
 
     List<Ref<CourseDetailTabButtonUI>> m_tabButtonUIList; ///< By difficulty.
     bool m_isInit = false;
@@ -77,12 +83,11 @@ private:
     PtrList<EpisodeData> m_episodeList;
     QUEST_DIFFICULT_TYPE m_selectedTabType = QUEST_DIFFICULT_TYPE::EASY;
     KELM_MORE_FIELDS(Popup, m_titleLabelUI, m_summaryLabelUI, m_questSummaryUI, m_useStaminaUI, m_liveCountUI,
-                     m_firstRewardNameUI, m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI,
-                     m_firstRewardUI, m_rivalTrendBaseUI, m_levelBaseUI, m_rivalTrendUI, m_levelNumberUI,
-                     m_missionIconUIList, m_leftArrowUI, m_rightArrowUI, m_musicBaseUI, m_musicEmptyUI,
-                     m_musicInfoUIList, m_guestCharaIconUI, m_detailButtonUI, m_itemButtonUI,
-                     m_decideButtonUI, m_decideButtonObj, m_decideButtonTapIconUI, m_tabButtonUIParent,
-                     m_tutorialHighlightDepth)
+                     m_guestCharaNameUI, m_guestCharaExistUI, m_guestCharaNotExistUI, m_firstRewardIconUI,
+                     m_rivalTrendBaseUI, m_levelBaseUI, m_rivalTrendUI, m_levelNumberUI, m_missionIconUIList,
+                     m_leftArrowUI, m_rightArrowUI, m_musicBaseUI, m_musicEmptyUI, m_musicInfoUIList,
+                     m_guestCharaIconUI, m_detailButtonUI, m_itemButtonUI, m_decideButtonUI,
+                     m_decideButtonObj, m_decideButtonTapIconUI, m_tabButtonUIParent)
 };
 
 } // namespace kelm::episode_select

@@ -5,6 +5,7 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/cachable_texture_loader.h"
 #include "core/kelm_tester.h"
+#include "core/list_helpers.h"
 #include "core/random_utils.h"
 #include "core/selectable.h"
 #include "core/strings.h"
@@ -27,6 +28,7 @@
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/quests/chapter_data.h"
 
 namespace kelm::episode_select {
 
@@ -49,8 +51,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     void DoLoadContent(Action<> onCompleted) override {
         m_slideUI->ReadySlideIn();
         const bool hasData = EpisodeSelectDoor::door.HasData();
-        m_tabButtonUIList.assign(EnumValues<QUEST_DIFFICULT_TYPE>().size(), nullptr);
-        for (const QUEST_DIFFICULT_TYPE type : EnumValues<QUEST_DIFFICULT_TYPE>()) {
+        m_tabButtonUIList.assign(QuestDifficultTypeUtils::ListWithoutNone().size(), nullptr);
+        for (const QUEST_DIFFICULT_TYPE type : QuestDifficultTypeUtils::ListWithoutNone()) {
             const Ref<UITabButton> tab =
                 m_tabButtonUIParent->FindSceneObject(SnakeToUpperCamel(type))->GetComponent<UITabButton>();
             tab->mReleased = Weak(this, [this, type] { m_selectedTabType.SetValueIfNotEqual(type); });
@@ -60,13 +62,12 @@ class EpisodeSelectScene : public CourseMenuScene {
         m_data = EpisodeSelectDoor::door.Take();
         const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
         m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
-        m_musicImageUIList = GetComponentsInChildren<UIMusicImage>(true);
         // Read when the player backs out, so that a way back set meanwhile is the one taken.
         SetOnBack(Weak(this, [this] {
             if (m_data.m_onBack) return m_data.m_onBack();
             ChapterSelectDoor::door.LoadByType();
         }));
-        PlaySlideIn([] { FadeManager::FadeIn(); });
+        m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
         m_slideUI->WaitCompleteSlideIn(Weak(this, &EpisodeSelectScene::OnSlidIn));
         OnChangedSelectedTabType(true);
         CreateStoryList();
@@ -137,15 +138,15 @@ class EpisodeSelectScene : public CourseMenuScene {
         if (selectedQuestId == 0) return;
         const Ptr<QuestData> selected = FindAtId(MngQuestData::List(), selectedQuestId);
         if (!selected) return;
-        const auto isOfChapter = [&](const Ptr<QuestData>& quest) {
-            return quest->ChapterId() == selected->ChapterId();
-        };
-        if (!Any(m_data.m_questList, isOfChapter)) return;
-        const PtrList<QuestData> chapter = QuestDataExt::FindAllAtDifficultType(
-            FindAll(m_data.m_questList, isOfChapter), selected->DifficultType());
+        const Ptr<ChapterData> chapter =
+            FirstOrDefault(ToChapterList(m_data.m_questList), [&](const Ptr<ChapterData>& each) {
+                return each->ChapterId() == selected->ChapterId();
+            });
+        if (!chapter) return;
+        const PtrList<QuestData> quests = chapter->GetQuestListAtDifficultType(selected->DifficultType());
         const int index = FindIndex(
-            chapter, [&](const Ptr<QuestData>& quest) { return quest->QuestId() == selectedQuestId; });
-        const int steps = chapter.Count() - 1 - index - m_focusIndexOffset;
+            quests, [&](const Ptr<QuestData>& quest) { return quest->QuestId() == selectedQuestId; });
+        const int steps = quests.Count() - 1 - index - m_focusIndexOffset;
         m_selectedTabType.SetValueWithoutCallback(selected->DifficultType());
         OnChangedSelectedTabType(false);
         CreateStoryList(Weak(this, [this, steps] { StartRoutine(ScrollDown(steps)); }));
@@ -171,17 +172,18 @@ class EpisodeSelectScene : public CourseMenuScene {
     void CreateStoryList(const Action<>& onCompleted = {}) {
         m_sortedList = QuestsOfTab();
         m_storyListUI->SetProduceType(m_data.m_produceType);
-        m_storyListUI->ClearAndCreate(m_sortedList, [this, &onCompleted] {
-            m_storyListUI->SetIsEnable(m_storyListUI->IsEnable() && !IsTutorial());
-            if (onCompleted) onCompleted();
-        });
+        m_storyListUI->ClearAndCreate(m_sortedList, Weak(this, [this, onCompleted] {
+                                          m_storyListUI->SetIsEnable(m_storyListUI->IsEnable() &&
+                                                                     !IsTutorial());
+                                          if (onCompleted) onCompleted();
+                                      }));
         m_emptyLabelUI->SetActive(m_sortedList.empty());
     }
 
     void OnSlidIn() {
         // The first episode is lifted over the dimming with the list around it, and its own hand points at
         // it.
-        if (IsTutorial() && !m_storyListUI->Items().empty()) {
+        if (IsTutorial()) {
             m_tutorialHighlightUI = TutorialHighlightUI::Play(m_storyListUI->ItemList()[0]);
             if (m_tutorialHighlightUI) m_tutorialHighlightUI->SetParent(m_storyListUI);
             m_episodeTapIconUI->SetActive(true);
@@ -246,6 +248,8 @@ class EpisodeSelectScene : public CourseMenuScene {
     /// The quest brought into view when the scene is started on its own.
     u32 m_dummySelectedQuestId = 0;
 
+    /// The opener's record, as it was handed over: its sort data is the opener's own, which sees the order
+    /// flipped.
     EpisodeSelectSceneData m_data;
     Selectable<QUEST_DIFFICULT_TYPE> m_selectedTabType{QUEST_DIFFICULT_TYPE::EASY};
     /// The quests listed now.
@@ -256,7 +260,7 @@ class EpisodeSelectScene : public CourseMenuScene {
                      m_chapterNumberUI, m_titleLabelUIList, m_completeIconUI, m_progressBaseUI,
                      m_progressLabelUI, m_tabButtonUIParent, m_ascButtonUI, m_storyListUI, m_emptyLabelUI,
                      m_courseDetailUI, m_missionDetailUI, m_availableItemUI, m_episodeTapIconUI, m_loader,
-                     m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
+                     m_musicImageUIList, m_focusIndexOffset, m_backgroundType, m_dummySelectedQuestId)
 };
 KELM_COMPONENT(EpisodeSelectScene)
 

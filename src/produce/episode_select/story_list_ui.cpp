@@ -3,6 +3,7 @@
 #include "master/texts/bool_string.h"
 #include "platform/widgets/sprite.h"
 #include "ui/buttons/button_event.h"
+#include "ui/icons/reward_icon.h"
 #include "ui/idols/idol_face_ui.h"
 #include "ui/text/label_ext.h"
 
@@ -25,7 +26,13 @@ void StoryInfoUI::SetDisp(const Ptr<QuestData>& quest) {
     m_missionIconUI1->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission1()));
     m_missionIconUI2->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission2()));
     m_missionIconUI3->SetSpriteName(ToIconTrophyMiddle(quest->IsClearMission3()));
-    m_rewardUI->SetDisp(ElementAtOrDefault(quest->FirstClearRewardList(), 0), quest->IsClear());
+    const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);
+    m_rewardIconUI->SetActive(bool(reward));
+    m_rewardGetUI->SetActive(reward && quest->IsClear());
+    if (!reward) return;
+    m_rewardIconUI->SetDisp(reward);
+    m_rewardIconUI->SetGrayOut(quest->IsClear());
+    m_rewardIconUI->SetColliderEnabled(false);
 }
 
 void StoryItemUI::SetDisp(const Ptr<QuestData>& quest) {
@@ -34,7 +41,9 @@ void StoryItemUI::SetDisp(const Ptr<QuestData>& quest) {
     const bool isValid = IsValid(quest);
     m_baseUI->SetAlpha(isValid ? 1 : 0);
     if (!isValid) return;
-    m_statusUI->SetDisp(quest->Status());
+    m_newIconUI->SetActive(quest->Status() == QuestStatus::NEW);
+    m_clearIconUI->SetActive(quest->Status() == QuestStatus::CLEAR);
+    m_completeIconUI->SetActive(quest->Status() == QuestStatus::COMPLETE);
     const bool isMainStory = m_produceType == PRODUCE_TYPE::MAIN_STORY;
     m_produceInfoUI->SetActive(isMainStory);
     m_eventInfoUI->SetActive(!isMainStory);

@@ -7,6 +7,7 @@
 namespace kelm {
 class IdolFaceUI;
 class UIButtonEvent;
+class UIRewardIcon;
 } // namespace kelm
 
 namespace kelm::episode_select {
@@ -22,10 +23,12 @@ private:
     Ref<IdolFaceUI> m_charaIconUI;
     Ref<Label> m_staminaLabelUI, m_difficultLabelUI;
     Ref<Sprite> m_missionIconUI1, m_missionIconUI2, m_missionIconUI3;
-    /// The first first-clear reward, with its got mark.
-    Ref<OnceRewardUI> m_rewardUI;
+    /// The first first-clear reward, greyed and stamped once the quest is cleared. It takes no touch.
+    Ref<UIRewardIcon> m_rewardIconUI;
+    Ref<SceneObject> m_rewardGetUI;
     KELM_FIELDS(m_numberLabelUI, m_nameLabelUI, m_guestCharaTitleUI, m_charaIconUI, m_staminaLabelUI,
-                m_difficultLabelUI, m_missionIconUI1, m_missionIconUI2, m_missionIconUI3, m_rewardUI)
+                m_difficultLabelUI, m_missionIconUI1, m_missionIconUI2, m_missionIconUI3, m_rewardIconUI,
+                m_rewardGetUI)
 };
 
 /// One episode at one difficulty.
@@ -41,11 +44,12 @@ public:
 
 private:
     Ref<UIButtonEvent> m_baseUI;
-    Ref<QuestStatusUI> m_statusUI;
+    Ref<SceneObject> m_newIconUI, m_clearIconUI, m_completeIconUI;
     Ref<StoryInfoUI> m_produceInfoUI, m_eventInfoUI;
     Ptr<QuestData> m_data;
     PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_statusUI, m_produceInfoUI, m_eventInfoUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_newIconUI, m_clearIconUI, m_completeIconUI,
+                     m_produceInfoUI, m_eventInfoUI)
 };
 
 /// The scroll view under the rows of `StoryListUI`.

@@ -113,15 +113,13 @@ class ProduceLiveScene : public LiveSceneBase {
                                                          .Rival = RivalSide(*m_data)});
         m_myPlayerData = sides.Mine;
         m_rivalPlayerData = sides.Rival;
-        m_appealTimingPatternId = sides.AppealTimingPatternId;
         return StageData(*m_data, deck.CardList(), deck.UnderCardList());
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        ProduceLiveUISceneData data(m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
-                                    MngLiveSettingData::DataOrDefault().IsUseEffect(), m_data->m_canRetire);
-        data.m_appealTimingPatternId = m_appealTimingPatternId;
-        LoadProduceLiveUIScene(std::move(data), std::move(onCompleted));
+        LoadProduceLiveUIScene({m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
+                                MngLiveSettingData::DataOrDefault().IsUseEffect(), m_data->m_canRetire},
+                               std::move(onCompleted));
     }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
@@ -216,7 +214,6 @@ class ProduceLiveScene : public LiveSceneBase {
     /// Both sides, shared with the screen, which makes the rules of the live over them.
     Ptr<LivePlayerData> m_myPlayerData;
     Ptr<LivePlayerData> m_rivalPlayerData;
-    optional<u32> m_appealTimingPatternId;
     PtrList<CardData> m_deckCardList;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyLiveId, m_dummyMusicId, m_dummyStageId, m_dummyLiveSettingId,
                      m_dummyControlType, m_dummyIsEnableAutoPlay, m_dummyCanRetire, m_dummyIsFixedMusic,

@@ -9,6 +9,7 @@
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_match.h"
 #include "master/live/music.h"
+#include "platform/scene/random.h"
 
 namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
@@ -30,8 +31,11 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         // Started without its live, the screen has no sides: it waits under its cover for an opening.
         if (!data.m_myPlayerData || !data.m_rivalPlayerData) return song;
 
-        Bind(New<LiveMatch>(*song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
-                            data.m_appealTimingPatternId),
+        // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
+        // before it made the sides.
+        Bind(New<LiveMatch>(
+                 *song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
+                 LiveMatch::AppealTimingPatternIdOf(*song.Music, data.m_myPlayerData->Dice()->Seed())),
              data.m_isUseCardEffect);
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);

@@ -35,10 +35,16 @@ void ContinueBonusTask::Restart() {
     if (const auto centre = MngDeckData::CenterCardData())
         VoiceGroupTypeExt::PlayAtRandom(VoiceGroupType::LESSON_CONTINUE, centre->CharaId());
     ProduceLiveSceneData data =
-        ProduceLiveSceneData::Create(*m_liveSceneData, m_liveSceneData->m_continueCount + 1,
-                                     ToList(Concat(m_currentBuffMstList, List<Buff>{m_selectedBuffMst})));
+        CreateLiveSceneData(*m_liveSceneData, m_currentBuffMstList, m_selectedBuffMst);
     m_stopBgm();
     ProduceLiveDoor::Load(std::move(data), m_onCompleted.Take());
+}
+
+ProduceLiveSceneData ContinueBonusTask::CreateLiveSceneData(const ProduceLiveSceneData& live,
+                                                            const List<Buff>& currentBuffMstList,
+                                                            const Buff& selected) {
+    return ProduceLiveSceneData::Create(live, live.m_continueCount + 1,
+                                        ToList(Concat(currentBuffMstList, List<Buff>{selected})));
 }
 
 void ContinueTask::Play(Ref<SceneObject> root, Ptr<ProduceLiveSceneData> liveSceneData, u32 questId,

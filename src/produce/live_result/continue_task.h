@@ -22,6 +22,10 @@ public:
     /// the restarted live's load.
     void Play(Ptr<ProduceLiveSceneData> live, u32 questId, List<Buff> currentBuffMstList, Action<> stopBgm,
               Action<> onCompleted);
+    /// The live to play again: one continue more, and the bonus chosen after those that it had.
+    static ProduceLiveSceneData CreateLiveSceneData(const ProduceLiveSceneData& live,
+                                                    const List<Buff>& currentBuffMstList,
+                                                    const Buff& selected);
 
 private:
     void OpenBonus();

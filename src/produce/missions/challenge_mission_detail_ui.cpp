@@ -53,11 +53,10 @@ void ChallengeMissionDetailUI::Open(const Ptr<QuestData>& quest) {
 void ChallengeMissionDetailUI::UpdateDisp() {
     const PtrList<QuestMissionData> missions = m_questData->MissionList();
     for (int i = 0; i < missions.Count(); ++i) m_missionItemUIList[i]->SetDisp(*missions[i]);
-    const Ptr<RewardData> reward = m_questData->CompleteRewardData();
     const bool isAllClear =
         m_questData->IsClearMission1() && m_questData->IsClearMission2() && m_questData->IsClearMission3();
-    SetRewardDisp(*m_completeRewardIconUI, *m_completeRewardGetUI, reward, isAllClear);
-    m_completeRewardNameUI->SetText(reward ? reward->Name() : "");
+    SetRewardDisp(*m_completeRewardIconUI, *m_completeRewardGetUI, m_questData->CompleteRewardData(),
+                  isAllClear);
 }
 
 void ChallengeMissionDetailUI::Open(const Ptr<LessonData>& course) {

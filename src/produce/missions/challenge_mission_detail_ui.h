@@ -30,11 +30,9 @@ private:
     /// The reward for all three missions, greyed and stamped once they are.
     Ref<UIRewardIcon> m_completeRewardIconUI;
     Ref<SceneObject> m_completeRewardGetUI;
-    Ref<Label> m_completeRewardNameUI;
     Ptr<QuestData> m_questData;
     bool m_isInit = false;
-    KELM_MORE_FIELDS(Popup, m_missionItemUIContainer, m_completeRewardIconUI, m_completeRewardGetUI,
-                     m_completeRewardNameUI)
+    KELM_MORE_FIELDS(Popup, m_missionItemUIContainer, m_completeRewardIconUI, m_completeRewardGetUI)
 };
 
 } // namespace kelm

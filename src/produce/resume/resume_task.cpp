@@ -8,37 +8,42 @@
 #include "doors/produce_live_scene.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "produce/lesson/live_task.h"
+#include "produce/resume/resume_live.h"
 #include "ui/dialogs/info_bar.h"
 #include "userdata/managers/mng_lesson_data.h"
 
 namespace kelm {
 
-namespace {
-
-/// The live starts over, with the song and the items that were chosen for it.
-void ResumeLive(const LessonData& course) {
+ProduceLiveSceneData CreateResumeLiveSceneData(const LessonData& course) {
     const Ptr<QuestLiveMst> row = QuestLiveTable::FindAtLiveId(course.LiveId());
     if (!row) Log::Warning("no quest live row for live {}", course.LiveId());
     const QuestLiveMst live = OrEmpty(row);
     const LiveSettingData& settings = MngLiveSettingData::DataOrDefault();
-    const ProduceLiveSceneData data{course.LiveId(),
-                                    course.LiveMusicId(),
-                                    live.StageId(),
-                                    live.LiveSettingId(),
-                                    course.Condition(),
-                                    0,
-                                    MngLessonData::SupportUserData(),
-                                    New<RivalUnitData>(live.RivalUnitMst()),
-                                    course.LiveBuffItemList(),
-                                    course.BuffMstList(),
-                                    course.ActiveMasterSkillList(),
-                                    settings.LiveControlType(),
-                                    settings.IsAutoStart(),
-                                    true,
-                                    live.IsFixedMusic(),
-                                    false,
-                                    LiveSetupDoor::OnFinish,
-                                    LiveSetupDoor::OnRetire};
+    return {course.LiveId(),
+            course.LiveMusicId(),
+            live.StageId(),
+            live.LiveSettingId(),
+            course.Condition(),
+            0,
+            MngLessonData::SupportUserData(),
+            New<RivalUnitData>(live.RivalUnitMst()),
+            course.LiveBuffItemList(),
+            course.BuffMstList(),
+            course.ActiveMasterSkillList(),
+            settings.LiveControlType(),
+            settings.IsAutoStart(),
+            true,
+            live.IsFixedMusic(),
+            false,
+            LiveSetupDoor::OnFinish,
+            LiveSetupDoor::OnRetire};
+}
+
+namespace {
+
+/// The live starts over, with the song and the items that were chosen for it.
+void ResumeLive(const LessonData& course) {
+    const ProduceLiveSceneData data = CreateResumeLiveSceneData(course);
     BgmPlayer::Stop();
     FadeManager::FadeOut([data] {
         ThreeDBackgroundScene::SetRootActive(false);

@@ -1,5 +1,5 @@
-#include "menus/expedition_list/reward_item_ui.h"
 #include "ui/kit_test.h"
+#include "ui/lists/reward_item_ui.h"
 
 namespace kelm::expedition_list {
 namespace {

@@ -6,7 +6,8 @@
 
 namespace kelm::expedition_list {
 
-/// One reward as its icon, or an empty slot for none; greyed and marked once received.
+/// One reward as its icon, or an empty slot for none; greyed and marked once received. The expedition views
+/// list rewards so, and a course detail shows its first-clear reward in one.
 class RewardItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<RewardData>> {
 public:
     void SetDisp(const Ptr<RewardData>& reward) override;

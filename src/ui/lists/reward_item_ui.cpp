@@ -1,4 +1,4 @@
-#include "menus/expedition_list/reward_item_ui.h"
+#include "ui/lists/reward_item_ui.h"
 
 namespace kelm::expedition_list {
 

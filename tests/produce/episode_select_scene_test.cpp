@@ -1,0 +1,212 @@
+#include "app/frame_test.h"
+#include "doors/episode_select_scene.h"
+#include "master/quests/quest.h"
+#include "platform/widgets/pointer.h"
+#include "platform/widgets/sprite.h"
+#include "produce/episode_select/story_list_ui.h"
+#include "ui/buttons/button_event.h"
+#include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_player_data.h"
+#include "userdata/managers/mng_quest_data.h"
+#include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/quests/quest_data.h"
+
+namespace kelm {
+namespace {
+
+class EpisodeSelectSceneTest : public OfflineFrameTest {
+protected:
+    EpisodeSelectSceneTest() { MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY); }
+
+    /// The player's quests of the first chapter, every difficulty.
+    static PtrList<QuestData> FirstChapter() {
+        const PtrList<QuestData>& all = MngQuestData::List();
+        const u32 chapterId = all.at(0)->ChapterId();
+        return FindAll(all, [&](const Ptr<QuestData>& quest) { return quest->ChapterId() == chapterId; });
+    }
+
+    static Ref<SceneObject> Open(u32 chapterNumber, PtrList<QuestData> quests, u32 selectedQuestId = 0,
+                                 PRODUCE_TYPE produceType = PRODUCE_TYPE::MAIN_STORY) {
+        EpisodeSelectDoor::LoadAdditive({produceType,
+                                         New<QuestSortData>(),
+                                         {},
+                                         chapterNumber,
+                                         "Chapter",
+                                         40,
+                                         true,
+                                         false,
+                                         std::move(quests),
+                                         selectedQuestId,
+                                         [] {}},
+                                        {});
+        return AwaitScene("EpisodeSelectScene");
+    }
+
+    static void Close() {
+        for (const SceneType scene : {SceneType::SupportSelectScene, SceneType::EpisodeSelectScene})
+            if (Scenes::IsLoaded(string(EnumName(scene)))) SceneTypeExt::Unload(scene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("EpisodeSelectScene"); }));
+    }
+
+    static bool IsShown(const Ref<SceneObject>& scene, string_view name) {
+        return scene->FindDeep(name, true)->IsActiveInHierarchy();
+    }
+
+    static PtrList<QuestData> OfDifficulty(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
+        return FindAll(quests, [&](const Ptr<QuestData>& quest) { return quest->DifficultType() == type; });
+    }
+
+    /// The button of the list's first row.
+    static Ref<UIButtonEvent> FirstRow(const Ref<SceneObject>& scene) {
+        return scene->FindDeep("storyListUI", true)->GetComponentInChildren<UIButtonEvent>();
+    }
+};
+
+// A chapter numbered 0 (an event's list) shows the base for a missing number in place of the number's.
+TEST_F(EpisodeSelectSceneTest, ChapterNumberZeroShowsTheBaseWithoutANumber) {
+    for (const u32 number : {0u, 3u}) {
+        SCOPED_TRACE(number);
+        const Ref<SceneObject> scene = Open(number, FirstChapter());
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(IsShown(scene, "noNumberBaseUI"), number == 0);
+        EXPECT_EQ(IsShown(scene, "numberBaseUI"), number != 0);
+        Close();
+    }
+}
+
+// An event's list shows every row in the event's panel, under the event's page title.
+TEST_F(EpisodeSelectSceneTest, AnEventShowsItsPanelInEveryRowAndItsPageTitle) {
+    const struct {
+        PRODUCE_TYPE type;
+        const char* panel;
+        const char* title;
+    } cases[] = {{PRODUCE_TYPE::MAIN_STORY, "produceInfoUI", "pagetitle_story"},
+                 {PRODUCE_TYPE::EVENT, "eventInfoUI", "pagetitle_event"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const Ref<SceneObject> scene = Open(0, FirstChapter(), 0, c.type);
+        ASSERT_TRUE(scene);
+        const auto rows =
+            scene->FindDeep("storyListUI", true)->GetComponentsInChildren<episode_select::StoryItemUI>();
+        ASSERT_FALSE(rows.empty());
+        for (const Ref<episode_select::StoryItemUI>& row : rows) {
+            EXPECT_TRUE(row->GetSceneObject()->FindDeep(c.panel, true)->IsActiveSelf());
+            EXPECT_EQ(row->GetSceneObject()->FindDeep("produceInfoUI", true)->IsActiveSelf(),
+                      c.type == PRODUCE_TYPE::MAIN_STORY);
+        }
+        EXPECT_EQ(scene->FindDeep("pageTitleUI", true)->GetComponent<Sprite>()->SpriteName(), c.title);
+        Close();
+    }
+}
+
+// The focus opens the quest's tab and brings it into view under two rows: in a list of four rows, three of
+// which fit, the first quest of the list moves it a row, and the last (index 3, no steps) leaves it. No
+// quest, or one that the player lacks, changes nothing.
+TEST_F(EpisodeSelectSceneTest, TheFocusOpensTheQuestsTabAndScrollsItIntoView) {
+    const PtrList<QuestData> chapter = FirstChapter();
+    const PtrList<QuestData> easy = OfDifficulty(chapter, QUEST_DIFFICULT_TYPE::EASY);
+    ASSERT_EQ(easy.Count(), 4);
+    const Ptr<QuestData> hard = OfDifficulty(chapter, QUEST_DIFFICULT_TYPE::HARD).at(0);
+    const auto listY = [](const Ref<SceneObject>& scene) {
+        return scene->FindDeep("storyListUI", true)->FindDeep("scrollView", true)->LocalPosition().y;
+    };
+    const auto selectedTab = [](const Ref<SceneObject>& scene) {
+        for (const char* tab : {"Easy", "Normal", "Hard"})
+            if (scene->FindDeep("tabs", true)
+                    ->FindDeep(tab, true)
+                    ->FindDeep("textUI", true)
+                    ->GetComponent<Sprite>()
+                    ->SpriteName()
+                    .ends_with("_on"))
+                return string(tab);
+        return string();
+    };
+    const Ref<SceneObject> unfocused = Open(1, chapter);
+    ASSERT_TRUE(unfocused);
+    const float top = listY(unfocused);
+    EXPECT_EQ(selectedTab(unfocused), "Easy");
+    Close();
+
+    const struct {
+        const char* name;
+        u32 questId;
+        bool isMoved;
+        const char* tab;
+    } cases[] = {
+        {"the first", easy.at(0)->QuestId(), true, "Easy"},
+        {"the last", easy.at(3)->QuestId(), false, "Easy"},
+        {"a hard one", hard->QuestId(), false, "Hard"},
+        {"none", 0, false, "Easy"},
+        {"one the player lacks", 199999999, false, "Easy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ref<SceneObject> scene = Open(1, chapter, c.questId);
+        ASSERT_TRUE(scene);
+        EXPECT_EQ(listY(scene) != top, c.isMoved) << listY(scene) << " against " << top;
+        EXPECT_EQ(selectedTab(scene), c.tab);
+        Close();
+    }
+}
+
+// Only a cost above the larger of the current and the maximum stamina stops the player here: stamina that is
+// short for now is restored later.
+TEST_F(EpisodeSelectSceneTest, OnlyACostAboveTheMaximumStaminaKeepsThePlayerHere) {
+    const Ptr<QuestData> quest = FindAll(FirstChapter(), [](const Ptr<QuestData>& each) {
+                                     return each->DifficultType() == QUEST_DIFFICULT_TYPE::EASY;
+                                 }).at(0);
+    const u32 max = MngPlayerData::StaminaMax();
+    ASSERT_GT(max, 10u);
+    const struct {
+        u16 stamina;
+        u32 cost;
+        bool isOpened;
+    } cases[] = {{0, max - 10, true}, {10, max + 5, false}, {0, max, true}, {0, max + 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("stamina {}, cost {}", c.stamina, c.cost));
+        MngPlayerData::Data().stamina = c.stamina;
+        MngPlayerData::Data().stamina_recovery_time = 0;
+        QuestTable::FindAtQuestId(quest->QuestId())->m_useStamina = c.cost;
+        const Ref<SceneObject> scene = Open(1, {quest});
+        ASSERT_TRUE(scene);
+        TapWhereReached(FirstRow(scene));
+        StepSeconds(1);
+        TapText("Take This Course");
+        StepUntil([] { return Scenes::IsLoaded("SupportSelectScene") && !Scenes::IsLoading(); }, 3);
+        EXPECT_EQ(Scenes::IsLoaded("SupportSelectScene"), c.isOpened);
+        EXPECT_EQ(Shows("more stamina than you can hold"), !c.isOpened);
+        if (!c.isOpened) Answer("OK");
+        Close();
+    }
+}
+
+// During the first course the list does not scroll, the tabs and the back button take no touch, and the
+// first row is lifted over the dimming.
+TEST_F(EpisodeSelectSceneTest, TheTutorialHoldsTheListTheTabsAndTheBackButtonAndLiftsTheFirstRow) {
+    for (const bool isTutorial : {false, true}) {
+        SCOPED_TRACE(isTutorial);
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        const Ref<SceneObject> scene = Open(1, FirstChapter());
+        ASSERT_TRUE(scene);
+        const auto list = scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>();
+        EXPECT_EQ(list->IsEnable(), !isTutorial);
+        for (const char* tab : {"Easy", "Normal", "Hard"})
+            EXPECT_EQ(scene->FindDeep("tabs", true)
+                          ->FindDeep(tab, true)
+                          ->GetComponentInChildren<UIButtonEvent>()
+                          ->GetCollider()
+                          ->IsEnabled(),
+                      !isTutorial)
+                << tab;
+        StepSeconds(2);
+        EXPECT_EQ(IsShown(scene, "episodeTapIconUI"), isTutorial);
+        EXPECT_EQ(
+            scene->FindDeep("storyListUI", true)->GetComponentsInChildren<TutorialHighlightUI>().empty(),
+            !isTutorial);
+        Close();
+    }
+    MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY);
+}
+
+} // namespace
+} // namespace kelm
