@@ -1,13 +1,14 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
+#include "app/boot.h"
+#include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
-#include "content/content_events.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
@@ -212,17 +213,25 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     /// Once the bundles can be had, the scene by its type alone, as the single scene; the chain ends when it
-    /// has loaded. Every button and the server list are held from the first tap on.
+    /// has loaded. Every button and the server list are held from the first tap on, until the bundles fail.
     void MoveToOther(void (*loadByType)(Action<>)) {
         if (std::exchange(m_isMoved, true)) return;
         SingleTask task;
         // After a cache clear the list is read again, as the title's start does, from the server chosen now.
-        task.Add("bundles", [isCacheCleared = m_isCacheCleared](Action<> next) {
-            isCacheCleared ? LoadingManager::InitVersion(next, ContentEvents::OpenDownloadError)
-                           : LoadingManager::CallOrAdd(next);
-        });
+        task.Add("bundles", Weak(this, [this](Action<> next) {
+                     const Action<> failed = Weak(this, &TestStartScene::OnFailedMove);
+                     m_isCacheCleared ? LoadingManager::InitVersion(next, failed)
+                                      : LoadingManager::CallOrAdd(next, failed);
+                 }));
         task.Add("scene", loadByType);
         task.Play("TestStartScene.MoveToOther", [] {});
+    }
+    /// The bundles of the chosen server cannot be had. The reset at creation took the error dialog's scene
+    /// away, so it is loaded again to say so; closing it gives the buttons back, to choose another server.
+    void OnFailedMove() {
+        m_loadLocalCommonSceneTask.Play(Weak(this, [this] {
+            LocalErrorDialogScene::OpenDownloadError(Weak(this, [this] { m_isMoved = false; }));
+        }));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again.
@@ -265,6 +274,7 @@ class TestStartScene : public CachableBehaviour {
     /// Holds every button once a move to a test scene has begun.
     bool m_isMoved = false;
     bool m_isCacheCleared = false;
+    LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
 
     KELM_FIELDS(m_activeObjectList, m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI,
                 m_backButtonUI, m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI,
