@@ -170,7 +170,7 @@ class TestStartScene : public CachableBehaviour {
         if (m_isMoved) return;
         if (data->m_type != SERVER_TYPE::OFF_LINE) Protocol::Init(GetHttpUrl(data->m_type));
         m_serverType = data->m_type;
-        ConfigManager::SetServerType(m_serverType);
+        ConfigManager::ChooseServerType(m_serverType);
         UpdateBuildInfoUIDisp();
         m_selectableHierarchyType.SetValue(HierarchyType::LAST_CONFIRM);
     }
@@ -200,7 +200,7 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     void Trial() {
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        ConfigManager::ChooseServerType(SERVER_TYPE::OFF_LINE);
         KelmTester::Clear();
         LoadAttention();
     }
