@@ -120,6 +120,8 @@ Driver::Driver(LocalServer* server, string shotFolder)
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
     // One each time the profile is opened over the sub menu; none when it is loaded as the only screen.
     CountReplies<Protocol::recv_player_get_multi_info_r>("multi-info-gets");
+    // One for each name sent, a refused one too.
+    CountReplies<Protocol::recv_player_update_name_r>("name-sends");
     CountReplies<Protocol::recv_link_get_list_info_r>("link-list-gets");
     // One a tier chosen in an event's ranking.
     CountReplies<Protocol::recv_event_ranking_get_range_r>("ranking-range-gets");
