@@ -105,10 +105,7 @@ class TestStartScene : public CachableBehaviour {
     KELM_NESTED_ENUM(HierarchyType, SERVER_SELECT, LAST_CONFIRM);
 
     void OnCreate() override {
-        KelmUtils::InitAll();
-        // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
-        // does, so that the screens it leads to find the shared popups.
-        SceneBase::GetBootTask().Forget();
+        StartOver();
         m_activeObjectList.Active();
         m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
         const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {
@@ -163,6 +160,13 @@ class TestStartScene : public CachableBehaviour {
     }
 
     void OnDestroy() override { m_selectableHierarchyType.Dispose(); }
+
+    static void StartOver() {
+        KelmUtils::InitAll();
+        // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
+        // does, so that the screens it leads to find the shared popups.
+        SceneBase::GetBootTask().Forget();
+    }
 
     void ShowPage() { HierarchyUIBaseExtensions::SetActive(m_hierarchyUIList, m_selectableHierarchyType); }
 
@@ -227,10 +231,14 @@ class TestStartScene : public CachableBehaviour {
         task.Play("TestStartScene.MoveToOther", [] {});
     }
     /// The bundles of the chosen server cannot be had. The reset at creation took the error dialog's scene
-    /// away, so it is loaded again to say so; closing it gives the buttons back, to choose another server.
+    /// away, so it is loaded again to say so. Closing it leaves the screen as it was before the move, the
+    /// persistent scenes gone again for a start to load afresh, and gives the buttons back.
     void OnFailedMove() {
         m_loadLocalCommonSceneTask.Play(Weak(this, [this] {
-            LocalErrorDialogScene::OpenDownloadError(Weak(this, [this] { m_isMoved = false; }));
+            LocalErrorDialogScene::OpenDownloadError(Weak(this, [this] {
+                StartOver();
+                m_isMoved = false;
+            }));
         }));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
