@@ -13,14 +13,13 @@ void SendGetMultiInfo(Action<> reply) {
 
 } // namespace
 
-void ProducerInfoDoor::SendAndLoad(AfterReply after) {
-    door.SendAndLoad(
-        SendGetMultiInfo, [] { return ProducerInfoSceneData{}; }, std::move(after));
+void ProducerInfoDoor::Load(bool isFade, Action<> onCompleted) {
+    door.Load({}, isFade, std::move(onCompleted));
 }
 
-/// Loaded by its type alone, the profile asks for the records first, as its usual way in does.
+/// Loaded by its type alone, the profile shows the records that the player's data holds.
 namespace ProducerInfoDoor {
-const DefaultWayIn wayIn{door, [](const ByType& by) { SendAndLoad(by.After()); }};
+const DefaultWayIn wayIn{door, [](const ByType& by) { Load(by.isFade, by.onCompleted); }};
 } // namespace ProducerInfoDoor
 
 void ProducerInfoDoor::LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack) {

@@ -18,9 +18,9 @@ namespace ProducerInfoDoor {
 
 inline SceneDoor<ProducerInfoSceneData> door{SceneType::ProducerInfoScene};
 
-/// Fetches the player's co-op and battle records, then loads the profile as the only screen; leaving it loads
-/// the sub menu.
-void SendAndLoad(AfterReply after = {});
+/// Loads the profile as the only screen, without opening data: it asks the server for nothing, and leaving it
+/// loads the sub menu.
+void Load(bool isFade = false, Action<> onCompleted = {});
 /// Fetches the player's co-op and battle records, then opens over `caller`, which is inactive meanwhile.
 /// `onBack` runs once the caller is back.
 void LoadAdditive(const Ref<SceneNode>& caller, Action<> onBack);

@@ -39,7 +39,7 @@ void MountContent(const string& folder) {
 }
 
 void ChooseServer(const GameOptions& options) {
-    if (options.offline) ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+    if (options.offline) ConfigManager::ChooseServerType(SERVER_TYPE::OFF_LINE);
     KelmUtils::SetIsDeveloperBuild(options.developer);
     if (options.server.empty()) return;
     constexpr string_view SCHEME = "http://";
@@ -54,7 +54,7 @@ void ChooseServer(const GameOptions& options) {
         Throw(ErrorKind::Argument, "the server must be given as http://HOST:PORT");
     Settings::SetHost("local", hostAndPort.substr(0, colon));
     Settings::SetPort("local", *port);
-    ConfigManager::SetServerType(SERVER_TYPE::VELDRASK);
+    ConfigManager::ChooseServerType(SERVER_TYPE::VELDRASK);
 }
 
 /// A start past the title has the sounds of the first download that the title's download would have brought,

@@ -18,11 +18,8 @@ class AttentionScene : public LocalSceneBase {
     void DoAwake() override { TitleDoor::StartOver(); }
 
     void DoLoadContent(Action<>) override {
-        // Only a release build is held to the production servers: every other build plays against the server
-        // that its configuration or `--offline` chose.
-#ifdef ENABLE_RELEASE
-        ConfigManager::SetServerType(SERVER_TYPE::PRODUCT);
-#endif
+        // Every run begins on the production servers, unless a developer chose others for it.
+        ConfigManager::SetServerType(ConfigManager::ChosenServerType().value_or(SERVER_TYPE::PRODUCT));
         TimeScaleUtils::SetValue(1);
         m_activeList.Active();
         m_deactiveList.Deactive();

@@ -126,6 +126,19 @@ TEST_F(IdolTest, TheMergeRaisesEachSourcesIndicesByThePrecedingVerticesAndBones)
     EXPECT_EQ(mesh.colors.size(), 150u) << "zero colours for sources without any";
 }
 
+// The menus point at a part of her outfit by its bone: the back piece at the upper back.
+TEST_F(IdolTest, MenusFindEachPartOfTheOutfitAtItsBone) {
+    CreateForMenu(Parameter(1));
+    const auto idol = Idol();
+    const std::pair<COSTUME_TYPE, Bone> cases[] = {{COSTUME_TYPE::BODY, Bone::BreastC},
+                                                   {COSTUME_TYPE::HEAD, Bone::Head},
+                                                   {COSTUME_TYPE::FACE, Bone::Face},
+                                                   {COSTUME_TYPE::BACK, Bone::Spine2},
+                                                   {COSTUME_TYPE::NONE, Bone::Root}};
+    for (const auto& [part, bone] : cases)
+        EXPECT_EQ(IdolModelExt::GetBone(*idol, part), idol->GetBone(bone)) << EnumName(part);
+}
+
 TEST_F(IdolTest, WithoutAPlaceholderAtTheCostumeIndexEveryPlaceholderIsSkin) {
     CharaCostumeModelTable::First()->m_cosMaterialIndex = 5;
     CreateForMenu(Parameter(1));

@@ -96,12 +96,13 @@ TEST_F(IconTest, ANoticeBadgeWithoutALabelStillShowsAndHides) {
     EXPECT_FALSE(badge->IsActiveSelf());
 }
 
-TEST_F(IconTest, AFaceForNoIdolShowsNothingUntilItHasOne) {
+TEST_F(IconTest, AnEmptyFaceShowsNothingUntilItHasOne) {
     Show(R"(<IdolFace name="face"/>)");
     const Ref<IdolFaceUI> face = Get<IdolFaceUI>("face");
     const Ref<Sprite> sprite = Get<Sprite>("baseUI");
-    face->SetDisp(Ptr<CardData>());
+    face->SetDispEmpty();
     EXPECT_FALSE(sprite->IsEnabled());
+    EXPECT_THROW(face->SetDisp(Ptr<CardData>()), Error) << "a face is for a card";
     const auto card = New<CardData>(1u);
     face->SetDisp(card);
     EXPECT_TRUE(sprite->IsEnabled());

@@ -851,6 +851,31 @@ TEST_F(Cards, RecommendedAndRandomDecksHaveEachIdolOnce) {
     }
 }
 
+// Parameter totals skip the empty places and keep the low 32 bits of the whole sum.
+TEST_F(Cards, ParameterTotalsSkipEmptyPlacesAndWrapAt32Bits) {
+    const auto strong = [](u64 uniqId) {
+        const Ptr<CardData> card = Card(uniqId, 10);
+        card->Data().vocal = 3'000'000'000u;
+        return card;
+    };
+    const PtrList<CardData> cards = {strong(1), nullptr, strong(2)};
+    const u32 one = cards[0]->Vocal();
+    EXPECT_EQ(GetVocalParam(cards), static_cast<u32>(u64{one} * 2));
+    EXPECT_EQ(GetVocalParam({nullptr}), 0u);
+}
+
+// Under cards are placed by their best position too, and the rest fill the empty places in order.
+TEST_F(Cards, UnderCardsTakeTheirBestPositionsFirst) {
+    PtrList<CardData> cards;
+    for (u32 id : {60, 50, 40, 30, 20, 11, 10}) cards.push_back(Card(id, id));
+    const auto main = RecommendEditMainCardList(cards, RecommendEditData(POSITION_PATTERN_TYPE::NONE));
+    EXPECT_THAT(SelectUniqIdOrDefault(main), ElementsAre(10, 20, 30, 40, 50));
+    cards[0]->Data().position_level_ls = 1; // card 60 stands best at the left side
+    const auto under =
+        RecommendEditUnderCardList(cards, main, RecommendEditData(POSITION_PATTERN_TYPE::BEST));
+    EXPECT_THAT(SelectUniqIdOrDefault(under), ElementsAre(11, 0, 0, 60, 0));
+}
+
 TEST_F(Cards, AnOfflineCardIsMadeUpOfItsRowsAndAFewDraws) {
     Random::Seed(7);
     const CardDataP card = CreateDummyCardDataP({CardTable::FindAtCardId(10)}, 3, {.m_abilityCount = 0});

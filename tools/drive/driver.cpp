@@ -25,6 +25,7 @@
 #include "protocol/messages/free_live.h"
 #include "protocol/messages/load.h"
 #include "protocol/messages/misc.h"
+#include "protocol/messages/player.h"
 #include "protocol/messages/present.h"
 #include "protocol/messages/quest.h"
 #include "protocol/messages/ranking.h"
@@ -117,6 +118,10 @@ Driver::Driver(LocalServer* server, string shotFolder)
     // One a start, unless the title kept them from the last.
     CountReplies<Protocol::recv_load_application_setting_info_r>("application-settings");
     CountReplies<Protocol::recv_election_get_info_r>("election-gets");
+    // One each time the profile is opened over the sub menu; none when it is loaded as the only screen.
+    CountReplies<Protocol::recv_player_get_multi_info_r>("multi-info-gets");
+    // One for each name sent, a refused one too.
+    CountReplies<Protocol::recv_player_update_name_r>("name-sends");
     CountReplies<Protocol::recv_link_get_list_info_r>("link-list-gets");
     // One a tier chosen in an event's ranking.
     CountReplies<Protocol::recv_event_ranking_get_range_r>("ranking-range-gets");

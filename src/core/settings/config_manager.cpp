@@ -44,6 +44,7 @@ namespace {
 struct ServerTypes {
     SERVER_TYPE api = Instance().ServerType();
     SERVER_TYPE assetBundle = Instance().AssetBundleServerType();
+    optional<SERVER_TYPE> chosen;
 };
 
 ServerTypes& Types() {
@@ -64,6 +65,15 @@ SERVER_TYPE AssetBundleServerType() {
 void SetServerType(SERVER_TYPE type) {
     Types().api = type;
     Types().assetBundle = type;
+}
+
+void ChooseServerType(SERVER_TYPE type) {
+    SetServerType(type);
+    Types().chosen = type;
+}
+
+optional<SERVER_TYPE> ChosenServerType() {
+    return Types().chosen;
 }
 
 void SetAssetBundleServerType(SERVER_TYPE type) {

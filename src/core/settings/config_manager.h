@@ -81,6 +81,11 @@ SERVER_TYPE ServerType();
 SERVER_TYPE AssetBundleServerType();
 /// Sets both.
 void SetServerType(SERVER_TYPE type);
+/// Sets both for a developer who chose the server of this run (on the command line, or on the developers'
+/// entry screen): a run begins on the production servers, or on the chosen ones.
+void ChooseServerType(SERVER_TYPE type);
+/// What a developer chose for this run, if anything.
+optional<SERVER_TYPE> ChosenServerType();
 void SetAssetBundleServerType(SERVER_TYPE type);
 
 /// Whole base addresses, ending as the server or the table wrote them.

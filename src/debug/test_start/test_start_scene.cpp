@@ -1,13 +1,14 @@
 // The developers' entry screen: the server, a dummy account id and the debug switches, then a normal start,
 // the offline trial, an automatic test run, or a jump to a test scene.
 
+#include "app/boot.h"
+#include "app/errors/local_error_dialog_scene.h"
 #include "app/scene_base.h"
 #include "app/scene_loader.h"
 #include "base/event.h"
 #include "base/log_output.h"
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/loading_manager.h"
-#include "content/content_events.h"
 #include "core/kelm_tester.h"
 #include "core/kelm_utils.h"
 #include "core/scene/object_lists.h"
@@ -104,10 +105,7 @@ class TestStartScene : public CachableBehaviour {
     KELM_NESTED_ENUM(HierarchyType, SERVER_SELECT, LAST_CONFIRM);
 
     void OnCreate() override {
-        KelmUtils::InitAll();
-        // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
-        // does, so that the screens it leads to find the shared popups.
-        SceneBase::GetBootTask().Forget();
+        StartOver();
         m_activeObjectList.Active();
         m_hierarchyUIList = {m_serverSelectUI, m_lastConfirmUI};
         const std::pair<Ref<UIButtonEvent>*, void (TestStartScene::*)()> actions[] = {
@@ -163,13 +161,20 @@ class TestStartScene : public CachableBehaviour {
 
     void OnDestroy() override { m_selectableHierarchyType.Dispose(); }
 
+    static void StartOver() {
+        KelmUtils::InitAll();
+        // The reset took the persistent scenes away; a test started from here boots again, as a fresh run
+        // does, so that the screens it leads to find the shared popups.
+        SceneBase::GetBootTask().Forget();
+    }
+
     void ShowPage() { HierarchyUIBaseExtensions::SetActive(m_hierarchyUIList, m_selectableHierarchyType); }
 
     void OnReleasedServerListUI(Ptr<ServerItemUIData> data) {
         if (m_isMoved) return;
         if (data->m_type != SERVER_TYPE::OFF_LINE) Protocol::Init(GetHttpUrl(data->m_type));
         m_serverType = data->m_type;
-        ConfigManager::SetServerType(m_serverType);
+        ConfigManager::ChooseServerType(m_serverType);
         UpdateBuildInfoUIDisp();
         m_selectableHierarchyType.SetValue(HierarchyType::LAST_CONFIRM);
     }
@@ -199,7 +204,7 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     void Trial() {
-        ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
+        ConfigManager::ChooseServerType(SERVER_TYPE::OFF_LINE);
         KelmTester::Clear();
         LoadAttention();
     }
@@ -212,17 +217,29 @@ class TestStartScene : public CachableBehaviour {
         LoadAttention();
     }
     /// Once the bundles can be had, the scene by its type alone, as the single scene; the chain ends when it
-    /// has loaded. Every button and the server list are held from the first tap on.
+    /// has loaded. Every button and the server list are held from the first tap on, until the bundles fail.
     void MoveToOther(void (*loadByType)(Action<>)) {
         if (std::exchange(m_isMoved, true)) return;
         SingleTask task;
         // After a cache clear the list is read again, as the title's start does, from the server chosen now.
-        task.Add("bundles", [isCacheCleared = m_isCacheCleared](Action<> next) {
-            isCacheCleared ? LoadingManager::InitVersion(next, ContentEvents::OpenDownloadError)
-                           : LoadingManager::CallOrAdd(next);
-        });
+        task.Add("bundles", Weak(this, [this](Action<> next) {
+                     const Action<> failed = Weak(this, &TestStartScene::OnFailedMove);
+                     m_isCacheCleared ? LoadingManager::InitVersion(next, failed)
+                                      : LoadingManager::CallOrAdd(next, failed);
+                 }));
         task.Add("scene", loadByType);
         task.Play("TestStartScene.MoveToOther", [] {});
+    }
+    /// The bundles of the chosen server cannot be had. The reset at creation took the error dialog's scene
+    /// away, so it is loaded again to say so. Closing it leaves the screen as it was before the move, the
+    /// persistent scenes gone again for a start to load afresh, and gives the buttons back.
+    void OnFailedMove() {
+        m_loadLocalCommonSceneTask.Play(Weak(this, [this] {
+            LocalErrorDialogScene::OpenDownloadError(Weak(this, [this] {
+                StartOver();
+                m_isMoved = false;
+            }));
+        }));
     }
     void DeleteUser() { MngAuthentication::DeleteUser(); }
     /// The bundle list goes with the cache, and a run that goes on from here has no title to read it again.
@@ -265,6 +282,7 @@ class TestStartScene : public CachableBehaviour {
     /// Holds every button once a move to a test scene has begun.
     bool m_isMoved = false;
     bool m_isCacheCleared = false;
+    LoadLocalCommonSceneTask m_loadLocalCommonSceneTask;
 
     KELM_FIELDS(m_activeObjectList, m_serverSelectUI, m_lastConfirmUI, m_serverListUI, m_buildInfoLabelUI,
                 m_backButtonUI, m_startButtonUI, m_trialButtonUI, m_moveToAutoTestButtonUI,

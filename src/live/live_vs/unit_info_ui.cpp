@@ -51,7 +51,9 @@ void UnitInfoUI::SetDisp(const UnitInfoUIData& data, Action<> onCompleted) {
     const int missing = UNIT_SIZE - data.m_cardList.Count();
     for (int i = 0; i < m_faces.Count(); ++i) {
         m_faces[i]->SetActive(i >= missing);
-        if (i >= missing) m_faces[i]->SetDisp(ElementAtOrDefault(data.m_cardList, i - missing));
+        if (i < missing) continue;
+        const Ptr<ICardData> card = ElementAtOrDefault(data.m_cardList, i - missing);
+        card ? m_faces[i]->SetDisp(card) : m_faces[i]->SetDispEmpty();
     }
 }
 

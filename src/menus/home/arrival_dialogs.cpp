@@ -143,7 +143,7 @@ void RankingResultUI::Open(RankingResultType type, const string& rankingName, co
     m_rankingButtonUI->SetActive(!isEvent);
     m_eventButtonUI->SetActive(isEvent);
     m_presentBoxButtonUI->mReleased = [] { PresentBoxDoor::SendAndLoad(); };
-    m_producerInfoButtonUI->mReleased = [] { ProducerInfoDoor::SendAndLoad(); };
+    m_producerInfoButtonUI->mReleased = [] { ProducerInfoDoor::Load(); };
     m_rankingButtonUI->mReleased = [] { RankingDoor::Load(); };
     m_eventButtonUI->mReleased = [] { EventDoor::SendAndLoad(); };
 

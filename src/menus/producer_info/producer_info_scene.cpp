@@ -1,5 +1,6 @@
 #include "doors/producer_info_scene.h"
 
+#include "base/object.h"
 #include "core/task.h"
 #include "doors/costume_edit_scene.h"
 #include "doors/sub_menu_scene.h"
@@ -29,7 +30,7 @@ namespace producer_info {
 
 /// Sends a changed line of the profile, closes its dialog and says so. The same text as before is not sent.
 /// The chain is built on the first run and replayed from its first step.
-class ChangeTextTask {
+class ChangeTextTask : public Object {
 public:
     virtual ~ChangeTextTask() = default;
 
@@ -48,13 +49,14 @@ protected:
 
 private:
     void Build() {
-        m_task.Add("Send",
-                   [this](Action<> next) { NewText() == Current() ? next() : Send(std::move(next)); });
-        m_task.Add("Close", [this](Action<> next) { TextUI()->Close(std::move(next)); });
-        m_task.Add("Report", [this](Action<> next) {
-            InfoBarUI::Open(Message());
-            next();
-        });
+        m_task.Add("Send", Weak(this, [this](Action<> next) {
+                       NewText() == Current() ? next() : Send(std::move(next));
+                   }));
+        m_task.Add("Close", Weak(this, [this](Action<> next) { TextUI()->Close(std::move(next)); }));
+        m_task.Add("Report", Weak(this, [this](Action<> next) {
+                       InfoBarUI::Open(Message());
+                       next();
+                   }));
     }
 
     bool m_isBuilt = false;
@@ -98,7 +100,7 @@ private:
 /// Chooses, sends, closes and reports a new favourite idol, and offers to dress her, over the scene's root.
 /// The chain is built on the first run; a close of the choice ends a run, and the next starts it again. Its
 /// dialog and the root are bound by the scene's layout.
-class ChangeFavoriteCharaTask {
+class ChangeFavoriteCharaTask : public Object {
 public:
     void Play(Action<> onUpdate) {
         m_onUpdate = std::move(onUpdate);
@@ -108,32 +110,33 @@ public:
 
 private:
     void Build() {
-        m_task.Add("Choose", [this](Action<> next) {
-            m_changeFavoriteCharaUI->Open([this, next](const Ptr<CharaMst>& chara) {
-                m_newCharaMst = chara;
-                next();
-            });
-        });
-        m_task.Add("Send", [this](Action<> next) {
-            const u32 id = m_newCharaMst->CharaId();
-            id == MngPlayerData::FavoriteCharaId() ? next()
-                                                   : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
-        });
-        m_task.Add("Close", [this](Action<> next) { m_changeFavoriteCharaUI->Close(next); });
-        m_task.Add("Update", [this](Action<> next) {
-            m_onUpdate();
-            next();
-        });
-        m_task.Add("Report", [this](Action<> next) {
-            OpenOkCancel(
-                FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
-                              m_newCharaMst->FullName()),
-                [root = m_root, next] {
-                    CostumeEditDoor::LoadAdditiveByFavoriteCharaData(root, MngPlayerData::FavoriteCharaData(),
-                                                                     next);
-                },
-                next);
-        });
+        m_task.Add("Choose", Weak(this, [this](Action<> next) {
+                       m_changeFavoriteCharaUI->Open(Weak(this, [this, next](const Ptr<CharaMst>& chara) {
+                           m_newCharaMst = chara;
+                           next();
+                       }));
+                   }));
+        m_task.Add("Send", Weak(this, [this](Action<> next) {
+                       const u32 id = m_newCharaMst->CharaId();
+                       id == MngPlayerData::FavoriteCharaId()
+                           ? next()
+                           : MngPlayerData::SendPlayerUpdateFavoriteChara(id, next);
+                   }));
+        m_task.Add("Close", Weak(this, [this](Action<> next) { m_changeFavoriteCharaUI->Close(next); }));
+        m_task.Add("Update", Weak(this, [this](Action<> next) {
+                       m_onUpdate();
+                       next();
+                   }));
+        m_task.Add("Report", Weak(this, [this](Action<> next) {
+                       OpenOkCancel(
+                           FormatMessage(DIALOG_TEXT_ID::PRODUCER_INFO_CHANGE_FAVORITE_CHARA_COMPLETE,
+                                         m_newCharaMst->FullName()),
+                           [root = m_root, next] {
+                               CostumeEditDoor::LoadAdditiveByFavoriteCharaData(
+                                   root, MngPlayerData::FavoriteCharaData(), next);
+                           },
+                           next);
+                   }));
     }
 
     Ref<SceneObject> m_root;

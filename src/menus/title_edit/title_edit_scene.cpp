@@ -131,7 +131,7 @@ class TitleEditScene : public SlideMenuSceneBase {
         onCompleted();
     }
 
-    void OnBackByDefault() override { ProducerInfoDoor::SendAndLoad(); }
+    void OnBackByDefault() override { ProducerInfoDoor::Load(); }
 
     bool IsChange() const { return m_selectedTitleId.Value() != MngPlayerData::TitleId(); }
 

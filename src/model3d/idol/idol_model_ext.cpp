@@ -83,6 +83,15 @@ void IdolModelCreatorExt::SetVisiblityOfAccessory(IdolModelCreator& creator, COS
         SetVisiblityOfAccessory(creator, costumeType, cardData.IsVisibleCostume(costumeType));
 }
 
+namespace {
+/// Where the menus point at a part of the outfit: its own bone, but for the back piece the upper back, above
+/// the bone that it hangs on.
+IdolBone::Type WornAt(COSTUME_TYPE costumeType) {
+    return costumeType == COSTUME_TYPE::BACK ? IdolBone::Type::Spine2
+                                             : CostumeTypeExt::ToIdolBoneType(costumeType);
+}
+} // namespace
+
 Ref<IdolModel> IdolModelExt::FindAtPositionType(const List<Ref<IdolModel>>& idolModels, POSITION_TYPE type) {
     const int position =
         type == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION : static_cast<int>(type);
@@ -91,7 +100,7 @@ Ref<IdolModel> IdolModelExt::FindAtPositionType(const List<Ref<IdolModel>>& idol
 
 Ref<Transform> IdolModelExt::GetBone(const IdolModel& idolModel, COSTUME_TYPE costumeType,
                                      bool includeInactive) {
-    return idolModel.GetBone(CostumeTypeExt::ToIdolBoneType(costumeType), includeInactive);
+    return idolModel.GetBone(WornAt(costumeType), includeInactive);
 }
 
 Vec3 IdolModelExt::GetBonePosition(const IdolModel& idolModel, COSTUME_TYPE costumeType,

@@ -245,7 +245,8 @@ private:
         m_opponentTotalParamLabelUI->SetText(m_rivalUnitData->TotalParam());
         m_opponentTotalParamLabelUI->SetBold();
         m_playerIdolFaceUI->SetDisp(m_deckData->Center());
-        m_opponentIdolFaceUI->SetDisp(ElementAtOrDefault(m_rivalUnitData->CharaList(), 0));
+        const auto rival = ElementAtOrDefault(m_rivalUnitData->CharaList(), 0);
+        rival ? m_opponentIdolFaceUI->SetDisp(rival) : m_opponentIdolFaceUI->SetDispEmpty();
         m_itemIconUIList->SetDisp(m_selectedItemList);
         m_totalParamUI->SetDisp(*m_deckData, *m_supportUserData, *m_lessonData, m_selectedItemList);
     }

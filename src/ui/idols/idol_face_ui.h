@@ -38,12 +38,12 @@ string base_idolface(string_view charaImageId);
 class IdolFaceUI : public CachableBehaviour {
 public:
     void SetDisp(u32 charaImageId);
-    /// For a card, an idol's record or a rival; none, as a side without idols, shows no face.
+    /// For a card, an idol's record or a rival.
     template <class Holder>
     void SetDisp(const Ptr<Holder>& holder) {
-        holder ? SetDisp(holder->CharaImageId()) : SetDispEmpty();
+        SetDisp(holder->CharaImageId());
     }
-    /// Shows no face.
+    /// An empty place of a unit: the frame without a face, until the next `SetDisp`.
     void SetDispEmpty();
 
 private:
