@@ -39,16 +39,17 @@ constexpr string_view ASSETBUNDLE_VERSION_FILENAME = "AssetBundleList.json";
 
 /// One asset. The first row of a bundle sets its groups and its size.
 struct AssetBundleSettingLineData {
-    KELM_MEMBERS((string, AssetBundleName, "a"), (string, DLGroupName, "b"), (string, UnloadGroupName, "c"),
-                 (string, AssetPath, "d"), (string, Key, "e"), (u32, FileSize, "f"))
+    KELM_MEMBERS((string, mAssetBundleName, "a"), (string, mDLGroupName, "b"),
+                 (string, mUnloadGroupName, "c"), (string, mAssetPath, "d"), (string, mKey, "e"),
+                 (u32, mFileSize, "f"))
 
     AssetBundleSettingLineData() = default;
     /// The arguments are not in the order of the keys.
     AssetBundleSettingLineData(string assetBundleName, string assetPath, string key, string dlGroup,
                                string unloadGroup, u32 fileSize)
-        : AssetBundleName(std::move(assetBundleName)), DLGroupName(std::move(dlGroup)),
-          UnloadGroupName(std::move(unloadGroup)), AssetPath(std::move(assetPath)), Key(std::move(key)),
-          FileSize(fileSize) {}
+        : mAssetBundleName(std::move(assetBundleName)), mDLGroupName(std::move(dlGroup)),
+          mUnloadGroupName(std::move(unloadGroup)), mAssetPath(std::move(assetPath)), mKey(std::move(key)),
+          mFileSize(fileSize) {}
 };
 KELM_RECORD(JsonAssetBundleSettingLineData, (optional<List<AssetBundleSettingLineData>>, Rows, "a"));
 

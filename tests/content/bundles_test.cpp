@@ -545,6 +545,8 @@ TEST_F(BundlesTest, ASceneOfItsOwnBundleWaitsForTheListAndTheManifest) {
     RunUntil([&] { return isSceneLoaded; });
     EXPECT_TRUE(Scenes::Find("Z"));
     EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
+    // The accessor's own object, which takes its per-frame call, outlives the scene that replaced the others.
+    EXPECT_TRUE(Scenes::Find("AssetBundleManager"));
 }
 
 // An unloader unloads the bundles of its keys in one go and forgets them; an empty one still calls back.
@@ -628,11 +630,25 @@ TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnl
     AssetBundleAccesor::UnloadForGroup("nothing", [&] { isCompleted = true; });
     EXPECT_TRUE(isCompleted);
 
+    // Fetched with its version's hash, it counts as cached at its address without the query, and it is not
+    // counted among the loaded bundles.
+    EXPECT_FALSE(AssetBundleAccesor::IsCaching("card/12_3.cask"));
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::Download("card/12_3.cask", true, done, failed);
+    }));
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("12_3.cask"));
+    EXPECT_TRUE(AssetBundleAccesor::IsCaching("card/12_3.cask"));
+    EXPECT_FALSE(AssetBundleAccesor::IsCaching("card/12_4.cask")) << "not in the catalogue";
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+
     // Even one that was loaded before: what was taken from it stays valid.
     EXPECT_EQ(LoadText("Text/b.txt"), "B");
+    const int loaded = AssetBundleAccesor::LoadedCount();
     EXPECT_TRUE(Succeeds(
         [](Action<> done, Action<> failed) { AssetBundleAccesor::Download("b.cask", true, done, failed); }));
     EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), loaded - 1);
     EXPECT_EQ(LoadText("Text/b.txt"), "B");
 }
 

@@ -406,16 +406,22 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     List<SERVER_TYPE> order;
     for (const auto& [type, row] : rows) order.push_back(type);
     EXPECT_TRUE(std::ranges::equal(order, EnumValues<SERVER_TYPE>()));
-    // The port is the table's, whatever the host's text holds; only a port set for the role stands in for it,
-    // as the local server's does.
+    // The ports are the table's; only the local server's, given at start, stands in for its 3000, in all
+    // three of its addresses. A port set for any other role changes nothing.
     Settings::SetHost("test", "box.test");
     Settings::SetPort("local", 4321);
+    for (const string_view role : {"test", "qaApi", "productionApi", "productionContent"})
+        Settings::SetPort(role, 8);
     const ServerTypeExtensions::Table moved = ServerTypeExtensions::detail::MakeList();
     EXPECT_EQ(moved.at(SERVER_TYPE::TEST).m_httpUrl, "http://box.test:3000/");
-    EXPECT_EQ(moved.at(SERVER_TYPE::VELDRASK).m_httpUrl, "http://local.example:4321/");
-    Settings::SetPort("test", 8);
-    EXPECT_EQ(ServerTypeExtensions::detail::MakeList().at(SERVER_TYPE::TEST).m_assetBundleUrl,
-              "http://box.test:8/kelm_data/");
+    EXPECT_EQ(moved.at(SERVER_TYPE::TEST).m_assetBundleUrl, "http://box.test/kelm_data/");
+    EXPECT_EQ(moved.at(SERVER_TYPE::QA).m_httpUrl, "http://qaApi.example:8080");
+    EXPECT_EQ(moved.at(SERVER_TYPE::CBT).m_httpUrl, "https://productionApi.example");
+    EXPECT_EQ(moved.at(SERVER_TYPE::PRODUCT).m_assetBundleUrl, "http://productionContent.example/");
+    for (const auto& address :
+         {moved.at(SERVER_TYPE::VELDRASK).m_httpUrl, moved.at(SERVER_TYPE::VELDRASK).m_assetBundleUrl,
+          moved.at(SERVER_TYPE::VELDRASK).m_htmlUrl})
+        EXPECT_EQ(address, "http://local.example:4321/");
 
     // The look-ups keep the rows of their first use: a host changed later does not reach them.
     const string qa = GetHttpUrl(SERVER_TYPE::QA);

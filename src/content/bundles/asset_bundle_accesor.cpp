@@ -9,7 +9,9 @@
 #include "core/task.h"
 #include "platform/assets/zip.h"
 #include "platform/net/fetch.h"
+#include "platform/scene/component.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 
 #include <algorithm>
@@ -74,6 +76,22 @@ struct State {
 };
 
 Ptr<State> g_state = New<State>();
+
+void Update();
+
+/// The accessor's one instance, on a scene object of its own that outlives every scene change: it takes the
+/// per-frame call and runs the waiting routines.
+class AssetBundleAccesorComponent final : public Component {
+    void OnUpdate() override { Update(); }
+};
+
+Ref<AssetBundleAccesorComponent> mInstance;
+
+/// On the instance, so that a routine ends with it.
+void StartRoutine(Routine routine) {
+    Startup();
+    mInstance->StartRoutine(std::move(routine));
+}
 
 void Update() {
     const Ptr<State> state = g_state;
@@ -156,7 +174,7 @@ void Deliver(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded) {
     Ptr<Object> asset;
     Guarded(
         "asset load", [&] { asset = Assets::Load(key, *kind.Type, kind.Decode); }, LogLevel::Warning);
-    Routines::Start(CallNextFrame([=] { onLoaded(asset); }));
+    StartRoutine(CallNextFrame([=] { onLoaded(asset); }));
 }
 
 /// Ends its step once the scene is active. A scene whose layout fails to build ends in `onFailure` instead,
@@ -188,13 +206,18 @@ Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<
 
 } // namespace
 
+KELM_COMPONENT(AssetBundleAccesorComponent)
+
 FileAccessEngine& Engine() {
     return g_state->Engine();
 }
 
 void Startup() {
-    static const FrameHook updateEachFrame(FramePhase::Update, [] { Update(); });
     static const FrameHook clearOnReset(FramePhase::Reset, [] { Clear(); });
+    if (mInstance) return;
+    const Ref<SceneObject> object = SceneObject::Create("AssetBundleManager");
+    object->DontDestroyOnLoad();
+    mInstance = object->AddComponent<AssetBundleAccesorComponent>();
 }
 
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
@@ -423,9 +446,12 @@ void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Act
     Startup();
     // Objects already taken from the bundle stay valid when it is unloaded again.
     const auto onLoaded = [=](const Ptr<AssetBundleData>& data) {
-        if (!data) return onFailure();
+        if (!data) {
+            if (onFailure) onFailure();
+            return;
+        }
         if (isUnload) Unload(bundleName);
-        onCompleted();
+        if (onCompleted) onCompleted();
     };
     Load(bundleName, onLoaded, onFailure, onProgress);
 }
@@ -466,35 +492,32 @@ void LoadAsyncOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<A
     Startup();
     if (!operation) return;
     if (!onActivated) onActivated = [](const Action<>& activate) { activate(); };
-    Routines::Start(WaitForOperation(operation, onCompleted, onActivated));
+    StartRoutine(WaitForOperation(operation, onCompleted, onActivated));
 }
 
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
     Startup();
-    if (!onFailure) onFailure = [onLoaded] { onLoaded(nullptr); };
+    const auto fail = [onLoaded, onFailure] { onFailure ? onFailure() : onLoaded(nullptr); };
     const InAssetData* row = Catalogue().FindAsset(key);
     Log(AssetBundleLogType::Detail, "asset {0} from {1}", key, row ? row->AssetBundleName : "no bundle");
-    if (!row) return onFailure();
+    if (!row) return fail();
 
     const auto deliver = [=, path = row->AssetPath](const Ptr<AssetBundleData>& data) {
-        if (!data) return onFailure();
+        if (!data) return fail();
         // Building what arrives (a model, say) may read more of the bundle and of those it needs (its
         // materials, say), which somebody else may want unloaded before then: they are all held.
         List<Ptr<AssetBundleData>> held{data};
         for (const string& name : g_state->mManifestData.GetDependencies(data->AssetBundleName))
             if (const Ptr<AssetBundleData> needed = Catalogue().FindBundle(name)) held.push_back(needed);
-        // An earlier caller of the same load may have unloaded one of them again.
-        if (!std::ranges::all_of(held, [](const Ptr<AssetBundleData>& bundle) { return bundle->IsDone(); }))
-            return LoadAsset(key, kind, onLoaded, onFailure);
         for (const Ptr<AssetBundleData>& bundle : held) ++g_state->Holds[bundle];
         const auto release = [held, state = g_state] {
             for (const Ptr<AssetBundleData>& bundle : held) Release(*state, bundle);
         };
         // Decoded now, from this bundle, since it may be unloaded by the next frame.
         const Ptr<AssetBundleRequest> request = data->LoadAsset(path, kind);
-        Routines::Start(CallNextFrame([=] {
+        StartRoutine(CallNextFrame([=] {
             try {
-                onLoaded(request->Asset<Object>());
+                onLoaded(request ? request->Asset<Object>() : nullptr);
             } catch (...) {
                 release();
                 throw;
@@ -502,6 +525,8 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
             release();
         }));
     };
+    // Without a failure callback of the caller's, a dependency that fails is passed over as the chain's own
+    // steps are, and only the asset's own bundle failing reaches `onLoaded` as nothing.
     LoadDependencies(row->AssetBundleName, 0, deliver, onFailure);
 }
 

@@ -65,21 +65,22 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
 
     const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
     for (const AssetBundleSettingLineData& row : *list.Rows) {
-        const string& name = row.AssetBundleName;
+        const string& name = row.mAssetBundleName;
         if (!IsSafeRelativePath(name) || Contains(name, "://"))
             Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
         if (m_names.insert(name).second) {
-            const string& group = row.UnloadGroupName;
-            const auto data = New<AssetBundleData>(AssetBundleData{
-                name, row.DLGroupName, group, JoinAddress(basePath, name), row.FileSize, nullptr, false, 0});
+            const string& group = row.mUnloadGroupName;
+            const auto data = New<AssetBundleData>(AssetBundleData{name, row.mDLGroupName, group,
+                                                                   JoinAddress(basePath, name), row.mFileSize,
+                                                                   nullptr, false, 0});
             m_bundleIndex.emplace(ToLower(name), mAssetBundleDataList.size());
             mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);
             if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
                 mCardAssetBundleList.push_back(data);
         }
-        m_assetIndex.emplace(ToLower(row.Key), mInAssetDataList.size());
-        mInAssetDataList.push_back({name, row.AssetPath, row.Key});
+        m_assetIndex.emplace(ToLower(row.mKey), mInAssetDataList.size());
+        mInAssetDataList.push_back({name, row.mAssetPath, row.mKey});
     }
 }
 

@@ -12,14 +12,16 @@ struct Address {
     int port = 0; ///< 0 for the scheme's own.
     string_view path{};
 
-    /// A port set for the host's role (the local server's, given at start) stands in for the table's.
     string Url() const {
-        const int at = Settings::Port(hostRole).value_or(port);
         const string host = Settings::Host(hostRole);
-        return at != 0 ? fmt::format("{}://{}:{}{}", scheme, host, at, path)
-                       : fmt::format("{}://{}{}", scheme, host, path);
+        return port != 0 ? fmt::format("{}://{}:{}{}", scheme, host, port, path)
+                         : fmt::format("{}://{}{}", scheme, host, path);
     }
 };
+
+/// The local server listens on a port of its own choosing, which the start hands on; every other port is the
+/// table's.
+constexpr int LOCAL_PORT = 3000;
 
 /// One machine that serves the API on a port of its own, and the files and pages from a folder.
 Data Private(string name, string_view scheme, string_view role) {
@@ -57,8 +59,11 @@ Table detail::MakeList() {
     table.emplace(SERVER_TYPE::PG, Private("PG サーバ", "https", "pg"));
     table.emplace(SERVER_TYPE::PL, Private("PL サーバ", "http", "pl"));
     table.emplace(SERVER_TYPE::VELDRASK,
-                  Data("ローカル V サーバ",
-                       Address{.scheme = "http", .hostRole = "local", .port = 3000, .path = "/"}.Url()));
+                  Data("ローカル V サーバ", Address{.scheme = "http",
+                                                    .hostRole = "local",
+                                                    .port = Settings::Port("local").value_or(LOCAL_PORT),
+                                                    .path = "/"}
+                                                .Url()));
     table.emplace(SERVER_TYPE::VULNERABILITY,
                   Public("脆弱性診断サーバ", {.scheme = "http", .hostRole = "assessmentApi", .port = 8080},
                          "assessmentContent", "assessmentPages"));

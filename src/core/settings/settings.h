@@ -15,7 +15,7 @@ struct Values {
     string basicUser{};
     string basicPassword{};
     std::map<string, string, std::less<>> hosts{};    ///< By role: the host's name or address.
-    std::map<string, string, std::less<>> ports{};    ///< By role: a port that replaces the server table's.
+    std::map<string, string, std::less<>> ports{};    ///< By role: where the local server listens.
     std::map<string, string, std::less<>> services{}; ///< Keys and ids at outside services.
 };
 
@@ -29,7 +29,8 @@ const Values& Get();
 string Host(string_view role);
 void SetHost(string_view role, string host);
 
-/// The port set for a role, such as the local server's, or none: the server table's own then stands.
+/// The port set for a role, or none. Only the local server's, under "local", is read: it listens where it
+/// likes, and every other server's port is fixed.
 optional<int> Port(string_view role);
 void SetPort(string_view role, int port);
 
