@@ -49,8 +49,9 @@ protected:
         for (const Ref<Cell>& cell : this->ItemList()) cell->SetSettings(m_settings);
     }
 
-    /// `Change` keeps the cells' settings afterwards.
-    void OnCreatedItem(const Ref<Cell>& cell) override {
+    /// Each cell takes the grid's settings and events as it is given a card; `Change` reaches the cells
+    /// there are already.
+    void OnInitializedItem(const Ref<Cell>& cell, int /*index*/, const Ptr<CardData>& /*data*/) override {
         cell->SetSettings(m_settings);
         cell->mReleased = Weak(this, [this](const Ptr<CardData>& card) { mReleased(card); });
         cell->mHold = Weak(this, [this](const Ptr<CardData>& card) { mHold(card); });

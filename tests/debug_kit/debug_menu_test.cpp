@@ -42,7 +42,7 @@ TEST_F(DebugMenuTest, ASelectButtonNotYetCreatedFindsItsButtonFirst) {
 
 TEST_F(DebugMenuTest, AListFillsItsCellsFromItsEntriesAndAnEmptyOneRaisesNothing) {
     Show(R"(<ScrollList name="list" with="NameListUI" height="250">
-              <SmallButton name="buttonUI" with="SceneObjectButtonUI" labelUI="label"/>
+              <SmallButton name="ScrollItem" active="false" with="SceneObjectButtonUI" labelUI="label"/>
             </ScrollList>)");
     const Ref<NameListUI> list = Get<NameListUI>("list");
     List<string> raised;

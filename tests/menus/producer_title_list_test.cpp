@@ -13,7 +13,7 @@ class ProducerTitleListTest : public KitTest {
 protected:
     ProducerTitleListTest() {
         Show(R"(<ScrollList name="list" with="producer_info.TitleListUI" height="300" rowHeight="100">
-                  <Widget size="800 90" with="producer_info.TitleItemUI"
+                  <Widget name="ScrollItem" active="false" size="800 90" with="producer_info.TitleItemUI"
                           selectedBaseSpriteName="window_frame_s_pink" unselectedBaseSpriteName="window_frame_s_gray">
                     <Sprite name="baseSpriteUI" size="800 90"/>
                     <TitleIcon x="-200"/>

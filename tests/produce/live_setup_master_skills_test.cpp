@@ -13,7 +13,7 @@ protected:
             R"(<Dialog name="activeMasterSkillUI" title="Master Skills" width="760" with="live_setup.ActiveMasterSkillUI">
               <ScrollList name="activeMasterSkillListUI" with="live_setup.ActiveMasterSkillListUI" width="690"
                           height="360" rowHeight="92" y="-12">
-                <Plate with="live_setup.ActiveMasterSkillItemUI" size="684 86">
+                <Plate name="ScrollItem" active="false" with="live_setup.ActiveMasterSkillItemUI" size="684 86">
                   <IdolFace name="idolFaceUI" width="60" x="-298"/>
                   <MasterSkillIcon name="masterSkillIconUI" width="60" tappable="false" x="-228"/>
                   <Label name="nameLabelUI" style="Strong" size="500 26" pivot="Left" pos="-184 18"/>

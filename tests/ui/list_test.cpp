@@ -71,12 +71,18 @@ using testing::ElementsAre;
 
 class ListTest : public KitTest {
 protected:
+    /// The cells of a row `columns` across: with one the row itself, else its children "0001" upwards.
+    static string Cells(int columns, string_view attributes) {
+        if (columns == 1) return fmt::format(R"(<Label name="ScrollItem" active="false" {}/>)", attributes);
+        return fmt::format(R"(<Repeat count="{}" from="1"><Label name="000$i" {}/></Repeat>)", columns,
+                           attributes);
+    }
+
     /// Shows two and a half rows.
     Ref<NumberList> ShowList(int columns) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
-                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
-                            </ScrollList>)",
-                         columns));
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)", columns,
+            Cells(columns, R"(size="80 90" with="NumberCell")")));
         return Get<NumberList>("list");
     }
 
@@ -107,16 +113,17 @@ TEST_F(ListTest, ShortListsShowTheirItemsAndScrollOnceTheirRowsOutgrowThePool) {
     }
 }
 
-// A row's cells are its children "0001" upwards, whatever their order among the children; rows are the items
-// over the cells to a row, a part row counting whole. The pool holds four rows.
+// A row's cells are its children "0001" upwards, whatever their order among the children, and with one to a
+// row the row itself; rows are the items over the cells to a row, a part row counting whole. The pool holds
+// four rows.
 TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
     const struct {
         int columns, count, rows;
         string lastRow; ///< whether each cell of the last row is shown
     } cases[] = {{3, 10, 4, "100"}, {4, 5, 2, "1000"}, {5, 11, 3, "10000"}, {1, 7, 7, ""}};
     for (const auto& c : cases) {
-        string cells;
-        for (int slot = c.columns; slot >= 1; --slot)
+        string cells = c.columns == 1 ? Cells(1, R"(size="80 90" with="NumberCell")") : "";
+        for (int slot = c.columns; slot >= 1 && c.columns > 1; --slot)
             cells += fmt::format(R"(<Label name="{:04}" size="80 90" with="NumberCell"/>)", slot);
         Show(fmt::format(
             R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)",
@@ -127,7 +134,8 @@ TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
         const List<Ref<NumberCell>> built = list->ItemList();
         EXPECT_EQ(list->Limit(), c.rows) << c.columns << " " << c.count;
         for (int slot = 0; slot < c.columns; ++slot) {
-            EXPECT_EQ(built[slot]->Name(), fmt::format("{:04}", slot + 1)) << c.columns;
+            EXPECT_EQ(built[slot]->Name(), c.columns == 1 ? "-0000" : fmt::format("{:04}", slot + 1))
+                << c.columns;
             EXPECT_EQ(built[slot]->GetComponent<Label>()->Text(), std::to_string(slot)) << c.columns;
         }
         if (!c.lastRow.empty()) {
@@ -141,10 +149,11 @@ TEST_F(ListTest, CellsAreTakenByTheirNumbersAndTheLastRowShowsWhatIsLeft) {
 }
 
 // A row without the child of some slot simply has fewer cells, and one without any cell has none: the list
-// takes what each row carries and reports nothing.
+// takes what each row carries and reports nothing. With one column only the row's own component is its cell.
 TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
     const struct {
         const char* name;
+        int columns;
         const char* cells;
         std::vector<string> row; ///< the names of the cells that each row gives
         /// The cells after the short row stand for the wrong places: the items go two to a row, and the last
@@ -152,16 +161,22 @@ TEST_F(ListTest, ARowMissingANumberedChildHasFewerCells) {
         std::vector<string> texts;
     } cases[] = {
         {"no 0002",
+         3,
          R"(<Label name="0001" size="80 90" with="NumberCell"/><Label name="0003" size="80 90" with="NumberCell"/>)",
          {"0001", "0003"},
          {"10", "11", "12", "13"}},
-        {"no cell", R"(<Widget name="0001" size="80 90"/>)", {}, {}},
+        {"no cell", 3, R"(<Widget name="0001" size="80 90"/>)", {}, {}},
+        {"one column, its cell on a child",
+         1,
+         R"(<Widget name="ScrollItem" active="false" size="80 90"><Label name="0001" size="80 90" with="NumberCell"/></Widget>)",
+         {},
+         {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         Show(fmt::format(
-            R"(<ScrollList name="list" with="NumberList" height="250" columns="3">{}</ScrollList>)",
-            each.cells));
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)",
+            each.columns, each.cells));
         const Ref<NumberList> list = Get<NumberList>("list");
         ASSERT_NO_THROW(list->ClearAndCreate({10, 11, 12, 13, 14, 15}));
         std::vector<string> names, texts;
@@ -192,10 +207,9 @@ TEST_F(ListTest, AListOfNoneOrOneItemKeepsAnInvisiblePlaceholderThatTakesNoTap) 
                  {4, 1, "10", {"0"}},
                  {1, 2, "11", {"0", "1"}}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="250" columns="{0}">
-                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="Collider NumberCell"/></Repeat>
-                            </ScrollList>)",
-                         c.columns));
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="250" columns="{}">{}</ScrollList>)",
+            c.columns, Cells(c.columns, R"(size="80 90" with="Collider NumberCell")")));
         const Ref<NumberList> list = Get<NumberList>("list");
         list->CountTo(c.count);
         StepFrames();
@@ -224,10 +238,9 @@ TEST_F(ListTest, APoolOfSixRowsScrollsFiveAcrossFromTwentyOneItemsAndOneAcrossFr
         bool scrolls;
     } cases[] = {{5, 20, false}, {5, 21, true}, {1, 4, false}, {1, 5, true}};
     for (const auto& c : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="NumberList" height="400" columns="{0}">
-                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="NumberCell"/></Repeat>
-                            </ScrollList>)",
-                         c.columns));
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="NumberList" height="400" columns="{}">{}</ScrollList>)",
+            c.columns, Cells(c.columns, R"(size="80 90" with="NumberCell")")));
         const Ref<NumberList> list = Get<NumberList>("list");
         ASSERT_EQ(list->ItemCount(), 6);
         list->CountTo(c.count);
@@ -257,7 +270,7 @@ TEST_F(ListTest, ARebuildForFewerItemsShowsOnlyThemAndOneForNoneBindsNothingButS
 
 TEST_F(ListTest, ANewListInPlaceGivesTheCellsPastItsEndNoItemAndShowingAnewReachesHiddenCells) {
     Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
-              <Label size="80 90" with="RedrawnCell"/>
+              <Label name="ScrollItem" active="false" size="80 90" with="RedrawnCell"/>
             </ScrollList>)");
     const Ref<RedrawnList> list = Get<RedrawnList>("list");
     list->ClearAndCreate({10, 11, 12});
@@ -282,10 +295,9 @@ TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo
         const char* active;
     } cases[] = {{1, 0, "11", "11"}, {1, 1, "11", "11"}, {3, 4, "111111", "111100"}};
     for (const auto& [columns, count, expectedUpdates, expectedActive] : cases) {
-        Show(fmt::format(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{0}">
-                              <Repeat count="{0}" from="1"><Label name="000$i" size="80 90" with="RedrawnCell"/></Repeat>
-                            </ScrollList>)",
-                         columns));
+        Show(fmt::format(
+            R"(<ScrollList name="list" with="RedrawnList" height="250" columns="{}">{}</ScrollList>)",
+            columns, Cells(columns, R"(size="80 90" with="RedrawnCell")")));
         const Ref<RedrawnList> list = Get<RedrawnList>("list");
         List<int> items;
         for (int i = 0; i < count; ++i) items.push_back(10 + i);
@@ -305,7 +317,7 @@ TEST_F(ListTest, ShowingTheItemsAnewReachesEveryCellPlaceholdersAndHiddenOnesToo
 
 TEST_F(ListTest, ANewListInPlaceKeepsTheCellsLastBinding) {
     Show(R"(<ScrollList name="list" with="RedrawnList" height="250" columns="1">
-              <Label size="80 90" with="RedrawnCell"/>
+              <Label name="ScrollItem" active="false" size="80 90" with="RedrawnCell"/>
             </ScrollList>)");
     const Ref<RedrawnList> list = Get<RedrawnList>("list");
     list->ClearAndCreate({10, 11});
@@ -371,9 +383,7 @@ TEST_F(ListTest, TheListsHookHearsACellBeforeItShowsItsItem) {
         R"(<Object name="list" with="OrderList" scrollUI.lines="1" scrollUI.scrollUI.count="2" scrollUI.scrollUI.scrollItemObj="ScrollItem">
               <Panel name="scrollView" size="400 250" ScrollView.movement="Vertical">
                 <WrapContent itemSize="100" with="UIScrollBounds"/>
-                <Grid name="ScrollItem" active="false" cell="400 0" maxPerLine="1">
-                  <Widget size="80 90" with="OrderCell"/>
-                </Grid>
+                <Widget name="ScrollItem" active="false" size="80 90" with="OrderCell"/>
               </Panel>
             </Object>)");
     const Ref<OrderList> list = Get<OrderList>("list");
@@ -438,7 +448,7 @@ TEST_F(ListTest, ACellGivenAWidgetToFadeStaysShownAndOneWithoutHidesItself) {
 TEST_F(ListTest, ScrollingNeedsAsManyRowsAsThePoolLessOne) {
     // A view of 600 with rows of 100: a pool of 8 rows.
     Show(
-        R"(<ScrollList name="list" with="NumberList" height="600"><Label size="80 90" with="NumberCell"/></ScrollList>)");
+        R"(<ScrollList name="list" with="NumberList" height="600"><Label name="ScrollItem" active="false" size="80 90" with="NumberCell"/></ScrollList>)");
     const Ref<NumberList> list = Get<NumberList>("list");
     EXPECT_EQ(list->ItemCount(), 8);
     list->ScrollUI().SetEnabled(6);
@@ -486,7 +496,7 @@ TEST_F(ListTest, AFewCellsStandForAnyNumberOfItems) {
 
 TEST_F(ListTest, ASidewaysListReachesItsLastColumn) {
     Show(
-        R"(<SideScrollList name="list" with="NumberList" width="300" columnWidth="100"><Label size="90 90" with="NumberCell"/></SideScrollList>)");
+        R"(<SideScrollList name="list" with="NumberList" width="300" columnWidth="100"><Label name="ScrollItem" active="false" size="90 90" with="NumberCell"/></SideScrollList>)");
     Get<NumberList>("list")->CountTo(6);
     Drag({140, 0}, {-400, 0});
     StepSeconds(1.5f);
@@ -781,7 +791,7 @@ TEST_F(ListTest, TheKitsListsCarryBoundsThatTheirBuildSizes) {
     for (const auto& c : cases) {
         Show(fmt::format(R"(<Widget name="start"/><Widget name="end"/>
             <{0} name="list" with="NumberList" {1}>
-              <Label size="80 90" with="NumberCell"/>
+              <Label name="ScrollItem" active="false" size="80 90" with="NumberCell"/>
               <Set target="WrapContent" leftArrow="start" rightArrow="end"/>
             </{0}>)",
                          c.piece, c.size));

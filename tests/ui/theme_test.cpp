@@ -21,14 +21,18 @@ TEST_F(ThemeTest, EveryPieceBuildsAndHasItsSprites) {
         const string xml = Assets::Load<TextAsset>(key)->text;
         for (std::sregex_iterator match(xml.begin(), xml.end(), definition), end; match != end;
              ++match, ++pieces) {
-            string use = match->str(1);
-            // The lists' pieces give their list the size of its pool, so they are used with one.
-            if (use.ends_with("ScrollList")) use += R"( with="NumberList")";
+            string use = match->str(1), row;
+            // The lists' pieces give their list the size of its pool and its row, so they are used with a
+            // list and a row of one column.
+            if (use.ends_with("ScrollList")) {
+                use += R"( with="NumberList")";
+                row = R"(<Widget name="ScrollItem" active="false"/>)";
+            }
             for (const auto& [parameter, value] : samples) {
                 if (match->str(2).find(parameter + string(R"(="?")")) != string::npos)
                     use += fmt::format(R"( {}="{}")", parameter, value);
             }
-            const Ref<SceneObject> canvas = Show("<" + use + "/>");
+            const Ref<SceneObject> canvas = Show(fmt::format("<{}>{}</{}>", use, row, match->str(1)));
             for (const Ref<Sprite>& sprite : canvas->GetComponentsInChildren<Sprite>(true)) {
                 EXPECT_TRUE(sprite->SpriteName().empty() || sprite->HasImage())
                     << use << ": " << sprite->SpriteName();

@@ -48,8 +48,8 @@ Vec3 CardItemUI::Pos() const {
     return m_cardIconUI->Position();
 }
 
-void CardListUI::OnCreatedItem(const Ref<CardItemUI>& cell) {
-    CardGridBase::OnCreatedItem(cell);
+void CardListUI::OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) {
+    CardGridBase::OnInitializedItem(cell, index, data);
     cell->mReleasedRemoveButtonUI = Weak(this, [this] { mReleasedRemoveButtonUI(); });
 }
 

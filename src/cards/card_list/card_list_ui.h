@@ -67,7 +67,7 @@ public:
     Vec3 GetCanTapCardItemUIGlobalPos() const;
 
 protected:
-    void OnCreatedItem(const Ref<CardItemUI>& cell) override;
+    void OnInitializedItem(const Ref<CardItemUI>& cell, int index, const Ptr<CardData>& data) override;
 };
 
 } // namespace kelm::card_list

@@ -52,7 +52,6 @@ void OpenLink(const Ptr<LinkData>& link) {
 
 class LinkScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_linkContainerUI.Instantiate(m_linkListUI->Lines());
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
         SingleTask{Weak(this, &LinkScene::ReceiveList)}.Play(Weak(this, [this, onCompleted] {
@@ -84,10 +83,9 @@ class LinkScene : public SlideMenuSceneBase {
     }
 
     Ref<LinkListUI> m_linkListUI;
-    ContainerUI m_linkContainerUI;
     Ref<Label> m_emptyLabelUI;
     PtrList<LinkData> m_list;
-    KELM_MORE_FIELDS(SlideMenuSceneBase, m_linkListUI, m_linkContainerUI, m_emptyLabelUI)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_linkListUI, m_emptyLabelUI)
 };
 KELM_COMPONENT(LinkScene)
 

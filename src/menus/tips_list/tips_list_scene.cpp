@@ -109,7 +109,6 @@ KELM_COMPONENT(TipsDetailUI)
 
 class TipsListScene : public SlideMenuSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
-        m_tipsContainerUI.Instantiate(m_tipsListUI->Lines());
         m_onBack = TipsListDoor::door.Take().m_onBack;
         m_slideUI->ReadySlideIn();
         m_slideUI->PlaySlideIn(true);
@@ -138,13 +137,10 @@ class TipsListScene : public SlideMenuSceneBase {
     Ref<TipsListUI> m_tipsListUI;
     Ref<Label> m_emptyLabelUI;
     Ref<TipsDetailUI> m_tipsDetailUI;
-    /// The list's row: one copy of its cell for each line.
-    ContainerUI m_tipsContainerUI;
     /// The pictures of the image tips.
     Ref<CachableTextureLoader> m_loader;
     PtrList<TipsMst> m_list;
-    KELM_MORE_FIELDS(SlideMenuSceneBase, m_tipsListUI, m_emptyLabelUI, m_tipsDetailUI, m_tipsContainerUI,
-                     m_loader)
+    KELM_MORE_FIELDS(SlideMenuSceneBase, m_tipsListUI, m_emptyLabelUI, m_tipsDetailUI, m_loader)
 };
 KELM_COMPONENT(TipsListScene)
 

@@ -48,11 +48,11 @@ private:
 /// Always true: the gate that a multi-line list starts with.
 const Func<bool(int)>& TakesEveryIndex();
 
-/// A recycling list of cells, `mLines` to a row, held by its owner. With one to a row the row template is the
-/// cell; with more, the cells sit on its children "0001" upwards. Cells past the end are inactive. The strip
-/// keeps at least two rows of data, so a list of none or one item still has a second cell (and with one item
-/// a row of more cells its second): that placeholder stays active but at alpha 0, where it draws nothing and
-/// takes no touch, and it is never bound.
+/// A recycling list of cells, `mLines` to a row, held by its owner. With one to a row the cell is a component
+/// of the row template itself; with more, the cells sit on its children "0001" upwards. Cells past the end
+/// are inactive. The strip keeps at least two rows of data, so a list of none or one item still has a second
+/// cell (and with one item a row of more cells its second): that placeholder stays active but at alpha 0,
+/// where it draws nothing and takes no touch, and it is never bound.
 ///
 /// Its owner is the component that holds it: `SetOwner` before it builds gives the strip the owner's object
 /// as its root (unless the layout gave one) and binds the strip's callbacks to the owner's life.
@@ -73,9 +73,6 @@ public:
     OnInitializeItem mInitializedItem;
     /// Every one must take the index; by default one shared predicate that takes every index.
     Predicates<int> mCanInitializeItem{TakesEveryIndex()};
-    /// Told of each cell as it joins `mList` in a build, before its first binding: the place for what stays
-    /// with a cell however often it is bound again.
-    Action<Ref<T>> mCreatedItem;
 
     void SetOwner(Component& owner) {
         m_owner = &owner;
@@ -178,10 +175,10 @@ public:
     const kelm::List<Ref<T>>& List() const { return mList; }
 
 private:
-    /// The cell in slot `slot` (from 0) of a row: the row's first cell with one to a row, else the one on the
+    /// The cell in slot `slot` (from 0) of a row: with one to a row the row object's own, else the one on the
     /// row's child named by the slot's number from 1 in four digits. Empty where the row has no such cell.
     static Ref<T> CellOf(const Ref<SceneObject>& row, int lines, int slot) {
-        if (lines == 1) return row->GetComponentInChildren<T>(true);
+        if (lines == 1) return row->GetComponent<T>();
         return FindInterface<T>(row, ZeroFill(slot + 1, 4));
     }
 
@@ -190,7 +187,6 @@ private:
             const Ref<T> cell = CellOf(row, lines, slot);
             if (!cell) continue;
             mList.push_back(cell);
-            if (mCreatedItem) mCreatedItem(cell);
             const int index = poolIndex * lines + slot;
             cell->SetIndex(index);
             cell->SetActive(index < limit);

@@ -31,13 +31,13 @@ protected:
 
 /// A list of `TData` shown in recycled cells, over the multi-line list `m_scrollUI`. `TUI` derives from
 /// `ScrollItemBehaviour` and has `SetDisp(const TData&)`. A screen's list names its multi-line list, and a
-/// `ScrollList` piece holds the cell:
+/// `ScrollList` piece holds the row, which with one column is the cell itself:
 ///
 ///     class FriendScrollUI : public MultilineScrollUI<FriendItemUI> {};
 ///     class FriendListUI : public UISimpleScrollBase<FriendItemUI, Ptr<FriendData>, FriendScrollUI> {};
 ///
-///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell
-///     with="FriendItemUI"/></ScrollList>
+///     <ScrollList name="listUI" with="FriendListUI" rowHeight="100"><ListCell name="ScrollItem"
+///     active="false" with="FriendItemUI"/></ScrollList>
 template <class TUI, class TData, class TScroll = MultilineScrollUI<TUI>>
 class UISimpleScrollBase : public CachableBehaviour, public IScroll {
     static_assert(std::derived_from<TScroll, MultilineScrollUI<TUI>>);
@@ -133,15 +133,10 @@ public:
 protected:
     /// Before a cell is given its item: the place to set its callbacks.
     virtual void OnInitializedItem(const Ref<TUI>& /*cell*/, int /*index*/, const TData& /*data*/) {}
-    /// Once for each cell, before its first item: the place for callbacks that need not change with the item.
-    virtual void OnCreatedItem(const Ref<TUI>& /*cell*/) {}
 
     /// The multi-line list, with this component as its owner.
     TScroll& ScrollUI() {
         m_scrollUI.SetOwner(*this);
-        // A copy of a list made by cloning its object comes with the original's callback.
-        if (m_scrollUI.mCreatedItem.Owner() != this)
-            m_scrollUI.mCreatedItem = Weak(this, [this](const Ref<TUI>& cell) { OnCreatedItem(cell); });
         return m_scrollUI;
     }
 
