@@ -353,7 +353,7 @@ public:
     using Rows = kelm::List<Ptr<Row>>;
     using Ids = kelm::List<u32>;
 
-    static const Rows& List() { return s_rows; }
+    static const Rows& List() { return m_list; }
 
     /// Fills the table from "MasterData/NAME.csv" of the content bundles, then calls `onLoaded`. When the
     /// file cannot be had, the player is told, `onLoaded` is never called and the rows stay.
@@ -371,7 +371,7 @@ public:
     /// an empty table. For people.
     static string ToJson() {
         string json;
-        for (const Ptr<Row>& row : s_rows) {
+        for (const Ptr<Row>& row : m_list) {
             if (!json.empty()) json += '\n';
             json += row->ToJson();
         }
@@ -394,24 +394,24 @@ public:
             row.m_rawSource = text;
             rows.emplace_back(block, &row);
         });
-        s_rows = std::move(rows);
+        m_list = std::move(rows);
         ++s_loadCount;
     }
 
     /// Empty when the table is.
-    static Ptr<Row> First() { return s_rows.empty() ? nullptr : s_rows[0]; }
+    static Ptr<Row> First() { return m_list.empty() ? nullptr : m_list[0]; }
 
     /// The first match, or else the table's first row.
     template <class Getter>
     static Ptr<Row> FindOrFirst(Getter column, const detail::ValueOf<Getter>& value) {
-        const Ptr<Row> row = FindAt(s_rows, column, value);
+        const Ptr<Row> row = FindAt(m_list, column, value);
         return row ? row : First();
     }
 
     /// The first match, or else a row of defaults.
     template <class Getter>
     static Ptr<Row> FindOrEmpty(Getter column, const detail::ValueOf<Getter>& value) {
-        const Ptr<Row> row = FindAt(s_rows, column, value);
+        const Ptr<Row> row = FindAt(m_list, column, value);
         return row ? row : New<Row>();
     }
 
@@ -419,14 +419,14 @@ public:
     static Rows FindEach(u32 (Row::*column)() const, const Ids& ids) {
         Rows found;
         for (u32 id : ids)
-            if (const Ptr<Row> row = FindAt(s_rows, column, id)) found.push_back(row);
+            if (const Ptr<Row> row = FindAt(m_list, column, id)) found.push_back(row);
         return found;
     }
 
     /// `match` takes a `const Row&`.
     template <class Match>
     static Ptr<Row> FindIf(Match match) {
-        for (const Ptr<Row>& row : s_rows)
+        for (const Ptr<Row>& row : m_list)
             if (match(*row)) return row;
         return {};
     }
@@ -434,7 +434,7 @@ public:
     template <class Match>
     static Rows FindAllIf(Match match) {
         Rows found;
-        for (const Ptr<Row>& row : s_rows)
+        for (const Ptr<Row>& row : m_list)
             if (match(*row)) found.push_back(row);
         return found;
     }
@@ -471,7 +471,7 @@ private:
         return value;
     }
 
-    static inline Rows s_rows;
+    static inline Rows m_list;
     static inline u32 s_loadCount = 0;
     static inline u32 s_clearCount = 0;
 };
