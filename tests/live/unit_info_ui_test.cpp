@@ -25,10 +25,10 @@ TEST_F(UnitInfoTest, TheCardsFillTheFiveFacesFromTheEnd) {
     constexpr u32 NONE = 0;
     const struct {
         List<u32> cardIds;         // NONE for an empty place
-        List<optional<u32>> faces; // the card each face shows; none for a hidden face, NONE for an empty one
+        List<optional<u32>> faces; // the card each face shows; none for a hidden face
     } cases[] = {
         {{101, 102, 103}, {std::nullopt, std::nullopt, 101, 102, 103}},
-        {{101, NONE, 103, 104, 105}, {101, NONE, 103, 104, 105}},
+        {{101, NONE, 103, 104, 105}, {101, std::nullopt, 103, 104, 105}},
         {{101}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, 101}},
         {{}, {std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt}},
     };
@@ -45,8 +45,6 @@ TEST_F(UnitInfoTest, TheCardsFillTheFiveFacesFromTheEnd) {
             const Ref<Sprite> sprite = face->FindDeep("baseUI", true)->GetComponent<Sprite>();
             EXPECT_EQ(face->IsActiveSelf(), faces[i].has_value()) << cardIds.size() << " cards, face " << i;
             if (!faces[i] || !face->IsActiveSelf()) continue;
-            EXPECT_EQ(sprite->IsEnabled(), *faces[i] != NONE) << "face " << i;
-            if (*faces[i] == NONE) continue;
             EXPECT_EQ(sprite->SpriteName(),
                       fmt::format("base_idolface_{:03}", New<CardData>(*faces[i])->CharaImageId()))
                 << "face " << i;

@@ -746,6 +746,10 @@ TEST_F(IdolTest, MenusDressHerByCostumeTypeAndFindHerBySlot) {
     };
     EXPECT_EQ(currentId("BackAccLoader"), back->ModelId());
     EXPECT_EQ(currentId("FaceAccLoader"), face->ModelId());
+    Calls bare;
+    IdolModelCreatorExt::ChangeCostumeAtCostumeData(*creator, COSTUME_TYPE::FACE, nullptr, bare);
+    ASSERT_TRUE(bare.Await()) << "no face record takes her glasses off, then reports";
+    EXPECT_EQ(currentId("FaceAccLoader"), 0u);
 
     List<Ref<IdolModel>> idols;
     for (int i = 0; i < 6; ++i) idols.push_back(SceneObject::Create("Idol")->AddComponent<IdolModel>());
@@ -820,17 +824,25 @@ TEST_F(IdolTest, ACardsDisplayFlagTouchesOnlyAnAccessoryThePlayerHasARecordOf) {
         const auto renderers = bow->GetComponentsInChildren<Renderer>(true);
         return !renderers.empty() && Any(renderers, [](const Ref<Renderer>& r) { return r->IsEnabled(); });
     };
-    // The head's flag is off, but no costume of the player's stands behind the worn bow.
+    // The head's flag is off, but no costume of the player's, or one of id 0, stands behind the worn bow.
     struct CardWithoutHeadRecord : IHaveCostumeData {
+        Ptr<CostumeData> head;
         u32 CharaId() const override { return 1; }
         Ptr<kelm::CharaMst> CharaMst() const override { return nullptr; }
         u32 GetCostumeId(COSTUME_TYPE type) const override {
             return type == COSTUME_TYPE::HEAD ? HeadAccessoryModelTable::First()->ModelId() : 0;
         }
         bool IsVisibleCostume(COSTUME_TYPE) const override { return false; }
+        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+            return type == COSTUME_TYPE::HEAD ? head : nullptr;
+        }
     };
-    IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, CardWithoutHeadRecord{});
-    EXPECT_TRUE(isShown());
+    for (const auto& head : {Ptr<CostumeData>(), New<CostumeData>(CostumeDataP{})}) {
+        CardWithoutHeadRecord card;
+        card.head = head;
+        IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, card);
+        EXPECT_TRUE(isShown()) << (head ? "id 0" : "no record");
+    }
     IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, false);
     EXPECT_FALSE(isShown());
     IdolModelCreatorExt::SetVisiblityOfAccessory(*creator, COSTUME_TYPE::HEAD, true);
@@ -931,27 +943,30 @@ TEST(SkinnedMeshData, TakesTheNamesOfTheBonesThatAreThere) {
     EXPECT_EQ(data.smr(), smr);
 }
 
-// A card dresses her body first; only once it is on are her accessories asked for, all at once, and the one
-// completion comes after the last of them.
+/// A card that wears a body, a head and a back costume.
+struct DressedCard : IHaveCostumeData {
+    Ptr<CostumeData> body = CreateCostumeData(*CostumeTable::BodyList().at(1));
+    Ptr<CostumeData> head = CreateCostumeData(*CostumeTable::HeadList().at(0));
+    Ptr<CostumeData> back = CreateCostumeData(*CostumeTable::BackList().at(0));
+    u32 CharaId() const override { return 1; }
+    Ptr<kelm::CharaMst> CharaMst() const override { return CharaTable::List()[0]; }
+    u32 GetCostumeId(COSTUME_TYPE type) const override {
+        const auto costume = GetCostumeData(type);
+        return costume ? costume->Id() : 0;
+    }
+    bool IsVisibleCostume(COSTUME_TYPE) const override { return true; }
+    Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
+        return type == COSTUME_TYPE::BODY   ? body
+               : type == COSTUME_TYPE::HEAD ? head
+               : type == COSTUME_TYPE::BACK ? back
+                                            : nullptr;
+    }
+};
+
+// A card dresses her body first; only once it is on are her accessories asked for, all at once, as the card
+// has them then, and the one completion comes after the last of them.
 TEST_F(IdolTest, ACardPutsOnHerBodyBeforeItsAccessories) {
-    struct Card : IHaveCostumeData {
-        Ptr<CostumeData> body = CreateCostumeData(*CostumeTable::BodyList().at(1));
-        Ptr<CostumeData> head = CreateCostumeData(*CostumeTable::HeadList().at(0));
-        Ptr<CostumeData> back = CreateCostumeData(*CostumeTable::BackList().at(0));
-        u32 CharaId() const override { return 1; }
-        Ptr<kelm::CharaMst> CharaMst() const override { return CharaTable::List()[0]; }
-        u32 GetCostumeId(COSTUME_TYPE type) const override {
-            const auto costume = GetCostumeData(type);
-            return costume ? costume->Id() : 0;
-        }
-        bool IsVisibleCostume(COSTUME_TYPE) const override { return true; }
-        Ptr<CostumeData> GetCostumeData(COSTUME_TYPE type) const override {
-            return type == COSTUME_TYPE::BODY   ? body
-                   : type == COSTUME_TYPE::HEAD ? head
-                   : type == COSTUME_TYPE::BACK ? back
-                                                : nullptr;
-        }
-    } card;
+    const auto card = New<DressedCard>();
     CreateForMenu(Parameter(1));
     const auto creator = manager->GetCreator();
     const auto loader = [&](string_view name) {
@@ -959,20 +974,35 @@ TEST_F(IdolTest, ACardPutsOnHerBodyBeforeItsAccessories) {
     };
     Calls dressed;
     IdolModelCreatorExt::ChangeCostumeAtCardData(*creator, card, dressed);
+    card->head = CreateCostumeData(*CostumeTable::HeadList().at(1)); // changed while her body loads
     EXPECT_TRUE(loader("CostumeLoader")->IsRequest());
     EXPECT_FALSE(loader("HeadAccLoader")->IsRequest()) << "asked for before her body is on";
     EXPECT_FALSE(loader("BackAccLoader")->IsRequest());
     ASSERT_TRUE(dressed.Await());
     StepFrames(10);
     EXPECT_EQ(dressed.count, 1);
-    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", card.body->ModelId())));
-    const std::pair<string_view, u32> worn[] = {{"HeadAccLoader", card.head->ModelId()},
+    EXPECT_THAT(MaterialNames(Idol()), Contains(fmt::format("Costume{}", card->body->ModelId())));
+    const std::pair<string_view, u32> worn[] = {{"HeadAccLoader", card->head->ModelId()},
                                                 {"FaceAccLoader", 0},
-                                                {"BackAccLoader", card.back->ModelId()}};
+                                                {"BackAccLoader", card->back->ModelId()}};
     for (const auto& [name, id] : worn) {
         EXPECT_EQ(loader(name)->GetCurrentId(), id) << name;
         EXPECT_FALSE(loader(name)->IsRequest() || loader(name)->IsLoading()) << name;
     }
+}
+
+// A screen left while a card dresses her never hears back, and her accessories are not asked for.
+TEST_F(IdolTest, ACardsDressingWhoseCreatorGoesBeforeHerBodyIsOnNeverCallsBack) {
+    CreateForMenu(Parameter(1));
+    const auto creator = manager->GetCreator();
+    const auto card = New<DressedCard>();
+    Calls never;
+    IdolModelCreatorExt::ChangeCostumeAtCardData(*creator, card, never);
+    creator->GetSceneObject()->DestroyImmediate();
+    StepFrames(30);
+    EXPECT_FALSE(creator);
+    EXPECT_EQ(never.count, 0);
+    EXPECT_TRUE(Scenes::FindComponents<AccessoryModel>().empty());
 }
 
 // A rig shows a cube at each bone with a parent and a line up to it; a mesh shows its triangles a little

@@ -96,16 +96,13 @@ TEST_F(IconTest, ANoticeBadgeWithoutALabelStillShowsAndHides) {
     EXPECT_FALSE(badge->IsActiveSelf());
 }
 
-TEST_F(IconTest, AnEmptyFaceShowsNothingUntilItHasOne) {
+TEST_F(IconTest, AFaceShowsTheSpriteOfItsImageId) {
     Show(R"(<IdolFace name="face"/>)");
     const Ref<IdolFaceUI> face = Get<IdolFaceUI>("face");
     const Ref<Sprite> sprite = Get<Sprite>("baseUI");
-    face->SetDispEmpty();
-    EXPECT_FALSE(sprite->IsEnabled());
     EXPECT_THROW(face->SetDisp(Ptr<CardData>()), Error) << "a face is for a card";
     const auto card = New<CardData>(1u);
     face->SetDisp(card);
-    EXPECT_TRUE(sprite->IsEnabled());
     EXPECT_EQ(sprite->SpriteName(), fmt::format("base_idolface_{:03}", card->CharaImageId()));
     EXPECT_EQ(IdolFaceAtlas::base_idolface("007"), "base_idolface_007") << "the caller's text as it stands";
     // The atlas's named sprites: each block's first and last, and the count.

@@ -417,7 +417,7 @@ private:
     void RestoreDefault() {
         ApplyDefaultCostumes(*m_cardData, *m_cardData->InitialMst());
         m_isCreating = true;
-        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, *m_cardData, Weak(this, [this] {
+        IdolModelCreatorExt::ChangeCostumeAtCardData(*m_creator, m_cardData, Weak(this, [this] {
             m_isCreating = false;
             OnModelChanged();
             OnChangedSelectedTabType();

@@ -47,13 +47,12 @@ void UnitInfoUI::SetDisp(const UnitInfoUIData& data, Action<> onCompleted) {
         onCompleted();
     }
     m_nameLabelUI->SetText(data.m_name);
-    // The cards fill the faces from the end; an empty place among them shows an empty face.
+    // The cards fill the faces from the end; an empty place among them has no face.
     const int missing = UNIT_SIZE - data.m_cardList.Count();
     for (int i = 0; i < m_faces.Count(); ++i) {
-        m_faces[i]->SetActive(i >= missing);
-        if (i < missing) continue;
-        const Ptr<ICardData> card = ElementAtOrDefault(data.m_cardList, i - missing);
-        card ? m_faces[i]->SetDisp(card) : m_faces[i]->SetDispEmpty();
+        const Ptr<ICardData> card = i < missing ? nullptr : ElementAtOrDefault(data.m_cardList, i - missing);
+        m_faces[i]->SetActive(bool(card));
+        if (card) m_faces[i]->SetDisp(card);
     }
 }
 

@@ -51,12 +51,15 @@ void IdolModelCreatorExt::ChangeCostumeAtCostumeData(IdolModelCreator& creator, 
     }
 }
 
-void IdolModelCreatorExt::ChangeCostumeAtCardData(IdolModelCreator& creator, const IHaveCostumeData& cardData,
+void IdolModelCreatorExt::ChangeCostumeAtCardData(IdolModelCreator& creator,
+                                                  const Ptr<IHaveCostumeData>& cardData,
                                                   Action<> onCompleted) {
     const Ref<IdolModelCreator> owner = &creator;
+    // A part's record is read when its step starts: the accessories are those the card has once her body is
+    // on.
     const auto change = [&](COSTUME_TYPE part) -> Step {
-        return Weak(owner, [owner, part, costume = cardData.GetCostumeData(part)](Action<> next) {
-            ChangeCostumeAtCostumeData(*owner, part, costume, next);
+        return Weak(owner, [owner, part, cardData](Action<> next) {
+            ChangeCostumeAtCostumeData(*owner, part, cardData->GetCostumeData(part), next);
         });
     };
     const auto accessories = New<MultiTask>(std::initializer_list<Step>{

@@ -25,7 +25,7 @@ namespace IdolModelCreatorExt {
 void ChangeCostumeAtCostumeData(IdolModelCreator& creator, COSTUME_TYPE costumeType,
                                 const Ptr<CostumeData>& costumeData, Action<> onCompleted);
 /// The body first, then the three accessories together.
-void ChangeCostumeAtCardData(IdolModelCreator& creator, const IHaveCostumeData& cardData,
+void ChangeCostumeAtCardData(IdolModelCreator& creator, const Ptr<IHaveCostumeData>& cardData,
                              Action<> onCompleted);
 /// Only for the three accessories.
 void SetVisiblityOfAccessory(IdolModelCreator& creator, COSTUME_TYPE costumeType, bool isVisible);

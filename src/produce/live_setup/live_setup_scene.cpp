@@ -246,7 +246,9 @@ private:
         m_opponentTotalParamLabelUI->SetBold();
         m_playerIdolFaceUI->SetDisp(m_deckData->Center());
         const auto rival = ElementAtOrDefault(m_rivalUnitData->CharaList(), 0);
-        rival ? m_opponentIdolFaceUI->SetDisp(rival) : m_opponentIdolFaceUI->SetDispEmpty();
+        // A rival unit that the tables do not know has no idols, and its side shows no face.
+        m_opponentIdolFaceUI->SetActive(bool(rival));
+        if (rival) m_opponentIdolFaceUI->SetDisp(rival);
         m_itemIconUIList->SetDisp(m_selectedItemList);
         m_totalParamUI->SetDisp(*m_deckData, *m_supportUserData, *m_lessonData, m_selectedItemList);
     }

@@ -12,12 +12,7 @@ string IdolFaceAtlas::base_idolface(string_view charaImageId) {
 }
 
 void IdolFaceUI::SetDisp(u32 charaImageId) {
-    m_baseUI->SetEnabled(true);
     m_baseUI->SetSpriteNameAndSnap(IdolFaceAtlas::base_idolface(UintExtensions::ZeroFill(charaImageId, 3)));
-}
-
-void IdolFaceUI::SetDispEmpty() {
-    m_baseUI->SetEnabled(false);
 }
 
 } // namespace kelm

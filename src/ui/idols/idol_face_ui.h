@@ -43,8 +43,6 @@ public:
     void SetDisp(const Ptr<Holder>& holder) {
         SetDisp(holder->CharaImageId());
     }
-    /// An empty place of a unit: the frame without a face, until the next `SetDisp`.
-    void SetDispEmpty();
 
 private:
     Ref<Sprite> m_baseUI;
