@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include "core/json_dump.h"
 #include "core/parse.h"
 #include "core/utf.h"
 
@@ -238,7 +239,11 @@ string ToJson(const void* value, const TypeInfo& type, Keys keys, Wide wide) {
 }
 
 string ToIndentJson(const void* value, const TypeInfo& type) {
-    return Writer(true, Keys::Wire).Finish(value, type);
+    return ToIndentJson(value, type, Keys::Wire, Wide::Text);
+}
+
+string ToIndentJson(const void* value, const TypeInfo& type, Keys keys, Wide wide) {
+    return Writer(true, keys, wide).Finish(value, type);
 }
 
 void FromJson(string_view text, void* value, const TypeInfo& type, Absent absent) {

@@ -6,7 +6,12 @@
 namespace kelm::IJsonExt {
 
 string ToJson(const void* value, const TypeInfo& type) {
-    return ToShiftJis(Regex::Unescape(JsonManager::ToIndentJson(value, type)));
+    return Readable(
+        JsonManager::ToIndentJson(value, type, JsonManager::Keys::Names, JsonManager::Wide::Number));
+}
+
+string Readable(string_view indentedJson) {
+    return ToShiftJis(Regex::Unescape(indentedJson));
 }
 
 } // namespace kelm::IJsonExt

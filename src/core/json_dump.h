@@ -26,11 +26,26 @@ private:
 
 } // namespace kelm
 
-/// A record as indented JSON for logs and debug views, with its escapes resolved: a line break in a text
-/// shows as one, a quote as a quote. It is for reading only, and is not parsed back.
+namespace kelm::JsonManager {
+
+/// Over several lines, for people, under the keys and with the 64-bit integers that are asked for.
+string ToIndentJson(const void* value, const TypeInfo& type, Keys keys, Wide wide);
+
+template <class T>
+string ToIndentJson(const T& value, Keys keys, Wide wide) {
+    return ToIndentJson(&value, TypeOf<T>(), keys, wide);
+}
+
+} // namespace kelm::JsonManager
+
+/// A record as indented JSON for logs and debug views, under its fields' names and with a 64-bit integer as a
+/// plain number, and with its escapes resolved: a line break in a text shows as one, a quote as a quote. It
+/// is for reading only, and is not parsed back.
 namespace kelm::IJsonExt {
 
 string ToJson(const void* value, const TypeInfo& type);
+/// Indented JSON made readable as `ToJson` makes it: its escapes resolved, the text in Shift-JIS.
+string Readable(string_view indentedJson);
 
 template <class T>
 string ToJson(const T& value) {

@@ -108,10 +108,16 @@ TEST(Json, UsesWireKeysAndQuotesLongIntegers) {
 
 KELM_RECORD(Caption, (string, text, "t"), (u32, line, "n"));
 
-// The dump is for reading: a quote and a line break in a text show as themselves.
+KELM_RECORD(Credit, (u64, id, "i"), (Caption, caption, "c"));
+
+// The dump is for reading: its keys are the fields' names, a 64-bit integer a plain number, and a quote and a
+// line break in a text show as themselves.
 TEST(Json, ADumpShowsItsTextsWithTheirEscapesResolved) {
     EXPECT_EQ(IJsonExt::ToJson(Caption{"say \"hi\"\nthen\\", 3}),
-              "{\n  \"t\": \"say \"hi\"\nthen\\\",\n  \"n\": 3\n}");
+              "{\n  \"text\": \"say \"hi\"\nthen\\\",\n  \"line\": 3\n}");
+    EXPECT_EQ(
+        IJsonExt::ToJson(Credit{UINT64_MAX, {"a", 1}}),
+        "{\n  \"id\": 18446744073709551615,\n  \"caption\": {\n    \"text\": \"a\",\n    \"line\": 1\n  }\n}");
 }
 
 KELM_RECORD(Stage, (Ptr<Star>, lead, "l"), (SharedValue<Star>, shared, "s"), (optional<Star>, spare, "o"),

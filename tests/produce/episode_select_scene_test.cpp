@@ -5,6 +5,7 @@
 #include "platform/widgets/sprite.h"
 #include "produce/episode_select/story_list_ui.h"
 #include "ui/buttons/button_event.h"
+#include "ui/buttons/sort_buttons.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
@@ -198,6 +199,14 @@ TEST_F(EpisodeSelectSceneTest, TheTutorialHoldsTheListTheTabsAndTheBackButtonAnd
                           ->IsEnabled(),
                       !isTutorial)
                 << tab;
+        const auto takesTaps = [](const Ref<SceneObject>& where) {
+            return where->GetComponent<Collider>()->IsEnabled();
+        };
+        EXPECT_EQ(takesTaps(scene->FindDeep("backButtonUI", true)), !isTutorial);
+        EXPECT_EQ(takesTaps(scene->FindDeep("footerUI", true)->FindDeep("home", true)), !isTutorial);
+        for (const auto& button :
+             scene->FindDeep("playerStatusUI", true)->GetComponentsInChildren<UIButtonEvent>())
+            EXPECT_EQ(button->IsGrayOut(), isTutorial) << button->GetSceneObject()->Name();
         StepSeconds(2);
         EXPECT_EQ(IsShown(scene, "episodeTapIconUI"), isTutorial);
         EXPECT_EQ(
@@ -206,6 +215,47 @@ TEST_F(EpisodeSelectSceneTest, TheTutorialHoldsTheListTheTabsAndTheBackButtonAnd
         Close();
     }
     MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY);
+}
+
+// The list starts with the highest quest id, as the default order is descending; one press of the order
+// button lists the lowest first, and the flip is the opener's, which shares the order.
+TEST_F(EpisodeSelectSceneTest, TheOrderButtonFlipsTheWholeListAndTheOpenersOrder) {
+    const PtrList<QuestData> easy = OfDifficulty(FirstChapter(), QUEST_DIFFICULT_TYPE::EASY);
+    List<u32> ascending = Select(easy, [](const Ptr<QuestData>& quest) { return quest->QuestId(); });
+    std::ranges::sort(ascending);
+    List<u32> descending = ascending;
+    std::ranges::reverse(descending);
+    const auto sort = New<QuestSortData>();
+    ASSERT_TRUE(sort->IsDesc());
+    EpisodeSelectDoor::LoadAdditive(
+        {PRODUCE_TYPE::MAIN_STORY, sort, {}, 1, "Chapter", 40, true, false, FirstChapter(), 0, [] {}}, {});
+    const Ref<SceneObject> scene = AwaitScene("EpisodeSelectScene");
+    ASSERT_TRUE(scene);
+    const auto list = scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>();
+    const auto listed = [&] {
+        return Select(list->Items(), [](const Ptr<QuestData>& quest) { return quest->QuestId(); });
+    };
+    EXPECT_EQ(listed(), descending);
+    StepSeconds(2);
+    TapWhereReached(scene->GetComponentInChildren<AscButtonUI>()->GetComponentInChildren<UIButtonEvent>());
+    StepSeconds(1);
+    EXPECT_EQ(listed(), ascending);
+    EXPECT_FALSE(sort->IsDesc());
+    Close();
+}
+
+// Started by itself, with no record from an opener, the screen lists nothing and says so.
+TEST_F(EpisodeSelectSceneTest, WithoutDataTheScreenShowsTheEmptyLabel) {
+    SceneTypeExt::LoadAdditive(SceneType::EpisodeSelectScene);
+    const Ref<SceneObject> scene = AwaitScene("EpisodeSelectScene");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(
+        scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>()->Items().empty());
+    // The list's own label, not the item dialog's.
+    const Ref<Transform> listSlide = scene->FindDeep("storyListUI", true)->GetParent();
+    EXPECT_TRUE(listSlide->FindDeep("emptyLabelUI", true)->IsActiveInHierarchy());
+    EXPECT_EQ(scene->FindDeep("pageTitleUI", true)->GetComponent<Sprite>()->SpriteName(), "pagetitle_story");
+    Close();
 }
 
 } // namespace

@@ -109,14 +109,17 @@ TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
     const auto live = New<QuestLiveMst>();
     live->m_liveId = 30;
     live->m_musicSelectFlag = 0;
-    const live_setup::StartTaskData data{.m_questLiveMst = live,
-                                         .m_musicId = 3,
-                                         .m_stageId = 2,
-                                         .m_liveId = 7,
-                                         .m_liveSettingId = 9,
-                                         .m_condition = 420,
-                                         .m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 55})},
-                                         .m_buffItemUniqidList = {55}};
+    int finished = 0, retired = 0;
+    live_setup::StartTaskData data{.m_questLiveMst = live,
+                                   .m_musicId = 3,
+                                   .m_stageId = 2,
+                                   .m_liveId = 7,
+                                   .m_liveSettingId = 9,
+                                   .m_condition = 420,
+                                   .m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 55})},
+                                   .m_buffItemUniqidList = {55}};
+    data.m_onFinish = [&](LiveResultData) { ++finished; };
+    data.m_onRetire = [&](Action<>) { ++retired; };
     const struct {
         bool isTutorial, isSkip;
         u32 liveId;
@@ -143,7 +146,11 @@ TEST(LiveSetupStart, HandsOverTheLiveWithTheFlagsOfATutorialStartOrASkip) {
         EXPECT_EQ(scene.m_liveControlType, LiveControlType::MANUAL) << what;
         EXPECT_TRUE(scene.m_isEnableAutoPlay) << what;
         EXPECT_TRUE(scene.m_isFixedMusic) << what;
+        // The live's ends reach the start data's own handlers.
+        scene.m_onFinish({});
+        scene.m_onRetire({});
     }
+    EXPECT_EQ(std::tie(finished, retired), std::make_tuple(4, 4));
     *Held<MngLiveSettingData>() = {};
 }
 

@@ -37,22 +37,36 @@ TEST(ProduceLiveSceneDataTest, DumpsTheLiveAndEmptyListsAsEmptyArrays) {
     EXPECT_NE(data.ToJson().find('\n'), string::npos) << "indented";
 }
 
-// Items and master skills are dumped as their payloads in the form they travel in (a 64-bit id as text),
-// bonuses as their rows, the control type as its value.
+/// A bonus row as the table reads it from its line, with the cells in column order.
+Ptr<QuestContinueBuffMst> BuffRow(string_view id, string_view name) {
+    const auto row = New<QuestContinueBuffMst>();
+    row->ConstructFromString(id, "1", "10", "30", name, "", "icon");
+    return row;
+}
+
+// Items and master skills are dumped as their payloads under their fields' names (a 64-bit id as a number),
+// bonuses as their rows' raw cells, the control type as its value.
 TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
     ProduceLiveSceneData data = SampleData();
-    data.m_itemList = {New<ItemData>(ItemDataP{.item_uniqid = 11, .item_id = 5, .amount = 2, .created = 0})};
+    data.m_itemList = {
+        New<ItemData>(ItemDataP{.item_uniqid = UINT64_MAX, .item_id = 5, .amount = 2, .created = 0})};
     data.m_activeMasterSkillList = {
         New<MasterSkillData>(MasterSkillDataP{.master_skill_id = 8, .chara_id = 3, .master_skill_level = 2})};
-    data.m_buffMstList = {
-        New<QuestContinueBuffMst>(4, CONTINUE_BUFF_TYPE::APPEAL_GAUGE_SPEED_UP, 10, 0, "", "", "")};
+    data.m_buffMstList = {BuffRow("4", "up"), BuffRow("6", "")};
     const json::object dump = json::parse(data.ToJson()).as_object();
 
-    EXPECT_EQ(dump.at("m_itemList"), json::parse(R"([{"iu": "11", "ii": 5, "a": 2, "c": 0}])"));
-    EXPECT_EQ(dump.at("m_activeMasterSkillList"), json::parse(R"([{"i": 8, "c": 3, "l": 2}])"));
-    const json::object& bonus = dump.at("m_buffMstList").as_array().at(0).as_object();
-    EXPECT_EQ(bonus.at("ContinueBuffId"), 4);
-    EXPECT_EQ(bonus.at("EffectValue"), 10);
+    EXPECT_EQ(
+        dump.at("m_itemList"),
+        json::parse(R"([{"item_uniqid": 18446744073709551615, "item_id": 5, "amount": 2, "created": 0}])"));
+    EXPECT_EQ(dump.at("m_activeMasterSkillList"),
+              json::parse(R"([{"master_skill_id": 8, "chara_id": 3, "master_skill_level": 2}])"));
+    EXPECT_EQ(dump.at("m_buffMstList"),
+              json::parse(R"([{"_continueBuffId": "4", "_continueBuffType": "1", "_effectValue": "10",
+                               "_effectValueMax": "30", "_buffName": "up", "_buffDetailFormat": "",
+                               "_spriteName": "icon"},
+                              {"_continueBuffId": "6", "_continueBuffType": "1", "_effectValue": "10",
+                               "_effectValueMax": "30", "_buffName": "", "_buffDetailFormat": "",
+                               "_spriteName": "icon"}])"));
     EXPECT_EQ(dump.at("m_liveControlType"), 1);
 }
 
@@ -60,10 +74,9 @@ TEST(ProduceLiveSceneDataTest, DumpsItemsSkillsAndBonusesAsTheirRecords) {
 // ASCII as its own characters, not as escapes.
 TEST(ProduceLiveSceneDataTest, DumpsTextsUnescaped) {
     ProduceLiveSceneData data = SampleData();
-    data.m_buffMstList = {
-        New<QuestContinueBuffMst>(0, CONTINUE_BUFF_TYPE::NONE, 0, 0, "\xE5\xBF\x9C\xE6\x8F\xB4\nup", "", "")};
+    data.m_buffMstList = {BuffRow("1", "\xE5\xBF\x9C\xE6\x8F\xB4\nup")};
     const string dump = data.ToJson();
-    EXPECT_NE(dump.find("\"BuffName\": \"\xE5\xBF\x9C\xE6\x8F\xB4\nup\""), string::npos) << dump;
+    EXPECT_NE(dump.find("\"_buffName\": \"\xE5\xBF\x9C\xE6\x8F\xB4\nup\""), string::npos) << dump;
     EXPECT_EQ(dump.find('\\'), string::npos) << "no escape left";
 }
 

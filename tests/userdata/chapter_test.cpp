@@ -169,7 +169,8 @@ TEST_F(ChapterTest, AnEpisodeHoldsOneQuestPerDifficultyAndShowsThemALineEach) {
     const size_t at = static_cast<size_t>(first->DifficultType());
     EXPECT_EQ(text.substr(0, at + 1), string(at, '\n') + "{");
     EXPECT_EQ(text.back(), '}');
-    EXPECT_THAT(episode.ToDataString(), testing::HasSubstr(fmt::format(R"("i": {})", first->QuestId())));
+    EXPECT_THAT(episode.ToDataString(),
+                testing::HasSubstr(fmt::format(R"("quest_id": {})", first->QuestId())));
     EXPECT_THAT(episode.ToMstString(),
                 testing::HasSubstr(fmt::format(R"("_questId": "{}")", first->QuestId())));
     EXPECT_EQ(EpisodeData(first->EpisodeId(), {}).ToDataString(), "");

@@ -3,7 +3,6 @@
 #include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "core/names/common_atlas.h"
-#include "ui/buttons/button_lock.h"
 #include "ui/layout/layout_helpers.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_tutorial_flag.h"
@@ -30,7 +29,7 @@ void CourseMenuScene::PlaySlideIn(Action<> onSlidIn) {
 
 void CourseMenuScene::SetOnBack(Action<> onBack) {
     m_onBack = std::move(onBack);
-    m_backButtonUI->mReleased = Weak(this, [this] { OnReleasedBackButtonUI(); });
+    m_backButtonUI->mReleased(Weak(this, [this] { OnReleasedBackButtonUI(); }));
 }
 
 void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
@@ -38,7 +37,7 @@ void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
                                                                          : CommonAtlas::pagetitle_event);
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
-    SetLocked(m_backButtonUI, IsTutorial());
+    m_backButtonUI->SetColliderEnabled(!IsTutorial());
 }
 
 void CourseMenuScene::Guide(const Ref<SceneNode>& target) {

@@ -5,7 +5,7 @@
 #include "core/enums/scene_type.h"
 #include "menu_kit/player_top/footer_ui.h"
 #include "menu_kit/player_top/player_status_ui.h"
-#include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 
@@ -50,7 +50,7 @@ private:
     Ref<SimplePlayerStatusUI> m_playerStatusUI;
     Ref<FooterUI> m_footerUI;
     Ref<Sprite> m_pageTitleUI;
-    Ref<UIButtonEvent> m_backButtonUI;
+    Ref<UIPageBackButton> m_backButtonUI;
     Ref<TutorialTapIconUI> m_tapIconUI;
     Ref<TutorialHighlightUI> m_highlightUI;
     Action<> m_onBack;

@@ -65,7 +65,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         // Read when the player backs out, so that a way back set meanwhile is the one taken.
         SetOnBack(Weak(this, [this] {
             if (m_data.m_onBack) return m_data.m_onBack();
-            ChapterSelectDoor::door.LoadByType();
+            ChapterSelectDoor::door.Load({});
         }));
         m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
         m_slideUI->WaitCompleteSlideIn(Weak(this, &EpisodeSelectScene::OnSlidIn));
@@ -80,6 +80,7 @@ class EpisodeSelectScene : public CourseMenuScene {
     void DoOnDestroy() override {
         EpisodeSelectDoor::door.Release();
         m_data.m_onBack = {};
+        DropOnBack();
         m_selectedTabType.Dispose();
         for (const Ref<UIMusicImage>& image : m_musicImageUIList)
             if (image) image->Dispose();
