@@ -1198,9 +1198,10 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
 
 // A row that leaves out its groups, path and size is read with them empty.
 TEST(BundleCatalogueTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
-    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"}]})"),
+    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"},{"e":"Key/Y"}]})"),
                                     "http://host/AssetBundles/PC");
-    ASSERT_EQ(catalogue.Bundles().Count(), 1);
+    ASSERT_EQ(catalogue.Bundles().Count(), 2);
+    EXPECT_EQ(catalogue.FindAsset("key/y")->AssetBundleName, "") << "a row without a name is read too";
     const AssetBundleData& data = *catalogue.Bundles()[0];
     EXPECT_EQ(std::tuple(data.AssetBundleName, data.DlGroup, data.UnloadGroup, data.FileSize),
               std::tuple("x.cask", "", "", 0u));
