@@ -224,21 +224,49 @@ TEST_F(BundlesTest, ALoadDroppedByAnotherFailureOpensNoDialog) {
 }
 
 // A load waits for the list only. Between the list and the manifest it is fetched at once, with the hash of a
-// bundle the manifest does not know, and the download that does not match it is answered as a failure.
-TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnce) {
+// bundle the manifest does not know, and the download that does not match it is answered as a failure. That
+// final failure drops the manifest's fetch with every other, and the start is answered as failed.
+TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnceAndTheStartIsAnswered) {
     served[folder + "PC"].How = Reply::Delivery::Held;
-    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    int startFailures = 0;
+    LoadingManager::InitVersion([] { ADD_FAILURE(); }, [&] { ++startFailures; });
     RunUntil([] { return AssetBundleAccesor::IsCreated(); });
     TakeRequests(".cask");
     optional<bool> isLoaded;
     AssetBundleAccesor::Load(
         "b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
         [&] { isLoaded = false; });
-    RunUntil([&] { return isLoaded.has_value(); });
+    RunUntil([&] { return isLoaded.has_value() && startFailures > 0; });
     EXPECT_EQ(isLoaded, false);
+    EXPECT_EQ(startFailures, 1);
     EXPECT_THAT(TakeRequests(".cask"), testing::AllOf(testing::Not(IsEmpty()), testing::Each("b.cask")));
     EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
     server.ReleaseHeld();
+}
+
+// Starting again, clearing or cleaning the cache from a callback inside a worker's turn leaves the accessor
+// sound: after a start it reads the list and the manifest again and loads.
+TEST_F(BundlesTest, StartingAgainOrClearingFromALoadsCallbackIsSound) {
+    const Action<> restarts[] = {
+        [] { LoadingManager::InitVersion({}, [] { ADD_FAILURE(); }); },
+        [] { AssetBundleAccesor::Clear(); },
+        [] { AssetBundleAccesor::CleanCache(); },
+    };
+    for (const Action<>& restart : restarts) {
+        ASSERT_TRUE(Start());
+        bool isCalled = false;
+        AssetBundleAccesor::Load("a.cask", [&](const Ptr<AssetBundleData>& data) {
+            EXPECT_TRUE(data);
+            isCalled = true;
+            restart();
+        });
+        RunUntil([&] { return isCalled; });
+        StepFrames(3);
+        EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(LoadText("Text/b.txt"), "B");
+        AssetBundleAccesor::Clear();
+    }
 }
 
 // A manifest that cannot be fetched, or whose bundle holds none, fails the start once the list is read. A
@@ -1170,9 +1198,10 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
 
 // A row that leaves out its groups, path and size is read with them empty.
 TEST(BundleCatalogueTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
-    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"}]})"),
+    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"},{"e":"Key/Y"}]})"),
                                     "http://host/AssetBundles/PC");
-    ASSERT_EQ(catalogue.Bundles().Count(), 1);
+    ASSERT_EQ(catalogue.Bundles().Count(), 2);
+    EXPECT_EQ(catalogue.FindAsset("key/y")->AssetBundleName, "") << "a row without a name is read too";
     const AssetBundleData& data = *catalogue.Bundles()[0];
     EXPECT_EQ(std::tuple(data.AssetBundleName, data.DlGroup, data.UnloadGroup, data.FileSize),
               std::tuple("x.cask", "", "", 0u));

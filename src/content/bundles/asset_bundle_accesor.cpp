@@ -50,6 +50,9 @@ struct State {
     BundleCatalogue Catalogue;
     /// The list of this start has been read, by the first step of `Init`.
     bool IsCreated = false;
+    /// Fails the second step of `Init` while it fetches the manifest, should another fetch's final failure
+    /// drop that with the rest: else the start would never be answered.
+    Action<> mOnManifestDropped;
     ManifestData mManifestData;
     /// Fetches the bundle list alone, and is the only worker advanced until that has been read.
     FileAccessEngine mSettingFileEngine;
@@ -101,7 +104,10 @@ void Update() {
         state->mLoadQueue.pop_front();
         repeat();
     }
-    for (const Ptr<FileAccessEngine>& engine : state->mEngineList) engine->Update();
+    // A callback inside a worker's turn may clear the pool or start again: the workers of this turn are held
+    // until it ends.
+    const List<Ptr<FileAccessEngine>> engines = state->mEngineList;
+    for (const Ptr<FileAccessEngine>& engine : engines) engine->Update();
 }
 
 void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
@@ -150,11 +156,17 @@ void LoadSettingText(Action<> next, Action<> onFailure) {
 
 void LoadSingleManifest(Action<> next, Action<> onFailure) {
     const string address = JoinAddress(BasePath(), AssetBundleConst::GetPlatformFolderForAssetBundles());
+    g_state->mOnManifestDropped = onFailure;
+    const auto onFailed = [onFailure] {
+        g_state->mOnManifestDropped = {};
+        onFailure();
+    };
     const auto onLoaded = [=](const Ptr<Bundle>& bundle) {
+        g_state->mOnManifestDropped = {};
         g_state->mManifestData.SetManifest(bundle);
         g_state->mManifestData.IsEnable() ? next() : onFailure();
     };
-    Engine().StartLoadingManifest(address, onLoaded, onFailure);
+    Engine().StartLoadingManifest(address, onLoaded, onFailed);
 }
 
 void Release(State& state, const Ptr<AssetBundleData>& data) {
@@ -247,6 +259,7 @@ void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
 
 /// Stops all work without a word to those who wait. A dropped bundle stays marked as loading.
 void Cancel() {
+    g_state->mOnManifestDropped = {};
     g_state->mDownloadingList.clear();
     g_state->mDonwLoadList.clear();
     g_state->mLoadQueue.clear();
@@ -254,7 +267,9 @@ void Cancel() {
 }
 
 void OnError(const string&) {
+    const Action<> onManifestDropped = g_state->mOnManifestDropped;
     Cancel();
+    if (onManifestDropped) onManifestDropped();
 }
 
 void Clear() {

@@ -124,6 +124,14 @@ template <class... Args>
 void Warning(AssetBundleLogType logType, string_view format, const Args&... args) {
     if (IsLog(logType)) Warning(logType, Format(format, args...));
 }
+template <class... Args>
+void LogDetail(AssetBundleLogType logType, string_view format, const Args&... args) {
+    if (IsLog(logType)) LogDetail(Format(format, args...));
+}
+template <class... Args>
+void WarningDetail(AssetBundleLogType logType, string_view format, const Args&... args) {
+    if (IsLog(logType)) WarningDetail(Format(format, args...));
+}
 
 string GetHash(string_view bundleName);
 /// Whether the listed version is on the device: in the cache, or in the built content when that is the base.

@@ -66,7 +66,8 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
     const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
     for (const AssetBundleSettingLineData& row : *list.Rows) {
         const string& name = row.mAssetBundleName;
-        if (!IsSafeRelativePath(name) || Contains(name, "://"))
+        // A row without a name stands for the base folder itself, which no fetch can take for a bundle.
+        if (!name.empty() && (!IsSafeRelativePath(name) || Contains(name, "://")))
             Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
         if (m_names.insert(name).second) {
             const string& group = row.mUnloadGroupName;
