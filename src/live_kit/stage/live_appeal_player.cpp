@@ -7,7 +7,6 @@
 #include "live_kit/stage/live_stage_manager.h"
 #include "live_rules/live_clock.h"
 #include "model3d/idol/idol_model.h"
-#include "model3d/idol/idol_model_ext.h"
 #include "model3d/idol/idol_model_manager.h"
 
 namespace kelm {
@@ -40,15 +39,22 @@ void LiveAppealPlayer::Play(const Ref<IdolModel>& idol, const optional<AppealInf
     if (!canPlay) onEnded();
 }
 
+// The idol by the place she was made for, not by her index: a unit with an empty place has no model for it,
+// so the models after it stand one index early, and an appeal by index would play on her neighbour.
+Ref<IdolModel> LiveAppealPlayer::FindAtPosition(POSITION_TYPE position) const {
+    const u32 positionId = position == POSITION_TYPE::NONE ? IdolModelCreateParameter::SUPPORTER_POSITION
+                                                           : static_cast<u32>(position);
+    return Find(m_idolModels,
+                [&](const Ref<IdolModel>& idol) { return idol->CreateParam()->PositionId == positionId; });
+}
+
 void LiveAppealPlayer::Play(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    Play(IdolModelExt::FindAtPositionType(m_idolModels, position), appealId, std::move(onStarted),
-         std::move(onEnded));
+    Play(FindAtPosition(position), appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveAppealPlayer::Play(POSITION_TYPE position, const AppealInfo& appeal, Action<> onStarted,
                             Action<> onEnded) {
-    Play(IdolModelExt::FindAtPositionType(m_idolModels, position), optional(appeal), std::move(onStarted),
-         std::move(onEnded));
+    Play(FindAtPosition(position), optional(appeal), std::move(onStarted), std::move(onEnded));
 }
 
 void LiveAppealPlayer::Play(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded) {

@@ -49,6 +49,7 @@ public:
 
 private:
     float MusicTime() const;
+    Ref<IdolModel> FindAtPosition(POSITION_TYPE position) const;
     void PlayCore(const Ref<IdolModel>& idol, const AppealInfo& appeal, Action<> onEnded);
     void PlayStageEffect(const string& path);
     void PlayResult(const Ref<IdolModel>& idol, Action<> onEnded);
