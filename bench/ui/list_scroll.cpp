@@ -14,7 +14,7 @@ namespace {
 
 constexpr string_view LAYOUT = R"(
     <Canvas><ScrollList with="NumberList" rowHeight="80">
-      <Label size="800 70" with="NumberCell"><ListCell height="76" depth="-1"/><SmallButton text="Play"/></Label>
+      <Label name="ScrollItem" active="false" size="800 70" with="NumberCell"><ListCell height="76" depth="-1"/><SmallButton text="Play"/></Label>
     </ScrollList></Canvas>)";
 
 /// One undrawn frame of a list that runs to and fro over all its items, half a row a frame.
