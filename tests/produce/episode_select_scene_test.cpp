@@ -1,11 +1,14 @@
 #include "app/frame_test.h"
+#include "core/list_helpers.h"
 #include "doors/episode_select_scene.h"
+#include "master/player/player_level.h"
 #include "master/quests/quest.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/sprite.h"
 #include "produce/episode_select/story_list_ui.h"
 #include "ui/buttons/button_event.h"
 #include "ui/buttons/sort_buttons.h"
+#include "ui/icons/reward_icon.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_player_data.h"
 #include "userdata/managers/mng_quest_data.h"
@@ -55,6 +58,34 @@ protected:
 
     static PtrList<QuestData> OfDifficulty(const PtrList<QuestData>& quests, QUEST_DIFFICULT_TYPE type) {
         return FindAll(quests, [&](const Ptr<QuestData>& quest) { return quest->DifficultType() == type; });
+    }
+
+    /// Decides on `quest`, alone in the list, at that stamina and cost: the supporter list opens, or the
+    /// lack-of-maximum dialog, which is answered.
+    static void Decide(const Ptr<QuestData>& quest, u16 stamina, u32 cost, bool isOpened) {
+        MngPlayerData::Data().stamina = stamina;
+        MngPlayerData::Data().stamina_recovery_time = 0;
+        QuestTable::FindAtQuestId(quest->QuestId())->m_useStamina = cost;
+        const Ref<SceneObject> scene = Open(1, {quest});
+        ASSERT_TRUE(scene);
+        TapWhereReached(FirstRow(scene));
+        StepSeconds(1);
+        TapText("Take This Course");
+        StepUntil([] { return Scenes::IsLoaded("SupportSelectScene") && !Scenes::IsLoading(); }, 3);
+        EXPECT_EQ(Scenes::IsLoaded("SupportSelectScene"), isOpened);
+        EXPECT_EQ(Shows("more stamina than you can hold"), !isOpened);
+        if (!isOpened) Answer("OK");
+        Close();
+    }
+
+    /// Sets the maximum stamina of the player's level. The maximum is kept per level, so a level without a
+    /// row is passed through to make it read the row again.
+    static void SetMaxStamina(const Ptr<PlayerLevelMst>& level, u32 max) {
+        level->m_maxStamina = max;
+        const u16 kept = MngPlayerData::Data().level;
+        MngPlayerData::Data().level = 0;
+        MngPlayerData::StaminaMax();
+        MngPlayerData::Data().level = kept;
     }
 
     /// The button of the list's first row.
@@ -165,18 +196,108 @@ TEST_F(EpisodeSelectSceneTest, OnlyACostAboveTheMaximumStaminaKeepsThePlayerHere
     } cases[] = {{0, max - 10, true}, {10, max + 5, false}, {0, max, true}, {0, max + 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("stamina {}, cost {}", c.stamina, c.cost));
-        MngPlayerData::Data().stamina = c.stamina;
-        MngPlayerData::Data().stamina_recovery_time = 0;
-        QuestTable::FindAtQuestId(quest->QuestId())->m_useStamina = c.cost;
-        const Ref<SceneObject> scene = Open(1, {quest});
+        Decide(quest, c.stamina, c.cost, c.isOpened);
+    }
+}
+
+// The stamina is checked against the larger of the current and the maximum stamina, the maximum being the
+// player level's.
+TEST_F(EpisodeSelectSceneTest, TheStaminaCheckTakesTheLargerOfTheCurrentAndTheMaximum) {
+    const Ptr<QuestData> quest = OfDifficulty(FirstChapter(), QUEST_DIFFICULT_TYPE::EASY).at(0);
+    const Ptr<PlayerLevelMst> level = PlayerLevelTable::FindAtLevel(MngPlayerData::Level());
+    ASSERT_TRUE(level);
+    const u32 kept = level->MaxStamina();
+    const struct {
+        u16 stamina;
+        u32 max;
+        u32 cost;
+        bool isOpened;
+    } cases[] = {{0, 30, 20, true}, {10, 15, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("stamina {}, maximum {}, cost {}", c.stamina, c.max, c.cost));
+        SetMaxStamina(level, c.max);
+        ASSERT_EQ(MngPlayerData::StaminaMax(), c.max);
+        Decide(quest, c.stamina, c.cost, c.isOpened);
+    }
+    SetMaxStamina(level, kept);
+}
+
+// The supporter list is opened over this screen, which is hidden until that list's back brings it back as
+// it was left.
+TEST_F(EpisodeSelectSceneTest, TheSupporterListsBackBringsThisScreenBack) {
+    const Ptr<QuestData> quest = OfDifficulty(FirstChapter(), QUEST_DIFFICULT_TYPE::NORMAL).at(0);
+    MngPlayerData::Data().stamina = 0;
+    MngPlayerData::Data().stamina_recovery_time = 0;
+    QuestTable::FindAtQuestId(quest->QuestId())->m_useStamina = 1;
+    const Ref<SceneObject> scene = Open(1, {quest}, quest->QuestId());
+    ASSERT_TRUE(scene);
+    StepSeconds(2);
+    TapWhereReached(FirstRow(scene));
+    StepSeconds(1);
+    TapText("Take This Course");
+    ASSERT_TRUE(StepUntil([] { return Scenes::IsLoaded("SupportSelectScene") && !Scenes::IsLoading(); }, 3));
+    StepSeconds(1);
+    EXPECT_FALSE(scene->IsActiveInHierarchy());
+    const Ref<SceneObject> support = AwaitScene("SupportSelectScene");
+    ASSERT_TRUE(support);
+    support->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("SupportSelectScene"); }, 3));
+    EXPECT_TRUE(scene->IsActiveInHierarchy());
+    const auto list = scene->FindDeep("storyListUI", true)->GetComponent<episode_select::StoryListUI>();
+    EXPECT_EQ(list->Items(), OfDifficulty(list->Items(), QUEST_DIFFICULT_TYPE::NORMAL));
+    EXPECT_FALSE(list->Items().empty());
+    Close();
+}
+
+// Back runs the opener's way back, or without one goes to the chapter select.
+TEST_F(EpisodeSelectSceneTest, BackRunsTheOpenersWayBackOrGoesToTheChapterSelect) {
+    for (const bool hasOnBack : {true, false}) {
+        SCOPED_TRACE(hasOnBack);
+        bool isBack = false;
+        Action<> onBack;
+        if (hasOnBack) onBack = [&isBack] { isBack = true; };
+        EpisodeSelectDoor::LoadAdditive({PRODUCE_TYPE::MAIN_STORY,
+                                         New<QuestSortData>(),
+                                         {},
+                                         1,
+                                         "Chapter",
+                                         40,
+                                         true,
+                                         false,
+                                         FirstChapter(),
+                                         0,
+                                         onBack},
+                                        {});
+        const Ref<SceneObject> scene = AwaitScene("EpisodeSelectScene");
         ASSERT_TRUE(scene);
-        TapWhereReached(FirstRow(scene));
-        StepSeconds(1);
-        TapText("Take This Course");
-        StepUntil([] { return Scenes::IsLoaded("SupportSelectScene") && !Scenes::IsLoading(); }, 3);
-        EXPECT_EQ(Scenes::IsLoaded("SupportSelectScene"), c.isOpened);
-        EXPECT_EQ(Shows("more stamina than you can hold"), !c.isOpened);
-        if (!c.isOpened) Answer("OK");
+        StepSeconds(2);
+        scene->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepSeconds(2);
+        EXPECT_EQ(isBack, hasOnBack);
+        EXPECT_EQ(Scenes::IsLoaded("ChapterSelectScene"), !hasOnBack);
+        if (Scenes::IsLoaded("ChapterSelectScene")) SceneTypeExt::Unload(SceneType::ChapterSelectScene);
+        Close();
+    }
+}
+
+// A row's first-clear reward is greyed and stamped once the quest is cleared, and never takes a touch.
+TEST_F(EpisodeSelectSceneTest, TheRewardIsGreyedAndStampedWhenClearedAndTakesNoTouch) {
+    const Ptr<QuestData> rewarded = FirstOrDefault(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
+        return quest->DifficultType() == QUEST_DIFFICULT_TYPE::EASY && !quest->FirstClearRewardList().empty();
+    });
+    ASSERT_TRUE(rewarded);
+    for (const bool isClear : {false, true}) {
+        SCOPED_TRACE(isClear);
+        QuestDataP data = rewarded->Data();
+        data.clear_flag = isClear ? 1 : 0;
+        const Ref<SceneObject> scene = Open(1, {New<QuestData>(data)});
+        ASSERT_TRUE(scene);
+        const Ref<SceneNode> info = scene->FindDeep("storyListUI", true)->FindDeep("produceInfoUI", true);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->FindDeep("rewardGetUI", true)->IsActiveInHierarchy(), isClear);
+        for (const Ref<Collider>& collider :
+             info->GetComponentInChildren<UIRewardIcon>(true)->GetComponentsInChildren<Collider>(true))
+            EXPECT_FALSE(collider->IsEnabled()) << collider->GetSceneObject()->Name();
         Close();
     }
 }

@@ -59,14 +59,20 @@ class EpisodeSelectScene : public CourseMenuScene {
             m_tabButtonUIList[static_cast<int>(type)] = tab;
         }
         ThreeDBackgroundScene::SetType(m_backgroundType, false);
-        m_data = EpisodeSelectDoor::door.Take();
-        const u32 focusedQuestId = hasData ? m_data.m_selectedQuestId : m_dummySelectedQuestId;
-        m_episodeList = ToEpisodeList(m_data.m_questList, m_data.m_sortData->IsDesc());
-        // Read when the player backs out, so that a way back set meanwhile is the one taken.
-        SetOnBack(Weak(this, [this] {
-            if (m_data.m_onBack) return m_data.m_onBack();
-            ChapterSelectDoor::door.Load({});
-        }));
+        // Without a record the defaults of a record made empty stand: no quests, no way back.
+        EpisodeSelectSceneData data = EpisodeSelectDoor::door.Take();
+        const u32 focusedQuestId = hasData ? data.m_selectedQuestId : m_dummySelectedQuestId;
+        m_produceType = data.m_produceType;
+        m_sortData = std::move(data.m_sortData);
+        m_supportUserList = std::move(data.m_supportUserList);
+        m_chapterNumber = data.m_chapterNumber;
+        m_chapterName = std::move(data.m_chapterName);
+        m_progress = data.m_progress;
+        m_isDispProgress = data.m_isDispProgress;
+        m_isCompleted = data.m_isCompleted;
+        m_questList = std::move(data.m_questList);
+        m_onBack = std::move(data.m_onBack);
+        m_episodeList = ToEpisodeList(m_questList, m_sortData->IsDesc());
         m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
         m_slideUI->WaitCompleteSlideIn(Weak(this, &EpisodeSelectScene::OnSlidIn));
         OnChangedSelectedTabType(true);
@@ -79,7 +85,7 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     void DoOnDestroy() override {
         EpisodeSelectDoor::door.Release();
-        m_data.m_onBack = {};
+        m_onBack = {};
         DropOnBack();
         m_selectedTabType.Dispose();
         for (const Ref<UIMusicImage>& image : m_musicImageUIList)
@@ -93,8 +99,13 @@ class EpisodeSelectScene : public CourseMenuScene {
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void RegisterEvent() {
+        // Read when the player backs out, so that a way back set meanwhile is the one taken.
+        SetOnBack(Weak(this, [this] {
+            if (m_onBack) return m_onBack();
+            ChapterSelectDoor::door.Load({});
+        }));
         m_ascButtonUI->mReleased = Weak(this, [this] {
-            m_data.m_sortData->Reverse();
+            m_sortData->Reverse();
             CreateStoryList();
             m_storyListUI->ResetPosition(m_sortedList);
             UpdateDisp();
@@ -111,25 +122,24 @@ class EpisodeSelectScene : public CourseMenuScene {
     }
 
     void UpdateDisp() {
-        UpdateFrameDisp(m_data.m_produceType);
+        UpdateFrameDisp(m_produceType);
         for (const Ref<UITabButton>& tab : m_tabButtonUIList) tab->SetColliderEnabled(!IsTutorial());
         // An event's episodes come with chapter number 0, and have no chapter to number.
-        m_existChapterNumberBaseUI->SetActive(m_data.m_chapterNumber != 0);
-        m_notExistChapterNumberBaseUI->SetActive(m_data.m_chapterNumber == 0);
-        m_chapterNumberUI->SetValue(m_data.m_chapterNumber);
-        if (m_progressBaseUI) m_progressBaseUI->SetActive(m_data.m_isDispProgress);
-        m_progressLabelUI->SetActive(!m_data.m_isCompleted);
-        m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data.m_progress);
-        m_completeIconUI->SetActive(m_data.m_isCompleted);
-        for (const Ref<Label>& title : m_titleLabelUIList) title->SetText(m_data.m_chapterName);
-        m_ascButtonUI->SetDisp(*m_data.m_sortData);
+        m_existChapterNumberBaseUI->SetActive(m_chapterNumber != 0);
+        m_notExistChapterNumberBaseUI->SetActive(m_chapterNumber == 0);
+        m_chapterNumberUI->SetValue(m_chapterNumber);
+        if (m_progressBaseUI) m_progressBaseUI->SetActive(m_isDispProgress);
+        m_progressLabelUI->SetActive(!m_isCompleted);
+        m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_progress);
+        m_completeIconUI->SetActive(m_isCompleted);
+        for (const Ref<Label>& title : m_titleLabelUIList) title->SetText(m_chapterName);
+        m_ascButtonUI->SetDisp(*m_sortData);
     }
 
     /// The quests of the chosen difficulty, highest id first when the order is descending.
     PtrList<QuestData> QuestsOfTab() const {
         PtrList<QuestData> quests = QuestDataExt::SortAtData(
-            QuestDataExt::FindAllAtDifficultType(m_data.m_questList, m_selectedTabType.Value()),
-            *m_data.m_sortData);
+            QuestDataExt::FindAllAtDifficultType(m_questList, m_selectedTabType.Value()), *m_sortData);
         std::ranges::reverse(quests);
         return quests;
     }
@@ -140,7 +150,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         const Ptr<QuestData> selected = FindAtId(MngQuestData::List(), selectedQuestId);
         if (!selected) return;
         const Ptr<ChapterData> chapter =
-            FirstOrDefault(ToChapterList(m_data.m_questList), [&](const Ptr<ChapterData>& each) {
+            FirstOrDefault(ToChapterList(m_questList), [&](const Ptr<ChapterData>& each) {
                 return each->ChapterId() == selected->ChapterId();
             });
         if (!chapter) return;
@@ -172,7 +182,7 @@ class EpisodeSelectScene : public CourseMenuScene {
 
     void CreateStoryList(const Action<>& onCompleted = {}) {
         m_sortedList = QuestsOfTab();
-        m_storyListUI->SetProduceType(m_data.m_produceType);
+        m_storyListUI->SetProduceType(m_produceType);
         m_storyListUI->ClearAndCreate(m_sortedList, Weak(this, [this, onCompleted] {
                                           m_storyListUI->SetIsEnable(m_storyListUI->IsEnable() &&
                                                                      !IsTutorial());
@@ -190,16 +200,16 @@ class EpisodeSelectScene : public CourseMenuScene {
             m_episodeTapIconUI->SetActive(true);
         }
         if (KelmTester::IsProduce()) {
-            OnReleasedDecideButtonUI(ElementAtRandom(m_data.m_questList));
+            OnReleasedDecideButtonUI(ElementAtRandom(m_questList));
         } else if (KelmTester::IsTutorial()) {
-            OnReleasedDecideButtonUI(m_data.m_questList.at(0));
+            OnReleasedDecideButtonUI(m_questList.at(0));
         }
     }
 
     void OnReleasedStoryItemUI(const Ptr<QuestData>& quest) {
         StopIfNotNull(std::exchange(m_tutorialHighlightUI, nullptr));
         m_courseDetailUI->Open(IsTutorial(), m_selectedTabType.Value(),
-                               New<EpisodeData>(quest->EpisodeId(), m_data.m_questList), m_episodeList);
+                               New<EpisodeData>(quest->EpisodeId(), m_questList), m_episodeList);
     }
 
     void OnReleasedDecideButtonUI(Ptr<QuestData> quest) {
@@ -208,14 +218,13 @@ class EpisodeSelectScene : public CourseMenuScene {
             return OpenOk(DIALOG_TEXT_ID::COURSE_SELECT_LACK_STAMINA_MAX);
 
         // Back: the list goes, the background comes back, and then this screen as it was.
-        const Action<bool> setShown = ShowOrHide();
+        const Action<bool> setShown = Weak(this, [this](bool isShown) { SetActive(isShown); });
         const Action<> onBack = [setShown, type = m_backgroundType] {
             SceneTypeExt::Unload(SceneType::SupportSelectScene);
             ThreeDBackgroundScene::SetType(type, false);
             setShown(true);
         };
-        SupportSelectDoor::door.OpenOver(setShown,
-                                         {m_data.m_produceType, quest, m_data.m_supportUserList, onBack});
+        SupportSelectDoor::door.OpenOver(setShown, {m_produceType, quest, m_supportUserList, onBack});
     }
 
     /// The chapter's number, or the mark of a heading without one.
@@ -249,9 +258,18 @@ class EpisodeSelectScene : public CourseMenuScene {
     /// The quest brought into view when the scene is started on its own.
     u32 m_dummySelectedQuestId = 0;
 
-    /// The opener's record, as it was handed over: its sort data is the opener's own, which sees the order
-    /// flipped.
-    EpisodeSelectSceneData m_data;
+    /// Copied from the opener's record when the scene opens. The sort data is the opener's own, which sees
+    /// the order flipped.
+    PRODUCE_TYPE m_produceType = PRODUCE_TYPE::MAIN_STORY;
+    Ptr<QuestSortData> m_sortData = New<QuestSortData>();
+    PtrList<SupportUserData> m_supportUserList;
+    u32 m_chapterNumber = 0;
+    string m_chapterName;
+    int m_progress = 0;
+    bool m_isDispProgress = false;
+    bool m_isCompleted = false;
+    PtrList<QuestData> m_questList;
+    Action<> m_onBack;
     Selectable<QUEST_DIFFICULT_TYPE> m_selectedTabType{QUEST_DIFFICULT_TYPE::EASY};
     /// The quests listed now.
     PtrList<QuestData> m_sortedList;

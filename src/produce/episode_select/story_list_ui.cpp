@@ -29,9 +29,10 @@ void StoryInfoUI::SetDisp(const Ptr<QuestData>& quest) {
     const Ptr<RewardData> reward = ElementAtOrDefault(quest->FirstClearRewardList(), 0);
     m_rewardIconUI->SetActive(bool(reward));
     m_rewardGetUI->SetActive(reward && quest->IsClear());
-    if (!reward) return;
-    m_rewardIconUI->SetDisp(reward);
-    m_rewardIconUI->SetGrayOut(quest->IsClear());
+    if (reward) {
+        m_rewardIconUI->SetDisp(reward);
+        m_rewardIconUI->SetGrayOut(quest->IsClear());
+    }
     m_rewardIconUI->SetColliderEnabled(false);
 }
 
