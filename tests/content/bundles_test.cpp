@@ -244,6 +244,31 @@ TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnceAndLoads) {
     EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
 }
 
+// After a final failure has cancelled everything, the workers tell nobody else of failures: a load that fails
+// then is reported to its caller once, and a load of the same bundle asked from that report is not failed by
+// the same failure reaching the worker's failure callback too.
+TEST_F(BundlesTest, AFailureAfterOnErrorIsReportedOnceAndSparesALoadAskedFromIt) {
+    ASSERT_TRUE(Start());
+    const Reply bundle = served.at(folder + "b.cask");
+    served.erase(folder + "b.cask");
+    bool isFirstFailed = false;
+    AssetBundleAccesor::Load("b.cask", {}, [&] { isFirstFailed = true; });
+    RunUntil([&] { return isFirstFailed; });
+    int failures = 0;
+    optional<bool> isRetryLoaded;
+    AssetBundleAccesor::Load("b.cask", {}, [&] {
+        ++failures;
+        served[folder + "b.cask"] = bundle;
+        AssetBundleAccesor::Load(
+            "b.cask", [&](const Ptr<AssetBundleData>& data) { isRetryLoaded = data && data->IsDone(); },
+            [&] { isRetryLoaded = false; });
+    });
+    RunUntil([&] { return isRetryLoaded.has_value(); });
+    StepFrames(3);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(isRetryLoaded, true);
+}
+
 // Starting again, clearing or cleaning the cache from a callback inside a worker's turn leaves the accessor
 // sound: after a start it reads the list and the manifest again and loads.
 TEST_F(BundlesTest, StartingAgainOrClearingFromALoadsCallbackIsSound) {
