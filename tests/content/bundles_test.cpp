@@ -223,25 +223,50 @@ TEST_F(BundlesTest, ALoadDroppedByAnotherFailureOpensNoDialog) {
     EXPECT_EQ(dialogCount, 0);
 }
 
-// A load waits for the list only. Between the list and the manifest it is fetched at once, with the hash of a
-// bundle the manifest does not know, and the download that does not match it is answered as a failure. That
-// final failure drops the manifest's fetch with every other, and the start is answered as failed.
-TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnceAndTheStartIsAnswered) {
+// A load waits for the list only. Between the list and the manifest it is fetched at once, with no version to
+// check the download against, and loads; the start goes on when the manifest comes.
+TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnceAndLoads) {
     served[folder + "PC"].How = Reply::Delivery::Held;
-    int startFailures = 0;
-    LoadingManager::InitVersion([] { ADD_FAILURE(); }, [&] { ++startFailures; });
+    bool isStarted = false;
+    LoadingManager::InitVersion([&] { isStarted = true; }, [] { ADD_FAILURE(); });
     RunUntil([] { return AssetBundleAccesor::IsCreated(); });
     TakeRequests(".cask");
     optional<bool> isLoaded;
     AssetBundleAccesor::Load(
         "b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = data && data->IsDone(); },
         [&] { isLoaded = false; });
-    RunUntil([&] { return isLoaded.has_value() && startFailures > 0; });
-    EXPECT_EQ(isLoaded, false);
-    EXPECT_EQ(startFailures, 1);
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, true);
     EXPECT_THAT(TakeRequests(".cask"), testing::AllOf(testing::Not(IsEmpty()), testing::Each("b.cask")));
     EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
     server.ReleaseHeld();
+    RunUntil([&] { return isStarted; });
+    EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
+}
+
+// After a final failure has cancelled everything, the workers tell nobody else of failures: a load that fails
+// then is reported to its caller once, and a load of the same bundle asked from that report is not failed by
+// the same failure reaching the worker's failure callback too.
+TEST_F(BundlesTest, AFailureAfterOnErrorIsReportedOnceAndSparesALoadAskedFromIt) {
+    ASSERT_TRUE(Start());
+    const Reply bundle = served.at(folder + "b.cask");
+    served.erase(folder + "b.cask");
+    bool isFirstFailed = false;
+    AssetBundleAccesor::Load("b.cask", {}, [&] { isFirstFailed = true; });
+    RunUntil([&] { return isFirstFailed; });
+    int failures = 0;
+    optional<bool> isRetryLoaded;
+    AssetBundleAccesor::Load("b.cask", {}, [&] {
+        ++failures;
+        served[folder + "b.cask"] = bundle;
+        AssetBundleAccesor::Load(
+            "b.cask", [&](const Ptr<AssetBundleData>& data) { isRetryLoaded = data && data->IsDone(); },
+            [&] { isRetryLoaded = false; });
+    });
+    RunUntil([&] { return isRetryLoaded.has_value(); });
+    StepFrames(3);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(isRetryLoaded, true);
 }
 
 // Starting again, clearing or cleaning the cache from a callback inside a worker's turn leaves the accessor
@@ -270,14 +295,13 @@ TEST_F(BundlesTest, StartingAgainOrClearingFromALoadsCallbackIsSound) {
 }
 
 // A manifest that cannot be fetched, or whose bundle holds none, fails the start once the list is read. A
-// load asked meanwhile is fetched once the list is there: a manifest that fails for good drops it with every
-// other load, unanswered; otherwise its download, which no hash matches, is its failure report.
-TEST_F(BundlesTest, AStartWithoutAManifestFailsAndALoadAskedMeanwhileIsDroppedOrFails) {
+// load asked meanwhile is fetched once the list is there, without a version to check, and loads.
+TEST_F(BundlesTest, AStartWithoutAManifestFailsAndALoadAskedMeanwhileLoads) {
     const Reply noManifest{.Body = WriteZip({{"Manifest", ToBytes(manifest.ToText())}})};
     const struct {
         optional<Reply> manifest;
         int answers;
-    } cases[] = {{{}, 0}, {noManifest, 100}};
+    } cases[] = {{{}, 1}, {noManifest, 1}};
     for (const auto& [reply, expected] : cases) {
         if (reply)
             served[folder + "PC"] = *reply;
@@ -533,7 +557,7 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     EXPECT_TRUE(Scenes::Find("X"));
 
     EXPECT_EQ(LoadText("Text/card.txt"), "C");
-    EXPECT_EQ(AssetBundleAccesor::Catalogue().FindBundle("card/12_3.cask")->Param, 123u);
+    EXPECT_EQ(AssetBundleAccesor::Catalogue().GetAssetBundleData("card/12_3.cask")->Param, 123u);
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
     EXPECT_FALSE(Assets::Exists("Text/card.txt"));
@@ -1191,7 +1215,7 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     List<string> cards;
     for (const Ptr<AssetBundleData>& card : catalogue.CardBundles()) cards.push_back(card->AssetBundleName);
     EXPECT_THAT(cards, ElementsAre("card_0123.cask", "card/12_3.cask", "card_4294967295.cask"));
-    for (const Case& c : cases) EXPECT_EQ(catalogue.FindBundle(c.name)->Param, c.param) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(catalogue.GetAssetBundleData(c.name)->Param, c.param) << c.name;
     EXPECT_EQ(catalogue.BundlesOfUnloadGroup("card").Count(), 7);
     EXPECT_EQ(catalogue.BundlesOfUnloadGroup("CARD")[0]->AssetBundleName, "card_7.cask");
 }
@@ -1201,13 +1225,13 @@ TEST(BundleCatalogueTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
     const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"},{"e":"Key/Y"}]})"),
                                     "http://host/AssetBundles/PC");
     ASSERT_EQ(catalogue.Bundles().Count(), 2);
-    EXPECT_EQ(catalogue.FindAsset("key/y")->AssetBundleName, "") << "a row without a name is read too";
+    EXPECT_EQ(catalogue.GetInAssetData("key/y")->AssetBundleName, "") << "a row without a name is read too";
     const AssetBundleData& data = *catalogue.Bundles()[0];
     EXPECT_EQ(std::tuple(data.AssetBundleName, data.DlGroup, data.UnloadGroup, data.FileSize),
               std::tuple("x.cask", "", "", 0u));
-    ASSERT_TRUE(catalogue.FindAsset("key/x"));
-    EXPECT_EQ(catalogue.FindAsset("key/x")->AssetPath, "");
-    EXPECT_EQ(catalogue.FindAsset("key/x")->AssetBundleName, "x.cask");
+    ASSERT_TRUE(catalogue.GetInAssetData("key/x"));
+    EXPECT_EQ(catalogue.GetInAssetData("key/x")->AssetPath, "");
+    EXPECT_EQ(catalogue.GetInAssetData("key/x")->AssetBundleName, "x.cask");
     EXPECT_TRUE(catalogue.BundlesOfUnloadGroup("").empty());
 }
 
@@ -1231,9 +1255,11 @@ TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) 
     EXPECT_EQ(upper.FileSize, 10u);
     EXPECT_EQ(upper.AccessUrl, "http://host/AssetBundles/PC/A.cask");
     EXPECT_EQ(catalogue.Bundles()[1]->AssetBundleName, "a.cask");
-    EXPECT_EQ(catalogue.FindBundle("a.CASK")->AssetBundleName, "A.cask") << "the earlier of the two";
+    for (const char* spelling : {"A.cask", "a.cask", "a.CASK"})
+        EXPECT_EQ(catalogue.GetAssetBundleData(spelling), catalogue.Bundles()[0])
+            << "the earlier: " << spelling;
     EXPECT_EQ(catalogue.Assets().Count(), 5);
-    EXPECT_EQ(catalogue.FindAsset("key/a3")->AssetBundleName, "A.cask");
+    EXPECT_EQ(catalogue.GetInAssetData("key/a3")->AssetBundleName, "A.cask");
     EXPECT_TRUE(catalogue.CardBundles().empty());
     for (const char* noGroup : {"", "none", "  "})
         EXPECT_TRUE(catalogue.BundlesOfUnloadGroup(noGroup).empty());
@@ -1245,6 +1271,18 @@ TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) 
   "m_accessUrl": "http://host/AssetBundles/PC/A.cask",
   "m_fileSize": 10
 })");
+}
+
+// Case is ignored beyond the Latin letters: two keys that differ only in it find the earlier row either way.
+TEST(BundleCatalogueTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
+    const BundleCatalogue catalogue(
+        Packer::PackText(R"({"a":[{"a":"x.cask","e":"Text/Äpfel"},{"a":"y.cask","e":"Text/äpfel"}]})"),
+        "http://host/AssetBundles/PC");
+    for (const char* spelling : {"Text/Äpfel", "text/äPFEL"}) {
+        ASSERT_TRUE(catalogue.GetInAssetData(spelling)) << spelling;
+        EXPECT_EQ(catalogue.GetInAssetData(spelling)->AssetBundleName, "x.cask") << spelling;
+    }
+    EXPECT_THAT(catalogue.BundlesOf({"TEXT/äpfel"}), ElementsAre("x.cask", "y.cask"));
 }
 
 TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {

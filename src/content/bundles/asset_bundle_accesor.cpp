@@ -383,11 +383,11 @@ const List<Ptr<AssetBundleData>>& AssetBundleDataList() {
 }
 
 Ptr<AssetBundleData> GetAssetBundleData(string_view assetBundleName) {
-    return Catalogue().FindBundle(assetBundleName);
+    return Catalogue().GetAssetBundleData(assetBundleName);
 }
 
 const InAssetData* GetInAssetData(string_view assetName) {
-    return Catalogue().FindAsset(assetName);
+    return Catalogue().GetInAssetData(assetName);
 }
 
 List<string> ConvertToAssetBundleName(const List<string>& assetList) {
@@ -406,7 +406,7 @@ string GetHash(string_view bundleName) {
 }
 
 bool IsCaching(string_view bundleName) {
-    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
+    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
     return data && (Fetch::LocalPath(data->AccessUrl) ||
                     DeviceBundleCache().Contains(data->AccessUrl, GetHash(bundleName)));
 }
@@ -414,7 +414,7 @@ bool IsCaching(string_view bundleName) {
 void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Action<float> onProgress) {
     Startup();
     const Caller caller{onLoaded, onFailure};
-    const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName);
+    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
     if (!IsCreated())
         return g_state->mLoadQueue.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
     if (!data) return caller.Fail();
@@ -433,10 +433,17 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     data->IsLoading = true;
     if (!IsCaching(bundleName)) g_state->mDownloadingList.push_back(bundleName);
     g_state->mDonwLoadList.push_back({data, {caller}});
-    Engine().StartLoadingAssetBundle(
-        data->AccessUrl, GetHash(bundleName),
-        [data, bundleName](const WebRequest& www) { FinishLoad(data, bundleName, www.AssetBundle()); },
-        [data, bundleName] { FinishLoad(data, bundleName, nullptr); }, onProgress);
+    // A worker may report one failure twice, and a later load of the bundle may be pending by then: only the
+    // first failure of this call counts.
+    const Ptr<bool> isFailed = New<bool>(false);
+    const Action<> onFailed = [data, bundleName, isFailed] {
+        if (!std::exchange(*isFailed, true)) FinishLoad(data, bundleName, nullptr);
+    };
+    const auto onCompleted = [data, bundleName, onFailed](const WebRequest& www) {
+        const Ptr<Bundle> bundle = www.IsDone() && www.Error().empty() ? www.AssetBundle() : nullptr;
+        bundle ? FinishLoad(data, bundleName, bundle) : onFailed();
+    };
+    Engine().StartLoadingAssetBundle(data->AccessUrl, GetHash(bundleName), onCompleted, onFailed, onProgress);
 }
 
 void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure) {
@@ -448,6 +455,7 @@ void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Ac
     const List<string>& dependencies = g_state->mManifestData.GetDependencies(bundleName);
     // Without dependencies a failure reaches `onLoaded` as no record.
     if (dependencies.empty()) return Load(bundleName, onLoaded);
+    ++depth;
     // Each step ends on whatever record it gets; a failure that `onFailure` hears stops the chain.
     const auto loadOne = [onFailure](const string& name, Action<> next) {
         Load(
@@ -513,7 +521,7 @@ void LoadAsyncOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<A
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
     Startup();
     const auto fail = [onLoaded, onFailure] { onFailure ? onFailure() : onLoaded(nullptr); };
-    const InAssetData* row = Catalogue().FindAsset(key);
+    const InAssetData* row = Catalogue().GetInAssetData(key);
     Log(AssetBundleLogType::Detail, "asset {0} from {1}", key, row ? row->AssetBundleName : "no bundle");
     if (!row) return fail();
 
@@ -523,7 +531,8 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
         // materials, say), which somebody else may want unloaded before then: they are all held.
         List<Ptr<AssetBundleData>> held{data};
         for (const string& name : g_state->mManifestData.GetDependencies(data->AssetBundleName))
-            if (const Ptr<AssetBundleData> needed = Catalogue().FindBundle(name)) held.push_back(needed);
+            if (const Ptr<AssetBundleData> needed = Catalogue().GetAssetBundleData(name))
+                held.push_back(needed);
         for (const Ptr<AssetBundleData>& bundle : held) ++g_state->Holds[bundle];
         const auto release = [held, state = g_state] {
             for (const Ptr<AssetBundleData>& bundle : held) Release(*state, bundle);
@@ -573,7 +582,7 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
 }
 
 void Unload(string_view bundleName, Action<> onCompleted) {
-    if (const Ptr<AssetBundleData> data = Catalogue().FindBundle(bundleName)) {
+    if (const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName)) {
         if (g_state->Holds.contains(data))
             g_state->UnloadWaiting.insert(data);
         else

@@ -141,8 +141,8 @@ bool IsCaching(string_view bundleName);
 void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure = {},
           Action<float> onProgress = {});
 /// Waits for the manifest, then loads the dependencies one after another, and the bundle. `depth` counts how
-/// deep the caller is in the dependencies, from 0; the manifest gives them flat, so it serves nothing
-/// further.
+/// deep the caller is in the dependencies, from 0, and is one more once they are there; the manifest gives
+/// them flat, so it serves nothing further.
 void LoadDependencies(const string& bundleName, int depth, OnBundle onLoaded, Action<> onFailure = {});
 /// Brings one bundle, without its dependencies, into the cache. With `isUnload` it does not stay loaded.
 void Download(const string& bundleName, bool isUnload, Action<> onCompleted, Action<> onFailure = {},

@@ -26,6 +26,11 @@ u32 CardIdOf(string bundleName) {
     return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
 }
 
+/// Names and keys compare ignoring case in every script, not only in the Latin letters.
+string FoldCase(string_view text) {
+    return ToLowerInAnyScript(text);
+}
+
 } // namespace
 
 AssetBundleRequest::AssetBundleRequest(Ptr<Object> asset)
@@ -74,24 +79,24 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
             const auto data = New<AssetBundleData>(AssetBundleData{name, row.mDLGroupName, group,
                                                                    JoinAddress(basePath, name), row.mFileSize,
                                                                    nullptr, false, 0});
-            m_bundleIndex.emplace(ToLower(name), mAssetBundleDataList.size());
+            m_bundleIndex.emplace(FoldCase(name), mAssetBundleDataList.size());
             mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);
             if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
                 mCardAssetBundleList.push_back(data);
         }
-        m_assetIndex.emplace(ToLower(row.mKey), mInAssetDataList.size());
+        m_assetIndex.emplace(FoldCase(row.mKey), mInAssetDataList.size());
         mInAssetDataList.push_back({name, row.mAssetPath, row.mKey});
     }
 }
 
-Ptr<AssetBundleData> BundleCatalogue::FindBundle(string_view name) const {
-    const auto found = m_bundleIndex.find(ToLower(name));
+Ptr<AssetBundleData> BundleCatalogue::GetAssetBundleData(string_view name) const {
+    const auto found = m_bundleIndex.find(FoldCase(name));
     return found == m_bundleIndex.end() ? nullptr : mAssetBundleDataList[found->second];
 }
 
-const AssetBundleAccesor::InAssetData* BundleCatalogue::FindAsset(string_view key) const {
-    const auto found = m_assetIndex.find(ToLower(key));
+const AssetBundleAccesor::InAssetData* BundleCatalogue::GetInAssetData(string_view key) const {
+    const auto found = m_assetIndex.find(FoldCase(key));
     return found == m_assetIndex.end() ? nullptr : &mInAssetDataList[found->second];
 }
 
@@ -106,10 +111,11 @@ bool BundleCatalogue::IsUnloadGroup(string_view groupName) {
 }
 
 List<string> BundleCatalogue::BundlesOf(const List<string>& keys) const {
+    List<string> folded;
+    for (const string& key : keys) folded.push_back(FoldCase(key));
     List<string> names;
     for (const AssetBundleAccesor::InAssetData& asset : mInAssetDataList) {
-        const bool isAsked =
-            std::ranges::any_of(keys, [&](const string& key) { return EqualsIgnoreCase(key, asset.Key); });
+        const bool isAsked = std::ranges::find(folded, FoldCase(asset.Key)) != folded.end();
         if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
             names.push_back(asset.AssetBundleName);
     }

@@ -111,9 +111,10 @@ public:
     const List<Ptr<AssetBundleData>>& Bundles() const { return mAssetBundleDataList; }
     /// In the order of the list.
     const List<AssetBundleAccesor::InAssetData>& Assets() const { return mInAssetDataList; }
-    /// These two are null for what is not listed.
-    Ptr<AssetBundleData> FindBundle(string_view name) const;
-    const AssetBundleAccesor::InAssetData* FindAsset(string_view key) const;
+    /// The first bundle, and the first row, whose name or key equals the given one ignoring case in any
+    /// script; null for what is not listed.
+    Ptr<AssetBundleData> GetAssetBundleData(string_view name) const;
+    const AssetBundleAccesor::InAssetData* GetInAssetData(string_view key) const;
     /// The bundles that hold any of the keys, once each, in the order of the list.
     List<string> BundlesOf(const List<string>& keys) const;
 
@@ -131,7 +132,7 @@ private:
     List<AssetBundleAccesor::InAssetData> mInAssetDataList;
     List<Ptr<AssetBundleData>> mCardAssetBundleList;
     std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
-    std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By lower-case name and key.
+    std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By name and key, case folded.
     std::set<string, std::less<>> m_names;                          ///< As spelled.
 };
 

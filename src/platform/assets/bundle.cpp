@@ -18,6 +18,11 @@ bool IsHash(string_view text) {
     return text.size() == HASH_DIGITS && text.find_first_not_of("0123456789abcdef") == string_view::npos;
 }
 
+/// The version of a bundle that the manifest does not list, or of any while there is no manifest yet.
+bool IsUnknownVersion(string_view hash) {
+    return hash.find_first_not_of('0') == string_view::npos;
+}
+
 string WithoutQuery(string_view address) {
     return string(address.substr(0, address.find('?')));
 }
@@ -109,6 +114,8 @@ Ptr<Bundle> BundleCache::Load(string_view address, string_view hash) const {
 }
 
 Ptr<Bundle> BundleCache::Store(string_view address, string_view hash, const Bytes& file) const {
+    // Without a version there is nothing to check the file against, and nothing to keep it under.
+    if (IsUnknownVersion(hash)) return New<Bundle>(file, WithoutQuery(address));
     const Ptr<Bundle> bundle = OpenChecked(file, hash, WithoutQuery(address));
     const auto write = [&] {
         const fs::path path = PathOf(address, hash);

@@ -58,7 +58,8 @@ public:
     /// Empty when that version is not there. A damaged file is deleted, with a warning.
     Ptr<Bundle> Load(string_view address, string_view hash) const;
     /// Keeps a download in place of older versions. Throws, keeping nothing, unless it is a bundle of that
-    /// hash. A disk that refuses the file is only a warning.
+    /// hash. A disk that refuses the file is only a warning. An all-zero hash, a version nobody knows, is
+    /// not checked and not kept: the download is only opened.
     Ptr<Bundle> Store(string_view address, string_view hash, const Bytes& file) const;
     void Clear() const;
 

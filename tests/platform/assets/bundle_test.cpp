@@ -57,6 +57,19 @@ TEST(BundleCache, KeepsOneSoundVersionPerAddress) {
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("a.cask")));
 }
 
+// An all-zero version is one that nobody knows: the download is opened as it is, and nothing is kept.
+TEST(BundleCache, OpensAndKeepsNothingOfAnUnknownVersion) {
+    const TempFolder folder;
+    const BundleCache cache(folder.Path());
+    const string zeros(32, '0');
+    const Ptr<Bundle> bundle = cache.Store("http://h/a.cask?hash=" + zeros, zeros, BundleOf("1"));
+    ASSERT_TRUE(bundle);
+    EXPECT_EQ(bundle->Read("A/b.png"), ToBytes("1"));
+    EXPECT_FALSE(cache.Contains("http://h/a.cask", zeros));
+    EXPECT_TRUE(ListFiles(folder.Path()).empty());
+    EXPECT_THROW(cache.Store("http://h/a.cask", zeros, ToBytes("junk")), Error);
+}
+
 TEST(BundleCache, SurvivesBeingKilledWhileWriting) {
     const TempFolder folder;
     const BundleCache cache(folder.Path());
