@@ -307,6 +307,12 @@ string ToLowerInAnyScript(string_view text) {
     return ToUtf8(lower);
 }
 
+string ToUpperInAnyScript(string_view text) {
+    std::u32string upper = ToUtf32(text);
+    for (char32_t& c : upper) c = ToCase(c, true);
+    return ToUtf8(upper);
+}
+
 namespace {
 
 /// `text` with the case of its first character changed.

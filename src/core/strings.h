@@ -102,6 +102,8 @@ string ToUpper(string_view text);
 string ToLower(string_view text);
 /// Every letter lowered by the simple Unicode mapping, in any script: AÄ gives aä.
 string ToLowerInAnyScript(string_view text);
+/// Every letter raised by the simple Unicode mapping, in any script: aä gives AÄ.
+string ToUpperInAnyScript(string_view text);
 /// Capitalises each word, but leaves a word written all in capitals alone.
 string ToTitleCase(string_view text);
 /// home_voice gives HomeVoice: the first letter of each piece is upper-cased, in any script. Other capitals

@@ -14,6 +14,7 @@
 #include "core/kelm_utils.h"
 #include "core/parse.h"
 #include "core/settings/config_manager.h"
+#include "core/settings/server_addresses.h"
 #include "core/settings/settings.h"
 #include "doors/scene_door.h"
 #include "main/wiring.h"
@@ -21,6 +22,7 @@
 #include "platform/audio/audio.h"
 #include "platform/device/folders.h"
 #include "platform/device/preferences.h"
+#include "platform/net/network.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scenes.h"
 #include "ui/buttons/button_event.h"
@@ -53,8 +55,10 @@ void ChooseServer(const GameOptions& options) {
     if (!port || *port <= 0 || *port > 65535)
         Throw(ErrorKind::Argument, "the server must be given as http://HOST:PORT");
     Settings::SetHost("local", hostAndPort.substr(0, colon));
-    Settings::SetPort("local", *port);
     ConfigManager::ChooseServerType(SERVER_TYPE::VELDRASK);
+    // The local server's address has a fixed port; it listens where it was told to.
+    const string tableAddress = GetHttpUrl(SERVER_TYPE::VELDRASK).substr(SCHEME.size());
+    Network::ConnectTo(tableAddress.substr(0, tableAddress.find('/')), hostAndPort);
 }
 
 /// A start past the title has the sounds of the first download that the title's download would have brought,

@@ -244,6 +244,39 @@ TEST_F(BundlesTest, ALoadBetweenTheListAndTheManifestIsFetchedAtOnceAndLoads) {
     EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
 }
 
+// A fetch that fails for good while the manifest is on its way stops the manifest's fetch with all other
+// work: the start fails, once, where it would otherwise wait for ever.
+TEST_F(BundlesTest, AFinalFailureWhileTheManifestIsOnItsWayFailsTheStart) {
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    served.erase(folder + "b.cask");
+    int failures = 0;
+    LoadingManager::InitVersion([] { ADD_FAILURE() << "the manifest never came"; }, [&] { ++failures; });
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
+    bool isLoadFailed = false;
+    AssetBundleAccesor::Load("b.cask", {}, [&] { isLoadFailed = true; });
+    RunUntil([&] { return isLoadFailed; });
+    server.ReleaseHeld();
+    StepFrames(5);
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(AssetBundleAccesor::IsLoadedManifest());
+}
+
+// An asset whose bundle needs one that the server lacks fails to its own caller, once, and its bundle is
+// never fetched.
+TEST_F(BundlesTest, AnAssetWhoseDependencyFailsFailsOnceWithoutItsOwnBundle) {
+    ASSERT_TRUE(Start());
+    TakeRequests(".cask");
+    served.erase(folder + "b.cask");
+    int failures = 0;
+    AssetBundleAccesor::LoadAsset(
+        "Text/a.txt", AssetKind::Of<TextAsset>(), [](const Ptr<Object>&) { ADD_FAILURE(); },
+        [&] { ++failures; });
+    RunUntil([&] { return failures > 0; });
+    StepFrames(5);
+    EXPECT_EQ(failures, 1);
+    EXPECT_THAT(TakeRequests(".cask"), testing::AllOf(testing::Not(IsEmpty()), testing::Each("b.cask")));
+}
+
 // After a final failure has cancelled everything, the workers tell nobody else of failures: a load that fails
 // then is reported to its caller once, and a load of the same bundle asked from that report is not failed by
 // the same failure reaching the worker's failure callback too.
@@ -552,9 +585,16 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     GoOffline();
     bool isSceneLoaded = false;
     LoadingManager::CallOrAdd({});
+    RunUntil([] { return AssetBundleAccesor::IsLoadedManifest(); });
+    // The built content stands in for the server: a bundle is cached only once it has been brought into the
+    // cache, and is downloading until then.
+    EXPECT_FALSE(AssetBundleAccesor::IsCaching("scenes/x.cask"));
     AssetBundleAccesor::LoadLevel("scenes/x.cask/X", false, [&] { isSceneLoaded = true; });
+    EXPECT_TRUE(AssetBundleAccesor::IsDownloading());
     RunUntil([&] { return isSceneLoaded; });
     EXPECT_TRUE(Scenes::Find("X"));
+    EXPECT_TRUE(AssetBundleAccesor::IsCaching("scenes/x.cask"));
+    EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
 
     EXPECT_EQ(LoadText("Text/card.txt"), "C");
     EXPECT_EQ(AssetBundleAccesor::Catalogue().GetAssetBundleData("card/12_3.cask")->Param, 123u);
@@ -567,7 +607,16 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     EXPECT_FALSE(Succeeds(
         [](Action<> done, Action<> failed) { AssetBundleAccesor::LoadLevel("Y", true, done, {}, failed); }));
     EXPECT_THAT(server.Requests, IsEmpty());
-    EXPECT_THAT(ListFiles(Folders::Cache()), IsEmpty());
+}
+
+// A scene whose layout does not build is a failure of the load, for the caller to hear.
+TEST_F(BundlesTest, ASceneThatDoesNotBuildFailsItsLoad) {
+    Publish("scenes/bad.cask", "Scenes/Bad.xml", "<Object name='Bad'");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::LoadLevel("scenes/bad.cask/Bad", false, done, {}, failed);
+    }));
+    EXPECT_FALSE(Scenes::Find("Bad"));
 }
 
 // Even a list that names a bundle for it: a scene of the application's own is never fetched.
@@ -702,6 +751,14 @@ TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnl
     EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), loaded - 1);
     EXPECT_EQ(LoadText("Text/b.txt"), "B");
+
+    // One that is to stay is loaded.
+    const int loadedNow = AssetBundleAccesor::LoadedCount();
+    EXPECT_TRUE(Succeeds([](Action<> done, Action<> failed) {
+        AssetBundleAccesor::Download("card/12_3.cask", false, done, failed);
+    }));
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), loadedNow + 1);
 }
 
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
@@ -1283,6 +1340,11 @@ TEST(BundleCatalogueTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
         EXPECT_EQ(catalogue.GetInAssetData(spelling)->AssetBundleName, "x.cask") << spelling;
     }
     EXPECT_THAT(catalogue.BundlesOf({"TEXT/äpfel"}), ElementsAre("x.cask", "y.cask"));
+    // The Kelvin sign lowers to k, but k raises to K: the two are different keys.
+    const BundleCatalogue kelvin(Packer::PackText(R"({"a":[{"a":"k.cask","e":"Text/k"}]})"),
+                                 "http://host/AssetBundles/PC");
+    EXPECT_TRUE(kelvin.GetInAssetData("TEXT/K"));
+    EXPECT_FALSE(kelvin.GetInAssetData("Text/\u212A"));
 }
 
 TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {

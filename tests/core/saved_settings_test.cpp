@@ -337,32 +337,33 @@ TEST(Configuration, ABuildMayReportAnotherPlatform) {
 TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     const struct {
         SERVER_TYPE type;
+        int number; // as a configuration file names the type
         string_view name, api, content, pages;
     } table[] = {
-        {SERVER_TYPE::TEST, "テストサーバ", "http://test.example:3000/", "http://test.example/kelm_data/",
+        {SERVER_TYPE::TEST, 0, "テストサーバ", "http://test.example:3000/", "http://test.example/kelm_data/",
          "http://test.example/kelm_data/"},
-        {SERVER_TYPE::DEV, "開発サーバ", "http://devApi.example:8080/", "http://devContent.example/",
+        {SERVER_TYPE::DEV, 1, "開発サーバ", "http://devApi.example:8080/", "http://devContent.example/",
          "http://devContent.example/"},
-        {SERVER_TYPE::PG, "PG サーバ", "https://pg.example:3000/", "https://pg.example/kelm_data/",
+        {SERVER_TYPE::PG, 2, "PG サーバ", "https://pg.example:3000/", "https://pg.example/kelm_data/",
          "https://pg.example/kelm_data/"},
-        {SERVER_TYPE::PL, "PL サーバ", "http://pl.example:3000/", "http://pl.example/kelm_data/",
+        {SERVER_TYPE::PL, 3, "PL サーバ", "http://pl.example:3000/", "http://pl.example/kelm_data/",
          "http://pl.example/kelm_data/"},
-        {SERVER_TYPE::VELDRASK, "ローカル V サーバ", "http://local.example:3000/",
+        {SERVER_TYPE::VELDRASK, 4, "ローカル V サーバ", "http://local.example:3000/",
          "http://local.example:3000/", "http://local.example:3000/"},
-        {SERVER_TYPE::VULNERABILITY, "脆弱性診断サーバ", "http://assessmentApi.example:8080",
+        {SERVER_TYPE::VULNERABILITY, 5, "脆弱性診断サーバ", "http://assessmentApi.example:8080",
          "http://assessmentContent.example/", "http://assessmentPages.example/"},
-        {SERVER_TYPE::STAGING, "ステージングサーバ", "http://stagingApi.example:8080",
+        {SERVER_TYPE::STAGING, 6, "ステージングサーバ", "http://stagingApi.example:8080",
          "http://stagingContent.example/", "http://stagingPages.example/"},
-        {SERVER_TYPE::QA, "QA サーバ", "http://qaApi.example:8080", "http://qaContent.example/",
+        {SERVER_TYPE::QA, 7, "QA サーバ", "http://qaApi.example:8080", "http://qaContent.example/",
          "http://qaPages.example/"},
-        {SERVER_TYPE::APPLE, "APPLE サーバ", "http://reviewApi.example:8080", "http://reviewContent.example/",
-         "http://reviewPages.example/"},
-        {SERVER_TYPE::CBT, "CBT サーバ", "https://productionApi.example", "http://productionContent.example/",
-         "http://productionPages.example/"},
-        {SERVER_TYPE::PRODUCT, "本番 サーバ", "https://productionApi.example",
+        {SERVER_TYPE::APPLE, 8, "APPLE サーバ", "http://reviewApi.example:8080",
+         "http://reviewContent.example/", "http://reviewPages.example/"},
+        {SERVER_TYPE::CBT, 9, "CBT サーバ", "https://productionApi.example",
          "http://productionContent.example/", "http://productionPages.example/"},
-        {SERVER_TYPE::OFF_LINE, "オフライン", "", "", ""},
-        {SERVER_TYPE::NONE, "無効", "", "", ""},
+        {SERVER_TYPE::PRODUCT, 10, "本番 サーバ", "https://productionApi.example",
+         "http://productionContent.example/", "http://productionPages.example/"},
+        {SERVER_TYPE::OFF_LINE, 11, "オフライン", "", "", ""},
+        {SERVER_TYPE::NONE, 12, "無効", "", "", ""},
     };
     const string_view roles[] = {"test",
                                  "devApi",
@@ -394,7 +395,8 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     ASSERT_EQ(std::size(table), EnumValues<SERVER_TYPE>().size());
     const ServerTypeExtensions::Table rows = ServerTypeExtensions::detail::MakeList();
     EXPECT_EQ(rows.size(), std::size(table));
-    for (const auto& [type, name, api, content, pages] : table) {
+    for (const auto& [type, number, name, api, content, pages] : table) {
+        EXPECT_EQ(static_cast<int>(type), number) << name;
         const ServerTypeExtensions::Data& row = rows.at(type);
         EXPECT_EQ(row.m_name, name);
         EXPECT_EQ(row.m_httpUrl, api) << name;
@@ -406,22 +408,18 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     List<SERVER_TYPE> order;
     for (const auto& [type, row] : rows) order.push_back(type);
     EXPECT_TRUE(std::ranges::equal(order, EnumValues<SERVER_TYPE>()));
-    // The ports are the table's; only the local server's, given at start, stands in for its 3000, in all
-    // three of its addresses. A port set for any other role changes nothing.
+    // A host changed in the settings moves every address of its role, and nothing else: the schemes, ports
+    // and paths stay the table's.
     Settings::SetHost("test", "box.test");
-    Settings::SetPort("local", 4321);
-    for (const string_view role : {"test", "qaApi", "productionApi", "productionContent"})
-        Settings::SetPort(role, 8);
+    Settings::SetHost("local", "10.0.0.7");
     const ServerTypeExtensions::Table moved = ServerTypeExtensions::detail::MakeList();
     EXPECT_EQ(moved.at(SERVER_TYPE::TEST).m_httpUrl, "http://box.test:3000/");
     EXPECT_EQ(moved.at(SERVER_TYPE::TEST).m_assetBundleUrl, "http://box.test/kelm_data/");
     EXPECT_EQ(moved.at(SERVER_TYPE::QA).m_httpUrl, "http://qaApi.example:8080");
-    EXPECT_EQ(moved.at(SERVER_TYPE::CBT).m_httpUrl, "https://productionApi.example");
-    EXPECT_EQ(moved.at(SERVER_TYPE::PRODUCT).m_assetBundleUrl, "http://productionContent.example/");
     for (const auto& address :
          {moved.at(SERVER_TYPE::VELDRASK).m_httpUrl, moved.at(SERVER_TYPE::VELDRASK).m_assetBundleUrl,
           moved.at(SERVER_TYPE::VELDRASK).m_htmlUrl})
-        EXPECT_EQ(address, "http://local.example:4321/");
+        EXPECT_EQ(address, "http://10.0.0.7:3000/");
 
     // The look-ups keep the rows of their first use: a host changed later does not reach them.
     const string qa = GetHttpUrl(SERVER_TYPE::QA);
@@ -433,7 +431,6 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
     EXPECT_TRUE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, static_cast<SERVER_TYPE>(9)));
     EXPECT_FALSE(ServerTypeComparer().Equals(SERVER_TYPE::CBT, SERVER_TYPE::PRODUCT));
     EXPECT_EQ(ServerTypeComparer().GetHashCode(SERVER_TYPE::NONE), 12);
-    Settings::Load(CheckoutPath("config/local.json")); // no port set again
     for (const auto& [role, host] : saved) Settings::SetHost(role, host);
 }
 

@@ -8,13 +8,14 @@
 #include "core/strings.h"
 #include "core/task.h"
 #include "platform/assets/zip.h"
-#include "platform/net/fetch.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -105,9 +106,11 @@ void Update() {
         repeat();
     }
     // A callback inside a worker's turn may clear the pool or start again: the workers of this turn are held
-    // until it ends.
-    const List<Ptr<FileAccessEngine>> engines = state->mEngineList;
-    for (const Ptr<FileAccessEngine>& engine : engines) engine->Update();
+    // until it ends, without an allocation each frame.
+    std::array<Ptr<FileAccessEngine>, mEngineCount> engines{};
+    std::ranges::copy(state->mEngineList | std::views::take(mEngineCount), engines.begin());
+    for (const Ptr<FileAccessEngine>& engine : engines)
+        if (engine) engine->Update();
 }
 
 void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
@@ -216,6 +219,16 @@ Routine WaitForOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<
     if (onCompleted) onCompleted();
 }
 
+/// A fresh pool of workers, each of whose final failures stops all work.
+void MakeEngines() {
+    g_state->mEngineList.clear();
+    for (int i = 0; i < mEngineCount; ++i) {
+        const Ptr<FileAccessEngine> engine = New<FileAccessEngine>();
+        engine->mOnError = [](const string& message) { OnError(message); };
+        g_state->mEngineList.push_back(engine);
+    }
+}
+
 } // namespace
 
 KELM_COMPONENT(AssetBundleAccesorComponent)
@@ -235,12 +248,7 @@ void Startup() {
 void Init(const string& basePath, Action<> onCompleted, Action<> onFailure) {
     Startup();
     Clear();
-    g_state->mEngineList.clear();
-    for (int i = 0; i < mEngineCount; ++i) {
-        const Ptr<FileAccessEngine> engine = New<FileAccessEngine>();
-        engine->mOnError = [](const string& message) { OnError(message); };
-        g_state->mEngineList.push_back(engine);
-    }
+    MakeEngines();
     g_state->BasePath = basePath;
     g_state->IsCreated = false;
     g_state->mUseEngineIndex = 0;
@@ -301,6 +309,7 @@ bool IsCreated() {
 
 void MarkListRead() {
     Startup();
+    if (g_state->mEngineList.empty()) MakeEngines();
     g_state->IsCreated = true;
     // Mounted content depends on no bundle: its manifest lists none.
     const List<ZipEntry> manifest{{string(ManifestData::MANIFEST_ASSET_NAME), {}}};
@@ -407,8 +416,7 @@ string GetHash(string_view bundleName) {
 
 bool IsCaching(string_view bundleName) {
     const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
-    return data && (Fetch::LocalPath(data->AccessUrl) ||
-                    DeviceBundleCache().Contains(data->AccessUrl, GetHash(bundleName)));
+    return data && DeviceBundleCache().Contains(data->AccessUrl, GetHash(bundleName));
 }
 
 void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Action<float> onProgress) {

@@ -26,9 +26,10 @@ u32 CardIdOf(string bundleName) {
     return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
 }
 
-/// Names and keys compare ignoring case in every script, not only in the Latin letters.
+/// Names and keys compare ignoring case in every script, not only in the Latin letters: by their capitals,
+/// one code point at a time, so that a sign that only lowers to a letter (the Kelvin sign) stays apart.
 string FoldCase(string_view text) {
-    return ToLowerInAnyScript(text);
+    return ToUpperInAnyScript(text);
 }
 
 } // namespace

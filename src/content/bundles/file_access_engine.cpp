@@ -98,10 +98,7 @@ void WebRequest::Settle() const {
     m_error = m_fetch->Error();
     if (!m_error.empty() || !m_hash) return;
     try {
-        // A file of the built content gains nothing from a copy in the cache.
-        m_bundle = Fetch::LocalPath(m_address)
-                       ? New<Bundle>(m_fetch->Body(), WithoutQuery(m_address))
-                       : DeviceBundleCache().Store(m_address, *m_hash, m_fetch->Body());
+        m_bundle = DeviceBundleCache().Store(m_address, *m_hash, m_fetch->Body());
     } catch (const std::exception& error) {
         m_error = error.what();
     }

@@ -19,10 +19,6 @@ struct Address {
     }
 };
 
-/// The local server listens on a port of its own choosing, which the start hands on; every other port is the
-/// table's.
-constexpr int LOCAL_PORT = 3000;
-
 /// One machine that serves the API on a port of its own, and the files and pages from a folder.
 Data Private(string name, string_view scheme, string_view role) {
     return {std::move(name), Address{.scheme = scheme, .hostRole = role, .port = 3000, .path = "/"}.Url(),
@@ -59,11 +55,8 @@ Table detail::MakeList() {
     table.emplace(SERVER_TYPE::PG, Private("PG サーバ", "https", "pg"));
     table.emplace(SERVER_TYPE::PL, Private("PL サーバ", "http", "pl"));
     table.emplace(SERVER_TYPE::VELDRASK,
-                  Data("ローカル V サーバ", Address{.scheme = "http",
-                                                    .hostRole = "local",
-                                                    .port = Settings::Port("local").value_or(LOCAL_PORT),
-                                                    .path = "/"}
-                                                .Url()));
+                  Data("ローカル V サーバ",
+                       Address{.scheme = "http", .hostRole = "local", .port = 3000, .path = "/"}.Url()));
     table.emplace(SERVER_TYPE::VULNERABILITY,
                   Public("脆弱性診断サーバ", {.scheme = "http", .hostRole = "assessmentApi", .port = 8080},
                          "assessmentContent", "assessmentPages"));

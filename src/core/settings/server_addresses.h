@@ -7,8 +7,8 @@
 namespace kelm {
 
 /// The name and the three base addresses of each server type. Hosts come from `Settings`, which the start-up
-/// reads before the first look-up; schemes, ports and paths are fixed, but for the local server's port, given
-/// at start, since it listens where it likes. `OFF_LINE` and `NONE` have empty addresses.
+/// reads before the first look-up; schemes, ports and paths are fixed. `OFF_LINE` and `NONE` have empty
+/// addresses.
 namespace ServerTypeExtensions {
 
 /// One row of the table.

@@ -48,7 +48,6 @@ Values Read(const string& file) {
     };
     readGroup("hosts", values.hosts);
     readGroup("services", values.services);
-    readGroup("ports", values.ports);
     return values;
 }
 
@@ -77,24 +76,6 @@ string Service(string_view name) {
 void SetHost(string_view role, string host) {
     Get();
     loaded->hosts[string(role)] = std::move(host);
-}
-
-optional<int> Port(string_view role) {
-    const auto& ports = Get().ports;
-    const auto found = ports.find(role);
-    if (found == ports.end()) return std::nullopt;
-    int port = 0;
-    const auto [end, error] =
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), port);
-    if (error != std::errc() || end != found->second.data() + found->second.size() || port <= 0 ||
-        port > 65535)
-        Throw(ErrorKind::Format, "the port of \"{}\" must be a number from 1 to 65535", role);
-    return port;
-}
-
-void SetPort(string_view role, int port) {
-    Get();
-    loaded->ports[string(role)] = std::to_string(port);
 }
 
 } // namespace kelm::Settings

@@ -15,7 +15,6 @@ struct Values {
     string basicUser{};
     string basicPassword{};
     std::map<string, string, std::less<>> hosts{};    ///< By role: the host's name or address.
-    std::map<string, string, std::less<>> ports{};    ///< By role: where the local server listens.
     std::map<string, string, std::less<>> services{}; ///< Keys and ids at outside services.
 };
 
@@ -28,11 +27,6 @@ const Values& Get();
 /// The host for a role, such as "local". A role that the file does not list gets the local host.
 string Host(string_view role);
 void SetHost(string_view role, string host);
-
-/// The port set for a role, or none. Only the local server's, under "local", is read: it listens where it
-/// likes, and every other server's port is fixed.
-optional<int> Port(string_view role);
-void SetPort(string_view role, int port);
 
 /// An entry of "services", such as "crashReportKey"; empty if the file does not list it.
 string Service(string_view name);

@@ -80,6 +80,9 @@ private:
         Set(CURLOPT_HEADERFUNCTION, &OnHeaderLine);
         Set(CURLOPT_HEADERDATA, this);
         if (IsLoopback()) Set(CURLOPT_PROXY, "");
+        for (const auto& [from, to] : detail::Routes())
+            m_connectTo = curl_slist_append(m_connectTo, fmt::format("{}:{}", from, to).c_str());
+        Set(CURLOPT_CONNECT_TO, m_connectTo);
 
         if (m_request.Method == "GET") {
             Set(CURLOPT_FOLLOWLOCATION, 1L);
@@ -119,6 +122,7 @@ private:
         curl_multi_remove_handle(m_multi, m_easy);
         curl_easy_cleanup(std::exchange(m_easy, nullptr));
         curl_slist_free_all(std::exchange(m_headers, nullptr));
+        curl_slist_free_all(std::exchange(m_connectTo, nullptr));
     }
 
     static size_t OnBody(char* data, size_t, size_t size, void* user) {
@@ -152,6 +156,7 @@ private:
     CURLM* m_multi;
     CURL* m_easy = curl_easy_init();
     curl_slist* m_headers = nullptr;
+    curl_slist* m_connectTo = nullptr;
     HttpRequest m_request;
     HttpResponse m_response;
     Action<const HttpResponse&> m_onEnded;

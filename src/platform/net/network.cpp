@@ -7,6 +7,16 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+namespace kelm::detail {
+namespace {
+std::map<string, string, std::less<>> g_routes;
+} // namespace
+
+const std::map<string, string, std::less<>>& Routes() {
+    return g_routes;
+}
+} // namespace kelm::detail
+
 namespace kelm::Network {
 
 namespace {
@@ -33,6 +43,10 @@ bool IsReachable() {
     }
     freeifaddrs(first);
     return isReachable;
+}
+
+void ConnectTo(string_view from, string_view to) {
+    detail::g_routes.insert_or_assign(string(from), string(to));
 }
 
 } // namespace kelm::Network

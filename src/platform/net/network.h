@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/types.h"
+
 /// The pump under HTTP transfers and WebSockets. Nothing in this layer blocks: bytes move, and callbacks
 /// run, only inside `Poll`, on the thread that calls it.
 namespace kelm::Network {
@@ -14,5 +16,10 @@ bool IsBusy();
 
 /// Whether the device has a network interface up, loopback aside.
 bool IsReachable();
+
+/// From now on, a connection meant for `from` ("HOST:PORT") is made to `to` ("HOST:PORT"), by HTTP and by
+/// WebSocket alike, as for a server that listens elsewhere than its fixed address says. Each request keeps
+/// its address and its Host header.
+void ConnectTo(string_view from, string_view to);
 
 } // namespace kelm::Network

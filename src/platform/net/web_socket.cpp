@@ -59,6 +59,14 @@ optional<Address> ParseAddress(string_view url) {
     return address.Host.empty() ? optional<Address>() : address;
 }
 
+/// The host and port to connect to: the address's own, or where `Network::ConnectTo` sends it.
+std::pair<string, string> Destination(const Address& address) {
+    const auto route = detail::Routes().find(address.Host + ":" + address.Port);
+    if (route == detail::Routes().end()) return {address.Host, address.Port};
+    const size_t colon = route->second.rfind(':');
+    return {route->second.substr(0, colon), route->second.substr(colon + 1)};
+}
+
 } // namespace
 
 class WebSocketClient::Connection : public std::enable_shared_from_this<Connection> {
@@ -77,7 +85,8 @@ public:
         Enter(Phase::Opening);
         if (!m_address) return GiveUpAfter({});
         GiveUpAfter(OPEN_TIMEOUT);
-        m_resolver.async_resolve(m_address->Host, m_address->Port, Then(&Connection::Connect));
+        const auto [host, port] = Destination(*m_address);
+        m_resolver.async_resolve(host, port, Then(&Connection::Connect));
     }
 
     void Send(Bytes frame) {

@@ -157,5 +157,22 @@ TEST(WebSocket, MayBeDestroyedInItsOwnCallback) {
     EXPECT_FALSE(Network::IsBusy());
 }
 
+// Both transports take a route: the request and the socket keep the address they were given.
+TEST(Network, ARouteSendsAFixedAddressWhereTheServerListens) {
+    LoopbackListener listener;
+    listener.OnRequest = [](const ReceivedRequest&) { return Reply{.Body = {7}}; };
+    // Port 9 is the discard service's: nothing of ours answers there.
+    Network::ConnectTo("127.0.0.1:9", listener.HostAndPort());
+
+    EXPECT_EQ(Await(Get("http://127.0.0.1:9/api")).Body, Bytes{7});
+    WatchedSocket socket("ws://127.0.0.1:9/room");
+    EXPECT_EQ(socket.AwaitEvents(1), List<string>{"open"});
+
+    ASSERT_EQ(listener.Requests.size(), 2u);
+    for (const auto& request : listener.Requests) EXPECT_EQ(request.Header("Host"), "127.0.0.1:9");
+    EXPECT_EQ(listener.Requests[0].Target, "/api");
+    EXPECT_EQ(listener.Requests[1].Target, "/room");
+}
+
 } // namespace
 } // namespace kelm::test
