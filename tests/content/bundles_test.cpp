@@ -96,6 +96,53 @@ TEST_F(BundlesTest, AGroupWithTwoFailingMembersTellsOneErrorAndNoSuccess) {
     EXPECT_FALSE(group->IsCompleted());
 }
 
+// Four workers take the loads in turn: a fifth load waits behind the first, on the first worker.
+TEST_F(BundlesTest, FourWorkersTakeTheLoadsInTurn) {
+    for (const char* name : {"c", "d", "e", "f", "g"})
+        Publish(fmt::format("{}.cask", name), fmt::format("Text/{}.txt", name), name);
+    ASSERT_TRUE(Start());
+    TakeRequests(".cask");
+    served[folder + "c.cask"].How = Reply::Delivery::Held;
+    int loaded = 0;
+    for (const char* name : {"c.cask", "d.cask", "e.cask", "f.cask", "g.cask"})
+        AssetBundleAccesor::Load(name, [&](const Ptr<AssetBundleData>& data) { loaded += data ? 1 : 100; });
+    RunUntil([&] { return loaded == 3; });
+    StepFrames(5);
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("c.cask", "d.cask", "e.cask", "f.cask"));
+    EXPECT_EQ(loaded, 3);
+    server.ReleaseHeld();
+    RunUntil([&] { return loaded == 5; });
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("g.cask"));
+}
+
+// A bundle in the cache is loaded without counting as a download; its name is kept as the caller spelled it,
+// and cleaning the cache sends the next load to the server again.
+TEST_F(BundlesTest, ACachedBundleIsNoDownloadUntilTheCacheIsCleaned) {
+    DownloadWhatIsMissing();
+    TakeRequests(".cask");
+    optional<bool> isLoaded;
+    AssetBundleAccesor::Load("b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = bool(data); });
+    EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_EQ(isLoaded, true);
+    EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
+    AssetBundleAccesor::Unload("B.CASK");
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("b.cask")->IsDone());
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 1) << "b.cask stays on the list";
+
+    int cleaned = 0;
+    AssetBundleAccesor::CleanCache([&] { ++cleaned; });
+    EXPECT_EQ(cleaned, 1);
+    EXPECT_EQ(AssetBundleAccesor::LoadedCount(), 0);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(AssetBundleAccesor::IsCaching("b.cask"));
+    isLoaded.reset();
+    AssetBundleAccesor::Load("b.cask", [&](const Ptr<AssetBundleData>& data) { isLoaded = bool(data); });
+    EXPECT_TRUE(AssetBundleAccesor::IsDownloading());
+    RunUntil([&] { return isLoaded.has_value(); });
+    EXPECT_THAT(TakeRequests(".cask"), ElementsAre("b.cask"));
+}
+
 // A bundle played again starts clean: once the server has it, the process ends completed and not failed.
 TEST_F(BundlesTest, ABundlePlayedAgainAfterAFailureClearsItsFlags) {
     ASSERT_TRUE(Start());
@@ -129,6 +176,8 @@ TEST_F(BundlesTest, ABundlePlayedAgainAfterAFailureClearsItsFlags) {
 
 TEST_F(BundlesTest, FetchesEverythingOnceAndThenOnlyWhatChanged) {
     DownloadWhatIsMissing();
+    EXPECT_EQ(AssetBundleAccesor::GetHash("b.cask"), manifest.HashOf("b.cask")) << "the manifest's";
+    EXPECT_NE(AssetBundleAccesor::GetHash("b.cask"), string(32, '0'));
     EXPECT_THAT(server.Requests[1].Target,
                 testing::MatchesRegex(R"(/AssetBundles/PC/PC\?hash=\?time=[0-9]{14})"));
     EXPECT_THAT(TakeRequests(".cask"), ElementsAre("12_3.cask", "a.cask", "b.cask"));
@@ -1345,6 +1394,17 @@ TEST(BundleCatalogueTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
                                  "http://host/AssetBundles/PC");
     EXPECT_TRUE(kelvin.GetInAssetData("TEXT/K"));
     EXPECT_FALSE(kelvin.GetInAssetData("Text/\u212A"));
+}
+
+// A name that stays inside the base is a name, whatever its separators.
+TEST(BundleCatalogueTest, ANameThatStaysInsideTheBaseIsRead) {
+    const BundleCatalogue catalogue(
+        Packer::PackText(
+            R"({"a":[{"a":"sub/../a.cask","e":"Text/a"},{"a":"textures\\card\\1.cask","e":"Text/1"}]})"),
+        "http://host/AssetBundles/PC");
+    ASSERT_EQ(catalogue.Bundles().size(), 2u);
+    EXPECT_EQ(catalogue.Bundles()[0]->AccessUrl, "http://host/AssetBundles/PC/sub/../a.cask");
+    EXPECT_EQ(catalogue.Bundles()[1]->AccessUrl, "http://host/AssetBundles/PC/textures\\card\\1.cask");
 }
 
 TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {

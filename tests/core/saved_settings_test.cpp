@@ -283,6 +283,11 @@ TEST(ServerAddresses, ComeFromTheVersionReplyElseFromTheTypeAndItsHost) {
     EXPECT_EQ(ConfigManager::HttpURL(), api);
     EXPECT_EQ(ConfigManager::HtmlURL(), pages);
     EXPECT_NE(ConfigManager::AssetBundleURL(), "http://b.test/");
+    // The content address is the content server type's, which may differ from the server type.
+    ConfigManager::SetAssetBundleServerType(SERVER_TYPE::TEST);
+    EXPECT_EQ(ConfigManager::AssetBundleURL(), GetAssetBundleUrl(SERVER_TYPE::TEST));
+    EXPECT_NE(ConfigManager::AssetBundleURL(), GetAssetBundleUrl(SERVER_TYPE::QA));
+    EXPECT_EQ(ConfigManager::HttpURL(), api);
     ConfigManager::Clear();
     ConfigManager::SetServerType(SERVER_TYPE::OFF_LINE);
     EXPECT_EQ(ConfigManager::HttpURL() + ConfigManager::AssetBundleURL() + ConfigManager::HtmlURL(), "");
@@ -421,6 +426,13 @@ TEST(ServerAddresses, EveryTypeHasItsNameSchemePortAndPath) {
           moved.at(SERVER_TYPE::VELDRASK).m_htmlUrl})
         EXPECT_EQ(address, "http://10.0.0.7:3000/");
 
+    // Each look-up answers its own field of the row.
+    for (const auto& [type, row] : ServerTypeExtensions::mList()) {
+        EXPECT_EQ(GetName(type), row.m_name);
+        EXPECT_EQ(GetHttpUrl(type), row.m_httpUrl) << row.m_name;
+        EXPECT_EQ(GetAssetBundleUrl(type), row.m_assetBundleUrl) << row.m_name;
+        EXPECT_EQ(GetHtmlUrl(type), row.m_htmlUrl) << row.m_name;
+    }
     // The look-ups keep the rows of their first use: a host changed later does not reach them.
     const string qa = GetHttpUrl(SERVER_TYPE::QA);
     Settings::SetHost("qaApi", "moved.example");

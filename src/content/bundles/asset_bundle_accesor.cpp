@@ -7,6 +7,7 @@
 #include "core/enums/scene_groups.h"
 #include "core/strings.h"
 #include "core/task.h"
+#include "core/www_extensions.h"
 #include "platform/assets/zip.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame.h"
@@ -120,27 +121,32 @@ void DownLoadInfo::Call(const Ptr<AssetBundleData>& asset) const {
 
 AssetBundleLogType g_logType = AssetBundleLogType::None;
 
-void FinishLoad(const Ptr<AssetBundleData>& data, const string& bundleName, const Ptr<Bundle>& bundle) {
-    const auto load = std::ranges::find(g_state->mDonwLoadList, data, &DownLoadInfo::Data);
-    if (load == g_state->mDonwLoadList.end()) return;
+/// The end of one `Load` call's fetch, with its bundle or none. `own` is that call's caller, who hears of a
+/// failure also when no load of the bundle is pending any more.
+void FinishLoad(const Ptr<AssetBundleData>& data, const string& bundleName, const Ptr<Bundle>& bundle,
+                const Caller& own) {
+    if (bundle) data->AssetBundle = bundle;
     List<string>& loaded = g_state->mLoadedList;
-    if (!bundle)
-        std::erase(loaded, bundleName);
-    else if (std::ranges::find(loaded, bundleName) == loaded.end())
-        loaded.push_back(bundleName);
+    if (bundle && std::ranges::find(loaded, bundleName) == loaded.end()) loaded.push_back(bundleName);
     const bool isDownload = std::erase(g_state->mDownloadingList, bundleName) > 0;
-    Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
-        bundle ? "loaded" : "failed", isDownload ? "downloaded" : "cached", load->CallCount());
-    const DownLoadInfo done = std::move(*load);
-    g_state->mDonwLoadList.erase(load);
-    data->IsLoading = false;
-    if (bundle) {
-        data->AssetBundle = bundle;
-        Assets::Mount(bundle);
-    } else {
-        data->Unload(true);
+    optional<DownLoadInfo> done;
+    if (const auto load = std::ranges::find(g_state->mDonwLoadList, data, &DownLoadInfo::Data);
+        load != g_state->mDonwLoadList.end()) {
+        done = std::move(*load);
+        g_state->mDonwLoadList.erase(load);
     }
-    done.Call(bundle ? data : nullptr);
+    if (!bundle) std::erase(loaded, bundleName);
+    data->IsLoading = false;
+    Log(AssetBundleLogType::Default, "bundle {0} {1} ({2}, {3} waiting)", data->AssetBundleName,
+        bundle ? "loaded" : "failed", isDownload ? "downloaded" : "cached", done ? done->CallCount() : 0);
+    if (bundle)
+        Assets::Mount(bundle);
+    else
+        data->Unload(true);
+    if (done)
+        done->Call(bundle ? data : nullptr);
+    else if (!bundle)
+        own.Fail();
 }
 
 void LoadSettingText(Action<> next, Action<> onFailure) {
@@ -282,8 +288,7 @@ void OnError(const string&) {
 
 void Clear() {
     // The catalogue first, its records unloaded with their objects, and the loaded names; then the work.
-    for (const Ptr<AssetBundleData>& data : Catalogue().Bundles()) data->Unload(true);
-    g_state->Catalogue = {};
+    g_state->Catalogue.Clear();
     g_state->mLoadedList.clear();
     Cancel();
     g_state->mManifestData.Init();
@@ -421,10 +426,10 @@ bool IsCaching(string_view bundleName) {
 
 void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Action<float> onProgress) {
     Startup();
-    const Caller caller{onLoaded, onFailure};
-    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
     if (!IsCreated())
         return g_state->mLoadQueue.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
+    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
+    const Caller caller{onLoaded, onFailure};
     if (!data) return caller.Fail();
     if (data->IsDone()) {
         // Wanted again: an unload that waits for its assets to arrive is dropped, and the bundle, which the
@@ -444,12 +449,13 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     // A worker may report one failure twice, and a later load of the bundle may be pending by then: only the
     // first failure of this call counts.
     const Ptr<bool> isFailed = New<bool>(false);
-    const Action<> onFailed = [data, bundleName, isFailed] {
-        if (!std::exchange(*isFailed, true)) FinishLoad(data, bundleName, nullptr);
+    const Action<> onFailed = [data, bundleName, isFailed, caller] {
+        if (!std::exchange(*isFailed, true)) FinishLoad(data, bundleName, nullptr, caller);
     };
-    const auto onCompleted = [data, bundleName, onFailed](const WebRequest& www) {
-        const Ptr<Bundle> bundle = www.IsDone() && www.Error().empty() ? www.AssetBundle() : nullptr;
-        bundle ? FinishLoad(data, bundleName, bundle) : onFailed();
+    const auto onCompleted = [data, bundleName, onFailed, caller](const WebRequest& www) {
+        const Ptr<Bundle> bundle =
+            www.IsDone() && WWWExtensions::IsNotError(&www) ? www.AssetBundle() : nullptr;
+        bundle ? FinishLoad(data, bundleName, bundle, caller) : onFailed();
     };
     Engine().StartLoadingAssetBundle(data->AccessUrl, GetHash(bundleName), onCompleted, onFailed, onProgress);
 }

@@ -134,7 +134,7 @@ void WarningDetail(AssetBundleLogType logType, string_view format, const Args&..
 }
 
 string GetHash(string_view bundleName);
-/// Whether the listed version is on the device: in the cache, or in the built content when that is the base.
+/// Whether the device's bundle cache holds the listed version, by the manifest's hash.
 bool IsCaching(string_view bundleName);
 
 /// Waits for the bundle list. A loaded or unlisted bundle is reported inside the call.

@@ -1,6 +1,5 @@
 #include "content/bundles/bundle_catalogue.h"
 
-#include "base/files.h"
 #include "base/log.h"
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
@@ -72,14 +71,14 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
     const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
     for (const AssetBundleSettingLineData& row : *list.Rows) {
         const string& name = row.mAssetBundleName;
-        // A row without a name stands for the base folder itself, which no fetch can take for a bundle.
-        if (!name.empty() && (!IsSafeRelativePath(name) || Contains(name, "://")))
-            Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
-        if (m_names.insert(name).second) {
+        if (name.find('\0') != string::npos) Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
+        if (!m_names.contains(name)) {
+            // A name that leads out of the base, or is an address of its own, fails here.
+            string address = JoinAddress(basePath, name);
+            m_names.insert(name);
             const string& group = row.mUnloadGroupName;
-            const auto data = New<AssetBundleData>(AssetBundleData{name, row.mDLGroupName, group,
-                                                                   JoinAddress(basePath, name), row.mFileSize,
-                                                                   nullptr, false, 0});
+            const auto data = New<AssetBundleData>(AssetBundleData{
+                name, row.mDLGroupName, group, std::move(address), row.mFileSize, nullptr, false, 0});
             m_bundleIndex.emplace(FoldCase(name), mAssetBundleDataList.size());
             mAssetBundleDataList.push_back(data);
             if (IsUnloadGroup(group)) mUnloadGroupTable[group].push_back(data);
@@ -89,6 +88,18 @@ void BundleCatalogue::Read(const Bytes& packedList, string_view basePath) {
         m_assetIndex.emplace(FoldCase(row.mKey), mInAssetDataList.size());
         mInAssetDataList.push_back({name, row.mAssetPath, row.mKey});
     }
+}
+
+void BundleCatalogue::Clear() {
+    mCardAssetBundleList.clear();
+    for (auto& [group, bundles] : mUnloadGroupTable) bundles.clear();
+    mUnloadGroupTable.clear();
+    for (const Ptr<AssetBundleData>& data : mAssetBundleDataList) data->Unload(true);
+    mAssetBundleDataList.clear();
+    m_names.clear();
+    m_bundleIndex.clear();
+    mInAssetDataList.clear();
+    m_assetIndex.clear();
 }
 
 Ptr<AssetBundleData> BundleCatalogue::GetAssetBundleData(string_view name) const {

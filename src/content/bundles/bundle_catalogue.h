@@ -107,6 +107,9 @@ public:
     /// Adds the rows of the packed bundle list, one after another. Throws when it is damaged, or names a
     /// bundle outside `basePath`; the rows read until then stay.
     void Read(const Bytes& packedList, string_view basePath);
+    /// Forgets every row: the card bundles, each unload group's bundles and then the groups, every record,
+    /// unloaded with its objects, and then the assets.
+    void Clear();
 
     const List<Ptr<AssetBundleData>>& Bundles() const { return mAssetBundleDataList; }
     /// In the order of the list.
