@@ -8,6 +8,7 @@
 #include "model3d/idol/idol_model_manager.h"
 #include "platform/assets/assets.h"
 #include "platform/scene/frame.h"
+#include "support/mounted_bundles.h"
 
 namespace kelm {
 namespace {
@@ -24,8 +25,8 @@ void CostumeSwap(benchmark::State& state) {
     const Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
     Assets::Mount(content);
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
-    // The content is mounted as a folder, with no bundle list to read.
-    AssetBundleAccesor::MarkListRead();
+    // The content is mounted as a folder, and the bundle list names nothing.
+    test::StartBundlesOnMountedContent();
     const auto parameter = New<IdolModelCreateParameter>(1, IdolModelMode::CostumeEdit, CharaTable::List()[0],
                                                          Vec3(0), ModelIdOf(101), ModelIdOf(201), 0, 0, 0);
     const auto manager = SceneObject::Create("Idols")->AddComponent<IdolModelManager>();

@@ -10,6 +10,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/frame.h"
 #include "support/allocations.h"
+#include "support/mounted_bundles.h"
 
 namespace kelm {
 namespace {
@@ -39,8 +40,8 @@ void IdolUpdate(benchmark::State& state) {
     const Ptr<AssetSource> content = MakeFolderSource(CheckoutPath("build/content/files"));
     Assets::Mount(content);
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
-    // The content is mounted as a folder, with no bundle list to read.
-    AssetBundleAccesor::MarkListRead();
+    // The content is mounted as a folder, and the bundle list names nothing.
+    test::StartBundlesOnMountedContent();
     const List<Ref<IdolModel>> idols = CreateIdols();
     if (idols.size() < IDOL_COUNT) state.SkipWithError("the sample content is not built");
 

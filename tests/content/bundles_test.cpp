@@ -560,6 +560,7 @@ TEST_F(BundlesTest, AFailedListAnswersOnlyTheQueuedFailuresAndIsNotReadAgain) {
         EXPECT_EQ(heard, expected) << callers << isFailureGiven;
         EXPECT_EQ(dialogCount, dialogs) << callers << isFailureGiven;
         EXPECT_FALSE(AssetBundleAccesor::IsCreated());
+        EXPECT_THAT(TakeRequests("/PC"), IsEmpty()) << "no manifest without the list";
         TakeRequests(".json");
 
         // Those who come later wait: the manager has started once.
@@ -681,18 +682,24 @@ TEST_F(BundlesTest, ASceneThatShipsInsideTheApplicationLoadsWithoutABundle) {
     EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
 }
 
-// Any other scene waits for the list and the manifest, also one that no bundle holds; mounted content counts
-// as read, with no bundle depending on another.
+// Any other scene waits for the list and the manifest, also one that no bundle holds.
 TEST_F(BundlesTest, ASceneOfItsOwnBundleWaitsForTheListAndTheManifest) {
     AddAsset("Scenes/Z.xml", "<Object name='Z'/>");
+    served[folder + "PC"].How = Reply::Delivery::Held;
+    LoadingManager::InitVersion({}, [] { ADD_FAILURE(); });
+    RunUntil([] { return AssetBundleAccesor::IsCreated(); });
     bool isSceneLoaded = false;
     AssetBundleAccesor::LoadLevel("scenes/z.cask/Z", false, [&] { isSceneLoaded = true; });
+    RunUntil([&] {
+        return std::ranges::any_of(server.Requests,
+                                   [](const auto& request) { return request.Path().ends_with("/PC"); });
+    });
     StepFrames(10);
-    EXPECT_FALSE(isSceneLoaded || Scenes::Find("Z")) << "before the list";
+    EXPECT_FALSE(isSceneLoaded || Scenes::Find("Z")) << "before the manifest";
 
-    AssetBundleAccesor::MarkListRead();
-    EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
+    server.ReleaseHeld();
     RunUntil([&] { return isSceneLoaded; });
+    EXPECT_TRUE(AssetBundleAccesor::IsLoadedManifest());
     EXPECT_TRUE(Scenes::Find("Z"));
     EXPECT_THAT(TakeRequests(".cask"), IsEmpty());
     // The accessor's own object, which takes its per-frame call, outlives the scene that replaced the others.
@@ -808,6 +815,12 @@ TEST_F(BundlesTest, WhatIsNotThereIsAnsweredAtOnceAndADownloadLeavesItsBundleUnl
     }));
     EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
     EXPECT_EQ(AssetBundleAccesor::LoadedCount(), loadedNow + 1);
+
+    // A group is named exactly, case and all.
+    AssetBundleAccesor::UnloadForGroup("CARD");
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
+    AssetBundleAccesor::UnloadForGroup("card");
+    EXPECT_FALSE(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->IsDone());
 }
 
 class TextManager : public LoaderManager<TextManager, TextAsset, Ptr<TextAsset>> {
@@ -1405,6 +1418,10 @@ TEST(BundleCatalogueTest, ANameThatStaysInsideTheBaseIsRead) {
     ASSERT_EQ(catalogue.Bundles().size(), 2u);
     EXPECT_EQ(catalogue.Bundles()[0]->AccessUrl, "http://host/AssetBundles/PC/sub/../a.cask");
     EXPECT_EQ(catalogue.Bundles()[1]->AccessUrl, "http://host/AssetBundles/PC/textures\\card\\1.cask");
+    // A NUL would cut the address short where it is handed on as a C string.
+    EXPECT_THROW(
+        BundleCatalogue(Packer::PackText(R"({"a":[{"a":"a\u0000.cask","e":"Text/a"}]})"), "http://host"),
+        Error);
 }
 
 TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {
@@ -1428,6 +1445,8 @@ TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies
     manifest.SetManifest(bundleOf("a.cask\t" + hashA + "\n"));
     EXPECT_THAT(manifest.GetDependencies("a.cask"), ElementsAre("c.cask", "b.cask")) << "asked before";
     EXPECT_THAT(manifest.AllAssetBundle(), ElementsAre("a.cask", "b.cask", "c.cask"));
+    manifest.SetManifest(nullptr);
+    EXPECT_THAT(manifest.GetDependencies("a.cask"), ElementsAre("c.cask", "b.cask")) << "without a manifest";
     manifest.Init();
     EXPECT_FALSE(manifest.IsEnable());
     EXPECT_TRUE(manifest.AllAssetBundle().empty());

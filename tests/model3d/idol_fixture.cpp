@@ -7,6 +7,7 @@
 #include "master/master_manager.h"
 #include "model3d/stage/appeal_info.h"
 #include "platform/render/mesh.h"
+#include "support/mounted_bundles.h"
 
 namespace kelm {
 namespace {
@@ -95,7 +96,7 @@ const string IdolTest::HAIR = R"(<Object>
 
 IdolTest::IdolTest() {
     // The parts are mounted below, not listed in bundles.
-    AssetBundleAccesor::MarkListRead();
+    test::StartBundlesOnMountedContent();
     MasterManager::LoadFolder(CheckoutPath("assets/master"));
     const auto material = [this](const string& key, string_view name) {
         AddAsset(key, fmt::format(R"(<material shader="Shaders/Toon.glsl" name="{}"/>)", name));

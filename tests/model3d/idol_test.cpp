@@ -25,6 +25,7 @@
 #include "platform/scene/random.h"
 #include "platform/scene/rotation.h"
 #include "support/allocations.h"
+#include "support/mounted_bundles.h"
 #include "userdata/cards/card_interfaces.h"
 #include "userdata/cards/costume_data.h"
 
@@ -1806,8 +1807,8 @@ TEST_F(IdolTest, ACreatorWaitsForTheBundleListAndThenBeginsAtOnce) {
     StepFrames(3);
     EXPECT_FALSE(creator->Find("CostumeLoader")) << "loaders before the list was read";
     EXPECT_EQ(creator->CharaId(), 0u);
-    AssetBundleAccesor::MarkListRead();
-    StepFrames();
+    test::BeginBundlesOnMountedContent();
+    for (int frame = 0; frame < 10 && !creator->Find("CostumeLoader"); ++frame) StepFrames();
     ASSERT_TRUE(creator->Find("CostumeLoader"));
     ASSERT_FALSE(creator->GetIdolModel());
     creator->ChangeHeadAccessory(HeadAccessoryModelTable::First()->ModelId(), worn);

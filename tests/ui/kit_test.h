@@ -4,19 +4,20 @@
 #include "master/master_manager.h"
 #include "platform/scene/frame.h"
 #include "platform/widgets/inspection.h"
+#include "support/mounted_bundles.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
 
 namespace kelm {
 
-/// A widget test with the sample tables, and a switch that makes the game busy. Its content is mounted, not
-/// listed, so the bundle list and manifest count as read, as the title would have read them.
+/// A widget test with the sample tables, and a switch that makes the game busy. Its content is mounted, and
+/// the bundles are started as the title starts them, on a list that names none of it.
 class KitTest : public WidgetTest {
 protected:
     KitTest() {
         MasterManager::LoadFolder(CheckoutPath("assets/master"));
-        AssetBundleAccesor::MarkListRead();
+        test::StartBundlesOnMountedContent();
         UIButtonEvent::BusyChecks().push_back([this] { return m_isBusy; });
     }
     ~KitTest() override { UIButtonEvent::BusyChecks().pop_back(); }

@@ -8,7 +8,6 @@
 #include "core/strings.h"
 #include "core/task.h"
 #include "core/www_extensions.h"
-#include "platform/assets/zip.h"
 #include "platform/scene/component.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/scene_object.h"
@@ -312,15 +311,6 @@ bool IsCreated() {
     return g_state->IsCreated;
 }
 
-void MarkListRead() {
-    Startup();
-    if (g_state->mEngineList.empty()) MakeEngines();
-    g_state->IsCreated = true;
-    // Mounted content depends on no bundle: its manifest lists none.
-    const List<ZipEntry> manifest{{string(ManifestData::MANIFEST_ASSET_NAME), {}}};
-    g_state->mManifestData.SetManifest(New<Bundle>(WriteZip(manifest), "mounted content"));
-}
-
 bool IsLoadedManifest() {
     return g_state->mManifestData.IsEnable();
 }
@@ -353,12 +343,11 @@ void ManifestData::SetManifest(Ptr<Bundle> bundle) {
 
 const List<string>& ManifestData::GetDependencies(string_view assetBundleName) {
     static const List<string> none;
-    if (!mManifest) return none;
     auto found = mDependencies.find(assetBundleName);
-    if (found == mDependencies.end())
-        found =
-            mDependencies.emplace(string(assetBundleName), mManifest->AllDependencies(assetBundleName)).first;
-    return found->second;
+    if (found != mDependencies.end()) return found->second;
+    if (!mManifest) return none;
+    return mDependencies.emplace(string(assetBundleName), mManifest->AllDependencies(assetBundleName))
+        .first->second;
 }
 
 string ManifestData::GetHash(string_view assetBundleName) const {

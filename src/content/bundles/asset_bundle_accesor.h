@@ -80,10 +80,6 @@ void CleanCache(Action<> onCompleted = {});
 
 /// The bundle list has been read.
 bool IsCreated();
-/// Lets the list and the manifest count as read with the catalogue there is, for a host whose content is
-/// mounted rather than listed: what waits for them goes on, no bundle depends on another, and keys that no
-/// bundle lists come from the mounted content.
-void MarkListRead();
 bool IsLoadedManifest();
 /// A bundle that the cache lacks is being fetched: for the connecting indicator.
 bool IsDownloading();

@@ -11,6 +11,8 @@
 #include "platform/assets/bundle.h"
 #include "story/adventure/script/script_check.h"
 
+#include <filesystem>
+
 namespace kelm::fuzz {
 namespace {
 
@@ -65,9 +67,14 @@ void FeedList(string_view input) {
 
     constexpr string_view BASE = "http://host/bundles";
     const BundleCatalogue catalogue(Packer::PackText(input), BASE);
-    for (const auto& bundle : catalogue.Bundles())
-        Expect(bundle->AccessUrl.starts_with(BASE) && bundle->AccessUrl.find("/../") == string::npos,
+    for (const auto& bundle : catalogue.Bundles()) {
+        // Below the base, however its name climbs and comes back.
+        string name = bundle->AccessUrl.substr(std::min(BASE.size() + 1, bundle->AccessUrl.size()));
+        std::ranges::replace(name, '\\', '/');
+        const string normal = std::filesystem::path(name).lexically_normal().generic_string();
+        Expect(bundle->AccessUrl.starts_with(BASE) && !normal.starts_with("..") && !normal.starts_with('/'),
                "a bundle's address stays below the base");
+    }
 }
 
 /// The lists and the manifest that the content builder wrote, unpacked and cut to fit.
