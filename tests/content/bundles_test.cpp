@@ -1409,6 +1409,16 @@ TEST(BundleCatalogueTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
     EXPECT_FALSE(kelvin.GetInAssetData("Text/\u212A"));
 }
 
+// Two keys of one bundle give it once; a download group is named exactly, in lower case.
+TEST(BundleCatalogueTest, TwoKeysOfOneBundleGiveItOnceAndADownloadGroupIsNamedExactly) {
+    const BundleCatalogue catalogue(
+        Packer::PackText(R"({"a":[{"a":"x.cask","b":"First","e":"Text/1"},{"a":"x.cask","e":"Text/2"}]})"),
+        "http://host");
+    EXPECT_THAT(catalogue.BundlesOf({"Text/1", "Text/2"}), ElementsAre("x.cask"));
+    ASSERT_EQ(catalogue.Bundles().size(), 1u);
+    EXPECT_FALSE(catalogue.Bundles()[0]->IsIn(AssetBundleDownloadGroup::FIRST));
+}
+
 // A name that stays inside the base is a name, whatever its separators.
 TEST(BundleCatalogueTest, ANameThatStaysInsideTheBaseIsRead) {
     const BundleCatalogue catalogue(
