@@ -69,6 +69,13 @@ protected:
         return *text;
     }
 
+    /// Starts, and makes the catalogue again from a packed list, under the base path of the start.
+    static void ReadList(const Bytes& packed) {
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(AssetBundleAccesor::CreateSettingData(packed));
+    }
+    static string Base() { return AssetBundleAccesor::BasePath(); }
+
     BundleManifest manifest;
     List<AssetBundleSettingLineData> rows;
 };
@@ -647,7 +654,7 @@ TEST_F(BundlesTest, OfflineLoadsFromTheBuiltContentAndUnloadsByGroup) {
     EXPECT_FALSE(AssetBundleAccesor::IsDownloading());
 
     EXPECT_EQ(LoadText("Text/card.txt"), "C");
-    EXPECT_EQ(AssetBundleAccesor::Catalogue().GetAssetBundleData("card/12_3.cask")->Param, 123u);
+    EXPECT_EQ(AssetBundleAccesor::GetAssetBundleData("card/12_3.cask")->Param, 123u);
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::NONE);
     AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup::CARD);
     EXPECT_FALSE(Assets::Exists("Text/card.txt"));
@@ -1308,7 +1315,7 @@ TEST(CardImageLoaderTest, ATaskShowsTheConnectingMarkOnlyWhileItHasCards) {
     EXPECT_FALSE(LoadCardImageTask::IsLoading());
 }
 
-TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
+TEST_F(BundlesTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     struct Case {
         const char* name;
         const char* unloadGroup;
@@ -1328,33 +1335,33 @@ TEST(BundleCatalogueTest, ACardBundleIsTheCardOfTheDigitsOfItsName) {
     };
     List<AssetBundleSettingLineData> rows;
     for (const Case& c : cases) rows.push_back({c.name, "k", c.name, "first", c.unloadGroup, 1});
-    const BundleCatalogue catalogue(
-        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
-        "http://host/AssetBundles/PC");
+    ReadList(Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})));
     List<string> cards;
-    for (const Ptr<AssetBundleData>& card : catalogue.CardBundles()) cards.push_back(card->AssetBundleName);
+    for (const Ptr<AssetBundleData>& card : AssetBundleAccesor::CardAssetBundleList())
+        cards.push_back(card->AssetBundleName);
     EXPECT_THAT(cards, ElementsAre("card_0123.cask", "card/12_3.cask", "card_4294967295.cask"));
-    for (const Case& c : cases) EXPECT_EQ(catalogue.GetAssetBundleData(c.name)->Param, c.param) << c.name;
-    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("card").Count(), 7);
-    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("CARD")[0]->AssetBundleName, "card_7.cask");
+    for (const Case& c : cases)
+        EXPECT_EQ(AssetBundleAccesor::GetAssetBundleData(c.name)->Param, c.param) << c.name;
+    EXPECT_EQ(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("card").size(), 7u);
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("CARD"), ElementsAre("card_7.cask"));
 }
 
 // A row that leaves out its groups, path and size is read with them empty.
-TEST(BundleCatalogueTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
-    const BundleCatalogue catalogue(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"},{"e":"Key/Y"}]})"),
-                                    "http://host/AssetBundles/PC");
-    ASSERT_EQ(catalogue.Bundles().Count(), 2);
-    EXPECT_EQ(catalogue.GetInAssetData("key/y")->AssetBundleName, "") << "a row without a name is read too";
-    const AssetBundleData& data = *catalogue.Bundles()[0];
+TEST_F(BundlesTest, ARowWithOnlyItsNameAndKeyHasNoGroupsPathOrSize) {
+    ReadList(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Key/X"},{"e":"Key/Y"}]})"));
+    ASSERT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 2);
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("key/y")->AssetBundleName, "")
+        << "a row without a name is read too";
+    const AssetBundleData& data = *AssetBundleAccesor::AssetBundleDataList()[0];
     EXPECT_EQ(std::tuple(data.AssetBundleName, data.DlGroup, data.UnloadGroup, data.FileSize),
               std::tuple("x.cask", "", "", 0u));
-    ASSERT_TRUE(catalogue.GetInAssetData("key/x"));
-    EXPECT_EQ(catalogue.GetInAssetData("key/x")->AssetPath, "");
-    EXPECT_EQ(catalogue.GetInAssetData("key/x")->AssetBundleName, "x.cask");
-    EXPECT_TRUE(catalogue.BundlesOfUnloadGroup("").empty());
+    ASSERT_TRUE(AssetBundleAccesor::GetInAssetData("key/x"));
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("key/x")->AssetPath, "");
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("key/x")->AssetBundleName, "x.cask");
+    EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("").empty());
 }
 
-TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) {
+TEST_F(BundlesTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) {
     // Bundle, asset path, key, download group, unload group, size.
     const List<AssetBundleSettingLineData> rows{
         {"A.cask", "a1", "Key/A1", "first", "", 10},    {"a.cask", "a2", "Key/A2", "prefirst", "none", 20},
@@ -1363,75 +1370,70 @@ TEST(BundleCatalogueTest, RowsMakeOneRecordPerExactNameAndNoGroupOfBlankOrNone) 
     };
     EXPECT_EQ(JsonManager::ToJson(rows[0]),
               R"({"a":"A.cask","b":"first","c":"","d":"a1","e":"Key/A1","f":10})");
-    const BundleCatalogue catalogue(
-        Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})),
-        "http://host/AssetBundles/PC");
-    ASSERT_EQ(catalogue.Bundles().Count(), 4);
-    const AssetBundleData& upper = *catalogue.Bundles()[0];
+    ReadList(Packer::PackText(JsonManager::ToJson(JsonAssetBundleSettingLineData{rows})));
+    ASSERT_EQ(AssetBundleAccesor::AssetBundleDataList().Count(), 4);
+    const AssetBundleData& upper = *AssetBundleAccesor::AssetBundleDataList()[0];
     EXPECT_EQ(upper.AssetBundleName, "A.cask");
     EXPECT_EQ(upper.DlGroup, "first") << "the first row of a bundle sets its groups and size";
     EXPECT_EQ(upper.UnloadGroup, "");
     EXPECT_EQ(upper.FileSize, 10u);
-    EXPECT_EQ(upper.AccessUrl, "http://host/AssetBundles/PC/A.cask");
-    EXPECT_EQ(catalogue.Bundles()[1]->AssetBundleName, "a.cask");
+    EXPECT_EQ(upper.AccessUrl, Base() + "/A.cask");
+    EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList()[1]->AssetBundleName, "a.cask");
     for (const char* spelling : {"A.cask", "a.cask", "a.CASK"})
-        EXPECT_EQ(catalogue.GetAssetBundleData(spelling), catalogue.Bundles()[0])
+        EXPECT_EQ(AssetBundleAccesor::GetAssetBundleData(spelling),
+                  AssetBundleAccesor::AssetBundleDataList()[0])
             << "the earlier: " << spelling;
-    EXPECT_EQ(catalogue.Assets().Count(), 5);
-    EXPECT_EQ(catalogue.GetInAssetData("key/a3")->AssetBundleName, "A.cask");
-    EXPECT_TRUE(catalogue.CardBundles().empty());
+    EXPECT_EQ(AssetBundleAccesor::InAssetDataList().Count(), 5);
+    EXPECT_EQ(AssetBundleAccesor::GetInAssetData("key/a3")->AssetBundleName, "A.cask");
+    EXPECT_TRUE(AssetBundleAccesor::CardAssetBundleList().empty());
     for (const char* noGroup : {"", "none", "  "})
-        EXPECT_TRUE(catalogue.BundlesOfUnloadGroup(noGroup).empty());
-    EXPECT_EQ(catalogue.BundlesOfUnloadGroup("chara")[0]->AssetBundleName, "c.cask");
-    EXPECT_EQ(upper.ToString(), R"({
+        EXPECT_TRUE(AssetBundleAccesor::GetAssetBundleListForUnloadGroup(noGroup).empty());
+    EXPECT_THAT(AssetBundleAccesor::GetAssetBundleListForUnloadGroup("chara"), ElementsAre("c.cask"));
+    string expected = R"({
   "m_assetBundleName": "A.cask",
   "m_dlGroup": "first",
   "m_unloadGroup": "",
-  "m_accessUrl": "http://host/AssetBundles/PC/A.cask",
+  "m_accessUrl": "BASE/A.cask",
   "m_fileSize": 10
-})");
+})";
+    expected.replace(expected.find("BASE"), 4, Base());
+    EXPECT_EQ(upper.ToString(), expected);
 }
 
 // Case is ignored beyond the Latin letters: two keys that differ only in it find the earlier row either way.
-TEST(BundleCatalogueTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
-    const BundleCatalogue catalogue(
-        Packer::PackText(R"({"a":[{"a":"x.cask","e":"Text/Äpfel"},{"a":"y.cask","e":"Text/äpfel"}]})"),
-        "http://host/AssetBundles/PC");
+TEST_F(BundlesTest, KeysDifferingOnlyInCaseFindTheEarlierRowInAnyScript) {
+    ReadList(Packer::PackText(R"({"a":[{"a":"x.cask","e":"Text/Äpfel"},{"a":"y.cask","e":"Text/äpfel"}]})"));
     for (const char* spelling : {"Text/Äpfel", "text/äPFEL"}) {
-        ASSERT_TRUE(catalogue.GetInAssetData(spelling)) << spelling;
-        EXPECT_EQ(catalogue.GetInAssetData(spelling)->AssetBundleName, "x.cask") << spelling;
+        ASSERT_TRUE(AssetBundleAccesor::GetInAssetData(spelling)) << spelling;
+        EXPECT_EQ(AssetBundleAccesor::GetInAssetData(spelling)->AssetBundleName, "x.cask") << spelling;
     }
-    EXPECT_THAT(catalogue.BundlesOf({"TEXT/äpfel"}), ElementsAre("x.cask", "y.cask"));
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"TEXT/äpfel"}),
+                ElementsAre("x.cask", "y.cask"));
     // The Kelvin sign lowers to k, but k raises to K: the two are different keys.
-    const BundleCatalogue kelvin(Packer::PackText(R"({"a":[{"a":"k.cask","e":"Text/k"}]})"),
-                                 "http://host/AssetBundles/PC");
-    EXPECT_TRUE(kelvin.GetInAssetData("TEXT/K"));
-    EXPECT_FALSE(kelvin.GetInAssetData("Text/\u212A"));
+    ReadList(Packer::PackText(R"({"a":[{"a":"k.cask","e":"Text/k"}]})"));
+    EXPECT_TRUE(AssetBundleAccesor::GetInAssetData("TEXT/K"));
+    EXPECT_FALSE(AssetBundleAccesor::GetInAssetData("Text/\u212A"));
 }
 
 // Two keys of one bundle give it once; a download group is named exactly, in lower case.
-TEST(BundleCatalogueTest, TwoKeysOfOneBundleGiveItOnceAndADownloadGroupIsNamedExactly) {
-    const BundleCatalogue catalogue(
-        Packer::PackText(R"({"a":[{"a":"x.cask","b":"First","e":"Text/1"},{"a":"x.cask","e":"Text/2"}]})"),
-        "http://host");
-    EXPECT_THAT(catalogue.BundlesOf({"Text/1", "Text/2"}), ElementsAre("x.cask"));
-    ASSERT_EQ(catalogue.Bundles().size(), 1u);
-    EXPECT_FALSE(catalogue.Bundles()[0]->IsIn(AssetBundleDownloadGroup::FIRST));
+TEST_F(BundlesTest, TwoKeysOfOneBundleGiveItOnceAndADownloadGroupIsNamedExactly) {
+    ReadList(
+        Packer::PackText(R"({"a":[{"a":"x.cask","b":"First","e":"Text/1"},{"a":"x.cask","e":"Text/2"}]})"));
+    EXPECT_THAT(AssetBundleAccesor::ConvertToAssetBundleName({"Text/1", "Text/2"}), ElementsAre("x.cask"));
+    ASSERT_EQ(AssetBundleAccesor::AssetBundleDataList().size(), 1u);
+    EXPECT_FALSE(AssetBundleAccesor::AssetBundleDataList()[0]->IsIn(AssetBundleDownloadGroup::FIRST));
 }
 
 // A name that stays inside the base is a name, whatever its separators.
-TEST(BundleCatalogueTest, ANameThatStaysInsideTheBaseIsRead) {
-    const BundleCatalogue catalogue(
-        Packer::PackText(
-            R"({"a":[{"a":"sub/../a.cask","e":"Text/a"},{"a":"textures\\card\\1.cask","e":"Text/1"}]})"),
-        "http://host/AssetBundles/PC");
-    ASSERT_EQ(catalogue.Bundles().size(), 2u);
-    EXPECT_EQ(catalogue.Bundles()[0]->AccessUrl, "http://host/AssetBundles/PC/sub/../a.cask");
-    EXPECT_EQ(catalogue.Bundles()[1]->AccessUrl, "http://host/AssetBundles/PC/textures\\card\\1.cask");
+TEST_F(BundlesTest, ANameThatStaysInsideTheBaseIsRead) {
+    ReadList(Packer::PackText(
+        R"({"a":[{"a":"sub/../a.cask","e":"Text/a"},{"a":"textures\\card\\1.cask","e":"Text/1"}]})"));
+    ASSERT_EQ(AssetBundleAccesor::AssetBundleDataList().size(), 2u);
+    EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList()[0]->AccessUrl, Base() + "/sub/../a.cask");
+    EXPECT_EQ(AssetBundleAccesor::AssetBundleDataList()[1]->AccessUrl, Base() + "/textures\\card\\1.cask");
     // A NUL would cut the address short where it is handed on as a C string.
-    EXPECT_THROW(
-        BundleCatalogue(Packer::PackText(R"({"a":[{"a":"a\u0000.cask","e":"Text/a"}]})"), "http://host"),
-        Error);
+    EXPECT_FALSE(AssetBundleAccesor::CreateSettingData(
+        Packer::PackText(R"({"a":[{"a":"a\u0000.cask","e":"Text/a"}]})")));
 }
 
 TEST(ManifestDataTest, KeepsItsBundleAndTheFirstAnswerForEachBundlesDependencies) {

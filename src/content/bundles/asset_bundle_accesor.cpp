@@ -5,6 +5,9 @@
 #include "content/content_lists.h"
 #include "content/downloads/file_download.h"
 #include "core/enums/scene_groups.h"
+#include "core/json.h"
+#include "core/packer.h"
+#include "core/parse.h"
 #include "core/strings.h"
 #include "core/task.h"
 #include "core/www_extensions.h"
@@ -15,7 +18,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <ranges>
+#include <regex>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -48,7 +54,19 @@ struct DownLoadInfo {
 /// All that `Clear` forgets. A callback that clears replaces it, so whoever calls one holds on to the old.
 struct State {
     string BasePath;
-    BundleCatalogue Catalogue;
+    // The catalogue, as the last bundle list names it. Names and keys are looked up ignoring case, and the
+    // first one listed wins.
+    /// One per bundle, in the order in which the list first names them.
+    List<Ptr<AssetBundleData>> mAssetBundleDataList;
+    /// One per row of the list, in its order.
+    List<InAssetData> mInAssetDataList;
+    /// The bundles listed in the card group whose names carry a card id, in the order of the list.
+    List<Ptr<AssetBundleData>> mCardAssetBundleList;
+    /// The bundles of each unload group, named exactly, in the order of the list.
+    std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
+    std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By name and key, case folded.
+    std::set<string, std::less<>> m_names;                          ///< As spelled.
+
     /// The list of this start has been read, by the first step of `Init`.
     bool IsCreated = false;
     /// Fails the second step of `Init` while it fetches the manifest, should another fetch's final failure
@@ -80,6 +98,76 @@ struct State {
 };
 
 Ptr<State> g_state = New<State>();
+
+/// The card id of a card bundle's name: every ".cask" taken out, then every character that `CARD_REGEX`
+/// matches, and the digits left read in order; 0 when there are none or they do not fit.
+u32 CardIdOf(string bundleName) {
+    const string_view extension = AssetBundleConst::ASSETBUNDLE_EXTENSION;
+    for (size_t at; (at = bundleName.find(extension)) != string::npos;)
+        bundleName.erase(at, extension.size());
+    static const std::regex notADigit{string(CARD_REGEX)};
+    return ParseOr<u32>(std::regex_replace(bundleName, notADigit, ""));
+}
+
+/// Names and keys compare ignoring case in every script, not only in the Latin letters: by their capitals,
+/// one code point at a time, so that a sign that only lowers to a letter (the Kelvin sign) stays apart.
+string FoldCase(string_view text) {
+    return ToUpperInAnyScript(text);
+}
+
+/// Whether a bundle listed with this unload group belongs to one: not blank, and not "none".
+bool IsUnloadGroup(string_view groupName) {
+    return !IsNullOrWhiteSpace(groupName) && groupName != "none";
+}
+
+/// Adds the rows of the packed bundle list, one after another. Throws when it is damaged, or names a bundle
+/// outside the base path; the rows read until then stay.
+void ReadSettingData(State& state, const Bytes& packedList) {
+    const auto list = JsonManager::FromJson<JsonAssetBundleSettingLineData>(Packer::UnpackText(packedList));
+    if (!list.Rows) Throw(ErrorKind::InvalidData, "it has no rows");
+
+    const string cardGroup = AssetBundleUnloadGroup_Extensions::ToLower(AssetBundleUnloadGroup::CARD);
+    for (const AssetBundleSettingLineData& row : *list.Rows) {
+        const string& name = row.mAssetBundleName;
+        if (name.find('\0') != string::npos) Throw(ErrorKind::InvalidData, "\"{}\" is no bundle name", name);
+        if (!state.m_names.contains(name)) {
+            // A name that leads out of the base, or is an address of its own, fails here.
+            string address = JoinAddress(state.BasePath, name);
+            state.m_names.insert(name);
+            const string& group = row.mUnloadGroupName;
+            const auto data = New<AssetBundleData>(AssetBundleData{
+                name, row.mDLGroupName, group, std::move(address), row.mFileSize, nullptr, false, 0});
+            state.m_bundleIndex.emplace(FoldCase(name), state.mAssetBundleDataList.size());
+            state.mAssetBundleDataList.push_back(data);
+            if (IsUnloadGroup(group)) state.mUnloadGroupTable[group].push_back(data);
+            if (group == cardGroup && (data->Param = CardIdOf(name)) != 0)
+                state.mCardAssetBundleList.push_back(data);
+        }
+        state.m_assetIndex.emplace(FoldCase(row.mKey), state.mInAssetDataList.size());
+        state.mInAssetDataList.push_back({name, row.mAssetPath, row.mKey});
+    }
+}
+
+/// Forgets every row: the card bundles, each unload group's bundles and then the groups, every record, with
+/// `isUnloaded` unloaded together with its objects, and then the assets.
+void ClearSettingData(State& state, bool isUnloaded) {
+    state.mCardAssetBundleList.clear();
+    for (auto& [group, bundles] : state.mUnloadGroupTable) bundles.clear();
+    state.mUnloadGroupTable.clear();
+    if (isUnloaded)
+        for (const Ptr<AssetBundleData>& data : state.mAssetBundleDataList) data->Unload(true);
+    state.mAssetBundleDataList.clear();
+    state.m_names.clear();
+    state.m_bundleIndex.clear();
+    state.mInAssetDataList.clear();
+    state.m_assetIndex.clear();
+}
+
+const List<Ptr<AssetBundleData>>& BundlesOfUnloadGroup(string_view groupName) {
+    static const List<Ptr<AssetBundleData>> none;
+    const auto found = g_state->mUnloadGroupTable.find(groupName);
+    return found == g_state->mUnloadGroupTable.end() ? none : found->second;
+}
 
 void Update();
 
@@ -287,7 +375,7 @@ void OnError(const string&) {
 
 void Clear() {
     // The catalogue first, its records unloaded with their objects, and the loaded names; then the work.
-    g_state->Catalogue.Clear();
+    ClearSettingData(*g_state, true);
     g_state->mLoadedList.clear();
     Cancel();
     g_state->mManifestData.Init();
@@ -325,9 +413,10 @@ int LoadedCount() {
 
 bool CreateSettingData(const Bytes& bytes) {
     if (bytes.empty()) return false;
-    g_state->Catalogue = {};
-    // A damaged list keeps the rows read before the damage.
-    const auto read = [&] { g_state->Catalogue.Read(bytes, BasePath()); };
+    // The catalogue is emptied first; a damaged list keeps the rows read before the damage.
+    const Ptr<State> state = g_state;
+    ClearSettingData(*state, false);
+    const auto read = [&] { ReadSettingData(*state, bytes); };
     return Guarded(SettingFilePath(), read, LogLevel::Warning);
 }
 
@@ -373,8 +462,12 @@ const string& BasePath() {
     return g_state->BasePath;
 }
 
-const BundleCatalogue& Catalogue() {
-    return g_state->Catalogue;
+const List<InAssetData>& InAssetDataList() {
+    return g_state->mInAssetDataList;
+}
+
+const List<Ptr<AssetBundleData>>& CardAssetBundleList() {
+    return g_state->mCardAssetBundleList;
 }
 
 string SettingFilePath() {
@@ -382,24 +475,34 @@ string SettingFilePath() {
 }
 
 const List<Ptr<AssetBundleData>>& AssetBundleDataList() {
-    return Catalogue().Bundles();
+    return g_state->mAssetBundleDataList;
 }
 
 Ptr<AssetBundleData> GetAssetBundleData(string_view assetBundleName) {
-    return Catalogue().GetAssetBundleData(assetBundleName);
+    const auto found = g_state->m_bundleIndex.find(FoldCase(assetBundleName));
+    return found == g_state->m_bundleIndex.end() ? nullptr : g_state->mAssetBundleDataList[found->second];
 }
 
 const InAssetData* GetInAssetData(string_view assetName) {
-    return Catalogue().GetInAssetData(assetName);
+    const auto found = g_state->m_assetIndex.find(FoldCase(assetName));
+    return found == g_state->m_assetIndex.end() ? nullptr : &g_state->mInAssetDataList[found->second];
 }
 
 List<string> ConvertToAssetBundleName(const List<string>& assetList) {
-    return Catalogue().BundlesOf(assetList);
+    List<string> folded;
+    for (const string& key : assetList) folded.push_back(FoldCase(key));
+    List<string> names;
+    for (const InAssetData& asset : g_state->mInAssetDataList) {
+        const bool isAsked = std::ranges::find(folded, FoldCase(asset.Key)) != folded.end();
+        if (isAsked && std::ranges::find(names, asset.AssetBundleName) == names.end())
+            names.push_back(asset.AssetBundleName);
+    }
+    return names;
 }
 
 List<string> GetAssetBundleListForUnloadGroup(string_view groupName) {
     List<string> names;
-    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName))
+    for (const Ptr<AssetBundleData>& data : BundlesOfUnloadGroup(groupName))
         if (!data->IsLoading) names.push_back(data->AssetBundleName);
     return names;
 }
@@ -409,7 +512,7 @@ string GetHash(string_view bundleName) {
 }
 
 bool IsCaching(string_view bundleName) {
-    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
+    const Ptr<AssetBundleData> data = GetAssetBundleData(bundleName);
     return data && DeviceBundleCache().Contains(data->AccessUrl, GetHash(bundleName));
 }
 
@@ -417,7 +520,7 @@ void Load(const string& bundleName, OnBundle onLoaded, Action<> onFailure, Actio
     Startup();
     if (!IsCreated())
         return g_state->mLoadQueue.push_back([=] { Load(bundleName, onLoaded, onFailure, onProgress); });
-    const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName);
+    const Ptr<AssetBundleData> data = GetAssetBundleData(bundleName);
     const Caller caller{onLoaded, onFailure};
     if (!data) return caller.Fail();
     if (data->IsDone()) {
@@ -524,7 +627,7 @@ void LoadAsyncOperation(Ptr<SceneLoad> operation, Action<> onCompleted, Action<A
 void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, Action<> onFailure) {
     Startup();
     const auto fail = [onLoaded, onFailure] { onFailure ? onFailure() : onLoaded(nullptr); };
-    const InAssetData* row = Catalogue().GetInAssetData(key);
+    const InAssetData* row = GetInAssetData(key);
     Log(AssetBundleLogType::Detail, "asset {0} from {1}", key, row ? row->AssetBundleName : "no bundle");
     if (!row) return fail();
 
@@ -534,8 +637,7 @@ void LoadAsset(const string& key, AssetKind kind, Action<Ptr<Object>> onLoaded, 
         // materials, say), which somebody else may want unloaded before then: they are all held.
         List<Ptr<AssetBundleData>> held{data};
         for (const string& name : g_state->mManifestData.GetDependencies(data->AssetBundleName))
-            if (const Ptr<AssetBundleData> needed = Catalogue().GetAssetBundleData(name))
-                held.push_back(needed);
+            if (const Ptr<AssetBundleData> needed = GetAssetBundleData(name)) held.push_back(needed);
         for (const Ptr<AssetBundleData>& bundle : held) ++g_state->Holds[bundle];
         const auto release = [held, state = g_state] {
             for (const Ptr<AssetBundleData>& bundle : held) Release(*state, bundle);
@@ -585,7 +687,7 @@ void LoadLevel(const string& scenePath, bool isAdditive, Action<> onCompleted, A
 }
 
 void Unload(string_view bundleName, Action<> onCompleted) {
-    if (const Ptr<AssetBundleData> data = Catalogue().GetAssetBundleData(bundleName)) {
+    if (const Ptr<AssetBundleData> data = GetAssetBundleData(bundleName)) {
         if (g_state->Holds.contains(data))
             g_state->UnloadWaiting.insert(data);
         else
@@ -596,8 +698,7 @@ void Unload(string_view bundleName, Action<> onCompleted) {
 }
 
 void UnloadForGroup(string_view groupName, Action<> onCompleted) {
-    for (const Ptr<AssetBundleData>& data : Catalogue().BundlesOfUnloadGroup(groupName))
-        Unload(data->AssetBundleName);
+    for (const Ptr<AssetBundleData>& data : BundlesOfUnloadGroup(groupName)) Unload(data->AssetBundleName);
     onCompleted();
 }
 
@@ -632,7 +733,7 @@ void AssetBundleUnloadGroupExt::UnloadAll(AssetBundleUnloadGroup group) {
 }
 
 void AssetBundleUnloader::Unload(Action<> onCompleted) {
-    for (const string& name : AssetBundleAccesor::Catalogue().BundlesOf(std::exchange(m_assetList, {})))
+    for (const string& name : AssetBundleAccesor::ConvertToAssetBundleName(std::exchange(m_assetList, {})))
         AssetBundleAccesor::Unload(name);
     onCompleted();
 }

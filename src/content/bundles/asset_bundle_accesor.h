@@ -86,10 +86,14 @@ bool IsDownloading();
 int LoadedCount();
 const string& BasePath();
 
-const BundleCatalogue& Catalogue();
 /// The address of the bundle list below the base path.
 string SettingFilePath();
+/// The catalogue's bundles, one per bundle name in the order in which the list first names them.
 const List<Ptr<AssetBundleData>>& AssetBundleDataList();
+/// The catalogue's assets, one per row of the list, in its order.
+const List<InAssetData>& InAssetDataList();
+/// The bundles listed in the card group whose names carry a card id, in the order of the list.
+const List<Ptr<AssetBundleData>>& CardAssetBundleList();
 /// These two ignore case, and are null for what is not listed.
 Ptr<AssetBundleData> GetAssetBundleData(string_view assetBundleName);
 const InAssetData* GetInAssetData(string_view assetName);

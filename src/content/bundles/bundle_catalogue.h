@@ -5,10 +5,6 @@
 #include "core/enums/asset_bundle_group.h"
 #include "platform/assets/assets.h"
 
-#include <map>
-#include <set>
-#include <unordered_map>
-
 namespace kelm {
 
 class Bundle;
@@ -86,6 +82,9 @@ struct AssetBundleData {
 };
 
 namespace AssetBundleAccesor {
+/// What is taken out of a card bundle's name to leave its card id.
+inline constexpr string_view CARD_REGEX = "[^0-9]";
+
 /// One asset of the catalogue.
 struct InAssetData {
     string AssetBundleName;
@@ -93,50 +92,5 @@ struct InAssetData {
     string Key;       ///< What the game asks for.
 };
 } // namespace AssetBundleAccesor
-
-/// Every bundle and asset that the game may download. Names and keys are looked up ignoring case, and the
-/// first one listed wins. A key answers only as it is listed, a layout's with its ".xml".
-class BundleCatalogue {
-public:
-    /// What is taken out of a card bundle's name to leave its card id.
-    static constexpr string_view CARD_REGEX = "[^0-9]";
-
-    BundleCatalogue() = default;
-    /// The catalogue of one packed bundle list; throws as `Read` does.
-    BundleCatalogue(const Bytes& packedList, string_view basePath) { Read(packedList, basePath); }
-    /// Adds the rows of the packed bundle list, one after another. Throws when it is damaged, or names a
-    /// bundle outside `basePath`; the rows read until then stay.
-    void Read(const Bytes& packedList, string_view basePath);
-    /// Forgets every row: the card bundles, each unload group's bundles and then the groups, every record,
-    /// unloaded with its objects, and then the assets.
-    void Clear();
-
-    const List<Ptr<AssetBundleData>>& Bundles() const { return mAssetBundleDataList; }
-    /// In the order of the list.
-    const List<AssetBundleAccesor::InAssetData>& Assets() const { return mInAssetDataList; }
-    /// The first bundle, and the first row, whose name or key equals the given one ignoring case in any
-    /// script; null for what is not listed.
-    Ptr<AssetBundleData> GetAssetBundleData(string_view name) const;
-    const AssetBundleAccesor::InAssetData* GetInAssetData(string_view key) const;
-    /// The bundles that hold any of the keys, once each, in the order of the list.
-    List<string> BundlesOf(const List<string>& keys) const;
-
-    /// The bundles listed in the card group whose names carry a card id, in the order of the list.
-    const List<Ptr<AssetBundleData>>& CardBundles() const { return mCardAssetBundleList; }
-    /// The bundles of an unload group, named exactly, in the order of the list; empty for no group.
-    const List<Ptr<AssetBundleData>>& BundlesOfUnloadGroup(string_view groupName) const;
-    /// Whether a bundle listed with this unload group belongs to one: not blank, and not "none".
-    static bool IsUnloadGroup(string_view groupName);
-
-private:
-    /// One per bundle, in the order in which the list first names them.
-    List<Ptr<AssetBundleData>> mAssetBundleDataList;
-    /// One per row of the list, in its order.
-    List<AssetBundleAccesor::InAssetData> mInAssetDataList;
-    List<Ptr<AssetBundleData>> mCardAssetBundleList;
-    std::map<string, List<Ptr<AssetBundleData>>, std::less<>> mUnloadGroupTable;
-    std::unordered_map<string, size_t> m_bundleIndex, m_assetIndex; ///< By name and key, case folded.
-    std::set<string, std::less<>> m_names;                          ///< As spelled.
-};
 
 } // namespace kelm

@@ -19,7 +19,7 @@ void AssetBundleAccesor::UnloadForCard(Action<> onCompleted) {
     if (const auto deck = MngDeckData::MainDeckData())
         for (const auto& card : deck->CardList())
             if (card) kept.insert(card->CardId());
-    for (const Ptr<AssetBundleData>& data : Catalogue().CardBundles())
+    for (const Ptr<AssetBundleData>& data : CardAssetBundleList())
         if (!data->IsLoading && !kept.contains(data->Param)) Unload(data->AssetBundleName);
     onCompleted();
 }

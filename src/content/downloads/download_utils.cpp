@@ -30,7 +30,7 @@ void KelmDownloadUtils::CreateDownloadAssetBundleList(bool isAll, int chunkSize,
     const auto isWanted = [isAll](const Ptr<AssetBundleData>& data) {
         return isAll || data->IsIn(AssetBundleDownloadGroup::FIRST);
     };
-    Routines::Start(Collect(AssetBundleAccesor::Catalogue().Bundles(), chunkSize, isNotCached, isWanted,
+    Routines::Start(Collect(AssetBundleAccesor::AssetBundleDataList(), chunkSize, isNotCached, isWanted,
                             std::move(result), std::move(onCompleted)));
 }
 

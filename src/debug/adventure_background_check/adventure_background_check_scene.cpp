@@ -25,7 +25,7 @@ class AdventureBackgroundCheckScene : public CachableBehaviour {
         SceneBase::GetBootTask().Play(Weak(this, [this] {
             // Those that the first stories need ship inside the application; the rest are downloaded.
             m_keys = Assets::KeysWithPrefix(BACKGROUND_FOLDER);
-            for (const AssetBundleAccesor::InAssetData& asset : AssetBundleAccesor::Catalogue().Assets())
+            for (const AssetBundleAccesor::InAssetData& asset : AssetBundleAccesor::InAssetDataList())
                 if (asset.Key.starts_with(BACKGROUND_FOLDER)) m_keys.push_back(asset.Key);
             std::ranges::stable_sort(m_keys);
             m_keys.erase(std::ranges::unique(m_keys).begin(), m_keys.end());

@@ -2,7 +2,7 @@
 
 #include "base/checkout.h"
 #include "base/files.h"
-#include "content/bundles/bundle_catalogue.h"
+#include "content/bundles/asset_bundle_accesor.h"
 #include "content/content_lists.h"
 #include "core/json.h"
 #include "core/packer.h"
@@ -65,14 +65,15 @@ void FeedList(string_view input) {
         sound.SoundType(), sound.InstallType(), sound.IsFirstDLTarget();
     JsonManager::FromJsonOrDefault<MiddlewareMovieDataTable>(input);
 
-    constexpr string_view BASE = "http://host/bundles";
-    const BundleCatalogue catalogue(Packer::PackText(input), BASE);
-    for (const auto& bundle : catalogue.Bundles()) {
+    AssetBundleAccesor::CreateSettingData(Packer::PackText(input));
+    const string& base = AssetBundleAccesor::BasePath();
+    for (const auto& bundle : AssetBundleAccesor::AssetBundleDataList()) {
         // Below the base, however its name climbs and comes back.
-        string name = bundle->AccessUrl.substr(std::min(BASE.size() + 1, bundle->AccessUrl.size()));
+        const size_t start = base.empty() ? 0 : base.size() + 1;
+        string name = bundle->AccessUrl.substr(std::min(start, bundle->AccessUrl.size()));
         std::ranges::replace(name, '\\', '/');
         const string normal = std::filesystem::path(name).lexically_normal().generic_string();
-        Expect(bundle->AccessUrl.starts_with(BASE) && !normal.starts_with("..") && !normal.starts_with('/'),
+        Expect(bundle->AccessUrl.starts_with(base) && !normal.starts_with("..") && !normal.starts_with('/'),
                "a bundle's address stays below the base");
     }
 }

@@ -81,7 +81,7 @@ void LoadTextures(const List<string>& paths, Action<string, Ptr<Texture>> onLoad
 }
 
 List<string> LoadAssetBundle(const List<string>& paths, Action<> onEnded) {
-    List<string> bundleNames = AssetBundleAccesor::Catalogue().BundlesOf(paths);
+    List<string> bundleNames = AssetBundleAccesor::ConvertToAssetBundleName(paths);
     LoadingManager::DownloadStart(bundleNames, false, std::move(onEnded));
     return bundleNames;
 }
