@@ -45,8 +45,26 @@ void LiveCameraManager::Init(u32 musicId, u32 stageId, const List<string>& loadL
 }
 
 void LiveCameraManager::StartOpeningAnimation(Action<> onEnded) {
+    m_isOpening = true;
     m_stageAcCallback.SetCallback(std::move(onEnded));
-    Play(m_stageAc, 0, nullptr, m_stageAcCallback);
+    PlayOpening(0);
+}
+
+void LiveCameraManager::PlayMainAnimation(float startTime) {
+    if (!m_isOpening)
+        return Play(m_mainAc, startTime, nullptr, Weak(this, [this] { m_mainAcCallback.Called(); }));
+    // Over the opening the music runs from minus its length up to 0.
+    if (startTime < 0) return PlayOpening(std::max(GetOpeningAnimationLength() + startTime, 0.f));
+    EndOpening();
+}
+
+void LiveCameraManager::PlayOpening(float startTime) {
+    Play(m_stageAc, startTime, nullptr, Weak(this, &LiveCameraManager::EndOpening));
+}
+
+void LiveCameraManager::EndOpening() {
+    m_isOpening = false;
+    m_stageAcCallback.Called();
 }
 
 void LiveCameraManager::OnCompleted() {
@@ -62,14 +80,14 @@ void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel, u32
 void LiveCameraManager::PlayAppealAnimation(const Ref<IdolModel>& idolModel,
                                             Ptr<AnimatorController> controller, Action<> onEnded) {
     m_appealAcCallback.SetCallback(std::move(onEnded));
-    Play(std::move(controller), 0, idolModel, m_appealAcCallback);
+    Play(std::move(controller), 0, idolModel, Weak(this, [this] { m_appealAcCallback.Called(); }));
 }
 
 void LiveCameraManager::Play(Ptr<AnimatorController> controller, float startTime,
-                             const Ref<IdolModel>& appealIdol, LiveCameraCallback& end) {
+                             const Ref<IdolModel>& appealIdol, Action<> onEnded) {
     m_liveCameraAnimator->SetAppealIdolModel(appealIdol);
     m_liveCameraAnimator->SetAnimation(std::move(controller));
-    m_liveCameraAnimator->Play(AnimatorHash::MainState, startTime, Weak(this, [&end] { end.Called(); }));
+    m_liveCameraAnimator->Play(AnimatorHash::MainState, startTime, std::move(onEnded));
 }
 
 void LiveCameraManager::ClearAnimation() {

@@ -54,7 +54,11 @@ public:
     /// Seconds; 0 without a motion.
     float GetOpeningAnimationLength() const { return AnimatorPlayer::ClipLengthOf(m_stageAc); }
 
-    void PlayMainAnimation(float startTime) { Play(m_mainAc, startTime, nullptr, m_mainAcCallback); }
+    /// From `startTime` seconds of music. Until the opening has reached its end, the opening stands in for
+    /// the song's motion: an appeal that took the camera during the opening hands it back there at the
+    /// music's time, and the opening's end, which starts the song, is still told (at once when the music has
+    /// passed it).
+    void PlayMainAnimation(float startTime);
     /// Holds across appeals.
     void SetMainAnimationCallback(Action<> onEnded) { m_mainAcCallback.SetCallback(std::move(onEnded)); }
     float GetMainMotionLength() const { return AnimatorPlayer::ClipLengthOf(m_mainAc); }
@@ -90,8 +94,11 @@ private:
     Ptr<AnimatorController> OnLoadedAsset(const Ptr<AnimatorController>& asset) override { return asset; }
     /// Keeps the main and opening motions, and puts the opening on the rig.
     void OnCompleted() override;
+    /// `onEnded` is bound to the manager.
     void Play(Ptr<AnimatorController> controller, float startTime, const Ref<IdolModel>& appealIdol,
-              LiveCameraCallback& end);
+              Action<> onEnded);
+    void PlayOpening(float startTime);
+    void EndOpening();
 
     Ref<LiveCameraAnimator> m_liveCameraAnimator;
     string m_stageAnimationName;
@@ -102,6 +109,7 @@ private:
     LiveCameraCallback m_mainAcCallback;
     LiveCameraCallback m_appealAcCallback;
     LiveTimedActionManager m_actionManager;
+    bool m_isOpening = false; ///< The opening has started and not reached its end.
 
     KELM_FIELDS(m_liveCameraAnimator)
 };

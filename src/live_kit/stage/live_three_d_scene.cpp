@@ -252,7 +252,6 @@ void LiveThreeDScene::StartOpning(Action<> onEnded) {
 }
 
 void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
-    m_isLiveStarted = true;
     ChangeVolume(*m_appluseManager, VOLUME_5, LIVE_STATE);
     LiveTimeManager::SetMusicTime(0);
     m_idolModelManager->PlayLiveAnimationFirst(m_musicMst->IsAll());
@@ -263,26 +262,19 @@ void LiveThreeDScene::StartLive(Action<> onStarted, Action<> onEnded) {
 }
 
 void LiveThreeDScene::PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded) {
-    if (StartAppeal(onStarted, onEnded))
-        m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
+    QuietenForAppeal();
+    m_liveAppealPlayer->Play(position, appealId, std::move(onStarted), std::move(onEnded));
 }
 
 void LiveThreeDScene::PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted,
                                                  Action<> onEnded) {
-    if (StartAppeal(onStarted, onEnded))
-        m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
+    QuietenForAppeal();
+    m_liveAppealPlayer->Play(idolModelIndex, appealId, std::move(onStarted), std::move(onEnded));
 }
 
-bool LiveThreeDScene::StartAppeal(const Action<>& onStarted, const Action<>& onEnded) {
-    // An appeal's camera would take the place of the opening's, whose end starts the song: the live would
-    // never start. The free live's hand takes a press during the opening.
-    if (!m_isLiveStarted) {
-        onStarted();
-        onEnded();
-        return false;
-    }
-    ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
-    return true;
+void LiveThreeDScene::QuietenForAppeal() {
+    // The crowd comes with the opening.
+    if (m_appluseManager) ChangeVolume(*m_appluseManager, VOLUME_5, APPEAL);
 }
 
 void LiveThreeDScene::PauseLive(bool pause) {

@@ -97,9 +97,8 @@ public:
     /// Sets the music time to 0. `onStarted` runs when the music sounds, `onEnded` when the song's camera
     /// ends.
     void StartLive(Action<> onStarted, Action<> onEnded);
-    /// `NONE` is the supporter's position. `onEnded` runs when the dance has been taken up again, unless
-    /// another appeal takes over. Both callbacks run at once for an unknown appeal or idol, and before
-    /// `StartLive`.
+    /// From the opening on. `NONE` is the supporter's position. `onEnded` runs when the dance has been taken
+    /// up again, unless another appeal takes over. Both callbacks run at once for an unknown appeal or idol.
     void PlayAppeal(POSITION_TYPE position, u32 appealId, Action<> onStarted, Action<> onEnded);
     void PlayAppealAtIdolModelIndex(int idolModelIndex, u32 appealId, Action<> onStarted, Action<> onEnded);
     /// Stops or resumes the music, the clock and game time.
@@ -129,8 +128,8 @@ private:
     void CreateObjects(Action<> next);
     void ConnectObjects(Action<> next);
     void SetupAudience();
-    /// Quietens the crowd, or answers at once before the song.
-    bool StartAppeal(const Action<>& onStarted, const Action<>& onEnded);
+    /// Quietens the crowd for an appeal.
+    void QuietenForAppeal();
 
     Ref<IdolModelManager> m_idolModelManager;
     Ref<LiveStageManager> m_liveStageManager;
@@ -175,8 +174,7 @@ private:
     Ptr<LiveAppealPlayer> m_liveAppealPlayer;
     Ptr<kelm::AppluseManager> m_appluseManager;
     bool m_isInitialized = false;
-    bool m_isStarted = false;     ///< The opening has begun.
-    bool m_isLiveStarted = false; ///< The song has.
+    bool m_isStarted = false; ///< The opening has begun.
     /// Waits for the end of loading, in the order of the calls.
     Event<> m_onLoaded;
 
