@@ -6,6 +6,8 @@
 #include "doors/card_list_scene.h"
 #include "doors/costume_edit_scene.h"
 #include "master/master_manager.h"
+#include "multiplay/battle_room/battle_deck_info_ui.h"
+#include "platform/widgets/sprite.h"
 #include "support/player_test.h"
 #include "support/room_link.h"
 #include "userdata/cards/card_data.h"
@@ -217,6 +219,74 @@ TEST_F(BattleCardTaskTest, ACostumeIsTakenThenToldAndAnyAnswerLeavesTheEditor) {
     EXPECT_TRUE(link.Pump([&] { return heard.size() == 2; }));
     EXPECT_THAT(heard, testing::ElementsAre("redrawn 201", "left"));
     EXPECT_EQ(card->CostumeHeadId(), 201u) << "a refusal takes nothing back";
+}
+
+/// The player's deck as the battle room lays it out: five main cards over the block of the five under slots.
+constexpr const char* BATTLE_DECK = R"(
+  <Widget name="battleDeckUI" with="BattleDeckUI" cardIconUIList="mains/*" underCardIconUIList="underListBaseUI/unders/*"
+          underCardBaseUIList="underListBaseUI/underBases">
+    <Grid name="mains" cell="112 0" pivot="Center" y="22">
+      <Repeat count="5"><CardIconSimple name="main$i" width="100"/></Repeat>
+    </Grid>
+    <Object name="underListBaseUI">
+      <Grid name="underBases" with="UnderCardBaseUIList" cell="76 0" pivot="Center" y="-82" hideInactive="false">
+        <Repeat count="5"><IconSlot name="underBase$i" width="64" icon="person"/></Repeat>
+      </Grid>
+      <Grid name="unders" cell="76 0" pivot="Center" y="-82" hideInactive="false">
+        <Repeat count="5"><CardIconSimple name="under$i" width="64"/></Repeat>
+      </Grid>
+    </Object>
+  </Widget>)";
+
+/// The deck block alone, over five owned cards; it tells each main tap by slot and card.
+class BattleDeckUITest : public KitTest {
+protected:
+    BattleDeckUITest() {
+        const u32 cardIds[] = {101, 102, 203, 104, 101};
+        List<CardDataP> owned;
+        for (u32 i = 1; i <= 5; ++i) owned.push_back({.card_uniqid = i, .card_id = cardIds[i - 1]});
+        MngCardData::OnRecvCardInsertR(owned);
+        m_root = Show(BATTLE_DECK);
+        m_deckUI = Get<BattleDeckUI>("battleDeckUI");
+        m_deckUI->mReleasedMain = [this](POSITION_TYPE position, const Ptr<CardData>& card) {
+            m_heard.push_back(
+                fmt::format("main {} of {}", PositionTypeExt::ToIndex(position), card->UniqId()));
+        };
+    }
+    ~BattleDeckUITest() override { MngCardData::Clear(); }
+
+    void ShowDeck(List<u64> mains) {
+        m_deckUI->SetDisp(MainDeckData(MainDeckDataP{"", std::move(mains), {0, 0, 0, 0, 0}}));
+        StepFrames();
+    }
+    /// The picture on the main icon of slot `i`.
+    string FaceAt(int i) const {
+        return m_root->FindDeep(fmt::format("main{}", i), true)
+            ->FindDeep("charaIconUI", true)
+            ->GetComponent<Sprite>()
+            ->SpriteName();
+    }
+    static Vec2 MainAt(int i) { return {(i - 2) * 112.f, 22}; }
+
+    Ref<SceneObject> m_root;
+    Ref<BattleDeckUI> m_deckUI;
+};
+
+// A main slot without a card takes a tap as one with a card does, telling of the empty card, whether it has
+// never shown a card or has just lost one; and it no longer shows the card taken off.
+TEST_F(BattleDeckUITest, AnEmptyMainSlotTakesATapAndShowsNoCardTakenOff) {
+    ShowDeck({1, 2, 0, 4, 5});
+    Tap(MainAt(2));
+    Tap(MainAt(1));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("main 2 of 0", "main 1 of 2"));
+
+    ShowDeck({1, 2, 3, 4, 5});
+    const string shown = FaceAt(2);
+    ASSERT_FALSE(shown.empty());
+    ShowDeck({1, 2, 0, 4, 5});
+    EXPECT_NE(FaceAt(2), shown) << "the picture of the card taken off";
+    Tap(MainAt(2));
+    EXPECT_THAT(TakeHeard(), testing::ElementsAre("main 2 of 0"));
 }
 
 } // namespace

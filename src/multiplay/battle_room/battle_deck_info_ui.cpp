@@ -56,8 +56,9 @@ void BattleDeckUI::SetCanRelease(const Func<bool()>& canRelease) {
 void BattleDeckUI::SetDisp(const IDeckData& deck) {
     m_mainCards = deck.CardList();
     m_underCards = deck.UnderCardList();
-    for (size_t i = 0; i < m_cardIconUIList.size(); ++i)
-        m_cardIconUIList[i]->SetDisp(ElementAtOrDefault(m_mainCards, i));
+    // An empty main slot shows the empty card, so that its icon takes the tap that puts a card there, and the
+    // picture of a card taken off goes.
+    for (size_t i = 0; i < m_cardIconUIList.size(); ++i) m_cardIconUIList[i]->SetDisp(CardAt(m_mainCards, i));
     // A slot without a card shows its frame, and not the picture of the card taken off.
     m_underCardBaseUIList->SetDisp(m_underCards);
     for (size_t i = 0; i < m_underCardIconUIList.size(); ++i) {
