@@ -58,6 +58,35 @@ TEST_F(OfflineDeckSaveTest, TheUnitIsSentOnlyWhenItsCardsOrTheirPlacesDiffer) {
     }
 }
 
+/// The save's steps offline, over their dialogs.
+class OfflineDeckSaveStepsTest : public OfflineFrameTest {
+protected:
+    OfflineDeckSaveStepsTest() {
+        Show("<OkCancelDialogUI/><InfoBarUI/>");
+        InfoBarUI::SetInstance(Scenes::FindComponents<InfoBarUI>(true).at(0));
+    }
+};
+
+// Offline the game keeps the slot itself: a unit saved over a named one takes its place, with the unit's
+// cards and the default name.
+TEST_F(OfflineDeckSaveStepsTest, AUnitSavedOverANamedOneTakesTheDefaultName) {
+    MngDeckData::SetSaveDeckData(SaveDeckDataP{.deck_num = 3, .deck_name = "Stars"});
+    const size_t slots = MngDeckData::SaveDeckList().size();
+    const auto held = [] { return SaveDeckDataExt::FindAtDeckNum(MngDeckData::SaveDeckList(), 3); };
+    SaveTask task;
+    bool isCompleted = false;
+    task.Play(3, MngDeckData::MainDeckData(), held(), [&] { isCompleted = true; });
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Overwrite Stars?"));
+    Answer("OK");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(isCompleted);
+    ASSERT_TRUE(held());
+    EXPECT_EQ(held()->DeckName(), "Unit");
+    EXPECT_EQ(held()->CardUniqIdList(), MngDeckData::MainDeckData()->CardUniqIdList());
+    EXPECT_EQ(MngDeckData::SaveDeckList().size(), slots) << "in place of the old slot";
+}
+
 using OnlineDeckEdit = TinyGameTest;
 
 // Online the edit completes on the server's answer only: a refused deck leaves the screen where it is, and
