@@ -35,12 +35,12 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     void RequestLiveAppeal(const AppealCardData& card) override {
         if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
             m_voicePlayer.PlayAppealVoice(performer, card.AppealMst());
-        UseAppeal(card);
+        UseAppeal(card.PositionType(), card.AppeaId(), true);
     }
 
     void OnChangedAppeal() override {
         FreeLiveUISceneBase::OnChangedAppeal();
-        if (KelmTester::IsFreeLive() && !IsAppeal()) m_actionTimer.Restart();
+        if (m_isTestMode && !IsAppeal()) m_actionTimer.Restart();
     }
 
     void UpdateTimers() override { m_actionTimer.Update(Time::DeltaTime()); }

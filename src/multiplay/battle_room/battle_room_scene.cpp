@@ -89,14 +89,16 @@ private:
     void DoLoadContent(Action<> onCompleted) override {
         m_mainCardTask.m_roomRoot = m_underCardTask.m_roomRoot = m_costumeCardTask.m_roomRoot =
             m_abilityCardTask.m_roomRoot = this;
-        BattleRoomSceneData data = BattleRoomDoor::door.TakeOr([] {
-            return BattleRoomSceneData{.m_roomData = New<BattleRoomData>(
-                                           "", 0, Random::Range(0, 2) == 1,
-                                           static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
-        });
+        // The data stay in the door until the room is destroyed.
+        const optional<BattleRoomSceneData>& pending = BattleRoomDoor::door.Pending();
+        const BattleRoomSceneData data =
+            pending ? *pending
+                    : BattleRoomSceneData{.m_roomData = New<BattleRoomData>(
+                                              "", 0, Random::Range(0, 2) == 1,
+                                              static_cast<u32>(MngServerInfo::NowUt()) + DUMMY_ROOM_SECONDS)};
         m_roomData = data.m_roomData;
         m_isRankMatch = data.m_isRankMatch;
-        m_onBack = std::move(data.m_onBack);
+        m_onBack = data.m_onBack;
         m_mainDeckData = CopyOfMainDeck();
         m_battleUserData.SetValueWithoutCallback(data.m_battleUserData);
         m_selectableState.SetValueWithoutCallback(State::SETTING);
@@ -430,8 +432,8 @@ private:
                 .m_mainCardList = m_mainDeckData->CardList(),
                 .m_underCardList = unders,
                 .m_battleCardList = m_battleCardList,
-                .m_liveControlType = MngLiveSettingData::DataOrDefault().LiveControlType(),
-                .m_isEnableAutoPlay = MngLiveSettingData::DataOrDefault().IsAutoStart(),
+                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
+                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
                 .m_activeMasterSkillList = m_activeMasterList};
     }
 
@@ -448,7 +450,7 @@ private:
     /// Seconds before the timer first shows, and between two ready toggles at least.
     float m_timeSpan = 0.1f, m_sendReadyInterval = 0.3f;
     float m_updateTime = 0;
-    /// Unscaled seconds since the last ready toggle; a first toggle is taken at once.
+    /// Unscaled seconds since the last ready toggle: before the first, longer than any interval.
     float m_sendReadyTime = std::numeric_limits<float>::infinity();
     /// Seconds of the versus introduction.
     float m_liveVsDuration = 5;
