@@ -257,7 +257,7 @@ private:
         m_musicID = push.music_id;
         m_stageID = push.stage_id;
         m_appealTimingPattrenId = push.appeal_timing_pattern_id;
-        m_battleCardList = CardsOf(push.battle_user_card_list);
+        m_battleCardList = push.battle_user_card_list;
         m_activeMasterList = ToList(MasterSkillDataExt::ToWithMst(push.active_master_skill_list));
         m_selectableState.SetValueIfNotEqual(State::START);
     }
@@ -398,11 +398,12 @@ private:
     }
 
     void MoveToBattleLiveScene() {
+        const PtrList<CardData> opponentCards = CardsOf(m_battleCardList);
         const PtrList<CardData> mains = m_mainDeckData->CardList();
         const Ptr<BattleUserData>& opponent = m_battleUserData.Value();
         LiveVsSceneData vs(m_activeMasterList, MngPlayerData::Name(), {mains.begin(), mains.end()},
                            ElementAtOrDefault(mains, 0), MngPlayerData::MultiBattleData(),
-                           opponent ? opponent->Name() : string{}, OpponentFaces(m_battleCardList),
+                           opponent ? opponent->Name() : string{}, OpponentFaces(opponentCards),
                            opponent ? opponent->MultiBattleData() : nullptr, true, m_liveVsDuration,
                            [data = CreateLiveData(), centre = ElementAtOrDefault(mains, 0)] {
                                if (centre)
@@ -431,7 +432,7 @@ private:
                                                                    : 0,
                 .m_mainCardList = m_mainDeckData->CardList(),
                 .m_underCardList = unders,
-                .m_battleCardList = m_battleCardList,
+                .m_battleCardList = CardsOf(m_battleCardList),
                 .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
                 .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
                 .m_activeMasterSkillList = m_activeMasterList};
@@ -444,7 +445,8 @@ private:
     Selectable<Ptr<BattleUserData>> m_battleUserData;
     Selectable<State> m_selectableState{State::SETTING};
     u32 m_musicID = 0, m_stageID = 0, m_appealTimingPattrenId = 0;
-    PtrList<CardData> m_battleCardList;
+    /// The opponent's battle cards, as the live start gave them.
+    List<BattleCardDataP> m_battleCardList;
     PtrList<MasterSkillData> m_activeMasterList;
 
     /// Seconds before the timer first shows, and between two ready toggles at least.
