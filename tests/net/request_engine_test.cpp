@@ -89,7 +89,9 @@ TEST_F(Engine, TheOwnerHearsEachFailureAndTheLastReasonPhrase) {
         engine.RetrySend();
         ASSERT_TRUE(PumpUntilHeard(1));
         EXPECT_THAT(heard, ElementsAre("success 7"));
-        EXPECT_EQ(server.Requests.back().Body, server.Requests.front().Body);
+        // The packed bytes carry the time of packing, so the resend is compared as the form it carries.
+        EXPECT_EQ(Packer::UnpackText(server.Requests.back().Body),
+                  Packer::UnpackText(server.Requests.front().Body));
     }
 }
 

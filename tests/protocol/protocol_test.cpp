@@ -533,7 +533,7 @@ TEST_F(Client, AResendKeepsItsCookieWhenItsReplySetsANewSessionAndFails) {
     ASSERT_EQ(server.Requests.size(), 3u);
     EXPECT_EQ(server.Requests[0].Header("Cookie"), "1");
     EXPECT_EQ(server.Requests[1].Header("Cookie"), "1");
-    EXPECT_EQ(server.Requests[1].Body, server.Requests[0].Body);
+    EXPECT_EQ(Packer::UnpackText(server.Requests[1].Body), Packer::UnpackText(server.Requests[0].Body));
     EXPECT_EQ(server.Requests[2].Header("Cookie"), "connect.sid=new");
     EXPECT_EQ(Protocol::SessionId(), "connect.sid=new");
 }
