@@ -2,12 +2,10 @@
 
 #include "core/kelm_tester.h"
 #include "live_kit/frame/free_live_ui_scene_base.h"
-#include "live_kit/song/live_voice_player.h"
 #include "live_rules/action_timer.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
-#include "master/live/music.h"
 #include "platform/scene/time.h"
 
 namespace kelm::free_live {
@@ -17,20 +15,19 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     Stage TakeStage() override {
         const FreeLiveUISceneData data = FreeLiveUIDoor::SceneData().value_or(
             FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)});
-        m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
-        m_appealButtonUIList->SetMainCardList(data.m_unitInfo->MainCardDataList());
-        m_isTestMode = KelmTester::IsFreeLive() && data.m_uiType == FreeLiveUiType::SHOW;
-        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
+        return {data.m_musicId, data.m_unitInfo, data.m_uiType};
     }
 
     /// In the test mode, once the widgets are set up, the hand plays itself.
     void OnInitialized() override {
+        m_isTestMode = KelmTester::IsFreeLive() && UiType() == FreeLiveUiType::SHOW;
         if (m_isTestMode)
             m_actionTimer.Start(m_dummyAutoAppealInterval,
                                 Weak(this, [this] { RandomRequestAppeal(m_dummyAutoUseSpAppealRate); }));
     }
 
     bool IsShuffled() const override { return true; }
+    bool IsHandGivenMainCards() const override { return true; }
 
     void RequestLiveAppeal(const AppealCardData& card) override {
         if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
@@ -52,8 +49,6 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
     bool m_isTestMode = false;
-    /// The voices of the unit's main idol.
-    LiveVoicePlayer m_voicePlayer;
     KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)

@@ -2,11 +2,9 @@
 
 #include "live/ten_idol_live/idol_model_index.h"
 #include "live_kit/frame/free_live_ui_scene_base.h"
-#include "live_kit/song/live_voice_player.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
-#include "master/live/music.h"
 
 namespace kelm::ten_idol_live {
 
@@ -21,11 +19,11 @@ private:
     Stage TakeStage() override {
         const TenIdolLiveUISceneData data = TenIdolLiveUIDoor::SceneData().value_or(
             TenIdolLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {})});
-        m_voicePlayer = LiveVoicePlayer(data.m_unitInfo->GetMainCard());
-        return {data.m_musicId, MusicTable::FindAtMusicId(data.m_musicId), data.m_unitInfo, data.m_uiType};
+        return {data.m_musicId, data.m_unitInfo, data.m_uiType};
     }
 
     bool IsShuffled() const override { return false; }
+    bool IsHandGivenMainCards() const override { return false; }
 
     void RequestLiveAppeal(const AppealCardData& card) override {
         m_voicePlayer.PlayAppealVoice(card.Owner(), card.AppealMst());
@@ -33,9 +31,6 @@ private:
     }
 
     void OnClearSceneData() override { TenIdolLiveUIDoor::door.Release(); }
-
-    /// The unit's voices: each card's idol speaks its own appeal.
-    LiveVoicePlayer m_voicePlayer;
 };
 KELM_COMPONENT(TenIdolLiveUIScene)
 

@@ -7,6 +7,7 @@
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_rules/appeal_deck.h"
 #include "live_rules/unit_info.h"
+#include "master/live/music.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/widget_tweens.h"
 
@@ -19,39 +20,50 @@ void FreeLiveUISceneBase::OnAwake() {
 void FreeLiveUISceneBase::TakeSceneData() {
     const Stage stage = TakeStage();
     m_musicId = stage.MusicId;
-    m_music = stage.Music;
     m_unitInfo = stage.Unit;
     m_uiType = stage.UiType;
     m_spAppealData = AppealCardData::CreateSpAppealData(m_unitInfo->GetMainCard());
     m_dice = New<RandomGenerator>(NewLiveSeed());
     m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
+    m_voicePlayer = LiveVoicePlayer(m_unitInfo->GetMainCard());
+    // The song's row is shown first thing in `Init`, so it is found before.
+    m_music = MusicTable::FindAtMusicId(m_musicId);
 }
 
-LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
-    m_callManager->SetIsIgnoreCount(true);
-    InitAppeals();
-    InitDisplay(m_uiType);
-    OnInitialized();
-    return {m_music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
-}
-
-void FreeLiveUISceneBase::InitAppeals() {
-    // The AP shown is never spent: a card is taken whatever its cost. An empty slot hides its button.
+void FreeLiveUISceneBase::RegisterKindEvent() {
+    m_pauseFilterUI->mReleased = Weak(this, &FreeLiveUISceneBase::OnReleasedPauseFilter);
+    m_invisiblePauseButtonUI->mReleased = Weak(this, &FreeLiveUISceneBase::OpenPauseDialog);
+    m_pauseFilterUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
+    m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
+    // The AP shown is never spent: a card is taken whatever its cost.
     m_appealButtonUIList->CanRequest = Weak(this, [this](const Ptr<AppealCardData>&) { return !IsAppeal(); });
     m_appealButtonUIList->OnSelected = Weak(this, [this](DeckCardType slot) { RequestLiveAppeal(slot); });
-    m_appealButtonUIList->SetAppealDeck(m_appealDeckData);
-    m_appealButtonUIList->SetDisp(m_apData);
-
-    m_spAppealButtonUI->OnReleased = Weak(this, [this] { RequestLiveAppeal(*m_spAppealData); });
-    m_spAppealButtonUI->SetEnable(!IsAppeal());
-    m_spAppealButtonUI->Show(bool(m_spAppealData));
-
     m_isAppeal.mChanged = Weak(this, &FreeLiveUISceneBase::OnChangedAppeal);
 }
 
-// The opening takes appeals too, which the stage ends at once until its song plays, and the song's end holds
-// the lock for good.
+LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
+    const Song song{m_music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
+    ShowSong(song);
+    InitAppeals();
+    InitDisplay(m_uiType);
+    OnInitialized();
+    return song;
+}
+
+void FreeLiveUISceneBase::InitAppeals() {
+    // An empty slot hides its button.
+    m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+    if (IsHandGivenMainCards()) m_appealButtonUIList->SetMainCardList(m_unitInfo->MainCardDataList());
+    m_appealButtonUIList->SetAppealDeck(m_appealDeckData);
+    m_appealButtonUIList->SetDisp(m_apData);
+    GrayOutHand();
+
+    m_spAppealButtonUI->SetEnable(!IsAppeal());
+    m_spAppealButtonUI->Show(bool(m_spAppealData));
+}
+
+// The song's end holds the lock for good.
 void FreeLiveUISceneBase::OnChangedAppeal() {
     m_appealButtonUIList->UpdateDispForAp();
     m_spAppealButtonUI->SetEnable(!IsAppeal());
@@ -60,13 +72,9 @@ void FreeLiveUISceneBase::OnChangedAppeal() {
 void FreeLiveUISceneBase::InitDisplay(FreeLiveUiType type) {
     m_baseUI->SetActive(type == FreeLiveUiType::SHOW);
     m_callManager->SetActive(type != FreeLiveUiType::HIDE_PAUSE);
-    m_invisiblePauseButtonUI->SetActive(type == FreeLiveUiType::HIDE_CALL);
     m_pauseFilterUI->SetActive(type == FreeLiveUiType::HIDE_PAUSE);
+    m_invisiblePauseButtonUI->SetActive(type == FreeLiveUiType::HIDE_CALL);
     m_pauseTextTweener->SetActive(false);
-
-    m_invisiblePauseButtonUI->mReleased = Weak(this, &FreeLiveUISceneBase::OpenPauseDialog);
-    m_pauseFilterUI->mReleased = Weak(this, &FreeLiveUISceneBase::OnReleasedPauseFilter);
-    m_pauseFilterUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
 }
 
 /// The first tap only stops the picture, and the second brings the dialog.

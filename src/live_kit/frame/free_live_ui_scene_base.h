@@ -4,6 +4,7 @@
 #include "core/settings/saved_settings.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/live_effects.h"
+#include "live_kit/song/live_voice_player.h"
 #include "platform/widgets/widget_tweens.h"
 
 namespace kelm {
@@ -19,8 +20,6 @@ class FreeLiveUISceneBase : public LiveUISceneBase {
 protected:
     struct Stage {
         u32 MusicId = 0;
-        /// None when the table lacks the song.
-        Ptr<MusicMst> Music;
         Ptr<UnitInfo> Unit;
         FreeLiveUiType UiType = FreeLiveUiType::SHOW;
     };
@@ -29,6 +28,8 @@ protected:
     virtual Stage TakeStage() = 0;
     /// Whether the deck is shuffled; otherwise the cards come in the unit's order.
     virtual bool IsShuffled() const = 0;
+    /// Whether the hand is given the unit's main cards.
+    virtual bool IsHandGivenMainCards() const = 0;
     /// Speaks and has the stage perform the card, through `UseAppeal` or its like.
     virtual void RequestLiveAppeal(const AppealCardData& card) = 0;
 
@@ -41,7 +42,10 @@ protected:
     void RandomRequestAppeal(float spAppealRate);
 
     const Ptr<UnitInfo>& Unit() const { return m_unitInfo; }
+    FreeLiveUiType UiType() const { return m_uiType; }
     Ptr<AppealCardData> m_spAppealData;
+    /// Made for the unit's main card.
+    LiveVoicePlayer m_voicePlayer;
 
     /// Hides the call timing display.
     void OnAwake() override;
@@ -52,9 +56,13 @@ protected:
     void OnRelease() override;
 
 private:
-    /// The song, the unit and the display type; the hand's cards and deck.
+    /// The song, the unit and the display type; the hand's cards and deck, and the voices.
     void TakeSceneData() final;
+    /// The pause areas, the special appeal and the hand.
+    void RegisterKindEvent() final;
     Song Init() final;
+    bool IsSongShownInInit() const final { return true; }
+    bool IsCallCountIgnored() const final { return true; }
     void InitAppeals();
     void InitDisplay(FreeLiveUiType type);
     void OnReleasedPauseFilter();

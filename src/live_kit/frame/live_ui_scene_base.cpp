@@ -35,14 +35,13 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     m_isAppeal = SelectableBool(false);
     TakeSceneData();
     RegisterEvent();
+    RegisterKindEvent();
     const Song song = Init();
-    m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
-    if (m_pauseDialogUI)
-        m_pauseDialogUI->SetText(
-            {song.Music->MusicName(), ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
-    if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
-    m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
-    if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());
+    if (!IsSongShownInInit()) {
+        ShowSong(song);
+        GrayOutHand();
+    }
+    if (IsCallCountIgnored()) m_callManager->SetIsIgnoreCount(true);
 
     if (IsReadyBeforeCallChart()) {
         m_onLoaded.Take()();
@@ -56,10 +55,23 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     }));
 }
 
+void LiveUISceneBase::ShowSong(const Song& song) {
+    m_musicInfoUI->SetDisp(MusicInfoData(song.Music));
+    if (m_pauseDialogUI)
+        m_pauseDialogUI->SetText(
+            {song.Music->MusicName(), ToText(SYSTEM_TEXT_ID::LIVE_PAUSE_NOTE_OF_CAUTION)});
+    if (m_retireDialogUI) m_retireDialogUI->SetText({ToText(song.RetireNote)});
+}
+
+void LiveUISceneBase::GrayOutHand() {
+    m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
+    if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());
+}
+
 void LiveUISceneBase::RegisterEvent() {
     m_isPause.mChanged = Weak(this, [this] { m_onPause(IsPause()); });
     m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { m_onCall(result); }));
-    m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+    if (!IsSongShownInInit()) m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
 
     if (m_pauseButtonUI) {
         m_pauseButtonUI->mReleased = Weak(this, &LiveUISceneBase::OpenPauseDialog);

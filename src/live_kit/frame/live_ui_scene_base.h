@@ -91,8 +91,16 @@ protected:
     virtual void OnAwake() {}
     /// Before the events are wired: the scene data of a kind that takes them first.
     virtual void TakeSceneData() {}
+    /// After the frame's events: the kind's own.
+    virtual void RegisterKindEvent() {}
     /// Takes its scene data, wires its events and shows its widgets, the hand included.
     virtual Song Init() = 0;
+    /// Whether `Init` shows the song (`ShowSong`) and sets up the hand (its lock and `GrayOutHand`) at steps
+    /// of its own. Otherwise the hand answers to the lock from the frame's events on, and the song and the
+    /// grey hand are shown once `Init` is over.
+    virtual bool IsSongShownInInit() const { return false; }
+    /// Whether the calls are judged without being counted; set before their chart loads.
+    virtual bool IsCallCountIgnored() const { return false; }
     /// The hand has lost its grey look.
     virtual void OnStartLive() {}
     /// Each frame of the song, after the clock and before the calls: the kind's timers.
@@ -124,6 +132,10 @@ protected:
     /// calls count for nothing. Its own loading still ends with the chart.
     virtual bool IsReadyBeforeCallChart() const { return false; }
 
+    /// The song's credits, and the texts of the pause and retire dialogs.
+    void ShowSong(const Song& song);
+    /// Greys the hand until the song starts, and the pause button for good where the live cannot pause.
+    void GrayOutHand();
     /// The song plays and nobody is performing. Every request for an appeal must ask this first.
     bool CanStartAppeal() const { return m_phase == Phase::Live && !m_isAppeal.Value(); }
     /// Has the stage perform the card; `m_isAppeal` is true meanwhile.

@@ -21,10 +21,9 @@ public:
     static inline FreeLiveUiType uiType = FreeLiveUiType::SHOW;
 
 private:
-    Stage TakeStage() override {
-        return {1, MusicTable::FindAtMusicId(1), LiveDataCreator::CreateUnitData({}, {}, nullptr, 0), uiType};
-    }
+    Stage TakeStage() override { return {1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0), uiType}; }
     bool IsShuffled() const override { return false; }
+    bool IsHandGivenMainCards() const override { return true; }
     void RequestLiveAppeal(const AppealCardData& card) override { UseAppeal(card); }
 };
 KELM_COMPONENT(FreeScreen)

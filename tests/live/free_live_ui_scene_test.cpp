@@ -1,0 +1,202 @@
+#include "app/frame_test.h"
+#include "core/kelm_tester.h"
+#include "doors/free_live_ui_scene.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_rules/unit_info.h"
+#include "platform/widgets/widget.h"
+#include "support/live_units.h"
+#include "ui/dialogs/dialog.h"
+#include "userdata/cards/card_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::free_live {
+namespace {
+
+using testing::ElementsAre;
+
+/// The free live's own screen, opened through its door with no live scene behind it.
+class FreeLiveUISceneTest : public OfflineFrameTest {
+protected:
+    ~FreeLiveUISceneTest() override {
+        SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+        StepFrames(3);
+        KelmTester::Clear();
+    }
+
+    /// A unit of five main cards and five under cards; card 101 in the centre has a special appeal.
+    static Ptr<UnitInfo> Unit() {
+        PtrList<CardData> main, under;
+        for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+        for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
+        return test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0));
+    }
+
+    /// Opens the screen, without scene data where there are none, and notes every appeal asked for.
+    void Open(optional<FreeLiveUISceneData> data) {
+        if (data) {
+            FreeLiveUIDoor::door.LoadAdditive(*data);
+        } else {
+            FreeLiveUIDoor::door.LoadAdditiveByType();
+        }
+        m_scene = AwaitScene("FreeLiveUIScene");
+        ASSERT_TRUE(m_scene);
+        m_screen = LiveUISceneBase::Instance();
+        ASSERT_TRUE(m_screen);
+        m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
+            m_appeals.push_back({position, appealId});
+            m_endings.push_back(onEnded);
+        });
+        m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
+    }
+
+    /// The opening uncovers the screen, and the song starts.
+    void StartSong() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+        StepFrames();
+    }
+
+    /// The card shown in that slot of the hand, the next card included.
+    Ptr<AppealCardData> Card(DeckCardType slot) const {
+        for (const Ref<AppealInfoUI>& card : m_scene->GetComponentsInChildren<AppealInfoUI>(true))
+            if (card->GetDeckCardType() == slot) return card->AppealData();
+        return nullptr;
+    }
+    bool Click(DeckCardType slot) const {
+        for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+            if (button->GetDeckCardType() == slot) return button->Click();
+        ADD_FAILURE() << "no button for the slot";
+        return false;
+    }
+
+    bool IsOpen(string_view dialog) const {
+        return m_scene->FindDeep(dialog, true)->GetComponent<UIDialog>()->IsOpen();
+    }
+
+    Ref<SceneObject> m_scene;
+    Ref<LiveUISceneBase> m_screen;
+    List<std::pair<POSITION_TYPE, u32>> m_appeals;
+    List<Action<>> m_endings;
+    List<bool> m_retires;
+};
+
+// Opened by its type alone, the screen plays the first song with an empty unit in full view: its dialogs name
+// that song and the free live's notes, and the special appeal button is clear.
+TEST_F(FreeLiveUISceneTest, WithoutDataTheFirstSongPlaysWithAnEmptyUnitInFullView) {
+    Open(std::nullopt);
+    EXPECT_TRUE(m_scene->FindDeep("baseUI", true)->IsActiveSelf());
+    EXPECT_FLOAT_EQ(m_scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
+                    0);
+    StartSong();
+
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Starlight Parade"));
+    EXPECT_TRUE(Shows("The live is paused."));
+    m_screen->OpenRetireDialog();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("This live will not count as played."));
+}
+
+// The pause dialog's sub button leads to the retire dialog; its no goes back to the pause dialog, and its yes
+// asks to retire with nothing to call back, leaving the dialogs as they are.
+TEST_F(FreeLiveUISceneTest, RetireGoesUpWithNothingToCallBackAndLeavesTheDialogs) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    TapObject("subButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen("retireDialogUI"));
+    EXPECT_FALSE(IsOpen("pauseDialogUI"));
+
+    TapObject("noButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(IsOpen("pauseDialogUI"));
+    EXPECT_FALSE(IsOpen("retireDialogUI"));
+    EXPECT_TRUE(m_screen->IsPause());
+
+    TapObject("subButtonUI");
+    StepSeconds(0.5f);
+    TapObject("yesButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_retires, ElementsAre(false));
+    EXPECT_TRUE(IsOpen("retireDialogUI"));
+    EXPECT_TRUE(m_screen->IsPause());
+}
+
+// Each hand slot hands up its card's own place and appeal and takes the card that was next, and the hand
+// waits for the stage to dance it.
+TEST_F(FreeLiveUISceneTest, AHandSlotHandsUpItsCardsPlaceAndAppealAndTakesTheNextCard) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    List<std::pair<POSITION_TYPE, u32>> expected;
+    for (const DeckCardType slot :
+         {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03, DeckCardType::HAND_04}) {
+        SCOPED_TRACE(int(slot));
+        const Ptr<AppealCardData> card = Card(slot);
+        const Ptr<AppealCardData> next = Card(DeckCardType::NEXT);
+        ASSERT_TRUE(card && next);
+        expected.push_back({card->PositionType(), card->AppeaId()});
+        ASSERT_TRUE(Click(slot));
+        StepSeconds(1);
+        EXPECT_EQ(Card(slot), next);
+        EXPECT_TRUE(m_screen->IsAppeal());
+        EXPECT_FALSE(Click(DeckCardType::HAND_01)) << "the stage dances the card";
+        m_endings.back()();
+        EXPECT_FALSE(m_screen->IsAppeal());
+    }
+    EXPECT_EQ(m_appeals, expected);
+}
+
+// In the free-live run with the HUD shown, an appeal is asked for five seconds after the song starts, and
+// five seconds after each has been danced; in any other display, or outside the run, the hand waits for the
+// player.
+TEST_F(FreeLiveUISceneTest, TheFreeLiveRunPlaysTheHandEveryFiveSecondsWithTheHudShown) {
+    const struct {
+        TEST_FLAG flags;
+        FreeLiveUiType type;
+        size_t appeals;
+    } cases[] = {
+        {TEST_FLAG::FREE_LIVE, FreeLiveUiType::SHOW, 1},
+        {TEST_FLAG::FREE_LIVE, FreeLiveUiType::HIDE_CALL, 0},
+        {TEST_FLAG::NONE, FreeLiveUiType::SHOW, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("flags {}, display {}", int(each.flags), int(each.type)));
+        KelmTester::SetFlags(each.flags);
+        Open(FreeLiveUISceneData{2, Unit(), each.type});
+        StartSong();
+        StepSeconds(4);
+        EXPECT_TRUE(m_appeals.empty()) << "before five seconds";
+        StepSeconds(1.5f);
+        EXPECT_EQ(m_appeals.size(), each.appeals);
+        StepSeconds(6);
+        EXPECT_EQ(m_appeals.size(), each.appeals) << "the appeal has not been danced";
+        if (each.appeals) {
+            m_endings.at(0)();
+            StepSeconds(5.5f);
+            EXPECT_EQ(m_appeals.size(), 2u) << "five seconds after it was danced";
+        }
+        SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+        StepFrames(3);
+        m_appeals.clear();
+        m_endings.clear();
+        KelmTester::Clear();
+    }
+}
+
+// A second copy of the screen removes itself on waking, and the first stays in charge.
+TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInCharge) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    const Ref<SceneObject> second = Build(string(AsText(Assets::Read("Scenes/FreeLiveUIScene.xml"))));
+    StepFrames(2);
+    EXPECT_FALSE(second) << "destroyed on waking";
+    EXPECT_EQ(LiveUISceneBase::Instance(), m_screen);
+}
+
+} // namespace
+} // namespace kelm::free_live
