@@ -4,6 +4,7 @@
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_rules/unit_info.h"
+#include "platform/scene/random.h"
 #include "platform/widgets/widget.h"
 #include "support/live_units.h"
 #include "ui/dialogs/dialog.h"
@@ -70,6 +71,13 @@ protected:
             if (button->GetDeckCardType() == slot) return button->Click();
         ADD_FAILURE() << "no button for the slot";
         return false;
+    }
+
+    /// What each card of `Unit()` hands up: its place and its live appeal.
+    static List<std::pair<POSITION_TYPE, u32>> UnitAppeals() {
+        using enum POSITION_TYPE;
+        return {{CENTER, 111}, {LEFT_FRONT, 121}, {RIGHT_FRONT, 131}, {LEFT_SIDE, 421}, {RIGHT_SIDE, 211},
+                {CENTER, 211}, {LEFT_FRONT, 241}, {RIGHT_FRONT, 431}, {LEFT_SIDE, 311}, {RIGHT_SIDE, 321}};
     }
 
     bool IsOpen(string_view dialog) const {
@@ -150,6 +158,63 @@ TEST_F(FreeLiveUISceneTest, AHandSlotHandsUpItsCardsPlaceAndAppealAndTakesTheNex
         EXPECT_FALSE(m_screen->IsAppeal());
     }
     EXPECT_EQ(m_appeals, expected);
+    for (const auto& appeal : m_appeals) EXPECT_THAT(UnitAppeals(), testing::Contains(appeal));
+}
+
+// The special appeal is the centre's own, and its button is off until the stage has danced it.
+TEST_F(FreeLiveUISceneTest, TheSpecialAppealIsTheCentresAndWaitsForTheStage) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_THAT(m_appeals, ElementsAre(std::pair(POSITION_TYPE::CENTER, 511u)));
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 1u) << "the button is off while the stage dances it";
+    m_endings.at(0)();
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 2u);
+}
+
+// Once the title's cover has gone, a hand card takes a finger's tap before the music starts: its grey look
+// is a look only.
+TEST_F(FreeLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    m_screen->StartOpning({});
+    StepSeconds(5);
+    ASSERT_TRUE(Card(DeckCardType::HAND_01));
+    TapObject("selectButton");
+    StepFrames();
+    ASSERT_EQ(m_appeals.size(), 1u);
+    EXPECT_THAT(UnitAppeals(), testing::Contains(m_appeals[0]));
+}
+
+// Each display type shows the HUD, judges the calls and pauses by its own areas as its table has it.
+TEST_F(FreeLiveUISceneTest, EachDisplayTypeSwitchesTheHudTheCallsAndThePauseAreas) {
+    const struct {
+        FreeLiveUiType type;
+        bool hud, calls, filter, corner;
+    } cases[] = {
+        {FreeLiveUiType::SHOW, true, true, false, false},
+        {FreeLiveUiType::HIDE_CALL, false, true, false, true},
+        {FreeLiveUiType::HIDE_PAUSE, false, false, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(int(each.type));
+        Open(FreeLiveUISceneData{2, Unit(), each.type});
+        const auto active = [this](string_view name) {
+            return m_scene->FindDeep(name, true)->IsActiveSelf();
+        };
+        EXPECT_EQ(active("baseUI"), each.hud);
+        EXPECT_EQ(active("callManager"), each.calls);
+        EXPECT_EQ(active("pauseFilterUI"), each.filter);
+        EXPECT_EQ(active("invisiblePauseButtonUI"), each.corner);
+        EXPECT_FALSE(active("pauseTextTweener"));
+        EXPECT_FALSE(active("callTimingUI"));
+        SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+        StepFrames(3);
+    }
 }
 
 // In the free-live run with the HUD shown, an appeal is asked for five seconds after the song starts, and
@@ -189,13 +254,36 @@ TEST_F(FreeLiveUISceneTest, TheFreeLiveRunPlaysTheHandEveryFiveSecondsWithTheHud
     }
 }
 
-// A second copy of the screen removes itself on waking, and the first stays in charge.
-TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInCharge) {
+// In the free-live run about three automatic appeals in ten are the special appeal, and the rest come from
+// the hand.
+TEST_F(FreeLiveUISceneTest, TheFreeLiveRunPlaysTheSpecialAppealAboutThreeTimesInTen) {
+    Random::Seed(80);
+    KelmTester::SetFlags(TEST_FLAG::FREE_LIVE);
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    for (int i = 0; i < 12; ++i) {
+        StepSeconds(5.2f);
+        ASSERT_EQ(m_appeals.size(), size_t(i + 1));
+        m_endings.back()();
+    }
+    const auto specials = std::ranges::count(m_appeals, std::pair(POSITION_TYPE::CENTER, 511u));
+    EXPECT_GE(specials, 1);
+    EXPECT_LE(specials, 6);
+}
+
+// A second copy of the screen removes itself on waking, and the first stays in charge until it goes, with its
+// scene data.
+TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInChargeUntilItGoes) {
     Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
     const Ref<SceneObject> second = Build(string(AsText(Assets::Read("Scenes/FreeLiveUIScene.xml"))));
     StepFrames(2);
     EXPECT_FALSE(second) << "destroyed on waking";
     EXPECT_EQ(LiveUISceneBase::Instance(), m_screen);
+
+    SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+    StepFrames(3);
+    EXPECT_FALSE(LiveUISceneBase::Instance());
+    EXPECT_FALSE(FreeLiveUIDoor::SceneData()) << "the scene data go with the screen";
 }
 
 } // namespace

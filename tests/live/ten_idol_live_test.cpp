@@ -56,7 +56,7 @@ TEST_F(TenIdolLive, TheMainUnitDancesOnTheFirstFiveIdolsAndTheUnderUnitOnTheNext
     const struct {
         POSITION_TYPE position;
         LiveCardType type;
-        int index;
+        u32 index;
     } cases[] = {
         {CENTER, LiveCardType::MAIN, 0},      {LEFT_FRONT, LiveCardType::MAIN, 1},
         {RIGHT_FRONT, LiveCardType::MAIN, 2}, {LEFT_SIDE, LiveCardType::MAIN, 3},
@@ -75,14 +75,14 @@ TEST_F(TenIdolLive, EachAppealOfTheUnitIsDancedByTheIdolOfItsCard) {
     for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
     const Ptr<UnitInfo> unit = test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0));
 
-    List<int> indexes;
+    List<u32> indexes;
     for (const Ptr<AppealCardData>& appeal : AppealCardData::CreateAppealDataList(*unit))
         indexes.push_back(IdolModelIndexOf(*appeal));
-    EXPECT_THAT(indexes, ElementsAre(0, 1, 2, 3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(indexes, ElementsAre(0u, 1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u));
 
     const Ptr<LiveCardData> rightUnder = unit->UnderCardDataList().back();
-    EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateUnderAppealData(rightUnder)), 9);
-    EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateSpAppealData(unit->GetMainCard())), 0)
+    EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateUnderAppealData(rightUnder)), 9u);
+    EXPECT_EQ(IdolModelIndexOf(*AppealCardData::CreateSpAppealData(unit->GetMainCard())), 0u)
         << "the centre's special appeal";
 }
 

@@ -44,6 +44,8 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void OnClearSceneData() override { FreeLiveUIDoor::door.Release(); }
 
+    /// The AP cap of the HUD.
+    static constexpr float MAX_AP_VALUE = 9;
     // For automatic runs: the seconds between appeals, and the share of them that come from the hand.
     float m_dummyAutoAppealInterval = 5;
     float m_dummyAutoUseSpAppealRate = 0.7f;

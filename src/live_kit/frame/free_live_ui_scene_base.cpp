@@ -28,7 +28,7 @@ void FreeLiveUISceneBase::TakeSceneData() {
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
     m_voicePlayer = LiveVoicePlayer(m_unitInfo->GetMainCard());
     // The song's row is shown first thing in `Init`, so it is found before.
-    m_music = MusicTable::FindAtMusicId(m_musicId);
+    m_music = MusicMstListExtensions::FindAtMusicId(MusicTable::List(), m_musicId, true);
 }
 
 void FreeLiveUISceneBase::RegisterKindEvent() {

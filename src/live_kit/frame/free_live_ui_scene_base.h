@@ -85,9 +85,8 @@ private:
     /// appeals draw from it, and the stage and the screen never do.
     Ptr<RandomGenerator> m_dice;
     Ptr<AppealDeckData> m_appealDeckData;
-    /// Always full.
-    FloatValue m_apData{MAX_AP_VALUE, 0, MAX_AP_VALUE};
-    static constexpr float MAX_AP_VALUE = 9;
+    /// 9 of 9, and never spent.
+    FloatValue m_apData{9, 0, 9};
     KELM_MORE_FIELDS(LiveUISceneBase, m_pauseFilterUI, m_invisiblePauseButtonUI, m_pauseTextTweener,
                      m_callTimingUI)
 };

@@ -174,8 +174,9 @@ void LiveSceneBase::Setup(Action<> onEnded) {
         }));
     if (Rules().isAppealAtIdolModelIndexConnected)
         m_uiScene->OnAppealAtIdolModelIndex(
-            Weak(this, [this](int idolModelIndex, u32 appealId, Action<> onPerformed) {
-                m_threeDScene->PlayAppealAtIdolModelIndex(idolModelIndex, appealId, {}, onPerformed);
+            Weak(this, [this](u32 idolModelIndex, u32 appealId, Action<> onPerformed) {
+                m_threeDScene->PlayAppealAtIdolModelIndex(static_cast<int>(idolModelIndex), appealId, {},
+                                                          onPerformed);
             }));
     OnConnectHooks();
 

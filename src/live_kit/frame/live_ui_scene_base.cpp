@@ -173,7 +173,7 @@ void LiveUISceneBase::UseAppeal(const AppealCardData& card) {
     m_onAppeal(card.GetAppealModelPosition(), card.AppeaId(), OnAppealEnded());
 }
 
-void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex) {
+void LiveUISceneBase::UseAppealAtIdolModelIndex(const AppealCardData& card, u32 idolModelIndex) {
     m_isAppeal.True();
     m_onAppealAtIdolModelIndex(idolModelIndex, card.AppeaId(), OnAppealEnded());
 }

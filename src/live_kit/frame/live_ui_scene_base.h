@@ -35,7 +35,7 @@ public:
     /// Who performs, the appeal's id, and what to call when the performance is over.
     void OnAppeal(Action<POSITION_TYPE, u32, Action<>> onAppeal) { m_onAppeal = std::move(onAppeal); }
     /// The same for a stage of more idols than positions: the idol's number there in place of her position.
-    void OnAppealAtIdolModelIndex(Action<int, u32, Action<>> onAppeal) {
+    void OnAppealAtIdolModelIndex(Action<u32, u32, Action<>> onAppeal) {
         m_onAppealAtIdolModelIndex = std::move(onAppeal);
     }
     void OnCall(Action<TimingResult> onCall) { m_onCall = std::move(onCall); }
@@ -77,7 +77,7 @@ protected:
     Action<Action<>> m_onRetire;
     Action<> m_onSkip;
     Action<POSITION_TYPE, u32, Action<>> m_onAppeal;
-    Action<int, u32, Action<>> m_onAppealAtIdolModelIndex;
+    Action<u32, u32, Action<>> m_onAppealAtIdolModelIndex;
     Action<TimingResult> m_onCall;
 
     struct Song {
@@ -141,7 +141,7 @@ protected:
     /// Has the stage perform the card; `m_isAppeal` is true meanwhile.
     void UseAppeal(const AppealCardData& card);
     /// The same, danced by the idol of that number on the stage.
-    void UseAppealAtIdolModelIndex(const AppealCardData& card, int idolModelIndex);
+    void UseAppealAtIdolModelIndex(const AppealCardData& card, u32 idolModelIndex);
     /// Has the idol at `position` perform the appeal. Only the player's own appeal (`isMyUse`) holds the lock
     /// until it is over; another's frees it. Once the song has ended the lock stays.
     void UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse);

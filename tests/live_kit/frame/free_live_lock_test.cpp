@@ -51,7 +51,7 @@ protected:
         m_endings.clear();
         m_root = Build(R"(<Layout><Use file="Layouts/Live/frame.xml"/><Use file="Layouts/Live/hand.xml"/>
                             <LiveScreen name="screen" with="FreeScreen">
-                              <Widget slot="bottom"><AppealHand/><SpAppealButton/></Widget>
+                              <Widget slot="bottom"><AppealHand greyLookOnly="true"/><SpAppealButton/></Widget>
                               <TapArea slot="over" name="invisiblePauseButtonUI" size="140 140"/>
                               <TapArea slot="over" name="pauseFilterUI" stretch="Both"/>
                               <Label slot="over" name="pauseTextTweener" text="PAUSED" with="AlphaTween"/>

@@ -1,0 +1,84 @@
+#include "app/frame_test.h"
+#include "doors/ten_idol_live_scene.h"
+#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_rules/unit_info.h"
+#include "support/live_units.h"
+#include "userdata/cards/card_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm::ten_idol_live {
+namespace {
+
+using testing::ElementsAre;
+using Appeal = std::pair<u32, u32>;
+
+/// The ten-idol live's own screen over ten cards, opened through its door with no live scene behind it.
+class TenIdolLiveUISceneTest : public OfflineFrameTest {
+protected:
+    TenIdolLiveUISceneTest() {
+        PtrList<CardData> main, under;
+        for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+        for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
+        TenIdolLiveUIDoor::door.LoadAdditive(
+            {2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under)), FreeLiveUiType::SHOW});
+        m_scene = AwaitScene("TenIdolLiveUIScene");
+        m_screen = LiveUISceneBase::Instance();
+        m_screen->OnAppealAtIdolModelIndex([this](u32 index, u32 appealId, Action<> onEnded) {
+            m_appeals.push_back({index, appealId});
+            m_endings.push_back(onEnded);
+        });
+        m_screen->StartOpning({});
+        StepSeconds(5);
+    }
+    ~TenIdolLiveUISceneTest() override {
+        SceneTypeExt::Unload(SceneType::TenIdolLiveUIScene);
+        StepFrames(3);
+    }
+
+    /// The owner's card id of the appeal shown in that slot.
+    u32 CardIn(DeckCardType slot) const {
+        for (const Ref<AppealInfoUI>& card : m_scene->GetComponentsInChildren<AppealInfoUI>(true))
+            if (card->GetDeckCardType() == slot && card->AppealData())
+                return card->AppealData()->Owner()->CardData()->CardId();
+        return 0;
+    }
+    void PlayFirstSlot() {
+        for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+            if (button->GetDeckCardType() == DeckCardType::HAND_01) {
+                ASSERT_TRUE(button->Click());
+            }
+        StepSeconds(1);
+        m_endings.back()();
+    }
+
+    Ref<SceneObject> m_scene;
+    Ref<LiveUISceneBase> m_screen;
+    List<Appeal> m_appeals;
+    List<Action<>> m_endings;
+};
+
+// The hand deals the ten cards in their order, and each appeal is danced by the idol of its own card: the
+// main unit's from 0, the under unit's from 5.
+TEST_F(TenIdolLiveUISceneTest, TheHandDealsInCardOrderAndEachCardsIdolDancesIt) {
+    m_screen->StartLive();
+    EXPECT_THAT(std::vector({CardIn(DeckCardType::HAND_01), CardIn(DeckCardType::HAND_02),
+                             CardIn(DeckCardType::HAND_03), CardIn(DeckCardType::HAND_04),
+                             CardIn(DeckCardType::NEXT)}),
+                ElementsAre(101u, 102u, 103u, 104u, 201u));
+    for (int i = 0; i < 7; ++i) PlayFirstSlot();
+    EXPECT_THAT(m_appeals, ElementsAre(Appeal(0, 111), Appeal(4, 211), Appeal(5, 211), Appeal(6, 241),
+                                       Appeal(7, 431), Appeal(8, 311), Appeal(9, 321)));
+    EXPECT_EQ(CardIn(DeckCardType::HAND_01), 101u) << "the first card played comes back first";
+}
+
+// Once the title's cover has gone, a grey hand card takes a finger's tap before the music starts.
+TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
+    TapObject("selectButton");
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 1u);
+}
+
+} // namespace
+} // namespace kelm::ten_idol_live
