@@ -63,12 +63,12 @@ protected:
     /// The card shown in that slot of the hand, the next card included.
     Ptr<AppealCardData> Card(DeckCardType slot) const {
         for (const Ref<AppealInfoUI>& card : m_scene->GetComponentsInChildren<AppealInfoUI>(true))
-            if (card->GetDeckCardType() == slot) return card->AppealData();
+            if (card->DeckCardType() == slot) return card->AppealData();
         return nullptr;
     }
     bool Click(DeckCardType slot) const {
         for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
-            if (button->GetDeckCardType() == slot) return button->Click();
+            if (button->DeckCardType() == slot) return button->Click();
         ADD_FAILURE() << "no button for the slot";
         return false;
     }

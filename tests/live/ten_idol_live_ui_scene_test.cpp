@@ -40,13 +40,13 @@ protected:
     /// The owner's card id of the appeal shown in that slot.
     u32 CardIn(DeckCardType slot) const {
         for (const Ref<AppealInfoUI>& card : m_scene->GetComponentsInChildren<AppealInfoUI>(true))
-            if (card->GetDeckCardType() == slot && card->AppealData())
+            if (card->DeckCardType() == slot && card->AppealData())
                 return card->AppealData()->Owner()->CardData()->CardId();
         return 0;
     }
     void PlayFirstSlot() {
         for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
-            if (button->GetDeckCardType() == DeckCardType::HAND_01) {
+            if (button->DeckCardType() == DeckCardType::HAND_01) {
                 ASSERT_TRUE(button->Click());
             }
         StepSeconds(1);

@@ -67,7 +67,7 @@ void AppealInfoUI::UpdateDisp() {
     SetDisp(m_deckCardType, false);
 }
 
-void AppealInfoUI::SetDisp(DeckCardType type, bool isForce) {
+void AppealInfoUI::SetDisp(kelm::DeckCardType type, bool isForce) {
     if (!m_isChangeing && !isForce) return;
     SetActive(m_appealDeck != nullptr);
     if (!m_appealDeck) return;
@@ -147,7 +147,7 @@ void AppealButtonUI::UpdateDisp() {
 }
 
 void AppealButtonUI::SetDisp(const FloatValue* apData) {
-    AppealInfoUI::SetDisp(GetDeckCardType(), false);
+    AppealInfoUI::SetDisp(DeckCardType(), false);
     m_apData = apData;
     if (!m_apData || !AppealData()) return;
     const AppealCardData& card = *AppealData();
@@ -185,7 +185,7 @@ void AppealButtonUI::UpdateDispForAp() {
 bool AppealButtonUI::Click() {
     if (!CanReleased()) return false;
     SeTypeExt::Play(SeType::LIVE_EXECUTE_APPEAL);
-    OnReleased(GetDeckCardType());
+    OnReleased(DeckCardType());
     return true;
 }
 
@@ -255,7 +255,7 @@ void AppealButtonUIList::UpdateDispForAp() {
 
 void AppealButtonUIList::SetGrayOut(const Func<bool(DeckCardType)>& isGrayOut) {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList)
-        if (button->AppealData()) button->SetGrayOut(isGrayOut(button->GetDeckCardType()));
+        if (button->AppealData()) button->SetGrayOut(isGrayOut(button->DeckCardType()));
 }
 
 List<Ref<AppealInfoUI>>
@@ -268,7 +268,7 @@ AppealButtonUIList::GetButtonUIList(const Func<bool(const AppealInfoUI&)>& predi
 
 Ref<AppealButtonUI> AppealButtonUIList::FindButton(DeckCardType slot) const {
     for (const Ref<AppealButtonUI>& button : m_buttonUIList)
-        if (button->GetDeckCardType() == slot) return button;
+        if (button->DeckCardType() == slot) return button;
     return nullptr;
 }
 

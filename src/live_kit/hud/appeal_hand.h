@@ -35,14 +35,14 @@ public:
     bool IsCounterValid() const { return m_isCounterValid.Value(); }
     /// Empty while the slot is.
     const Ptr<AppealCardData>& AppealData() const { return m_data; }
-    DeckCardType GetDeckCardType() const { return m_deckCardType; }
+    kelm::DeckCardType DeckCardType() const { return m_deckCardType; }
     /// `NONE` without a card.
     ABILITY_TYPE AbilityType() const;
     /// What the card would be played on; `NONE` for a card on all params.
     PARAM_TYPE ParamType() const;
 
     /// Reads the slot from the deck, if the display waits for a card or `isForce` is set.
-    void SetDisp(DeckCardType type, bool isForce);
+    void SetDisp(kelm::DeckCardType type, bool isForce);
     virtual void UpdateDisp();
     /// Shows or hides the card by its base's alpha.
     void SetActive(bool isActive);
@@ -84,7 +84,7 @@ protected:
 
 private:
     Ref<Widget> m_baseUI;
-    DeckCardType m_deckCardType = DeckCardType::NEXT;
+    kelm::DeckCardType m_deckCardType = kelm::DeckCardType::NEXT;
     Ref<Sprite> m_abilityIconUI, m_sheetUI;
     Ref<UICardImage> m_idolCardUI;
     /// Its first common event must come while it hides the card.
@@ -110,7 +110,7 @@ private:
 /// A card that can be played, with its cost and power, under a shade that recedes as AP builds up.
 class AppealButtonUI : public AppealInfoUI {
 public:
-    Action<DeckCardType> OnReleased;
+    Action<kelm::DeckCardType> OnReleased;
     /// Unset, these two say no.
     Func<bool()> CanReleased, CanUpdateFillAmount;
 
