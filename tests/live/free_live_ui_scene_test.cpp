@@ -3,7 +3,9 @@
 #include "doors/free_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
+#include "master/live/music.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/widget.h"
 #include "support/live_units.h"
@@ -50,6 +52,7 @@ protected:
             m_endings.push_back(onEnded);
         });
         m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
+        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
     }
 
     /// The opening uncovers the screen, and the song starts.
@@ -89,6 +92,7 @@ protected:
     List<std::pair<POSITION_TYPE, u32>> m_appeals;
     List<Action<>> m_endings;
     List<bool> m_retires;
+    List<bool> m_pauses;
 };
 
 // Opened by its type alone, the screen plays the first song with an empty unit in full view: its dialogs name
@@ -269,6 +273,75 @@ TEST_F(FreeLiveUISceneTest, TheFreeLiveRunPlaysTheSpecialAppealAboutThreeTimesIn
     const auto specials = std::ranges::count(m_appeals, std::pair(POSITION_TYPE::CENTER, 511u));
     EXPECT_GE(specials, 1);
     EXPECT_LE(specials, 6);
+}
+
+// The pause button pauses once and the dialog's resume goes on; "View Stage" hides the HUD and the dialog,
+// and a tap on the stage brings both back. Without the HUD the first tap pauses and the second only opens the
+// dialog.
+TEST_F(FreeLiveUISceneTest, PauseTellsItsListenerOnceAndTheStageViewHidesTheHud) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    TapObject("pauseButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+    const Ref<Widget> hud = m_scene->FindDeep("baseUI", true)->GetComponent<Widget>();
+    TapText("View Stage");
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hud->Alpha(), 0);
+    EXPECT_FALSE(Shows("Resume"));
+    TapObject("uiShoeButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hud->Alpha(), 1);
+    TapText("Resume");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true, false));
+
+    SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+    StepFrames(3);
+    m_pauses.clear();
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::HIDE_PAUSE});
+    StartSong();
+    TapObject("pauseFilterUI");
+    StepFrames();
+    TapObject("pauseFilterUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+}
+
+// The song's end, reached by the clock, shuts the hand, the special appeal and the pause button.
+TEST_F(FreeLiveUISceneTest, TheSongsEndShutsTheHandTheSpecialAppealAndThePause) {
+    const Ptr<MusicMst> song = MusicTable::FindAtMusicId(2);
+    LiveTimeManager::SetInstance(New<LiveTimeData>(song));
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    LiveTimeManager::SetMusicTime(song->Length());
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal());
+    EXPECT_FALSE(Click(DeckCardType::HAND_01));
+    TapObject("appealButtonUI");
+    TapObject("pauseButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_appeals.empty());
+    EXPECT_TRUE(m_pauses.empty());
+    EXPECT_FALSE(Shows("Resume"));
+    LiveTimeManager::SetInstance(nullptr);
+}
+
+// Where the centre has no card there is no special appeal, and the free-live run plays only the hand.
+TEST_F(FreeLiveUISceneTest, WithoutASpecialAppealTheFreeLiveRunPlaysOnlyTheHand) {
+    KelmTester::SetFlags(TEST_FLAG::FREE_LIVE);
+    PtrList<CardData> main{nullptr}, under;
+    for (const u32 id : {102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+    for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
+    Open(FreeLiveUISceneData{2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0)),
+                             FreeLiveUiType::SHOW});
+    StartSong();
+    for (int i = 0; i < 6; ++i) {
+        StepSeconds(5.2f);
+        ASSERT_EQ(m_appeals.size(), size_t(i + 1));
+        m_endings.back()();
+    }
+    for (const auto& appeal : m_appeals) EXPECT_THAT(UnitAppeals(), testing::Contains(appeal));
 }
 
 // A second copy of the screen removes itself on waking, and the first stays in charge until it goes, with its

@@ -25,7 +25,7 @@ protected:
             {2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under)), FreeLiveUiType::SHOW});
         m_scene = AwaitScene("TenIdolLiveUIScene");
         m_screen = LiveUISceneBase::Instance();
-        m_screen->OnAppealAtIdolModelIndex([this](u32 index, u32 appealId, Action<> onEnded) {
+        m_screen->OnAppeal([this](u32 index, u32 appealId, Action<> onEnded) {
             m_appeals.push_back({index, appealId});
             m_endings.push_back(onEnded);
         });
@@ -73,11 +73,48 @@ TEST_F(TenIdolLiveUISceneTest, TheHandDealsInCardOrderAndEachCardsIdolDancesIt) 
     EXPECT_EQ(CardIn(DeckCardType::HAND_01), 101u) << "the first card played comes back first";
 }
 
+// The special appeal is the centre card's, danced by the first idol; it draws no card, and an under card
+// shows no main card's mark, for the hand has none.
+TEST_F(TenIdolLiveUISceneTest, TheSpecialAppealIsTheFirstIdolsAndTheHandKnowsNoMainCards) {
+    m_screen->StartLive();
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_THAT(m_appeals, ElementsAre(Appeal(0, 511)));
+    EXPECT_EQ(CardIn(DeckCardType::NEXT), 201u) << "no card was drawn";
+    m_endings.back()();
+    for (int i = 0; i < 2; ++i) PlayFirstSlot();
+    ASSERT_EQ(CardIn(DeckCardType::HAND_01), 202u) << "the centre's under card";
+    for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true)) {
+        if (button->DeckCardType() != DeckCardType::HAND_01) continue;
+        EXPECT_EQ(button->FindDeep("mainPosCardIconUI", true)->GetComponent<Widget>()->FinalAlpha(), 0);
+    }
+}
+
 // Once the title's cover has gone, a grey hand card takes a finger's tap before the music starts.
 TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
     TapObject("selectButton");
     StepFrames();
     EXPECT_EQ(m_appeals.size(), 1u);
+}
+
+using TenIdolLiveUISceneAlone = OfflineFrameTest;
+
+// Opened by its type alone, the screen plays the first song with an empty unit in full view; once it goes, so
+// do its scene data.
+TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsDataAsItGoes) {
+    TenIdolLiveUIDoor::door.LoadAdditiveByType();
+    const Ref<SceneObject> scene = AwaitScene("TenIdolLiveUIScene");
+    ASSERT_TRUE(scene);
+    EXPECT_TRUE(scene->FindDeep("baseUI", true)->IsActiveSelf());
+    EXPECT_FLOAT_EQ(scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
+                    0);
+    LiveUISceneBase::Instance()->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Starlight Parade"));
+    SceneTypeExt::Unload(SceneType::TenIdolLiveUIScene);
+    StepFrames(3);
+    EXPECT_FALSE(LiveUISceneBase::Instance());
+    EXPECT_FALSE(TenIdolLiveUIDoor::SceneData());
 }
 
 } // namespace

@@ -20,11 +20,13 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     /// In the test mode, once the widgets are set up, the hand plays itself.
     void OnInitialized() override {
-        m_isTestMode = KelmTester::IsFreeLive() && UiType() == FreeLiveUiType::SHOW;
-        if (m_isTestMode)
+        if (IsTestMode())
             m_actionTimer.Start(m_dummyAutoAppealInterval,
                                 Weak(this, [this] { RandomRequestAppeal(m_dummyAutoUseSpAppealRate); }));
     }
+
+    /// The free-live run with everything shown.
+    bool IsTestMode() const { return KelmTester::IsFreeLive() && UiType() == FreeLiveUiType::SHOW; }
 
     bool IsShuffled() const override { return true; }
     bool IsHandGivenMainCards() const override { return true; }
@@ -37,7 +39,7 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     void OnChangedAppeal() override {
         FreeLiveUISceneBase::OnChangedAppeal();
-        if (m_isTestMode && !IsAppeal()) m_actionTimer.Restart();
+        if (IsTestMode() && !IsAppeal()) m_actionTimer.Restart();
     }
 
     void UpdateTimers() override { m_actionTimer.Update(Time::DeltaTime()); }
@@ -50,7 +52,6 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
     float m_dummyAutoAppealInterval = 5;
     float m_dummyAutoUseSpAppealRate = 0.7f;
     ActionTimer m_actionTimer;
-    bool m_isTestMode = false;
     KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)

@@ -79,9 +79,12 @@ void FreeLiveUISceneBase::InitDisplay(FreeLiveUiType type) {
 
 /// The first tap only stops the picture, and the second brings the dialog.
 void FreeLiveUISceneBase::OnReleasedPauseFilter() {
-    m_pauseTextTweener->SetActive(!IsPause());
-    if (IsPause()) return ShowPauseDialog();
+    if (IsPause()) {
+        m_pauseTextTweener->SetActive(false);
+        return ShowPauseDialog();
+    }
     m_isPause.True();
+    m_pauseTextTweener->SetActive(true);
     m_pauseTextTweener->Replay();
 }
 
@@ -107,12 +110,6 @@ void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
 
 void FreeLiveUISceneBase::OnEndLive() {
     EnablePauseAreas(false);
-}
-
-// While the song plays the frame frees the lock and tells its listener; after the song's end nobody listens,
-// and nothing can be asked for, but the lock is freed all the same.
-void FreeLiveUISceneBase::OnStageAppealEnded() {
-    m_isAppeal.SetValueWithoutCallback(false);
 }
 
 void FreeLiveUISceneBase::OnRelease() {

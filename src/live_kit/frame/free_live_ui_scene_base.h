@@ -17,6 +17,16 @@ class UnitInfo;
 /// `FreeLiveUiType`, whose hidden forms pause by a tap area. Its layout adds `invisiblePauseButtonUI`,
 /// `pauseFilterUI` and `pauseTextTweener` to the `LiveScreen` piece.
 class FreeLiveUISceneBase : public LiveUISceneBase {
+public:
+    /// Plays the card of a hand slot, and draws the next one into it.
+    void RequestLiveAppeal(DeckCardType slot);
+    /// Speaks and has the stage perform the card, through `UseAppeal` or its like.
+    virtual void RequestLiveAppeal(const AppealCardData& card) = 0;
+    /// Plays the special appeal when there is one and a draw from the live's generator is at least the
+    /// rate, and otherwise a hand card chosen at random.
+    void RandomRequestAppeal(float spAppealRate);
+    using LiveUISceneBase::EndLive;
+
 protected:
     struct Stage {
         u32 MusicId = 0;
@@ -30,16 +40,11 @@ protected:
     virtual bool IsShuffled() const = 0;
     /// Whether the hand is given the unit's main cards.
     virtual bool IsHandGivenMainCards() const = 0;
-    /// Speaks and has the stage perform the card, through `UseAppeal` or its like.
-    virtual void RequestLiveAppeal(const AppealCardData& card) = 0;
 
     /// `m_isAppeal` has changed.
     virtual void OnChangedAppeal();
     /// The widgets are set up.
     virtual void OnInitialized() {}
-    /// Plays an appeal from the hand, or the special appeal, drawn from the live's generator; the rate is the
-    /// share of the special.
-    void RandomRequestAppeal(float spAppealRate);
 
     const Ptr<UnitInfo>& Unit() const { return m_unitInfo; }
     FreeLiveUiType UiType() const { return m_uiType; }
@@ -50,8 +55,6 @@ protected:
     /// Hides the call timing display.
     void OnAwake() override;
     void OnEndLive() override;
-    /// The stage has danced the appeal: the lock is freed, also after the song has ended.
-    void OnStageAppealEnded() override;
     /// Lets go of the HUD's shared caches: the synced animations and the idols' faces and cut-ins.
     void OnRelease() override;
 
@@ -67,8 +70,6 @@ private:
     void InitDisplay(FreeLiveUiType type);
     void OnReleasedPauseFilter();
     void EnablePauseAreas(bool enabled);
-    /// Plays the card of a hand slot, and draws the next one into it.
-    void RequestLiveAppeal(DeckCardType slot);
 
     Ref<UIButtonEvent> m_pauseFilterUI, m_invisiblePauseButtonUI;
     Ref<WidgetTween> m_pauseTextTweener;
@@ -82,7 +83,7 @@ private:
     /// The main cards' appeals, then the under cards'.
     PtrList<AppealCardData> m_appealDataList;
     /// The live's own generator, seeded as the live is set up: the deck's shuffles and the automatic run's
-    /// appeals draw from it, and the stage and the screen never do.
+    /// choice of the special appeal draw from it; the hand picks its card from the shared one.
     Ptr<RandomGenerator> m_dice;
     Ptr<AppealDeckData> m_appealDeckData;
     /// 9 of 9, and never spent.

@@ -173,11 +173,10 @@ void LiveSceneBase::Setup(Action<> onEnded) {
             m_threeDScene->PlayAppeal(position, appealId, {}, onPerformed);
         }));
     if (Rules().isAppealAtIdolModelIndexConnected)
-        m_uiScene->OnAppealAtIdolModelIndex(
-            Weak(this, [this](u32 idolModelIndex, u32 appealId, Action<> onPerformed) {
-                m_threeDScene->PlayAppealAtIdolModelIndex(static_cast<int>(idolModelIndex), appealId, {},
-                                                          onPerformed);
-            }));
+        m_uiScene->OnAppeal(Weak(this, [this](u32 idolModelIndex, u32 appealId, Action<> onPerformed) {
+            m_threeDScene->PlayAppealAtIdolModelIndex(static_cast<int>(idolModelIndex), appealId, {},
+                                                      onPerformed);
+        }));
     OnConnectHooks();
 
     SingleTask task;

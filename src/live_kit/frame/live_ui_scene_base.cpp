@@ -65,7 +65,7 @@ void LiveUISceneBase::ShowSong(const Song& song) {
 
 void LiveUISceneBase::GrayOutHand() {
     m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
-    if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(!CanPause());
+    if (m_pauseButtonUI && !CanPause()) m_pauseButtonUI->SetGrayOut(true);
 }
 
 void LiveUISceneBase::RegisterEvent() {
@@ -151,16 +151,16 @@ void LiveUISceneBase::UpdateLiveFrame() {
 }
 
 void LiveUISceneBase::EndLive() {
-    StartEndedUpdate();
-    m_onCall = {};
     m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
+    m_spAppealButtonUI->SetEnable(false);
+    m_onCall = {};
     StopHand();
     m_isAppeal.True();
     m_isAppeal.Dispose();
-    m_spAppealButtonUI->SetEnable(false);
     m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
     if (m_pauseButtonUI) m_pauseButtonUI->SetGrayOut(true);
     OnEndLive();
+    StartEndedUpdate();
 }
 
 void LiveUISceneBase::StartEndedUpdate() {

@@ -35,9 +35,7 @@ public:
     /// Who performs, the appeal's id, and what to call when the performance is over.
     void OnAppeal(Action<POSITION_TYPE, u32, Action<>> onAppeal) { m_onAppeal = std::move(onAppeal); }
     /// The same for a stage of more idols than positions: the idol's number there in place of her position.
-    void OnAppealAtIdolModelIndex(Action<u32, u32, Action<>> onAppeal) {
-        m_onAppealAtIdolModelIndex = std::move(onAppeal);
-    }
+    void OnAppeal(Action<u32, u32, Action<>> onAppeal) { m_onAppealAtIdolModelIndex = std::move(onAppeal); }
     void OnCall(Action<TimingResult> onCall) { m_onCall = std::move(onCall); }
     /// Whether anybody hears the calls' results.
     bool IsCallHeard() const { return bool(m_onCall); }
@@ -185,7 +183,7 @@ private:
     void RegisterEvent();
     /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
     void UpdateLiveFrame();
-    /// Frees the lock on appeals, unless the song has ended meanwhile.
+    /// Frees the lock on appeals once the stage has danced the appeal, also after the song's end.
     Action<> OnAppealEnded();
 
     Ref<SceneObject> m_touchInvalidationUI;
