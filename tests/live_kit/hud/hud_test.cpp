@@ -37,6 +37,7 @@
 #include "platform/widgets/sprite.h"
 #include "support/checks.h"
 #include "support/room_link.h"
+#include "support/sound_effects.h"
 #include "support/widget_test.h"
 #include "ui/buttons/button_event.h"
 #include "ui/dialogs/back_key.h"
@@ -110,16 +111,49 @@ protected:
             cards.push_back(New<AppealCardData>(owner, owner->PositionType(), mst, false, false, false));
         }
         deck = New<AppealDeckData>(cards, nullptr, false);
-        hand = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
-        hand->CanRequest = [this](const Ptr<AppealCardData>& card) { return card && ap.Value() >= 4; };
-        hand->OnSelected = [this](DeckCardType slot) {
+        hand = ShowHand("<AppealHand/>");
+    }
+
+    /// A hand of these elements in place of the one shown, bound to the fixture's deck, AP and params.
+    Ref<AppealButtonUIList> ShowHand(string_view elements) {
+        if (m_root) m_root->DestroyImmediate();
+        const Ref<AppealButtonUIList> shown = ShowPiece<AppealButtonUIList>("hand", elements);
+        shown->CanRequest = [this](const Ptr<AppealCardData>& card) { return card && ap.Value() >= 4; };
+        shown->OnSelected = [this](DeckCardType slot) {
             deck->Draw(slot);
             hand->PlayChangeCaedAnimation(slot);
         };
-        hand->SetAppealChecker(&isAppeal);
-        hand->SetStateManager(target, counter);
-        hand->SetAppealDeck(deck);
-        hand->SetDisp(ap);
+        shown->SetAppealChecker(&isAppeal);
+        shown->SetStateManager(target, counter);
+        shown->SetAppealDeck(deck);
+        shown->SetDisp(ap);
+        return shown;
+    }
+
+    /// Deals every display again from a deck of these cards, through its change effect.
+    void Redeal(const List<Ptr<AppealCardData>>& dealt) {
+        hand->SetAppealDeck(New<AppealDeckData>(dealt, nullptr, false));
+        for (const Ref<AppealButtonUI>& button : hand->ButtonList()) button->PlayChangeAnimation([] {});
+        hand->NextAppealInfoUI()->PlayChangeAnimation([] {});
+        StepSeconds(1);
+    }
+
+    /// The number that a button's attack power shows, read from its digits.
+    int Power(int button) const {
+        string shown;
+        for (const Ref<Sprite>& digit :
+             hand->ButtonList()[button]->FindDeep("attackPowerUI", true)->GetComponentsInChildren<Sprite>())
+            shown += digit->SpriteName().back();
+        return std::stoi(shown);
+    }
+
+    /// Each button's shade, drawn again for the AP.
+    std::vector<float> Shades() const {
+        hand->UpdateDispForAp();
+        std::vector<float> shades;
+        for (const Ref<AppealButtonUI>& button : hand->ButtonList())
+            shades.push_back(button->FindDeep("filterUI")->GetComponent<Sprite>()->FillAmount());
+        return shades;
     }
 
     float Shade() const {
@@ -298,6 +332,153 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
     counter.SetValue(NONE);
     hand->PlayCounterValidEffect();
     EXPECT_THAT(LitCards(), IsEmpty());
+}
+
+// An under card is performed by the main card of its position, so it shows her power, not that of the first
+// main card; with no main cards it shows its owner's.
+TEST_F(HandTest, AnUnderCardShowsThePowerOfTheMainCardOfItsPositionOrElseOfItsOwner) {
+    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
+    ASSERT_GE(idols.size(), 2u);
+    using enum POSITION_TYPE;
+    const auto mst = New<LiveAppealMst>();
+    mst->m_effectiveAbility = ABILITY_TYPE::STYLE;
+    mst->m_mainAppealPower = 1.5f;
+    mst->m_consumptionAp = 4;
+    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::UNDER);
+    const auto under = New<AppealCardData>(owner, LEFT_SIDE, mst, true, false, false);
+    hand->SetMainCardList(
+        List<Ptr<LiveCardData>>{New<LiveCardData>(idols[0], CENTER, LiveCardType::MAIN),
+                                New<LiveCardData>(idols[1], LEFT_SIDE, LiveCardType::MAIN)});
+    Redeal(List<Ptr<AppealCardData>>(5, under));
+    EXPECT_EQ(Power(0), 3174) << "1.5 times the style of the main card at the left";
+
+    hand->SetMainCardList({});
+    hand->UpdateDisp();
+    EXPECT_EQ(Power(0), 1813) << "1.5 times the owner's style";
+}
+
+// An accepted tap sounds the appeal once, before the screen hears of it; a refused one is silent.
+TEST_F(HandTest, AnAcceptedTapSoundsTheAppealBeforeItIsReportedAndARefusedOneIsSilent) {
+    test::SoundEffects sounds("LIVE_SOUND", {"appeal"}, "LIVE_EXECUTE_APPEAL,LIVE_SOUND,appeal,\n");
+    std::vector<size_t> heardWhenSelected;
+    hand->OnSelected = [&](DeckCardType slot) {
+        sounds.Listen(0);
+        heardWhenSelected.push_back(sounds.StartsOf("appeal").size());
+        deck->Draw(slot);
+        hand->PlayChangeCaedAnimation(slot);
+    };
+    const Ref<AppealButtonUI> first = hand->ButtonList()[0];
+    Tap({first->GetLocalPositionX(), 0});
+    sounds.Listen(0);
+    EXPECT_THAT(heardWhenSelected, ElementsAre(1u));
+    EXPECT_EQ(sounds.StartsOf("appeal").size(), 1u);
+
+    const struct {
+        const char* name;
+        std::function<bool()> tap;
+    } refused[] = {
+        {"during the card change", [&] { return hand->ClickButton(HAND_02); }},
+        {"on a grey card",
+         [&] {
+             EXPECT_TRUE(StepUntil([&] { return hand->IsNotPlayingChangeEffect(); }, 1));
+             hand->SetGrayOut([](DeckCardType) { return true; });
+             Tap({first->GetLocalPositionX(), 0});
+             return heardWhenSelected.size() > 1;
+         }},
+        {"at random with every card grey", [&] { return hand->RandomClickButton(); }},
+    };
+    for (const auto& [name, tap] : refused) {
+        SCOPED_TRACE(name);
+        sounds.Forget();
+        EXPECT_FALSE(tap());
+        sounds.Listen(0);
+        EXPECT_THAT(sounds.Cues(), IsEmpty());
+        EXPECT_EQ(heardWhenSelected.size(), 1u);
+    }
+}
+
+// While a card changes, its own button is unshaded until the effect's common event brings the new card in,
+// and the other buttons, which cannot be played meanwhile, are shaded in full.
+TEST_F(HandTest, WhileACardChangesItsButtonIsUnshadedUntilTheNewCardComesAndTheOthersAreShaded) {
+    const Ref<AppealButtonUI> changing = hand->ButtonList()[1];
+    ASSERT_TRUE(hand->ClickButton(HAND_02));
+    int frames = 0;
+    for (; changing->AppealData() == cards[1]; ++frames) {
+        ASSERT_LT(frames, 120) << "the new card never came";
+        EXPECT_THAT(Shades(), ElementsAre(1.f, 0.f, 1.f, 1.f)) << "frame " << frames;
+        StepFrames(1);
+    }
+    EXPECT_GT(frames, 1);
+    ASSERT_TRUE(hand->IsPlayingChangeEffect());
+    EXPECT_THAT(Shades(), ElementsAre(1.f, 1.f, 1.f, 1.f)) << "the new card cannot be played yet either";
+}
+
+// A display without a change effect has nothing to wait for, so its change ends inside the call.
+TEST_F(HandTest, ACardChangeWithoutItsEffectsEndsAtOnce) {
+    hand = ShowHand(R"(
+        <AppealHand>
+          <Set target="card1" cardChangeEffectUI="none"/>
+          <Set target="nextAppealInfoUI" cardChangeEffectUI="none"/>
+        </AppealHand>)");
+    hand->PlayChangeCaedAnimation(HAND_01);
+    EXPECT_FALSE(hand->IsPlayingChangeEffect());
+    hand->PlayChangeCaedAnimation(HAND_02);
+    EXPECT_TRUE(hand->IsPlayingChangeEffect()) << "the second card has its effect";
+}
+
+// A lit card that can no longer be paid stays lit: the highlight is judged again only by the next check of
+// the counter or by a change of that card.
+TEST_F(HandTest, ALitCardThatCanNoLongerBePaidStaysLitUntilTheNextCheckOrItsChange) {
+    counter.SetValue(DANCE);
+    const struct {
+        const char* name;
+        std::function<void()> end;
+    } ends[] = {
+        {"the next check", [&] { hand->PlayCounterValidEffect(); }},
+        {"its change", [&] { hand->PlayChangeCaedAnimation(HAND_04); }},
+    };
+    for (const auto& [name, end] : ends) {
+        SCOPED_TRACE(name);
+        ap.SetValue(4);
+        hand->UpdateDispForAp();
+        ASSERT_THAT(LitCards(), ElementsAre(3));
+        ap.SetValue(0);
+        hand->UpdateDispForAp();
+        EXPECT_THAT(LitCards(), ElementsAre(3));
+        end();
+        EXPECT_THAT(LitCards(), IsEmpty());
+    }
+}
+
+// A card on all params counters nothing, whatever the counter and the player's target, while a card of the
+// player's choice lights up on a target that counters.
+TEST_F(HandTest, ACardOnAllParamsNeverLightsUp) {
+    hand->UpdateDispForAp();
+    for (const PARAM_TYPE counterType : {VOCAL, DANCE, STYLE}) {
+        for (const PARAM_TYPE chosen : {VOCAL, DANCE, STYLE, NONE}) {
+            SCOPED_TRACE(fmt::format("counter {}, target {}", counterType, chosen));
+            counter.SetValue(counterType);
+            target.SetValue(chosen);
+            hand->PlayCounterValidEffect();
+            EXPECT_THAT(LitCards(), Not(Contains(2)));
+            if (chosen == counterType) {
+                EXPECT_THAT(LitCards(), Contains(1));
+            }
+        }
+    }
+}
+
+// A display that shows no card has neither an ability nor a param, though a target is chosen and the card it
+// showed before had both.
+TEST_F(HandTest, ADisplayWithoutACardHasNoAbilityNorParam) {
+    Redeal({cards[0], cards[1], cards[2]});
+    for (const Ref<AppealInfoUI>& empty :
+         {Ref<AppealInfoUI>(hand->ButtonList()[3]), hand->NextAppealInfoUI()}) {
+        SCOPED_TRACE(empty->Name());
+        ASSERT_FALSE(empty->AppealData());
+        EXPECT_EQ(empty->AbilityType(), ABILITY_TYPE::NONE);
+        EXPECT_EQ(empty->ParamType(), NONE);
+    }
 }
 
 TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
