@@ -1,14 +1,16 @@
 #include "app/frame_test.h"
 #include "core/kelm_tester.h"
 #include "doors/free_live_ui_scene.h"
-#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
 #include "platform/scene/random.h"
+#include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
 #include "support/live_units.h"
+#include "support/sound_effects.h"
 #include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 
@@ -163,6 +165,53 @@ TEST_F(FreeLiveUISceneTest, AHandSlotHandsUpItsCardsPlaceAndAppealAndTakesTheNex
     }
     EXPECT_EQ(m_appeals, expected);
     for (const auto& appeal : m_appeals) EXPECT_THAT(UnitAppeals(), testing::Contains(appeal));
+    for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+        EXPECT_EQ(button->FindDeep("filterUI", true)->GetComponent<Sprite>()->FillAmount(), 0)
+            << "no AP was spent: every card is still paid for";
+}
+
+// An appeal that the stage dances to its end after the song's end leaves the hand and the special appeal
+// shut.
+TEST_F(FreeLiveUISceneTest, AnAppealEndedAfterTheSongLeavesTheHandAndTheSpecialAppealShut) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    ASSERT_TRUE(Click(DeckCardType::HAND_01));
+    dynamic_cast<FreeLiveUISceneBase&>(*m_screen).EndLive();
+    m_endings.at(0)();
+    StepSeconds(1);
+    EXPECT_FALSE(Click(DeckCardType::HAND_02));
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 1u);
+}
+
+// The pause button and the first tap on the pause area sound the decision once each; the hidden corner is
+// silent.
+TEST_F(FreeLiveUISceneTest, ThePauseButtonAndThePauseAreaSoundTheDecisionOnce) {
+    test::SoundEffects sounds("LIVE_SOUND", {"decide"}, "LIVE_DECISION_01,LIVE_SOUND,decide,\n");
+    const struct {
+        FreeLiveUiType type;
+        const char* area;
+        size_t sounded;
+    } cases[] = {
+        {FreeLiveUiType::SHOW, "pauseButtonUI", 1},
+        {FreeLiveUiType::HIDE_PAUSE, "pauseFilterUI", 1},
+        {FreeLiveUiType::HIDE_CALL, "invisiblePauseButtonUI", 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.area);
+        Open(FreeLiveUISceneData{2, Unit(), each.type});
+        StartSong();
+        sounds.Listen(0);
+        sounds.Forget();
+        TapObject(each.area);
+        StepFrames();
+        sounds.Listen(0);
+        EXPECT_EQ(sounds.StartsOf("decide").size(), each.sounded);
+        EXPECT_TRUE(m_screen->IsPause());
+        SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+        StepFrames(3);
+    }
 }
 
 // The special appeal is the centre's own, and its button is off until the stage has danced it.

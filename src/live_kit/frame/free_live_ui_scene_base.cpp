@@ -114,8 +114,8 @@ void FreeLiveUISceneBase::OnEndLive() {
 
 void FreeLiveUISceneBase::OnRelease() {
     SyncAnimationUI::Clear();
-    LiveIdolFaceUI::Clear();
     VoltageBreakCutInUI::Clear();
+    LiveIdolFaceUI::Clear();
 }
 
 } // namespace kelm

@@ -114,6 +114,7 @@ void LiveUISceneBase::EnterOpening() {
 }
 
 void LiveUISceneBase::StartOpning(Action<> onCompleted) {
+    EnterOpening();
     SingleTask task;
     task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
     task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));
@@ -121,7 +122,6 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
         m_touchInvalidationUI->SetActive(false);
         onCompleted();
     }));
-    EnterOpening();
 }
 
 void LiveUISceneBase::StartLive() {
