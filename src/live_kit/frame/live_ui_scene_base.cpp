@@ -114,7 +114,6 @@ void LiveUISceneBase::EnterOpening() {
 }
 
 void LiveUISceneBase::StartOpning(Action<> onCompleted) {
-    EnterOpening();
     SingleTask task;
     task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
     task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));
@@ -122,6 +121,8 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
         m_touchInvalidationUI->SetActive(false);
         onCompleted();
     }));
+    // Right after the chain has started.
+    EnterOpening();
 }
 
 void LiveUISceneBase::StartLive() {
