@@ -17,18 +17,26 @@ using Appeal = std::pair<u32, u32>;
 /// The ten-idol live's own screen over ten cards, opened through its door with no live scene behind it.
 class TenIdolLiveUISceneTest : public OfflineFrameTest {
 protected:
-    TenIdolLiveUISceneTest() {
+    TenIdolLiveUISceneTest() { Open(FreeLiveUiType::SHOW); }
+
+    /// The screen in that display type, its opening played; one that was open goes first.
+    void Open(FreeLiveUiType type) {
+        if (m_scene) {
+            SceneTypeExt::Unload(SceneType::TenIdolLiveUIScene);
+            StepFrames(3);
+        }
         PtrList<CardData> main, under;
         for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
         for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
         TenIdolLiveUIDoor::door.LoadAdditive(
-            {2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under)), FreeLiveUiType::SHOW});
+            {2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under)), type});
         m_scene = AwaitScene("TenIdolLiveUIScene");
         m_screen = LiveUISceneBase::Instance();
         m_screen->OnAppeal([this](u32 index, u32 appealId, Action<> onEnded) {
             m_appeals.push_back({index, appealId});
             m_endings.push_back(onEnded);
         });
+        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
         m_screen->StartOpning({});
         StepSeconds(5);
     }
@@ -57,6 +65,7 @@ protected:
     Ref<LiveUISceneBase> m_screen;
     List<Appeal> m_appeals;
     List<Action<>> m_endings;
+    List<bool> m_pauses;
 };
 
 // The hand deals the ten cards in their order, and each appeal is danced by the idol of its own card: the
@@ -88,6 +97,31 @@ TEST_F(TenIdolLiveUISceneTest, TheSpecialAppealIsTheFirstIdolsAndTheHandKnowsNoM
         if (button->DeckCardType() != DeckCardType::HAND_01) continue;
         EXPECT_EQ(button->FindDeep("mainPosCardIconUI", true)->GetComponent<Widget>()->FinalAlpha(), 0);
     }
+}
+
+// Without the HUD, the first tap on the screen pauses under the hint and the second opens the pause dialog;
+// two taps on the pause button within a frame pause once.
+TEST_F(TenIdolLiveUISceneTest, ThePauseAreaPausesUnderTheHintAndTheButtonPausesOnce) {
+    Open(FreeLiveUiType::HIDE_PAUSE);
+    m_screen->StartLive();
+    const Ref<SceneObject> hint = m_scene->FindDeep("pauseTextTweener", true);
+    TapObject("pauseFilterUI");
+    StepFrames();
+    EXPECT_TRUE(hint->IsActiveSelf());
+    EXPECT_FALSE(Shows("Resume"));
+    TapObject("pauseFilterUI");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(hint->IsActiveSelf());
+    EXPECT_TRUE(Shows("Resume"));
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+
+    Open(FreeLiveUiType::SHOW);
+    m_pauses.clear();
+    m_screen->StartLive();
+    m_screen->OpenPauseDialog();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
 }
 
 // Once the title's cover has gone, a grey hand card takes a finger's tap before the music starts.
