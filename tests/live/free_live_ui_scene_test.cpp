@@ -355,6 +355,17 @@ TEST_F(FreeLiveUISceneTest, PauseTellsItsListenerOnceAndTheStageViewHidesTheHud)
     TapObject("pauseFilterUI");
     StepSeconds(0.5f);
     EXPECT_THAT(m_pauses, ElementsAre(true));
+
+    // With the calls alone, the hidden corner opens the pause dialog.
+    SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+    StepFrames(3);
+    m_pauses.clear();
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::HIDE_CALL});
+    StartSong();
+    TapObject("invisiblePauseButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+    EXPECT_TRUE(Shows("Resume"));
 }
 
 // The song's end, reached by the clock, shuts the hand, the special appeal and the pause button.
