@@ -1,8 +1,10 @@
 #include "app/frame_test.h"
 #include "doors/ten_idol_live_scene.h"
-#include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_rules/unit_info.h"
+#include "platform/input/input.h"
+#include "platform/widgets/inspection.h"
 #include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
@@ -37,6 +39,7 @@ protected:
             m_endings.push_back(onEnded);
         });
         m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
+        m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
         m_screen->StartOpning({});
         StepSeconds(5);
     }
@@ -66,6 +69,7 @@ protected:
     List<Appeal> m_appeals;
     List<Action<>> m_endings;
     List<bool> m_pauses;
+    List<bool> m_retires;
 };
 
 // The hand deals the ten cards in their order, and each appeal is danced by the idol of its own card: the
@@ -118,9 +122,59 @@ TEST_F(TenIdolLiveUISceneTest, ThePauseAreaPausesUnderTheHintAndTheButtonPausesO
     Open(FreeLiveUiType::SHOW);
     m_pauses.clear();
     m_screen->StartLive();
-    m_screen->OpenPauseDialog();
-    m_screen->OpenPauseDialog();
+    for (const Inspection::Tappable& target : Inspection::Tappables()) {
+        if (target.object->Name() != "pauseButtonUI" || !target.point) continue;
+        for (int i = 0; i < 2; ++i) {
+            Input::PostTouch(0, TouchPhase::Began, *target.point);
+            Input::PostTouch(0, TouchPhase::Ended, *target.point);
+        }
+    }
     StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+}
+
+// A second slot plays its own card and takes the next; after the song's end neither the hand nor the special
+// appeal takes anything.
+TEST_F(TenIdolLiveUISceneTest, TheSecondSlotDrawsTheNextAndTheSongsEndShutsTheHand) {
+    m_screen->StartLive();
+    for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true)) {
+        if (button->DeckCardType() == DeckCardType::HAND_02) {
+            ASSERT_TRUE(button->Click());
+        }
+    }
+    StepSeconds(1);
+    EXPECT_THAT(m_appeals, ElementsAre(Appeal(1, 121)));
+    EXPECT_EQ(CardIn(DeckCardType::HAND_02), 201u);
+    EXPECT_EQ(CardIn(DeckCardType::NEXT), 202u);
+    m_endings.back()();
+
+    dynamic_cast<FreeLiveUISceneBase&>(*m_screen).EndLive();
+    TapObject("appealButtonUI");
+    for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+        EXPECT_FALSE(button->Click());
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 1u);
+}
+
+// With the calls alone, the hidden corner opens the pause dialog; its sub button leads to the retire dialog,
+// whose no goes back and whose yes asks to retire with nothing to call back.
+TEST_F(TenIdolLiveUISceneTest, TheHiddenCornerPausesAndRetireGoesUpWithNothingToCallBack) {
+    Open(FreeLiveUiType::HIDE_CALL);
+    m_screen->StartLive();
+    EXPECT_TRUE(m_scene->FindDeep("callManager", true)->IsActiveSelf());
+    TapObject("invisiblePauseButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+    TapObject("subButtonUI");
+    StepSeconds(0.5f);
+    TapObject("noButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Resume"));
+    TapObject("subButtonUI");
+    StepSeconds(0.5f);
+    TapObject("yesButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_retires, ElementsAre(false));
     EXPECT_THAT(m_pauses, ElementsAre(true));
 }
 
