@@ -54,6 +54,7 @@ using enum DeckCardType;
 using enum PARAM_TYPE;
 using testing::_;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -479,6 +480,141 @@ TEST_F(HandTest, ADisplayWithoutACardHasNoAbilityNorParam) {
         EXPECT_EQ(empty->AbilityType(), ABILITY_TYPE::NONE);
         EXPECT_EQ(empty->ParamType(), NONE);
     }
+}
+
+// A main card is performed by its owner, so a bound list of main cards, one of them at the card's own
+// position, neither marks it nor lends it her power.
+TEST_F(HandTest, AMainCardShowsItsOwnersPowerAndNoMarkThoughMainCardsAreBound) {
+    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
+    ASSERT_GE(idols.size(), 2u);
+    using enum POSITION_TYPE;
+    const auto mst = New<LiveAppealMst>();
+    mst->m_effectiveAbility = ABILITY_TYPE::STYLE;
+    mst->m_mainAppealPower = 1.5f;
+    mst->m_consumptionAp = 4;
+    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::MAIN);
+    const auto main = New<AppealCardData>(owner, LEFT_SIDE, mst, false, false, false);
+    hand->SetMainCardList(
+        List<Ptr<LiveCardData>>{New<LiveCardData>(idols[0], CENTER, LiveCardType::MAIN),
+                                New<LiveCardData>(idols[1], LEFT_SIDE, LiveCardType::MAIN)});
+    Redeal(List<Ptr<AppealCardData>>(5, main));
+    for (int i = 0; i < hand->ButtonList().Count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Power(i), 1813) << "1.5 times the owner's style";
+        const Ref<SceneObject> mark = hand->ButtonList()[i]->FindDeep("mainPosCardIconUI", true);
+        EXPECT_EQ(mark->GetComponent<Widget>()->Alpha(), 0);
+    }
+}
+
+// A vocal card and a card on all params each show the frame and the icon of their ability.
+TEST_F(HandTest, ACardShowsTheFrameAndIconOfItsAbility) {
+    const struct {
+        int button;
+        ABILITY_TYPE ability;
+        string_view frame, icon;
+    } cases[] = {
+        {0, ABILITY_TYPE::VOCAL, "cardframe_vocal", "icon_type_vocal"},
+        {2, ABILITY_TYPE::ALL, "cardframe_all", "icon_type_all"},
+    };
+    for (const auto& [button, ability, frame, icon] : cases) {
+        SCOPED_TRACE(fmt::format("{}", ability));
+        const Ref<AppealButtonUI> card = hand->ButtonList()[button];
+        ASSERT_EQ(card->AbilityType(), ability);
+        EXPECT_EQ(card->FindDeep("sheetUI", true)->GetComponent<Sprite>()->SpriteName(), frame);
+        EXPECT_EQ(card->FindDeep("abilityIconUI", true)->GetComponent<Sprite>()->SpriteName(), icon);
+        EXPECT_EQ(card->GetSheetSpriteName(ability), frame);
+        EXPECT_EQ(card->GetAbilityIconSpriteName(ability), icon);
+    }
+}
+
+// The next card is shown but has no button, so it can neither be played nor be enabled.
+TEST_F(HandTest, TheNextCardCannotBeClickedNorIsEnabled) {
+    int selected = 0;
+    hand->OnSelected = [&](DeckCardType) { ++selected; };
+    hand->SetGrayOut([](DeckCardType) { return false; });
+    EXPECT_FALSE(hand->ClickButton(NEXT));
+    EXPECT_FALSE(hand->IsEnable(NEXT));
+    EXPECT_EQ(selected, 0);
+}
+
+// The automatic player picks among the cards that are not grey only.
+TEST_F(HandTest, ARandomClickPlaysOnlyACardThatIsNotGrey) {
+    std::vector<DeckCardType> selected;
+    hand->OnSelected = [&](DeckCardType slot) { selected.push_back(slot); };
+    hand->SetGrayOut([](DeckCardType slot) { return slot != HAND_03; });
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(hand->RandomClickButton());
+    EXPECT_THAT(selected, Each(HAND_03));
+    EXPECT_EQ(selected.size(), 20u);
+}
+
+// Greying passes over a button that holds no card, which keeps the look it had, and the others follow the
+// predicate by their own slot.
+TEST_F(HandTest, GreyingLeavesAButtonWithoutACardAsItWas) {
+    const struct {
+        bool before;
+        std::vector<bool> after;
+    } cases[] = {
+        {true, {true, false, false, true}},
+        {false, {false, true, true, false}},
+    };
+    for (const auto& [before, after] : cases) {
+        SCOPED_TRACE(before ? "grey before" : "bright before");
+        const bool wasGrey = before;
+        Redeal(cards);
+        hand->SetGrayOut([&](DeckCardType) { return wasGrey; });
+        Redeal({cards[0], cards[1], cards[2]});
+        ASSERT_FALSE(hand->ButtonList()[3]->AppealData());
+        // The first slot keeps its look; every other, the empty one too, would take the opposite.
+        hand->SetGrayOut([&](DeckCardType slot) { return (slot == HAND_01) == wasGrey; });
+        std::vector<bool> grey;
+        for (const Ref<AppealButtonUI>& button : hand->ButtonList()) grey.push_back(button->IsGrayOut());
+        EXPECT_EQ(grey, after);
+    }
+}
+
+// A card change darkens the card, and once the change has ended a card that would counter lights up again,
+// though nothing checks the counter meanwhile.
+TEST_F(HandTest, ACardThatWouldCounterLightsUpAgainWhenItsChangeEnds) {
+    counter.SetValue(DANCE);
+    hand->UpdateDispForAp();
+    ASSERT_THAT(LitCards(), ElementsAre(3));
+    hand->PlayChangeCaedAnimation(HAND_04);
+    EXPECT_THAT(LitCards(), IsEmpty());
+    ASSERT_TRUE(StepUntil([&] { return hand->IsNotPlayingChangeEffect(); }, 1));
+    EXPECT_THAT(LitCards(), ElementsAre(3));
+    EXPECT_TRUE(hand->ButtonList()[3]
+                    ->FindDeep("counteValidEffectUI", true)
+                    ->GetComponent<AnimeEventHandler>()
+                    ->IsPlaying());
+}
+
+// Stopping the highlight ends its effect on every card and on the next card but leaves them marked as
+// counters, so a check that finds the same counter does not start the effect again.
+TEST_F(HandTest, StoppingTheHighlightEndsItsEffectEverywhereButKeepsTheCounterFlag) {
+    counter.SetValue(STYLE);
+    target.SetValue(STYLE);
+    hand->UpdateDispForAp();
+    hand->PlayCounterValidEffect();
+    const Ref<AppealInfoUI> next = hand->NextAppealInfoUI();
+    const std::vector<Ref<AppealInfoUI>> all{hand->ButtonList()[0], hand->ButtonList()[1],
+                                             hand->ButtonList()[2], hand->ButtonList()[3], next};
+    const auto playing = [&] {
+        std::vector<bool> shown;
+        for (const Ref<AppealInfoUI>& card : all)
+            shown.push_back(
+                card->FindDeep("counteValidEffectUI", true)->GetComponent<AnimeEventHandler>()->IsPlaying());
+        return shown;
+    };
+    ASSERT_THAT(LitCards(), ElementsAre(1));
+    ASSERT_TRUE(next->IsCounterValid());
+    ASSERT_EQ(playing(), (std::vector<bool>{false, true, false, false, true}));
+
+    hand->StopCounterValidEffect();
+    EXPECT_EQ(playing(), std::vector<bool>(5, false));
+    EXPECT_THAT(LitCards(), ElementsAre(1));
+    EXPECT_TRUE(next->IsCounterValid());
+    hand->PlayCounterValidEffect();
+    EXPECT_EQ(playing(), std::vector<bool>(5, false)) << "the flag did not change";
 }
 
 TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
