@@ -133,10 +133,12 @@ private:
                                         Weak(this, [this] { m_chapterListUI->SetIsEnable(!IsTutorial()); }));
     }
 
-    /// The tutorial greys the header and the footer.
+    /// The tutorial greys the header and the footer, and the order button: a new list would take away the
+    /// chapter cell that the tutorial points at, and leave the player with nothing to tap.
     void UpdateDisp() {
         UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
         m_ascButtonUI->SetDisp(*m_sortData);
+        m_ascButtonUI->SetGrayOut(IsTutorial());
     }
 
     void OnSlidIn() {
