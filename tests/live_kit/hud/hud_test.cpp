@@ -139,6 +139,26 @@ protected:
         StepSeconds(1);
     }
 
+    /// Deals five style cards of the first rival idol at the left, each an appeal of 1.5 times her style that
+    /// costs 4, of the given kind, under main cards of the first idol at the centre and the second at the
+    /// left.
+    void DealStyleCardsAtTheLeft(LiveCardType type) {
+        const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
+        ASSERT_GE(idols.size(), 2u);
+        using enum POSITION_TYPE;
+        const auto mst = New<LiveAppealMst>();
+        mst->m_effectiveAbility = ABILITY_TYPE::STYLE;
+        mst->m_mainAppealPower = 1.5f;
+        mst->m_consumptionAp = 4;
+        const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, type);
+        const auto card =
+            New<AppealCardData>(owner, LEFT_SIDE, mst, type == LiveCardType::UNDER, false, false);
+        hand->SetMainCardList(
+            List<Ptr<LiveCardData>>{New<LiveCardData>(idols[0], CENTER, LiveCardType::MAIN),
+                                    New<LiveCardData>(idols[1], LEFT_SIDE, LiveCardType::MAIN)});
+        Redeal(List<Ptr<AppealCardData>>(5, card));
+    }
+
     /// The number that a button's attack power shows, read from its digits.
     int Power(int button) const {
         string shown;
@@ -338,19 +358,7 @@ TEST_F(HandTest, CardsLightUpWhenTheyWouldCounterAndCanBePaid) {
 // An under card is performed by the main card of its position, so it shows her power, not that of the first
 // main card; with no main cards it shows its owner's.
 TEST_F(HandTest, AnUnderCardShowsThePowerOfTheMainCardOfItsPositionOrElseOfItsOwner) {
-    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
-    ASSERT_GE(idols.size(), 2u);
-    using enum POSITION_TYPE;
-    const auto mst = New<LiveAppealMst>();
-    mst->m_effectiveAbility = ABILITY_TYPE::STYLE;
-    mst->m_mainAppealPower = 1.5f;
-    mst->m_consumptionAp = 4;
-    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::UNDER);
-    const auto under = New<AppealCardData>(owner, LEFT_SIDE, mst, true, false, false);
-    hand->SetMainCardList(
-        List<Ptr<LiveCardData>>{New<LiveCardData>(idols[0], CENTER, LiveCardType::MAIN),
-                                New<LiveCardData>(idols[1], LEFT_SIDE, LiveCardType::MAIN)});
-    Redeal(List<Ptr<AppealCardData>>(5, under));
+    DealStyleCardsAtTheLeft(LiveCardType::UNDER);
     EXPECT_EQ(Power(0), 3174) << "1.5 times the style of the main card at the left";
 
     hand->SetMainCardList({});
@@ -485,19 +493,7 @@ TEST_F(HandTest, ADisplayWithoutACardHasNoAbilityNorParam) {
 // A main card is performed by its owner, so a bound list of main cards, one of them at the card's own
 // position, neither marks it nor lends it her power.
 TEST_F(HandTest, AMainCardShowsItsOwnersPowerAndNoMarkThoughMainCardsAreBound) {
-    const auto idols = RivalUnitData(RivalUnitTable::First()).CharaList();
-    ASSERT_GE(idols.size(), 2u);
-    using enum POSITION_TYPE;
-    const auto mst = New<LiveAppealMst>();
-    mst->m_effectiveAbility = ABILITY_TYPE::STYLE;
-    mst->m_mainAppealPower = 1.5f;
-    mst->m_consumptionAp = 4;
-    const auto owner = New<LiveCardData>(idols[0], LEFT_SIDE, LiveCardType::MAIN);
-    const auto main = New<AppealCardData>(owner, LEFT_SIDE, mst, false, false, false);
-    hand->SetMainCardList(
-        List<Ptr<LiveCardData>>{New<LiveCardData>(idols[0], CENTER, LiveCardType::MAIN),
-                                New<LiveCardData>(idols[1], LEFT_SIDE, LiveCardType::MAIN)});
-    Redeal(List<Ptr<AppealCardData>>(5, main));
+    DealStyleCardsAtTheLeft(LiveCardType::MAIN);
     for (int i = 0; i < hand->ButtonList().Count(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Power(i), 1813) << "1.5 times the owner's style";
