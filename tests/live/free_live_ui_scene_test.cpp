@@ -97,11 +97,18 @@ protected:
     List<bool> m_pauses;
 };
 
-// Opened by its type alone, the screen plays the first song with an empty unit in full view: its dialogs name
-// that song and the free live's notes, and the special appeal button is clear.
+// Opened by its type alone, the screen plays the first song with an empty unit in full view: its own camera
+// clears the screen until a live switches it off, its dialogs name that song and the free live's notes, and
+// the special appeal button is clear.
 TEST_F(FreeLiveUISceneTest, WithoutDataTheFirstSongPlaysWithAnEmptyUnitInFullView) {
     Open(std::nullopt);
     EXPECT_TRUE(m_scene->FindDeep("baseUI", true)->IsActiveSelf());
+    const Ref<SceneObject> camera = m_scene->FindDeep("uiCamera", true);
+    EXPECT_TRUE(camera->IsActiveSelf());
+    m_screen->SetCameraActive(false);
+    EXPECT_FALSE(camera->IsActiveSelf());
+    m_screen->SetCameraActive(true);
+    EXPECT_TRUE(camera->IsActiveSelf());
     EXPECT_FLOAT_EQ(m_scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
                     0);
     StartSong();

@@ -8,8 +8,6 @@
 #include "master/live/music.h"
 #include "master/texts/system_text.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "platform/render/camera.h"
-#include "platform/widgets/canvas.h"
 
 namespace kelm {
 
@@ -133,8 +131,7 @@ void LiveUISceneBase::StartLive() {
 }
 
 void LiveUISceneBase::SetCameraActive(bool isActive) {
-    const Ref<Canvas> canvas = GetComponentInChildren<Canvas>();
-    if (canvas && canvas->HasOwnCamera()) canvas->GetCamera()->SetEnabled(isActive);
+    m_uiCamera->SetActive(isActive);
 }
 
 void LiveUISceneBase::DoUpdate() {
@@ -166,7 +163,7 @@ void LiveUISceneBase::EndLive() {
 
 void LiveUISceneBase::StartEndedUpdate() {
     m_phase = Phase::Ended;
-    m_onUpdate = Weak(this, [this] { UpdateEnded(); });
+    m_onUpdate = EndedUpdate();
 }
 
 void LiveUISceneBase::UseAppeal(const AppealCardData& card) {

@@ -11,6 +11,7 @@
 #include "live_kit/hud/music_info_ui.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/tween_controller.h"
+#include "platform/render/camera.h"
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
 
@@ -50,8 +51,8 @@ public:
     void StartOpning(Action<> onCompleted);
     /// The music has started.
     void StartLive();
-    /// Shows or hides the screen's own camera. A screen that the cameras shared by all canvases draw has
-    /// none, and stays as it is.
+    /// Shows or hides the screen's own camera object, which clears the screen beneath a screen started alone.
+    /// The live switches it off, since its stage lies beneath.
     void SetCameraActive(bool isActive);
 
     /// Does nothing while the live is paused.
@@ -109,8 +110,8 @@ protected:
     virtual void StopHand() {}
     /// The song is over, and hand, special appeal and pause are locked.
     virtual void OnEndLive() {}
-    /// Each frame from then on.
-    virtual void UpdateEnded() {}
+    /// What each frame runs from then on; nothing, unless the kind has a step of its own.
+    virtual Action<> EndedUpdate() { return {}; }
     /// A live played with others goes on for everybody: neither its button nor the back key pauses it.
     virtual bool CanPause() const { return true; }
     /// Whether the pause dialog's sub button leads to the retire dialog. Where it does not, the button and
@@ -154,7 +155,7 @@ protected:
     /// the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind that ends in steps of its
     /// own replaces it, and finishes with `StartEndedUpdate`.
     virtual void EndLive();
-    /// From now on each frame runs the end's (`UpdateEnded`).
+    /// From now on each frame runs the end's (`EndedUpdate`).
     void StartEndedUpdate();
     /// From now on each frame advances the live clock.
     void EnterOpening();
@@ -186,6 +187,8 @@ private:
     /// Frees the lock on appeals once the stage has danced the appeal, also after the song's end.
     Action<> OnAppealEnded();
 
+    /// Draws nothing of its own: it clears the screen behind everything else.
+    Ref<Camera> m_uiCamera;
     Ref<SceneObject> m_touchInvalidationUI;
     Ref<TweenController> m_tweener;
     Ref<MusicInfoUI> m_musicInfoUI;
@@ -198,7 +201,8 @@ private:
     bool m_isInitialized = false;
     Event<> m_onLoaded;
     KELM_FIELDS(m_baseUI, m_callManager, m_pauseButtonUI, m_pauseDialogUI, m_appealButtonUIList,
-                m_spAppealButtonUI, m_touchInvalidationUI, m_tweener, m_musicInfoUI, m_retireDialogUI)
+                m_spAppealButtonUI, m_uiCamera, m_touchInvalidationUI, m_tweener, m_musicInfoUI,
+                m_retireDialogUI)
 };
 
 } // namespace kelm

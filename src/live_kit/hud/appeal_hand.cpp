@@ -92,10 +92,15 @@ void AppealInfoUI::SetGrayOut(bool isGrayOut) {
     m_uiGrayOut->SetGrayOutInChildren(isGrayOut);
 }
 
+const Selectable<PARAM_TYPE>& AppealInfoUI::NoParamType() {
+    static const Selectable<PARAM_TYPE> none{PARAM_TYPE::NONE};
+    return none;
+}
+
 Ptr<ICardData> AppealInfoUI::GetMainCardData(const Ptr<AppealCardData>& card) const {
     if (!card || m_mainCardList.empty() || !card->IsUnder()) return nullptr;
     for (const Ptr<LiveCardData>& main : m_mainCardList)
-        if (main && main->PositionType() == card->PositionType()) return main->CardData();
+        if (main->PositionType() == card->PositionType()) return main->CardData();
     return nullptr;
 }
 
@@ -205,9 +210,13 @@ void AppealButtonUIList::OnCreate() {
     m_nextAppealInfoUI->SetGrayOut(true);
 }
 
+const SelectableBool& AppealButtonUIList::NoAppeal() {
+    static const SelectableBool none{false};
+    return none;
+}
+
 void AppealButtonUIList::SetAppealChecker(const SelectableBool* isAppeal) {
-    if (!isAppeal) m_ownIsAppeal.SetValueWithoutCallback(false);
-    m_isAppeal = isAppeal ? isAppeal : &m_ownIsAppeal;
+    m_isAppeal = isAppeal ? isAppeal : &NoAppeal();
 }
 
 void AppealButtonUIList::SetStateManager(const Selectable<PARAM_TYPE>& selectedType,

@@ -80,9 +80,9 @@ protected:
     void OnDestroy() override;
     const OptionalRef<AnimeEventHandler>& CardChangeEffect() const { return m_cardChangeEffectUI; }
 
-    SelectableBool m_isCounterValid;
-
 private:
+    static const Selectable<PARAM_TYPE>& NoParamType();
+
     Ref<Widget> m_baseUI;
     kelm::DeckCardType m_deckCardType = kelm::DeckCardType::NEXT;
     Ref<Sprite> m_abilityIconUI, m_sheetUI;
@@ -95,9 +95,14 @@ private:
     bool m_isInit = false;
     bool m_isGrayOut = false;
     Ref<UIGrayOut> m_uiGrayOut;
-    Selectable<PARAM_TYPE> m_ownCounterValidType{PARAM_TYPE::NONE}, m_ownSelectedType{PARAM_TYPE::NONE};
-    const Selectable<PARAM_TYPE>* m_counterValidType = &m_ownCounterValidType;
-    const Selectable<PARAM_TYPE>* m_selectedType = &m_ownSelectedType;
+
+protected:
+    SelectableBool m_isCounterValid;
+
+private:
+    /// Until the live's are bound, a type that stays `NONE`.
+    const Selectable<PARAM_TYPE>* m_counterValidType = &NoParamType();
+    const Selectable<PARAM_TYPE>* m_selectedType = &NoParamType();
     Ptr<AppealCardData> m_data;
     Ptr<AppealDeckData> m_appealDeck;
     List<Ptr<LiveCardData>> m_mainCardList;
@@ -198,11 +203,12 @@ private:
     Ref<AppealButtonUI> FindButton(DeckCardType slot) const;
     /// The buttons, then the next card.
     void ForEachCard(const Func<void(AppealInfoUI&)>& operation);
+    static const SelectableBool& NoAppeal();
 
     List<Ref<AppealButtonUI>> m_buttonUIList;
     Ref<AppealInfoUI> m_nextAppealInfoUI;
-    SelectableBool m_ownIsAppeal;
-    const SelectableBool* m_isAppeal = &m_ownIsAppeal;
+    /// Until the live's is bound, a flag that stays false.
+    const SelectableBool* m_isAppeal = &NoAppeal();
     SelectableBool m_isPlayingChangeEffect;
     KELM_FIELDS(m_buttonUIList, m_nextAppealInfoUI)
 };

@@ -73,7 +73,11 @@ protected:
     void UpdateLive() override;
     void StopHand() override;
     void OnEndLive() override;
-    void UpdateEnded() override;
+    /// Once the song is over, each frame: the voltage.
+    virtual void UpdateEnded();
+    Action<> EndedUpdate() override {
+        return Weak(this, [this] { UpdateEnded(); });
+    }
     void OnRelease() override;
     void OnReleased() override;
     /// Lets go of the match as the screen is destroyed, last. The sides and their voltage records are the
