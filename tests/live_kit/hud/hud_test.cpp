@@ -613,6 +613,82 @@ TEST_F(HandTest, StoppingTheHighlightEndsItsEffectEverywhereButKeepsTheCounterFl
     EXPECT_EQ(playing(), std::vector<bool>(5, false)) << "the flag did not change";
 }
 
+// A hand bound to nothing: without `CanRequest` no card may be played, and without the live's flag the
+// shade follows the AP alone; a flag taken back leaves one that stays false.
+TEST_F(HandTest, UnboundTheHandRefusesEveryCardAndShadesByTheApAlone) {
+    const Ref<AppealButtonUIList> bare = ShowPiece<AppealButtonUIList>("hand", "<AppealHand/>");
+    bare->SetAppealDeck(deck);
+    bare->SetDisp(ap);
+    hand = bare;
+    int selected = 0;
+    bare->OnSelected = [&](DeckCardType) { ++selected; };
+    EXPECT_FALSE(bare->ClickButton(HAND_01));
+    EXPECT_FALSE(bare->RandomClickButton());
+    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(Shade(), 0);
+    ap.SetValue(2);
+    EXPECT_EQ(Shade(), 0.5f);
+
+    bare->SetAppealChecker(&isAppeal);
+    isAppeal.True();
+    EXPECT_EQ(Shade(), 1);
+    bare->SetAppealChecker(nullptr);
+    EXPECT_EQ(Shade(), 0.5f) << "the hand's own flag is false";
+}
+
+// No button holds the next card, so asking for its change does nothing: no effect, and taps go on.
+TEST_F(HandTest, AChangeAskedForTheNextCardDoesNothing) {
+    const Ptr<AppealCardData> next = hand->NextAppealInfoUI()->AppealData();
+    hand->PlayChangeCaedAnimation(NEXT);
+    EXPECT_FALSE(hand->IsPlayingChangeEffect());
+    StepSeconds(1);
+    EXPECT_EQ(hand->NextAppealInfoUI()->AppealData(), next);
+    EXPECT_TRUE(hand->ClickButton(HAND_01));
+}
+
+// An AP event while a card changes finds every card unplayable; with the AP at its top no other comes, so the
+// counter that the changed card would make lights up once the change ends.
+TEST_F(HandTest, AnApEventDuringAChangeDoesNotKeepACounterDarkAfterIt) {
+    counter.SetValue(DANCE);
+    ASSERT_TRUE(hand->ClickButton(HAND_01)); // deals VOCAL, SELECT, ALL, DANCE -> STYLE, SELECT, ALL, DANCE
+    hand->UpdateDispForAp();
+    EXPECT_THAT(LitCards(), IsEmpty());
+    ASSERT_TRUE(StepUntil([&] { return hand->IsNotPlayingChangeEffect(); }, 1));
+    EXPECT_THAT(LitCards(), ElementsAre(3));
+}
+
+// A display whose object carries no grey look keeps its look and its taps when the hand is greyed.
+TEST_F(HandTest, ADisplayWithoutAGreyLookIsLeftAsItIs) {
+    hand = ShowPiece<AppealButtonUIList>("hand", R"(
+        <AppealButtonUIList buttonUIList="card1">
+          <Widget name="card1" with="AppealButtonUI" deckCardType="HAND_01">
+            <Widget name="baseUI">
+              <Picture name="idolCardUI" size="88 84" with="UICardImage"/>
+              <LiveSprite name="sheetUI" size="96 112"/>
+              <LiveSprite name="abilityIconUI" size="30 30"/>
+            </Widget>
+            <LiveSprite name="filterUI" sprite="card_main" fill="Vertical"/>
+            <Sprite name="pointUI"/>
+            <TapArea name="selectButton" size="104 120"/>
+          </Widget>
+          <AppealCard name="nextAppealInfoUI" with="AppealInfoUI"/>
+        </AppealButtonUIList>)");
+    hand->CanRequest = [](const Ptr<AppealCardData>& card) { return bool(card); };
+    hand->SetAppealDeck(deck);
+    hand->SetDisp(ap);
+    int selected = 0;
+    hand->OnSelected = [&](DeckCardType) { ++selected; };
+    const Ref<AppealButtonUI> card = hand->ButtonList()[0];
+    const float bright = card->FindDeep("sheetUI", true)->GetComponent<Widget>()->GetColor().r;
+
+    hand->SetGrayOut([](DeckCardType) { return true; });
+    EXPECT_FALSE(card->IsGrayOut());
+    EXPECT_TRUE(hand->IsEnable(HAND_01));
+    EXPECT_EQ(card->FindDeep("sheetUI", true)->GetComponent<Widget>()->GetColor().r, bright);
+    EXPECT_TRUE(hand->RandomClickButton());
+    EXPECT_EQ(selected, 1);
+}
+
 TEST(AppealInfoUI, ACardOfThePlayersChoiceShowsTheChosenTarget) {
     const std::pair<PARAM_TYPE, string_view> cases[] = {{VOCAL, "icon_type_none_vocal"},
                                                         {DANCE, "icon_type_none_dance"},
