@@ -12,6 +12,15 @@ namespace kelm::free_live {
 
 /// The unit's main card at the appeal's position speaks and dances it.
 class FreeLiveUIScene : public FreeLiveUISceneBase {
+public:
+    using FreeLiveUISceneBase::RequestLiveAppeal;
+    void RequestLiveAppeal(const AppealCardData& card) override {
+        if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
+            m_voicePlayer.PlayAppealVoice(performer, card.AppealMst());
+        UseAppeal(card.PositionType(), card.AppeaId(), true);
+    }
+
+private:
     Stage TakeStage() override {
         const FreeLiveUISceneData data = FreeLiveUIDoor::SceneData().value_or(
             FreeLiveUISceneData{1, LiveDataCreator::CreateUnitData({}, {}, nullptr, 0)});
@@ -30,12 +39,6 @@ class FreeLiveUIScene : public FreeLiveUISceneBase {
 
     bool IsShuffled() const override { return true; }
     bool IsHandGivenMainCards() const override { return true; }
-
-    void RequestLiveAppeal(const AppealCardData& card) override {
-        if (const Ptr<LiveCardData> performer = Unit()->GetMainCard(card.PositionType()))
-            m_voicePlayer.PlayAppealVoice(performer, card.AppealMst());
-        UseAppeal(card.PositionType(), card.AppeaId(), true);
-    }
 
     void OnChangedAppeal() override {
         FreeLiveUISceneBase::OnChangedAppeal();

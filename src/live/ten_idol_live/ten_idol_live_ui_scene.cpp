@@ -14,6 +14,11 @@ class TenIdolLiveUIScene : public FreeLiveUISceneBase {
 public:
     /// The opening under this screen's own name.
     void StartOpening(Action<> onCompleted) { StartOpning(std::move(onCompleted)); }
+    using FreeLiveUISceneBase::RequestLiveAppeal;
+    void RequestLiveAppeal(const AppealCardData& card) override {
+        m_voicePlayer.PlayAppealVoice(card.Owner(), card.AppealMst());
+        UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
+    }
 
 private:
     Stage TakeStage() override {
@@ -24,11 +29,6 @@ private:
 
     bool IsShuffled() const override { return false; }
     bool IsHandGivenMainCards() const override { return false; }
-
-    void RequestLiveAppeal(const AppealCardData& card) override {
-        m_voicePlayer.PlayAppealVoice(card.Owner(), card.AppealMst());
-        UseAppealAtIdolModelIndex(card, IdolModelIndexOf(card));
-    }
 
     void OnClearSceneData() override { TenIdolLiveUIDoor::door.Release(); }
 };

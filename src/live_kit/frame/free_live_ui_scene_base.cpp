@@ -63,7 +63,7 @@ void FreeLiveUISceneBase::InitAppeals() {
     m_spAppealButtonUI->Show(bool(m_spAppealData));
 }
 
-// The song's end holds the lock for good.
+// Not heard after the song's end, which drops the listener.
 void FreeLiveUISceneBase::OnChangedAppeal() {
     m_appealButtonUIList->UpdateDispForAp();
     m_spAppealButtonUI->SetEnable(!IsAppeal());

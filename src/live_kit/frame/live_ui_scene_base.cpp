@@ -207,7 +207,7 @@ void LiveUISceneBase::ShowPauseDialog() {
 }
 
 void LiveUISceneBase::ClosePauseDialog() {
-    m_isPause.SetValueIfNotEqual(false);
+    m_isPause.False();
     if (m_pauseDialogUI) m_pauseDialogUI->Close();
 }
 

@@ -57,7 +57,7 @@ public:
 
     /// Does nothing while the live is paused.
     void OpenPauseDialog();
-    /// Goes on with the live: the pause dialog's resume.
+    /// Goes on with the live, and tells the listener so: the pause dialog's resume.
     void ClosePauseDialog();
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
@@ -106,7 +106,7 @@ protected:
     virtual void UpdateTimers() {}
     /// Each frame of the song, after the clock and the calls.
     virtual void UpdateLive() {}
-    /// The song is over and no card may be asked for; the appeal flag is not yet set for good.
+    /// The song is over and no card may be asked for; the appeal flag is not yet set.
     virtual void StopHand() {}
     /// The song is over, and hand, special appeal and pause are locked.
     virtual void OnEndLive() {}
@@ -142,7 +142,7 @@ protected:
     /// The same, danced by the idol of that number on the stage.
     void UseAppealAtIdolModelIndex(const AppealCardData& card, u32 idolModelIndex);
     /// Has the idol at `position` perform the appeal. Only the player's own appeal (`isMyUse`) holds the lock
-    /// until it is over; another's frees it. Once the song has ended the lock stays.
+    /// until it is over; another's frees it.
     void UseAppeal(POSITION_TYPE position, u32 appealId, bool isMyUse);
     /// Has the idol at `position` perform the rival's appeal, which frees the player's lock at once and waits
     /// for nothing.
@@ -151,9 +151,9 @@ protected:
     virtual void ShowPauseDialog();
     /// Whether the pause dialog names its sub button as the way to give up; otherwise it opens as it stands.
     virtual bool IsPauseSubButtonRetire() const { return false; }
-    /// The song is over: locks the lock on appeals for good, the hand, the special appeal and pause, lets
-    /// the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind that ends in steps of its
-    /// own replaces it, and finishes with `StartEndedUpdate`.
+    /// The song is over: sets the lock on appeals and drops its listener, locks the hand, the special
+    /// appeal and pause, lets the kind do its part (`OnEndLive`) and goes on with the end's frame. A kind
+    /// that ends in steps of its own replaces it, and finishes with `StartEndedUpdate`.
     virtual void EndLive();
     /// From now on each frame runs the end's (`EndedUpdate`).
     void StartEndedUpdate();
