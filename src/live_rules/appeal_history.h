@@ -70,6 +70,8 @@ public:
 
     /// The param on which that side can counter now, or `NONE`.
     const Selectable<PARAM_TYPE>& MyCounterValidType() const { return m_myCounterValidType; }
+    /// For the hand, whose cards drop its change event as they go.
+    Selectable<PARAM_TYPE>& MyCounterValidType() { return m_myCounterValidType; }
     const Selectable<PARAM_TYPE>& RivalCounterValidType() const { return m_rivalCounterValidType; }
     const AppealHistoryData& Data() const { return m_data; }
 

@@ -55,9 +55,10 @@ const Command START("produce-live", [](Driver&, const Line& line) {
                            [](Action<>) { EndWith("retired"); }});
 });
 
-// A second copy of the live's screen, over the one that is there.
+// A second copy of the live's screen, over the one that is there, given the live's own sides.
 const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
-    produce_live::LoadProduceLiveUIScene({1, nullptr, nullptr, true, true}, {});
+    const LiveWideRules& match = *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match();
+    produce_live::LoadProduceLiveUIScene({1, match.Mine(), match.Rival(), true, true}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {

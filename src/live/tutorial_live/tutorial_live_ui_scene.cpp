@@ -78,15 +78,19 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Match()->Rival()->VoltageData()->DoUpdata(false);
     }
 
-    void OnRelease() override {
-        VersusUISceneBase::OnRelease();
-        TutorialLiveUIDoor::door.Release();
-    }
+    void OnClearSceneData() override { TutorialLiveUIDoor::door.Release(); }
+
+    /// Whoever waited for an appeal hears nothing more.
+    void OnUnloaded() override { m_onEndedAppeal = {}; }
 
     /// My appeal has left the stage: whoever asked for it hears so once.
     void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }
 
 public:
+    using VersusUISceneBase::CanAppeal;
+    using VersusUISceneBase::CanSpAppeal;
+    using VersusUISceneBase::UseAppeal;
+
     /// A message of the guide holds the live.
     bool IsWait() const { return m_isWait.Value(); }
     bool IsNotWait() const { return !IsWait(); }

@@ -66,6 +66,7 @@ private:
     Song Init() final;
     bool IsSongShownInInit() const final { return true; }
     bool IsCallCountIgnored() const final { return true; }
+    bool IsOpeningClockSetAfterItsChain() const final { return true; }
     void InitAppeals();
     void InitDisplay(FreeLiveUiType type);
     void OnReleasedPauseFilter();

@@ -29,6 +29,8 @@ void LiveUISceneBase::DoAwake() {
 }
 
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
+    // A second screen goes at the end of the frame, having done nothing else.
+    if (instance != this) return;
     // A fresh flag: nothing that listened to an earlier one hears this live.
     m_isAppeal = SelectableBool(false);
     TakeSceneData();
@@ -112,6 +114,7 @@ void LiveUISceneBase::EnterOpening() {
 }
 
 void LiveUISceneBase::StartOpning(Action<> onCompleted) {
+    if (!IsOpeningClockSetAfterItsChain()) EnterOpening();
     SingleTask task;
     task.Add(Weak(m_musicInfoUI, &MusicInfoUI::PlayAnimation));
     task.Add(Weak(this, [this](Action<> next) { m_tweener->Play(false, next); }));
@@ -119,8 +122,7 @@ void LiveUISceneBase::StartOpning(Action<> onCompleted) {
         m_touchInvalidationUI->SetActive(false);
         onCompleted();
     }));
-    // Right after the chain has started.
-    EnterOpening();
+    if (IsOpeningClockSetAfterItsChain()) EnterOpening();
 }
 
 void LiveUISceneBase::StartLive() {
@@ -151,8 +153,8 @@ void LiveUISceneBase::UpdateLiveFrame() {
 void LiveUISceneBase::EndLive() {
     m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
     m_spAppealButtonUI->SetEnable(false);
-    m_onCall = {};
     StopHand();
+    m_onCall = {};
     m_isAppeal.True();
     m_isAppeal.Dispose();
     m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });

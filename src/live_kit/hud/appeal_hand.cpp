@@ -57,6 +57,7 @@ void AppealInfoUI::OnBegin() {
 void AppealInfoUI::OnDestroy() {
     if (m_cardChangeEffectUI) m_cardChangeEffectUI->mOnCommon = {};
     m_isCounterValid.mChangedTrue = m_isCounterValid.mChangedFalse = {};
+    m_counterValidType->mChanged = {};
 }
 
 void AppealInfoUI::SetActive(bool isActive) {
@@ -92,8 +93,8 @@ void AppealInfoUI::SetGrayOut(bool isGrayOut) {
     m_uiGrayOut->SetGrayOutInChildren(isGrayOut);
 }
 
-const Selectable<PARAM_TYPE>& AppealInfoUI::NoParamType() {
-    static const Selectable<PARAM_TYPE> none{PARAM_TYPE::NONE};
+Selectable<PARAM_TYPE>& AppealInfoUI::NoParamType() {
+    static Selectable<PARAM_TYPE> none{PARAM_TYPE::NONE};
     return none;
 }
 
@@ -220,7 +221,7 @@ void AppealButtonUIList::SetAppealChecker(const SelectableBool* isAppeal) {
 }
 
 void AppealButtonUIList::SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
-                                         const Selectable<PARAM_TYPE>& counterValidType) {
+                                         Selectable<PARAM_TYPE>& counterValidType) {
     ForEachCard([&](AppealInfoUI& card) { card.SetStateManager(selectedType, counterValidType); });
 }
 

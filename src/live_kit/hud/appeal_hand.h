@@ -52,9 +52,9 @@ public:
     void SetAppealDeck(Ptr<AppealDeckData> deck) { m_appealDeck = std::move(deck); }
     void SetMainCardList(List<Ptr<LiveCardData>> cards) { m_mainCardList = std::move(cards); }
     /// The player's target and the param that would counter the rival now, in place of the display's own,
-    /// which hold `NONE`.
+    /// which hold `NONE`. The display's end drops the counter param's change event.
     void SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
-                         const Selectable<PARAM_TYPE>& counterValidType) {
+                         Selectable<PARAM_TYPE>& counterValidType) {
         m_selectedType = &selectedType;
         m_counterValidType = &counterValidType;
     }
@@ -81,7 +81,7 @@ protected:
     const OptionalRef<AnimeEventHandler>& CardChangeEffect() const { return m_cardChangeEffectUI; }
 
 private:
-    static const Selectable<PARAM_TYPE>& NoParamType();
+    static Selectable<PARAM_TYPE>& NoParamType();
 
     Ref<Widget> m_baseUI;
     kelm::DeckCardType m_deckCardType = kelm::DeckCardType::NEXT;
@@ -101,7 +101,7 @@ protected:
 
 private:
     /// Until the live's are bound, a type that stays `NONE`.
-    const Selectable<PARAM_TYPE>* m_counterValidType = &NoParamType();
+    Selectable<PARAM_TYPE>* m_counterValidType = &NoParamType();
     const Selectable<PARAM_TYPE>* m_selectedType = &NoParamType();
     Ptr<AppealCardData> m_data;
     Ptr<AppealDeckData> m_appealDeck;
@@ -170,7 +170,7 @@ public:
     /// While the flag is set, all cards are shaded. Without one, a flag of the hand's own that stays false.
     void SetAppealChecker(const SelectableBool* isAppeal);
     void SetStateManager(const Selectable<PARAM_TYPE>& selectedType,
-                         const Selectable<PARAM_TYPE>& counterValidType);
+                         Selectable<PARAM_TYPE>& counterValidType);
     void SetMainCardList(const List<Ptr<LiveCardData>>& cards);
     void SetAppealDeck(const Ptr<AppealDeckData>& deck);
     void SetDisp(const FloatValue& apData);

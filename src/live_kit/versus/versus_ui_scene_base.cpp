@@ -86,8 +86,8 @@ void VersusUISceneBase::OnRelease() {
     AppealCutInUIExt::CleanupIfNotNull(m_rivalAppealCutInUI);
     VoltageBreakCutInUIExt::CleanupIfNotNull(m_voltageBreakCutInUI);
     SyncAnimationUI::Clear();
-    LiveIdolFaceUI::Clear();
     VoltageBreakCutInUI::Clear();
+    LiveIdolFaceUI::Clear();
 }
 
 void VersusUISceneBase::OnReleased() {

@@ -69,7 +69,6 @@ protected:
     /// The voices of the player's main idol, made when the match is bound.
     const LiveVoicePlayer& VoicePlayer() const { return m_voicePlayer; }
 
-    void OnStartLive() override { OnChangedAppeal(); }
     void UpdateLive() override;
     void StopHand() override;
     void OnEndLive() override;

@@ -657,6 +657,16 @@ TEST_F(HandTest, AnApEventDuringAChangeDoesNotKeepACounterDarkAfterIt) {
     EXPECT_THAT(LitCards(), ElementsAre(3));
 }
 
+// The hand's callbacks go with it, and its cards drop the change event of the live's counter param.
+TEST_F(HandTest, AGoneHandLeavesNothingBound) {
+    int heard = 0;
+    counter.mChanged = [&] { ++heard; };
+    m_root->DestroyImmediate();
+    m_root = nullptr;
+    counter.SetValue(DANCE);
+    EXPECT_EQ(heard, 0);
+}
+
 // A display whose object carries no grey look keeps its look and its taps when the hand is greyed.
 TEST_F(HandTest, ADisplayWithoutAGreyLookIsLeftAsItIs) {
     hand = ShowPiece<AppealButtonUIList>("hand", R"(
