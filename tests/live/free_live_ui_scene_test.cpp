@@ -6,9 +6,11 @@
 #include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/random.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "support/idol_voices.h"
 #include "support/live_units.h"
 #include "support/sound_effects.h"
 #include "ui/dialogs/dialog.h"
@@ -38,8 +40,9 @@ protected:
         return test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0));
     }
 
-    /// Opens the screen, without scene data where there are none, and notes every appeal asked for.
-    void Open(optional<FreeLiveUISceneData> data) {
+    /// Opens the screen, without scene data where there are none, and notes every appeal asked for unless
+    /// told not to listen.
+    void Open(optional<FreeLiveUISceneData> data, bool hearsAppeals = true) {
         if (data) {
             FreeLiveUIDoor::door.LoadAdditive(*data);
         } else {
@@ -49,12 +52,16 @@ protected:
         ASSERT_TRUE(m_scene);
         m_screen = LiveUISceneBase::Instance();
         ASSERT_TRUE(m_screen);
+        if (hearsAppeals) HearAppeals();
+        m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
+        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
+    }
+
+    void HearAppeals() {
         m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
             m_appeals.push_back({position, appealId});
             m_endings.push_back(onEnded);
         });
-        m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
-        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
     }
 
     /// The opening uncovers the screen, and the song starts.
@@ -115,7 +122,8 @@ TEST_F(FreeLiveUISceneTest, WithoutDataTheFirstSongPlaysWithAnEmptyUnitInFullVie
 
     m_screen->OpenPauseDialog();
     StepSeconds(0.5f);
-    EXPECT_TRUE(Shows("Starlight Parade"));
+    EXPECT_THAT(Texts(), testing::Contains("Song Played : Starlight Parade"))
+        << "the first song, by its whole title";
     EXPECT_TRUE(Shows("The live is paused."));
     m_screen->OpenRetireDialog();
     StepSeconds(0.5f);
@@ -150,20 +158,26 @@ TEST_F(FreeLiveUISceneTest, RetireGoesUpWithNothingToCallBackAndLeavesTheDialogs
 }
 
 // Each hand slot hands up its card's own place and appeal and takes the card that was next, and the hand
-// waits for the stage to dance it.
+// waits for the stage to dance it. The main card at that place speaks it, for an under card too: the slots in
+// turn play all ten cards, and idol 2 stands only at the right side of the main unit.
 TEST_F(FreeLiveUISceneTest, AHandSlotHandsUpItsCardsPlaceAndAppealAndTakesTheNextCard) {
+    test::IdolVoices voices({1, 2, 3});
     Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
     StartSong();
     List<std::pair<POSITION_TYPE, u32>> expected;
-    for (const DeckCardType slot :
-         {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03, DeckCardType::HAND_04}) {
-        SCOPED_TRACE(int(slot));
+    const DeckCardType slots[] = {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03,
+                                  DeckCardType::HAND_04};
+    for (int play = 0; play < 10; ++play) {
+        const DeckCardType slot = slots[play % 4];
+        SCOPED_TRACE(play);
         const Ptr<AppealCardData> card = Card(slot);
         const Ptr<AppealCardData> next = Card(DeckCardType::NEXT);
         ASSERT_TRUE(card && next);
         expected.push_back({card->PositionType(), card->AppeaId()});
         ASSERT_TRUE(Click(slot));
         StepSeconds(1);
+        EXPECT_THAT(voices.Speakers(),
+                    ElementsAre(card->PositionType() == POSITION_TYPE::RIGHT_SIDE ? 2u : 1u));
         EXPECT_EQ(Card(slot), next);
         EXPECT_TRUE(m_screen->IsAppeal());
         EXPECT_FALSE(Click(DeckCardType::HAND_01)) << "the stage dances the card";
@@ -171,7 +185,7 @@ TEST_F(FreeLiveUISceneTest, AHandSlotHandsUpItsCardsPlaceAndAppealAndTakesTheNex
         EXPECT_FALSE(m_screen->IsAppeal());
     }
     EXPECT_EQ(m_appeals, expected);
-    for (const auto& appeal : m_appeals) EXPECT_THAT(UnitAppeals(), testing::Contains(appeal));
+    EXPECT_THAT(m_appeals, testing::UnorderedElementsAreArray(UnitAppeals()));
     for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
         EXPECT_EQ(button->FindDeep("filterUI", true)->GetComponent<Sprite>()->FillAmount(), 0)
             << "no AP was spent: every card is still paid for";
@@ -190,6 +204,21 @@ TEST_F(FreeLiveUISceneTest, AnAppealEndedAfterTheSongLeavesTheHandAndTheSpecialA
     TapObject("appealButtonUI");
     StepFrames();
     EXPECT_EQ(m_appeals.size(), 1u);
+}
+
+// With nobody to hear the appeal, nobody ends it: the hand and the special appeal stay shut, even for a
+// listener that comes later.
+TEST_F(FreeLiveUISceneTest, WithoutAnAppealListenerAnAppealKeepsTheHandAndTheSpecialAppealShut) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW}, false);
+    StartSong();
+    ASSERT_TRUE(Click(DeckCardType::HAND_01));
+    StepSeconds(1);
+    EXPECT_TRUE(m_screen->IsAppeal());
+    HearAppeals();
+    EXPECT_FALSE(Click(DeckCardType::HAND_02));
+    TapObject("appealButtonUI");
+    StepFrames();
+    EXPECT_TRUE(m_appeals.empty());
 }
 
 // The pause button and the first tap on the pause area sound the decision once each; the hidden corner is
@@ -412,9 +441,13 @@ TEST_F(FreeLiveUISceneTest, WithoutASpecialAppealTheFreeLiveRunPlaysOnlyTheHand)
 }
 
 // A second copy of the screen removes itself on waking, and the first stays in charge until it goes, with its
-// scene data.
+// scene data; the menus' background, hidden behind the live, comes back as it goes.
 TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInChargeUntilItGoes) {
+    Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
+    const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
+    ASSERT_TRUE(background);
     Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    EXPECT_FALSE(background->IsActiveSelf());
     const Ref<SceneObject> second = Build(string(AsText(Assets::Read("Scenes/FreeLiveUIScene.xml"))));
     StepFrames(2);
     EXPECT_FALSE(second) << "destroyed on waking";
@@ -424,6 +457,8 @@ TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInChargeUn
     StepFrames(3);
     EXPECT_FALSE(LiveUISceneBase::Instance());
     EXPECT_FALSE(FreeLiveUIDoor::SceneData()) << "the scene data go with the screen";
+    EXPECT_TRUE(background->IsActiveSelf());
+    ThreeDBackgroundScene::Clear();
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_rules/unit_info.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "platform/input/input.h"
 #include "platform/widgets/inspection.h"
+#include "support/idol_voices.h"
 #include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
@@ -73,14 +75,21 @@ protected:
 };
 
 // The hand deals the ten cards in their order, and each appeal is danced by the idol of its own card: the
-// main unit's from 0, the under unit's from 5.
+// main unit's from 0, the under unit's from 5. That idol speaks it too, not the main card at its place.
 TEST_F(TenIdolLiveUISceneTest, TheHandDealsInCardOrderAndEachCardsIdolDancesIt) {
+    test::IdolVoices voices({1, 2, 3});
     m_screen->StartLive();
     EXPECT_THAT(std::vector({CardIn(DeckCardType::HAND_01), CardIn(DeckCardType::HAND_02),
                              CardIn(DeckCardType::HAND_03), CardIn(DeckCardType::HAND_04),
                              CardIn(DeckCardType::NEXT)}),
                 ElementsAre(101u, 102u, 103u, 104u, 201u));
-    for (int i = 0; i < 7; ++i) PlayFirstSlot();
+    List<u32> speakers;
+    for (int i = 0; i < 7; ++i) {
+        PlayFirstSlot();
+        const List<u32> heard = voices.Speakers();
+        speakers.insert(speakers.end(), heard.begin(), heard.end());
+    }
+    EXPECT_THAT(speakers, ElementsAre(1u, 2u, 2u, 2u, 2u, 3u, 3u));
     EXPECT_THAT(m_appeals, ElementsAre(Appeal(0, 111), Appeal(4, 211), Appeal(5, 211), Appeal(6, 241),
                                        Appeal(7, 431), Appeal(8, 311), Appeal(9, 321)));
     EXPECT_EQ(CardIn(DeckCardType::HAND_01), 101u) << "the first card played comes back first";
@@ -188,11 +197,15 @@ TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
 using TenIdolLiveUISceneAlone = OfflineFrameTest;
 
 // Opened by its type alone, the screen plays the first song with an empty unit in full view; once it goes, so
-// do its scene data.
+// do its scene data, and the menus' background, hidden behind the live, comes back.
 TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsDataAsItGoes) {
+    Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
+    const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
+    ASSERT_TRUE(background);
     TenIdolLiveUIDoor::door.LoadAdditiveByType();
     const Ref<SceneObject> scene = AwaitScene("TenIdolLiveUIScene");
     ASSERT_TRUE(scene);
+    EXPECT_FALSE(background->IsActiveSelf());
     EXPECT_TRUE(scene->FindDeep("baseUI", true)->IsActiveSelf());
     EXPECT_FLOAT_EQ(scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
                     0);
@@ -203,6 +216,8 @@ TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsData
     StepFrames(3);
     EXPECT_FALSE(LiveUISceneBase::Instance());
     EXPECT_FALSE(TenIdolLiveUIDoor::SceneData());
+    EXPECT_TRUE(background->IsActiveSelf());
+    ThreeDBackgroundScene::Clear();
 }
 
 } // namespace
