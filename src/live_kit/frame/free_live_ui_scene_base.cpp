@@ -27,8 +27,6 @@ void FreeLiveUISceneBase::TakeSceneData() {
     m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
     m_voicePlayer = LiveVoicePlayer(m_unitInfo->GetMainCard());
-    // The song's row is shown first thing in `Init`, so it is found before.
-    m_music = MusicMstListExtensions::FindAtMusicId(MusicTable::List(), m_musicId, true);
 }
 
 void FreeLiveUISceneBase::RegisterKindEvent() {
@@ -43,12 +41,13 @@ void FreeLiveUISceneBase::RegisterKindEvent() {
 }
 
 LiveUISceneBase::Song FreeLiveUISceneBase::Init() {
-    const Song song{m_music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
-    ShowSong(song);
+    ShowSong({MusicTable::FindAtMusicId(m_musicId), SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION});
     InitAppeals();
     InitDisplay(m_uiType);
     OnInitialized();
-    return song;
+    // Once the widgets are set up, the row that the calls load, with the warning on.
+    m_music = MusicMstListExtensions::FindAtMusicId(MusicTable::List(), m_musicId, true);
+    return {m_music, SYSTEM_TEXT_ID::FREE_LIVE_RETIRE_NOTE_OF_CAUTION};
 }
 
 void FreeLiveUISceneBase::InitAppeals() {

@@ -63,6 +63,8 @@ private:
     void TakeSceneData() final;
     /// The pause areas, the special appeal and the hand.
     void RegisterKindEvent() final;
+    /// The song's credits and dialog texts, the hand, the special appeal, the display type and the test mode;
+    /// then the song's row for the calls.
     Song Init() final;
     bool IsSongShownInInit() const final { return true; }
     bool IsCallCountIgnored() const final { return true; }
