@@ -3,6 +3,7 @@
 #include "core/settings/saved_settings.h"
 #include "core/task.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "userdata/record.h"
 
 namespace kelm {
@@ -50,6 +51,12 @@ inline SceneDoor<TenIdolLiveUISceneData> door{SceneType::TenIdolLiveUIScene};
 /// until it is destroyed.
 inline const optional<TenIdolLiveUISceneData>& SceneData() {
     return door.Pending();
+}
+
+inline ScreenCall<void(Action<>)> startOpening{"TenIdolLiveUIDoor::StartOpening"};
+/// The screen's opening: its title and controls come in, then `onCompleted`.
+inline void StartOpening(Action<> onCompleted) {
+    startOpening(std::move(onCompleted));
 }
 } // namespace TenIdolLiveUIDoor
 

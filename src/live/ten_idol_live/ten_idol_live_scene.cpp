@@ -42,6 +42,10 @@ private:
                                              std::move(onCompleted));
     }
 
+    void StartScreenOpening(Action<> onCompleted) override {
+        TenIdolLiveUIDoor::StartOpening(std::move(onCompleted));
+    }
+
     void LoadResouces(Action<> onLoaded) override {
         LoadCardImages(LineUp(ToList(NotNull(m_data.m_idolCardList))), std::move(onLoaded));
     }

@@ -34,4 +34,8 @@ private:
 };
 KELM_COMPONENT(TenIdolLiveUIScene)
 
+KELM_SCREEN_CALL(TenIdolLiveUIDoor::startOpening, [](Action<> onCompleted) {
+    LiveUISceneBase::Instance()->GetComponent<TenIdolLiveUIScene>()->StartOpening(std::move(onCompleted));
+});
+
 } // namespace kelm::ten_idol_live

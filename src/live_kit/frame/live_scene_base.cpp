@@ -231,10 +231,14 @@ void LiveSceneBase::StartOpning(Action<> onEnded) {
         SingleTask screen;
         screen.Add(Weak(m_uiScene, &LiveUISceneBase::SetupOpning));
         screen.Add([duration = m_fadeInDuration](Action<> next) { FadeManager::FadeIn(duration, next); });
-        screen.Add(Weak(m_uiScene, &LiveUISceneBase::StartOpning));
+        screen.Add(Weak(this, &LiveSceneBase::StartScreenOpening));
         screen.Play(onShown);
     }));
     both.Play(std::move(onEnded));
+}
+
+void LiveSceneBase::StartScreenOpening(Action<> onCompleted) {
+    m_uiScene->StartOpning(std::move(onCompleted));
 }
 
 void LiveSceneBase::StartLive(Action<> onEnded) {
