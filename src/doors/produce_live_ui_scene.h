@@ -30,13 +30,26 @@ struct ProduceLiveUISceneData {
 /// its cover.
 namespace ProduceLiveUIDoor {
 inline SceneDoor<ProduceLiveUISceneData> door{SceneType::ProduceLiveUIScene};
-} // namespace ProduceLiveUIDoor
-inline void LoadProduceLiveUIScene(ProduceLiveUISceneData data, Action<> onCompleted) {
-    ProduceLiveUIDoor::door.LoadAdditive(std::move(data), std::move(onCompleted));
+
+/// The data that the screen was loaded with, kept until it is destroyed or the game returns to the title.
+inline const optional<ProduceLiveUISceneData>& SceneData() {
+    return door.Pending();
 }
+
+/// Beside the live scene, which unloads it with itself.
+inline void LoadAdditive(ProduceLiveUISceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+/// In place of every scene.
+inline void Load(ProduceLiveUISceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 /// Drops the data of a load that was never finished.
-inline void ClearProduceLiveUIScene() {
-    ProduceLiveUIDoor::door.Clear();
+inline void Clear() {
+    door.Clear();
 }
+} // namespace ProduceLiveUIDoor
 
 } // namespace kelm::produce_live

@@ -58,7 +58,7 @@ const Command START("produce-live", [](Driver&, const Line& line) {
 // A second copy of the live's screen, over the one that is there, given the live's own sides.
 const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
     const LiveWideRules& match = *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match();
-    produce_live::LoadProduceLiveUIScene({1, match.Mine(), match.Rival(), true, true}, {});
+    produce_live::ProduceLiveUIDoor::LoadAdditive({1, match.Mine(), match.Rival(), true, true}, {});
 });
 
 const LivePlayerData& Side(bool isMine) {

@@ -36,10 +36,12 @@ void VersusUISceneBase::WireSkip() {
     m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
     m_skipButtonUI->mReleased = Weak(this, &VersusUISceneBase::OpenSkipDialog);
     m_skipDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { m_onSkip(); });
-    m_skipDialogUI->OnReleasedNoButtonUI = Weak(this, [this] {
-        m_isPause.SetValueIfNotEqual(false);
-        m_skipDialogUI->Close();
-    });
+    m_skipDialogUI->OnReleasedNoButtonUI = Weak(this, &VersusUISceneBase::CloseSkipDialog);
+}
+
+void VersusUISceneBase::CloseSkipDialog() {
+    m_isPause.SetValueIfNotEqual(false);
+    m_skipDialogUI->Close();
 }
 
 void VersusUISceneBase::OpenSkipDialog() {

@@ -28,31 +28,58 @@ void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     WireMyVoltage();
     WireBonuses();
     WireBattleEnd();
-    ShowFirst();
+    if (!IsFirstShownByKind()) ShowFirst();
 }
 
 void VersusUISceneBase::ShowFirst() {
+    SetFirstTargets();
+    HideSkipButton();
+    ShowVoltage();
+    ShowVoltageBaseValues();
+    ShowSides();
+    ShowTargetSelector();
+    ShowHand();
+    UpdateSpAppealButton();
+}
+
+void VersusUISceneBase::SetFirstTargets() {
     for (const auto& player : {m_match->Mine(), m_match->Rival()})
         player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-    const Ptr<VoltageData>& voltage = Mine().VoltageData();
+}
+
+void VersusUISceneBase::HideSkipButton() {
     if (m_skipButtonUI) m_skipButtonUI->SetActive(false);
+}
+
+void VersusUISceneBase::ShowVoltage() {
+    const Ptr<VoltageData>& voltage = Mine().VoltageData();
     m_voltageRateUI->SetDisp(voltage);
     for (const PARAM_TYPE type : PARAM_TYPES)
         m_voltageIconUIList->SetData(type, VoltageIconUIData::Of(voltage, type));
+}
+
+void VersusUISceneBase::ShowVoltageBaseValues() {
     UILiveNumberExt::SetValueIfNotNull(m_minVoltageBaseValueUI, 0);
-    UILiveNumberExt::SetValueIfNotNull(m_avgVoltageBaseValueUI, voltage->CalcAvgBaseValue());
+    UILiveNumberExt::SetValueIfNotNull(m_avgVoltageBaseValueUI, Mine().VoltageData()->CalcAvgBaseValue());
+}
+
+void VersusUISceneBase::ShowSides() {
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(&Mine().ApData());
     m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);
     m_myPlayerUI->SetDisp(m_match->Mine());
     m_rivalPlayerUI->SetDisp(m_match->Rival());
-    m_targetAppealUI->SetDisp(m_match->Mine());
+}
 
+void VersusUISceneBase::ShowTargetSelector() {
+    m_targetAppealUI->SetDisp(m_match->Mine());
+}
+
+void VersusUISceneBase::ShowHand() {
     m_appealButtonUIList->SetStateManager(Mine().SelectableTarget(), m_match->History.MyCounterValidType());
     m_appealButtonUIList->SetMainCardList(Mine().UnitInfo()->MainCardDataList());
     m_appealButtonUIList->SetAppealDeck(Mine().AppealDeck());
     m_appealButtonUIList->SetDisp(Mine().ApData());
-    UpdateSpAppealButton();
 }
 
 void VersusUISceneBase::SetLiveControlType(LiveControlType controlType) {
@@ -114,6 +141,11 @@ bool VersusUISceneBase::CanSpAppeal() const {
 
 void VersusUISceneBase::RequestLiveAppeal(DeckCardType slot) {
     if (Mine().RequestLiveAppeal(slot)) m_appealButtonUIList->PlayChangeCaedAnimation(slot);
+}
+
+void VersusUISceneBase::ShowExtraLiveUI() {
+    m_extraLiveTextUI->Show();
+    if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
 }
 
 void VersusUISceneBase::UpdateSpAppealButton() {
@@ -185,10 +217,7 @@ void VersusUISceneBase::WireBattleEnd() {
     });
     m_isBattleEnd.mChangedTrue = Weak(this, [this] {
         // `Play` stops the animation where it stands and starts it again from the beginning.
-        m_liveBattleKoUI->Play(Weak(this, [this] {
-            m_extraLiveTextUI->Show();
-            if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
-        }));
+        m_liveBattleKoUI->Play(Weak(this, &VersusUISceneBase::ShowExtraLiveUI));
         SeTypeExt::Play(SeType::LIVE_KO);
     });
 }

@@ -30,12 +30,30 @@ public:
     const Ptr<LiveWideRules>& Match() const { return m_match; }
     /// Asks whether to skip the rest of a decided live, unless the pause or the skip dialog is open already.
     void OpenSkipDialog();
+    /// The skip dialog's no: the live goes on.
+    void CloseSkipDialog();
 
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.
     void OnAwake() override;
     /// Without `isUseCardEffect`, appeals have no cut-ins.
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    /// Whether the kind shows the bound match itself, in steps of its own (those below), rather than `Bind`
+    /// showing it at once (`ShowFirst`).
+    virtual bool IsFirstShownByKind() const { return false; }
+    /// Both sides aim at vocal first.
+    void SetFirstTargets();
+    void HideSkipButton();
+    /// The voltage bar and its three icons, over the player's voltage.
+    void ShowVoltage();
+    /// The lowest voltage base value shows 0, the average the player's.
+    void ShowVoltageBaseValues();
+    /// The score, the AP gauge, the counter hit count and both panels.
+    void ShowSides();
+    void ShowTargetSelector();
+    /// The hand's target and counter state, its cards, its deck and its AP.
+    void ShowHand();
+    void UpdateSpAppealButton();
     LivePlayerData& Mine() const { return *m_match->Mine(); }
 
     /// The player has the AP for the card, and none of her appeals is playing.
@@ -94,7 +112,8 @@ private:
     void ShowDamage(bool isMine, PARAM_TYPE type);
     void PlayBreakCutIn();
     void WireBattleEnd();
-    void UpdateSpAppealButton();
+    /// The knock-out is over: the extra live's text, and the skip button where the player may skip.
+    void ShowExtraLiveUI();
     void UpdateAutoButton();
 
     // In versus_events.cpp.

@@ -117,9 +117,10 @@ class ProduceLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        LoadProduceLiveUIScene({m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
-                                MngLiveSettingData::DataOrDefault().IsUseEffect(), m_data->m_canRetire},
-                               std::move(onCompleted));
+        ProduceLiveUIDoor::LoadAdditive({m_data->m_musicId, m_myPlayerData, m_rivalPlayerData,
+                                         MngLiveSettingData::DataOrDefault().IsUseEffect(),
+                                         m_data->m_canRetire},
+                                        std::move(onCompleted));
     }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
@@ -228,7 +229,7 @@ namespace kelm {
 KELM_SCENE_STATE(
     ProduceLiveScene, .clear = [] {
         ProduceLiveDoor::door.Clear();
-        produce_live::ClearProduceLiveUIScene();
+        produce_live::ProduceLiveUIDoor::Clear();
     });
 
 } // namespace kelm

@@ -20,16 +20,27 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_callTimingUI->SetActive(false);
     }
 
+    /// The song, the dialogs and the hand come up in the first display's own order, around the match.
+    bool IsSongShownInInit() const override { return true; }
+    bool IsFirstShownByKind() const override { return true; }
+
     Song Init() override {
-        const ProduceLiveUISceneData data = ProduceLiveUIDoor::door.TakeOr(
-            [] { return ProduceLiveUISceneData(1, nullptr, nullptr, true, true); });
+        // Without the live's data the screen plays the first song, and may be given up.
+        const optional<ProduceLiveUISceneData>& pending = ProduceLiveUIDoor::SceneData();
+        const ProduceLiveUISceneData data =
+            pending ? *pending : ProduceLiveUISceneData(1, nullptr, nullptr, true, true);
         m_onDestroyed = data.m_onDestroyed;
-        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         const Song song{MusicTable::FindAtMusicId(data.m_musicId),
                         SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
         // Started without its live, the screen has no sides: it waits under its cover for an opening.
-        if (!data.m_myPlayerData || !data.m_rivalPlayerData) return song;
+        if (!data.m_myPlayerData || !data.m_rivalPlayerData) {
+            ShowSong(song);
+            m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+            m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+            GrayOutHand();
+            return song;
+        }
 
         // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
         // before it made the sides.
@@ -37,15 +48,27 @@ class ProduceLiveUIScene : public VersusUISceneBase {
                  *song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
                  LiveMatch::AppealTimingPatternIdOf(*song.Music, data.m_myPlayerData->Dice()->Seed())),
              data.m_isUseCardEffect);
+        m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
+        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
+
+        ShowSong(song);
+        HideSkipButton();
+        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+        m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
+        m_supportAppealButtonUI->SetGrayOut(true);
+        SetFirstTargets();
+        ShowVoltage();
+        ShowSides();
+        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+        ShowHand();
+        GrayOutHand();
+        UpdateSpAppealButton();
+        ShowTargetSelector();
+        ShowVoltageBaseValues();
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
         }
-
-        m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
-        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
-        m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
-        m_supportAppealButtonUI->SetGrayOut(true);
         return song;
     }
 
@@ -68,6 +91,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         VersusUISceneBase::OnChangedAppeal();
         m_supportAppealButtonUI->SetGrayOut(IsAppeal());
     }
+
+    void OnClearSceneData() override { ProduceLiveUIDoor::door.Release(); }
 
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.
     void OnUnloaded() override { m_onDestroyed.Take()(); }
