@@ -61,6 +61,26 @@ TEST_F(MatchTest, ARequestPaysAtOnceAndScoresInTheNextFrame) {
     EXPECT_EQ(match->Stun.MyData().VocalValue(), 1000);
 }
 
+// By the time the screen shows an appeal of the player's, the rules have applied it to her side: SP, score,
+// and the stun that falls on the rival.
+TEST_F(MatchTest, ThePlayersAppealIsAppliedBeforeTheScreenShowsIt) {
+    mine.AddApGaugeValue(4);
+    ASSERT_TRUE(mine.RequestLiveAppeal(HAND_01));
+    const float spBefore = mine.SpData().Value();
+    float spSeen = 0;
+    Scores scoreSeen;
+    i32 stunSeen = 0;
+    Also(mine.UseAppealForUI, [&](const AppealResultData&) {
+        spSeen = mine.SpData().Value();
+        scoreSeen = mine.ScoreData()->Values();
+        stunSeen = match->Stun.RivalData().VocalValue();
+    });
+    Play(*match);
+    EXPECT_GT(spSeen, spBefore);
+    EXPECT_EQ(scoreSeen, (Scores{19500, 0, 0}));
+    EXPECT_EQ(stunSeen, 1000);
+}
+
 // A second request in the frame of a granted one is refused whatever it could pay, and takes nothing: the
 // hand and both gauges stay as the first left them.
 TEST_F(MatchTest, ASecondRequestInOneFrameLeavesTheHandAndTheGauges) {
