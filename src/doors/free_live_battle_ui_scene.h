@@ -30,4 +30,19 @@ namespace kelm::FreeLiveBattleUIDoor {
 
 inline SceneDoor<free_live_battle::FreeLiveBattleUISceneData> door{SceneType::FreeLiveBattleUIScene};
 
+/// The data that the screen was loaded with, kept until it is destroyed or the game returns to the title.
+inline const optional<free_live_battle::FreeLiveBattleUISceneData>& SceneData() {
+    return door.Pending();
+}
+
+/// Beside the live scene, which unloads it with itself.
+inline void LoadAdditive(free_live_battle::FreeLiveBattleUISceneData data, Action<> onCompleted = {}) {
+    door.LoadAdditive(std::move(data), std::move(onCompleted));
+}
+
+/// In place of every scene.
+inline void Load(free_live_battle::FreeLiveBattleUISceneData data, Action<> onCompleted = {}) {
+    door.Load(std::move(data), std::move(onCompleted));
+}
+
 } // namespace kelm::FreeLiveBattleUIDoor

@@ -84,7 +84,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        FreeLiveBattleUIDoor::door.LoadAdditive(*m_uiSceneData, std::move(onCompleted));
+        FreeLiveBattleUIDoor::LoadAdditive(*m_uiSceneData, std::move(onCompleted));
     }
 
     /// The control type switches the player's automatic play off, so hers is set after it.

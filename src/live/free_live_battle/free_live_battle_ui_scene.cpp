@@ -15,22 +15,41 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         if (m_callTimingUI) m_callTimingUI->SetActive(false);
     }
 
-    Song Init() override {
-        // Only the free battle's live scene has players to give. Started on its own, the screen has song 1
-        // and none, and stops at the first side it reads, through the error dialog.
-        const FreeLiveBattleUISceneData data = FreeLiveBattleUIDoor::door.Pending().value_or(
-            FreeLiveBattleUISceneData{1, nullptr, nullptr, true});
-        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
-        // The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
-        Bind(New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData), data.m_isUseCardEffect);
+    /// Only the free battle's live scene has players to give. Started on its own, the screen has song 1 and
+    /// none, and stops at the first side it reads, through the error dialog.
+    void TakeSceneData() override {
+        const FreeLiveBattleUISceneData data =
+            FreeLiveBattleUIDoor::SceneData().value_or(FreeLiveBattleUISceneData{1, nullptr, nullptr, true});
+        m_musicId = data.m_musicId;
+        m_myPlayerData = data.m_myPlayerData;
+        m_rivalPlayerData = data.m_rivalPlayerData;
+        m_isUseCardEffect = data.m_isUseCardEffect;
+        if (m_myPlayerData) m_myVoltageData = m_myPlayerData->VoltageData();
+        if (m_rivalPlayerData) m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        m_music = MusicTable::FindAtMusicId(m_musicId);
+    }
+
+    /// The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
+    void RegisterKindEvent() override {
+        WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), m_isUseCardEffect);
         // A card is asked for when she has its AP and none of her appeals plays: before the song the buttons
         // are grey, and from its end on an appeal counts as playing.
         m_appealButtonUIList->CanRequest =
             Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
-        m_myUserNameUI->SetText(data.m_myPlayerData->UserName());
-        m_rivalUserNameUI->SetText(data.m_rivalPlayerData->UserName());
+    }
+
+    bool IsSongShownInInit() const override { return true; }
+
+    Song Init() override {
+        const Song song{m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        ShowSong(song);
+        m_myUserNameUI->SetText(m_myPlayerData->UserName());
+        m_rivalUserNameUI->SetText(m_rivalPlayerData->UserName());
+        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+        ShowFirst();
+        GrayOutHand();
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        return {music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return song;
     }
 
     /// The computer's side plays every frame of the live, behind the pause dialog too.
@@ -39,19 +58,25 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 
     /// After the song, only the voltage records are brought up to date.
     void UpdateEnded() override {
-        for (const Ptr<LivePlayerData>& side : {Match()->Mine(), Match()->Rival()})
-            side->VoltageData()->DoUpdata(false);
+        m_myVoltageData->DoUpdata(false);
+        m_rivalVoltageData->DoUpdata(false);
     }
 
-    void OnRelease() override {
-        VersusUISceneBase::OnRelease();
-        FreeLiveBattleUIDoor::door.Release();
-    }
+    void OnClearSceneData() override { FreeLiveBattleUIDoor::door.Release(); }
 
     Ref<Label> m_myUserNameUI, m_rivalUserNameUI;
     /// None where the song has no calls to time.
     OptionalRef<Widget> m_callTimingUI;
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
+
+    /// Of the music table.
+    u32 m_musicId = 0;
+    Ptr<MusicMst> m_music;
+    /// The two sides and their voltage, which the live scene owns and disposes.
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
+    /// Whether appeals have cut-ins.
+    bool m_isUseCardEffect = true;
     KELM_MORE_FIELDS(VersusUISceneBase, m_myUserNameUI, m_rivalUserNameUI, m_callTimingUI,
                      m_effectDebugPanelUI)
 };

@@ -17,13 +17,21 @@ namespace kelm::tutorial_live {
 /// The versus screen of the first live, in the semi-automatic control. The guide speaks when the song starts
 /// and when it ends, and the live stands still until the player has read her. There is no retire and no skip.
 class TutorialLiveUIScene : public VersusUISceneBase {
-    Song Init() override {
-        // Alone, the screen shows the first song and has no live to play.
+    /// The music and the four records of the live. Alone, the screen has the first song and no live.
+    void TakeSceneData() override {
         const TutorialLiveUISceneData data = TutorialLiveUIDoor::SceneData().value_or(Alone());
-        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
-        if (data.m_myPlayerData) {
+        m_musicId = data.m_musicId;
+        m_myPlayerData = data.m_myPlayerData;
+        m_rivalPlayerData = data.m_rivalPlayerData;
+        m_myVoltageData = data.m_myVoltageData;
+        m_rivalVoltageData = data.m_rivalVoltageData;
+    }
+
+    Song Init() override {
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(m_musicId);
+        if (m_myPlayerData) {
             // The rules of the live over the two sides that the live scene made.
-            Bind(New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData), true);
+            Bind(New<LiveMatch>(*music, m_myPlayerData, m_rivalPlayerData), true);
             // A card may be asked for as soon as the hand is shown; the rules play it at the song's first
             // tick.
             m_appealButtonUIList->CanRequest =
@@ -74,8 +82,8 @@ class TutorialLiveUIScene : public VersusUISceneBase {
 
     /// After the song, only the two sides' voltage.
     void UpdateEnded() override {
-        Match()->Mine()->VoltageData()->DoUpdata(false);
-        Match()->Rival()->VoltageData()->DoUpdata(false);
+        m_myVoltageData->DoUpdata(false);
+        m_rivalVoltageData->DoUpdata(false);
     }
 
     void OnClearSceneData() override { TutorialLiveUIDoor::door.Release(); }
@@ -154,6 +162,10 @@ private:
     SelectableBool m_isWait;
     /// Once, when my appeal in progress has been danced.
     Action<> m_onEndedAppeal;
+    u32 m_musicId = 0;
+    /// The two sides and their voltage, which the live scene owns and disposes.
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
     KELM_MORE_FIELDS(VersusUISceneBase, m_tutorialMessageUI)
 };
 KELM_COMPONENT(TutorialLiveUIScene)

@@ -16,6 +16,11 @@ void VersusUISceneBase::OnAwake() {
 }
 
 void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
+    WireMatch(std::move(match), isUseCardEffect);
+    ShowFirst();
+}
+
+void VersusUISceneBase::WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;
     m_voicePlayer = LiveVoicePlayer(Mine().MainCardData());
@@ -28,7 +33,6 @@ void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     WireMyVoltage();
     WireBonuses();
     WireBattleEnd();
-    if (!IsFirstShownByKind()) ShowFirst();
 }
 
 void VersusUISceneBase::ShowFirst() {

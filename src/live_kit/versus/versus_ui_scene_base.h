@@ -36,11 +36,14 @@ public:
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.
     void OnAwake() override;
-    /// Without `isUseCardEffect`, appeals have no cut-ins.
+    /// Without `isUseCardEffect`, appeals have no cut-ins. Wires the match (`WireMatch`), then shows it
+    /// (`ShowFirst`).
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
-    /// Whether the kind shows the bound match itself, in steps of its own (those below), rather than `Bind`
-    /// showing it at once (`ShowFirst`).
-    virtual bool IsFirstShownByKind() const { return false; }
+    /// Takes the match and wires the events of both sides and of its systems, showing nothing yet.
+    void WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    /// The match's first look: both targets on vocal, the skip button hidden, the voltage, score, AP, the
+    /// panels, the target selector, the hand and the special appeal.
+    void ShowFirst();
     /// Both sides aim at vocal first.
     void SetFirstTargets();
     void HideSkipButton();
@@ -104,7 +107,6 @@ protected:
 private:
     const Ref<NewPlayerUI>& PanelOf(bool isMine) const { return isMine ? m_myPlayerUI : m_rivalPlayerUI; }
 
-    void ShowFirst();
     void ShowAppeal(bool isMine, const AppealResultData& result);
     /// On the appealing side's cut-in, with the player's setting for cut-ins.
     void PlayAppealCutIn(bool isMine, const LiveCardData& card, const Ptr<LiveAppealMst>& appeal,

@@ -22,7 +22,6 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
     /// The song, the dialogs and the hand come up in the first display's own order, around the match.
     bool IsSongShownInInit() const override { return true; }
-    bool IsFirstShownByKind() const override { return true; }
 
     Song Init() override {
         // Without the live's data the screen plays the first song, and may be given up.
@@ -44,10 +43,10 @@ class ProduceLiveUIScene : public VersusUISceneBase {
 
         // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
         // before it made the sides.
-        Bind(New<LiveMatch>(
-                 *song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
-                 LiveMatch::AppealTimingPatternIdOf(*song.Music, data.m_myPlayerData->Dice()->Seed())),
-             data.m_isUseCardEffect);
+        WireMatch(New<LiveMatch>(
+                      *song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
+                      LiveMatch::AppealTimingPatternIdOf(*song.Music, data.m_myPlayerData->Dice()->Seed())),
+                  data.m_isUseCardEffect);
         m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
         m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
 
