@@ -61,8 +61,16 @@ const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line
     produce_live::ProduceLiveUIDoor::LoadAdditive({1, match.Mine(), match.Rival(), true, true}, {});
 });
 
+const LiveWideRules& Rules() {
+    return *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match();
+}
+
 const LivePlayerData& Side(bool isMine) {
-    return *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match()->Side(isMine);
+    return *Rules().Side(isMine);
+}
+
+i32 StunTotal(const StunSystem::StunData& data) {
+    return data.VocalValue() + data.DanceValue() + data.StyleValue();
 }
 
 const Probe PROBES[] = {
@@ -74,6 +82,19 @@ const Probe PROBES[] = {
     {"rival-appeals", [] { return fmt::to_string(Side(false).LiveAppealCount()); }},
     {"my-ap", [] { return fmt::to_string(Side(true).ApData().Value()); }},
     {"my-target", [] { return string(EnumName(Side(true).TargetType())); }},
+    // The rival's score over the three params.
+    {"rival-score",
+     [] {
+         const LiveScoreData& score = *Side(false).ScoreData();
+         return fmt::to_string(score.Vocal() + score.Dance() + score.Style());
+     }},
+    // Both sides' stun over the three params, mine first: "1000 -1000".
+    {"versus-stun",
+     [] {
+         return fmt::format("{} {}", StunTotal(Rules().Stun.MyData()), StunTotal(Rules().Stun.RivalData()));
+     }},
+    // The music time of the last appeal that the history holds, 0 before the first.
+    {"history-time", [] { return fmt::to_string(Rules().History.Data().UseTime); }},
 };
 
 } // namespace
