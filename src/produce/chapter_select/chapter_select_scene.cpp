@@ -91,13 +91,13 @@ private:
             task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         }
         task.Play(Weak(this, [this, onCompleted] {
-            Open(
-                PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); },
-                Weak(this, &ChapterSelectScene::OnSlidIn));
+            Open(PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); });
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
             UpdateDisp();
+            // The list is built by now, also when the slide-in was over at once.
+            m_slideUI->WaitCompleteSlideIn(Weak(this, &ChapterSelectScene::OnSlidIn));
             onCompleted();
         }));
     }
