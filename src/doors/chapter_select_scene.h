@@ -2,6 +2,7 @@
 
 #include "base/action.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 
@@ -27,5 +28,11 @@ inline SceneDoor<ChapterSelectSceneData> door{SceneType::ChapterSelectScene};
 void Fetch(Action<const ChapterSelectSceneData&> onFetched);
 /// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
+inline ScreenCall<void()> resetSortData{"ChapterSelectDoor::ResetSortData"};
+/// Back to no filter, sort type 0 and the newest chapter first, which the screen otherwise keeps for the
+/// whole run.
+inline void ResetSortData() {
+    resetSortData();
+}
 
 } // namespace kelm::ChapterSelectDoor

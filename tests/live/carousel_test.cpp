@@ -28,13 +28,17 @@ TEST(Carousel, BeginsWithTheChosenEntryIfItIsThere) {
     EXPECT_THAT(OrderFrom(nullptr), testing::ElementsAre(10, 20, 30));
 }
 
-/// Keeps the brightness that it is given.
+/// Keeps the brightness that it is given, and counts the steps that gave it.
 class ProbeItemUI : public CarouselItemUI {
 public:
     Color color;
+    int steps = 0;
 
 private:
-    void SetColor(const Color& value) override { color = value; }
+    void SetColor(const Color& value) override {
+        color = value;
+        ++steps;
+    }
 };
 KELM_COMPONENT(ProbeItemUI)
 
@@ -59,6 +63,24 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
         EXPECT_FLOAT_EQ(item->color.r, each.brightness) << each.distance;
         EXPECT_FLOAT_EQ(item->color.a, 1) << each.distance;
     }
+}
+
+// The depth is truncated from start + (end - start) * amount: other orders of the same sum land one lower at
+// some distances. A fall-off that starts and ends at one distance stays full size.
+TEST_F(CarouselItemTest, TruncatesTheDepthOfItsLerpAndStaysFullWithoutARange) {
+    const Ref<SceneObject> object =
+        Build(R"(<Widget with="ProbeItemUI" baseUI="." distanceMax="100" animationCurve="0 0, 1 1"/>)");
+    const Ref<ProbeItemUI> item = object->GetComponent<ProbeItemUI>();
+    for (const int distance : {33, 46, 47, 72, 80, 92, 97}) {
+        item->FallOff(static_cast<float>(distance));
+        EXPECT_EQ(object->GetComponent<Widget>()->Depth(), 100 - distance) << distance;
+    }
+    const Ref<SceneObject> flat =
+        Build(R"(<Widget with="ProbeItemUI" baseUI="." distanceMin="50" distanceMax="50"
+                                                 animationCurve="0 0, 1 1"/>)");
+    flat->GetComponent<ProbeItemUI>()->FallOff(60);
+    EXPECT_FLOAT_EQ(flat->LocalScale().x, 1);
+    EXPECT_EQ(flat->GetComponent<Widget>()->Depth(), 100);
 }
 
 using CarouselTest = WidgetTest;
@@ -167,7 +189,8 @@ TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     EXPECT_EQ(told, 0);
 }
 
-TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOff) {
+// An item without an entry switches off, and takes no step of its fall-off while it is off.
+TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOffAndStaysAsItWas) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     canvas->GetComponentInChildren<CarouselUI>()->SetDisp(
         3, [](CarouselItemUI& item) { return item.Index != 1; });
@@ -176,6 +199,7 @@ TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOff) {
     for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true)) {
         if (item->OwnObject().ParentObject()->Name() != "wrapContentUI") continue;
         EXPECT_EQ(item->IsActiveInHierarchy(), item->Index != 1) << item->Index;
+        EXPECT_EQ(item->steps > 0, item->Index != 1) << item->Index;
         off += item->Index == 1;
     }
     EXPECT_GT(off, 0);

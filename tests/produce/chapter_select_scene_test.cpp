@@ -2,6 +2,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
 #include "support/held_settings.h"
+#include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/social/support_user_data.h"
@@ -42,6 +43,25 @@ TEST_F(ChapterSelectSceneTest, TheTutorialPointsAtTheFirstChapterWithOrWithoutTh
         EXPECT_TRUE(highlights[0]->GetSceneObject()->FindDeep("-0000", true));
         EXPECT_TRUE(scene->FindDeep("tapIconUI", true)->IsActiveInHierarchy());
     }
+}
+
+// The order button turns the order round, which stays for the whole run until the door resets it.
+TEST_F(ChapterSelectSceneTest, TheOrderStaysUntilTheDoorResetsIt) {
+    const auto open = [] {
+        ChapterSelectDoor::door.Load({.m_supportUserList = New<PtrList<SupportUserData>>()});
+        return AwaitScene("ChapterSelectScene");
+    };
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(Shows("Descending"));
+    TapWhereReached(
+        Scenes::Find("ChapterSelectScene")->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
+    StepFrames();
+    EXPECT_TRUE(Shows("Ascending"));
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(Shows("Ascending"));
+    ChapterSelectDoor::ResetSortData();
+    ASSERT_TRUE(open());
+    EXPECT_TRUE(Shows("Descending"));
 }
 
 } // namespace

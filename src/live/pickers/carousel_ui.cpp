@@ -14,20 +14,35 @@ namespace kelm {
 
 KELM_COMPONENT(CarouselUI)
 
+namespace {
+
+/// Where `value` stands between `min` and `max`, unclamped; 0 when they are the same.
+float InverseLerp(float min, float max, float value) {
+    return min == max ? 0 : (value - min) / (max - min);
+}
+
+/// From `start` towards `end` by `amount`, in this order of operations, on which the truncated depth
+/// depends.
+float Lerp(float start, float end, float amount) {
+    return start + (end - start) * amount;
+}
+
+} // namespace
+
 void CarouselItemUI::FallOff(float distance) {
-    const float along = std::clamp((distance - m_distanceMin) / (m_distanceMax - m_distanceMin), 0.f, 1.f);
+    const float along = std::clamp(InverseLerp(m_distanceMin, m_distanceMax, distance), 0.f, 1.f);
     const float amount = m_animationCurve.Evaluate01(along);
-    SetLocalScale(Vec2(MathfUtils::Lerp(m_scaleMax, m_scaleMin, amount)));
-    m_baseUI->SetDepthRecursively(ToInt(MathfUtils::Lerp(float(m_depthMax), float(m_depthMix), amount)));
-    const float gray = MathfUtils::Lerp(m_colorMax, m_colorMin, amount);
+    SetLocalScale(Vec2(Lerp(m_scaleMax, m_scaleMin, amount)));
+    m_baseUI->SetDepthRecursively(ToInt(Lerp(float(m_depthMax), float(m_depthMix), amount)));
+    const float gray = Lerp(m_colorMax, m_colorMin, amount);
     SetColor({gray, gray, gray, 1});
 }
 
 void CarouselUI::Init() {
     m_items = KelmUtils::CreateChildren(m_wrapContentUI, m_itemUIOriginal, m_count);
     for (int i = 0; i < m_count; ++i) m_items[i]->SetName(fmt::format("{:04}", i));
-    m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& item) {
-        mCentered(item->GetComponent<CarouselItemUI>()->Index);
+    m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& centered) {
+        if (const Ref<CarouselItemUI> item = centered->GetComponent<CarouselItemUI>()) mCentered(item->Index);
     });
     m_leftArrowUI->mReleased = Weak(this, [this] { m_centerOnChildUI->Step(-1); });
     m_rightArrowUI->mReleased = Weak(this, [this] { m_centerOnChildUI->Step(+1); });
@@ -77,7 +92,9 @@ void CarouselUI::OnLateUpdate() {
     const auto distanceOf = [this](const Ref<CarouselItemUI>& item) {
         return std::abs(InverseTransformPoint(item->Position()).x);
     };
-    for (const Ref<CarouselItemUI>& item : m_items) item->FallOff(distanceOf(item));
+    // An item switched off stays as it was, as it would with no update of its own.
+    for (const Ref<CarouselItemUI>& item : m_items)
+        if (item->IsActiveInHierarchy()) item->FallOff(distanceOf(item));
     // The largest picture is the one the player sees as chosen, whatever the shape of the fall-off.
     m_realCenterItem =
         std::ranges::max(m_items, {}, [](const Ref<CarouselItemUI>& item) { return item->LocalScale().x; });

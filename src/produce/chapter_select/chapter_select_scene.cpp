@@ -186,5 +186,6 @@ private:
     KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_backgroundType)
 };
 KELM_COMPONENT(ChapterSelectScene)
+KELM_SCREEN_CALL(ChapterSelectDoor::resetSortData, [] { ChapterSelectScene::ResetSortData(); });
 
 } // namespace kelm::chapter_select
