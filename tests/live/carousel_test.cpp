@@ -175,10 +175,11 @@ TEST_F(CarouselTest, ARowMovedSidewaysKeepsItsSizesAndItsChoice) {
 
 TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
-    StepFrames();
     const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
     int told = 0;
     carousel->mCentered = carousel->mChangeItem = [&](int) { ++told; };
+    StepFrames(3);
+    EXPECT_EQ(told, 0) << "made on creation, the items show nothing before they are filled";
     carousel->SetDisp(0, [](CarouselItemUI&) {
         ADD_FAILURE() << "there is nothing to show";
         return false;

@@ -38,9 +38,19 @@ void CarouselItemUI::FallOff(float distance) {
     SetColor({gray, gray, gray, 1});
 }
 
+void CarouselUI::OnCreate() {
+    CachableBehaviour::OnCreate();
+    Init();
+}
+
 void CarouselUI::Init() {
+    if (std::exchange(m_isInit, true)) return;
     m_items = KelmUtils::CreateChildren(m_wrapContentUI, m_itemUIOriginal, m_count);
-    for (int i = 0; i < m_count; ++i) m_items[i]->SetName(fmt::format("{:04}", i));
+    // Each shows nothing until the carousel is filled.
+    for (int i = 0; i < m_count; ++i) {
+        m_items[i]->SetName(fmt::format("{:04}", i));
+        m_items[i]->SetActive(false);
+    }
     m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& centered) {
         if (const Ref<CarouselItemUI> item = centered->GetComponent<CarouselItemUI>()) mCentered(item->Index);
     });
@@ -49,15 +59,16 @@ void CarouselUI::Init() {
 }
 
 void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
+    Init();
     SetActive(count > 0);
     m_arrowPanel->SetActive(count > 0);
     if (count <= 0) return;
-    if (m_items.empty()) Init();
 
     // Silent in this frame and the next, in which the items are laid out again.
-    m_silentUntilFrame = Time::FrameCount() + 1;
+    m_isPlayingSe = true;
     m_wrapContentUI->onInitializeItem =
         Weak(this, [=, this](const Ref<SceneObject>& object, int, int realIndex) {
+            Init();
             PlayScrollSe();
             CarouselItemUI& item = *object->GetComponent<CarouselItemUI>();
             item.Index = MathfUtils::Wrap(realIndex, 0, count);
@@ -69,6 +80,7 @@ void CarouselUI::SetDisp(int count, Func<bool(CarouselItemUI&)> show) {
     CallWaitForEndOfFrame(Weak(this, [this] {
         m_centerOnChildUI->Recenter();
         CenterOnFirst();
+        CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
     }));
 }
 
@@ -79,9 +91,10 @@ void CarouselUI::CenterOnFirst() {
 }
 
 void CarouselUI::PlayScrollSe() {
-    if (Time::FrameCount() <= m_silentUntilFrame) return;
-    m_silentUntilFrame = Time::FrameCount();
+    if (m_isPlayingSe) return;
+    m_isPlayingSe = true;
     KelmUtils::PlayScrollSe();
+    CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
 }
 
 void CarouselUI::OnLateUpdate() {

@@ -13,7 +13,7 @@ class UIButtonEvent;
 class WrapContent;
 
 /// One picture of a `CarouselUI`. It shrinks, sinks and darkens with its distance from the middle.
-class CarouselItemUI : public Component {
+class CarouselItemUI : public CachableBehaviour {
 public:
     /// `distance` is in design units.
     void FallOff(float distance);
@@ -48,14 +48,16 @@ public:
     /// Starts over at the first of `count` entries; `show` has an item show its `Index`, and answers whether
     /// there is an entry there: an item without one is switched off. With no entries the carousel hides.
     void SetDisp(int count, Func<bool(CarouselItemUI&)> show);
+    /// Makes the items, once; it runs on creation, and again before any use.
+    void Init();
 
 protected:
     /// The item widgets, once the first `SetDisp` has made them.
     const List<Ref<CarouselItemUI>>& Items() const { return m_items; }
 
 private:
+    void OnCreate() override;
     void OnLateUpdate() override;
-    void Init();
     /// At once, without telling anyone, with the momentum gone and the items laid out.
     void CenterOnFirst();
     void PlayScrollSe();
@@ -72,7 +74,9 @@ private:
     List<Ref<CarouselItemUI>> m_items;
     /// The item with the largest picture, as of the last frame.
     Ref<CarouselItemUI> m_realCenterItem;
-    i64 m_silentUntilFrame = 0;
+    bool m_isInit = false;
+    /// The scroll sound is held back.
+    bool m_isPlayingSe = false;
     KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_itemUIOriginal, m_arrowPanel,
                 m_leftArrowUI, m_rightArrowUI, m_count)
 };
