@@ -59,7 +59,7 @@ TEST_F(CarouselItemTest, ShrinksSinksAndDarkensWithItsDistanceAlongItsCurve) {
         EXPECT_FLOAT_EQ(object->LocalScale().x, each.scale) << each.distance;
         EXPECT_FLOAT_EQ(object->LocalScale().y, each.scale) << each.distance;
         EXPECT_EQ(object->GetComponent<Widget>()->Depth(), each.depth) << each.distance;
-        EXPECT_EQ(inner->Depth(), each.depth + 3) << each.distance << ": the inside keeps its order";
+        EXPECT_EQ(inner->Depth(), each.depth) << each.distance << ": the inside takes the same depth";
         EXPECT_FLOAT_EQ(item->color.r, each.brightness) << each.distance;
         EXPECT_FLOAT_EQ(item->color.a, 1) << each.distance;
     }

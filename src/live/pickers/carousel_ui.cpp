@@ -33,7 +33,9 @@ void CarouselItemUI::FallOff(float distance) {
     const float along = std::clamp(InverseLerp(m_distanceMin, m_distanceMax, distance), 0.f, 1.f);
     const float amount = m_animationCurve.Evaluate01(along);
     SetLocalScale(Vec2(Lerp(m_scaleMax, m_scaleMin, amount)));
-    m_baseUI->SetDepthRecursively(ToInt(Lerp(float(m_depthMax), float(m_depthMix), amount)));
+    // One depth for the whole item, so that a nearer item draws wholly over a farther one.
+    const int depth = ToInt(Lerp(float(m_depthMax), float(m_depthMix), amount));
+    for (const Ref<Widget>& widget : m_baseUI->GetComponentsInChildren<Widget>(true)) widget->SetDepth(depth);
     const float gray = Lerp(m_colorMax, m_colorMin, amount);
     SetColor({gray, gray, gray, 1});
 }
