@@ -1,11 +1,14 @@
 #include "app/frame_test.h"
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
+#include "platform/widgets/pointer.h"
 #include "support/held_settings.h"
 #include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
 #include "userdata/managers/mng_tutorial_flag.h"
 #include "userdata/social/support_user_data.h"
+
+#include <gmock/gmock.h>
 
 namespace kelm {
 namespace {
@@ -17,6 +20,19 @@ protected:
         Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
         StepUntil([] { return !Scenes::IsLoading(); });
     }
+    /// The names of the sample's two chapters as the list shows them, first cell first.
+    static List<string> ChapterNames() {
+        List<string> names;
+        for (const string& text : Texts())
+            if (text == "The First Bell" || text == "Road to Starlight") names.push_back(text);
+        return names;
+    }
+
+    static Ref<SceneObject> Open() {
+        ChapterSelectDoor::door.Load({.m_supportUserList = New<PtrList<SupportUserData>>()});
+        return AwaitScene("ChapterSelectScene");
+    }
+
     ~ChapterSelectSceneTest() override {
         Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
         MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY);
@@ -30,10 +46,12 @@ TEST_F(ChapterSelectSceneTest, TheTutorialPointsAtTheFirstChapterWithOrWithoutTh
         SCOPED_TRACE(isIgnoreMenuSlide);
         Held<MngGameSettingData>()->m_isIgnoreMenuSlide = isIgnoreMenuSlide;
         MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_PLAY);
-        ChapterSelectDoor::door.Load({.m_supportUserList = New<PtrList<SupportUserData>>()});
-        const Ref<SceneObject> scene = AwaitScene("ChapterSelectScene");
+        const Ref<SceneObject> scene = Open();
         ASSERT_TRUE(scene);
         StepSeconds(2);
+        // Only the tutorial's course, and no way back.
+        EXPECT_THAT(ChapterNames(), testing::ElementsAre("The First Bell"));
+        EXPECT_FALSE(scene->FindDeep("backButtonUI", true)->GetComponent<Collider>()->IsEnabled());
         EXPECT_TRUE(Scenes::IsLoaded("ChapterSelectScene"));
         EXPECT_FALSE(Scenes::IsLoaded("TitleScene"));
         const auto list = scene->FindDeep("chapterListUI", true);
@@ -45,22 +63,24 @@ TEST_F(ChapterSelectSceneTest, TheTutorialPointsAtTheFirstChapterWithOrWithoutTh
     }
 }
 
-// The order button turns the order round, which stays for the whole run until the door resets it.
-TEST_F(ChapterSelectSceneTest, TheOrderStaysUntilTheDoorResetsIt) {
-    const auto open = [] {
-        ChapterSelectDoor::door.Load({.m_supportUserList = New<PtrList<SupportUserData>>()});
-        return AwaitScene("ChapterSelectScene");
-    };
-    ASSERT_TRUE(open());
+// The newest chapter comes first; the order button turns the list round, and the order stays for the whole
+// run until the door resets it.
+TEST_F(ChapterSelectSceneTest, TheOrderButtonTurnsTheListRoundUntilTheDoorResetsIt) {
+    const List<string> newestFirst{"Road to Starlight", "The First Bell"};
+    const List<string> oldestFirst{"The First Bell", "Road to Starlight"};
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(ChapterNames(), newestFirst);
     EXPECT_TRUE(Shows("Descending"));
-    TapWhereReached(
-        Scenes::Find("ChapterSelectScene")->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
+    TapWhereReached(scene->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
     StepFrames();
+    EXPECT_EQ(ChapterNames(), oldestFirst);
     EXPECT_TRUE(Shows("Ascending"));
-    ASSERT_TRUE(open());
-    EXPECT_TRUE(Shows("Ascending"));
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ChapterNames(), oldestFirst);
     ChapterSelectDoor::ResetSortData();
-    ASSERT_TRUE(open());
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(ChapterNames(), newestFirst);
     EXPECT_TRUE(Shows("Descending"));
 }
 
