@@ -71,6 +71,8 @@ public:
 private:
     /// The record that opened the scene leaves the door with it.
     void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
+    /// The guide stays until the next screen is in (`ShowOrHide`).
+    void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void DoLoadContent(Action<> onCompleted) override {
         m_data = ChapterSelectDoor::door.Pending().value_or(ChapterSelectSceneData{});
