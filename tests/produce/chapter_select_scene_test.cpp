@@ -2,6 +2,7 @@
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
 #include "platform/widgets/pointer.h"
+#include "produce/course_menu/chapter_info_ui.h"
 #include "support/held_settings.h"
 #include "ui/buttons/button_event.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -82,6 +83,41 @@ TEST_F(ChapterSelectSceneTest, TheOrderButtonTurnsTheListRoundUntilTheDoorResets
     ASSERT_TRUE(Open());
     EXPECT_EQ(ChapterNames(), newestFirst);
     EXPECT_TRUE(Shows("Descending"));
+}
+
+// A tapped chapter opens its episodes over the screen, which hides meanwhile and shows again on the way back.
+TEST_F(ChapterSelectSceneTest, ATappedChapterOpensItsEpisodesAndComesBackToTheList) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    // The first cell, the newest chapter.
+    TapWhereReached(scene->FindDeep("chapterListUI", true)->GetComponentsInChildren<UIButtonEvent>().at(0));
+    const Ref<SceneObject> episodes = AwaitScene("EpisodeSelectScene");
+    ASSERT_TRUE(episodes);
+    EXPECT_FALSE(scene->IsActiveSelf());
+    EXPECT_TRUE(Shows("Road to Starlight"));
+    EXPECT_FALSE(Shows("The First Bell"));
+    episodes->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("EpisodeSelectScene"); }, 3));
+    StepSeconds(1);
+    EXPECT_TRUE(scene->IsActiveSelf());
+    EXPECT_EQ(ChapterNames(), (List<string>{"Road to Starlight", "The First Bell"}));
+}
+
+// A chapter shows its progress in percent until it is complete, and then the full-progress icon in its place.
+TEST_F(ChapterSelectSceneTest, ACompleteChapterShowsTheFullProgressIconInPlaceOfItsPercent) {
+    const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Produce/course_menu.xml"/><Canvas>
+      <ChapterInfo width="548" height="124" fontSize="28" gauge="false"/></Canvas></Layout>)");
+    StepFrames();
+    const Ref<ChapterInfoUI> info = canvas->GetComponentInChildren<ChapterInfoUI>();
+    const Ref<SceneObject> maxIcon = canvas->FindDeep("maxProgressIconUI", true);
+    info->SetDisp({1, "The First Bell", 25, false});
+    StepFrames();
+    EXPECT_TRUE(Shows("25%"));
+    EXPECT_FALSE(maxIcon->IsActiveInHierarchy());
+    info->SetDisp({1, "The First Bell", 100, true});
+    StepFrames();
+    EXPECT_FALSE(Shows("100%"));
+    EXPECT_TRUE(maxIcon->IsActiveInHierarchy());
 }
 
 } // namespace
