@@ -3,7 +3,6 @@
 #include "base/numeric.h"
 #include "core/scene/mathf_utils.h"
 #include "core/scene/template_copies.h"
-#include "platform/scene/time.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/scroll_view.h"
 #include "platform/widgets/wrap_content.h"

@@ -52,7 +52,7 @@ public:
     void Init();
 
 protected:
-    /// The item widgets, once the first `SetDisp` has made them.
+    /// The item widgets, made on creation.
     const List<Ref<CarouselItemUI>>& Items() const { return m_items; }
 
 private:
