@@ -130,9 +130,9 @@ class BattleLiveScene : public LiveSceneBase {
     /// Through a room, the screen's stamps and rates go to it.
     void OnConnectHooks() override {
         if (!m_isRelayed) return;
-        BattleLiveUI::SetHooks(
-            {.OnUpdateVoltageRate = Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate),
-             .OnReleasedStampButtonUI = [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId(), {}); }});
+        BattleLiveUI::OnUpdateVoltageRate(Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate));
+        BattleLiveUI::OnReleasedStampButtonUI(
+            [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId(), {}); });
     }
 
     /// Nothing waits for the room's answer: the stamp shows at once, and the room tells both producers of it.

@@ -89,11 +89,14 @@ KELM_COMPONENT(PlayerInfoUIList)
 class BattleLiveUIScene : public VersusUISceneBase {
 public:
     /// Empty unless the live scene has loaded it.
-    static BattleLiveUIScene* Current() {
+    static BattleLiveUIScene* Instance() {
         return dynamic_cast<BattleLiveUIScene*>(LiveUISceneBase::Instance().Get());
     }
 
-    void SetHooks(BattleLiveUI::Hooks hooks) { m_hooks = std::move(hooks); }
+    void OnUpdateVoltageRate(Action<> onUpdate) { m_onUpdateVoltageRate = std::move(onUpdate); }
+    void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+        m_onReleasedStampButtonUI = std::move(onReleased);
+    }
 
     void OnRecvChangeTarget(bool isMine, PARAM_TYPE target) { m_match->ApplyRelayedTarget(isMine, target); }
     /// Her panel and the voltage show the appeal on her target, then its SP and points count.
@@ -119,6 +122,13 @@ public:
     void PlayStamp(u64 userId, u32 stampId) { m_playerInfoUIList->PlayStamp(userId, stampId); }
 
 private:
+    /// First of the screen's reactions: the rates go out as the flag turns false.
+    void RegisterKindEvent() override {
+        m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
+            if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
+        });
+    }
+
     Song Init() override {
         if (!BattleLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
@@ -128,8 +138,19 @@ private:
         // a producer, and every move counts as the room relays it; the computer's moves count as made.
         m_match = New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData,
                                  data.m_appealTimingPatternId, !data.m_rivalPlayerData->IsCom());
-        Bind(m_match, data.m_isUseCardEffect);
+        // The song's title first, then both sides, their names and the rest of the HUD.
+        WireMatch(m_match, data.m_isUseCardEffect);
+        ShowSong({music});
+        SetFirstTargets();
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
+        ShowVoltage();
+        ShowVoltageBaseValues();
+        ShowSides();
+        ShowTargetSelector();
+        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+        ShowHand();
+        GrayOutHand();
+        UpdateSpAppealButton();
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
         // Against the computer its moves show as they are made; through a room as they are relayed.
@@ -142,15 +163,14 @@ private:
                 });
         Mine().VoltageData()->OnUpdate +=
             Weak(this, [this] { m_isChangedMyVoltageRate.SetValueIfNotEqual(true); });
-        m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
-            if (m_hooks.OnUpdateVoltageRate) m_hooks.OnUpdateVoltageRate();
-        });
-        return {music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        return {music};
     }
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
     /// once; her other appeals play on no idol.
     void PlayRivalSpAppeal(u32 appealId) { PlayRivalAppeal(POSITION_TYPE::NONE, appealId); }
+
+    bool IsSongShownInInit() const override { return true; }
 
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
@@ -163,7 +183,7 @@ private:
     void OpenStampDialog() {
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
-            if (m_hooks.OnReleasedStampButtonUI) m_hooks.OnReleasedStampButtonUI(stamp);
+            if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
             m_playerInfoUIList->PlayStamp(Mine().UserId(), stamp->StampId());
         }));
     }
@@ -181,7 +201,8 @@ private:
     void ReportVoltageRateIfChanged() { m_isChangedMyVoltageRate.SetValueIfNotEqual(false); }
 
     void OnRelease() override {
-        m_hooks = {};
+        m_onUpdateVoltageRate = {};
+        m_onReleasedStampButtonUI = {};
         BattleLiveUIDoor::door.Release();
         VersusUISceneBase::OnRelease();
     }
@@ -197,7 +218,8 @@ private:
     Ptr<LiveMatch> m_match;
     /// My voltage record has updated since the rates were last reported; turning false reports them.
     SelectableBool m_isChangedMyVoltageRate;
-    BattleLiveUI::Hooks m_hooks;
+    Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
+    Action<> m_onUpdateVoltageRate;
     Ref<PlayerInfoUIList> m_playerInfoUIList;
     Ref<UIButtonEvent> m_showStampDialogButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
@@ -210,15 +232,18 @@ namespace BattleLiveUI {
 namespace {
 template <class F>
 void WithScreen(F&& act) {
-    if (BattleLiveUIScene* screen = BattleLiveUIScene::Current()) act(*screen);
+    if (BattleLiveUIScene* screen = BattleLiveUIScene::Instance()) act(*screen);
 }
 } // namespace
 
 bool IsValid() {
-    return BattleLiveUIScene::Current() != nullptr;
+    return BattleLiveUIScene::Instance() != nullptr;
 }
-void SetHooks(Hooks hooks) {
-    WithScreen([&](BattleLiveUIScene& screen) { screen.SetHooks(std::move(hooks)); });
+void OnUpdateVoltageRate(Action<> onUpdate) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnUpdateVoltageRate(std::move(onUpdate)); });
+}
+void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
+    WithScreen([&](BattleLiveUIScene& screen) { screen.OnReleasedStampButtonUI(std::move(onReleased)); });
 }
 void SetLiveControlType(LiveControlType controlType) {
     WithScreen([&](BattleLiveUIScene& screen) { screen.SetLiveControlType(controlType); });

@@ -19,13 +19,11 @@ inline bool IsInvalid() {
     return !IsValid();
 }
 
-/// What the screen asks of the live scene: to send the player's voltage rates, which have changed in this
-/// frame, and a stamp that she picked.
-struct Hooks {
-    Action<> OnUpdateVoltageRate;
-    Action<const Ptr<StampMst>&> OnReleasedStampButtonUI;
-};
-void SetHooks(Hooks hooks);
+/// At the end of a frame in which the player's voltage moved, at most once a frame, also once the song is
+/// over and late moves still arrive: for the live scene to send her rates.
+void OnUpdateVoltageRate(Action<> onUpdate);
+/// A stamp that the player picked, for the live scene to send.
+void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased);
 /// Only `MANUAL` shows the target selector; automatic play is switched off.
 void SetLiveControlType(LiveControlType controlType);
 void OnRecvMyChangeTarget(PARAM_TYPE target);
