@@ -183,9 +183,13 @@ void CoopLiveMatch::Dispose() {
     LiveWideRules::Dispose();
     m_unitScore->Dispose();
     m_unitDamage->Dispose();
+    DisposeRateFlags();
+}
+
+void CoopLiveMatch::DisposeRateFlags() {
     for (SelectableBool* flag : {&m_isChangedMyVoltageRate, &m_isChangedRivalVoltageRate}) {
-        flag->Dispose();
         flag->mChangedFalse = {};
+        flag->Dispose();
     }
 }
 

@@ -117,6 +117,8 @@ public:
     void UpdateVoltage(bool isForce = false) override;
     /// The unit's score and damage sums drop their listeners too.
     void Dispose() override;
+    /// Neither rate flag reports any more: their reactions are taken out, and they are disposed.
+    void DisposeRateFlags();
     /// Raises the rates of either side that moved since the last report: the end of every frame, also once
     /// the song is over and late moves still arrive.
     void ReportRates();

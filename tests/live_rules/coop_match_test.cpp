@@ -466,6 +466,22 @@ TEST_F(CoopMatchTest, TheRatesAreReportedInAFrameInWhichTheyMovedAndOnlyThen) {
     EXPECT_EQ(rival, rivalBefore + 2);
 }
 
+/// The screen lets go of the rate flags as it is destroyed: a move that comes after reports nothing.
+TEST_F(CoopMatchTest, DisposedRateFlagsReportNoMore) {
+    CoopLiveMatch match(Setup(music, CENTER));
+    int reports = 0;
+    match.OnUpdateVoltageRate += [&] { ++reports; };
+    match.OnUpdateRivalVoltageRate += [&] { ++reports; };
+    Tick(match);
+    match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 300});
+    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
+    match.UpdateVoltage();
+    const int before = reports;
+    match.DisposeRateFlags();
+    match.ReportRates();
+    EXPECT_EQ(reports, before);
+}
+
 /// Two clients, each moving its own seat, the host the computer's and the rival's too, and a room that relays
 /// what they send to both in one order, a frame later on the guest than on the host: they end alike.
 TEST_F(CoopMatchTest, TwoClientsThatApplyTheSameRelayedMovesAgree) {

@@ -169,21 +169,21 @@ TEST_F(CoopLivePlayersTest, AMoveGoesToTheRoomInItsWireForm) {
 // A member's line: the tip of her target, and the ringed icon of her position for a producer, the plain one
 // for the computer.
 TEST(CoopLiveUITest, AMembersLineHasTheSpritesOfHerTargetAndPosition) {
-    EnumStringExt::Clear();
-    EnumStringTable::LoadFromCsv("POSITION_TYPE,CENTER,icon_positionsort_crown,ToSortIconSpriteName\n"
-                                 "POSITION_TYPE,RIGHT_SIDE,icon_positionsort_diamond,ToSortIconSpriteName\n");
     using enum PARAM_TYPE;
     const std::pair<PARAM_TYPE, string> targets[] = {
         {VOCAL, "multi_tip_vo"}, {DANCE, "multi_tip_da"}, {STYLE, "multi_tip_st"}, {NONE, "none"}};
     for (const auto& [target, sprite] : targets) EXPECT_EQ(CoopLiveUI::TargetSpriteName(target), sprite);
-    const std::tuple<POSITION_TYPE, bool, string> positions[] = {
-        {POSITION_TYPE::CENTER, false, "multi_icon_positionsort_crown"},
-        {POSITION_TYPE::CENTER, true, "icon_positionsort_crown"},
-        {POSITION_TYPE::RIGHT_SIDE, false, "multi_icon_positionsort_diamond"},
-        {POSITION_TYPE::NONE, false, "none"},
-        {POSITION_TYPE::NONE, true, "none"}};
-    for (const auto& [position, isCom, sprite] : positions)
-        EXPECT_EQ(CoopLiveUI::PositionSpriteName(position, isCom), sprite) << static_cast<int>(position);
+    const std::tuple<POSITION_TYPE, string, string> positions[] = {
+        {POSITION_TYPE::CENTER, "multi_icon_positionsort_crown", "icon_positionsort_crown"},
+        {POSITION_TYPE::LEFT_FRONT, "multi_icon_positionsort_spade", "icon_positionsort_spade"},
+        {POSITION_TYPE::RIGHT_FRONT, "multi_icon_positionsort_heart", "icon_positionsort_heart"},
+        {POSITION_TYPE::LEFT_SIDE, "multi_icon_positionsort_club", "icon_positionsort_club"},
+        {POSITION_TYPE::RIGHT_SIDE, "multi_icon_positionsort_diamond", "icon_positionsort_diamond"},
+        {POSITION_TYPE::NONE, "none", "none"}};
+    for (const auto& [position, producer, computer] : positions) {
+        EXPECT_EQ(CoopLiveUI::PositionSpriteName(position, false), producer) << static_cast<int>(position);
+        EXPECT_EQ(CoopLiveUI::PositionSpriteName(position, true), computer) << static_cast<int>(position);
+    }
 }
 
 } // namespace

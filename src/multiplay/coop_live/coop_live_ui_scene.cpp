@@ -112,8 +112,12 @@ private:
     bool CanPause() const override { return false; }
     bool CanSkip() const override { return false; }
     bool IsAutoShutAtEnd() const override { return false; }
-    /// The screen only looks at the match: the live scene owns it and disposes of it.
-    void ReleaseMatch() override {}
+    /// Last: the two rate flags' reactions are taken out and the flags disposed, then the appeal history. The
+    /// live scene disposes the sides and the unit's sums.
+    void ReleaseMatch() override {
+        m_match->DisposeRateFlags();
+        VersusUISceneBase::ReleaseMatch();
+    }
 
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
     void UpdateEnded() override {
