@@ -15,7 +15,7 @@ struct CoopLiveUISceneData {
     CoopLiveUISceneData(u32 musicId, u32 appealTimingPatternId, POSITION_TYPE myPositionType,
                         Ptr<UnitInfo> myUnitData, Ptr<UnitInfo> rivalUnitData,
                         PlayerDict myUnitPlayerDataDict, Ptr<LivePlayerData> rivalPlayerData,
-                        Ptr<LiveScoreData> myUnitDamageList, Ptr<LiveScoreData> myUnitScoreList,
+                        Ptr<LiveScoreManager> myUnitDamageList, Ptr<LiveScoreManager> myUnitScoreList,
                         bool isUseCardEffect)
         : m_musicId(musicId), m_appealTimingPatternId(appealTimingPatternId),
           m_myPositionType(myPositionType), m_myUnitData(std::move(myUnitData)),
@@ -31,9 +31,9 @@ struct CoopLiveUISceneData {
     /// One player a position, five entries.
     PlayerDict m_myUnitPlayerDataDict;
     Ptr<LivePlayerData> m_rivalPlayerData;
-    /// The unit's summed damage and score.
-    Ptr<LiveScoreData> m_myUnitDamageList;
-    Ptr<LiveScoreData> m_myUnitScoreList;
+    /// What sums the seats' damage and score into the unit's.
+    Ptr<LiveScoreManager> m_myUnitDamageList;
+    Ptr<LiveScoreManager> m_myUnitScoreList;
     /// Whether appeals have cut-ins.
     bool m_isUseCardEffect = true;
     /// The rules that the players above play by, shared with the live scene, which applies the moves that the

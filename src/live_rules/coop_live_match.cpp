@@ -31,8 +31,8 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
                                   setup.Rival.IsValidShuffleAppeal)),
       m_unitScore(New<LiveScoreData>(setup.Unit->MaxParams())),
       m_unitDamage(New<LiveScoreData>(setup.Unit->MaxParams())),
-      m_scoreSum(m_unitScore, Records(m_seats, &LivePlayerData::ScoreData)),
-      m_damageSum(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData)),
+      m_scoreSum(New<LiveScoreManager>(m_unitScore, Records(m_seats, &LivePlayerData::ScoreData))),
+      m_damageSum(New<LiveScoreManager>(m_unitDamage, Records(m_seats, &LivePlayerData::DamageData))),
       m_playerInfo(m_mine->UserId(), m_seats[0]->UserId()) {
     const auto unitEffects = New<LiveAppealEffectManager>(), rivalEffects = New<LiveAppealEffectManager>();
     // An effect aimed at the rival lands in the other side's manager.
@@ -207,8 +207,8 @@ void CoopLiveMatch::SendRivalVoltageRate() const {
 }
 
 void CoopLiveMatch::UpdateVoltage(bool isForce) {
-    m_damageSum.Sum();
-    m_scoreSum.Sum();
+    m_damageSum->Sum();
+    m_scoreSum->Sum();
     UnitVoltage()->DoUpdata(isForce);
     RivalVoltage()->DoUpdata(isForce);
     m_mine->DamageData()->ClearVoltageBuff();

@@ -83,6 +83,9 @@ public:
     const Ptr<UnitInfo>& Unit() const { return m_unit; }
     const Ptr<LiveScoreData>& UnitScore() const { return m_unitScore; }
     const Ptr<LiveScoreData>& UnitDamage() const { return m_unitDamage; }
+    /// What sums the seats' records into the unit's, once a frame.
+    const Ptr<LiveScoreManager>& UnitScoreList() const { return m_scoreSum; }
+    const Ptr<LiveScoreManager>& UnitDamageList() const { return m_damageSum; }
     const Ptr<kelm::VoltageData>& UnitVoltage() const { return m_mine->VoltageData(); }
     const Ptr<kelm::VoltageData>& RivalVoltage() const { return m_rival->VoltageData(); }
 
@@ -156,7 +159,7 @@ private:
     CoopLiveSetup::Seats m_seats;
     Ptr<LivePlayerData> m_mine, m_rival;
     Ptr<LiveScoreData> m_unitScore, m_unitDamage;
-    LiveScoreManager m_scoreSum, m_damageSum;
+    Ptr<LiveScoreManager> m_scoreSum, m_damageSum;
     CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;

@@ -136,7 +136,7 @@ class CoopLiveScene : public LiveSceneBase {
         CoopLiveUISceneData data(m_music->MusicId(), m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
                                  m_match->Unit(), m_match->Rival()->UnitInfo(),
                                  CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
-                                 m_match->Rival(), m_match->UnitDamage(), m_match->UnitScore(),
+                                 m_match->Rival(), m_match->UnitDamageList(), m_match->UnitScoreList(),
                                  MngLiveSettingData::DataOrDefault().IsUseEffect());
         data.m_match = m_match;
         CoopLiveUI::LoadAdditive(std::move(data), std::move(onCompleted));
