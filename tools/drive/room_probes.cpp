@@ -95,17 +95,28 @@ void CoopLiveNotify(Driver& driver, const Line& line) {
     driver.Step();
 }
 
-/// The battle live's room says that the live starts, as if it had come over the link: naming this producer
-/// alone (`start`), or her rival alone (`start-without-me`).
+/// The battle live's room says, as if it had come over the link, that the live starts, naming this producer
+/// alone (`start`) or her rival alone (`start-without-me`); or that she (`appeal ID`) or her rival
+/// (`rival-appeal ID`) made the left front's appeal of that id, as a peer whose tables differ may name one.
 void BattleLiveNotify(Driver& driver, const Line& line) {
     const string& word = line.Text(0);
     const u64 me = MngPlayerData::UserId();
+    const auto appeal = [&](u64 userId) {
+        WebSocketProtocol::recv_battle_live_use_appeal_notify(
+            {userId, POSITION_TYPE::LEFT_FRONT,
+             LiveAppealDataP{.live_appeal_id = static_cast<u32>(line.Number(1))}});
+    };
     if (word == "start")
         WebSocketProtocol::recv_battle_live_load_complete_notify({me, {me}});
     else if (word == "start-without-me")
         WebSocketProtocol::recv_battle_live_load_complete_notify({me, {RivalUserId()}});
+    else if (word == "appeal")
+        appeal(me);
+    else if (word == "rival-appeal")
+        appeal(RivalUserId());
     else
-        Throw(ErrorKind::Argument, "battle-live-notify takes start or start-without-me, not {}", word);
+        Throw(ErrorKind::Argument,
+              "battle-live-notify takes start, start-without-me, appeal or rival-appeal, not {}", word);
     driver.Step();
 }
 
