@@ -10,6 +10,7 @@
 #include "platform/scene/random.h"
 #include "platform/widgets/sprite.h"
 #include "platform/widgets/widget.h"
+#include "support/display_types.h"
 #include "support/idol_voices.h"
 #include "support/live_units.h"
 #include "support/sound_effects.h"
@@ -281,26 +282,10 @@ TEST_F(FreeLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
 
 // Each display type shows the HUD, judges the calls and pauses by its own areas as its table has it.
 TEST_F(FreeLiveUISceneTest, EachDisplayTypeSwitchesTheHudTheCallsAndThePauseAreas) {
-    const struct {
-        FreeLiveUiType type;
-        bool hud, calls, filter, corner;
-    } cases[] = {
-        {FreeLiveUiType::SHOW, true, true, false, false},
-        {FreeLiveUiType::HIDE_CALL, false, true, false, true},
-        {FreeLiveUiType::HIDE_PAUSE, false, false, true, false},
-    };
-    for (const auto& each : cases) {
+    for (const test::DisplayType& each : test::DISPLAY_TYPES) {
         SCOPED_TRACE(int(each.type));
         Open(FreeLiveUISceneData{2, Unit(), each.type});
-        const auto active = [this](string_view name) {
-            return m_scene->FindDeep(name, true)->IsActiveSelf();
-        };
-        EXPECT_EQ(active("baseUI"), each.hud);
-        EXPECT_EQ(active("callManager"), each.calls);
-        EXPECT_EQ(active("pauseFilterUI"), each.filter);
-        EXPECT_EQ(active("invisiblePauseButtonUI"), each.corner);
-        EXPECT_FALSE(active("pauseTextTweener"));
-        EXPECT_FALSE(active("callTimingUI"));
+        test::ExpectDisplay(m_scene, each);
         SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
         StepFrames(3);
     }

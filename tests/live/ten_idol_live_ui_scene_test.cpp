@@ -2,12 +2,16 @@
 #include "doors/ten_idol_live_scene.h"
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
+#include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/input/input.h"
 #include "platform/widgets/inspection.h"
+#include "support/display_types.h"
 #include "support/idol_voices.h"
 #include "support/live_units.h"
+#include "ui/dialogs/dialog.h"
 #include "userdata/cards/card_data.h"
 
 #include <gmock/gmock.h>
@@ -64,6 +68,13 @@ protected:
             }
         StepSeconds(1);
         m_endings.back()();
+    }
+
+    bool IsOpen(string_view dialog) const {
+        return m_scene->FindDeep(dialog, true)->GetComponent<UIDialog>()->IsOpen();
+    }
+    bool TakesTaps(string_view area) const {
+        return m_scene->FindDeep(area, true)->GetComponent<UIButtonEvent>()->GetCollider()->IsEnabled();
     }
 
     Ref<SceneObject> m_scene;
@@ -187,6 +198,64 @@ TEST_F(TenIdolLiveUISceneTest, TheHiddenCornerPausesAndRetireGoesUpWithNothingTo
     EXPECT_THAT(m_pauses, ElementsAre(true));
 }
 
+// The song's clock, run by the screen's own frames to the song's end, stops there, and the pause button and
+// both pause areas take no tap from then on.
+TEST_F(TenIdolLiveUISceneTest, TheSongRunToItsEndStopsTheClockThePauseButtonAndThePauseAreas) {
+    const Ptr<MusicMst> song = MusicTable::FindAtMusicId(2);
+    LiveTimeManager::SetInstance(New<LiveTimeData>(song));
+    m_screen->StartLive();
+    LiveTimeManager::SetMusicTime(song->Length() - 0.5f);
+    StepSeconds(1);
+    const float end = LiveTimeManager::MusicTime();
+    EXPECT_GE(end, song->Length());
+    StepSeconds(1);
+    EXPECT_EQ(LiveTimeManager::MusicTime(), end) << "the clock stands";
+    EXPECT_TRUE(m_screen->IsAppeal());
+    EXPECT_FALSE(TakesTaps("pauseFilterUI"));
+    EXPECT_FALSE(TakesTaps("invisiblePauseButtonUI"));
+    TapObject("pauseButtonUI");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_pauses.empty());
+    EXPECT_FALSE(Shows("Resume"));
+    LiveTimeManager::SetInstance(nullptr);
+}
+
+// Each display type shows the HUD, judges the calls and pauses by its own areas as its table has it.
+TEST_F(TenIdolLiveUISceneTest, EachDisplayTypeSwitchesTheHudTheCallsAndThePauseAreas) {
+    for (const test::DisplayType& each : test::DISPLAY_TYPES) {
+        SCOPED_TRACE(int(each.type));
+        Open(each.type);
+        test::ExpectDisplay(m_scene, each);
+    }
+}
+
+// Asked again while paused, even from behind the retire dialog, the pause dialog stays shut. Hiding the
+// controls hides the dialog with the HUD, and showing them brings both back.
+TEST_F(TenIdolLiveUISceneTest, ThePauseDialogOpensOnlyUnpausedAndHidesWithTheHud) {
+    m_screen->StartLive();
+    m_screen->OpenPauseDialog();
+    m_screen->OpenRetireDialog();
+    StepSeconds(0.5f);
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsOpen("pauseDialogUI"));
+    EXPECT_TRUE(IsOpen("retireDialogUI"));
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+
+    m_screen->CloseRetireDialog();
+    StepSeconds(0.5f);
+    const Ref<Widget> hud = m_scene->FindDeep("baseUI", true)->GetComponent<Widget>();
+    m_screen->ShowUI(false);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hud->Alpha(), 0);
+    EXPECT_FALSE(Shows("Resume"));
+    m_screen->ShowUI(true);
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(hud->Alpha(), 1);
+    EXPECT_TRUE(Shows("Resume"));
+    EXPECT_TRUE(m_screen->IsPause());
+}
+
 // Once the title's cover has gone, a grey hand card takes a finger's tap before the music starts.
 TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
     TapObject("selectButton");
@@ -196,8 +265,9 @@ TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
 
 using TenIdolLiveUISceneAlone = OfflineFrameTest;
 
-// Opened by its type alone, the screen plays the first song with an empty unit in full view; once it goes, so
-// do its scene data, and the menus' background, hidden behind the live, comes back.
+// Opened by its type alone, the screen plays the first song with an empty unit in full view, its dialogs
+// warning as the free live's do; once it goes, so do its scene data, and the menus' background, hidden behind
+// the live, comes back.
 TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsDataAsItGoes) {
     Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
     const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
@@ -212,6 +282,10 @@ TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsData
     LiveUISceneBase::Instance()->OpenPauseDialog();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Starlight Parade"));
+    EXPECT_TRUE(Shows("The live is paused."));
+    LiveUISceneBase::Instance()->OpenRetireDialog();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("This live will not count as played."));
     SceneTypeExt::Unload(SceneType::TenIdolLiveUIScene);
     StepFrames(3);
     EXPECT_FALSE(LiveUISceneBase::Instance());
