@@ -3,6 +3,7 @@
 #include "doors/free_live_ui_scene.h"
 #include "live_kit/frame/free_live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_rules/appeal_deck.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
@@ -91,6 +92,16 @@ protected:
         using enum POSITION_TYPE;
         return {{CENTER, 111}, {LEFT_FRONT, 121}, {RIGHT_FRONT, 131}, {LEFT_SIDE, 421}, {RIGHT_SIDE, 211},
                 {CENTER, 211}, {LEFT_FRONT, 241}, {RIGHT_FRONT, 431}, {LEFT_SIDE, 311}, {RIGHT_SIDE, 321}};
+    }
+
+    /// The hand and the next card, as each hands its card up.
+    List<std::pair<POSITION_TYPE, u32>> Hand() const {
+        List<std::pair<POSITION_TYPE, u32>> hand;
+        for (const DeckCardType slot : {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03,
+                                        DeckCardType::HAND_04, DeckCardType::NEXT})
+            if (const Ptr<AppealCardData> card = Card(slot))
+                hand.push_back({card->PositionType(), card->AppeaId()});
+        return hand;
     }
 
     bool IsOpen(string_view dialog) const {
@@ -405,7 +416,105 @@ TEST_F(FreeLiveUISceneTest, TheSongsEndShutsTheHandTheSpecialAppealAndThePause) 
     EXPECT_TRUE(m_appeals.empty());
     EXPECT_TRUE(m_pauses.empty());
     EXPECT_FALSE(Shows("Resume"));
+
+    // The device's back key still pauses, as its handler asks the screen.
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+    EXPECT_TRUE(Shows("Resume"));
     LiveTimeManager::SetInstance(nullptr);
+}
+
+// The live clock stands until the opening, runs through the opening and the song, and stands again once the
+// song is over; the touch cover lies over the screen until the opening has ended.
+TEST_F(FreeLiveUISceneTest, TheClockRunsFromTheOpeningToTheSongsEndAndTheCoverLiftsAfterTheOpening) {
+    const Ptr<MusicMst> song = MusicTable::FindAtMusicId(2);
+    LiveTimeManager::SetInstance(New<LiveTimeData>(song));
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    const Ref<SceneObject> cover = m_scene->FindDeep("touchInvalidationUI", true);
+    StepSeconds(1);
+    EXPECT_EQ(LiveTimeManager::MusicTime(), 0) << "before the opening";
+    EXPECT_TRUE(cover->IsActiveSelf());
+
+    m_screen->StartOpning({});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(LiveTimeManager::MusicTime(), 0.5f, 0.05f) << "in the opening";
+    EXPECT_TRUE(cover->IsActiveSelf());
+    StepSeconds(4.5f);
+    EXPECT_FALSE(cover->IsActiveSelf());
+
+    m_screen->StartLive();
+    const float start = LiveTimeManager::MusicTime();
+    StepSeconds(1);
+    EXPECT_NEAR(LiveTimeManager::MusicTime() - start, 1, 0.05f) << "in the song";
+
+    LiveTimeManager::SetMusicTime(song->Length());
+    StepFrames(2);
+    const float end = LiveTimeManager::MusicTime();
+    StepSeconds(1);
+    EXPECT_EQ(LiveTimeManager::MusicTime(), end) << "after the end";
+    LiveTimeManager::SetInstance(nullptr);
+}
+
+// The free live shuffles its deck with the live's own generator: a seed deals the same hand again, and
+// another seed another hand.
+TEST_F(FreeLiveUISceneTest, TheDeckIsShuffledTheSameForASeedAndOtherwiseForAnother) {
+    List<List<std::pair<POSITION_TYPE, u32>>> hands;
+    for (const u64 seed : {5u, 5u, 6u}) {
+        Random::Seed(seed);
+        Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+        hands.push_back(Hand());
+        ASSERT_EQ(hands.back().size(), 5u);
+        SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+        StepFrames(3);
+    }
+    EXPECT_EQ(hands[0], hands[1]);
+    EXPECT_NE(hands[0], hands[2]);
+}
+
+// An automatic appeal plays the special appeal when the live's draw equals the rate, and a hand card when the
+// rate is just above the draw.
+TEST_F(FreeLiveUISceneTest, TheSpecialAppealIsPlayedWhenTheDrawEqualsTheRate) {
+    Random::Seed(9);
+    // The live's generator, as the screen will seed it, once it has dealt the deck.
+    const auto dice = New<RandomGenerator>(RandomGenerator(Random::Shared()).NextBits());
+    const Ptr<UnitInfo> unit = Unit();
+    const AppealDeckData deck(AppealCardData::CreateAppealDataList(*unit), dice, true);
+    List<std::pair<POSITION_TYPE, u32>> dealt;
+    for (const DeckCardType slot : {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03,
+                                    DeckCardType::HAND_04, DeckCardType::NEXT})
+        dealt.push_back({deck.GetCard(slot)->PositionType(), deck.GetCard(slot)->AppeaId()});
+    Open(FreeLiveUISceneData{2, unit, FreeLiveUiType::SHOW});
+    ASSERT_EQ(Hand(), dealt) << "the screen deals as the copy";
+    StartSong();
+    auto& screen = dynamic_cast<FreeLiveUISceneBase&>(*m_screen);
+
+    screen.RandomRequestAppeal(dice->Value());
+    StepFrames();
+    EXPECT_THAT(m_appeals, ElementsAre(std::pair(POSITION_TYPE::CENTER, 511u)));
+    m_endings.back()();
+    screen.RandomRequestAppeal(std::nextafter(dice->Value(), 2.f));
+    StepFrames();
+    ASSERT_EQ(m_appeals.size(), 2u);
+    EXPECT_NE(m_appeals[1], std::pair(POSITION_TYPE::CENTER, 511u));
+    EXPECT_THAT(UnitAppeals(), testing::Contains(m_appeals[1]));
+}
+
+// The screen that goes while the stage dances an appeal hears nothing of its end: nobody is called back.
+TEST_F(FreeLiveUISceneTest, AScreenGoneDuringAnAppealCallsNobodyBackAtItsEnd) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    StartSong();
+    ASSERT_TRUE(Click(DeckCardType::HAND_01));
+    StepFrames();
+    ASSERT_EQ(m_endings.size(), 1u);
+    SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
+    StepFrames(3);
+    ASSERT_FALSE(LiveUISceneBase::Instance());
+    m_endings[0]();
+    StepFrames();
+    EXPECT_EQ(m_appeals.size(), 1u);
+    EXPECT_TRUE(m_pauses.empty());
+    EXPECT_TRUE(m_retires.empty());
 }
 
 // Where the centre has no card there is no special appeal, and the free-live run plays only the hand.
