@@ -8,6 +8,7 @@ namespace kelm {
 class Panel : public Widget {
 public:
     bool Clips() const { return m_clip; }
+    bool ClipsChildren() const override { return m_clip; }
     void SetClip(bool clip) { m_clip = clip; }
     /// Width of the fade inside the clip's edges.
     Vec2 ClipSoftness() const { return m_softness; }

@@ -33,8 +33,7 @@ void AddWidgetBounds(const SceneObject& parent, const Mat4& toView, optional<Rec
             const Rect rect = TransformRect(toView * child.LocalToWorld(), widget->LocalRect());
             bounds = bounds ? Union(*bounds, rect) : rect;
         }
-        const auto* panel = dynamic_cast<const Panel*>(widget);
-        if (!panel || !panel->Clips()) AddWidgetBounds(child, toView, bounds);
+        if (!widget || !widget->ClipsChildren()) AddWidgetBounds(child, toView, bounds);
     });
 }
 
@@ -125,10 +124,20 @@ Vec2 ScrollView::OffsetToStart(const Rect& content) const {
     return (PointOf(GetPanel()->LocalRect(), Pivot::TopLeft) - PointOf(content, Pivot::TopLeft)) * Axes();
 }
 
+const Rect& ScrollView::Measure(optional<Rect>& content) const {
+    if (!content) content = ContentBounds();
+    return *content;
+}
+
 Vec2 ScrollView::Overshoot(Vec2 offset) const {
+    optional<Rect> content;
+    return Overshoot(offset, content);
+}
+
+Vec2 ScrollView::Overshoot(Vec2 offset, optional<Rect>& measured) const {
     const Ref<WrapContent> wrap = Wrap();
     if (!m_restrictWithinPanel || Pager() || (wrap && !wrap->IsLimited())) return Vec2(0);
-    const Rect content = ContentBounds();
+    const Rect& content = Measure(measured);
     const Vec2 travelled = (offset - OffsetToStart(content)) * TOWARDS_END;
     const Vec2 back = (glm::clamp(travelled, Vec2(0), ScrollRange(content)) - travelled) * TOWARDS_END;
     return glm::length(back) < 0.05f ? Vec2(0) : back;
@@ -202,9 +211,15 @@ void ScrollView::Stop() {
 }
 
 bool ScrollView::CanBeDragged() const {
+    optional<Rect> content;
+    return CanBeDragged(content);
+}
+
+bool ScrollView::CanBeDragged(optional<Rect>& content) const {
     if (!IsActiveAndEnabled()) return false;
     const Ref<WrapContent> wrap = Wrap();
-    return !m_disableDragIfFits || Pager() || (wrap && !wrap->IsLimited()) || ScrollRange() != Vec2(0);
+    return !m_disableDragIfFits || Pager() || (wrap && !wrap->IsLimited()) ||
+           ScrollRange(Measure(content)) != Vec2(0);
 }
 
 void ScrollView::Press(bool pressed) {
@@ -223,15 +238,18 @@ void ScrollView::Press(bool pressed) {
 }
 
 bool ScrollView::Drag(Vec2 delta) {
-    if (!m_pressed || !CanBeDragged()) return false;
+    // Measured once for both questions, since measuring walks every widget below the view.
+    optional<Rect> content;
+    if (!m_pressed || !CanBeDragged(content)) return false;
     if (!std::exchange(m_dragging, true)) {
         Stop();
         if (m_smoothDragStart)
             delta -= glm::normalize(delta) * std::min(glm::length(delta), Pointer::DRAG_DISTANCE);
         OnDragStarted();
+        content.reset(); // what listens may have changed it
     }
     delta *= Axes();
-    const Vec2 back = Overshoot();
+    const Vec2 back = Overshoot(Vec2(0), content);
     for (const int axis : {0, 1}) {
         if (m_dampenOutOfBounds && back[axis] * delta[axis] < 0) delta[axis] *= OVERDRAG_RESISTANCE;
     }

@@ -118,6 +118,10 @@ private:
     /// The move that would bring the content back within bounds after moving by `offset`.
     Vec2 Overshoot(Vec2 offset = Vec2(0)) const;
     bool CanBeDragged() const;
+    /// The same two for a caller that asks both: `content` is measured on first need and kept there.
+    Vec2 Overshoot(Vec2 offset, optional<Rect>& content) const;
+    bool CanBeDragged(optional<Rect>& content) const;
+    const Rect& Measure(optional<Rect>& content) const;
     Ref<CenterOnChild> Pager() const;
     Ref<WrapContent> Wrap() const;
 

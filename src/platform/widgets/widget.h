@@ -35,6 +35,8 @@ public:
     void SetPivot(Pivot pivot);
     /// In the object's own space.
     virtual Rect LocalRect() const;
+    /// Whether what lies below is cut to this widget's rectangle, as a clipping panel's is.
+    virtual bool ClipsChildren() const { return false; }
 
     /// The rectangle and its edges in the parent's space, without the object's scale.
     Rect GetLocalRect() const;
