@@ -209,6 +209,22 @@ void LoadTableFromLocal(string_view name, LoadCsv loadFromCsv, Action<> onLoaded
 string RowToJson(std::span<const MasterColumn> columns,
                  const std::function<string_view(size_t column)>& rawAt);
 
+/// Memory for the rows of one load. A large block is asked for in huge pages where the system has them: the
+/// load writes every page of it at once, and taking those in one small page at a time cost half the load.
+void* AllocateRows(size_t bytes);
+void FreeRows(void* rows);
+
+template <class Row>
+struct RowAllocator {
+    using value_type = Row;
+    RowAllocator() = default;
+    template <class Other>
+    RowAllocator(const RowAllocator<Other>&) {}
+    Row* allocate(size_t count) { return static_cast<Row*>(AllocateRows(count * sizeof(Row))); }
+    void deallocate(Row* rows, size_t) { FreeRows(rows); }
+    friend bool operator==(const RowAllocator&, const RowAllocator&) = default;
+};
+
 /// Points the row's raw cells at `cells`, in column order, beyond whose last one the cells are absent. Cells
 /// beyond the last column are ignored.
 template <class Row>
@@ -382,7 +398,7 @@ public:
     /// cells, which share one copy of the text; nothing is converted until it is read.
     static void LoadFromCsv(string_view csv) {
         const auto text = New<const string>(csv);
-        const auto block = New<std::vector<Row>>();
+        const auto block = New<std::vector<Row, detail::RowAllocator<Row>>>();
         // The block never grows beyond what is reserved, so the rows stay where they are.
         const size_t count = MasterCsv::RowCount(*text);
         block->reserve(count);

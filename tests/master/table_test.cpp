@@ -295,5 +295,20 @@ TEST(MasterTable, KeepsHandedOutRowsAcrossAReload) {
     EXPECT_EQ(SampleTable::First()->Id(), 2u);
 }
 
+// A load of megabytes, whose block of rows is asked for in huge pages, reads as a small one does, and its
+// rows outlive the next load as well.
+TEST(MasterTable, ReadsALargeLoadWhole) {
+    string csv;
+    for (u32 id = 0; id < 20'000; ++id) csv += fmt::format("{},-{},,,[{}],,,row {}\n", id, id, id, id);
+    SampleTable::LoadFromCsv(csv);
+    ASSERT_EQ(SampleTable::List().Count(), 20'000);
+    const Ptr<SampleMst> last = SampleTable::List()[19'999];
+    SampleTable::LoadFromCsv("1");
+    EXPECT_EQ(last->Id(), 19'999u);
+    EXPECT_EQ(last->Offset(), -19'999);
+    EXPECT_THAT(last->Ids(), ElementsAre(19'999u));
+    EXPECT_EQ(last->Text(), "row 19999");
+}
+
 } // namespace
 } // namespace kelm
