@@ -54,20 +54,6 @@ class TutorialLiveUIScene : public VersusUISceneBase {
         Say(TUTORIAL_TEXT_ID::LIVE_1901);
     }
 
-    /// No appeal can start from now on, and the guide has the last word.
-    void EndLive() override {
-        m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
-        m_spAppealButtonUI->SetEnable(false);
-        m_appealButtonUIList->StopCounterValidEffect();
-        m_isAppeal.True();
-        m_isAppeal.Dispose();
-        m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
-        m_pauseButtonUI->SetGrayOut(true);
-        SetGrayOutAutoButton(true);
-        Say(TUTORIAL_TEXT_ID::LIVE_1902);
-        StartEndedUpdate();
-    }
-
     bool CanRetire() const override { return false; }
 
     /// Over an open question, which the pause dialog takes the place of.
@@ -95,6 +81,20 @@ class TutorialLiveUIScene : public VersusUISceneBase {
     void OnStageAppealEnded() override { m_onEndedAppeal.Take()(); }
 
 public:
+    /// No appeal can start from now on, and the guide has the last word.
+    void EndLive() override {
+        m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
+        m_spAppealButtonUI->SetEnable(false);
+        m_appealButtonUIList->StopCounterValidEffect();
+        m_isAppeal.True();
+        m_isAppeal.Dispose();
+        m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
+        m_pauseButtonUI->SetGrayOut(true);
+        SetGrayOutAutoButton(true);
+        Say(TUTORIAL_TEXT_ID::LIVE_1902);
+        StartEndedUpdate();
+    }
+
     using VersusUISceneBase::CanAppeal;
     using VersusUISceneBase::CanSpAppeal;
     using VersusUISceneBase::UseAppeal;

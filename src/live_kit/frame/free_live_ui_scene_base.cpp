@@ -23,7 +23,8 @@ void FreeLiveUISceneBase::TakeSceneData() {
     m_unitInfo = stage.Unit;
     m_uiType = stage.UiType;
     m_spAppealData = AppealCardData::CreateSpAppealData(m_unitInfo->GetMainCard());
-    m_dice = New<RandomGenerator>(NewLiveSeed());
+    // A deck in card order draws nothing.
+    if (IsShuffled()) m_dice = New<RandomGenerator>(NewLiveSeed());
     m_appealDataList = AppealCardData::CreateAppealDataList(*m_unitInfo);
     m_appealDeckData = New<AppealDeckData>(m_appealDataList, m_dice, IsShuffled());
     m_voicePlayer = LiveVoicePlayer(m_unitInfo->GetMainCard());
@@ -100,7 +101,7 @@ void FreeLiveUISceneBase::RequestLiveAppeal(DeckCardType slot) {
 }
 
 void FreeLiveUISceneBase::RandomRequestAppeal(float spAppealRate) {
-    if (m_spAppealData && m_dice->Value() >= spAppealRate) {
+    if (m_spAppealData && (m_dice ? m_dice->Value() : Random::Value()) >= spAppealRate) {
         m_spAppealButtonUI->Click();
     } else {
         m_appealButtonUIList->RandomClickButton();

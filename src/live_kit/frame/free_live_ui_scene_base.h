@@ -85,8 +85,9 @@ private:
     FreeLiveUiType m_uiType = FreeLiveUiType::SHOW;
     /// The main cards' appeals, then the under cards'.
     PtrList<AppealCardData> m_appealDataList;
-    /// The live's own generator, seeded as the live is set up: the deck's shuffles and the automatic run's
-    /// choice of the special appeal draw from it; the hand picks its card from the shared one.
+    /// The live's own generator, seeded as the live is set up where the deck is shuffled: the shuffles and
+    /// the automatic run's choice of the special appeal draw from it; the hand picks its card from the shared
+    /// one, as does that choice without a generator of its own.
     Ptr<RandomGenerator> m_dice;
     Ptr<AppealDeckData> m_appealDeckData;
     /// 9 of 9, and never spent.

@@ -32,6 +32,7 @@ public:
     void OpenSkipDialog();
     /// The skip dialog's no: the live goes on.
     void CloseSkipDialog();
+    using LiveUISceneBase::EndLive;
 
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.

@@ -155,9 +155,6 @@ class CoopLiveScene : public LiveSceneBase {
         m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
-    // The scene counts as loaded once its word that it has loaded is on its way, not when the room answers:
-    // a link lost while the room has yet to answer opens the disconnect dialog, and a scene still loading
-    // would leave the connecting indicator over it, taking the taps that would close it.
     FrameRules Rules() const override {
         // No pause dialog: the live goes on for the others, and a member who sends the game away leaves it.
         // Nor is there a retire or a skip.
@@ -309,10 +306,11 @@ class CoopLiveScene : public LiveSceneBase {
         // From here on, a producer who sends the game away leaves the live.
         m_onApplicationPause = Weak(this, &CoopLiveScene::OnPauseDuringLive);
         RegisterWebSocketEvent();
-        ContentLoaded();
-        // The screen goes on taking taps while the room answers: whatever the reply says, the member waits
-        // for the others until the room starts the live, unless it has already.
+        // The scene has loaded once the room answers; whatever the reply says, the member waits for the
+        // others until the room starts the live, unless it has already.
+        m_isAwaitingLoadReply = true;
         send_coop_live_load_complete_async(Weak(this, [this] {
+            if (std::exchange(m_isAwaitingLoadReply, false)) ContentLoaded();
             m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value());
             if (IsAlone()) FrameWaitUtils::CallWaitForEndOfFrame(Weak(this, &CoopLiveScene::StartAlone));
         }));
@@ -517,6 +515,10 @@ class CoopLiveScene : public LiveSceneBase {
     /// waited for first: it would leave the connecting indicator over the dialog for good.
     void OnDisconnect() {
         if (std::exchange(m_isError, true)) return;
+        // A link lost while the room's answer is awaited leaves that answer unsent: the scene has loaded all
+        // the same, and the live stops once it has settled in, since a loaded scene settles in game time and
+        // takes no taps, the dialog's either, before it has.
+        if (std::exchange(m_isAwaitingLoadReply, false)) ContentLoaded();
         CallWaitForCondition(SceneBase::IsLoadedAll, Weak(this, [this] {
                                  PauseLive(true);
                                  CoopLiveUtils::OpenDisconnectDialogWithStopLive(
@@ -549,6 +551,8 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
     bool m_isError = false, m_RegisterWebSocketEvent = false;
+    /// The word that this member has loaded is sent, and the room has not answered it yet.
+    bool m_isAwaitingLoadReply = false;
     /// Opened with no record from a room.
     bool m_isDirectStart = false;
     /// The rest of the start, until the room starts the live.

@@ -116,6 +116,8 @@ private:
             m_sortData->Reverse();
             UpdateChapterList();
             UpdateDisp();
+            // The new list has new cells: the tutorial points at the first of them.
+            if (IsTutorial()) Guide(m_chapterListUI->ItemList()[0]);
         });
         m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
@@ -135,12 +137,10 @@ private:
                                         Weak(this, [this] { m_chapterListUI->SetIsEnable(!IsTutorial()); }));
     }
 
-    /// The tutorial greys the header and the footer, and the order button: a new list would take away the
-    /// chapter cell that the tutorial points at, and leave the player with nothing to tap.
+    /// The tutorial greys the header and the footer.
     void UpdateDisp() {
         UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
         m_ascButtonUI->SetDisp(*m_sortData);
-        m_ascButtonUI->SetGrayOut(IsTutorial());
     }
 
     void OnSlidIn() {
