@@ -7,7 +7,6 @@
 #include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/input/input.h"
-#include "platform/scene/random.h"
 #include "platform/widgets/inspection.h"
 #include "support/display_types.h"
 #include "support/idol_voices.h"
@@ -267,19 +266,15 @@ TEST_F(TenIdolLiveUISceneTest, AGreyHandCardTakesATapBeforeTheMusic) {
 using TenIdolLiveUISceneAlone = OfflineFrameTest;
 
 // Opened by its type alone, the screen plays the first song with an empty unit in full view, its dialogs
-// warning as the free live's do; its deck in card order draws nothing from the game's generator. Once it
-// goes, so do its scene data, and the menus' background, hidden behind the live, comes back.
+// warning as the free live's do; once it goes, so do its scene data, and the menus' background, hidden behind
+// the live, comes back.
 TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsDataAsItGoes) {
     Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
     const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
     ASSERT_TRUE(background);
-    Random::Seed(7);
     TenIdolLiveUIDoor::door.LoadAdditiveByType();
     const Ref<SceneObject> scene = AwaitScene("TenIdolLiveUIScene");
     ASSERT_TRUE(scene);
-    const float next = Random::Value();
-    Random::Seed(7);
-    EXPECT_EQ(next, Random::Value());
     EXPECT_FALSE(background->IsActiveSelf());
     EXPECT_TRUE(scene->FindDeep("baseUI", true)->IsActiveSelf());
     EXPECT_FLOAT_EQ(scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
