@@ -16,7 +16,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
     }
 
     /// Only the free battle's live scene has players to give. Started on its own, the screen has song 1 and
-    /// none, and stops at the first side it reads, through the error dialog.
+    /// none, and stops with an error that says so.
     void TakeSceneData() override {
         const FreeLiveBattleUISceneData data =
             FreeLiveBattleUIDoor::SceneData().value_or(FreeLiveBattleUISceneData{1, nullptr, nullptr, true});
@@ -31,11 +31,9 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 
     /// The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
     void RegisterKindEvent() override {
+        if (!m_myPlayerData || !m_rivalPlayerData)
+            Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
         WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), m_isUseCardEffect);
-        // A card is asked for when she has its AP and none of her appeals plays: before the song the buttons
-        // are grey, and from its end on an appeal counts as playing.
-        m_appealButtonUIList->CanRequest =
-            Weak(this, [this](const Ptr<AppealCardData>& card) { return CanAppeal(card); });
     }
 
     bool IsSongShownInInit() const override { return true; }
@@ -43,11 +41,11 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
     Song Init() override {
         const Song song{m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
         ShowSong(song);
+        SetUpSkip();
         m_myUserNameUI->SetText(m_myPlayerData->UserName());
         m_rivalUserNameUI->SetText(m_rivalPlayerData->UserName());
-        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
-        ShowFirst();
-        GrayOutHand();
+        SetFirstTargets();
+        ShowMatch();
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         return song;
     }

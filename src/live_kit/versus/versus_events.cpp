@@ -33,14 +33,13 @@ void VersusUISceneBase::WireInput() {
 void VersusUISceneBase::WireSkip() {
     if (!m_skipButtonUI) return;
     m_skipButtonUI->mReleasedForSound += [] { SeTypeExt::Play(SeType::LIVE_DECISION_01); };
-    m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
     m_skipButtonUI->mReleased = Weak(this, &VersusUISceneBase::OpenSkipDialog);
     m_skipDialogUI->OnReleasedYesButtonUI = Weak(this, [this] { m_onSkip(); });
     m_skipDialogUI->OnReleasedNoButtonUI = Weak(this, &VersusUISceneBase::CloseSkipDialog);
 }
 
 void VersusUISceneBase::CloseSkipDialog() {
-    m_isPause.SetValueIfNotEqual(false);
+    m_isPause.False();
     m_skipDialogUI->Close();
 }
 

@@ -7,6 +7,7 @@
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/appeal_cut_in_card.h"
+#include "master/texts/system_text.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
@@ -37,7 +38,7 @@ void VersusUISceneBase::WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect
 
 void VersusUISceneBase::ShowFirst() {
     SetFirstTargets();
-    HideSkipButton();
+    SetUpSkip();
     ShowVoltage();
     ShowVoltageBaseValues();
     ShowSides();
@@ -46,12 +47,24 @@ void VersusUISceneBase::ShowFirst() {
     UpdateSpAppealButton();
 }
 
+void VersusUISceneBase::ShowMatch() {
+    ShowVoltage();
+    ShowSides();
+    m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+    ShowHand();
+    GrayOutHand();
+    UpdateSpAppealButton();
+    ShowTargetSelector();
+    ShowVoltageBaseValues();
+}
+
 void VersusUISceneBase::SetFirstTargets() {
     for (const auto& player : {m_match->Mine(), m_match->Rival()})
         player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
 }
 
-void VersusUISceneBase::HideSkipButton() {
+void VersusUISceneBase::SetUpSkip() {
+    if (m_skipDialogUI) m_skipDialogUI->SetText({ToText(SYSTEM_TEXT_ID::LIVE_SKIP_NOTE_OF_CAUTION)});
     if (m_skipButtonUI) m_skipButtonUI->SetActive(false);
 }
 
@@ -89,7 +102,7 @@ void VersusUISceneBase::ShowHand() {
 void VersusUISceneBase::SetLiveControlType(LiveControlType controlType) {
     const bool isManual = controlType == LiveControlType::MANUAL;
     m_targetAppealUI->SetActive(isManual);
-    Mine().AutoSystem().IsForceEnableAutoSelectTargetSystem(!isManual);
+    if (!isManual) Mine().AutoSystem().IsForceEnableAutoSelectTargetSystem(true);
     Mine().SetEnableAutoPlay(false);
 }
 
@@ -209,8 +222,8 @@ void VersusUISceneBase::PlayBreakCutIn() {
     // A side that a rival's room left without a main card names no idol, and its picture shows empty.
     m_voltageBreakCutInUI->Play(LiveIdolPictures::MainIdolOf(Mine()).value_or(0),
                                 LiveIdolPictures::MainIdolOf(*m_match->Rival()).value_or(0),
-                                Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(true); }),
-                                Weak(this, [this] { m_isPlayingBreakCutin.SetValueIfNotEqual(false); }));
+                                Weak(this, [this] { m_isPlayingBreakCutin.True(); }),
+                                Weak(this, [this] { m_isPlayingBreakCutin.False(); }));
 }
 
 // The knock-out waits for the break that decided the live to have been shown.

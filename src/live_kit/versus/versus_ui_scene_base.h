@@ -24,8 +24,8 @@ namespace kelm {
 /// its own. Its layout is the piece `VersusScreen` (Layouts/Live/versus.xml).
 class VersusUISceneBase : public LiveUISceneBase {
 public:
-    /// Only `MANUAL` shows the target selector; otherwise the target is chosen automatically. Switches
-    /// automatic play off.
+    /// Only `MANUAL` shows the target selector; any other type has the player's target chosen automatically,
+    /// whether or not she plays automatically. Switches automatic play off.
     void SetLiveControlType(LiveControlType controlType);
     const Ptr<LiveWideRules>& Match() const { return m_match; }
     /// Asks whether to skip the rest of a decided live, unless the pause or the skip dialog is open already.
@@ -37,17 +37,24 @@ public:
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.
     void OnAwake() override;
-    /// Without `isUseCardEffect`, appeals have no cut-ins. Wires the match (`WireMatch`), then shows it
-    /// (`ShowFirst`).
+    /// Wires the match (`WireMatch`), then shows it (`ShowFirst`). Without `isUseCardEffect`, appeals have no
+    /// cut-ins.
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
-    /// Takes the match and wires the events of both sides and of its systems, showing nothing yet.
+    /// Takes the match and wires the events of both sides and of its systems, showing nothing yet. Without
+    /// `isUseCardEffect`, appeals have no cut-ins. A kind then shows the match's first look step by step.
     void WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect);
-    /// The match's first look: both targets on vocal, the skip button hidden, the voltage, score, AP, the
-    /// panels, the target selector, the hand and the special appeal.
+    /// The match's first look in one go, where a kind has no order of its own: both targets on vocal, the
+    /// skip, the voltage, the voltage base values, the score, AP and panels, the target selector, the hand
+    /// and the special appeal.
     void ShowFirst();
+    /// The match's first look once both sides aim at vocal, in this order: the voltage, the score, AP and
+    /// panels, the hand with its lock (grey until the song), the special appeal, the target selector and
+    /// the voltage base values.
+    void ShowMatch();
     /// Both sides aim at vocal first.
     void SetFirstTargets();
-    void HideSkipButton();
+    /// The skip dialog's note, and the skip button hidden until a decided live may be skipped.
+    void SetUpSkip();
     /// The voltage bar and its three icons, over the player's voltage.
     void ShowVoltage();
     /// The lowest voltage base value shows 0, the average the player's.

@@ -143,14 +143,7 @@ private:
         ShowSong({music});
         SetFirstTargets();
         m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
-        ShowVoltage();
-        ShowSides();
-        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
-        ShowHand();
-        GrayOutHand();
-        UpdateSpAppealButton();
-        ShowTargetSelector();
-        ShowVoltageBaseValues();
+        ShowMatch();
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
         // Against the computer its moves show as they are made; through a room as they are relayed.

@@ -51,19 +51,12 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
 
         ShowSong(song);
-        HideSkipButton();
+        SetUpSkip();
         m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
         m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
         m_supportAppealButtonUI->SetGrayOut(true);
         SetFirstTargets();
-        ShowVoltage();
-        ShowSides();
-        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
-        ShowHand();
-        GrayOutHand();
-        UpdateSpAppealButton();
-        ShowTargetSelector();
-        ShowVoltageBaseValues();
+        ShowMatch();
         if (KelmTester::IsProduce()) {
             Mine().SetIsIgnoreApConsumption(true);
             Mine().AddApGaugeValue(LivePlayerData::MAX_AP);
