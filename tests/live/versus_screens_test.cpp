@@ -1,0 +1,192 @@
+#include "app/frame_test.h"
+#include "doors/free_live_battle_ui_scene.h"
+#include "live/tutorial_live/tutorial_live_ui_scene.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_rules/live_clock.h"
+#include "live_rules/live_match.h"
+#include "live_rules/unit_info.h"
+#include "master/live/music.h"
+#include "support/live_units.h"
+#include "userdata/cards/card_data.h"
+
+#include <gmock/gmock.h>
+
+namespace kelm {
+namespace {
+
+using testing::ElementsAre;
+
+/// A versus screen over two sides of five cards each, opened through its door with no live scene behind it,
+/// its opening played and its song's clock set at the start.
+class VersusScreenTest : public OfflineFrameTest {
+protected:
+    ~VersusScreenTest() override { Close(); }
+
+    /// The free battle's screen, or the tutorial live's; the player's side starts with `initialAp`.
+    void Open(SceneType type, float initialAp) {
+        Close();
+        m_type = type;
+        PtrList<CardData> main;
+        for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+        const auto unit = [&] { return test::SetUpUnit(LiveDataCreator::CreateUnitData(main, {})); };
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(2);
+        const LiveMatch::Sides sides = LiveMatch::CreateSides(
+            LiveSetup{.Music = music,
+                      .Seed = 7,
+                      .Mine = {.Unit = unit(), .UserName = "Mine", .InitialAp = initialAp},
+                      .Rival = {.Unit = unit(), .UserName = "Rival", .IsCom = true}});
+        m_mine = sides.Mine;
+        m_rival = sides.Rival;
+        if (type == SceneType::FreeLiveBattleUIScene) {
+            FreeLiveBattleUIDoor::LoadAdditive({2, m_mine, m_rival, true});
+            m_scene = AwaitScene("FreeLiveBattleUIScene");
+        } else {
+            tutorial_live::TutorialLiveUIDoor::LoadAdditive(
+                {2, m_mine, m_rival, m_mine->VoltageData(), m_rival->VoltageData()});
+            m_scene = AwaitScene("TutorialLiveUIScene");
+        }
+        ASSERT_TRUE(m_scene);
+        m_screen = LiveUISceneBase::Instance();
+        m_screen->OnAppeal([this](POSITION_TYPE, u32 appealId, Action<> onEnded) {
+            m_appeals.push_back(appealId);
+            m_endings.push_back(onEnded);
+        });
+        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
+        m_screen->OnSkip([this] { ++m_skips; });
+        Versus().SetLiveControlType(LiveControlType::SEMI_AUTO);
+        LiveTimeManager::SetInstance(New<LiveTimeData>(music));
+        m_screen->SetupOpning({});
+        m_screen->StartOpning({});
+        StepSeconds(5);
+    }
+    void Close() {
+        if (!m_scene) return;
+        SceneTypeExt::Unload(m_type);
+        StepFrames(3);
+        LiveTimeManager::SetInstance(nullptr);
+        m_scene = nullptr;
+        m_appeals.clear();
+        m_endings.clear();
+        m_pauses.clear();
+    }
+
+    VersusUISceneBase& Versus() const { return dynamic_cast<VersusUISceneBase&>(*m_screen); }
+
+    Ref<AppealButtonUI> Button(DeckCardType slot) const {
+        for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+            if (button->DeckCardType() == slot) return button;
+        return nullptr;
+    }
+    /// The card in that slot of the hand.
+    Ptr<AppealCardData> CardIn(DeckCardType slot) const { return Button(slot)->AppealData(); }
+    bool IsActive(string_view name) const { return m_scene->FindDeep(name, true)->IsActiveSelf(); }
+
+    SceneType m_type{};
+    Ptr<LivePlayerData> m_mine, m_rival;
+    Ref<SceneObject> m_scene;
+    Ref<LiveUISceneBase> m_screen;
+    List<u32> m_appeals;
+    List<Action<>> m_endings;
+    List<bool> m_pauses;
+    int m_skips = 0;
+};
+
+constexpr std::array SCREENS{SceneType::FreeLiveBattleUIScene, SceneType::TutorialLiveUIScene};
+
+// A card is refused without the AP for it, and while an appeal of the player's plays on the stage; a refused
+// card stays in the hand. Once the stage has danced, the next card is taken.
+TEST_F(VersusScreenTest, ACardIsRefusedWithoutItsApOrWhileHerAppealPlays) {
+    for (const SceneType type : SCREENS) {
+        SCOPED_TRACE(EnumName(type));
+        Open(type, 0);
+        m_screen->StartLive();
+        const Ptr<AppealCardData> first = CardIn(DeckCardType::HAND_01);
+        EXPECT_FALSE(Button(DeckCardType::HAND_01)->Click());
+        StepFrames(3);
+        EXPECT_TRUE(m_appeals.empty());
+        EXPECT_EQ(CardIn(DeckCardType::HAND_01), first);
+
+        Open(type, LivePlayerData::MAX_AP);
+        m_screen->StartLive();
+        ASSERT_TRUE(Button(DeckCardType::HAND_01)->Click());
+        StepFrames(3);
+        ASSERT_EQ(m_appeals.size(), 1u);
+        EXPECT_TRUE(m_screen->IsAppeal());
+        const Ptr<AppealCardData> second = CardIn(DeckCardType::HAND_02);
+        EXPECT_FALSE(Button(DeckCardType::HAND_02)->Click());
+        StepFrames(3);
+        EXPECT_EQ(m_appeals.size(), 1u);
+        EXPECT_EQ(CardIn(DeckCardType::HAND_02), second);
+        m_endings.back()();
+        EXPECT_FALSE(m_screen->IsAppeal());
+        StepSeconds(1);
+        EXPECT_TRUE(Button(DeckCardType::HAND_02)->Click());
+        StepSeconds(1);
+        EXPECT_EQ(m_appeals.size(), 2u);
+    }
+}
+
+// Two breaks decide the free battle: once the break's cut-in has played, the knock-out shows the extra live's
+// text. Only a player who won may skip the rest; her skip asks first, and its no lets the live go on.
+TEST_F(VersusScreenTest, TheKnockOutOffersTheSkipOnlyToTheWinner) {
+    for (const bool isMineWin : {true, false}) {
+        SCOPED_TRACE(isMineWin);
+        Open(SceneType::FreeLiveBattleUIScene, 0);
+        m_screen->StartLive();
+        EXPECT_FALSE(IsActive("skipButtonUI"));
+        for (const PARAM_TYPE type : {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE}) {
+            m_mine->VoltageData()->SetVoltageRate(type, isMineWin ? 100 : 0);
+            m_rival->VoltageData()->SetVoltageRate(type, isMineWin ? 0 : 100);
+        }
+        StepSeconds(10);
+        EXPECT_TRUE(IsActive("extraLiveTextUI"));
+        EXPECT_EQ(IsActive("skipButtonUI"), isMineWin);
+        if (!isMineWin) continue;
+
+        TapObject("skipButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("The rest of the live is decided by your unit's strength."));
+        EXPECT_THAT(m_pauses, ElementsAre(true));
+        Versus().CloseSkipDialog();
+        StepSeconds(0.5f);
+        EXPECT_THAT(m_pauses, ElementsAre(true, false));
+        EXPECT_EQ(m_skips, 0);
+        TapObject("skipButtonUI");
+        StepSeconds(0.5f);
+        TapObject("yesButtonUI");
+        StepFrames();
+        EXPECT_EQ(m_skips, 1);
+    }
+}
+
+// A guided appeal: the card picked greys the whole hand at once, the appeal starts in the next frame, and its
+// end is heard once, when the stage has danced it. The next pick is the player's own again.
+TEST_F(VersusScreenTest, AGuidedAppealLocksTheHandAndIsHeardOnceAtItsEnd) {
+    Open(SceneType::TutorialLiveUIScene, LivePlayerData::MAX_AP);
+    m_screen->StartLive();
+    auto& screen = dynamic_cast<tutorial_live::TutorialLiveUIScene&>(*m_screen);
+    int started = 0, completed = 0;
+    screen.TryLiveAppeal([&] { ++started; }, [&] { ++completed; });
+    ASSERT_TRUE(Button(DeckCardType::HAND_03)->Click());
+    for (const DeckCardType slot :
+         {DeckCardType::HAND_01, DeckCardType::HAND_02, DeckCardType::HAND_03, DeckCardType::HAND_04})
+        EXPECT_TRUE(Button(slot)->IsGrayOut());
+    EXPECT_EQ(started, 0);
+    StepFrames(3);
+    EXPECT_EQ(started, 1);
+    ASSERT_EQ(m_appeals.size(), 1u);
+    EXPECT_EQ(completed, 0);
+    m_endings.back()();
+    EXPECT_EQ(completed, 1);
+
+    StepSeconds(1);
+    ASSERT_TRUE(Button(DeckCardType::HAND_01)->Click());
+    StepSeconds(1);
+    ASSERT_EQ(m_appeals.size(), 2u);
+    m_endings.back()();
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(completed, 1);
+}
+
+} // namespace
+} // namespace kelm
