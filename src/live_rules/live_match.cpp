@@ -169,8 +169,10 @@ bool LiveWideRules::ApplyRelayedAppeal(LivePlayerData& player, bool isMine, cons
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return false;
     const PARAM_TYPE target = ToParamType(appeal->EffectiveAbility(), player.TargetType());
+    // A special appeal costs the whole gauge, any other nothing: after it both clients hold the move's SP.
+    const i32 spCost = appeal->AppealType() == APPEAL_TYPE::SPECIAL ? player.SpData().Max() : 0;
     player.AddAppealEffect(LiveUtils::GetAppealEffectDataList(move.live_appeal_id, card));
-    if (appeal->AppealType() == APPEAL_TYPE::SPECIAL) player.SubSpValue(LivePlayerData::MAX_SP);
+    player.SubSpValue(spCost);
     player.AddSpValue(i32(move.sp));
     player.AddScore(target, ScoresOf(move));
     Stun.AddValue(target, i32(isRowStun ? appeal->StunVal() : move.stun), isMine);
@@ -210,10 +212,6 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
         });
         return;
     }
-    // A picked target is only told to the room (the live scene sets this to its send). The side takes it as
-    // the room relays it, among the moves around it: a normal appeal made before the pick then counts on the
-    // old target on both clients.
-    side->OnSelectTarget = [](PARAM_TYPE) {};
     // Every move lands in the order that the room relays it, so both voltage records follow each score at
     // once, beside the update of each frame: a break between two moves falls alike on both clients, whatever
     // frames the moves arrive in.
