@@ -2,6 +2,7 @@
 
 #include "content/sound/se_player.h"
 #include "core/selectable.h"
+#include "live_kit/hud/live_effects.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "master/live/music.h"
@@ -10,12 +11,12 @@
 
 namespace kelm::battle_live {
 
-/// A producer as her info widget shows her.
+/// A producer as her info widget shows her. Without a player it names nobody: user id 0 and no name.
 struct PlayerInfoUIData {
     Ptr<LivePlayerData> m_data;
 
-    u64 UserId() const { return m_data->UserId(); }
-    const string& UserName() const { return m_data->UserName(); }
+    u64 UserId() const { return m_data ? m_data->UserId() : 0; }
+    string UserName() const { return m_data ? m_data->UserName() : string(); }
 };
 
 /// A producer's name, and the balloon of the stamps that she sends.
@@ -46,12 +47,9 @@ class PlayerInfoUIList : public Component {
 public:
     static constexpr int MAX_PLAYER_NUM = 2;
 
-    /// A side without a player shows nothing.
+    /// A side without a player shows no name.
     void SetDisp(const Ptr<LivePlayerData>& mine, const Ptr<LivePlayerData>& rival) {
-        const auto wrap = [](const Ptr<LivePlayerData>& player) {
-            return player ? New<PlayerInfoUIData>(player) : nullptr;
-        };
-        m_uiDataList = {wrap(mine), wrap(rival)};
+        m_uiDataList = {New<PlayerInfoUIData>(mine), New<PlayerInfoUIData>(rival)};
         for (int i = 0; i < MAX_PLAYER_NUM; ++i) m_infoUIList[i]->SetDisp(m_uiDataList[i]);
     }
     void UpdateDisp() {
@@ -122,28 +120,41 @@ public:
     void PlayStamp(u64 userId, u32 stampId) { m_playerInfoUIList->PlayStamp(userId, stampId); }
 
 private:
-    /// First of the screen's reactions: the rates go out as the flag turns false.
+    /// Calls count for nothing in a battle: their verdicts never show.
+    void OnAwake() override {
+        VersusUISceneBase::OnAwake();
+        if (m_callTimingUI) m_callTimingUI->SetActive(false);
+    }
+
+    /// Started without its live scene, the screen has song 1, pattern 1 and no producers, and stops there
+    /// with an error.
+    void TakeSceneData() override {
+        const BattleLiveUISceneData data = BattleLiveUI::SceneData().value_or(
+            BattleLiveUISceneData{1, 1, nullptr, nullptr, nullptr, nullptr, true});
+        m_musicId = data.m_musicId;
+        m_appealTimingPatternId = data.m_appealTimingPatternId;
+        m_myUnitData = data.m_myUnitData;
+        m_rivalUnitData = data.m_rivalUnitData;
+        m_myPlayerData = data.m_myPlayerData;
+        m_rivalPlayerData = data.m_rivalPlayerData;
+        m_isUseCardEffect = data.m_isUseCardEffect;
+        if (!m_myPlayerData || !m_rivalPlayerData)
+            Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
+        m_myVoltageData = m_myPlayerData->VoltageData();
+        m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        m_music = MusicTable::FindAtMusicId(m_musicId);
+        // The rules of the live over both sides, with the room's appeal windows. Through a room the rival is
+        // a producer, and every move counts as the room relays it; the computer's moves count as made.
+        m_match = New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData, m_appealTimingPatternId,
+                                 !m_rivalPlayerData->IsCom());
+    }
+
+    /// The screen's reactions, the rate report's first: the rates go out as the flag turns false.
     void RegisterKindEvent() override {
         m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
             if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
         });
-    }
-
-    Song Init() override {
-        if (!BattleLiveUIDoor::door.HasData())
-            Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
-        const BattleLiveUISceneData& data = *BattleLiveUI::SceneData();
-        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
-        // The rules of the live over both sides, with the room's appeal windows. Through a room the rival is
-        // a producer, and every move counts as the room relays it; the computer's moves count as made.
-        m_match = New<LiveMatch>(*music, data.m_myPlayerData, data.m_rivalPlayerData,
-                                 data.m_appealTimingPatternId, !data.m_rivalPlayerData->IsCom());
-        // The song's title first, then both sides, their names and the rest of the HUD.
-        WireMatch(m_match, data.m_isUseCardEffect);
-        ShowSong({music});
-        SetFirstTargets();
-        m_playerInfoUIList->SetDisp(m_match->Mine(), m_match->Rival());
-        ShowMatch();
+        WireMatch(m_match, m_isUseCardEffect);
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
         // Against the computer its moves show as they are made; through a room as they are relayed.
@@ -154,9 +165,17 @@ private:
                     if (result.LiveAppealMst()->AppealType() == APPEAL_TYPE::SPECIAL)
                         PlayRivalSpAppeal(result.AppealId());
                 });
-        Mine().VoltageData()->OnUpdate +=
+        m_myVoltageData->OnUpdate +=
             Weak(this, [this] { m_isChangedMyVoltageRate.SetValueIfNotEqual(true); });
-        return {music};
+    }
+
+    /// The song's title first, then both sides, their names and the rest of the HUD.
+    Song Init() override {
+        ShowSong({m_music});
+        SetFirstTargets();
+        m_playerInfoUIList->SetDisp(m_myPlayerData, m_rivalPlayerData);
+        ShowMatch();
+        return {m_music};
     }
 
     /// The rival's special appeal plays on her idol, the last on the stage, and frees the player's cards at
@@ -177,8 +196,21 @@ private:
         m_stampSelectUI->Open(Weak(this, [this](const Ptr<StampMst>& stamp) {
             if (!stamp) return;
             if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
-            m_playerInfoUIList->PlayStamp(Mine().UserId(), stamp->StampId());
+            m_playerInfoUIList->PlayStamp(m_myPlayerData->UserId(), stamp->StampId());
         }));
+    }
+
+    /// The song is over: the hand is shut and grey first, then the special appeal, the counter highlight, the
+    /// calls and the lock on appeals, whose reaction runs once more; moves relayed later still move the bars.
+    void EndLive() override {
+        m_appealButtonUIList->CanRequest = [](const Ptr<AppealCardData>&) { return false; };
+        m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
+        m_spAppealButtonUI->SetEnable(false);
+        StopHand();
+        m_onCall = {};
+        m_isAppeal.True();
+        m_isAppeal.Dispose();
+        StartEndedUpdate();
     }
 
     // The player's own rates go to the live scene at the end of a frame in which they changed, once, also
@@ -193,11 +225,12 @@ private:
     }
     void ReportVoltageRateIfChanged() { m_isChangedMyVoltageRate.SetValueIfNotEqual(false); }
 
-    void OnRelease() override {
+    /// With the instance.
+    void OnClearSceneData() override { BattleLiveUIDoor::door.Release(); }
+    /// With the frame's hooks, once the bundles have gone.
+    void OnUnloaded() override {
         m_onUpdateVoltageRate = {};
         m_onReleasedStampButtonUI = {};
-        BattleLiveUIDoor::door.Release();
-        VersusUISceneBase::OnRelease();
     }
     /// Last, with the appeal history: the rate report's reaction is taken out first.
     void ReleaseMatch() override {
@@ -206,6 +239,23 @@ private:
         VersusUISceneBase::ReleaseMatch();
     }
 
+    Ref<PlayerInfoUIList> m_playerInfoUIList;
+    Ref<UIButtonEvent> m_showStampDialogButtonUI;
+    Ref<StampSelectUI> m_stampSelectUI;
+    /// None where the layout has no verdicts to hide.
+    OptionalRef<CallTimingUI> m_callTimingUI;
+
+    /// Of the music table.
+    u32 m_musicId = 0;
+    /// Of the song's appeal timing rows; one that the song lacks gives no appeal windows.
+    u32 m_appealTimingPatternId = 0;
+    Ptr<MusicMst> m_music;
+    /// The sides, their units and their voltage, which the live scene owns and disposes.
+    Ptr<LiveUnitData> m_myUnitData, m_rivalUnitData;
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
+    /// Whether appeals have cut-ins.
+    bool m_isUseCardEffect = true;
     /// Made over the live scene's sides; the base binds it as the live-wide rules, the relay needs the versus
     /// rules.
     Ptr<LiveMatch> m_match;
@@ -213,10 +263,8 @@ private:
     SelectableBool m_isChangedMyVoltageRate;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
     Action<> m_onUpdateVoltageRate;
-    Ref<PlayerInfoUIList> m_playerInfoUIList;
-    Ref<UIButtonEvent> m_showStampDialogButtonUI;
-    Ref<StampSelectUI> m_stampSelectUI;
-    KELM_MORE_FIELDS(VersusUISceneBase, m_playerInfoUIList, m_showStampDialogButtonUI, m_stampSelectUI)
+    KELM_MORE_FIELDS(VersusUISceneBase, m_playerInfoUIList, m_showStampDialogButtonUI, m_stampSelectUI,
+                     m_callTimingUI)
 };
 KELM_COMPONENT(BattleLiveUIScene)
 
