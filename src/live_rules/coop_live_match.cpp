@@ -58,7 +58,6 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     }
     m_mine->AddApGaugeValue(setup.InitialAp);
     init(*m_rival, rivalVoltage, setup.Rival.AiSettingId);
-    m_rival->SetMasterSkillData(setup.Rival.MasterSkills);
     m_rival->SetLiveAppealEffectMng(rivalEffects);
     m_rival->SetupCardSkillEffect(m_mine, nullptr);
     WireNormalAppeal(*m_rival);

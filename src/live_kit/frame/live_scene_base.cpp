@@ -246,11 +246,16 @@ void LiveSceneBase::StartLive(Action<> onEnded) {
     if (rules.isSongWithheldOnceEnded && m_isEnded) return;
     m_threeDScene->StartLive(Weak(m_uiScene, &LiveUISceneBase::StartLive), std::move(onEnded));
     if (rules.isPausable) m_onApplicationPause = Weak(this, [this](bool) { m_uiScene->OpenPauseDialog(); });
-    if (!rules.isPausable || !rules.isBackKeyPause) return;
+    if (!HasBackKeyPause()) return;
     MngAndroidBackKey::Add(this, Weak(this, [this] {
                                m_uiScene->OpenPauseDialog();
                                return false;
                            }));
+}
+
+bool LiveSceneBase::HasBackKeyPause() const {
+    const FrameRules rules = Rules();
+    return rules.isPausable && rules.isBackKeyPause;
 }
 
 void LiveSceneBase::OnApplicationPause(bool paused) {
@@ -280,7 +285,7 @@ void LiveSceneBase::EndLive(bool isFinish, Action<> onEnded) {
     if (std::exchange(m_isEnded, true)) return onEnded();
     SetDuringCleanup(true);
     m_onApplicationPause = {};
-    MngAndroidBackKey::Remove(this);
+    if (HasBackKeyPause()) MngAndroidBackKey::Remove(this);
 
     const Ref<LiveThreeDScene> stage = m_threeDScene;
     SingleTask task;
@@ -329,7 +334,7 @@ void LiveSceneBase::DoOnDestroy() {
     OnClearSceneData();
     SetDuringCleanup(false);
     // A live that an error stopped never ran its end, which takes the handler out otherwise.
-    MngAndroidBackKey::Remove(this);
+    if (HasBackKeyPause()) MngAndroidBackKey::Remove(this);
     m_onApplicationPause = {};
     OnRelease();
 }

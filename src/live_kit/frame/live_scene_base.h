@@ -197,6 +197,8 @@ private:
     void StartLive(Action<> onEnded);
     void OnEndTaskCompleted(bool isFinish, const Action<>& onEnded);
     void SetDuringCleanup(bool value);
+    /// Whether the back key opens the pause dialog while the song plays: only then is a back handler added.
+    bool HasBackKeyPause() const;
 
     float m_fadeInDuration = 0.75f;
     // Both taken in `Setup`.

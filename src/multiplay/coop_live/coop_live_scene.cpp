@@ -89,6 +89,8 @@ class CoopLiveScene : public LiveSceneBase {
         m_data = handed ? *handed : StandByData();
         // A record without its live row plays the table's first.
         if (!m_data.m_liveMst) m_data.m_liveMst = CoopLiveTable::First();
+        m_liveControlType = m_data.m_liveControlType;
+        m_isEnableAutoPlay = m_data.m_isEnableAutoPlay;
         const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
         m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId());
         // Only a produce live lets its setting row replace live constants.
@@ -151,14 +153,15 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// Once the screen and the stage are ready: the player's way of playing.
     void OnSetup() override {
-        CoopLiveUI::SetLiveControlType(m_data.m_liveControlType);
-        m_match->Mine()->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+        CoopLiveUI::SetLiveControlType(m_liveControlType);
+        m_match->Mine()->SetEnableAutoPlay(m_isEnableAutoPlay);
     }
 
     FrameRules Rules() const override {
         // No pause dialog: the live goes on for the others, and a member who sends the game away leaves it.
         // Nor is there a retire or a skip.
         return {.isPausable = false,
+                .isPauseConnected = false,
                 .isRetireConnected = false,
                 .hasSendStep = false,
                 .isLoadedByKind = true,
@@ -200,14 +203,15 @@ class CoopLiveScene : public LiveSceneBase {
         if (m_RegisterWebSocketEvent && IsDisconnectWebSocket()) OnDisconnect();
     }
 
+    /// The room-leave notify is heard from the scene's creation, and let go of with the error event.
     void DestroyWebSocketEvent() {
-        for (auto* event : std::initializer_list<detail::Subscribers*>{
-                 &recv_room_leave_notify, &recv_stamp_notify, &recv_coop_live_change_target_notify,
-                 &recv_coop_live_use_appeal_notify, &recv_coop_live_rival_change_target_notify,
-                 &recv_coop_live_rival_use_appeal_notify, &recv_coop_live_change_host_notify,
-                 &recv_coop_live_end_notify, &recv_coop_live_load_complete_notify})
-            event->Remove(this);
         mOnDisconnect = {};
+        for (auto* event : std::initializer_list<detail::Subscribers*>{
+                 &recv_stamp_notify, &recv_coop_live_change_target_notify, &recv_coop_live_use_appeal_notify,
+                 &recv_coop_live_rival_change_target_notify, &recv_coop_live_rival_use_appeal_notify,
+                 &recv_coop_live_change_host_notify, &recv_coop_live_end_notify,
+                 &recv_coop_live_load_complete_notify})
+            event->Remove(this);
     }
 
     void OnRecvRoomLeaveNotify(const WebSocket::RecvRoomLeaveNotify& push) { LeaveRoom(push.user_id); }
@@ -310,8 +314,8 @@ class CoopLiveScene : public LiveSceneBase {
         // others until the room starts the live, unless it has already.
         m_isAwaitingLoadReply = true;
         send_coop_live_load_complete_async(Weak(this, [this] {
-            if (std::exchange(m_isAwaitingLoadReply, false)) ContentLoaded();
             m_isWaitForOtherPlayer.SetValue(!m_isStartLive.Value());
+            if (std::exchange(m_isAwaitingLoadReply, false)) ContentLoaded();
             if (IsAlone()) FrameWaitUtils::CallWaitForEndOfFrame(Weak(this, &CoopLiveScene::StartAlone));
         }));
     }
@@ -550,6 +554,9 @@ class CoopLiveScene : public LiveSceneBase {
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
+    /// How the player plays: the target chosen by hand until the room's record says otherwise.
+    LiveControlType m_liveControlType = LiveControlType::MANUAL;
+    bool m_isEnableAutoPlay = false;
     bool m_isError = false, m_RegisterWebSocketEvent = false;
     /// The word that this member has loaded is sent, and the room has not answered it yet.
     bool m_isAwaitingLoadReply = false;
