@@ -68,11 +68,6 @@ CoopLiveMatch::CoopLiveMatch(const CoopLiveSetup& setup)
     WireStun(*m_mine, true);
     WireStun(*m_rival, false);
     WireAppealTime(*m_mine);
-
-    m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] { OnUpdateVoltageRate(); });
-    m_isChangedRivalVoltageRate.mChangedFalse = Weak(this, [this] { OnUpdateRivalVoltageRate(); });
-    unitVoltage->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });
-    rivalVoltage->OnUpdate += Weak(this, [this] { m_isChangedRivalVoltageRate.True(); });
 }
 
 Ptr<LivePlayerData> CoopLiveMatch::Seat(POSITION_TYPE position) const {
@@ -175,26 +170,12 @@ void CoopLiveMatch::Update() {
     for (const auto& seat : m_seats)
         if (seat != m_mine) seat->Update(musicTime, deltaTime);
     UpdateVoltage();
-    ReportRates();
 }
 
 void CoopLiveMatch::Dispose() {
     LiveWideRules::Dispose();
     m_unitScore->Dispose();
     m_unitDamage->Dispose();
-    DisposeRateFlags();
-}
-
-void CoopLiveMatch::DisposeRateFlags() {
-    for (SelectableBool* flag : {&m_isChangedMyVoltageRate, &m_isChangedRivalVoltageRate}) {
-        flag->mChangedFalse = {};
-        flag->Dispose();
-    }
-}
-
-void CoopLiveMatch::ReportRates() {
-    m_isChangedMyVoltageRate.SetValueIfNotEqual(false);
-    m_isChangedRivalVoltageRate.SetValueIfNotEqual(false);
 }
 
 void CoopLiveMatch::SendVoltageRate() const {

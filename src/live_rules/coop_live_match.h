@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/selectable.h"
 #include "live_rules/coop_live_player_info.h"
 #include "live_rules/live_match.h"
 #include "live_rules/live_score_data.h"
@@ -63,10 +62,6 @@ public:
         POSITION_TYPE::CENTER, POSITION_TYPE::LEFT_FRONT, POSITION_TYPE::RIGHT_FRONT,
         POSITION_TYPE::LEFT_SIDE, POSITION_TYPE::RIGHT_SIDE};
 
-    /// Raised at the end of a frame in which that side's voltage moved: at most once a frame each. The host
-    /// sends the new rates (`SendVoltageRate`, `SendRivalVoltageRate`).
-    Event<> OnUpdateVoltageRate, OnUpdateRivalVoltageRate;
-
     explicit CoopLiveMatch(const CoopLiveSetup& setup);
     CoopLiveMatch(const CoopLiveMatch&) = delete;
 
@@ -120,12 +115,8 @@ public:
     void UpdateVoltage(bool isForce = false) override;
     /// The unit's score and damage sums drop their listeners too.
     void Dispose() override;
-    /// Neither rate flag reports any more: their reactions are taken out, and they are disposed.
-    void DisposeRateFlags();
-    /// Raises the rates of either side that moved since the last report: the end of every frame, also once
-    /// the song is over and late moves still arrive.
-    void ReportRates();
-    /// On the host, once the moves are sent, tells the room that side's rates as they are now.
+    /// On the host, once the moves are sent, tells the room that side's rates as they are now: the screen
+    /// asks at the end of a frame in which that side's voltage moved (`VoltageData::OnUpdate`).
     void SendVoltageRate() const;
     void SendRivalVoltageRate() const;
 
@@ -163,8 +154,6 @@ private:
     CoopLivePlayerInfo m_playerInfo;
     List<u64> m_leftUserIds;
     CoopLiveSends m_sends;
-    /// Set when that side's voltage moves; turned false once a frame, which reports the rates that moved.
-    SelectableBool m_isChangedMyVoltageRate, m_isChangedRivalVoltageRate;
 };
 
 } // namespace kelm

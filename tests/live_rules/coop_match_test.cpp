@@ -444,42 +444,27 @@ TEST_F(CoopMatchTest, ALeftSeatIsTheComputersAndTheNewHostTakesOverWhatTheOldOne
     EXPECT_EQ(center->move.live_appeal_id, VOCAL_APPEAL);
 }
 
-TEST_F(CoopMatchTest, TheRatesAreReportedInAFrameInWhichTheyMovedAndOnlyThen) {
+/// The screen reports a side's rates at the end of a frame in which its voltage reported an update: a
+/// relayed move of any seat moves the unit's, a frame without moves neither, and a late move still does.
+TEST_F(CoopMatchTest, EachSidesVoltageUpdatesOnARelayedMoveAndOnlyThen) {
     CoopLiveMatch match(Setup(music, CENTER));
     int unit = 0, rival = 0;
-    match.OnUpdateVoltageRate += [&] { ++unit; };
-    match.OnUpdateRivalVoltageRate += [&] { ++rival; };
+    match.UnitVoltage()->OnUpdate += [&] { ++unit; };
+    match.RivalVoltage()->OnUpdate += [&] { ++rival; };
     Tick(match);
     const int unitBefore = unit, rivalBefore = rival;
-    match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 300});
     match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
     Tick(match);
-    EXPECT_EQ(unit, unitBefore + 1);
-    EXPECT_EQ(rival, rivalBefore + 1);
+    EXPECT_GT(unit, unitBefore);
+    EXPECT_GT(rival, rivalBefore);
+    const int unitMoved = unit, rivalMoved = rival;
     Tick(match);
-    EXPECT_EQ(unit, unitBefore + 1);
+    EXPECT_EQ(unit, unitMoved);
+    EXPECT_EQ(rival, rivalMoved);
     // The song is over, and a late move still moves the unit's voltage.
     match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
     match.UpdateVoltage();
-    match.ReportRates();
-    EXPECT_EQ(unit, unitBefore + 2);
-    EXPECT_EQ(rival, rivalBefore + 2);
-}
-
-/// The screen lets go of the rate flags as it is destroyed: a move that comes after reports nothing.
-TEST_F(CoopMatchTest, DisposedRateFlagsReportNoMore) {
-    CoopLiveMatch match(Setup(music, CENTER));
-    int reports = 0;
-    match.OnUpdateVoltageRate += [&] { ++reports; };
-    match.OnUpdateRivalVoltageRate += [&] { ++reports; };
-    Tick(match);
-    match.ApplyAppeal(CENTER, {VOCAL_APPEAL, 300});
-    match.ApplyAppeal(LEFT_FRONT, {DANCE_APPEAL, 0, 300});
-    match.UpdateVoltage();
-    const int before = reports;
-    match.DisposeRateFlags();
-    match.ReportRates();
-    EXPECT_EQ(reports, before);
+    EXPECT_GT(unit, unitMoved);
 }
 
 /// Two clients, each moving its own seat, the host the computer's and the rival's too, and a room that relays

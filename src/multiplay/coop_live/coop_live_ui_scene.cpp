@@ -62,33 +62,52 @@ public:
     }
 
 private:
+    /// First of the screen's reactions: a side's rates go out as its flag turns false, at the end of a frame
+    /// in which its voltage moved.
+    void RegisterKindEvent() override {
+        m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
+            if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
+        });
+        m_isChangedRivalVoltageRate.mChangedFalse = Weak(this, [this] {
+            if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
+        });
+    }
+
     Song Init() override {
         if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
         m_match = data.m_match;
-        Bind(m_match, data.m_isUseCardEffect);
-        Mine().SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        data.m_rivalPlayerData->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
-        m_match->OnUpdateVoltageRate += Weak(this, [this] {
-            if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
-        });
-        m_match->OnUpdateRivalVoltageRate += Weak(this, [this] {
-            if (m_onUpdateRivalVoltageRate) m_onUpdateRivalVoltageRate();
-        });
-        const List<Ptr<LivePlayerData>> others =
-            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType);
-        m_otherPlayerInfoUIList->SetDisp(others);
+        const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
+        WireMatch(m_match, data.m_isUseCardEffect);
+        // After the rest of each side's reactions to its voltage.
+        m_match->UnitVoltage()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });
+        m_match->RivalVoltage()->OnUpdate += Weak(this, [this] { m_isChangedRivalVoltageRate.True(); });
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
         m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
-        return {MusicTable::FindAtMusicId(data.m_musicId)};
+        // The first look, once everything is wired: the first targets already run their reactions.
+        ShowSong({music});
+        SetFirstTargets();
+        ShowVoltage();
+        ShowSides();
+        m_otherPlayerInfoUIList->SetDisp(
+            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType));
+        m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
+        ShowHand();
+        GrayOutHand();
+        UpdateSpAppealButton();
+        ShowTargetSelector();
+        ShowVoltageBaseValues();
+        return {music};
     }
+
+    bool IsSongShownInInit() const override { return true; }
 
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
         const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
         if (!player) return;
-        const Ptr<LiveCardData> card =
-            isUnit ? player->MainCardData() : player->UnitInfo()->GetMainCard(position);
+        // The card of the unit at that position, as the match applies it.
+        const Ptr<LiveCardData> card = (isUnit ? m_match->Unit() : player->UnitInfo())->GetMainCard(position);
         if (!card) return;
         // A peer whose tables differ may name an appeal that has no row here: the move is left out, as the
         // match leaves out its points, rather than ending the live.
@@ -115,14 +134,26 @@ private:
     /// Last: the two rate flags' reactions are taken out and the flags disposed, then the appeal history. The
     /// live scene disposes the sides and the unit's sums.
     void ReleaseMatch() override {
-        m_match->DisposeRateFlags();
+        for (SelectableBool* flag : {&m_isChangedMyVoltageRate, &m_isChangedRivalVoltageRate}) {
+            flag->mChangedFalse = {};
+            flag->Dispose();
+        }
         VersusUISceneBase::ReleaseMatch();
     }
 
+    void UpdateLive() override {
+        VersusUISceneBase::UpdateLive();
+        ReportRates();
+    }
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
     void UpdateEnded() override {
         VersusUISceneBase::UpdateEnded();
-        m_match->ReportRates();
+        ReportRates();
+    }
+    /// At most once a frame each, and only for a side whose voltage moved in it.
+    void ReportRates() {
+        m_isChangedMyVoltageRate.SetValueIfNotEqual(false);
+        m_isChangedRivalVoltageRate.SetValueIfNotEqual(false);
     }
 
     void OpenStampDialog() {
@@ -134,12 +165,14 @@ private:
         }));
     }
 
-    void OnRelease() override {
-        VersusUISceneBase::OnRelease();
-        CoopLiveUIDoor::door.Release();
+    void OnClearSceneData() override { CoopLiveUIDoor::door.Release(); }
+
+    /// Once the bundle has gone, with the frame's callbacks: the screen's own, then the match.
+    void OnReleased() override {
         m_onReleasedStampButtonUI = {};
         m_onUpdateVoltageRate = {};
         m_onUpdateRivalVoltageRate = {};
+        VersusUISceneBase::OnReleased();
     }
 
     Ref<OtherPlayerInfoUIList> m_otherPlayerInfoUIList;
@@ -147,6 +180,8 @@ private:
     Ref<StampSelectUI> m_stampSelectUI;
     Ref<CallTimingUI> m_callTimingUI;
     Ptr<CoopLiveMatch> m_match;
+    /// Set when that side's voltage moves; turned false at the end of every frame.
+    SelectableBool m_isChangedMyVoltageRate, m_isChangedRivalVoltageRate;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
     Action<> m_onUpdateVoltageRate, m_onUpdateRivalVoltageRate;
     KELM_MORE_FIELDS(VersusUISceneBase, m_otherPlayerInfoUIList, m_stampButtonUI, m_stampSelectUI,
