@@ -20,39 +20,60 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_callTimingUI->SetActive(false);
     }
 
-    /// The song, the dialogs and the hand come up in the first display's own order, around the match.
-    bool IsSongShownInInit() const override { return true; }
-
-    Song Init() override {
+    /// The live's data, each side's voltage, the song, and the song's appeal windows, before anything is
+    /// wired.
+    void TakeSceneData() override {
         // Without the live's data the screen plays the first song, and may be given up.
         const optional<ProduceLiveUISceneData>& pending = ProduceLiveUIDoor::SceneData();
         const ProduceLiveUISceneData data =
             pending ? *pending : ProduceLiveUISceneData(1, nullptr, nullptr, true, true);
+        m_musicId = data.m_musicId;
+        m_myPlayerData = data.m_myPlayerData;
+        m_rivalPlayerData = data.m_rivalPlayerData;
+        m_isUseCardEffect = data.m_isUseCardEffect;
+        m_canRetire = data.m_canRetire;
         m_onDestroyed = data.m_onDestroyed;
+        if (HasSides()) {
+            m_myVoltageData = m_myPlayerData->VoltageData();
+            m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        }
+        m_music = MusicTable::FindAtMusicId(m_musicId);
+        if (!HasSides()) return;
+
+        // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
+        // before it made the sides.
+        m_liveMatch =
+            New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData,
+                           LiveMatch::AppealTimingPatternIdOf(*m_music, m_myPlayerData->Dice()->Seed()));
+    }
+
+    /// The match's events, after the frame's.
+    void RegisterKindEvent() override {
+        if (!m_liveMatch) return;
+        WireMatch(m_liveMatch, m_isUseCardEffect);
+        m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
+        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
+    }
+
+    /// The song, the dialogs and the hand come up in the first display's own order, around the match.
+    bool IsSongShownInInit() const override { return true; }
+
+    Song Init() override {
+        // The debug tools' panel, filled in developer runs only.
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
-        const Song song{MusicTable::FindAtMusicId(data.m_musicId),
-                        SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
+        const Song song{m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
         // Started without its live, the screen has no sides: it waits under its cover for an opening.
-        if (!data.m_myPlayerData || !data.m_rivalPlayerData) {
+        if (!m_liveMatch) {
             ShowSong(song);
-            m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+            m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !m_canRetire);
             m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
             GrayOutHand();
             return song;
         }
 
-        // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
-        // before it made the sides.
-        WireMatch(New<LiveMatch>(
-                      *song.Music, data.m_myPlayerData, data.m_rivalPlayerData,
-                      LiveMatch::AppealTimingPatternIdOf(*song.Music, data.m_myPlayerData->Dice()->Seed())),
-                  data.m_isUseCardEffect);
-        m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
-        m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
-
         ShowSong(song);
         SetUpSkip();
-        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !data.m_canRetire);
+        m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !m_canRetire);
         m_supportAppealButtonUI->SetDisp(Mine().SupportCardData());
         m_supportAppealButtonUI->SetGrayOut(true);
         SetFirstTargets();
@@ -64,14 +85,16 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         return song;
     }
 
+    bool HasSides() const { return m_myPlayerData && m_rivalPlayerData; }
+
     /// Every frame of the song ticks both sides, behind the pause and skip dialogs too.
     bool IsMatchHeldWhilePaused() const override { return false; }
     bool IsPauseSubButtonRetire() const override { return true; }
 
     /// After the song, only the two sides' voltage.
     void UpdateEnded() override {
-        Match()->Mine()->VoltageData()->DoUpdata(false);
-        Match()->Rival()->VoltageData()->DoUpdata(false);
+        m_myVoltageData->DoUpdata(false);
+        m_rivalVoltageData->DoUpdata(false);
     }
 
     void OnStartLive() override {
@@ -89,9 +112,21 @@ class ProduceLiveUIScene : public VersusUISceneBase {
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.
     void OnUnloaded() override { m_onDestroyed.Take()(); }
 
+    u32 m_musicId = 0;
+    /// Both sides, shared with the live scene, which disposes them.
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    /// Whether appeals have cut-ins, as the live's data says; the versus screen takes it with the match.
+    bool m_isUseCardEffect = true;
+    /// Whether the pause dialog's retire is offered.
+    bool m_canRetire = true;
     Action<> m_onDestroyed;
+    Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
+    Ptr<MusicMst> m_music;
+    Ptr<LiveMatch> m_liveMatch;
+
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
     Ref<CallTimingUI> m_callTimingUI;
+    /// The debug tools place their panel here.
     OptionalRef<DebugPanelUI> m_effectDebugPanelUI;
     KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_callTimingUI, m_effectDebugPanelUI)
 };
