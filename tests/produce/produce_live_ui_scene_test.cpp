@@ -1,9 +1,18 @@
 #include "app/frame_test.h"
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
+#include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/live_clock.h"
+#include "live_rules/live_match.h"
+#include "master/live/live_const.h"
+#include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/scene_object.h"
+#include "support/live_units.h"
 #include "ui/buttons/button_event.h"
+#include "userdata/cards/card_data.h"
 
 namespace kelm::produce_live {
 namespace {
@@ -39,6 +48,166 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     EXPECT_FALSE(ProduceLiveUIDoor::SceneData());
     EXPECT_TRUE(background->IsActiveSelf());
     ThreeDBackgroundScene::Clear();
+}
+
+PtrList<CardData> Cards(std::initializer_list<u32> ids) {
+    PtrList<CardData> cards;
+    for (const u32 id : ids) cards.push_back(New<CardData>(id));
+    return cards;
+}
+
+/// The screen over both sides of a produce live, made as the live scene makes them, with no live scene or
+/// stage behind it: the test is the stage, and keeps each appeal's end until it lets it run.
+class ProduceLiveHudTest : public OfflineFrameTest {
+protected:
+    ProduceLiveHudTest() {
+        const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
+        LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
+        LiveTimeManager::SetInstance(New<LiveTimeData>(m_music));
+        m_sides = LiveMatch::CreateSidesAfterWindows(
+            {.Music = m_music,
+             .Setting = setting,
+             .Seed = 7,
+             .Mine = {.Unit = test::SetUpUnit(
+                          LiveDataCreator::CreateUnitData(Cards({101, 102, 103, 104, 201}), {}))},
+             .Rival = {.Unit = test::SetUpUnit(
+                           LiveDataCreator::CreateUnitData(Cards({202, 203, 204, 301, 302}), {})),
+                       .IsCom = true}});
+    }
+    ~ProduceLiveHudTest() override {
+        SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+        StepFrames(3);
+        LiveTimeManager::SetInstance(nullptr);
+        LiveConstIdExt::Clear();
+    }
+
+    void Open(bool canRetire) {
+        ProduceLiveUIDoor::LoadAdditive({1, m_sides.Mine, m_sides.Rival, true, canRetire});
+        m_scene = AwaitScene("ProduceLiveUIScene");
+        ASSERT_TRUE(m_scene);
+        m_screen = LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>();
+        m_screen->OnAppeal([this](POSITION_TYPE, u32 appealId, Action<> onEnded) {
+            m_appeals.push_back(appealId);
+            m_endings.push_back(std::move(onEnded));
+        });
+        m_screen->OnPause([this](bool isPause) { m_pauses.push_back(isPause); });
+        m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
+    }
+
+    List<Ref<AppealButtonUI>> Hand() const {
+        List<Ref<AppealButtonUI>> hand;
+        for (const Ref<AppealButtonUI>& button : m_scene->GetComponentsInChildren<AppealButtonUI>(true))
+            if (button->AppealData()) hand.push_back(button);
+        return hand;
+    }
+    bool IsHandGrey() const {
+        const List<Ref<AppealButtonUI>> hand = Hand();
+        return !hand.empty() && std::ranges::all_of(hand, [](const Ref<AppealButtonUI>& button) {
+            return button->IsGrayOut();
+        });
+    }
+    bool IsGrey(string_view button) const {
+        return m_scene->FindDeep(button, true)->GetComponent<UIButtonEvent>()->IsGrayOut();
+    }
+    Ref<AppealButtonUI> Slot(DeckCardType slot) const {
+        for (const Ref<AppealButtonUI>& button : Hand())
+            if (button->DeckCardType() == slot) return button;
+        return {};
+    }
+
+    const Ptr<MusicMst> m_music = MusicTable::FindAtMusicId(1);
+    LiveMatch::Sides m_sides;
+    Ref<SceneObject> m_scene;
+    Ref<VersusUISceneBase> m_screen;
+    List<u32> m_appeals;
+    List<Action<>> m_endings;
+    List<bool> m_pauses;
+    List<bool> m_retires;
+};
+
+// The first display stands over the sides the live scene gave: both aim at vocal, the hand is grey and the
+// skip button hidden until the song; a semi-automatic live has no target selector. Once the music plays the
+// hand takes cards, one at a time while its appeal is on the stage, and the song's end locks every input.
+TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAndLocksAtTheEnd) {
+    m_sides.Rival->SetTargetTypeIfNotEquals(PARAM_TYPE::DANCE);
+    Open(true);
+    EXPECT_EQ(m_screen->Match()->Mine(), m_sides.Mine) << "the live scene's own side";
+    EXPECT_EQ(m_sides.Mine->TargetType(), PARAM_TYPE::VOCAL);
+    EXPECT_EQ(m_sides.Rival->TargetType(), PARAM_TYPE::VOCAL);
+    EXPECT_TRUE(IsHandGrey());
+    EXPECT_FALSE(m_scene->FindDeep("skipButtonUI", true)->IsActiveSelf());
+    EXPECT_FALSE(IsGrey("subButtonUI"));
+
+    m_screen->SetLiveControlType(LiveControlType::SEMI_AUTO);
+    EXPECT_FALSE(m_scene->GetComponentInChildren<TargetAppealUI>(true)->IsActiveSelf());
+    m_screen->StartOpning({});
+    StepSeconds(5);
+    EXPECT_FALSE(m_scene->FindDeep("touchInvalidationUI", true)->IsActiveSelf());
+    EXPECT_TRUE(IsHandGrey()) << "until the music starts";
+
+    m_screen->StartLive();
+    EXPECT_FALSE(IsHandGrey());
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    const u32 first = Slot(DeckCardType::HAND_01)->AppealData()->AppeaId();
+    ASSERT_TRUE(Slot(DeckCardType::HAND_01)->Click());
+    StepSeconds(0.5f);
+    ASSERT_EQ(m_appeals, List<u32>{first});
+    EXPECT_TRUE(m_screen->IsAppeal());
+    Slot(DeckCardType::HAND_02)->Click();
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_appeals.size(), 1u) << "refused while the first is on the stage";
+    m_endings.back()();
+    EXPECT_FALSE(m_screen->IsAppeal());
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    ASSERT_TRUE(Slot(DeckCardType::HAND_02)->Click());
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_appeals.size(), 2u) << "taken once the first has been danced";
+    m_endings.back()();
+
+    LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal()) << "the lock is held for good";
+    EXPECT_TRUE(IsHandGrey());
+    EXPECT_TRUE(IsGrey("pauseButtonUI"));
+    EXPECT_TRUE(IsGrey("autoButtonUI"));
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    Slot(DeckCardType::HAND_01)->Click();
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_appeals.size(), 2u);
+}
+
+// A live that may not be given up greys the retire out, and a tap on it leaves the pause dialog open; one
+// that may goes from the pause dialog to the retire dialog and back, paused all along, and its yes retires.
+TEST_F(ProduceLiveHudTest, OnlyALiveThatMayBeGivenUpReachesTheRetireDialog) {
+    for (const bool canRetire : {false, true}) {
+        SCOPED_TRACE(canRetire);
+        if (m_scene) {
+            SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+            StepFrames(3);
+        }
+        m_pauses.clear();
+        Open(canRetire);
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+        m_screen->OpenPauseDialog();
+        StepSeconds(0.5f);
+        EXPECT_EQ(IsGrey("subButtonUI"), !canRetire);
+        TapObject("subButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_EQ(Shows("The course ends and your stamina is not returned."), canRetire);
+        EXPECT_EQ(Shows("The live is paused."), !canRetire);
+        EXPECT_EQ(m_pauses, List<bool>{true});
+        if (!canRetire) continue;
+        TapText("Go Back");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("The live is paused.")) << "back to the pause dialog";
+        EXPECT_EQ(m_pauses, List<bool>{true}) << "still paused";
+        TapObject("subButtonUI");
+        StepSeconds(0.5f);
+        TapText("Leave");
+        EXPECT_EQ(m_retires, List<bool>{false}) << "with no completion";
+    }
 }
 
 } // namespace
