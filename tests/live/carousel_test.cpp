@@ -28,19 +28,42 @@ TEST(Carousel, BeginsWithTheChosenEntryIfItIsThere) {
     EXPECT_THAT(OrderFrom(nullptr), testing::ElementsAre(10, 20, 30));
 }
 
-/// Keeps the brightness that it is given, and counts the steps that gave it.
+/// Shows an entry, keeps the brightness that it is given, and counts the steps that gave it.
 class ProbeItemUI : public CarouselItemUI {
 public:
+    void SetDisp(const Ptr<Entry>& entry) { m_data = entry; }
+    const Ptr<Entry>& Data() const { return m_data; }
+    /// The id of the entry shown; -1 for none.
+    int Id() const { return m_data ? m_data->id : -1; }
+
     Color color;
     int steps = 0;
 
 private:
+    Ptr<Entry> m_data;
     void SetColor(const Color& value) override {
         color = value;
         ++steps;
     }
 };
 KELM_COMPONENT(ProbeItemUI)
+
+class ProbeListUI : public CarouselUI<ProbeItemUI, Entry> {
+    Ref<ProbeItemUI>& ItemUIOriginal() override { return m_probeItemUIOriginal; }
+    List<Ref<ProbeItemUI>>& ItemUIList() override { return m_probeItemUIList; }
+
+    Ref<ProbeItemUI> m_probeItemUIOriginal;
+    List<Ref<ProbeItemUI>> m_probeItemUIList;
+    KELM_MORE_FIELDS(CarouselUI, m_probeItemUIOriginal)
+};
+KELM_COMPONENT(ProbeListUI)
+
+/// Entries of ids 0 to `count` - 1; `missing` is a hole.
+List<Ptr<Entry>> Entries(int count, int missing = -1) {
+    List<Ptr<Entry>> entries;
+    for (int id = 0; id < count; ++id) entries.push_back(id == missing ? nullptr : New<Entry>(Entry{id}));
+    return entries;
+}
 
 using CarouselItemTest = SceneTest;
 
@@ -87,35 +110,34 @@ using CarouselTest = WidgetTest;
 
 /// On a slide that can move it sideways.
 constexpr const char* CAROUSEL = R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
-  <Widget name="slide"><Carousel step="200" height="200" count="5">
-    <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
+  <Widget name="slide"><Carousel name="probeListUI" class="ProbeListUI" step="200" height="200" count="5">
+    <Widget name="probeItemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 0, 1 1"/>
   </Carousel></Widget></Canvas></Layout>)";
 
 /// Fills the carousel of `canvas` with three entries and lets it settle; `told` gets every `mChangeItem`.
 void FillThree(const Ref<SceneObject>& canvas, List<int>& told) {
     StepFrames();
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
-    carousel->mChangeItem = [&told](int index) { told.push_back(index); };
-    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
+    const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
+    carousel->mChangeItem = [&told](const Ptr<Entry>& entry) { told.push_back(entry->id); };
+    carousel->SetDisp(Entries(3));
     StepFrames(3);
 }
 
 TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
     List<int> centred;
-    carousel->mCentered = [&](int index) { centred.push_back(index); };
-    List<int> shown;
-    carousel->SetDisp(3, [&](CarouselItemUI& item) {
-        shown.push_back(item.Index);
-        return true;
-    });
+    carousel->mCentered = [&](const Ptr<Entry>& entry) { centred.push_back(entry->id); };
+    carousel->SetDisp(Entries(3));
     EXPECT_THAT(centred, testing::IsEmpty());
     StepFrames(3);
     EXPECT_THAT(centred, testing::ElementsAre(0));
-    std::ranges::sort(shown);
-    EXPECT_THAT(shown, testing::IsSupersetOf({0, 1, 2})) << "a short list wraps over the items";
+    std::map<int, int> shown;
+    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>()) ++shown[item->Id()];
+    using testing::Pair;
+    EXPECT_THAT(shown, testing::ElementsAre(Pair(0, 1), Pair(1, 2), Pair(2, 2)))
+        << "five items wrap over three entries: 1, 2, 0, 1, 2";
 }
 
 // The items left of the middle show the entries counted back from the last: real index -1 the third of three,
@@ -123,13 +145,13 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
 TEST_F(CarouselTest, ItemsBeforeTheFirstShowTheEntriesFromTheEnd) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
-    carousel->SetDisp(3, [](CarouselItemUI&) { return true; });
+    const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
+    carousel->SetDisp(Entries(3));
     StepFrames(3);
     std::map<int, int> entryAt;
-    for (const Ref<CarouselItemUI>& item : canvas->GetComponentsInChildren<CarouselItemUI>()) {
+    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>()) {
         const Vec3 at = carousel->InverseTransformPoint(item->Position());
-        entryAt[int(std::lround(at.x / 200))] = item->Index;
+        entryAt[int(std::lround(at.x / 200))] = item->Id();
     }
     EXPECT_EQ(entryAt[0], 0);
     EXPECT_EQ(entryAt[1], 1);
@@ -141,8 +163,8 @@ TEST_F(CarouselTest, ItemsBeforeTheFirstShowTheEntriesFromTheEnd) {
 // picture, not the one nearest the middle.
 TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
     const Ref<SceneObject> canvas = Build(R"(<Layout><Use file="Layouts/Live/pickers.xml"/><Canvas>
-  <Carousel step="200" height="200" count="5">
-    <Widget name="itemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 1, 0.45 0, 0.9 1"/>
+  <Carousel name="probeListUI" class="ProbeListUI" step="200" height="200" count="5">
+    <Widget name="probeItemUIOriginal" size="150 150" with="ProbeItemUI" baseUI="." animationCurve="0 1, 0.45 0, 0.9 1"/>
   </Carousel></Canvas></Layout>)");
     List<int> told;
     FillThree(canvas, told);
@@ -175,33 +197,29 @@ TEST_F(CarouselTest, ARowMovedSidewaysKeepsItsSizesAndItsChoice) {
 
 TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
     int told = 0;
-    carousel->mCentered = carousel->mChangeItem = [&](int) { ++told; };
+    carousel->mCentered = carousel->mChangeItem = [&](const Ptr<Entry>&) { ++told; };
     StepFrames(3);
     EXPECT_EQ(told, 0) << "made on creation, the items show nothing before they are filled";
-    carousel->SetDisp(0, [](CarouselItemUI&) {
-        ADD_FAILURE() << "there is nothing to show";
-        return false;
-    });
+    carousel->SetDisp({});
     StepFrames(3);
     EXPECT_FALSE(carousel->IsActiveInHierarchy());
-    EXPECT_FALSE(canvas->Find("slide/carouselUI/arrowPanel/rightArrowUI")->IsActiveInHierarchy());
+    EXPECT_FALSE(canvas->Find("slide/probeListUI/arrowPanel/rightArrow")->IsActiveInHierarchy());
     EXPECT_EQ(told, 0);
 }
 
 // An item without an entry switches off, and takes no step of its fall-off while it is off.
 TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOffAndStaysAsItWas) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
-    canvas->GetComponentInChildren<CarouselUI>()->SetDisp(
-        3, [](CarouselItemUI& item) { return item.Index != 1; });
+    canvas->GetComponentInChildren<ProbeListUI>()->SetDisp(Entries(3, 1));
     StepFrames(3);
     int off = 0;
     for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true)) {
         if (item->OwnObject().ParentObject()->Name() != "wrapContentUI") continue;
-        EXPECT_EQ(item->IsActiveInHierarchy(), item->Index != 1) << item->Index;
-        EXPECT_EQ(item->steps > 0, item->Index != 1) << item->Index;
-        off += item->Index == 1;
+        EXPECT_EQ(item->IsActiveInHierarchy(), item->Id() != -1) << item->OwnObject().Name();
+        EXPECT_EQ(item->steps > 0, item->Id() != -1) << item->OwnObject().Name();
+        off += item->Id() == -1;
     }
     EXPECT_GT(off, 0);
 }
@@ -211,9 +229,9 @@ TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOffAndStaysAsItWas) {
 TEST_F(CarouselTest, SoundsOnceAFrameAsItScrollsAndNeverAsItIsFilled) {
     test::SoundEffects sounds("SE", {"switch"}, "SWITCHING,SE,switch,\n");
     const Ref<SceneObject> canvas = Build(CAROUSEL);
-    const Ref<CarouselUI> carousel = canvas->GetComponentInChildren<CarouselUI>();
+    const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
     const Ref<CenterOnChild> pager = canvas->GetComponentInChildren<CenterOnChild>();
-    const std::function<void()> fill = [&] { carousel->SetDisp(5, [](CarouselItemUI&) { return true; }); };
+    const std::function<void()> fill = [&] { carousel->SetDisp(Entries(5)); };
     // The items move as the next frame lays them out.
     const std::function<void()> leap = [&] { pager->CenterOnImmediate(3); };
     const struct {

@@ -27,14 +27,16 @@ private:
     void UpdateDisp();
 
     Ref<UIDialog> m_uiDialog;
-    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI;
-    Ref<Label> m_musicNameUI, m_infoLabelUI;
+    Ref<UIButtonEvent> m_fadeUI, m_closeButtonUI;
+    Ref<Label> m_musicNameUI;
     Ref<UIMusicImage> m_imageUI;
+    Ref<Label> m_infoLabelUI;
     Ref<ScrollView> m_scrollViewUI;
+    Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     Ptr<MusicData> m_musicData;
     PtrList<MusicData> m_musicList;
-    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_leftArrowUI, m_rightArrowUI, m_musicNameUI,
-                m_infoLabelUI, m_imageUI, m_scrollViewUI)
+    KELM_FIELDS(m_uiDialog, m_fadeUI, m_closeButtonUI, m_musicNameUI, m_imageUI, m_infoLabelUI,
+                m_scrollViewUI, m_leftArrowUI, m_rightArrowUI)
 };
 
 /// Filters songs by unit, and by whether they are on the device.

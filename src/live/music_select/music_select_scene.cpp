@@ -6,7 +6,9 @@
 #include "core/selectable.h"
 #include "core/sequence.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
+#include "doors/free_live_setup_scene.h"
 #include "live/music_select/music_dialogs.h"
+#include "live/pickers/carousel_ui.h"
 #include "live/pickers/picker_scene_base.h"
 #include "master/charas/unit.h"
 #include "platform/widgets/center_on_child.h"
@@ -20,13 +22,6 @@
 #include "userdata/managers/mng_music_data.h"
 
 namespace kelm::music_select {
-
-namespace {
-
-/// Its order lasts for the run; its filters only while the screen is open.
-MusicSortData sortData;
-
-} // namespace
 
 class MusicItemUI : public CarouselItemUI {
 public:
@@ -56,125 +51,118 @@ private:
     Ref<Widget> m_newIconUI, m_downloadBaseUI, m_downloadLabelUI;
     KELM_MORE_FIELDS(CarouselItemUI, m_imageUI, m_newIconUI, m_downloadBaseUI, m_downloadLabelUI)
 
-    const MusicDownloader* m_musicDownloader = nullptr;
     Ptr<MusicData> m_data;
+    const MusicDownloader* m_musicDownloader = nullptr;
 };
 KELM_COMPONENT(MusicItemUI)
 
-/// The songs' carousel, which tells the songs themselves and hands the screen's downloader to the items it
-/// shows. It lets go of its listeners when it goes.
-class MusicListUI : public CarouselUI {
+/// The songs' carousel, which hands the screen's downloader to the items it shows.
+class MusicListUI : public CarouselUI<MusicItemUI, MusicData> {
 public:
-    /// The song on which it is going to rest.
-    Action<Ptr<MusicData>> mCentered;
-    /// Every frame: the song whose jacket is the largest.
-    Action<Ptr<MusicData>> mChangeItem;
-
     void SetMusicDownloader(const MusicDownloader* downloader) { m_musicDownloader = downloader; }
-    void SetDisp(PtrList<MusicData> list) {
-        m_list = std::move(list);
-        CarouselUI::mCentered = Weak(this, [this](int index) { mCentered(m_list[index]); });
-        CarouselUI::mChangeItem = Weak(this, [this](int index) { mChangeItem(m_list[index]); });
-        CarouselUI::SetDisp(m_list.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                const Ptr<MusicData>& music = m_list[item.Index];
-                                if (!music) return false;
-                                MusicItemUI& shown = *item.GetComponent<MusicItemUI>();
-                                shown.SetMusicDownloader(m_musicDownloader);
-                                shown.SetDisp(music);
-                                return true;
-                            }));
-    }
     /// The download marks of every item again, as the downloader has them now.
     void UpdateDownloadListDisp() const {
-        for (const Ref<CarouselItemUI>& item : Items())
-            item->GetComponent<MusicItemUI>()->UpdateDownloadDisp();
+        for (const Ref<MusicItemUI>& item : m_musicItemUIList) item->UpdateDownloadDisp();
     }
 
 private:
-    void OnDestroy() override {
-        mCentered = {};
-        mChangeItem = {};
-        CarouselUI::OnDestroy();
+    Ref<MusicItemUI>& ItemUIOriginal() override { return m_musicItemUIOriginal; }
+    List<Ref<MusicItemUI>>& ItemUIList() override { return m_musicItemUIList; }
+    void ShowItem(MusicItemUI& item, const Ptr<MusicData>& music) override {
+        item.SetMusicDownloader(m_musicDownloader);
+        item.SetDisp(music);
     }
 
-    /// The songs shown, in the carousel's order.
-    PtrList<MusicData> m_list;
+    Ref<MusicItemUI> m_musicItemUIOriginal;
     const MusicDownloader* m_musicDownloader = nullptr;
+    List<Ref<MusicItemUI>> m_musicItemUIList;
+    KELM_MORE_FIELDS(CarouselUI, m_musicItemUIOriginal)
 };
 KELM_COMPONENT(MusicListUI)
 
 class MusicSelectScene : public PickerSceneBase {
+public:
+    /// The order, with no filter.
+    static void ResetSortData() { m_sortData.Reset(); }
+
+private:
     void DoLoadContent(Action<> onCompleted) override {
         SlideIn(Weak(this, [this] { Preview(m_selectedMusicData.Value()); }));
-        sortData.ResetFilter();
+        m_sortData.ResetFilter();
         // Opened by its type alone, it offers the player's songs and leaves as the free live's set-up does.
-        if (!MusicSelectDoor::door.HasData())
-            MusicSelectDoor::door.Put(MusicSelectSceneData{.m_list = MngMusicData::List()});
-        MusicSelectSceneData data = MusicSelectDoor::door.Take();
+        const bool hasSceneData = MusicSelectDoor::door.HasData();
+        if (!hasSceneData) MusicSelectDoor::door.Put({});
+        const MusicSelectSceneData& data = *MusicSelectDoor::door.Pending();
+        const PtrList<MusicData>& list = hasSceneData ? data.m_list : MngMusicData::List();
         m_initMusicData = data.m_selectedMusicData;
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
         m_isDispHighScore = data.m_isDispHighScore;
-        m_onBack = std::move(data.m_onBack);
-        m_onDecide = std::move(data.m_onDecide);
-        m_sourceList = ToCarouselOrder(data.m_list, m_initMusicData);
+        m_onBack = data.m_onBack;
+        m_onDecide = data.m_onDecide;
+        m_sourceList = ToCarouselOrder(list, m_initMusicData);
         m_selectedMusicData.SetValueWithoutCallback(ElementAtOrDefault(m_sourceList, 0));
         m_musicDownloader = MusicDownloader(m_sourceList);
-        MusicList().SetMusicDownloader(&m_musicDownloader);
+        m_musicListUI->SetMusicDownloader(&m_musicDownloader);
 
         RegisterEvent();
-        SetWays(m_onDecide ? Action<>(Weak(this, [this] { m_onDecide(m_selectedMusicData.Value()); }))
-                           : Action<>(),
-                m_onBack);
-        Filter();
+        SortList();
+        m_musicListUI->SetDisp(m_sortedList);
+        UpdateDisp();
         onCompleted();
     }
 
     void RegisterEvent() {
-        m_selectedMusicData.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
-        MusicList().mChangeItem = Weak(
-            this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
-        MusicList().mCentered = Weak(this, [this](const Ptr<MusicData>& music) {
+        RegisterWays(Weak(this, [this] {
+            if (m_onDecide)
+                m_onDecide(m_selectedMusicData.Value());
+            else
+                FreeLiveSetupDoor::Load();
+        }));
+        m_sortButtonUI->mReleased = Weak(this, [this] {
+            m_sortDialogUI->Open(m_sortData, Weak(this, [this](const MusicSortData& decided) {
+                                     m_sortData.Set(decided);
+                                     SortList();
+                                     m_musicListUI->SetDisp(m_sortedList);
+                                     UpdateDisp();
+                                 }));
+        });
+        m_musicListUI->mCentered = Weak(this, [this](const Ptr<MusicData>& music) {
             m_selectedMusicData.SetValueIfNotEqual(music);
             Preview(music);
         });
+        m_musicListUI->mChangeItem = Weak(
+            this, [this](const Ptr<MusicData>& music) { m_selectedMusicData.SetValueIfNotEqual(music); });
         m_infoButtonUI->mReleased =
             Weak(this, [this] { m_musicInfoUI->Open(m_selectedMusicData.Value(), m_sortedList); });
-        m_sortButtonUI->mReleased = Weak(this, [this] {
-            m_sortDialogUI->Open(sortData, Weak(this, [this](const MusicSortData& decided) {
-                                     sortData.Set(decided);
-                                     Filter();
-                                 }));
-        });
+        m_selectedMusicData.mChanged = Weak(this, &MusicSelectScene::UpdateDisp);
     }
 
-    void Filter() {
-        m_sortedList = MusicDataExt::SortAtData(m_sourceList, sortData);
-        MusicList().SetDisp(m_sortedList);
-        UpdateDisp();
-    }
-
-    MusicListUI& MusicList() const { return *m_carouselUI.As<MusicListUI>(); }
+    void SortList() { m_sortedList = MusicDataExt::SortAtData(m_sourceList, m_sortData); }
 
     void UpdateDisp() {
         m_existBaseUI->SetActive(!m_sortedList.empty());
         m_notExistBaseUI->SetActive(m_sortedList.empty());
         m_infoButtonUI->SetGrayOut(m_sortedList.empty());
-        m_sortButtonUI->SetGrayOut(m_sourceList.Count() < 2);
-        m_sortButtonUI->SetDisp(sortData);
         m_highScoreBaseUI->SetActive(m_isDispHighScore);
 
         const Ptr<MusicData>& music = m_selectedMusicData.Value();
         m_highScoreUI->SetValue(music ? music->HighScore() : 0);
-        if (!music) return;
-        const Ptr<UnitMst> unit = music->UnitMst();
-        m_musicNameUI->SetText(music->MusicName());
-        m_unitNameUI->SetText(unit ? unit->UnitName() : "");
-        m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId() : 0); // 0 has no emblem, so a lost row shows none
+        if (music) {
+            const Ptr<UnitMst> unit = music->UnitMst();
+            m_unitLogoUI->SetMiddleSize(unit ? unit->UnitId()
+                                             : 0); // 0 has no emblem, so a lost row shows none
+            m_musicNameUI->SetText(music->MusicName());
+            m_unitNameUI->SetText(unit ? unit->UnitName() : "");
+        }
+        m_sortButtonUI->SetGrayOut(m_sourceList.Count() < 2);
+        m_sortButtonUI->SetDisp(m_sortData);
     }
 
     void Preview(const Ptr<MusicData>& music) {
         if (music) MusicPreviewer::Play(*music);
     }
+
+    const Action<>& OnBackAction() const override { return m_onBack; }
 
     void DoPreMove(Action<> onCompleted) override {
         MusicPreviewer::Stop();
@@ -182,7 +170,7 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     void DoOnDestroy() override {
-        MusicSelectDoor::door.Clear();
+        MusicSelectDoor::door.Release();
         m_onBack = {};
         m_onDecide = {};
         m_loader->Dispose();
@@ -192,14 +180,15 @@ class MusicSelectScene : public PickerSceneBase {
     }
 
     Ref<SortButtonUI> m_sortButtonUI;
-    Ref<UIButtonEvent> m_infoButtonUI;
-    Ref<SceneObject> m_existBaseUI, m_notExistBaseUI, m_highScoreBaseUI;
+    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<MusicListUI> m_musicListUI;
+    Ref<SceneObject> m_highScoreBaseUI;
     Ref<UISpriteNumber> m_highScoreUI;
     Ref<Label> m_musicNameUI, m_unitNameUI;
-    Ref<UnitLogoUI> m_unitLogoUI;
+    Ref<UIButtonEvent> m_infoButtonUI;
+    Ref<SceneObject> m_existBaseUI, m_notExistBaseUI;
     Ref<MusicInfoUI> m_musicInfoUI;
     Ref<MusicSortDialogUI> m_sortDialogUI;
-
     Ref<CachableTextureLoader> m_loader;
 
     Selectable<Ptr<MusicData>> m_selectedMusicData;
@@ -211,10 +200,12 @@ class MusicSelectScene : public PickerSceneBase {
     bool m_isDispHighScore = true;
     Action<> m_onBack;
     Action<Ptr<MusicData>> m_onDecide;
+    /// Its order lasts for the run; its filters only while the screen is open.
+    static inline MusicSortData m_sortData;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_infoButtonUI, m_existBaseUI, m_notExistBaseUI,
-                     m_highScoreBaseUI, m_highScoreUI, m_musicNameUI, m_unitNameUI, m_unitLogoUI,
-                     m_musicInfoUI, m_sortDialogUI, m_loader, m_debugPanelUI)
+    KELM_MORE_FIELDS(PickerSceneBase, m_sortButtonUI, m_unitLogoUI, m_musicListUI, m_highScoreBaseUI,
+                     m_highScoreUI, m_musicNameUI, m_unitNameUI, m_infoButtonUI, m_existBaseUI,
+                     m_notExistBaseUI, m_musicInfoUI, m_sortDialogUI, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(MusicSelectScene)
 
@@ -222,6 +213,6 @@ KELM_COMPONENT(MusicSelectScene)
 
 namespace kelm {
 
-KELM_SCREEN_CALL(MusicSelectDoor::resetSortData, [] { music_select::sortData.Reset(); });
+KELM_SCREEN_CALL(MusicSelectDoor::resetSortData, music_select::MusicSelectScene::ResetSortData);
 
 } // namespace kelm

@@ -1,25 +1,22 @@
 #pragma once
 
 #include "core/scene/cachable_behaviour.h"
+#include "core/scene/mathf_utils.h"
+#include "core/scene/template_copies.h"
 #include "platform/tween/curve.h"
+#include "platform/widgets/center_on_child.h"
+#include "platform/widgets/scroll_view.h"
 #include "platform/widgets/widget.h"
+#include "platform/widgets/wrap_content.h"
+#include "ui/lists/scroll_sound.h"
 
 namespace kelm {
 
-class CenterOnChild;
-class ScrollView;
-class UIButtonEvent;
-
-class WrapContent;
-
-/// One picture of a `CarouselUI`. It shrinks, sinks and darkens with its distance from the middle.
+/// One picture of a carousel. It shrinks, sinks and darkens with its distance from the middle.
 class CarouselItemUI : public CachableBehaviour {
 public:
     /// `distance` is in design units.
     void FallOff(float distance);
-
-    /// Which entry of the list it shows.
-    int Index = 0;
 
 protected:
     virtual void SetColor(const Color& color) = 0;
@@ -35,50 +32,133 @@ private:
                 m_distanceMin, m_distanceMax, m_animationCurve)
 };
 
-/// An endless row of pictures, one of which always comes to rest in the middle. A short list repeats.
-/// The song and the stage pickers share it and know nothing of each other's records; the song picker's row
-/// adds what it knows of downloads.
+/// An endless row of `ItemUI` pictures of `Data` records, one of which always comes to rest in the middle. A
+/// short list repeats. The song and the stage pickers' rows derive from it, each holding its template item
+/// and the copies made of it under the names its class gives them (`ItemUIOriginal`, `ItemUIList`).
+template <class ItemUI, class Data>
 class CarouselUI : public CachableBehaviour {
 public:
-    /// The entry on which it is going to rest.
-    Action<int> mCentered;
-    /// Every frame: the entry whose picture is the largest, when that item shows one.
-    Action<int> mChangeItem;
+    /// The record on which it is going to rest.
+    Action<Ptr<Data>> mCentered;
+    /// Every frame: the record of the largest picture, when that item shows one.
+    Action<Ptr<Data>> mChangeItem;
 
-    /// Starts over at the first of `count` entries; `show` has an item show its `Index`, and answers whether
-    /// there is an entry there: an item without one is switched off. With no entries the carousel hides.
-    void SetDisp(int count, Func<bool(CarouselItemUI&)> show);
     /// Makes the items, once; it runs on creation, and again before any use.
-    void Init();
+    void Init() {
+        if (std::exchange(m_isInit, true)) return;
+        List<Ref<ItemUI>>& items = ItemUIList();
+        items = KelmUtils::CreateChildren(m_wrapContentUI, ItemUIOriginal(), m_count);
+        for (int i = 0; i < m_count; ++i) {
+            items[i]->SetName(fmt::format("{:04}", i));
+            // Each shows nothing until the carousel is filled.
+            items[i]->SetActive(false);
+        }
+        std::ranges::stable_sort(items, {}, [](const Ref<ItemUI>& item) { return item->OwnObject().Name(); });
+    }
+
+    /// Starts over at the first record of `list`. With no records the carousel and its arrows hide.
+    void SetDisp(List<Ptr<Data>> list) {
+        Init();
+        m_list = std::move(list);
+        SetActive(!m_list.empty());
+        m_arrowPanel->SetActive(!m_list.empty());
+        if (m_list.empty()) return;
+
+        // Silent in this frame and the next, in which the items are laid out again.
+        m_isPlayingSe = true;
+        m_wrapContentUI->onInitializeItem =
+            Weak(this, [this](const Ref<SceneObject>& object, int, int realIndex) {
+                InitializeItem(object, realIndex);
+            });
+        m_wrapContentUI->SortByName();
+        m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& centered) {
+            if (const Ref<ItemUI> item = centered->GetComponent<ItemUI>()) mCentered(item->Data());
+        });
+        CenterOnFirst();
+        // Once this frame's layout has run: centre once more, which also tells the centred item.
+        this->CallWaitForEndOfFrame(Weak(this, [this] {
+            m_centerOnChildUI->Recenter();
+            CenterOnFirst();
+            this->CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
+        }));
+    }
 
 protected:
-    /// The item widgets, made on creation.
-    const List<Ref<CarouselItemUI>>& Items() const { return m_items; }
+    virtual Ref<ItemUI>& ItemUIOriginal() = 0;
+    /// The copies, sorted by name.
+    virtual List<Ref<ItemUI>>& ItemUIList() = 0;
+    /// Shows `data` on `item`.
+    virtual void ShowItem(ItemUI& item, const Ptr<Data>& data) { item.SetDisp(data); }
+
+    /// The records shown, in the carousel's order.
+    List<Ptr<Data>> m_list;
 
 private:
-    void OnCreate() override;
-    void OnLateUpdate() override;
+    void OnCreate() override {
+        CachableBehaviour::OnCreate();
+        Init();
+    }
+
+    void OnDestroy() override {
+        mCentered = {};
+        mChangeItem = {};
+        CachableBehaviour::OnDestroy();
+    }
+
+    void InitializeItem(const Ref<SceneObject>& object, int realIndex) {
+        Init();
+        PlayScrollSe();
+        const int index = MathfUtils::Wrap(realIndex, 0, m_list.Count());
+        const Ptr<Data>& data = m_list[index];
+        object->SetActive(data != nullptr);
+        if (data) ShowItem(*object->GetComponent<ItemUI>(), data);
+    }
+
     /// At once, without telling anyone, with the momentum gone and the items laid out.
-    void CenterOnFirst();
-    void PlayScrollSe();
+    void CenterOnFirst() {
+        m_centerOnChildUI->CenterOnImmediateWithoutCallback(ItemUIList().at(0));
+        m_scrollViewUI->Stop();
+        m_wrapContentUI->Wrap();
+    }
+
+    /// One sound a frame, however many items the scroll passes.
+    void PlayScrollSe() {
+        if (m_isPlayingSe) return;
+        m_isPlayingSe = true;
+        KelmUtils::PlayScrollSe();
+        this->CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
+    }
+
+    void OnLateUpdate() override {
+        const List<Ref<ItemUI>>& items = ItemUIList();
+        if (items.empty()) return;
+        // Along the row, in design units, wherever the row stands. Measured on the screen, a row sliding out
+        // sideways would bring a neighbour to the middle and choose it, and a picker, which reads its choice
+        // once its slide-out is over, would hand back that neighbour.
+        for (const Ref<ItemUI>& item : items)
+            if (item->IsActiveInHierarchy())
+                item->FallOff(std::abs(InverseTransformPoint(item->Position()).x));
+        // The largest picture, the first of equals, is the one the player sees as chosen, whatever the shape
+        // of the fall-off.
+        m_realCenterItem =
+            std::ranges::max(items, {}, [](const Ref<ItemUI>& item) { return item->LocalScale().x; });
+        if (m_realCenterItem->IsActiveSelf() && m_realCenterItem->Data())
+            mChangeItem(m_realCenterItem->Data());
+    }
 
     Ref<ScrollView> m_scrollViewUI;
     Ref<CenterOnChild> m_centerOnChildUI;
     Ref<WrapContent> m_wrapContentUI;
-    Ref<CarouselItemUI> m_itemUIOriginal;
-    /// Holds the arrows, which step the row by one.
+    /// The arrows that tell the player the row moves.
     Ref<SceneObject> m_arrowPanel;
-    Ref<UIButtonEvent> m_leftArrowUI, m_rightArrowUI;
     int m_count = 7; ///< Items: two more than the view holds.
 
-    List<Ref<CarouselItemUI>> m_items;
     /// The item with the largest picture, as of the last frame.
-    Ref<CarouselItemUI> m_realCenterItem;
+    Ref<ItemUI> m_realCenterItem;
     bool m_isInit = false;
     /// The scroll sound is held back.
     bool m_isPlayingSe = false;
-    KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_itemUIOriginal, m_arrowPanel,
-                m_leftArrowUI, m_rightArrowUI, m_count)
+    KELM_FIELDS(m_scrollViewUI, m_centerOnChildUI, m_wrapContentUI, m_arrowPanel, m_count)
 };
 
 /// Orders records by id, and turns the list round so that it begins with the id of `first` if that is in it.

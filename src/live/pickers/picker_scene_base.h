@@ -1,35 +1,30 @@
 #pragma once
 
 #include "app/scene_base.h"
-#include "live/pickers/carousel_ui.h"
 #include "ui/buttons/button_event.h"
+#include "ui/layout/page_header.h"
 #include "ui/slides/slide_ui.h"
 
 namespace kelm {
 
-/// A screen with a carousel, which the player leaves by deciding or by going back.
+/// A screen with a carousel, which the player leaves by deciding or by going back, each after the slide-out.
+/// Started directly, with no one to hear back, both ways lead to the free live's set-up.
 class PickerSceneBase : public MenuSceneBase {
 protected:
-    /// `SetWays`, then `SlideIn`.
-    void Open(Action<> onDecide, Action<> onBack, Action<> onSlidIn = {});
-    /// Connects the two ways out, each after the slide-out: `onDecide` and `onBack`. Without them, as when
-    /// the scene was started directly, both lead to the free live's set-up.
-    void SetWays(Action<> onDecide, Action<> onBack);
     /// Readies the slide-in and plays it as the first one.
     void SlideIn(Action<> onSlidIn = {});
+    /// Connects the back button to the back handling, and the decide button to the slide-out and then
+    /// `onDecide`.
+    void RegisterWays(Action<> onDecide);
+    /// The way back that the scene holds, which may be none.
+    virtual const Action<>& OnBackAction() const = 0;
     void DoPreMove(Action<> onCompleted) override;
-    /// Lets go of the way back, as the screen goes.
-    void DropBack() { m_onBack = {}; }
+    bool DoOnReleasedBackButtonUI() override;
 
-    Ref<CarouselUI> m_carouselUI;
-
-private:
-    bool DoOnReleasedBackButtonUI() final;
-
-    Ref<UIButtonEvent> m_backButtonUI, m_decideButtonUI;
+    Ref<UIPageBackButton> m_backButtonUI;
+    Ref<UIButtonEvent> m_decideButtonUI;
     Ref<SlideUIBase> m_slideUI;
-    Action<> m_onBack;
-    KELM_FIELDS(m_carouselUI, m_backButtonUI, m_decideButtonUI, m_slideUI)
+    KELM_FIELDS(m_backButtonUI, m_decideButtonUI, m_slideUI)
 };
 
 } // namespace kelm

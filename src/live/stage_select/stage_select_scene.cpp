@@ -3,7 +3,10 @@
 #include "content/bundles/asset_bundle_accesor.h"
 #include "content/bundles/cachable_texture_loader.h"
 #include "core/selectable.h"
+#include "core/sequence.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
+#include "doors/free_live_setup_scene.h"
+#include "live/pickers/carousel_ui.h"
 #include "live/pickers/picker_scene_base.h"
 #include "platform/widgets/center_on_child.h"
 #include "platform/widgets/label.h"
@@ -31,34 +34,14 @@ private:
 };
 KELM_COMPONENT(StageItemUI)
 
-/// The stages' carousel, which tells the stages themselves. It lets go of its listeners when it goes.
-class StageListUI : public CarouselUI {
-public:
-    /// The stage on which it is going to rest.
-    Action<Ptr<StageData>> mCentered;
-    /// Every frame: the stage whose picture is the largest.
-    Action<Ptr<StageData>> mChangeItem;
+/// The stages' carousel.
+class StageListUI : public CarouselUI<StageItemUI, StageData> {
+    Ref<StageItemUI>& ItemUIOriginal() override { return m_stageItemUIOriginal; }
+    List<Ref<StageItemUI>>& ItemUIList() override { return m_stageItemUIList; }
 
-    void SetDisp(List<Ptr<StageData>> list) {
-        m_list = std::move(list);
-        CarouselUI::mCentered = Weak(this, [this](int index) { mCentered(m_list[index]); });
-        CarouselUI::mChangeItem = Weak(this, [this](int index) { mChangeItem(m_list[index]); });
-        CarouselUI::SetDisp(m_list.Count(), Weak(this, [this](CarouselItemUI& item) {
-                                const Ptr<StageData>& stage = m_list[item.Index];
-                                if (stage) item.GetComponent<StageItemUI>()->SetDisp(stage);
-                                return bool(stage);
-                            }));
-    }
-
-private:
-    void OnDestroy() override {
-        mCentered = {};
-        mChangeItem = {};
-        CarouselUI::OnDestroy();
-    }
-
-    /// The stages shown, in the carousel's order.
-    List<Ptr<StageData>> m_list;
+    Ref<StageItemUI> m_stageItemUIOriginal;
+    List<Ref<StageItemUI>> m_stageItemUIList;
+    KELM_MORE_FIELDS(CarouselUI, m_stageItemUIOriginal)
 };
 KELM_COMPONENT(StageListUI)
 
@@ -66,34 +49,44 @@ class StageSelectScene : public PickerSceneBase {
     void DoLoadContent(Action<> onCompleted) override {
         SlideIn();
         // Opened by its type alone, it offers the player's stages and leaves as the free live's set-up does.
-        if (!StageSelectDoor::door.HasData())
-            StageSelectDoor::door.Put(StageSelectSceneData{.m_list = MngStageData::List()});
-        StageSelectSceneData data = StageSelectDoor::door.Take();
+        const bool hasSceneData = StageSelectDoor::door.HasData();
+        if (!hasSceneData) StageSelectDoor::door.Put({});
+        const StageSelectSceneData& data = *StageSelectDoor::door.Pending();
+        const List<Ptr<StageData>>& list = hasSceneData ? data.m_list : MngStageData::List();
         m_initStageData = data.m_selectedStageData;
         m_isIgnoreUnloadAssetBundle = data.m_isIgnoreUnloadAssetBundle;
-        m_onDecide = std::move(data.m_onDecide);
-        m_sourceList = ToCarouselOrder(std::move(data.m_list), m_initStageData);
-        m_selectedStageData.SetValueWithoutCallback(m_sourceList.empty() ? nullptr : m_sourceList[0]);
+        m_onBack = data.m_onBack;
+        m_onDecide = data.m_onDecide;
+        m_sourceList = ToCarouselOrder(list, m_initStageData);
+        m_selectedStageData.SetValueWithoutCallback(ElementAtOrDefault(m_sourceList, 0));
 
-        Action<> onDecide;
-        if (m_onDecide) onDecide = Weak(this, [this] { m_onDecide(m_selectedStageData.Value()); });
-        SetWays(std::move(onDecide), std::move(data.m_onBack));
-        const Ref<StageListUI> stages = m_carouselUI.As<StageListUI>();
-        const auto select = Weak(
-            this, [this](const Ptr<StageData>& stage) { m_selectedStageData.SetValueIfNotEqual(stage); });
-        stages->mCentered = select;
-        stages->mChangeItem = select;
-        m_selectedStageData.mChanged = Weak(this, &StageSelectScene::UpdateStageName);
+        RegisterEvent();
         // No filter: the carousel shows every stage offered.
         m_sortedList = m_sourceList;
-        stages->SetDisp(m_sortedList);
+        m_stageListUI->SetDisp(m_sortedList);
         UpdateStageName();
         onCompleted();
     }
 
+    void RegisterEvent() {
+        RegisterWays(Weak(this, [this] {
+            if (m_onDecide)
+                m_onDecide(m_selectedStageData.Value());
+            else
+                FreeLiveSetupDoor::Load();
+        }));
+        const auto select = Weak(
+            this, [this](const Ptr<StageData>& stage) { m_selectedStageData.SetValueIfNotEqual(stage); });
+        m_stageListUI->mCentered = select;
+        m_stageListUI->mChangeItem = select;
+        m_selectedStageData.mChanged = Weak(this, &StageSelectScene::UpdateStageName);
+    }
+
+    const Action<>& OnBackAction() const override { return m_onBack; }
+
     void DoOnDestroy() override {
         StageSelectDoor::door.Release();
-        DropBack();
+        m_onBack = {};
         m_onDecide = {};
         m_loader->Dispose();
         m_selectedStageData.Dispose();
@@ -106,6 +99,7 @@ class StageSelectScene : public PickerSceneBase {
         m_stageNameUI->SetText(stage ? stage->StageName() : "");
     }
 
+    Ref<StageListUI> m_stageListUI;
     Ref<Label> m_stageNameUI;
     /// The pictures of the stages, which the screen lets go when it closes.
     Ref<CachableTextureLoader> m_loader;
@@ -116,9 +110,10 @@ class StageSelectScene : public PickerSceneBase {
     List<Ptr<StageData>> m_sortedList;
     Ptr<StageData> m_initStageData;
     bool m_isIgnoreUnloadAssetBundle = false;
+    Action<> m_onBack;
     Action<Ptr<StageData>> m_onDecide;
     OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_MORE_FIELDS(PickerSceneBase, m_stageNameUI, m_loader, m_debugPanelUI)
+    KELM_MORE_FIELDS(PickerSceneBase, m_stageListUI, m_stageNameUI, m_loader, m_debugPanelUI)
 };
 KELM_COMPONENT(StageSelectScene)
 
