@@ -30,4 +30,11 @@ void CarouselItemUI::FallOff(float distance) {
     SetColor({gray, gray, gray, 1});
 }
 
+void CarouselItemUI::OnUpdate() {
+    // Along the row, in design units, wherever the row stands. Measured on the screen, a row sliding out
+    // sideways would bring a neighbour to the middle and choose it, and a picker, which reads its choice once
+    // its slide-out is over, would hand back that neighbour.
+    if (m_row) FallOff(std::abs(m_row->InverseTransformPoint(Position()).x));
+}
+
 } // namespace kelm

@@ -17,11 +17,17 @@ class CarouselItemUI : public CachableBehaviour {
 public:
     /// `distance` is in design units.
     void FallOff(float distance);
+    /// The row whose middle it measures from; the row sets it as it makes the item.
+    void SetRow(const Ref<SceneNode>& row) { m_row = row; }
 
 protected:
     virtual void SetColor(const Color& color) = 0;
 
 private:
+    /// Every frame while it is on, by its distance from the middle of its row.
+    void OnUpdate() override;
+
+    Ref<SceneNode> m_row;
     Ref<Widget> m_baseUI;
     float m_scaleMin = 0.5f, m_scaleMax = 1;
     int m_depthMix = 0, m_depthMax = 100; ///< The depth far from the middle, and at it.
@@ -50,8 +56,7 @@ public:
         items = KelmUtils::CreateChildren(m_wrapContentUI, ItemUIOriginal(), m_count);
         for (int i = 0; i < m_count; ++i) {
             items[i]->SetName(fmt::format("{:04}", i));
-            // Each shows nothing until the carousel is filled.
-            items[i]->SetActive(false);
+            items[i]->SetRow(this->GetSceneObject());
         }
         std::ranges::stable_sort(items, {}, [](const Ref<ItemUI>& item) { return item->OwnObject().Name(); });
     }
@@ -75,10 +80,13 @@ public:
             if (const Ref<ItemUI> item = centered->GetComponent<ItemUI>()) mCentered(item->Data());
         });
         CenterOnFirst();
+        m_scrollViewUI->StopMomentum();
+        m_wrapContentUI->Wrap();
         // Once this frame's layout has run: centre once more, which also tells the centred item.
         this->CallWaitForEndOfFrame(Weak(this, [this] {
             m_centerOnChildUI->Recenter();
             CenterOnFirst();
+            m_wrapContentUI->Wrap();
             this->CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
         }));
     }
@@ -114,12 +122,8 @@ private:
         if (data) ShowItem(*object->GetComponent<ItemUI>(), data);
     }
 
-    /// At once, without telling anyone, with the momentum gone and the items laid out.
-    void CenterOnFirst() {
-        m_centerOnChildUI->CenterOnImmediateWithoutCallback(ItemUIList().at(0));
-        m_scrollViewUI->Stop();
-        m_wrapContentUI->Wrap();
-    }
+    /// At once, without telling anyone.
+    void CenterOnFirst() { m_centerOnChildUI->CenterOnImmediateWithoutCallback(ItemUIList().at(0)); }
 
     /// One sound a frame, however many items the scroll passes.
     void PlayScrollSe() {
@@ -132,14 +136,8 @@ private:
     void OnLateUpdate() override {
         const List<Ref<ItemUI>>& items = ItemUIList();
         if (items.empty()) return;
-        // Along the row, in design units, wherever the row stands. Measured on the screen, a row sliding out
-        // sideways would bring a neighbour to the middle and choose it, and a picker, which reads its choice
-        // once its slide-out is over, would hand back that neighbour.
-        for (const Ref<ItemUI>& item : items)
-            if (item->IsActiveInHierarchy())
-                item->FallOff(std::abs(InverseTransformPoint(item->Position()).x));
-        // The largest picture, the first of equals, is the one the player sees as chosen, whatever the shape
-        // of the fall-off.
+        // After the items' own updates, which size them for this frame. The largest picture, the first of
+        // equals, is the one the player sees as chosen, whatever the shape of the fall-off.
         m_realCenterItem =
             std::ranges::max(items, {}, [](const Ref<ItemUI>& item) { return item->LocalScale().x; });
         if (m_realCenterItem->IsActiveSelf() && m_realCenterItem->Data())
