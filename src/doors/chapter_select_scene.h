@@ -29,8 +29,8 @@ void Fetch(Action<const ChapterSelectSceneData&> onFetched);
 /// Fetches the supporters, then loads the scene. With `isForceMove` the 3D background jumps into place.
 void SendAndLoad(bool isForceMove, Action<> onCompleted = {});
 inline ScreenCall<void()> resetSortData{"ChapterSelectDoor::ResetSortData"};
-/// Back to no filter, sort type 0 and the newest chapter first, which the screen otherwise keeps for the
-/// whole run.
+/// Back to sort type 0 and the newest chapter first; the filter stays. The screen never calls it: it keeps
+/// the player's order for the whole run.
 inline void ResetSortData() {
     resetSortData();
 }

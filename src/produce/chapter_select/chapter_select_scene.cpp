@@ -116,8 +116,9 @@ private:
             m_sortData->Reverse();
             UpdateChapterList();
             UpdateDisp();
-            // The new list has new cells: the tutorial points at the first of them.
-            if (IsTutorial()) Guide(m_chapterListUI->ItemList()[0]);
+            // The new list has new cells: the tutorial points at the first of them, or the player would be
+            // left under the dimming with nothing to tap.
+            if (IsTutorial()) GuideFirstChapter();
         });
         m_chapterListUI->mReleased = Weak(this, &ChapterSelectScene::MoveToEpisodeSelectScene);
     }
@@ -145,12 +146,18 @@ private:
 
     void OnSlidIn() {
         const PtrList<ChapterData>& chapters = m_chapterList;
-        if (IsTutorial()) Guide(m_chapterListUI->ItemList()[0]);
+        if (IsTutorial()) GuideFirstChapter();
         if (KelmTester::IsProduce()) {
             MoveToEpisodeSelectScene(ElementAtRandom(chapters));
         } else if (KelmTester::IsTutorial()) {
             MoveToEpisodeSelectScene(chapters[0]);
         }
+    }
+
+    /// The dimming, at no depth of its own, goes under the list.
+    void GuideFirstChapter() {
+        if (const Ref<TutorialHighlightUI>& highlight = Guide(m_chapterListUI->ItemList()[0]))
+            highlight->SetParent(m_chapterListUI);
     }
 
     void MoveToEpisodeSelectScene(const Ptr<ChapterData>& chapter) {

@@ -40,12 +40,13 @@ void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
     m_backButtonUI->SetColliderEnabled(!IsTutorial());
 }
 
-void CourseMenuScene::Guide(const Ref<SceneNode>& target) {
+const Ref<TutorialHighlightUI>& CourseMenuScene::Guide(const Ref<SceneNode>& target) {
     EndGuide();
-    if (!IsTutorial()) return;
+    if (!IsTutorial()) return m_highlightUI;
     m_highlightUI = TutorialHighlightUI::Play(target);
     SetGlobalPosition(m_tapIconUI, GetParentGlobalPosition(target) + target->LocalPosition());
     m_tapIconUI->SetActive(true);
+    return m_highlightUI;
 }
 
 const Ref<TutorialHighlightUI>& CourseMenuScene::Highlight(const Ref<SceneNode>& target,

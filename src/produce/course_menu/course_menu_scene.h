@@ -30,7 +30,8 @@ protected:
     void DropOnBack() { m_onBack = {}; }
     void UpdateFrameDisp(PRODUCE_TYPE type);
     /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
-    void Guide(const Ref<SceneNode>& target);
+    /// Answers the dimming, none outside the tutorial.
+    const Ref<TutorialHighlightUI>& Guide(const Ref<SceneNode>& target);
     /// The same dimming (at that depth, if one is given) without the pointer, for a screen that points for
     /// itself.
     const Ref<TutorialHighlightUI>& Highlight(const Ref<SceneNode>& target, optional<int> depth = {});
