@@ -214,12 +214,22 @@ TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOffAndStaysAsItWas) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     canvas->GetComponentInChildren<ProbeListUI>()->SetDisp(Entries(3, 1));
     StepFrames(3);
+    List<Ref<ProbeItemUI>> items;
+    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true))
+        if (item->OwnObject().ParentObject()->Name() == "wrapContentUI") items.push_back(item);
+    List<int> stepsBefore;
+    for (const Ref<ProbeItemUI>& item : items) stepsBefore.push_back(item->steps);
+    StepFrames(2);
     int off = 0;
-    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true)) {
-        if (item->OwnObject().ParentObject()->Name() != "wrapContentUI") continue;
-        EXPECT_EQ(item->IsActiveInHierarchy(), item->Id() != -1) << item->OwnObject().Name();
-        EXPECT_EQ(item->steps > 0, item->Id() != -1) << item->OwnObject().Name();
-        off += item->Id() == -1;
+    for (int i = 0; i < items.Count(); ++i) {
+        const Ref<ProbeItemUI>& item = items[i];
+        if (item->IsActiveInHierarchy()) {
+            EXPECT_NE(item->Id(), 1) << item->OwnObject().Name() << " shows the hole";
+            EXPECT_GT(item->steps, stepsBefore[i]) << item->OwnObject().Name();
+        } else {
+            EXPECT_EQ(item->steps, stepsBefore[i]) << item->OwnObject().Name() << " takes steps while off";
+            ++off;
+        }
     }
     EXPECT_GT(off, 0);
 }

@@ -5,6 +5,7 @@
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "live_rules/unit_info.h"
+#include "master/live/live_const.h"
 #include "master/live/music.h"
 #include "support/live_units.h"
 #include "userdata/cards/card_data.h"
@@ -30,8 +31,13 @@ protected:
         for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
         const auto unit = [&] { return test::SetUpUnit(LiveDataCreator::CreateUnitData(main, {})); };
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(2);
+        const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
+        LiveConstIdExt::Load(type == SceneType::FreeLiveBattleUIScene ? LiveConstType::FREE_BATTLE
+                                                                      : LiveConstType::TUTORIAL,
+                             setting);
         const LiveMatch::Sides sides = LiveMatch::CreateSides(
             LiveSetup{.Music = music,
+                      .Setting = setting,
                       .Seed = 7,
                       .Mine = {.Unit = unit(), .UserName = "Mine", .InitialAp = initialAp},
                       .Rival = {.Unit = unit(), .UserName = "Rival", .IsCom = true}});

@@ -86,6 +86,8 @@ protected:
 // Both producers' names show and the call verdicts stay hidden. A stamp shows on the balloon of the producer
 // whom it names; one for neither shows on none.
 TEST_F(BattleLiveUISceneTest, NamesAndStampsGoByProducerAndTheCallVerdictsStayHidden) {
+    m_screen->StartOpning({});
+    StepSeconds(5);
     EXPECT_TRUE(Shows("Aki"));
     EXPECT_TRUE(Shows("Mio"));
     EXPECT_FALSE(m_scene->FindDeep("callTimingUI", true)->IsActiveSelf());

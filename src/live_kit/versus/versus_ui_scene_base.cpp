@@ -161,7 +161,7 @@ void VersusUISceneBase::RequestLiveAppeal(DeckCardType slot) {
 }
 
 void VersusUISceneBase::ShowExtraLiveUI() {
-    m_extraLiveTextUI->Show();
+    if (m_extraLiveTextUI) m_extraLiveTextUI->Show();
     if (m_skipButtonUI) m_skipButtonUI->SetActive(CanSkip());
 }
 

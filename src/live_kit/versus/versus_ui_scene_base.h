@@ -143,7 +143,7 @@ private:
     Ref<NewPlayerUI> m_myPlayerUI, m_rivalPlayerUI;
     Ref<VoltageRateUI> m_voltageRateUI;
     Ref<VoltageIconUIList> m_voltageIconUIList;
-    OptionalRef<UILiveNumber> m_minVoltageBaseValueUI, m_avgVoltageBaseValueUI;
+    Ref<UILiveNumber> m_minVoltageBaseValueUI, m_avgVoltageBaseValueUI;
     Ref<TargetAppealUI> m_targetAppealUI;
     Ref<ApGaugeUI> m_apGaugeUI;
     Ref<ActiveLiveEffectListUI> m_activeLiveEffectListUI;
@@ -152,7 +152,8 @@ private:
     Ref<NewAppealCutInUI> m_myAppealCutInUI, m_rivalAppealCutInUI;
     Ref<VoltageBreakCutInUI> m_voltageBreakCutInUI;
     Ref<AnimeEventHandler> m_appealTimingUI, m_liveBattleKoUI;
-    Ref<ExtraLiveUI> m_extraLiveTextUI;
+    /// None where the layout has no text for after the knock-out.
+    OptionalRef<ExtraLiveUI> m_extraLiveTextUI;
     /// The help pages of a live that has them, which its pause dialog opens.
     OptionalRef<SimpleTutorialUI> m_simpleTutorialUI;
 
