@@ -212,6 +212,10 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
         });
         return;
     }
+    // A picked target is only told to the room (the live scene sets this to its send). The side takes it as
+    // the room relays it, among the moves around it: a normal appeal made before the pick then counts on the
+    // old target on both clients.
+    side->OnSelectTarget = [](PARAM_TYPE) {};
     // Every move lands in the order that the room relays it, so both voltage records follow each score at
     // once, beside the update of each frame: a break between two moves falls alike on both clients, whatever
     // frames the moves arrive in.

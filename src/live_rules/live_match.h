@@ -115,12 +115,12 @@ protected:
 /// A live between two sides, with the rules wired to each other: a screen only ticks it, listens and plays.
 /// Load the live constants and set the live clock before making one.
 ///
-/// Every result is applied at once, unless the live is played through a room. Then the live scene sets the
-/// local side's `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` to send its moves, and every client
-/// applies each move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply
-/// the same moves in the same order. The screen then shows each move as the room relays it (`IsRelayed`), and
-/// the rival's normal appeals come from her own client alone. Each score that a relayed move changes updates
-/// both voltage records at once.
+/// Every result is applied at once, unless the live is played through a room. Then the local side's
+/// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
+/// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
+/// in the same order. The screen then shows each move as the room relays it (`IsRelayed`), and the rival's
+/// normal appeals come from her own client alone. Each score that a relayed move changes updates both voltage
+/// records at once.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);

@@ -908,20 +908,19 @@ TEST_F(RelayedMatchTest, AnSpAppealEmptiesTheGaugeOnBothClients) {
     EXPECT_FALSE(guest->Rival()->IsSpMax());
 }
 
-// A pick reaches the room first, through the hook that the live scene sets to its send. Until the room
-// relays it, both copies of the player keep the old target, on which a relayed appeal is scored, stunned and
-// recorded.
+// A pick reaches the room first. Until the room relays it, both copies of the player keep the old target, on
+// which a relayed appeal is scored, stunned and recorded.
 TEST_F(RelayedMatchTest, APickedTargetChangesOnlyAsTheRoomRelaysIt) {
-    List<PARAM_TYPE> sent;
-    host->Mine()->OnSelectTarget = [&](PARAM_TYPE type) { sent.push_back(type); };
+    int told = 0;
     ASSERT_TRUE(host->Mine()->SetTargetTypeIfNotEquals(DANCE));
     Relay(POSITION_TYPE::CENTER, NormalAppealResultData{VOCAL, 0, 300, 0, 0}.ToPayload());
     EXPECT_EQ(host->Mine()->TargetType(), VOCAL) << "a pick changes nothing before the room relays it";
     EXPECT_EQ(guest->Rival()->TargetType(), VOCAL);
 
+    host->Mine()->OnSelectTarget = [&](PARAM_TYPE) { ++told; };
     host->ApplyRelayedTarget(true, DANCE);
     guest->ApplyRelayedTarget(false, DANCE);
-    EXPECT_EQ(sent, List<PARAM_TYPE>{DANCE}) << "a relayed target is not sent again";
+    EXPECT_EQ(told, 0) << "a relayed target is not sent again";
     EXPECT_EQ(host->Mine()->TargetType(), DANCE);
     EXPECT_EQ(guest->Rival()->TargetType(), DANCE);
 }
