@@ -33,6 +33,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
     void RegisterKindEvent() override {
         if (!m_myPlayerData || !m_rivalPlayerData)
             Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
+        MakeVoicePlayer(*m_myPlayerData);
         WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), m_isUseCardEffect);
     }
 

@@ -26,11 +26,14 @@ void TutorialLiveUIScene::TakeSceneData() {
     m_rivalPlayerData = data.m_rivalPlayerData;
     m_myVoltageData = data.m_myVoltageData;
     m_rivalVoltageData = data.m_rivalVoltageData;
+    // A fresh flag: nothing that listened to an earlier one hears this live.
+    m_isAppeal = SelectableBool(false);
 }
 
 void TutorialLiveUIScene::RegisterKindEvent() {
     if (!m_myPlayerData || !m_rivalPlayerData)
         Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
+    MakeVoicePlayer(*m_myPlayerData);
     m_music = MusicTable::FindAtMusicId(m_musicId);
     WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), true);
     // Either the pause dialog or a message holds the live.

@@ -31,9 +31,8 @@ void LiveUISceneBase::DoAwake() {
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
     // A second screen goes at the end of the frame, having done nothing else.
     if (instance != this) return;
-    // A fresh flag: nothing that listened to an earlier one hears this live.
-    m_isAppeal = SelectableBool(false);
     TakeSceneData();
+    RegisterFirstEvent();
     RegisterEvent();
     RegisterKindEvent();
     const Song song = Init();

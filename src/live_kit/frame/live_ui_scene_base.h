@@ -90,6 +90,8 @@ protected:
     virtual void OnAwake() {}
     /// Before the events are wired: the scene data of a kind that takes them first.
     virtual void TakeSceneData() {}
+    /// Before the frame's events: those of the kind's own that come first.
+    virtual void RegisterFirstEvent() {}
     /// After the frame's events: the kind's own.
     virtual void RegisterKindEvent() {}
     /// Takes its scene data, wires its events and shows its widgets, the hand included.

@@ -122,6 +122,7 @@ void VersusUISceneBase::WireBonuses() {
     m_match->AppealTime.OnEnd += Weak(m_appealTimingUI, &AnimeEventHandler::Stop);
 
     AppealHistoryManager& history = m_match->History;
+    m_counterHitCountUI->SetDisp(&history.MyContinuousCounterCount);
     history.MyContinuousCounterCount.OnAdd(Weak(m_counterHitCountUI, &CounterHitCountUI::UpdateDisp));
     history.MyContinuousCounterCount.OnReset(Weak(m_counterHitCountUI, &CounterHitCountUI::Hide));
     history.OnChangedCounterValidTypeForMy +=

@@ -17,14 +17,18 @@ void VersusUISceneBase::OnAwake() {
 }
 
 void VersusUISceneBase::Bind(Ptr<LiveWideRules> match, bool isUseCardEffect) {
+    MakeVoicePlayer(*match->Mine());
     WireMatch(std::move(match), isUseCardEffect);
     ShowFirst();
+}
+
+void VersusUISceneBase::MakeVoicePlayer(const LivePlayerData& mine) {
+    m_voicePlayer = LiveVoicePlayer(mine.MainCardData());
 }
 
 void VersusUISceneBase::WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;
-    m_voicePlayer = LiveVoicePlayer(Mine().MainCardData());
 
     WireInput();
     WireSkip();
@@ -83,7 +87,6 @@ void VersusUISceneBase::ShowVoltageBaseValues() {
 void VersusUISceneBase::ShowSides() {
     m_scoreUI->SetDisp(Mine().ScoreData());
     m_apGaugeUI->SetDisp(&Mine().ApData());
-    m_counterHitCountUI->SetDisp(&m_match->History.MyContinuousCounterCount);
     m_myPlayerUI->SetDisp(m_match->Mine());
     m_rivalPlayerUI->SetDisp(m_match->Rival());
 }

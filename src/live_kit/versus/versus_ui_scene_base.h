@@ -37,9 +37,12 @@ public:
 protected:
     /// The counter hit count starts hidden, whether or not a live is bound.
     void OnAwake() override;
-    /// Wires the match (`WireMatch`), then shows it (`ShowFirst`). Without `isUseCardEffect`, appeals have no
-    /// cut-ins.
+    /// Makes the voice player, wires the match (`WireMatch`), then shows it (`ShowFirst`). Without
+    /// `isUseCardEffect`, appeals have no cut-ins.
     void Bind(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    /// The voices of the player's main idol. A kind makes it once it has the player's side, before the rules
+    /// of the live that it speaks over.
+    void MakeVoicePlayer(const LivePlayerData& mine);
     /// Takes the match and wires the events of both sides and of its systems, showing nothing yet. Without
     /// `isUseCardEffect`, appeals have no cut-ins. A kind then shows the match's first look step by step.
     void WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect);
@@ -59,7 +62,7 @@ protected:
     void ShowVoltage();
     /// The lowest voltage base value shows 0, the average the player's.
     void ShowVoltageBaseValues();
-    /// The score, the AP gauge, the counter hit count and both panels.
+    /// The score, the AP gauge and both panels.
     void ShowSides();
     void ShowTargetSelector();
     /// The hand's target and counter state, its cards, its deck and its AP.

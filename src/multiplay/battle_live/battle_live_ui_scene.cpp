@@ -142,6 +142,7 @@ private:
             Throw(ErrorKind::InvalidOperation, "BattleLiveUIScene is loaded by BattleLiveScene only");
         m_myVoltageData = m_myPlayerData->VoltageData();
         m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        MakeVoicePlayer(*m_myPlayerData);
         m_music = MusicTable::FindAtMusicId(m_musicId);
         // The rules of the live over both sides, with the room's appeal windows. Through a room the rival is
         // a producer, and every move counts as the room relays it; the computer's moves count as made.
@@ -149,11 +150,15 @@ private:
                                  !m_rivalPlayerData->IsCom());
     }
 
-    /// The screen's reactions, the rate report's first: the rates go out as the flag turns false.
-    void RegisterKindEvent() override {
+    /// The first of the screen's reactions: the rates go out as the flag turns false.
+    void RegisterFirstEvent() override {
         m_isChangedMyVoltageRate.mChangedFalse = Weak(this, [this] {
             if (m_onUpdateVoltageRate) m_onUpdateVoltageRate();
         });
+    }
+
+    /// The rest of the screen's reactions, after the pause and the calls.
+    void RegisterKindEvent() override {
         WireMatch(m_match, m_isUseCardEffect);
         m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
         m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });

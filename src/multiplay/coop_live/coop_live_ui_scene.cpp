@@ -79,6 +79,7 @@ private:
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
         m_match = data.m_match;
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
+        MakeVoicePlayer(*m_match->Mine());
         WireMatch(m_match, data.m_isUseCardEffect);
         // After the rest of each side's reactions to its voltage.
         m_match->UnitVoltage()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });

@@ -36,6 +36,7 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         if (HasSides()) {
             m_myVoltageData = m_myPlayerData->VoltageData();
             m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+            MakeVoicePlayer(*m_myPlayerData);
         }
         m_music = MusicTable::FindAtMusicId(m_musicId);
         if (!HasSides()) return;
