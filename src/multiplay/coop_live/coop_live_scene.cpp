@@ -97,6 +97,8 @@ class CoopLiveScene : public LiveSceneBase {
         LiveConstIdExt::Load(LiveConstType::COOP);
         m_music = live.MusicMst();
         InstallClock(m_music);
+        // My room member, when the room lists my seat.
+        if (const LiveUserData* me = m_data.m_userList.Find(m_data.m_myPostionType)) m_myUserData = *me;
 
         CoopLiveSetup setup{.Music = m_music,
                             .Setting = m_liveSetting,
@@ -470,14 +472,11 @@ class CoopLiveScene : public LiveSceneBase {
             [info](const WebSocket::RecvCoopLiveResultInfoR& push) { *info = RecvLiveResultInfo(push); };
         const Action<> onReply = [=] {
             // Without the push, the deck's values as they are now; a card that the push leaves out has none.
-            const List<CardParamDataP> params =
+            PtrList<CardParamData> params =
                 cardParams->has_value()
-                    ? Select(**cardParams,
-                             [](const Ptr<CardParamData>& param) {
-                                 return param ? param->Data() : CardParamDataP{};
-                             })
+                    ? **cardParams
                     : Select(MngDeckData::MainDeckData()->CardList(), [](const Ptr<CardData>& card) {
-                          return card ? ToCardParamDataP(*card) : CardParamDataP{};
+                          return card ? New<CardParamData>(ToCardParamDataP(*card)) : Ptr<CardParamData>{};
                       });
             const auto& outfits = before.m_costumeList;
             onReceived(New<QuestResultData>(
@@ -493,10 +492,10 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     /// The player's five cards in seat order, as her room member holds them: those that the room paid for.
+    /// Without a member for my seat there are none to show.
     PtrList<CardData> MyUnit() const {
-        const LiveUserData* me = m_data.m_userList.Find(m_data.m_myPostionType);
-        if (!me || !me->UserData()) return MngDeckData::MainDeckData()->CardList();
-        return me->UserData()->MainList();
+        if (!m_myUserData || !m_myUserData->UserData()) return {};
+        return m_myUserData->UserData()->MainList();
     }
 
     CoopLiveResultSceneData MakeResultData() const {
@@ -551,6 +550,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     CoopLiveSceneData m_data;
+    optional<LiveUserData> m_myUserData;
     Ptr<MusicMst> m_music;
     Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;

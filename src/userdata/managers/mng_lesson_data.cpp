@@ -125,8 +125,8 @@ Action<> CollectResult(QUEST_RESULT_TYPE type, const Ptr<QuestData>& quest, cons
         const auto& costumesBefore = before.m_costumeList;
         onCompleted(New<QuestResultData>(
             false, type, *info, before.m_questData, quest, before.m_level, level->level, before.m_exp,
-            exp->exp, cards->card_list, before.m_cardList, costumesBefore[0], costumesBefore[1],
-            costumesBefore[2], costumesBefore[3], costumesBefore[4],
+            exp->exp, ToList(CardParamDataExt::ToWithMst(cards->card_list)), before.m_cardList,
+            costumesBefore[0], costumesBefore[1], costumesBefore[2], costumesBefore[3], costumesBefore[4],
             FindAll(ToWithMst<CostumeData>(costumes->costume_list), &CostumeData::IsMaster),
             before.m_abilityList, before.m_masterSkillList, isFirstClear, EventUpdatePoint(points),
             ToList(MusicDataExt::ToWithMst(PartsOf(songs, songs->music_list))),

@@ -47,9 +47,11 @@ PtrList<RewardData> MissionRewards(const PtrList<QuestMissionClearData>& mission
 }
 
 /// One entry for each unique id of the main deck, 0 included.
-List<CardParamDataP> DeckCardParams() {
-    return Select(MngDeckData::MainDeckData()->CardUniqIdList(),
-                  [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; });
+PtrList<CardParamData> DeckCardParams() {
+    const List<CardParamDataP> records =
+        Select(MngDeckData::MainDeckData()->CardUniqIdList(),
+               [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; });
+    return ToList(CardParamDataExt::ToWithMst(records));
 }
 
 PtrList<CostumeData> FirstOwnedBodyCostume() {
@@ -91,7 +93,7 @@ QuestResultBefore QuestResultBefore::Take(const Ptr<QuestData>& quest, const Ptr
 QuestResultData::QuestResultData(
     bool isMultiPlay, QUEST_RESULT_TYPE questResultType, RecvLiveResultInfo data,
     Ptr<kelm::QuestData> oldQuestData, Ptr<kelm::QuestData> questData, u32 oldLevel, u32 newLevel, u32 oldExp,
-    u32 newExp, const List<CardParamDataP>& cardParamList, PtrList<CardData> oldCardList,
+    u32 newExp, PtrList<CardParamData> cardParamList, PtrList<CardData> oldCardList,
     PtrList<CostumeData> oldCostumeListCenter, PtrList<CostumeData> oldCostumeListLeftFront,
     PtrList<CostumeData> oldCostumeListRightFront, PtrList<CostumeData> oldCostumeListLeftSide,
     PtrList<CostumeData> oldCostumeListRightSide, PtrList<CostumeData> costumeExpMaxList,
@@ -105,8 +107,7 @@ QuestResultData::QuestResultData(
       m_rewardStarData(New<StarData>(*m_data.star_data)),
       m_rewardItemList(ToList(RewardItemDataExt::ToWithMst(*m_data.item_list))),
       m_rewardCardList(ToList(RewardCardDataExt::ToWithMst(*m_data.card_list))), m_oldLevel(oldLevel),
-      m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp),
-      m_cardParamList(ToList(CardParamDataExt::ToWithMst(cardParamList))),
+      m_newLevel(newLevel), m_oldExp(oldExp), m_newExp(newExp), m_cardParamList(std::move(cardParamList)),
       m_oldCardList(std::move(oldCardList)), m_oldCostumeListCenter(std::move(oldCostumeListCenter)),
       m_oldCostumeListLeftFront(std::move(oldCostumeListLeftFront)),
       m_oldCostumeListRightFront(std::move(oldCostumeListRightFront)),

@@ -72,7 +72,7 @@ public:
     /// A result as it came. Offline it gets made-up values besides.
     QuestResultData(bool isMultiPlay, QUEST_RESULT_TYPE questResultType, RecvLiveResultInfo data,
                     Ptr<kelm::QuestData> oldQuestData, Ptr<kelm::QuestData> questData, u32 oldLevel,
-                    u32 newLevel, u32 oldExp, u32 newExp, const List<CardParamDataP>& cardParamList,
+                    u32 newLevel, u32 oldExp, u32 newExp, PtrList<CardParamData> cardParamList,
                     PtrList<CardData> oldCardList, PtrList<CostumeData> oldCostumeListCenter,
                     PtrList<CostumeData> oldCostumeListLeftFront,
                     PtrList<CostumeData> oldCostumeListRightFront,
@@ -103,7 +103,7 @@ public:
     u32 NewLevel() const { return m_newLevel; }
     u32 OldExp() const { return m_oldExp; }
     u32 NewExp() const { return m_newExp; }
-    /// The cards' values afterwards.
+    /// The cards' values afterwards; null for a card that the result says nothing of.
     const PtrList<CardParamData>& CardParamList() const { return m_cardParamList; }
     /// By position, as are the idols and the outfits; an empty position has null entries.
     const PtrList<CardData>& OldCardList() const { return m_oldCardList; }
