@@ -78,6 +78,8 @@ private:
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
         m_match = data.m_match;
+        m_otherPlayerDataList =
+            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType);
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
         MakeVoicePlayer(*m_match->Mine());
         WireMatch(m_match, data.m_isUseCardEffect);
@@ -91,8 +93,7 @@ private:
         SetFirstTargets();
         ShowVoltage();
         ShowSides();
-        m_otherPlayerInfoUIList->SetDisp(
-            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType));
+        m_otherPlayerInfoUIList->SetDisp(m_otherPlayerDataList);
         m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
         ShowHand();
         GrayOutHand();
@@ -173,6 +174,7 @@ private:
         m_onReleasedStampButtonUI = {};
         m_onUpdateVoltageRate = {};
         m_onUpdateRivalVoltageRate = {};
+        m_otherPlayerDataList = {};
         VersusUISceneBase::OnReleased();
     }
 
@@ -181,6 +183,8 @@ private:
     Ref<StampSelectUI> m_stampSelectUI;
     Ref<CallTimingUI> m_callTimingUI;
     Ptr<CoopLiveMatch> m_match;
+    /// The four other members, in seat order.
+    List<Ptr<LivePlayerData>> m_otherPlayerDataList;
     /// Set when that side's voltage moves; turned false at the end of every frame.
     SelectableBool m_isChangedMyVoltageRate, m_isChangedRivalVoltageRate;
     Action<const Ptr<StampMst>&> m_onReleasedStampButtonUI;
