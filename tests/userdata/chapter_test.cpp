@@ -3,6 +3,7 @@
 #include "core/json.h"
 #include "protocol/messages/quest.h"
 
+#include "support/checks.h"
 #include "support/player_test.h"
 
 #include <gmock/gmock.h>
@@ -140,8 +141,10 @@ TEST_F(ChapterTest, GroupsQuestsInTheOrderTheyCome) {
     EXPECT_EQ(chapters[1]->ChapterNumber(), 1);
 }
 
-TEST_F(ChapterTest, OneWithoutARowHasNoNumberAndNoName) {
+TEST_F(ChapterTest, OneWithoutARowHasNoNumberAndNoNameAndSaysSo) {
+    const test::LogCapture log;
     const ChapterData chapter(77, {});
+    EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("no chapter 77")));
     EXPECT_EQ(chapter.ChapterNumber(), 0);
     EXPECT_EQ(chapter.Name(), "");
     EXPECT_EQ(chapter.Progress(), 0);

@@ -1,5 +1,6 @@
 #include "userdata/quests/chapter_data.h"
 
+#include "base/log.h"
 #include "base/numeric.h"
 
 namespace kelm {
@@ -22,6 +23,7 @@ ChapterData::ChapterData(u32 chapterId, PtrList<QuestData> quests)
     : m_questList(std::move(quests)), m_chapterId(chapterId) {
     const int questCount = QuestTable::FindAllAtChapterId(chapterId).Count();
     const Ptr<QuestChapterMst> mst = QuestChapterTable::FindAtQuestChapterId(chapterId);
+    if (!mst) Log::Warning("ChapterData: there is no chapter {}", chapterId);
     m_chapterNumber = OrEmpty(mst).ChapterNumber();
     m_name = OrEmpty(mst).Name();
     if (!m_questList.empty()) m_episodeId = m_questList.front()->EpisodeId();
