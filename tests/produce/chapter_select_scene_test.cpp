@@ -64,6 +64,19 @@ TEST_F(ChapterSelectSceneTest, TheTutorialPointsAtTheFirstChapterWithOrWithoutTh
     }
 }
 
+// In the tutorial the order button builds the cells anew; the new first chapter is pointed at again, or the
+// player is left under the dimming with no chapter to tap.
+TEST_F(ChapterSelectSceneTest, AfterTheOrderButtonTheTutorialsChapterCanStillBeTapped) {
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_PLAY);
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    StepSeconds(2);
+    TapWhereReached(scene->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
+    StepFrames();
+    TapWhereReached(scene->FindDeep("chapterListUI", true)->GetComponentsInChildren<UIButtonEvent>().at(0));
+    EXPECT_TRUE(AwaitScene("EpisodeSelectScene"));
+}
+
 // The newest chapter comes first; the order button turns the list round, and the order stays for the whole
 // run until the door resets it.
 TEST_F(ChapterSelectSceneTest, TheOrderButtonTurnsTheListRoundUntilTheDoorResetsIt) {

@@ -8,25 +8,18 @@
 #include "doors/episode_select_scene.h"
 #include "doors/produce_scene.h"
 #include "model3d/background/three_d_background_scene.h"
-#include "produce/course_menu/chapter_info_ui.h"
+#include "platform/widgets/label.h"
 #include "produce/course_menu/course_menu_scene.h"
-#include "produce/course_menu/quest_widgets.h"
 #include "ui/buttons/sort_buttons.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/slides/slide_ui.h"
+#include "ui/text/label_ext.h"
+#include "ui/text/sprite_number.h"
 #include "userdata/managers/mng_quest_data.h"
 #include "userdata/quests/chapter_data.h"
 #include "userdata/requests/social_requests.h"
 
 namespace kelm::chapter_select {
-
-namespace {
-
-ChapterHeading HeadingOf(const ChapterData& chapter) {
-    return {chapter.ChapterNumber(), chapter.Name(), chapter.Progress(), chapter.IsComplete()};
-}
-
-} // namespace
 
 class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterData>> {
 public:
@@ -39,8 +32,17 @@ public:
     }
     void UpdateDisp() override {
         if (!m_data) return;
-        m_infoUI->SetDisp(HeadingOf(*m_data));
-        m_statusUI->SetDisp(m_data->Status());
+        const QuestStatus status = m_data->Status();
+        m_newIconUI->SetActive(status == QuestStatus::NEW);
+        m_clearIconUI->SetActive(status == QuestStatus::CLEAR);
+        m_completeIconUI->SetActive(status == QuestStatus::COMPLETE);
+        m_numberLabelUI->SetValue(m_data->ChapterNumber());
+        m_nameLabelUI->SetText(m_data->Name());
+        // A complete chapter shows its full mark in place of the percentage.
+        m_progressLabelUI->SetActive(!m_data->IsComplete());
+        if (!m_data->IsComplete())
+            m_progressLabelUI->SetText(SYSTEM_TEXT_ID::COMMON_PERCENT, m_data->Progress());
+        m_maxProgressIconUI->SetActive(m_data->IsComplete());
     }
 
 private:
@@ -49,10 +51,14 @@ private:
     }
 
     Ref<UIButtonEvent> m_baseUI;
-    Ref<ChapterInfoUI> m_infoUI;
-    Ref<QuestStatusUI> m_statusUI;
+    /// In digit sprites.
+    Ref<UISpriteNumber> m_numberLabelUI;
+    Ref<SceneObject> m_newIconUI, m_clearIconUI, m_completeIconUI;
+    Ref<Label> m_nameLabelUI, m_progressLabelUI;
+    Ref<SceneObject> m_maxProgressIconUI;
     Ptr<ChapterData> m_data;
-    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_infoUI, m_statusUI)
+    KELM_MORE_FIELDS(ScrollItemBehaviour, m_baseUI, m_numberLabelUI, m_newIconUI, m_clearIconUI,
+                     m_completeIconUI, m_nameLabelUI, m_progressLabelUI, m_maxProgressIconUI)
 };
 KELM_COMPONENT(ChapterItemUI)
 
