@@ -49,17 +49,17 @@ inline SceneDoor<EpisodeSelectSceneData> door{SceneType::EpisodeSelectScene};
 inline void LoadAdditive(EpisodeSelectSceneData data, Action<> onCompleted) {
     door.LoadAdditive(std::move(data), std::move(onCompleted));
 }
-/// The same over the page that `setShown` hides once the scene is in; back shows it again and unloads the
-/// scene before the record's `m_onBack`.
+/// The same over the page that `setShown` hides once the scene is in; back unloads the scene, shows the page
+/// again and then runs the record's `m_onBack`.
 inline void LoadAdditive(Action<bool> setShown, EpisodeSelectSceneData data) {
     door.OpenOver(std::move(setShown), std::move(data), &EpisodeSelectSceneData::m_onBack);
 }
-/// Or over `caller`, which is hidden once the scene is in; back shows it again and unloads the scene
-/// before the record's `m_onBack`.
+/// Or over `caller`, which is hidden once the scene is in; back unloads the scene, shows `caller` again and
+/// then runs the record's `m_onBack`.
 inline void LoadAdditive(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
     door.OpenOver(caller, std::move(data), &EpisodeSelectSceneData::m_onBack);
 }
-/// The same, but back unloads the scene first, then shows `caller` again and runs the record's `m_onBack`.
+/// The same, with the way back made here.
 inline void LoadAdditiveUnloadingFirst(const Ref<SceneNode>& caller, EpisodeSelectSceneData data) {
     data.m_onBack = door.WayBack(caller, std::move(data.m_onBack));
     door.OpenOver(caller, std::move(data));

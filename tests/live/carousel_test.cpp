@@ -172,9 +172,9 @@ TEST_F(CarouselTest, EveryFrameTellsTheEntryOfTheLargestItem) {
     EXPECT_THAT(told.back(), testing::AnyOf(1, 2)) << "the middle item shows entry 0, its neighbours 1 and 2";
 }
 
-// A row that slides sideways with its screen keeps the sizes and the choice it has at rest: the picker reads
-// its choice once its slide-out is over.
-TEST_F(CarouselTest, ARowMovedSidewaysKeepsItsSizesAndItsChoice) {
+// Measured by an item's place on the screen, a row sliding sideways with its screen brings a neighbour to the
+// middle, and the picker, which reads its choice once its slide-out is over, hands back that neighbour.
+TEST_F(CarouselTest, ARowSlidingSidewaysDoesNotChooseANeighbour) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     List<int> told;
     FillThree(canvas, told);

@@ -31,9 +31,8 @@ void CarouselItemUI::FallOff(float distance) {
 }
 
 void CarouselItemUI::OnUpdate() {
-    // Along the row, in design units, wherever the row stands. Measured on the screen, a row sliding out
-    // sideways would bring a neighbour to the middle and choose it, and a picker, which reads its choice once
-    // its slide-out is over, would hand back that neighbour.
+    // Along the row, in design units: measured on the screen, a row sliding out sideways would choose a
+    // neighbour, and the picker would hand that neighbour back.
     if (m_row) FallOff(std::abs(m_row->InverseTransformPoint(Position()).x));
 }
 
