@@ -37,6 +37,8 @@ protected:
     ~ChapterSelectSceneTest() override {
         Held<MngGameSettingData>()->m_isIgnoreMenuSlide = false;
         MngTutorialFlag::SetTutorialFlag(true, TUTORIAL_FLAG::LESSON_PLAY);
+        // The order is kept for the whole run.
+        ChapterSelectDoor::ResetSortData();
     }
 };
 
@@ -73,7 +75,10 @@ TEST_F(ChapterSelectSceneTest, AfterTheOrderButtonTheTutorialsChapterCanStillBeT
     StepSeconds(2);
     TapWhereReached(scene->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
     StepFrames();
-    TapWhereReached(scene->FindDeep("chapterListUI", true)->GetComponentsInChildren<UIButtonEvent>().at(0));
+    // The first cell, which the guide lifts out of the list.
+    const Ref<SceneObject> first = scene->FindDeep("chapterListUI", true)->FindDeep("-0000", true);
+    ASSERT_TRUE(first);
+    TapWhereReached(first->GetComponent<UIButtonEvent>());
     EXPECT_TRUE(AwaitScene("EpisodeSelectScene"));
 }
 

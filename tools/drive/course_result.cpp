@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include "doors/course_result_scene.h"
+#include "userdata/cards/card_growth.h"
 #include "userdata/managers/mng_card_data.h"
 #include "userdata/managers/mng_deck_data.h"
 #include "userdata/managers/mng_player_data.h"
@@ -50,7 +51,8 @@ Ptr<QuestResultData> FullResult(QUEST_RESULT_TYPE type) {
     const auto result = New<QuestResultData>(
         type == QUEST_RESULT_TYPE::COOP_LIVE, type, RecvLiveResultInfo{}, before.m_questData,
         FirstQuest({true, false, true}), 1, 1, 1, 1,
-        Select(deck->CardUniqIdList(), [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; }),
+        ToList(CardParamDataExt::ToWithMst(Select(
+            deck->CardUniqIdList(), [](u64 uniqId) { return CardParamDataP{.card_uniqid = uniqId}; }))),
         before.m_cardList, outfits[0], outfits[1], outfits[2], outfits[3], outfits[4],
         ToList(NotNull(PtrList<CostumeData>{MngCardData::List().front()->CostumeBodyData()})),
         before.m_abilityList, before.m_masterSkillList, true, EventUpdatePoint(points),
