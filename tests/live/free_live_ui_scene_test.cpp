@@ -534,6 +534,20 @@ TEST_F(FreeLiveUISceneTest, WithoutASpecialAppealTheFreeLiveRunPlaysOnlyTheHand)
     for (const auto& appeal : m_appeals) EXPECT_THAT(UnitAppeals(), testing::Contains(appeal));
 }
 
+// A live screen of another kind is no second copy: it stands beside this one, and its going leaves this one
+// in charge with its scene data.
+TEST_F(FreeLiveUISceneTest, AScreenOfAnotherKindStandsBesideIt) {
+    Open(FreeLiveUISceneData{2, Unit(), FreeLiveUiType::SHOW});
+    Ref<SceneObject> other = Build(string(AsText(Assets::Read("Scenes/TenIdolLiveUIScene.xml"))));
+    StepFrames(2);
+    ASSERT_TRUE(other) << "not destroyed on waking";
+    other->Destroy();
+    StepFrames(2);
+    EXPECT_FALSE(other);
+    EXPECT_EQ(LiveUISceneBase::Instance(), m_screen);
+    EXPECT_TRUE(FreeLiveUIDoor::SceneData());
+}
+
 // A second copy of the screen removes itself on waking, and the first stays in charge until it goes, with its
 // scene data; the menus' background, hidden behind the live, comes back as it goes.
 TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInChargeUntilItGoes) {

@@ -35,7 +35,7 @@ private:
 KELM_COMPONENT(TenIdolLiveUIScene)
 
 KELM_SCREEN_CALL(TenIdolLiveUIDoor::startOpening, [](Action<> onCompleted) {
-    LiveUISceneBase::Instance()->GetComponent<TenIdolLiveUIScene>()->StartOpening(std::move(onCompleted));
+    LiveUISceneBase::InstanceOf<TenIdolLiveUIScene>()->StartOpening(std::move(onCompleted));
 });
 
 } // namespace kelm::ten_idol_live

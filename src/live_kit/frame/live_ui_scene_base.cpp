@@ -1,5 +1,8 @@
 #include "live_kit/frame/live_ui_scene_base.h"
 
+#include <map>
+#include <typeindex>
+
 #include "content/sound/se_player.h"
 #include "core/task.h"
 #include "live_kit/live_assets.h"
@@ -12,14 +15,27 @@
 namespace kelm {
 
 namespace {
-Ref<LiveUISceneBase> instance;
-}
+/// One for each kind of live screen.
+std::map<std::type_index, Ref<LiveUISceneBase>> instances;
+} // namespace
 
 Ref<LiveUISceneBase> LiveUISceneBase::Instance() {
-    return instance;
+    for (const auto& [kind, screen] : instances)
+        if (screen) return screen;
+    return nullptr;
+}
+
+Ref<LiveUISceneBase> LiveUISceneBase::InstanceOf(const std::type_info& kind) {
+    const auto found = instances.find(kind);
+    return found == instances.end() ? nullptr : found->second;
+}
+
+bool LiveUISceneBase::IsInstance() const {
+    return InstanceOf(typeid(*this)).Get() == this;
 }
 
 void LiveUISceneBase::DoAwake() {
+    Ref<LiveUISceneBase>& instance = instances[typeid(*this)];
     if (instance) return DestroySceneObject();
     instance = this;
     ThreeDBackgroundScene::SetRootActive(false);
@@ -29,8 +45,8 @@ void LiveUISceneBase::DoAwake() {
 }
 
 void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
-    // A second screen goes at the end of the frame, having done nothing else.
-    if (instance != this) return;
+    // A second screen of a kind goes at the end of the frame, having done nothing else.
+    if (!IsInstance()) return;
     TakeSceneData();
     RegisterFirstEvent();
     RegisterEvent();
@@ -218,8 +234,8 @@ void LiveUISceneBase::ShowUI(bool isShow) {
 }
 
 void LiveUISceneBase::DoOnDestroy() {
-    if (instance != this) return;
-    instance = nullptr;
+    if (!IsInstance()) return;
+    instances.erase(typeid(*this));
     OnClearSceneData();
     ThreeDBackgroundScene::SetRootActive(true);
     OnRelease();

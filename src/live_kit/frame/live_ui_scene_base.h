@@ -15,6 +15,8 @@
 #include "platform/widgets/widget.h"
 #include "ui/buttons/button_event.h"
 
+#include <typeinfo>
+
 namespace kelm {
 
 struct AppealCardData;
@@ -22,12 +24,21 @@ struct MusicMst;
 
 /// What the screens of all lives share: the song's credits, the HUD's entrance, the call pads, pause and
 /// retire, the lock on appeals, and advancing the live clock. Its layout is the piece `LiveScreen`
-/// (Layouts/Live/frame.xml). There is one at a time.
+/// (Layouts/Live/frame.xml). There is one of each kind at a time: a second screen of a kind leaves at once.
 class LiveUISceneBase : public SceneBase {
+    static Ref<LiveUISceneBase> InstanceOf(const std::type_info& kind);
+    bool IsInstance() const;
+
 public:
+    /// The live screen that stands, of whichever kind: a live shows one.
     static Ref<LiveUISceneBase> Instance();
     static bool IsValid() { return bool(Instance()); }
     static bool IsInvalid() { return !IsValid(); }
+    /// The screen of that kind, empty while none stands.
+    template <class T>
+    static T* InstanceOf() {
+        return static_cast<T*>(InstanceOf(typeid(T)).Get());
+    }
 
     // What the player asks for. The live scene sets these.
     void OnPause(Action<bool> onPause) { m_onPause = std::move(onPause); }

@@ -87,9 +87,7 @@ KELM_COMPONENT(PlayerInfoUIList)
 class BattleLiveUIScene : public VersusUISceneBase {
 public:
     /// Empty unless the live scene has loaded it.
-    static BattleLiveUIScene* Instance() {
-        return dynamic_cast<BattleLiveUIScene*>(LiveUISceneBase::Instance().Get());
-    }
+    static BattleLiveUIScene* Instance() { return InstanceOf<BattleLiveUIScene>(); }
 
     void OnUpdateVoltageRate(Action<> onUpdate) { m_onUpdateVoltageRate = std::move(onUpdate); }
     void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {

@@ -20,9 +20,7 @@ namespace kelm::coop_live {
 class CoopLiveUIScene : public VersusUISceneBase {
 public:
     /// Empty unless the live scene has loaded it.
-    static CoopLiveUIScene* Instance() {
-        return dynamic_cast<CoopLiveUIScene*>(LiveUISceneBase::Instance().Get());
-    }
+    static CoopLiveUIScene* Instance() { return InstanceOf<CoopLiveUIScene>(); }
 
     /// Redraws the line of the member at that position.
     void OnRecvUnitMembetNotify(POSITION_TYPE position) { m_otherPlayerInfoUIList->UpdateDisp(position); }
