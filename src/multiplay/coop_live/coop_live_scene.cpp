@@ -113,7 +113,7 @@ class CoopLiveScene : public LiveSceneBase {
             return CoopLiveUtils::CreatePlayerDataList(*unit, users, dice);
         };
         m_match = New<CoopLiveMatch>(setup);
-        return StageData(m_data, m_music->MusicId());
+        return StageData(m_data);
     }
 
     /// The main cards at their positions, and every seat's under cards.
