@@ -3,6 +3,7 @@
 #include "live_rules/coop_live_match.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
+#include "master/live/live_appeal.h"
 #include "master/live/live_const.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
@@ -63,6 +64,22 @@ protected:
         LiveConstIdExt::Clear();
     }
 
+    void StartLive() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+        StepFrames();
+    }
+
+    /// The first appeal row of the table that is, or is not, a special appeal.
+    static u32 AppealId(bool isSpecial) {
+        const auto row = Find(LiveAppealTable::List(), [&](const Ptr<LiveAppealMst>& each) {
+            return (each->AppealType() == APPEAL_TYPE::SPECIAL) == isSpecial;
+        });
+        EXPECT_TRUE(row);
+        return row ? row->LiveAppealId() : 0;
+    }
+
     /// A normal appeal that moves the bars.
     static LiveAppealDataP Move() {
         return NormalAppealResultData{PARAM_TYPE::VOCAL, 0, 900, 0, 0}.ToPayload();
@@ -110,6 +127,72 @@ TEST_F(CoopLiveUISceneTest, EachSideReportsItsRatesAtMostOnceAFrameAndNotOnceGon
     StepFrames(2);
     EXPECT_EQ(m_mine, goneMine);
     EXPECT_EQ(m_rival, goneRival);
+}
+
+// My relayed appeal plays on the stage and holds my cards until the stage is done with it; another member's
+// card appeal plays only on her line, and her special appeal plays on the stage and frees my cards.
+TEST_F(CoopLiveUISceneTest, MyAppealHoldsMyCardsUntilTheStageEndsItAndAnothersSpecialFreesThem) {
+    using enum POSITION_TYPE;
+    StartLive();
+    List<POSITION_TYPE> staged;
+    Action<> stageDone;
+    m_screen->OnAppeal([&](POSITION_TYPE position, u32, Action<> onEnded) {
+        staged.push_back(position);
+        stageDone = std::move(onEnded);
+    });
+    const LiveAppealDataP card{.live_appeal_id = AppealId(false), .vocal_score = 100};
+    const LiveAppealDataP special{.live_appeal_id = AppealId(true), .vocal_score = 100};
+
+    CoopLiveUI::OnRecvMyUseAppeal(CENTER, card);
+    EXPECT_EQ(staged, List<POSITION_TYPE>{CENTER});
+    EXPECT_TRUE(m_screen->IsAppeal());
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal()) << "until the stage has played it";
+    stageDone();
+    EXPECT_FALSE(m_screen->IsAppeal());
+
+    CoopLiveUI::OnRecvMyUseAppeal(LEFT_FRONT, card);
+    EXPECT_EQ(staged.size(), 1u) << "another's card appeal is not staged";
+    EXPECT_FALSE(m_screen->IsAppeal());
+
+    CoopLiveUI::OnRecvMyUseAppeal(CENTER, card);
+    EXPECT_TRUE(m_screen->IsAppeal());
+    CoopLiveUI::OnRecvMyUseAppeal(RIGHT_SIDE, special);
+    EXPECT_EQ(staged, (List<POSITION_TYPE>{CENTER, CENTER, RIGHT_SIDE}));
+    EXPECT_FALSE(m_screen->IsAppeal()) << "another's special frees my cards";
+}
+
+// A relayed change of target moves the member's target, except to NONE or to the one she has; a position
+// without a seat changes nobody.
+TEST_F(CoopLiveUISceneTest, ARelayedTargetMovesTheMembersTargetUnlessNoneOrHerOwn) {
+    using enum POSITION_TYPE;
+    StartLive();
+    const struct {
+        POSITION_TYPE position;
+        PARAM_TYPE target, then;
+    } cases[] = {
+        {CENTER, PARAM_TYPE::NONE, PARAM_TYPE::VOCAL},    {CENTER, PARAM_TYPE::VOCAL, PARAM_TYPE::VOCAL},
+        {CENTER, PARAM_TYPE::DANCE, PARAM_TYPE::DANCE},   {LEFT_SIDE, PARAM_TYPE::STYLE, PARAM_TYPE::STYLE},
+        {LEFT_SIDE, PARAM_TYPE::NONE, PARAM_TYPE::STYLE},
+    };
+    for (const auto& [position, target, then] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", int(position), int(target)));
+        CoopLiveUI::OnRecvMyChangeTarget(position, target);
+        EXPECT_EQ(m_match->Seat(position)->TargetType(), then);
+    }
+    const PARAM_TYPE rival = m_match->Rival()->TargetType();
+    CoopLiveUI::OnRecvMyChangeTarget(POSITION_TYPE::NONE, PARAM_TYPE::STYLE);
+    EXPECT_EQ(m_match->Rival()->TargetType(), rival);
+}
+
+// When the song's progress reaches its end, the screen itself closes my cards, before the live scene ends
+// the live.
+TEST_F(CoopLiveUISceneTest, TheEndOfTheSongClosesMyCards) {
+    StartLive();
+    EXPECT_FALSE(m_screen->IsAppeal());
+    LiveTimeManager::SetMusicTime(LiveTimeManager::MusicTime() + 10000);
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal());
 }
 
 } // namespace
