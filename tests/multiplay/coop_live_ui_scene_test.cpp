@@ -11,6 +11,7 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/sprite.h"
 #include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
@@ -193,6 +194,35 @@ TEST_F(CoopLiveUISceneTest, TheEndOfTheSongClosesMyCards) {
     LiveTimeManager::SetMusicTime(LiveTimeManager::MusicTime() + 10000);
     StepFrames(2);
     EXPECT_TRUE(m_screen->IsAppeal());
+}
+
+// A producer's line has the ringed icon of her seat and shows her stamps; once she has left and the computer
+// plays her seat, the next redraw gives it the plain icon, and her stamps show no more.
+TEST_F(CoopLiveUISceneTest, ALeaversLineTurnsToThePlainIconAndTakesNoMoreStamps) {
+    StartLive();
+    // The first line is the left front's, whose producer has id 11.
+    const Ref<SceneObject> line = m_scene->FindDeep("line0", true);
+    ASSERT_TRUE(line);
+    const auto icon = [&] {
+        return line->FindDeep("positionIconUI", true)->GetComponent<Sprite>()->SpriteName();
+    };
+    const auto isStampShown = [&] { return line->FindDeep("baseUI", true)->IsActiveInHierarchy(); };
+    const Ptr<LivePlayerData> her = m_match->Seat(POSITION_TYPE::LEFT_FRONT);
+    her->SetOperatorType(LivePlayerOperatorType::USER);
+    CoopLiveUI::OnRecvUnitMembetNotify(POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(icon(), "multi_icon_positionsort_spade");
+    CoopLiveUI::PlayStamp(11, 1);
+    StepFrames();
+    EXPECT_TRUE(isStampShown());
+    StepSeconds(5);
+    ASSERT_FALSE(isStampShown());
+
+    ASSERT_TRUE(m_match->Leave(11));
+    CoopLiveUI::OnRecvUnitMembetNotify(POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(icon(), "icon_positionsort_spade");
+    CoopLiveUI::PlayStamp(11, 1);
+    StepFrames();
+    EXPECT_FALSE(isStampShown());
 }
 
 } // namespace
