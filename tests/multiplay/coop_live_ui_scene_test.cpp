@@ -225,5 +225,16 @@ TEST_F(CoopLiveUISceneTest, ALeaversLineTurnsToThePlainIconAndTakesNoMoreStamps)
     EXPECT_FALSE(isStampShown());
 }
 
+// Automatic play switched on shows the button that switches it off, and back.
+TEST_F(CoopLiveUISceneTest, TheAutoButtonShowsWhatATapWouldDo) {
+    StartLive();
+    const Ref<Sprite> button = m_scene->FindDeep("autoButtonUI", true)->GetComponent<Sprite>();
+    ASSERT_TRUE(button);
+    for (const auto& [isAuto, sprite] : {std::pair{true, "button_auto_off"}, {false, "button_auto"}}) {
+        m_match->Mine()->SetEnableAutoPlay(isAuto);
+        EXPECT_EQ(button->SpriteName(), sprite) << isAuto;
+    }
+}
+
 } // namespace
 } // namespace kelm::coop_live
