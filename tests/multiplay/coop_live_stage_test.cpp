@@ -2,6 +2,7 @@
 
 #include "core/sequence.h"
 #include "doors/coop_live_scene.h"
+#include "master/live/coop_live.h"
 #include "master/live/music.h"
 #include "support/player_test.h"
 #include "userdata/cards/card_data.h"
@@ -28,7 +29,7 @@ TEST_F(CoopLiveStage, EachSeatsIdolStandsOnHerSeatsPlaceWhateverOrderTheRoomGave
         data.m_mainCardDict.Add(position, New<CardData>(cardId));
         data.m_underCardDict.Add(position, {});
     }
-    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId());
+    const LiveThreeDSceneData stage = StageData(data);
     EXPECT_EQ(stage.m_mainPosition, RIGHT_SIDE);
     const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
         stage.m_mainCardList, *MusicTable::First(), false, stage.m_createModelParamMethod);
@@ -50,7 +51,7 @@ TEST_F(CoopLiveStage, MissingSeatsAndUnderCardsAreSkipped) {
     const Ptr<CardData> mine = New<CardData>(201), centre = New<CardData>(101);
     data.m_mainCardDict.Add(LEFT_FRONT, mine);
     data.m_mainCardDict.Add(CENTER, centre);
-    const LiveThreeDSceneData stage = StageData(data, MusicTable::First()->MusicId());
+    const LiveThreeDSceneData stage = StageData(data);
     ASSERT_EQ(stage.m_mainCardList.size(), 5u);
     EXPECT_EQ(stage.m_mainCardList[0], centre);
     EXPECT_EQ(stage.m_mainCardList[1], mine);
@@ -58,6 +59,22 @@ TEST_F(CoopLiveStage, MissingSeatsAndUnderCardsAreSkipped) {
     const List<Ptr<LiveAppealMst>> expected = ToList(NotNull(
         PtrList<LiveAppealMst>{centre->SpecialAppealMst(), mine->SpecialAppealMst(), mine->LiveAppealMst()}));
     EXPECT_EQ(stage.m_appealMstList, expected);
+}
+
+// The stage plays the live row's song; where the music table lacks it, the table's first, which the live
+// clock plays too: a song without its row would leave the stage unable to set up, and the live would never
+// start.
+TEST_F(CoopLiveStage, TheStagePlaysTheLiveRowsSongOrTheFirstWhereTheTableLacksIt) {
+    const struct { u32 named, played; } cases[] = {{2, 2}, {3, 3}, {999, MusicTable::First()->MusicId()}};
+    for (const auto& [named, played] : cases) {
+        SCOPED_TRACE(named);
+        CoopLiveSceneData data;
+        data.m_liveMst = New<CoopLiveMst>(7u, LIVE_TYPE::NORMAL, "Rehearsal", named, 1u);
+        const LiveThreeDSceneData stage = StageData(data);
+        EXPECT_EQ(stage.m_musicId, played);
+        EXPECT_TRUE(MusicTable::FindAtMusicId(stage.m_musicId));
+        EXPECT_EQ(stage.m_stageId, 1u);
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "live_rules/coop_live_match.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/unit_info.h"
+#include "master/live/live_appeal.h"
 #include "master/live/live_const.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
@@ -10,6 +11,7 @@
 #include "multiplay/coop_live/coop_live_utils.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/sprite.h"
 #include "support/live_units.h"
 #include "userdata/cards/card_data.h"
 
@@ -63,6 +65,22 @@ protected:
         LiveConstIdExt::Clear();
     }
 
+    void StartLive() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+        StepFrames();
+    }
+
+    /// The first appeal row of the table that is, or is not, a special appeal.
+    static u32 AppealId(bool isSpecial) {
+        const auto row = Find(LiveAppealTable::List(), [&](const Ptr<LiveAppealMst>& each) {
+            return (each->AppealType() == APPEAL_TYPE::SPECIAL) == isSpecial;
+        });
+        EXPECT_TRUE(row);
+        return row ? row->LiveAppealId() : 0;
+    }
+
     /// A normal appeal that moves the bars.
     static LiveAppealDataP Move() {
         return NormalAppealResultData{PARAM_TYPE::VOCAL, 0, 900, 0, 0}.ToPayload();
@@ -110,6 +128,112 @@ TEST_F(CoopLiveUISceneTest, EachSideReportsItsRatesAtMostOnceAFrameAndNotOnceGon
     StepFrames(2);
     EXPECT_EQ(m_mine, goneMine);
     EXPECT_EQ(m_rival, goneRival);
+}
+
+// My relayed appeal plays on the stage and holds my cards until the stage is done with it; another member's
+// card appeal plays only on her line, and her special appeal plays on the stage and frees my cards.
+TEST_F(CoopLiveUISceneTest, MyAppealHoldsMyCardsUntilTheStageEndsItAndAnothersSpecialFreesThem) {
+    using enum POSITION_TYPE;
+    StartLive();
+    List<POSITION_TYPE> staged;
+    Action<> stageDone;
+    m_screen->OnAppeal([&](POSITION_TYPE position, u32, Action<> onEnded) {
+        staged.push_back(position);
+        stageDone = std::move(onEnded);
+    });
+    const LiveAppealDataP card{.live_appeal_id = AppealId(false), .vocal_score = 100};
+    const LiveAppealDataP special{.live_appeal_id = AppealId(true), .vocal_score = 100};
+
+    CoopLiveUI::OnRecvMyUseAppeal(CENTER, card);
+    EXPECT_EQ(staged, List<POSITION_TYPE>{CENTER});
+    EXPECT_TRUE(m_screen->IsAppeal());
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal()) << "until the stage has played it";
+    stageDone();
+    EXPECT_FALSE(m_screen->IsAppeal());
+
+    CoopLiveUI::OnRecvMyUseAppeal(LEFT_FRONT, card);
+    EXPECT_EQ(staged.size(), 1u) << "another's card appeal is not staged";
+    EXPECT_FALSE(m_screen->IsAppeal());
+
+    CoopLiveUI::OnRecvMyUseAppeal(CENTER, card);
+    EXPECT_TRUE(m_screen->IsAppeal());
+    CoopLiveUI::OnRecvMyUseAppeal(RIGHT_SIDE, special);
+    EXPECT_EQ(staged, (List<POSITION_TYPE>{CENTER, CENTER, RIGHT_SIDE}));
+    EXPECT_FALSE(m_screen->IsAppeal()) << "another's special frees my cards";
+}
+
+// A relayed change of target moves the member's target, except to NONE or to the one she has; a position
+// without a seat changes nobody.
+TEST_F(CoopLiveUISceneTest, ARelayedTargetMovesTheMembersTargetUnlessNoneOrHerOwn) {
+    using enum POSITION_TYPE;
+    StartLive();
+    const struct {
+        POSITION_TYPE position;
+        PARAM_TYPE target, then;
+    } cases[] = {
+        {CENTER, PARAM_TYPE::NONE, PARAM_TYPE::VOCAL},    {CENTER, PARAM_TYPE::VOCAL, PARAM_TYPE::VOCAL},
+        {CENTER, PARAM_TYPE::DANCE, PARAM_TYPE::DANCE},   {LEFT_SIDE, PARAM_TYPE::STYLE, PARAM_TYPE::STYLE},
+        {LEFT_SIDE, PARAM_TYPE::NONE, PARAM_TYPE::STYLE},
+    };
+    for (const auto& [position, target, then] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", int(position), int(target)));
+        CoopLiveUI::OnRecvMyChangeTarget(position, target);
+        EXPECT_EQ(m_match->Seat(position)->TargetType(), then);
+    }
+    const PARAM_TYPE rival = m_match->Rival()->TargetType();
+    CoopLiveUI::OnRecvMyChangeTarget(POSITION_TYPE::NONE, PARAM_TYPE::STYLE);
+    EXPECT_EQ(m_match->Rival()->TargetType(), rival);
+}
+
+// When the song's progress reaches its end, the screen itself closes my cards, before the live scene ends
+// the live.
+TEST_F(CoopLiveUISceneTest, TheEndOfTheSongClosesMyCards) {
+    StartLive();
+    EXPECT_FALSE(m_screen->IsAppeal());
+    LiveTimeManager::SetMusicTime(LiveTimeManager::MusicTime() + 10000);
+    StepFrames(2);
+    EXPECT_TRUE(m_screen->IsAppeal());
+}
+
+// A producer's line has the ringed icon of her seat and shows her stamps; once she has left and the computer
+// plays her seat, the next redraw gives it the plain icon, and her stamps show no more.
+TEST_F(CoopLiveUISceneTest, ALeaversLineTurnsToThePlainIconAndTakesNoMoreStamps) {
+    StartLive();
+    // The first line is the left front's, whose producer has id 11.
+    const Ref<SceneObject> line = m_scene->FindDeep("line0", true);
+    ASSERT_TRUE(line);
+    const auto icon = [&] {
+        return line->FindDeep("positionIconUI", true)->GetComponent<Sprite>()->SpriteName();
+    };
+    const auto isStampShown = [&] { return line->FindDeep("baseUI", true)->IsActiveInHierarchy(); };
+    const Ptr<LivePlayerData> her = m_match->Seat(POSITION_TYPE::LEFT_FRONT);
+    her->SetOperatorType(LivePlayerOperatorType::USER);
+    CoopLiveUI::OnRecvUnitMembetNotify(POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(icon(), "multi_icon_positionsort_spade");
+    CoopLiveUI::PlayStamp(11, 1);
+    StepFrames();
+    EXPECT_TRUE(isStampShown());
+    StepSeconds(5);
+    ASSERT_FALSE(isStampShown());
+
+    ASSERT_TRUE(m_match->Leave(11));
+    CoopLiveUI::OnRecvUnitMembetNotify(POSITION_TYPE::LEFT_FRONT);
+    EXPECT_EQ(icon(), "icon_positionsort_spade");
+    CoopLiveUI::PlayStamp(11, 1);
+    StepFrames();
+    EXPECT_FALSE(isStampShown());
+}
+
+// Automatic play switched on shows the button that switches it off, and back.
+TEST_F(CoopLiveUISceneTest, TheAutoButtonShowsWhatATapWouldDo) {
+    StartLive();
+    const Ref<Sprite> button = m_scene->FindDeep("autoButtonUI", true)->GetComponent<Sprite>();
+    ASSERT_TRUE(button);
+    for (const auto& [isAuto, sprite] : {std::pair{true, "button_auto_off"}, {false, "button_auto"}}) {
+        m_match->Mine()->SetEnableAutoPlay(isAuto);
+        EXPECT_EQ(button->SpriteName(), sprite) << isAuto;
+    }
 }
 
 } // namespace

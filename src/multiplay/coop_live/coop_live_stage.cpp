@@ -4,6 +4,7 @@
 #include "doors/coop_live_scene.h"
 #include "live_rules/coop_live_match.h"
 #include "master/live/coop_live.h"
+#include "master/live/music.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::coop_live {
@@ -17,7 +18,7 @@ Value CardAt(const PositionDictionary<Value>& cards, POSITION_TYPE position) {
 }
 } // namespace
 
-LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
+LiveThreeDSceneData StageData(const CoopLiveSceneData& data) {
     PtrList<LiveAppealMst> appeals;
     PtrList<CardData> performers;
     for (const POSITION_TYPE position : CoopLiveMatch::POSITIONS) {
@@ -29,9 +30,12 @@ LiveThreeDSceneData StageData(const CoopLiveSceneData& data, u32 musicId) {
         appeals.push_back(card->LiveAppealMst());
     if (const Ptr<CardData> myMain = CardAt(data.m_mainCardDict, data.m_myPostionType))
         appeals.push_back(myMain->LiveAppealMst());
+    const CoopLiveMst& live = OrEmpty(data.m_liveMst);
+    // The song that the live clock plays: a live row naming a song that the music table lacks plays the
+    // table's first, and the stage could set up no other.
     return LiveThreeDSceneData(
-        data.m_myPostionType, performers, ToList(NotNull(appeals)), musicId,
-        OrEmpty(data.m_liveMst).StageId(), MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
+        data.m_myPostionType, performers, ToList(NotNull(appeals)), live.MusicMst()->MusicId(),
+        live.StageId(), MngLiveSettingData::DataOrDefault().IsSoundEffect(), false,
         LiveThreeDSceneUtils::ForceCreateIdolModelParam, LiveThreeDSceneUtils::ConvertDuplicateIdleModel);
 }
 

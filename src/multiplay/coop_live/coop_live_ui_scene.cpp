@@ -38,13 +38,13 @@ public:
     void OnRecvRivalChangeTarget(PARAM_TYPE target) { m_match->ApplyRivalTarget(target); }
     /// Mine shows on my panel, and then its points count; the others' show nothing but their points.
     void OnRecvMyUseNormalAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
-        const Ptr<LivePlayerData> seat = m_match->Seat(position);
+        const Ptr<LivePlayerData> seat = SeatAt(position);
         if (!seat) return;
-        if (seat == m_match->Mine()) ShowNormalAppeal(true, seat->TargetType(), ScoresOf(move));
+        if (seat == m_myPlayerData) ShowNormalAppeal(true, seat->TargetType(), ScoresOf(move));
         m_match->ApplyNormalAppeal(position, move);
     }
     void OnRecvRivalUseNormalAppeal(const LiveAppealDataP& move) {
-        ShowNormalAppeal(false, m_match->Rival()->TargetType(), ScoresOf(move));
+        ShowNormalAppeal(false, m_rivalPlayerData->TargetType(), ScoresOf(move));
         m_match->ApplyRivalNormalAppeal(move);
     }
 
@@ -75,15 +75,25 @@ private:
         if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
+        // The live as the record gives it; the match is made of the same players and units, and sums the
+        // record's damage and score lists each frame.
+        m_myPositionType = data.m_myPositionType;
+        m_myUnitData = data.m_myUnitData;
+        m_rivalUnitData = data.m_rivalUnitData;
+        m_myUnitPlayerDataDict = data.m_myUnitPlayerDataDict;
+        m_rivalPlayerData = data.m_rivalPlayerData;
+        m_myPlayerData = SeatAt(m_myPositionType);
+        if (!m_myPlayerData || !m_rivalPlayerData)
+            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene needs my seat and the rival");
+        m_otherPlayerDataList = CoopLiveUtils::GetOtherPlayerData(m_myUnitPlayerDataDict, m_myPositionType);
         m_match = data.m_match;
-        m_otherPlayerDataList =
-            CoopLiveUtils::GetOtherPlayerData(data.m_myUnitPlayerDataDict, data.m_myPositionType);
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
-        MakeVoicePlayer(*m_match->Mine());
+        MakeVoicePlayer(*m_myPlayerData);
         WireMatch(m_match, data.m_isUseCardEffect);
         // After the rest of each side's reactions to its voltage.
-        m_match->UnitVoltage()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });
-        m_match->RivalVoltage()->OnUpdate += Weak(this, [this] { m_isChangedRivalVoltageRate.True(); });
+        m_myPlayerData->VoltageData()->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.True(); });
+        m_rivalPlayerData->VoltageData()->OnUpdate +=
+            Weak(this, [this] { m_isChangedRivalVoltageRate.True(); });
         m_stampButtonUI->mReleased = Weak(this, &CoopLiveUIScene::OpenStampDialog);
         m_stampButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
         // The first look, once everything is wired: the first targets already run their reactions.
@@ -104,17 +114,17 @@ private:
     bool IsSongShownInInit() const override { return true; }
 
     void ShowRelayedAppeal(bool isUnit, POSITION_TYPE position, const LiveAppealDataP& move) {
-        const Ptr<LivePlayerData> player = isUnit ? m_match->Seat(position) : m_match->Rival();
+        const Ptr<LivePlayerData> player = isUnit ? SeatAt(position) : m_rivalPlayerData;
         if (!player) return;
-        // The card of the unit at that position, as the match applies it.
-        const Ptr<LiveCardData> card = (isUnit ? m_match->Unit() : player->UnitInfo())->GetMainCard(position);
+        // The main card of that side's unit at that position, as the match applies it.
+        const Ptr<LiveCardData> card = (isUnit ? m_myUnitData : m_rivalUnitData)->GetMainCard(position);
         if (!card) return;
         // A peer whose tables differ may name an appeal that has no row here: the move is left out, as the
         // match leaves out its points, rather than ending the live.
         const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
         if (!appeal) return;
         const bool isSpecial = appeal->AppealType() == APPEAL_TYPE::SPECIAL;
-        const bool isMyUse = isUnit && player == m_match->Mine();
+        const bool isMyUse = isUnit && player == m_myPlayerData;
         if (isUnit && (isMyUse || isSpecial)) {
             UseAppeal(position, move.live_appeal_id, isMyUse);
             VoicePlayer().PlayAppealVoice(card, appeal);
@@ -161,7 +171,7 @@ private:
             if (!stamp) return;
             if (m_onReleasedStampButtonUI) m_onReleasedStampButtonUI(stamp);
             // The lines are the other members', so my own stamp shows on none of them.
-            PlayStamp(m_match->Mine()->UserId(), stamp->StampId());
+            PlayStamp(m_myPlayerData->UserId(), stamp->StampId());
         }));
     }
 
@@ -173,6 +183,8 @@ private:
         m_onUpdateVoltageRate = {};
         m_onUpdateRivalVoltageRate = {};
         m_otherPlayerDataList = {};
+        m_myUnitPlayerDataDict = {};
+        m_myPlayerData = m_rivalPlayerData = {};
         VersusUISceneBase::OnReleased();
     }
 
@@ -180,7 +192,17 @@ private:
     Ref<UIButtonEvent> m_stampButtonUI;
     Ref<StampSelectUI> m_stampSelectUI;
     Ref<CallTimingUI> m_callTimingUI;
+    /// Empty where the record has no player at that position.
+    Ptr<LivePlayerData> SeatAt(POSITION_TYPE position) const {
+        const auto seat = m_myUnitPlayerDataDict.find(position);
+        return seat == m_myUnitPlayerDataDict.end() ? nullptr : seat->second;
+    }
+
     Ptr<CoopLiveMatch> m_match;
+    POSITION_TYPE m_myPositionType = POSITION_TYPE::CENTER;
+    Ptr<UnitInfo> m_myUnitData, m_rivalUnitData;
+    CoopLiveUISceneData::PlayerDict m_myUnitPlayerDataDict;
+    Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
     /// The four other members, in seat order.
     List<Ptr<LivePlayerData>> m_otherPlayerDataList;
     /// Set when that side's voltage moves; turned false at the end of every frame.
