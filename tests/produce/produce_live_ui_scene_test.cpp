@@ -21,8 +21,8 @@ namespace {
 using ProduceLiveUISceneTest = OfflineFrameTest;
 
 // The screen keeps the data it was loaded with for as long as it stands: a live that may not be given up
-// greys the pause dialog's retire out. As it goes it lets go of its data, tells the live scene once, and
-// gives the menus their background back.
+// greys the pause dialog's retire out. As it goes it lets go of its data and of any given to a second screen
+// meanwhile, tells the live scene once, and gives the menus their background back.
 TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveSceneOnce) {
     Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
     const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
@@ -42,6 +42,10 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     EXPECT_TRUE(Shows("The live is paused."));
     EXPECT_TRUE(scene->FindDeep("subButtonUI", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
 
+    // A second screen gives way to the first, and what it was given goes with the first.
+    ProduceLiveUIDoor::LoadAdditive({1, nullptr, nullptr, true, true});
+    StepFrames(3);
+    EXPECT_EQ(LiveUISceneBase::Instance()->GetSceneObject(), scene);
     SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
     StepFrames(3);
     EXPECT_EQ(destroyed, 1);
