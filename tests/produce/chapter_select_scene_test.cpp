@@ -1,12 +1,19 @@
 #include "app/frame_test.h"
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
+#include "doors/episode_select_scene.h"
+#include "platform/input/input.h"
+#include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "support/held_settings.h"
+#include "support/quest_records.h"
 #include "ui/buttons/button_event.h"
+#include "ui/lists/simple_scroll.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
+#include "userdata/managers/mng_quest_data.h"
 #include "userdata/managers/mng_tutorial_flag.h"
+#include "userdata/quests/chapter_data.h"
 #include "userdata/social/support_user_data.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +126,95 @@ TEST_F(ChapterSelectSceneTest, ATappedChapterOpensItsEpisodesAndComesBackToTheLi
     StepSeconds(1);
     EXPECT_TRUE(scene->IsActiveSelf());
     EXPECT_EQ(ChapterNames(), (List<string>{"Road to Starlight", "The First Bell"}));
+}
+
+// Hidden under the episodes, the tutorial's screen keeps its guide with it, to show again as it was left.
+TEST_F(ChapterSelectSceneTest, TheTutorialsGuideStaysWithTheListUnderTheEpisodes) {
+    MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_PLAY);
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    StepSeconds(2);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    TapWhereReached(list->FindDeep("-0000", true)->GetComponent<UIButtonEvent>());
+    ASSERT_TRUE(AwaitScene("EpisodeSelectScene"));
+    EXPECT_FALSE(scene->IsActiveSelf());
+    EXPECT_EQ(list->GetComponentsInChildren<TutorialHighlightUI>(true).size(), 1u);
+    EXPECT_TRUE(scene->FindDeep("tapIconUI", true)->IsActiveSelf());
+}
+
+// The back key leaves for the produce top, but not in the tutorial, where the screen has no way back.
+TEST_F(ChapterSelectSceneTest, TheBackKeyLeavesForTheProduceTopOutsideTheTutorialOnly) {
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial);
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        ASSERT_TRUE(Open());
+        StepSeconds(2);
+        Input::PostKey(Key::Back);
+        StepSeconds(2);
+        EXPECT_EQ(Scenes::IsLoaded("ChapterSelectScene"), isTutorial);
+        EXPECT_EQ(Scenes::IsLoaded("ProduceScene"), !isTutorial);
+    }
+}
+
+// The episodes are given the tapped chapter as the list drew it, its quests last first, for the main story.
+TEST_F(ChapterSelectSceneTest, ATappedChapterHandsItsEpisodesItsQuestsLastFirstAndItsProgress) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    TapWhereReached(scene->FindDeep("chapterListUI", true)->GetComponentsInChildren<UIButtonEvent>().at(0));
+    ASSERT_TRUE(StepUntil([] { return EpisodeSelectDoor::door.HasData(); }, 3));
+    const EpisodeSelectSceneData data = *EpisodeSelectDoor::door.Pending();
+    const ChapterData chapter(2, FindAll(MngQuestData::List(), [](const Ptr<QuestData>& quest) {
+                                  return quest->ChapterId() == 2;
+                              }));
+    ASSERT_GE(chapter.QuestList().size(), 2u);
+    EXPECT_EQ(data.m_produceType, PRODUCE_TYPE::MAIN_STORY);
+    EXPECT_EQ(data.m_chapterNumber, chapter.ChapterNumber());
+    EXPECT_EQ(data.m_chapterName, "Road to Starlight");
+    EXPECT_EQ(data.m_progress, chapter.Progress());
+    EXPECT_TRUE(data.m_isDispProgress);
+    EXPECT_EQ(data.m_isCompleted, chapter.IsComplete());
+    EXPECT_EQ(data.m_selectedQuestId, 0u);
+    List<u32> ids = Select(chapter.QuestList(), &QuestData::QuestId);
+    std::ranges::reverse(ids);
+    EXPECT_EQ(Select(data.m_questList, &QuestData::QuestId), ids);
+    EXPECT_TRUE(AwaitScene("EpisodeSelectScene"));
+}
+
+// A chapter cell of the list shows the mark of the chapter's state alone, and its progress in percent until
+// it is complete, when the full-progress icon takes its place.
+TEST_F(ChapterSelectSceneTest, AChapterCellShowsItsStateAndItsPercentUntilTheChapterIsComplete) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    StepSeconds(1);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    const Ref<SceneObject> cell = list->FindDeep("-0000", true);
+    ASSERT_TRUE(cell);
+    auto* const item =
+        dynamic_cast<IUISimpleScrollItem<Ptr<ChapterData>>*>(cell->GetComponent<ScrollItemBehaviour>().Get());
+    ASSERT_TRUE(item);
+    List<int> cleared(9, 4), clear = cleared, complete = cleared;
+    clear.push_back(3);
+    complete.push_back(4);
+    const struct {
+        List<int> points;
+        string icon, percent;
+    } cases[] = {{{0}, "newIconUI", "0%"},
+                 {cleared, "", "90%"},
+                 {clear, "clearIconUI", "97%"},
+                 {complete, "completeIconUI", ""}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.percent);
+        item->SetDisp(New<ChapterData>(1, test::FirstChapterQuests(each.points)));
+        StepFrames();
+        for (const char* icon : {"newIconUI", "clearIconUI", "completeIconUI"})
+            EXPECT_EQ(cell->FindDeep(icon, true)->IsActiveInHierarchy(), icon == each.icon) << icon;
+        const Ref<SceneObject> progress = cell->FindDeep("progressLabelUI", true);
+        EXPECT_EQ(progress->IsActiveInHierarchy(), !each.percent.empty());
+        if (!each.percent.empty()) {
+            EXPECT_EQ(progress->GetComponent<Label>()->Text(), each.percent);
+        }
+        EXPECT_EQ(cell->FindDeep("maxProgressIconUI", true)->IsActiveInHierarchy(), each.percent.empty());
+    }
 }
 
 // A chapter shows its progress in percent until it is complete, and then the full-progress icon in its place.

@@ -2,6 +2,7 @@
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
@@ -20,8 +21,8 @@ namespace {
 using ProduceLiveUISceneTest = OfflineFrameTest;
 
 // The screen keeps the data it was loaded with for as long as it stands: a live that may not be given up
-// greys the pause dialog's retire out. As it goes it lets go of its data, tells the live scene once, and
-// gives the menus their background back.
+// greys the pause dialog's retire out. As it goes it lets go of its data and of any given to a second screen
+// meanwhile, tells the live scene once, and gives the menus their background back.
 TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveSceneOnce) {
     Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
     const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
@@ -41,6 +42,10 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     EXPECT_TRUE(Shows("The live is paused."));
     EXPECT_TRUE(scene->FindDeep("subButtonUI", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
 
+    // A second screen gives way to the first, and what it was given goes with the first.
+    ProduceLiveUIDoor::LoadAdditive({1, nullptr, nullptr, true, true});
+    StepFrames(3);
+    EXPECT_EQ(LiveUISceneBase::Instance()->GetSceneObject(), scene);
     SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
     StepFrames(3);
     EXPECT_EQ(destroyed, 1);
@@ -106,8 +111,12 @@ protected:
             return button->IsGrayOut();
         });
     }
+    /// `button`, or `parent/button` for one of the names that several widgets use.
     bool IsGrey(string_view button) const {
-        return m_scene->FindDeep(button, true)->GetComponent<UIButtonEvent>()->IsGrayOut();
+        Ref<SceneObject> object = m_scene;
+        for (const auto part : std::views::split(button, '/'))
+            object = object->FindDeep(string_view(part.begin(), part.end()), true);
+        return object->GetComponent<UIButtonEvent>()->IsGrayOut();
     }
     Ref<AppealButtonUI> Slot(DeckCardType slot) const {
         for (const Ref<AppealButtonUI>& button : Hand())
@@ -138,8 +147,15 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
     EXPECT_FALSE(m_scene->FindDeep("skipButtonUI", true)->IsActiveSelf());
     EXPECT_FALSE(IsGrey("subButtonUI"));
 
+    // The player picks the target by hand only in a manual live; otherwise the side's own choice is forced
+    // on.
+    const Ref<TargetAppealUI> selector = m_scene->GetComponentInChildren<TargetAppealUI>(true);
+    m_screen->SetLiveControlType(LiveControlType::MANUAL);
+    EXPECT_TRUE(selector->IsActiveSelf());
+    EXPECT_FALSE(m_sides.Mine->AutoSystem().SelectTargetSystem().IsEnable());
     m_screen->SetLiveControlType(LiveControlType::SEMI_AUTO);
-    EXPECT_FALSE(m_scene->GetComponentInChildren<TargetAppealUI>(true)->IsActiveSelf());
+    EXPECT_FALSE(selector->IsActiveSelf());
+    EXPECT_TRUE(m_sides.Mine->AutoSystem().SelectTargetSystem().IsEnable());
     m_screen->StartOpning({});
     StepSeconds(5);
     EXPECT_FALSE(m_scene->FindDeep("touchInvalidationUI", true)->IsActiveSelf());
@@ -164,16 +180,48 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
     EXPECT_EQ(m_appeals.size(), 2u) << "taken once the first has been danced";
     m_endings.back()();
 
+    m_sides.Mine->AddSpValue(LivePlayerData::MAX_SP);
+    StepFrames();
+    ASSERT_FALSE(IsGrey("spAppealButtonUI/appealButtonUI")) << "a full gauge";
     LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
     StepFrames(2);
     EXPECT_TRUE(m_screen->IsAppeal()) << "the lock is held for good";
     EXPECT_TRUE(IsHandGrey());
-    EXPECT_TRUE(IsGrey("pauseButtonUI"));
-    EXPECT_TRUE(IsGrey("autoButtonUI"));
+    for (const char* button :
+         {"pauseButtonUI", "autoButtonUI", "skipButtonUI", "spAppealButtonUI/appealButtonUI"})
+        EXPECT_TRUE(IsGrey(button)) << button;
+    m_scene->GetComponentInChildren<SpAppealButtonUI>(true)->Click();
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_appeals.size(), 2u) << "no special appeal either";
     m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
     Slot(DeckCardType::HAND_01)->Click();
     StepSeconds(0.5f);
     EXPECT_EQ(m_appeals.size(), 2u);
+}
+
+// The produce live takes no calls, and no marks invite them. The supporter's appeal waits for the music. A
+// pause asked twice pauses once, and the skip waits behind the pause dialog.
+TEST_F(ProduceLiveHudTest, ThePauseDialogPausesOnceAndHoldsOffTheSkip) {
+    Open(true);
+    for (const char* mark : {"leftCallMark", "rightCallMark"})
+        EXPECT_FALSE(m_scene->FindDeep(mark, true)->IsActiveInHierarchy()) << mark;
+    m_screen->StartOpning({});
+    StepSeconds(5);
+    EXPECT_TRUE(IsGrey("supportAppealButtonUI/appealButtonUI"));
+    m_screen->StartLive();
+    EXPECT_FALSE(IsGrey("supportAppealButtonUI/appealButtonUI"));
+
+    m_screen->OpenPauseDialog();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_pauses, List<bool>{true});
+    m_screen->OpenSkipDialog();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Skip the rest of the live?"));
+    EXPECT_EQ(m_pauses, List<bool>{true});
+
+    TapText("Resume");
+    EXPECT_EQ(m_pauses, (List<bool>{true, false}));
 }
 
 // A live that may not be given up greys the retire out, and a tap on it leaves the pause dialog open; one

@@ -1,10 +1,10 @@
 #include "userdata/quests/chapter_data.h"
 
 #include "core/json.h"
-#include "protocol/messages/quest.h"
 
 #include "support/checks.h"
 #include "support/player_test.h"
+#include "support/quest_records.h"
 
 #include <gmock/gmock.h>
 
@@ -13,20 +13,8 @@ namespace {
 
 using ChapterTest = SampleTablesTest;
 
-/// The first quests of the ten in chapter 1 (the tutorial's course is the last), each with so many points:
-/// its clear, then its missions.
 ChapterData FirstChapter(const List<int>& points) {
-    const auto chapter = QuestTable::FindAllAtChapterId(1);
-    PtrList<QuestData> quests;
-    for (int i = 0; i < points.Count(); ++i) {
-        QuestDataP data;
-        data.quest_id = chapter[i]->QuestId();
-        data.new_flag = points[i] == 0;
-        data.clear_flag = points[i] > 0;
-        quests.push_back(New<QuestData>(data));
-        quests.back()->SetMissionClearFlagAll(points[i] > 1, points[i] > 2, points[i] > 3);
-    }
-    return {1, quests};
+    return {1, test::FirstChapterQuests(points)};
 }
 
 TEST_F(ChapterTest, CountsEveryQuestOfTheChapterTowardsProgressAndStatus) {

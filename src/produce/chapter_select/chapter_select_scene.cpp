@@ -182,8 +182,14 @@ private:
                                           std::move(quests),
                                           0,
                                           Weak(this, [this] { m_slideUI->PlaySlideIn(); })};
-        DoPreMove([data, shown = ShowOrHide()] { EpisodeSelectDoor::LoadAdditive(shown, data); });
+        DoPreMove([data, shown = Weak(this, &ChapterSelectScene::SetShown)] {
+            EpisodeSelectDoor::LoadAdditive(shown, data);
+        });
     }
+
+    /// Hidden under the episodes, the screen keeps its guide, and shows it again with the list on the way
+    /// back.
+    void SetShown(bool isShown) { SetActive(isShown); }
 
     /// The order of chapters and episodes alike, kept for the whole run.
     static inline const Ptr<QuestSortData> m_sortData = New<QuestSortData>();

@@ -108,7 +108,8 @@ class ProduceLiveUIScene : public VersusUISceneBase {
         m_supportAppealButtonUI->SetGrayOut(IsAppeal());
     }
 
-    void OnClearSceneData() override { ProduceLiveUIDoor::door.Release(); }
+    /// The live scene gives each screen its data as it loads it: none outlast the screen.
+    void OnClearSceneData() override { ProduceLiveUIDoor::door.Clear(); }
 
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.
     void OnUnloaded() override { m_onDestroyed.Take()(); }
