@@ -265,11 +265,17 @@ void LiveMatch::Apply(bool isMine, const NormalAppealResultData& result) {
 }
 
 bool LiveMatch::ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
+    if (move.live_appeal_id != 0) return ApplyRelayedAppeal(isMine, position, move);
+    ApplyRelayedNormalAppeal(isMine, move);
+    return true;
+}
+
+void LiveMatch::ApplyRelayedNormalAppeal(bool isMine, const LiveAppealDataP& move) {
+    ApplyRelayedNormalAppeal(*Side(isMine), move);
+}
+
+bool LiveMatch::ApplyRelayedAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
     LivePlayerData& side = *Side(isMine);
-    if (move.live_appeal_id == 0) {
-        ApplyRelayedNormalAppeal(side, move);
-        return true;
-    }
     return ApplyRelayedAppeal(side, isMine, side.UnitInfo()->GetMainCard(position), move, !isMine);
 }
 

@@ -169,6 +169,13 @@ public:
     /// scaled by her idol; the rival's by her appeal row's own value. False, and nothing applied, when nobody
     /// stands at `position` or the appeal has no row.
     bool ApplyRelayed(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
+    /// A normal appeal that a room relayed for `isMine`'s side, whatever appeal id the move carries: on the
+    /// side's target, with the move's scores and SP, and the side's timer starts again.
+    void ApplyRelayedNormalAppeal(bool isMine, const LiveAppealDataP& move);
+    /// A card appeal that a room relayed for `isMine`'s side, played by its main card at `position`, as
+    /// `ApplyRelayed` plays one. False, and nothing applied, when nobody stands at `position` or the appeal
+    /// has no row.
+    bool ApplyRelayedAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
     /// A change of target that a room relayed; it is not sent again.
     void ApplyRelayedTarget(bool isMine, PARAM_TYPE target);
 
@@ -176,6 +183,8 @@ public:
     LiveResultData Result() const;
 
 private:
+    using LiveWideRules::ApplyRelayedAppeal;
+    using LiveWideRules::ApplyRelayedNormalAppeal;
     static Sides CreateSidesOf(const LiveSetup& setup, const Ptr<RandomGenerator>& dice);
     void Wire(bool isMine, bool isRelayed);
 

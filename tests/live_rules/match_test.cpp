@@ -803,6 +803,25 @@ TEST_F(RelayedMatchTest, AMoveCountsForTheCardAtItsPositionWhateverItsDeckHolds)
     EXPECT_EQ(guest->Rival()->SpData().Value(), 3);
 }
 
+// A relayed normal appeal counts as one, on the side's target, whatever appeal id it carries: its points and
+// SP, and no stun of a card. A relayed card appeal without an appeal id is left out.
+TEST_F(RelayedMatchTest, EachRelayedKindOfAppealCountsAsItselfWhateverAppealIdItCarries) {
+    const LiveAppealDataP normal = NormalAppealResultData{VOCAL, 3, 300, 0, 0}.ToPayload();
+    guest->ApplyRelayed(true, POSITION_TYPE::CENTER, normal);
+    LiveAppealDataP tagged = normal;
+    tagged.live_appeal_id = DANCE_APPEAL;
+    host->ApplyRelayedNormalAppeal(false, tagged);
+
+    EXPECT_EQ(host->Rival()->ScoreData()->Values(), guest->Mine()->ScoreData()->Values());
+    EXPECT_EQ(host->Rival()->SpData().Value(), 3);
+    EXPECT_EQ(host->Stun.RivalData().Values(), (PerParam<i32>{})) << "the dance appeal's row stuns";
+
+    const Scores before = host->Rival()->ScoreData()->Values();
+    EXPECT_FALSE(host->ApplyRelayedAppeal(false, POSITION_TYPE::CENTER, normal));
+    EXPECT_EQ(host->Rival()->ScoreData()->Values(), before);
+    EXPECT_EQ(host->Rival()->SpData().Value(), 3);
+}
+
 // Each flag is a byte on the wire, and only 1 is yes. The player's move after one of the rival's is a counter
 // only when the room says so.
 TEST_F(RelayedMatchTest, OnlyTheFlagValueOneCountsAsACounterOrAnAppealWindow) {

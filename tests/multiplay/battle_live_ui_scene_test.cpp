@@ -2,6 +2,7 @@
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/stamps.h"
+#include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "live_rules/unit_info.h"
@@ -46,7 +47,9 @@ protected:
                                        [] {});
         m_scene = AwaitScene("BattleLiveUIScene");
         m_screen = LiveUISceneBase::Instance();
-        m_screen->OnAppeal([](POSITION_TYPE, u32, Action<>) {});
+        m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> done) {
+            m_stage.push_back({position, appealId, std::move(done)});
+        });
         BattleLiveUI::OnUpdateVoltageRate([this] { ++m_reports; });
     }
     ~BattleLiveUISceneTest() override {
@@ -76,7 +79,47 @@ protected:
     static LiveAppealDataP RivalMove() {
         return NormalAppealResultData{PARAM_TYPE::VOCAL, 0, 900, 0, 0}.ToPayload();
     }
+    /// A move of the appeal, with 300 vocal points and `sp`.
+    static LiveAppealDataP Move(u32 appealId, u32 sp = 0) {
+        LiveAppealDataP move = NormalAppealResultData{PARAM_TYPE::VOCAL, i32(sp), 300, 0, 0}.ToPayload();
+        move.live_appeal_id = appealId;
+        return move;
+    }
+    /// A main card of the side's that has a special appeal.
+    static Ptr<LiveCardData> SpCard(const LivePlayerData& side) {
+        for (const Ptr<LiveCardData>& card : side.UnitInfo()->MainCardDataList())
+            if (card->HasSpAppeal()) return card;
+        return nullptr;
+    }
+    static u32 CentreAppealOf(const LivePlayerData& side) {
+        return side.UnitInfo()->GetMainCard(POSITION_TYPE::CENTER)->CardData()->LiveAppealId();
+    }
 
+    void StartSong() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+        StepFrames();
+    }
+    /// Whether the hand would take a tap on one of its cards now, with AP enough for any.
+    bool CanAskForACard() const {
+        m_mine->AddApGaugeValue(99);
+        const Ref<AppealButtonUIList> hand =
+            m_scene->GetComponentsInChildren<AppealButtonUIList>(true).front();
+        return hand->CanRequest &&
+               std::ranges::any_of(hand->ButtonList(), [&](const Ref<AppealButtonUI>& card) {
+                   return card->AppealData() && hand->CanRequest(card->AppealData());
+               });
+    }
+    const StunSystem& Stun() const { return dynamic_cast<VersusUISceneBase&>(*m_screen).Match()->Stun; }
+
+    /// The appeals that the screen asked the stage to play, and the completion of each.
+    struct StageAppeal {
+        POSITION_TYPE position;
+        u32 appealId;
+        Action<> done;
+    };
+    List<StageAppeal> m_stage;
     Ptr<LivePlayerData> m_mine, m_rival;
     Ref<SceneObject> m_scene;
     Ref<LiveUISceneBase> m_screen;
@@ -119,7 +162,7 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     LiveTimeManager::SetMusicTime(LiveTimeManager::MusicTime() + 10000);
     StepFrames();
     EXPECT_TRUE(IsHandGrey());
-    EXPECT_TRUE(m_screen->IsAppeal()) << "no card can be asked for";
+    EXPECT_FALSE(CanAskForACard()) << "no card can be asked for";
     const int ended = m_reports;
     BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
     BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
@@ -130,6 +173,103 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     StepFrames(3);
     EXPECT_FALSE(BattleLiveUI::IsValid());
     EXPECT_FALSE(BattleLiveUI::SceneData());
+}
+
+// A card appeal of the player's that the room relays plays on the stage, and no card can be asked for until
+// the stage has played it. One whose appeal has no row is left out: no stage, no lock. Her special appeal on
+// a full gauge leaves her the move's SP.
+TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStageHasPlayedIt) {
+    StartSong();
+    ASSERT_TRUE(CanAskForACard());
+    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
+    StepFrames();
+    EXPECT_TRUE(m_stage.empty());
+    EXPECT_FALSE(m_screen->IsAppeal());
+    EXPECT_TRUE(CanAskForACard());
+
+    const u32 appealId = CentreAppealOf(*m_mine);
+    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
+    StepFrames();
+    ASSERT_EQ(m_stage.size(), 1u);
+    EXPECT_EQ(m_stage[0].position, POSITION_TYPE::CENTER);
+    EXPECT_EQ(m_stage[0].appealId, appealId);
+    EXPECT_FALSE(CanAskForACard());
+    m_stage[0].done();
+    StepFrames();
+    EXPECT_TRUE(CanAskForACard());
+
+    const Ptr<LiveCardData> card = SpCard(*m_mine);
+    ASSERT_TRUE(card);
+    m_mine->AddSpValue(m_mine->SpData().Max());
+    BattleLiveUI::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
+    EXPECT_EQ(m_mine->SpData().Value(), 7) << "the gauge is emptied, then the move's SP added";
+}
+
+// The rival's special appeal plays on the stage at no idol of the player's and frees the player's hand at
+// once, even while an appeal of the player's plays; the rival's other card appeals play on no stage.
+TEST_F(BattleLiveUISceneTest, OnlyTheRivalsSpecialAppealPlaysOnTheStageAndItFreesTheHand) {
+    StartSong();
+    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_mine)));
+    StepFrames();
+    ASSERT_TRUE(m_screen->IsAppeal());
+
+    const Ptr<LiveCardData> card = SpCard(*m_rival);
+    ASSERT_TRUE(card);
+    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
+    StepFrames();
+    EXPECT_EQ(m_stage.size(), 1u);
+    EXPECT_TRUE(m_screen->IsAppeal());
+
+    const u32 special = card->CardData()->SpecialAppealId();
+    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
+    EXPECT_FALSE(m_screen->IsAppeal());
+    ASSERT_EQ(m_stage.size(), 2u);
+    EXPECT_EQ(m_stage[1].position, POSITION_TYPE::NONE);
+    EXPECT_EQ(m_stage[1].appealId, special);
+    EXPECT_FALSE(bool(m_stage[1].done)) << "the screen waits for no end of the rival's appeal";
+}
+
+// A normal appeal that the room relays, of either side, counts as one on that side's target whatever appeal
+// id it carries: its SP, its points and no stun of a card.
+TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealCountsAsOneWhateverAppealIdItCarries) {
+    StartSong();
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> side;
+        void (*relay)(const LiveAppealDataP&);
+        bool isMine;
+    } cases[] = {{"the player", m_mine, &BattleLiveUI::OnRecvMyUseNormalAppeal, true},
+                 {"the rival", m_rival, &BattleLiveUI::OnRecvRivalUseNormalAppeal, false}};
+    for (const auto& [who, side, relay, isMine] : cases) {
+        SCOPED_TRACE(who);
+        const i32 sp = side->SpData().Value();
+        const i32 vocal = side->ScoreData()->Values().Vocal;
+        relay(Move(CentreAppealOf(*side), 3));
+        StepFrames();
+        EXPECT_EQ(side->SpData().Value(), sp + 3);
+        EXPECT_GT(side->ScoreData()->Values().Vocal, vocal);
+        EXPECT_EQ((isMine ? Stun().MyData() : Stun().RivalData()).Values(), (PerParam<i32>{}));
+    }
+}
+
+// Two breaks decide the battle: once the break's cut-in has played, the knock-out shows the extra live's
+// text, and the moves that the room relays still count.
+TEST_F(BattleLiveUISceneTest, TheKnockOutShowsTheExtraLiveAndRelayedMovesStillCount) {
+    StartSong();
+    const auto isExtraLiveShown = [this] {
+        return m_scene->FindDeep("extraLiveTextUI", true)->IsActiveSelf();
+    };
+    EXPECT_FALSE(isExtraLiveShown());
+    for (const PARAM_TYPE type : {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE}) {
+        m_mine->VoltageData()->SetVoltageRate(type, 0);
+        m_rival->VoltageData()->SetVoltageRate(type, 100);
+    }
+    StepSeconds(10);
+    EXPECT_TRUE(isExtraLiveShown());
+    const i32 vocal = m_rival->ScoreData()->Values().Vocal;
+    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    StepFrames();
+    EXPECT_GT(m_rival->ScoreData()->Values().Vocal, vocal);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ void VersusUISceneBase::WireMyVoltage() {
 void VersusUISceneBase::WireBonuses() {
     m_appealTimingUI->mOnCommon = [] { SeTypeExt::Play(SeType::LIVE_APPEAL_TIME_COUNT); };
     m_appealTimingUI->mOnCommon2 = [] { SeTypeExt::Play(SeType::LIVE_APPEAL_TIME_TAP); };
-    m_match->AppealTime.OnStartForCountdown += Weak(m_appealTimingUI, &AnimeEventHandler::Replay);
+    m_match->AppealTime.OnStartForCountdown += Weak(this, [this] { m_appealTimingUI->Play(); });
     m_match->AppealTime.OnEnd += Weak(m_appealTimingUI, &AnimeEventHandler::Stop);
 
     AppealHistoryManager& history = m_match->History;

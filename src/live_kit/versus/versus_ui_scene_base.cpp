@@ -236,7 +236,7 @@ void VersusUISceneBase::WireBattleEnd() {
                                          m_match->Rival()->VoltageData()->IsWinningConfirmed());
     });
     m_isBattleEnd.mChangedTrue = Weak(this, [this] {
-        // `Play` stops the animation where it stands and starts it again from the beginning.
+        m_liveBattleKoUI->Stop();
         m_liveBattleKoUI->Play(Weak(this, &VersusUISceneBase::ShowExtraLiveUI));
         SeTypeExt::Play(SeType::LIVE_KO);
     });

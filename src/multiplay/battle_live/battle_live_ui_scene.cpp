@@ -95,10 +95,11 @@ public:
     }
 
     void OnRecvChangeTarget(bool isMine, PARAM_TYPE target) { m_match->ApplyRelayedTarget(isMine, target); }
-    /// Her panel and the voltage show the appeal on her target, then its SP and points count.
+    /// Her panel and the voltage show the appeal on her target, then its SP and points count, whatever appeal
+    /// id the move carries.
     void OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP& move) {
         ShowNormalAppeal(isMine, m_match->Side(isMine)->TargetType(), ScoresOf(move));
-        m_match->ApplyRelayed(isMine, POSITION_TYPE::CENTER, move);
+        m_match->ApplyRelayedNormalAppeal(isMine, move);
     }
     /// A card appeal whose position holds no main card of that side, or whose appeal has no row, is left out.
     void OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
@@ -113,7 +114,7 @@ public:
             PlayRivalSpAppeal(move.live_appeal_id);
         }
         ShowRelayedAppeal(isMine, player, card, move);
-        m_match->ApplyRelayed(isMine, position, move);
+        m_match->ApplyRelayedAppeal(isMine, position, move);
     }
     void PlayStamp(u64 userId, u32 stampId) { m_playerInfoUIList->PlayStamp(userId, stampId); }
 
