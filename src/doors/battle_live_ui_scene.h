@@ -4,6 +4,10 @@
 #include "doors/scene_door.h"
 #include "live_rules/live_player_data.h"
 
+namespace kelm {
+class LiveUISceneBase;
+} // namespace kelm
+
 namespace kelm::battle_live {
 
 /// What the battle's live scene hands its screen: the song, the room's pattern of appeal windows and both
@@ -46,5 +50,8 @@ inline void LoadAdditive(battle_live::BattleLiveUISceneData data, Action<> onCom
 inline void Load(battle_live::BattleLiveUISceneData data, Action<> onCompleted) {
     door.Load(std::move(data), std::move(onCompleted));
 }
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 
 } // namespace kelm::BattleLiveUIDoor

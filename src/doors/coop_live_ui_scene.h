@@ -5,6 +5,10 @@
 #include "doors/scene_door.h"
 #include "live_rules/coop_live_match.h"
 
+namespace kelm {
+class LiveUISceneBase;
+} // namespace kelm
+
 namespace kelm::coop_live {
 
 /// What the co-op live scene hands its screen: the screen only looks at these, the live scene owns them.
@@ -47,5 +51,8 @@ struct CoopLiveUISceneData {
 namespace kelm::CoopLiveUIDoor {
 
 inline SceneDoor<coop_live::CoopLiveUISceneData> door{SceneType::CoopLiveUIScene};
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 
 } // namespace kelm::CoopLiveUIDoor

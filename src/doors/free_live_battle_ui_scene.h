@@ -4,6 +4,10 @@
 #include "doors/scene_door.h"
 #include "live_rules/live_player_data.h"
 
+namespace kelm {
+class LiveUISceneBase;
+} // namespace kelm
+
 namespace kelm::free_live_battle {
 
 /// What the free battle's live scene hands its screen: the song and both sides, which the scene has made and
@@ -44,5 +48,8 @@ inline void LoadAdditive(free_live_battle::FreeLiveBattleUISceneData data, Actio
 inline void Load(free_live_battle::FreeLiveBattleUISceneData data, Action<> onCompleted = {}) {
     door.Load(std::move(data), std::move(onCompleted));
 }
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 
 } // namespace kelm::FreeLiveBattleUIDoor

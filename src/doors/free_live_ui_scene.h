@@ -4,6 +4,7 @@
 #include "doors/scene_door.h"
 
 namespace kelm {
+class LiveUISceneBase;
 class UnitInfo;
 } // namespace kelm
 
@@ -24,6 +25,9 @@ inline SceneDoor<FreeLiveUISceneData> door{SceneType::FreeLiveUIScene};
 inline const optional<FreeLiveUISceneData>& SceneData() {
     return door.Pending();
 }
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 } // namespace FreeLiveUIDoor
 
 } // namespace kelm::free_live

@@ -4,6 +4,10 @@
 #include "doors/scene_door.h"
 #include "live_rules/live_player_data.h"
 
+namespace kelm {
+class LiveUISceneBase;
+} // namespace kelm
+
 namespace kelm::produce_live {
 
 /// What the produce live scene hands its screen: the song and both sides, which the scene has made and set
@@ -50,6 +54,9 @@ inline void Load(ProduceLiveUISceneData data, Action<> onCompleted = {}) {
 inline void Clear() {
     door.Clear();
 }
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 } // namespace ProduceLiveUIDoor
 
 } // namespace kelm::produce_live

@@ -9,6 +9,7 @@
 namespace kelm {
 
 class CardData;
+class LiveUISceneBase;
 class UnitInfo;
 
 struct TenIdolLiveSceneData {
@@ -58,6 +59,9 @@ inline ScreenCall<void(Action<>)> startOpening{"TenIdolLiveUIDoor::StartOpening"
 inline void StartOpening(Action<> onCompleted) {
     startOpening(std::move(onCompleted));
 }
+
+/// The screen that stands, empty while none of this kind does.
+LiveUISceneBase* Instance();
 } // namespace TenIdolLiveUIDoor
 
 } // namespace ten_idol_live

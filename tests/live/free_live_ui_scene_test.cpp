@@ -52,7 +52,7 @@ protected:
         }
         m_scene = AwaitScene("FreeLiveUIScene");
         ASSERT_TRUE(m_scene);
-        m_screen = LiveUISceneBase::Instance();
+        m_screen = FreeLiveUIDoor::Instance();
         ASSERT_TRUE(m_screen);
         if (hearsAppeals) HearAppeals();
         m_screen->OnRetire([this](Action<> onCompleted) { m_retires.push_back(bool(onCompleted)); });
@@ -509,7 +509,7 @@ TEST_F(FreeLiveUISceneTest, AScreenGoneDuringAnAppealCallsNobodyBackAtItsEnd) {
     ASSERT_EQ(m_endings.size(), 1u);
     SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
     StepFrames(3);
-    ASSERT_FALSE(LiveUISceneBase::Instance());
+    ASSERT_FALSE(FreeLiveUIDoor::Instance());
     m_endings[0]();
     StepFrames();
     EXPECT_EQ(m_appeals.size(), 1u);
@@ -544,7 +544,7 @@ TEST_F(FreeLiveUISceneTest, AScreenOfAnotherKindStandsBesideIt) {
     other->Destroy();
     StepFrames(2);
     EXPECT_FALSE(other);
-    EXPECT_EQ(LiveUISceneBase::Instance(), m_screen);
+    EXPECT_EQ(FreeLiveUIDoor::Instance(), m_screen);
     EXPECT_TRUE(FreeLiveUIDoor::SceneData());
 }
 
@@ -559,11 +559,11 @@ TEST_F(FreeLiveUISceneTest, ASecondScreenRemovesItselfAndTheFirstStaysInChargeUn
     const Ref<SceneObject> second = Build(string(AsText(Assets::Read("Scenes/FreeLiveUIScene.xml"))));
     StepFrames(2);
     EXPECT_FALSE(second) << "destroyed on waking";
-    EXPECT_EQ(LiveUISceneBase::Instance(), m_screen);
+    EXPECT_EQ(FreeLiveUIDoor::Instance(), m_screen);
 
     SceneTypeExt::Unload(SceneType::FreeLiveUIScene);
     StepFrames(3);
-    EXPECT_FALSE(LiveUISceneBase::Instance());
+    EXPECT_FALSE(FreeLiveUIDoor::Instance());
     EXPECT_FALSE(FreeLiveUIDoor::SceneData()) << "the scene data go with the screen";
     EXPECT_TRUE(background->IsActiveSelf());
     ThreeDBackgroundScene::Clear();

@@ -39,7 +39,7 @@ protected:
         TenIdolLiveUIDoor::door.LoadAdditive(
             {2, test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under)), type});
         m_scene = AwaitScene("TenIdolLiveUIScene");
-        m_screen = LiveUISceneBase::Instance();
+        m_screen = TenIdolLiveUIDoor::Instance();
         m_screen->OnAppeal([this](u32 index, u32 appealId, Action<> onEnded) {
             m_appeals.push_back({index, appealId});
             m_endings.push_back(onEnded);
@@ -279,16 +279,16 @@ TEST_F(TenIdolLiveUISceneAlone, WithoutDataItPlaysTheFirstSongAndLetsGoOfItsData
     EXPECT_TRUE(scene->FindDeep("baseUI", true)->IsActiveSelf());
     EXPECT_FLOAT_EQ(scene->GetComponentInChildren<SpAppealButtonUI>(true)->GetComponent<Widget>()->Alpha(),
                     0);
-    LiveUISceneBase::Instance()->OpenPauseDialog();
+    TenIdolLiveUIDoor::Instance()->OpenPauseDialog();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Starlight Parade"));
     EXPECT_TRUE(Shows("The live is paused."));
-    LiveUISceneBase::Instance()->OpenRetireDialog();
+    TenIdolLiveUIDoor::Instance()->OpenRetireDialog();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("This live will not count as played."));
     SceneTypeExt::Unload(SceneType::TenIdolLiveUIScene);
     StepFrames(3);
-    EXPECT_FALSE(LiveUISceneBase::Instance());
+    EXPECT_FALSE(TenIdolLiveUIDoor::Instance());
     EXPECT_FALSE(TenIdolLiveUIDoor::SceneData());
     EXPECT_TRUE(background->IsActiveSelf());
     ThreeDBackgroundScene::Clear();

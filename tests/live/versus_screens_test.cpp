@@ -52,7 +52,9 @@ protected:
             m_scene = AwaitScene("TutorialLiveUIScene");
         }
         ASSERT_TRUE(m_scene);
-        m_screen = LiveUISceneBase::Instance();
+        m_screen = m_type == SceneType::FreeLiveBattleUIScene
+                       ? FreeLiveBattleUIDoor::Instance()
+                       : tutorial_live::TutorialLiveUIScene::Instance();
         m_screen->OnAppeal([this](POSITION_TYPE, u32 appealId, Action<> onEnded) {
             m_appeals.push_back(appealId);
             m_endings.push_back(onEnded);

@@ -46,7 +46,7 @@ protected:
         BattleLiveUIDoor::LoadAdditive({1, 1, setup.Mine.Unit, setup.Rival.Unit, m_mine, m_rival, true},
                                        [] {});
         m_scene = AwaitScene("BattleLiveUIScene");
-        m_screen = LiveUISceneBase::Instance();
+        m_screen = BattleLiveUIDoor::Instance();
         m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> done) {
             m_stage.push_back({position, appealId, std::move(done)});
         });

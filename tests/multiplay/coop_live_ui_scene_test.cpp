@@ -52,7 +52,7 @@ protected:
         data.m_match = m_match;
         CoopLiveUI::LoadAdditive(std::move(data), [] {});
         m_scene = AwaitScene("CoopLiveUIScene");
-        m_screen = LiveUISceneBase::Instance();
+        m_screen = CoopLiveUIDoor::Instance();
         m_screen->OnAppeal([](POSITION_TYPE, u32, Action<>) {});
         CoopLiveUI::OnUpdateVoltageRate([this] { ++m_mine; });
         CoopLiveUI::OnUpdateRivalVoltageRate([this] { ++m_rival; });

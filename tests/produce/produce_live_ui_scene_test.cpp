@@ -37,7 +37,7 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     ASSERT_TRUE(ProduceLiveUIDoor::SceneData());
     EXPECT_FALSE(ProduceLiveUIDoor::SceneData()->m_canRetire);
 
-    LiveUISceneBase::Instance()->OpenPauseDialog();
+    ProduceLiveUIDoor::Instance()->OpenPauseDialog();
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("The live is paused."));
     EXPECT_TRUE(scene->FindDeep("subButtonUI", true)->GetComponent<UIButtonEvent>()->IsGrayOut());
@@ -45,11 +45,11 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     // A second screen gives way to the first, and what it was given goes with the first.
     ProduceLiveUIDoor::LoadAdditive({1, nullptr, nullptr, true, true});
     StepFrames(3);
-    EXPECT_EQ(LiveUISceneBase::Instance()->GetSceneObject(), scene);
+    EXPECT_EQ(ProduceLiveUIDoor::Instance()->GetSceneObject(), scene);
     SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
     StepFrames(3);
     EXPECT_EQ(destroyed, 1);
-    EXPECT_FALSE(LiveUISceneBase::Instance());
+    EXPECT_FALSE(ProduceLiveUIDoor::Instance());
     EXPECT_FALSE(ProduceLiveUIDoor::SceneData());
     EXPECT_TRUE(background->IsActiveSelf());
     ThreeDBackgroundScene::Clear();
@@ -90,7 +90,7 @@ protected:
         ProduceLiveUIDoor::LoadAdditive({1, m_sides.Mine, m_sides.Rival, true, canRetire});
         m_scene = AwaitScene("ProduceLiveUIScene");
         ASSERT_TRUE(m_scene);
-        m_screen = LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>();
+        m_screen = ProduceLiveUIDoor::Instance()->GetComponent<VersusUISceneBase>();
         m_screen->OnAppeal([this](POSITION_TYPE, u32 appealId, Action<> onEnded) {
             m_appeals.push_back(appealId);
             m_endings.push_back(std::move(onEnded));

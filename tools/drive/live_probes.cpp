@@ -35,6 +35,12 @@ List<Ref<T>> OnStage() {
     return found;
 }
 
+/// The live screen that stands, of whichever kind; empty between lives.
+Ref<LiveUISceneBase> Screen() {
+    const List<Ref<LiveUISceneBase>> found = Scenes::FindComponents<LiveUISceneBase>(false);
+    return found.empty() ? nullptr : found.front();
+}
+
 /// Of the idol who is furthest out. In a song for all units each lags by up to 0.1 s on purpose.
 string DanceDrift() {
     float worst = LiveTimeManager::MusicTime();
@@ -87,7 +93,7 @@ void WaitMusic(Driver& driver, const Line& line) {
     const float time = line.Number(0);
     if (!driver.StepUntil([time] { return LiveTimeManager::MusicTime() >= time; }, LONGEST_SONG))
         Throw(ErrorKind::Argument, "The song has not reached {} s", time);
-    if (const auto screen = LiveUISceneBase::Instance(); screen && !screen->IsCallHeard()) {
+    if (const auto screen = Screen(); screen && !screen->IsCallHeard()) {
         screen->OnCall([](TimingResult result) { lastCall = EnumName(result); });
     }
 }
@@ -116,14 +122,14 @@ const Probe PROBES[] = {
     // "held" while the player's own appeal keeps her from the next, "free" otherwise.
     {"appeal-lock",
      [] {
-         const Ref<LiveUISceneBase> screen = LiveUISceneBase::Instance();
+         const Ref<LiveUISceneBase> screen = Screen();
          if (!screen) Throw(ErrorKind::Argument, "No live is playing");
          return string(screen->IsAppeal() ? "held" : "free");
      }},
     // The AP of the player's side and of the rival's, in a live between two sides.
     {"ap",
      [] {
-         const auto* screen = dynamic_cast<const VersusUISceneBase*>(LiveUISceneBase::Instance().Get());
+         const auto* screen = dynamic_cast<const VersusUISceneBase*>(Screen().Get());
          if (!screen) Throw(ErrorKind::Argument, "No live between two sides is playing");
          const LiveWideRules& match = *screen->Match();
          return fmt::format("{} {}", match.Mine()->ApData().Value(), match.Rival()->ApData().Value());

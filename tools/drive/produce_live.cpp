@@ -8,6 +8,7 @@
 #include "doors/produce_live_scene.h"
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "platform/scene/scenes.h"
 #include "userdata/offline/samples.h"
 #include "userdata/quests/rival_data.h"
 #include "userdata/social/support_user_data.h"
@@ -57,12 +58,16 @@ const Command START("produce-live", [](Driver&, const Line& line) {
 
 // A second copy of the live's screen, over the one that is there, given the live's own sides.
 const Command SECOND_SCREEN("produce-live-second-screen", [](Driver&, const Line&) {
-    const LiveWideRules& match = *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match();
+    const LiveWideRules& match =
+        *produce_live::ProduceLiveUIDoor::Instance()->GetComponent<VersusUISceneBase>()->Match();
     produce_live::ProduceLiveUIDoor::LoadAdditive({1, match.Mine(), match.Rival(), true, true}, {});
 });
 
+/// Those of the versus screen that stands, of whichever kind.
 const LiveWideRules& Rules() {
-    return *LiveUISceneBase::Instance()->GetComponent<VersusUISceneBase>()->Match();
+    const List<Ref<VersusUISceneBase>> screens = Scenes::FindComponents<VersusUISceneBase>(false);
+    if (screens.empty()) Throw(ErrorKind::Argument, "No live between two sides is playing");
+    return *screens.front()->Match();
 }
 
 const LivePlayerData& Side(bool isMine) {

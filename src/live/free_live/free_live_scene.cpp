@@ -36,6 +36,7 @@ class FreeLiveScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         FreeLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return FreeLiveUIDoor::Instance(); }
 
     void LoadResouces(Action<> onLoaded) override {
         LoadCardImages(LineUp(AllCards(m_data)), std::move(onLoaded));

@@ -11,7 +11,7 @@
 namespace kelm::free_live {
 
 /// The unit's main card at the appeal's position speaks and dances it.
-class FreeLiveUIScene : public FreeLiveUISceneBase {
+class FreeLiveUIScene : public FreeLiveUISceneBase, public LiveUISceneOf<FreeLiveUIScene> {
 public:
     using FreeLiveUISceneBase::RequestLiveAppeal;
     void RequestLiveAppeal(const AppealCardData& card) override {
@@ -58,5 +58,9 @@ private:
     KELM_MORE_FIELDS(FreeLiveUISceneBase, m_dummyAutoAppealInterval, m_dummyAutoUseSpAppealRate)
 };
 KELM_COMPONENT(FreeLiveUIScene)
+
+LiveUISceneBase* FreeLiveUIDoor::Instance() {
+    return FreeLiveUIScene::Instance();
+}
 
 } // namespace kelm::free_live

@@ -86,6 +86,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
     void LoadUIScene(Action<> onCompleted) override {
         FreeLiveBattleUIDoor::LoadAdditive(*m_uiSceneData, std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return FreeLiveBattleUIDoor::Instance(); }
 
     /// The control type switches the player's automatic play off, so hers is set after it.
     void OnSetup() override {

@@ -9,14 +9,14 @@
 namespace kelm::free_live_battle {
 
 /// The versus screen, with the names of both producers.
-class FreeLiveBattleUIScene : public VersusUISceneBase {
+class FreeLiveBattleUIScene : public VersusUISceneBase, public LiveUISceneOf<FreeLiveBattleUIScene> {
     void OnAwake() override {
         HideCounterHitCount();
         if (m_callTimingUI) m_callTimingUI->SetActive(false);
     }
 
     /// Only the free battle's live scene has players to give. Started on its own, the screen has song 1 and
-    /// none, and stops with an error that says so.
+    /// none, and stops at the first of them that it needs.
     void TakeSceneData() override {
         const FreeLiveBattleUISceneData data =
             FreeLiveBattleUIDoor::SceneData().value_or(FreeLiveBattleUISceneData{1, nullptr, nullptr, true});
@@ -26,18 +26,18 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
         m_isUseCardEffect = data.m_isUseCardEffect;
         if (m_myPlayerData) m_myVoltageData = m_myPlayerData->VoltageData();
         if (m_rivalPlayerData) m_rivalVoltageData = m_rivalPlayerData->VoltageData();
+        MakeVoicePlayer(*m_myPlayerData);
         m_music = MusicTable::FindAtMusicId(m_musicId);
+        // The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
+        SetMatch(
+            New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData, DrawAppealTimingPattern(*m_music)),
+            m_isUseCardEffect);
     }
 
-    /// The rules of the live: the stun, the appeal history and the song's appeal windows, over both sides.
-    void RegisterKindEvent() override {
-        if (!m_myPlayerData || !m_rivalPlayerData)
-            Throw(ErrorKind::InvalidOperation, "FreeLiveBattleUIScene is loaded by FreeLiveBattleScene only");
-        MakeVoicePlayer(*m_myPlayerData);
-        WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), m_isUseCardEffect);
-    }
+    void RegisterKindEvent() override { WireMatch(); }
 
     bool IsSongShownInInit() const override { return true; }
+    bool IsSupportAppealShownBySupportCard() const override { return false; }
 
     Song Init() override {
         const Song song{m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
@@ -82,3 +82,9 @@ class FreeLiveBattleUIScene : public VersusUISceneBase {
 KELM_COMPONENT(FreeLiveBattleUIScene)
 
 } // namespace kelm::free_live_battle
+
+kelm::LiveUISceneBase* kelm::FreeLiveBattleUIDoor::Instance() {
+    return free_live_battle::FreeLiveBattleUIScene::Instance();
+}
+
+namespace kelm::free_live_battle {} // namespace kelm::free_live_battle

@@ -41,6 +41,7 @@ private:
         TenIdolLiveUIDoor::door.LoadAdditive({m_data.m_musicId, m_unit, m_data.m_uiType},
                                              std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return TenIdolLiveUIDoor::Instance(); }
 
     void StartScreenOpening(Action<> onCompleted) override {
         TenIdolLiveUIDoor::StartOpening(std::move(onCompleted));

@@ -10,7 +10,7 @@ namespace kelm::ten_idol_live {
 
 /// The free live's screen with ten performers: the deck is drawn in card order, and the idol of the card
 /// speaks and dances its appeal.
-class TenIdolLiveUIScene : public FreeLiveUISceneBase {
+class TenIdolLiveUIScene : public FreeLiveUISceneBase, public LiveUISceneOf<TenIdolLiveUIScene> {
 public:
     /// The opening under this screen's own name.
     void StartOpening(Action<> onCompleted) { StartOpning(std::move(onCompleted)); }
@@ -34,8 +34,12 @@ private:
 };
 KELM_COMPONENT(TenIdolLiveUIScene)
 
+LiveUISceneBase* TenIdolLiveUIDoor::Instance() {
+    return TenIdolLiveUIScene::Instance();
+}
+
 KELM_SCREEN_CALL(TenIdolLiveUIDoor::startOpening, [](Action<> onCompleted) {
-    LiveUISceneBase::InstanceOf<TenIdolLiveUIScene>()->StartOpening(std::move(onCompleted));
+    TenIdolLiveUIScene::Instance()->StartOpening(std::move(onCompleted));
 });
 
 } // namespace kelm::ten_idol_live

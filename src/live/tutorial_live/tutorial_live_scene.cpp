@@ -7,6 +7,7 @@
 #include "doors/live_result_scene.h"
 #include "doors/produce_live_scene.h"
 #include "doors/produce_scene.h"
+#include "live/tutorial_live/tutorial_live_ui_scene.h"
 #include "live_kit/frame/live_scene_base.h"
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/stage/live_three_d_scene.h"
@@ -114,6 +115,7 @@ private:
     void LoadUIScene(Action<> onCompleted) override {
         TutorialLiveUIDoor::LoadAdditive(m_uiSceneData, std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return TutorialLiveUIScene::Instance(); }
 
     /// The cards' pictures, then each main idol's faces and break pictures, mine first.
     void LoadResouces(Action<> onLoaded) override {

@@ -28,14 +28,15 @@ void TutorialLiveUIScene::TakeSceneData() {
     m_rivalVoltageData = data.m_rivalVoltageData;
     // A fresh flag: nothing that listened to an earlier one hears this live.
     m_isAppeal = SelectableBool(false);
+    MakeVoicePlayer(*m_myPlayerData);
+    m_music = MusicTable::FindAtMusicId(m_musicId);
+    // With its appeal windows, drawn from the song's patterns.
+    SetMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData, DrawAppealTimingPattern(*m_music)),
+             true);
 }
 
 void TutorialLiveUIScene::RegisterKindEvent() {
-    if (!m_myPlayerData || !m_rivalPlayerData)
-        Throw(ErrorKind::InvalidOperation, "TutorialLiveUIScene is loaded by TutorialLiveScene only");
-    MakeVoicePlayer(*m_myPlayerData);
-    m_music = MusicTable::FindAtMusicId(m_musicId);
-    WireMatch(New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData), true);
+    WireMatch();
     // Either the pause dialog or a message holds the live.
     const Action<> hold = Weak(this, [this] { m_onPause(IsPause() || IsWait()); });
     m_isPause.mChanged = hold;
@@ -93,7 +94,10 @@ void TutorialLiveUIScene::RequestSpAppeal(Action<> onEndedAppeal) {
 }
 
 void TutorialLiveUIScene::TryLiveAppeal(Action<> onStart, Action<> onCompleted) {
-    m_appealButtonUIList->OnSelected = Weak(this, [this, onStart, onCompleted](DeckCardType type) {
+    // Once: a second pick before the next frame finds the hand taken.
+    const auto isPicked = std::make_shared<bool>(false);
+    m_appealButtonUIList->OnSelected = Weak(this, [this, onStart, onCompleted, isPicked](DeckCardType type) {
+        if (std::exchange(*isPicked, true)) return;
         m_appealButtonUIList->SetGrayOut([](DeckCardType) { return true; });
         CallWaitForEndOfFrame(Weak(this, [this, onStart, onCompleted, type] {
             onStart();

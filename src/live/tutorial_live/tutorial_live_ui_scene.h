@@ -9,7 +9,7 @@ namespace kelm::tutorial_live {
 
 /// The versus screen of the first live, in the semi-automatic control. The guide speaks when the song starts
 /// and when it ends, and the live stands still until the player has read her. There is no retire and no skip.
-class TutorialLiveUIScene : public VersusUISceneBase {
+class TutorialLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<TutorialLiveUIScene> {
 public:
     /// No appeal can start from now on, and the guide has the last word.
     void EndLive() override;
@@ -30,11 +30,14 @@ public:
     void TryLiveAppeal(Action<> onStart, Action<> onCompleted);
 
 private:
-    /// The music and the four records of the live. Alone, the screen has the first song and no sides.
+    /// The music and the four records of the live, the voices and the rules of the live over the two sides
+    /// that the live scene made. Alone, the screen has the first song and no sides, and stops at the first
+    /// of them that it needs.
     void TakeSceneData() override;
-    /// The rules of the live over the two sides that the live scene made, and the hold of a message.
+    /// The events of the rules, and the hold of a message.
     void RegisterKindEvent() override;
     bool IsSongShownInInit() const override { return true; }
+    bool IsSupportAppealShownBySupportCard() const override { return false; }
     Song Init() override;
     void OnStartLive() override;
     bool CanRetire() const override { return false; }

@@ -145,7 +145,7 @@ void LiveSceneBase::DoLoadContent(Action<> onCompleted) {
 }
 
 void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> onLoaded) {
-    const auto waitFor = [this](bool (*condition)()) -> Step {
+    const auto waitFor = [this](Func<bool()> condition) -> Step {
         return Weak(this, [=, this](Action<> next) { CallWaitForCondition(condition, next); });
     };
     const string ui = UISceneNameOf(LogName());
@@ -154,14 +154,15 @@ void LiveSceneBase::LoadScenes(const LiveThreeDSceneData& stageData, Action<> on
     task.Add(ui + " 読み込み", Weak(this, &LiveSceneBase::LoadUIScene));
     task.Add("LiveThreeDScene 読み込み",
              Weak(this, [stageData](Action<> next) { LiveThreeDDoor::LoadAdditive(stageData, next); }));
-    task.Add(ui + " 待機", waitFor(LiveUISceneBase::IsValid));
+    // The kind's own screen: one of another kind that still stands is not it.
+    task.Add(ui + " 待機", waitFor([this] { return KindUIScene() != nullptr; }));
     task.Add("LiveThreeDScene 待機", waitFor(LiveThreeDScene::IsValid));
     task.Play(LogName() + ".loadTask", std::move(onLoaded));
 }
 
 void LiveSceneBase::Setup(Action<> onEnded) {
     m_threeDScene = LiveThreeDScene::Instance();
-    m_uiScene = LiveUISceneBase::Instance();
+    m_uiScene = KindUIScene();
     m_uiScene->SetCameraActive(false);
     if (Rules().isPauseConnected) m_uiScene->OnPause(Weak(this, &LiveSceneBase::PauseLive));
     if (Rules().isRetireConnected) {

@@ -38,6 +38,8 @@ protected:
     virtual LiveThreeDSceneData CreateSceneData() = 0;
     /// Loads the kind's `LiveUISceneBase` additively.
     virtual void LoadUIScene(Action<> onCompleted) = 0;
+    /// The kind's own screen (its `Instance`), empty while none of that kind stands.
+    virtual LiveUISceneBase* KindUIScene() const = 0;
     /// The screen's opening, once the fade has brought it in.
     virtual void StartScreenOpening(Action<> onCompleted);
     /// Both scenes are there, and pause, retire, skip and appeal are connected: the kind gives the screen

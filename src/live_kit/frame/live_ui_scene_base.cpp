@@ -19,12 +19,6 @@ namespace {
 std::map<std::type_index, Ref<LiveUISceneBase>> instances;
 } // namespace
 
-Ref<LiveUISceneBase> LiveUISceneBase::Instance() {
-    for (const auto& [kind, screen] : instances)
-        if (screen) return screen;
-    return nullptr;
-}
-
 Ref<LiveUISceneBase> LiveUISceneBase::InstanceOf(const std::type_info& kind) {
     const auto found = instances.find(kind);
     return found == instances.end() ? nullptr : found->second;
@@ -104,13 +98,19 @@ void LiveUISceneBase::RegisterEvent() {
 }
 
 void LiveUISceneBase::OpenRetireDialog() {
+    if (!IsRetireDialogReachable()) return;
     m_retireDialogUI->Open();
     m_pauseDialogUI->Close();
 }
 
 void LiveUISceneBase::CloseRetireDialog() {
+    if (!IsRetireDialogReachable()) return;
     m_pauseDialogUI->Open();
     m_retireDialogUI->Close();
+}
+
+bool LiveUISceneBase::IsRetireDialogReachable() const {
+    return CanRetire() && m_retireDialogUI && m_pauseDialogUI;
 }
 
 void LiveUISceneBase::AddOrCall(Action<> onLoaded) {

@@ -25,15 +25,12 @@ struct MusicMst;
 /// What the screens of all lives share: the song's credits, the HUD's entrance, the call pads, pause and
 /// retire, the lock on appeals, and advancing the live clock. Its layout is the piece `LiveScreen`
 /// (Layouts/Live/frame.xml). There is one of each kind at a time: a second screen of a kind leaves at once.
+/// A kind answers for its own screen through `LiveUISceneOf`.
 class LiveUISceneBase : public SceneBase {
     static Ref<LiveUISceneBase> InstanceOf(const std::type_info& kind);
     bool IsInstance() const;
 
 public:
-    /// The live screen that stands, of whichever kind: a live shows one.
-    static Ref<LiveUISceneBase> Instance();
-    static bool IsValid() { return bool(Instance()); }
-    static bool IsInvalid() { return !IsValid(); }
     /// The screen of that kind, empty while none stands.
     template <class T>
     static T* InstanceOf() {
@@ -72,9 +69,9 @@ public:
     void ClosePauseDialog();
     /// Shows or hides the HUD, and the pause dialog with it.
     void ShowUI(bool isShow);
-    /// In place of the pause dialog; the live stays paused.
+    /// In place of the pause dialog; the live stays paused. Nothing on a live that cannot be given up.
     void OpenRetireDialog();
-    /// Back to the pause dialog.
+    /// Back to the pause dialog; nothing on a live that cannot be given up.
     void CloseRetireDialog();
     bool IsPause() const { return m_isPause.Value(); }
     bool IsNotPause() const { return !IsPause(); }
@@ -197,6 +194,8 @@ private:
     void DoOnDestroy() final;
 
     void RegisterEvent();
+    /// A live that can be given up, with both dialogs in its layout.
+    bool IsRetireDialogReachable() const;
     /// One frame of the song: the clock, the timers, the calls, the live, and its end once the song is over.
     void UpdateLiveFrame();
     /// Frees the lock on appeals once the stage has danced the appeal, also after the song's end.
@@ -218,6 +217,15 @@ private:
     KELM_FIELDS(m_baseUI, m_callManager, m_pauseButtonUI, m_pauseDialogUI, m_appealButtonUIList,
                 m_spAppealButtonUI, m_uiCamera, m_touchInvalidationUI, m_tweener, m_musicInfoUI,
                 m_retireDialogUI)
+};
+
+/// A kind of live screen's own `Instance`, `IsValid` and `IsInvalid`, read from that kind's slot: a screen of
+/// another kind that still stands never answers for it.
+template <class T>
+struct LiveUISceneOf {
+    static T* Instance() { return LiveUISceneBase::InstanceOf<T>(); }
+    static bool IsValid() { return Instance() != nullptr; }
+    static bool IsInvalid() { return !IsValid(); }
 };
 
 } // namespace kelm

@@ -2,8 +2,9 @@
 
 namespace kelm {
 
-Ptr<LiveCardData> AppealCutInCard(bool isMine, const AppealCardData& appeal, const UnitInfo& unit) {
-    if (isMine && appeal.IsSupport()) return appeal.Owner();
+Ptr<LiveCardData> AppealCutInCard(bool isSupportCardShown, const AppealCardData& appeal,
+                                  const UnitInfo& unit) {
+    if (isSupportCardShown && appeal.IsSupport()) return appeal.Owner();
     Ptr<LiveCardData> main = unit.GetMainCard(appeal.PositionType());
     return main ? main : appeal.Owner();
 }

@@ -39,6 +39,7 @@ void VersusUISceneBase::WireSkip() {
 }
 
 void VersusUISceneBase::CloseSkipDialog() {
+    if (!m_skipDialogUI) return;
     m_isPause.False();
     m_skipDialogUI->Close();
 }

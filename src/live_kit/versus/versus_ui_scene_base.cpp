@@ -7,7 +7,10 @@
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/appeal_cut_in_card.h"
+#include "master/live/appeal_timing.h"
+#include "master/live/music.h"
 #include "master/texts/system_text.h"
+#include "platform/scene/random.h"
 #include "ui/buttons/button_event.h"
 
 namespace kelm {
@@ -27,9 +30,16 @@ void VersusUISceneBase::MakeVoicePlayer(const LivePlayerData& mine) {
 }
 
 void VersusUISceneBase::WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect) {
+    SetMatch(std::move(match), isUseCardEffect);
+    WireMatch();
+}
+
+void VersusUISceneBase::SetMatch(Ptr<LiveWideRules> match, bool isUseCardEffect) {
     m_match = std::move(match);
     m_isUseCardEffect = isUseCardEffect;
+}
 
+void VersusUISceneBase::WireMatch() {
     WireInput();
     WireSkip();
     WireSide(true);
@@ -65,6 +75,12 @@ void VersusUISceneBase::ShowMatch() {
 void VersusUISceneBase::SetFirstTargets() {
     for (const auto& player : {m_match->Mine(), m_match->Rival()})
         player->SetTargetTypeIfNotEquals(PARAM_TYPE::VOCAL);
+}
+
+optional<u32> VersusUISceneBase::DrawAppealTimingPattern(const MusicMst& music) {
+    const Ptr<AppealTimingMst> row =
+        AppealTimingMstExt::GetMstAtRandom(music.GetAppealTimingMstList(), Random::Shared());
+    return row ? optional<u32>(row->PatternId()) : std::nullopt;
 }
 
 void VersusUISceneBase::SetUpSkip() {
@@ -180,16 +196,23 @@ void VersusUISceneBase::UpdateAutoButton() {
 
 // The rules have applied it by now. Only the player's idols speak and perform here: a kind whose stage shows
 // the rival has her perform herself.
+// A result without a card has no idol to speak, dance or be shown: only its points show.
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
-    const AppealCardData& appeal = *result.AppealCardData();
-    const Ptr<LiveCardData> performer = AppealCutInCard(isMine, appeal, *m_match->Side(isMine)->UnitInfo());
-    if (isMine) {
-        m_voicePlayer.PlayAppealVoice(performer, appeal.AppealMst());
-        UseAppeal(appeal);
+    if (const Ptr<AppealCardData>& appeal = result.AppealCardData()) {
+        const Ptr<LiveCardData> performer = AppealCutInCard(isMine && IsSupportAppealShownBySupportCard(),
+                                                            *appeal, *m_match->Side(isMine)->UnitInfo());
+        if (isMine) {
+            m_voicePlayer.PlayAppealVoice(performer, appeal->AppealMst());
+            UseAppeal(appeal);
+        }
+        PlayAppealCutIn(isMine, *performer, appeal->AppealMst(), result.TargetType(),
+                        result.IsCounterSuccess(), result.IsAppealTime());
     }
-    PlayAppealCutIn(isMine, *performer, result.LiveAppealMst(), result.TargetType(),
-                    result.IsCounterSuccess(), result.IsAppealTime());
     m_voltageIconUIList->ShowScoreUI(result.Score());
+}
+
+void VersusUISceneBase::UseAppeal(const Ptr<AppealCardData>& card) {
+    if (card) LiveUISceneBase::UseAppeal(*card);
 }
 
 void VersusUISceneBase::ShowRelayedAppeal(bool isMine, const LivePlayerData& player,

@@ -30,7 +30,7 @@ public:
     const Ptr<LiveWideRules>& Match() const { return m_match; }
     /// Asks whether to skip the rest of a decided live, unless the pause or the skip dialog is open already.
     void OpenSkipDialog();
-    /// The skip dialog's no: the live goes on.
+    /// The skip dialog's no: the live goes on. Nothing on a live without a skip dialog.
     void CloseSkipDialog();
     using LiveUISceneBase::EndLive;
 
@@ -46,6 +46,11 @@ protected:
     /// Takes the match and wires the events of both sides and of its systems, showing nothing yet. Without
     /// `isUseCardEffect`, appeals have no cut-ins. A kind then shows the match's first look step by step.
     void WireMatch(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    /// The first half of `WireMatch`, for a kind that makes its match before the frame's events: takes the
+    /// match, and wires nothing.
+    void SetMatch(Ptr<LiveWideRules> match, bool isUseCardEffect);
+    /// The second half: the events of both sides of the match taken and of its systems.
+    void WireMatch();
     /// The match's first look in one go, where a kind has no order of its own: both targets on vocal, the
     /// skip, the voltage, the voltage base values, the score, AP and panels, the target selector, the hand
     /// and the special appeal.
@@ -56,6 +61,9 @@ protected:
     void ShowMatch();
     /// Both sides aim at vocal first.
     void SetFirstTargets();
+    /// The pattern of the song's appeal windows for a live that no other client shares, drawn from the game's
+    /// shared generator; none for a song without patterns.
+    static optional<u32> DrawAppealTimingPattern(const MusicMst& music);
     /// The skip dialog's note, and the skip button hidden until a decided live may be skipped.
     void SetUpSkip();
     /// The voltage bar and its three icons, over the player's voltage.
@@ -77,6 +85,12 @@ protected:
     bool CanSpAppeal() const;
     /// Asks her rules for the card in `slot`; the hand deals the next one when they take it.
     void RequestLiveAppeal(DeckCardType slot);
+    /// Has the stage perform the player's card, if there is one; without, nothing happens.
+    void UseAppeal(const Ptr<AppealCardData>& card);
+    using LiveUISceneBase::UseAppeal;
+    /// Whether the player's support appeal is shown, and voiced, by her support card; otherwise by the main
+    /// card at its position, as any other appeal is.
+    virtual bool IsSupportAppealShownBySupportCard() const { return true; }
 
     /// `CanStartAppeal` has changed: the song, or an appeal of the player's, has begun or ended.
     virtual void OnChangedAppeal();

@@ -126,6 +126,7 @@ class BattleLiveScene : public LiveSceneBase {
                                         MngLiveSettingData::DataOrDefault().IsUseEffect()},
                                        std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return BattleLiveUIDoor::Instance(); }
 
     /// Through a room, the screen's stamps and rates go to it.
     void OnConnectHooks() override {

@@ -84,11 +84,8 @@ KELM_COMPONENT(PlayerInfoUIList)
 /// and every move, the player's own too, is applied and shown when the room relays it, so that both
 /// producers' screens apply the same moves in the same order. Both producers send each other stamps. A battle
 /// waits for nobody: it cannot be paused, given up or skipped.
-class BattleLiveUIScene : public VersusUISceneBase {
+class BattleLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<BattleLiveUIScene> {
 public:
-    /// Empty unless the live scene has loaded it.
-    static BattleLiveUIScene* Instance() { return InstanceOf<BattleLiveUIScene>(); }
-
     void OnUpdateVoltageRate(Action<> onUpdate) { m_onUpdateVoltageRate = std::move(onUpdate); }
     void OnReleasedStampButtonUI(Action<const Ptr<StampMst>&> onReleased) {
         m_onReleasedStampButtonUI = std::move(onReleased);
@@ -271,6 +268,14 @@ private:
                      m_callTimingUI)
 };
 KELM_COMPONENT(BattleLiveUIScene)
+
+} // namespace kelm::battle_live
+
+kelm::LiveUISceneBase* kelm::BattleLiveUIDoor::Instance() {
+    return battle_live::BattleLiveUIScene::Instance();
+}
+
+namespace kelm::battle_live {
 
 namespace BattleLiveUI {
 

@@ -145,6 +145,7 @@ class CoopLiveScene : public LiveSceneBase {
         data.m_match = m_match;
         CoopLiveUI::LoadAdditive(std::move(data), std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return CoopLiveUIDoor::Instance(); }
 
     /// The host tells the room the rates that moved; a picked stamp goes to the room.
     void OnConnectHooks() override {

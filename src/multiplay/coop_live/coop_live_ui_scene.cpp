@@ -17,11 +17,8 @@ namespace kelm::coop_live {
 
 /// The co-op screen: the versus screen of my seat against the rival, with the other four members' lines and
 /// the stamps. It cannot be paused, given up or skipped.
-class CoopLiveUIScene : public VersusUISceneBase {
+class CoopLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<CoopLiveUIScene> {
 public:
-    /// Empty unless the live scene has loaded it.
-    static CoopLiveUIScene* Instance() { return InstanceOf<CoopLiveUIScene>(); }
-
     /// Redraws the line of the member at that position.
     void OnRecvUnitMembetNotify(POSITION_TYPE position) { m_otherPlayerInfoUIList->UpdateDisp(position); }
     void PlayStamp(u64 userId, u32 stampId) { m_otherPlayerInfoUIList->PlayStamp(userId, stampId); }
@@ -213,6 +210,14 @@ private:
                      m_callTimingUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
+
+} // namespace kelm::coop_live
+
+kelm::LiveUISceneBase* kelm::CoopLiveUIDoor::Instance() {
+    return coop_live::CoopLiveUIScene::Instance();
+}
+
+namespace kelm::coop_live {
 
 namespace CoopLiveUI {
 

@@ -122,6 +122,7 @@ class ProduceLiveScene : public LiveSceneBase {
                                          m_data->m_canRetire},
                                         std::move(onCompleted));
     }
+    LiveUISceneBase* KindUIScene() const override { return ProduceLiveUIDoor::Instance(); }
 
     /// Once both scenes have loaded: the HUD's control, then whether my side plays by itself.
     void OnSetup() override {

@@ -13,7 +13,7 @@
 
 namespace kelm::produce_live {
 /// The versus screen, with the supporter's appeal and the help pages.
-class ProduceLiveUIScene : public VersusUISceneBase {
+class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<ProduceLiveUIScene> {
     /// The produce live takes no calls.
     void OnAwake() override {
         VersusUISceneBase::OnAwake();
@@ -133,5 +133,9 @@ class ProduceLiveUIScene : public VersusUISceneBase {
     KELM_MORE_FIELDS(VersusUISceneBase, m_supportAppealButtonUI, m_callTimingUI, m_effectDebugPanelUI)
 };
 KELM_COMPONENT(ProduceLiveUIScene)
+
+LiveUISceneBase* ProduceLiveUIDoor::Instance() {
+    return ProduceLiveUIScene::Instance();
+}
 
 } // namespace kelm::produce_live
