@@ -6,7 +6,9 @@ namespace {
 
 using enum POSITION_TYPE;
 
-TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndThePlayersSupporterHerOwn) {
+// Where a screen shows the player's support appeal by its support card; elsewhere, as every rival's, it is
+// shown by the main card at its position.
+TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndTheSupporterHerOwnWhereShown) {
     const auto card = [](u32 charaId) {
         const auto fake = New<test::FakeCard>();
         fake->charaId = charaId;
@@ -20,7 +22,7 @@ TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndThePlayersSupporte
     const Ptr<LiveCardData> supporter = unit->SupporterCard();
     const auto under = [&](POSITION_TYPE position) { return unit->GetCard(position, true); };
     const struct {
-        bool isMine;
+        bool isSupportCardShown;
         Ptr<LiveCardData> owner;
         POSITION_TYPE position;
         bool isSupport;
@@ -36,8 +38,8 @@ TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndThePlayersSupporte
     for (const auto& each : cases) {
         const AppealCardData appeal(each.owner, each.position, New<LiveAppealMst>(), !each.isSupport, false,
                                     each.isSupport);
-        EXPECT_EQ(AppealCutInCard(each.isMine, appeal, *unit)->CharaId(), each.shownCharaId)
-            << each.isMine << ' ' << ToIndex(each.position);
+        EXPECT_EQ(AppealCutInCard(each.isSupportCardShown, appeal, *unit)->CharaId(), each.shownCharaId)
+            << each.isSupportCardShown << ' ' << ToIndex(each.position);
     }
 }
 
