@@ -25,8 +25,9 @@ class VersusScreenTest : public OfflineFrameTest {
 protected:
     ~VersusScreenTest() override { Close(); }
 
-    /// The free battle's screen, or the tutorial live's; the player's side starts with `initialAp`.
-    void Open(SceneType type, float initialAp) {
+    /// The free battle's screen, or the tutorial live's; the player's side starts with `initialAp`, the
+    /// rival's with `rivalAp`.
+    void Open(SceneType type, float initialAp, float rivalAp = 0) {
         Close();
         m_type = type;
         PtrList<CardData> main;
@@ -42,7 +43,7 @@ protected:
                       .Setting = setting,
                       .Seed = 7,
                       .Mine = {.Unit = unit(), .UserName = "Mine", .InitialAp = initialAp},
-                      .Rival = {.Unit = unit(), .UserName = "Rival", .IsCom = true}});
+                      .Rival = {.Unit = unit(), .UserName = "Rival", .IsCom = true, .InitialAp = rivalAp}});
         m_mine = sides.Mine;
         m_rival = sides.Rival;
         // Aimed elsewhere, so that the screen's own first aim shows.
@@ -244,6 +245,28 @@ TEST_F(VersusScreenTest, TheGuideAndThePauseDialogHoldTheTutorialTogether) {
     m_screen->OpenPauseDialog();
     m_screen->ClosePauseDialog();
     EXPECT_THAT(m_pauses, ElementsAre(true, true, true, false, true, false));
+}
+
+// The rival's appeal scores for her and is danced on no stage, and leaves the player's hand free: a card of
+// the player's is taken in the same second.
+TEST_F(VersusScreenTest, TheRivalsAppealNeitherTakesTheStageNorHoldsTheHand) {
+    for (const SceneType type : SCREENS) {
+        SCOPED_TRACE(EnumName(type));
+        Open(type, LivePlayerData::MAX_AP, LivePlayerData::MAX_AP);
+        m_screen->StartLive();
+        const auto total = [](const LiveScoreData& score) {
+            return score.Vocal() + score.Dance() + score.Style();
+        };
+        const i32 before = total(*m_rival->ScoreData());
+        ASSERT_TRUE(m_rival->RequestLiveAppeal(DeckCardType::HAND_01));
+        StepFrames(3);
+        EXPECT_GT(total(*m_rival->ScoreData()), before);
+        EXPECT_TRUE(m_appeals.empty());
+        EXPECT_FALSE(m_screen->IsAppeal());
+        EXPECT_TRUE(Button(DeckCardType::HAND_01)->Click());
+        StepFrames(3);
+        EXPECT_EQ(m_appeals.size(), 1u);
+    }
 }
 
 // A card is refused without the AP for it, and while an appeal of the player's plays on the stage; a refused
