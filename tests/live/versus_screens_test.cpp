@@ -220,7 +220,7 @@ TEST_F(VersusScreenTest, ThePauseAndTheSkipDialogNeverStack) {
 }
 
 // The guide's message and the pause dialog each hold the tutorial live: it goes on once neither does. Its
-// pause dialog neither hides the HUD nor gives the live up.
+// pause dialog neither hides the HUD nor gives the live up, by its buttons or otherwise.
 TEST_F(VersusScreenTest, TheGuideAndThePauseDialogHoldTheTutorialTogether) {
     Open(SceneType::TutorialLiveUIScene, 0);
     m_screen->StartLive();
@@ -234,6 +234,12 @@ TEST_F(VersusScreenTest, TheGuideAndThePauseDialogHoldTheTutorialTogether) {
         StepSeconds(0.5f);
         EXPECT_TRUE(Shows("Paused")) << name;
     }
+    // Nor do the frame's retire dialog and the skip dialog's no, which it has not.
+    m_screen->OpenRetireDialog();
+    m_screen->CloseRetireDialog();
+    Versus().CloseSkipDialog();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Paused"));
     EXPECT_EQ(m_retires, 0);
     m_screen->ClosePauseDialog();
     StepSeconds(0.5f);
