@@ -1,5 +1,7 @@
 #include "live_rules/live_match.h"
 
+#include <stdexcept>
+
 #include "live_rules/live_clock.h"
 #include "live_rules/live_utils.h"
 #include "master/live/appeal_timing.h"
@@ -67,11 +69,7 @@ void SetUpSides(const LiveSetup& setup, const Ptr<LivePlayerData>& mine, const P
 } // namespace
 
 LiveWideRules::LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId)
-    : LiveWideRules(New<RandomGenerator>(seed), music, appealTimingPatternId) {}
-
-LiveWideRules::LiveWideRules(Ptr<RandomGenerator> dice, const MusicMst& music,
-                             optional<u32> appealTimingPatternId)
-    : m_dice(std::move(dice)),
+    : m_dice(New<RandomGenerator>(seed)),
       AppealTime(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice)) {}
 
 LiveMatch::LiveMatch(const LiveSetup& setup)
@@ -84,9 +82,19 @@ LiveMatch::LiveMatch(const LiveSetup& setup)
 }
 
 LiveMatch::LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
-                     optional<u32> appealTimingPatternId, bool isRelayed)
-    : LiveWideRules(mine->Dice(), music, appealTimingPatternId), m_mine(std::move(mine)),
-      m_rival(std::move(rival)), m_isRelayed(isRelayed) {
+                     optional<u32> appealTimingPatternId, bool isRelayed) {
+    Seat(music, std::move(mine), std::move(rival), appealTimingPatternId, isRelayed);
+}
+
+void LiveMatch::Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
+                     optional<u32> appealTimingPatternId, bool isRelayed) {
+    if (IsSeated()) throw std::logic_error("the live's sides are seated already");
+    if (!mine || !rival) throw std::invalid_argument("a live needs both sides");
+    m_dice = mine->Dice();
+    AppealTime = AppealTimeSystem(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice));
+    m_mine = std::move(mine);
+    m_rival = std::move(rival);
+    m_isRelayed = isRelayed;
     for (const bool isMine : {true, false}) Wire(isMine, isRelayed);
 }
 

@@ -57,7 +57,7 @@ protected:
     /// The live's own generator. The appeal windows, the decks, the appeals' luck and the automatic players
     /// draw from it and from nothing else, so that what the stage, the audience and the screen draw from the
     /// shared generator changes nothing in the live. It comes first: the windows are drawn as it is made.
-    const Ptr<RandomGenerator> m_dice;
+    Ptr<RandomGenerator> m_dice;
 
 public:
     StunSystem Stun;
@@ -83,8 +83,8 @@ public:
 protected:
     /// Seeds the live's generator, and draws the song's pattern of appeal windows unless given its id.
     LiveWideRules(u64 seed, const MusicMst& music, optional<u32> appealTimingPatternId);
-    /// Over a generator that the sides were made with.
-    LiveWideRules(Ptr<RandomGenerator> dice, const MusicMst& music, optional<u32> appealTimingPatternId);
+    /// The stun and the appeal history alone, before the live's generator and its appeal windows.
+    LiveWideRules() = default;
 
     /// Every side of the live, the local player's first.
     virtual List<Ptr<LivePlayerData>> AllSides() const { return {Mine(), Rival()}; }
@@ -129,7 +129,16 @@ public:
     /// now from the sides' generator without one. `isRelayed` as `LiveSetup::IsRelayed`.
     LiveMatch(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
               optional<u32> appealTimingPatternId = {}, bool isRelayed = false);
+    /// The rules that a screen holds from its making, before its scene has given it the sides: the stun and
+    /// the appeal history, with no sides and no appeal windows until `Seat`.
+    LiveMatch() = default;
     LiveMatch(const LiveMatch&) = delete;
+
+    /// Seats the two sides that `CreateSides` made, over the live's generator that they were made with, and
+    /// draws the song's appeal windows as the constructor over sides does. Only once, before any update.
+    void Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
+              optional<u32> appealTimingPatternId = {}, bool isRelayed = false);
+    bool IsSeated() const { return bool(m_mine); }
 
     struct Sides {
         Ptr<LivePlayerData> Mine, Rival;

@@ -347,8 +347,8 @@ TEST_F(MatchTest, AContinueBuffMovesTheStartingVoltageOnceForBothSides) {
     EXPECT_EQ(continued.Result().m_rivalVoltageData, (VoltageRates{40, 40, 40}));
 }
 
-// A free battle's scene makes the sides, and its screen the rules over them: the live plays as one made
-// whole.
+// A free battle's scene makes the sides, and its screen the rules over them, at once or seated later: the
+// live plays as one made whole.
 TEST_F(MatchTest, RulesMadeOverSidesMadeFirstApplyEveryResultAndKeepTheStartingVoltage) {
     const ProduceLiveContinueBuffData buffs(
         {New<QuestContinueBuffMst>(1u, CONTINUE_BUFF_TYPE::VOLTAGE_BAR_INITIAL_UP, 10u, 30u)});
@@ -363,8 +363,15 @@ TEST_F(MatchTest, RulesMadeOverSidesMadeFirstApplyEveryResultAndKeepTheStartingV
     const LiveMatch::Sides sides = LiveMatch::CreateSides(setup());
     EXPECT_EQ(sides.Mine->VoltageData()->Rates(), (VoltageRates{60, 60, 60}))
         << "forced as the sides are made";
+    // A screen may hold the rules before its scene gives it the sides, and seat them once.
+    const auto seated = New<LiveMatch>();
+    EXPECT_FALSE(seated->IsSeated());
+    EXPECT_THROW(seated->Seat(*music, sides.Mine, nullptr), std::invalid_argument);
+    const LiveMatch::Sides later = LiveMatch::CreateSides(setup());
+    seated->Seat(*music, later.Mine, later.Rival);
+    EXPECT_THROW(seated->Seat(*music, later.Mine, later.Rival), std::logic_error) << "wired once";
     for (const Ptr<LiveMatch>& made :
-         {New<LiveMatch>(setup()), New<LiveMatch>(*music, sides.Mine, sides.Rival)}) {
+         {New<LiveMatch>(setup()), New<LiveMatch>(*music, sides.Mine, sides.Rival), seated}) {
         LivePlayerData& side = *made->Rival();
         side.AddApGaugeValue(4);
         EXPECT_TRUE(side.RequestLiveAppeal(HAND_01));

@@ -1,9 +1,11 @@
 #include "app/frame_test.h"
+#include "core/kelm_tester.h"
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/target_appeal_ui.h"
+#include "live_kit/hud/tween_controller.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
@@ -12,6 +14,7 @@
 #include "model3d/background/three_d_background_scene.h"
 #include "platform/scene/scene_object.h"
 #include "support/live_units.h"
+#include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
 
@@ -69,15 +72,18 @@ protected:
         const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
         LiveTimeManager::SetInstance(New<LiveTimeData>(m_music));
-        m_sides = LiveMatch::CreateSidesAfterWindows(
-            {.Music = m_music,
-             .Setting = setting,
-             .Seed = 7,
-             .Mine = {.Unit = test::SetUpUnit(
-                          LiveDataCreator::CreateUnitData(Cards({101, 102, 103, 104, 201}), {}))},
-             .Rival = {.Unit = test::SetUpUnit(
-                           LiveDataCreator::CreateUnitData(Cards({202, 203, 204, 301, 302}), {})),
-                       .IsCom = true}});
+        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+    }
+    /// Both sides as the live scene sets them up, the computer's being the rival.
+    LiveSetup Setup() const {
+        return {.Music = m_music,
+                .Setting = LiveSettingTable::First(),
+                .Seed = 7,
+                .Mine = {.Unit = test::SetUpUnit(
+                             LiveDataCreator::CreateUnitData(Cards({101, 102, 103, 104, 201}), {}))},
+                .Rival = {.Unit = test::SetUpUnit(
+                              LiveDataCreator::CreateUnitData(Cards({202, 203, 204, 301, 302}), {})),
+                          .IsCom = true}};
     }
     ~ProduceLiveHudTest() override {
         SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
@@ -91,7 +97,8 @@ protected:
         m_scene = AwaitScene("ProduceLiveUIScene");
         ASSERT_TRUE(m_scene);
         m_screen = ProduceLiveUIDoor::Instance()->GetComponent<VersusUISceneBase>();
-        m_screen->OnAppeal([this](POSITION_TYPE, u32 appealId, Action<> onEnded) {
+        m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> onEnded) {
+            m_positions.push_back(position);
             m_appeals.push_back(appealId);
             m_endings.push_back(std::move(onEnded));
         });
@@ -118,6 +125,12 @@ protected:
             object = object->FindDeep(string_view(part.begin(), part.end()), true);
         return object->GetComponent<UIButtonEvent>()->IsGrayOut();
     }
+    /// The opening, then the music.
+    void StartSong() {
+        m_screen->StartOpning({});
+        StepSeconds(5);
+        m_screen->StartLive();
+    }
     Ref<AppealButtonUI> Slot(DeckCardType slot) const {
         for (const Ref<AppealButtonUI>& button : Hand())
             if (button->DeckCardType() == slot) return button;
@@ -128,6 +141,7 @@ protected:
     LiveMatch::Sides m_sides;
     Ref<SceneObject> m_scene;
     Ref<VersusUISceneBase> m_screen;
+    List<POSITION_TYPE> m_positions;
     List<u32> m_appeals;
     List<Action<>> m_endings;
     List<bool> m_pauses;
@@ -200,7 +214,7 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
 }
 
 // The produce live takes no calls, and no marks invite them. The supporter's appeal waits for the music. A
-// pause asked twice pauses once, and the skip waits behind the pause dialog.
+// pause asked twice pauses once, names the song, and the skip waits behind the pause dialog.
 TEST_F(ProduceLiveHudTest, ThePauseDialogPausesOnceAndHoldsOffTheSkip) {
     Open(true);
     for (const char* mark : {"leftCallMark", "rightCallMark"})
@@ -215,6 +229,8 @@ TEST_F(ProduceLiveHudTest, ThePauseDialogPausesOnceAndHoldsOffTheSkip) {
     m_screen->OpenPauseDialog();
     StepSeconds(0.5f);
     EXPECT_EQ(m_pauses, List<bool>{true});
+    EXPECT_TRUE(Shows("Song Played : Starlight Parade"));
+    EXPECT_TRUE(Shows("The live is paused."));
     m_screen->OpenSkipDialog();
     StepSeconds(0.5f);
     EXPECT_FALSE(Shows("Skip the rest of the live?"));
@@ -256,6 +272,152 @@ TEST_F(ProduceLiveHudTest, OnlyALiveThatMayBeGivenUpReachesTheRetireDialog) {
         TapText("Leave");
         EXPECT_EQ(m_retires, List<bool>{false}) << "with no completion";
     }
+}
+
+// Those who wait for the screen while its call chart loads go on once, as the loading ends; those who come
+// after go on at once. As the screen goes, its appeal history lets go of every listener.
+TEST_F(ProduceLiveHudTest, ThoseWhoWaitGoOnAsTheLoadingEndsAndLateComersAtOnce) {
+    ProduceLiveUIDoor::LoadAdditive({1, m_sides.Mine, m_sides.Rival, true, true});
+    StepUntil([] { return LiveUISceneBase::IsValid(); });
+    const Ref<LiveUISceneBase> screen = LiveUISceneBase::Instance();
+    ASSERT_FALSE(screen->IsInitialized()) << "the call chart is still loading";
+    int early = 0, late = 0;
+    screen->AddOrCall([&early] { ++early; });
+    while (!screen->IsInitialized()) {
+        ASSERT_EQ(early, 0);
+        StepFrames();
+    }
+    EXPECT_EQ(early, 1);
+    StepFrames(3);
+    EXPECT_EQ(early, 1) << "once";
+    screen->AddOrCall([&late] { ++late; });
+    EXPECT_EQ(late, 1);
+
+    const Ptr<LiveWideRules> match = screen->GetComponent<VersusUISceneBase>()->Match();
+    ASSERT_TRUE(match);
+    EXPECT_FALSE(match->History.OnChangedCounterValidTypeForMy.IsEmpty());
+    SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+    StepFrames(3);
+    EXPECT_TRUE(match->History.OnChangedCounterValidTypeForMy.IsEmpty());
+    EXPECT_TRUE(match->History.OnChangedCounterValidTypeForRival.IsEmpty());
+}
+
+// The opening shows the song's credits first, with the HUD still out of sight under its cover; then the HUD
+// slides in; only then does the cover go and the opening call back.
+TEST_F(ProduceLiveHudTest, TheOpeningShowsTheCreditsThenSlidesTheHudInThenLiftsTheCover) {
+    Open(true);
+    const Ref<SceneObject> cover = m_scene->FindDeep("touchInvalidationUI", true);
+    const Ref<TweenController> edges = m_scene->GetComponentInChildren<TweenController>(true);
+    bool isOpened = false;
+    m_screen->StartOpning([&isOpened] { isOpened = true; });
+    // Each change of (cover up, edges sliding, called back), frame by frame.
+    List<std::tuple<bool, bool, bool>> states;
+    for (int frame = 0; frame < 600 && !isOpened; ++frame) {
+        StepFrames();
+        const std::tuple state{cover->IsActiveSelf(), !edges->IsIdle(), isOpened};
+        if (states.empty() || states.back() != state) states.push_back(state);
+    }
+    EXPECT_EQ(states, (List<std::tuple<bool, bool, bool>>{
+                          {true, false, false}, {true, true, false}, {false, false, true}}));
+}
+
+// The produce live is not held by its pause: with no live scene to stop the clock, the player's AP fills and
+// the computer's side scores behind the dialog. Once the song is over only the voltage moves: a late score
+// still moves the bar, and a voltage buff stays.
+TEST_F(ProduceLiveHudTest, TheMatchGoesOnBehindThePauseAndOnlyTheVoltageMovesAfterTheSong) {
+    Open(true);
+    StartSong();
+    m_screen->OpenPauseDialog();
+    StepFrames();
+    const float ap = m_sides.Mine->ApData().Value();
+    const i32 rivalScore = m_sides.Rival->ScoreData()->GetTotal();
+    StepSeconds(10);
+    EXPECT_TRUE(m_screen->IsPause());
+    EXPECT_GT(m_sides.Mine->ApData().Value(), ap);
+    EXPECT_GT(m_sides.Rival->ScoreData()->GetTotal(), rivalScore);
+    TapText("Resume");
+
+    LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
+    StepFrames(2);
+    ASSERT_TRUE(m_screen->IsAppeal()) << "the song is over";
+    const int rate = m_sides.Mine->VoltageData()->VocalRate();
+    m_sides.Mine->AddScore(PARAM_TYPE::VOCAL, {20000, 0, 0});
+    m_sides.Mine->DamageData()->AddVoltageBuff(PARAM_TYPE::DANCE, 5);
+    StepFrames(2);
+    EXPECT_GT(m_sides.Mine->VoltageData()->VocalRate(), rate) << "a late score";
+    EXPECT_EQ(m_sides.Mine->DamageData()->GetVoltageBuff(PARAM_TYPE::DANCE), 5) << "not cleared";
+}
+
+// The card dealt into the first slot (from the unit of cards 101 to 104 and 201, seed 7) is card 102's: she
+// stands second, at the left front, and her first appeal is 121.
+TEST_F(ProduceLiveHudTest, ADealtCardIsPerformedAtItsPositionWithItsAppeal) {
+    Open(true);
+    StartSong();
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    ASSERT_TRUE(Slot(DeckCardType::HAND_01)->Click());
+    StepSeconds(0.5f);
+    EXPECT_EQ(m_positions, List<POSITION_TYPE>{POSITION_TYPE::LEFT_FRONT});
+    EXPECT_EQ(m_appeals, List<u32>{121});
+}
+
+// In the produce test runs the player's AP starts full and no card spends it; otherwise a card costs its AP.
+TEST_F(ProduceLiveHudTest, OnlyTheProduceTesterPlaysOnAFullApThatNoCardSpends) {
+    for (const bool isTester : {false, true}) {
+        SCOPED_TRACE(isTester);
+        KelmTester::SetFlags(isTester ? TEST_FLAG::PRODUCE : TEST_FLAG::NONE);
+        Open(true);
+        KelmTester::SetFlags(TEST_FLAG::NONE);
+        EXPECT_EQ(m_sides.Mine->ApData().Value() == LivePlayerData::MAX_AP, isTester);
+        StartSong();
+        if (!isTester) m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+        ASSERT_TRUE(Slot(DeckCardType::HAND_01)->Click());
+        StepFrames();
+        EXPECT_EQ(m_appeals.size(), 1u);
+        EXPECT_EQ(m_sides.Mine->ApData().Value() == LivePlayerData::MAX_AP, isTester);
+        SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+        StepFrames(3);
+        m_appeals.clear();
+        m_endings.clear();
+        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+    }
+}
+
+// The auto, pause and skip buttons sound the decision once each; the skip only after a won knock-out.
+// The pause dialog's help opens the live's pages every time.
+TEST_F(ProduceLiveHudTest, TheLivesButtonsSoundTheDecisionOnceAndTheHelpAlwaysOpens) {
+    test::SoundEffects sounds("LIVE_SOUND", {"decide"}, "LIVE_DECISION_01,LIVE_SOUND,decide,\n");
+    Open(true);
+    StartSong();
+    const auto decisionsOfTapping = [&sounds](const char* button) {
+        sounds.Listen(0);
+        sounds.Forget();
+        TapObject(button);
+        StepFrames();
+        sounds.Listen(0);
+        return sounds.StartsOf("decide").size();
+    };
+    EXPECT_EQ(decisionsOfTapping("autoButtonUI"), 1u);
+    EXPECT_TRUE(m_sides.Mine->IsEnableAutoPlay());
+    TapObject("autoButtonUI");
+    EXPECT_EQ(decisionsOfTapping("pauseButtonUI"), 1u);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(m_screen->IsPause());
+    for (int time = 0; time < 2; ++time) {
+        TapObject("helpButtonUI");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("1/3")) << "the help, time " << time;
+        for (const char* button : {"nextButtonUI", "nextButtonUI", "closeButtonUI"}) TapObject(button);
+        StepSeconds(0.5f);
+    }
+    TapText("Resume");
+
+    m_sides.Mine->VoltageData()->SetVoltageRate(PARAM_TYPE::VOCAL, 100, true);
+    m_sides.Mine->VoltageData()->SetVoltageRate(PARAM_TYPE::DANCE, 100, true);
+    StepSeconds(10);
+    ASSERT_TRUE(m_scene->FindDeep("skipButtonUI", true)->IsActiveSelf()) << "after the knock-out";
+    EXPECT_EQ(decisionsOfTapping("skipButtonUI"), 1u);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("Skip the rest of the live?"));
 }
 
 } // namespace

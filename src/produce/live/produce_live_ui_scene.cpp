@@ -43,14 +43,13 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
 
         // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
         // before it made the sides.
-        m_liveMatch =
-            New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData,
-                           LiveMatch::AppealTimingPatternIdOf(*m_music, m_myPlayerData->Dice()->Seed()));
+        m_liveMatch->Seat(*m_music, m_myPlayerData, m_rivalPlayerData,
+                          LiveMatch::AppealTimingPatternIdOf(*m_music, m_myPlayerData->Dice()->Seed()));
     }
 
     /// The match's events, after the frame's.
     void RegisterKindEvent() override {
-        if (!m_liveMatch) return;
+        if (!m_liveMatch->IsSeated()) return;
         WireMatch(m_liveMatch, m_isUseCardEffect);
         m_supportAppealButtonUI->OnReleased = Weak(this, [this] { return Mine().RequestSupportAppeal(); });
         m_supportAppealButtonUI->CanRelease = Weak(this, [this] { return !IsAppeal(); });
@@ -64,7 +63,7 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
         DebugPanelUIExt::ShowCatalogue(m_effectDebugPanelUI);
         const Song song{m_music, SYSTEM_TEXT_ID::PRODUCE_LIVE_RETIRE_NOTE_OF_CAUTION};
         // Started without its live, the screen has no sides: it waits under its cover for an opening.
-        if (!m_liveMatch) {
+        if (!m_liveMatch->IsSeated()) {
             ShowSong(song);
             m_pauseDialogUI->SetGrayOutButton(PauseDialogButtonType::SUB_BUTTON, !m_canRetire);
             m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
@@ -114,6 +113,12 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
     /// Once the screen's bundle is unloaded, before its callbacks are dropped.
     void OnUnloaded() override { m_onDestroyed.Take()(); }
 
+    /// Last, the appeal history goes with the screen, whether or not it was given its live.
+    void OnReleased() override {
+        if (Match()) return VersusUISceneBase::OnReleased();
+        m_liveMatch->History.Dispose();
+    }
+
     u32 m_musicId = 0;
     /// Both sides, shared with the live scene, which disposes them.
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
@@ -124,7 +129,9 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
     Action<> m_onDestroyed;
     Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
     Ptr<MusicMst> m_music;
-    Ptr<LiveMatch> m_liveMatch;
+    /// The stun and the appeal history stand from the screen's making; the sides and the song's appeal
+    /// windows are seated as it loads.
+    const Ptr<LiveMatch> m_liveMatch = New<LiveMatch>();
 
     Ref<SupportAppealButtonUI> m_supportAppealButtonUI;
     Ref<CallTimingUI> m_callTimingUI;
