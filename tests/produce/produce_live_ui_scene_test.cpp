@@ -278,8 +278,8 @@ TEST_F(ProduceLiveHudTest, OnlyALiveThatMayBeGivenUpReachesTheRetireDialog) {
 // after go on at once. As the screen goes, its appeal history lets go of every listener.
 TEST_F(ProduceLiveHudTest, ThoseWhoWaitGoOnAsTheLoadingEndsAndLateComersAtOnce) {
     ProduceLiveUIDoor::LoadAdditive({1, m_sides.Mine, m_sides.Rival, true, true});
-    StepUntil([] { return LiveUISceneBase::IsValid(); });
-    const Ref<LiveUISceneBase> screen = LiveUISceneBase::Instance();
+    StepUntil([] { return ProduceLiveUIDoor::Instance() != nullptr; });
+    const Ref<LiveUISceneBase> screen = ProduceLiveUIDoor::Instance();
     ASSERT_FALSE(screen->IsInitialized()) << "the call chart is still loading";
     int early = 0, late = 0;
     screen->AddOrCall([&early] { ++early; });
