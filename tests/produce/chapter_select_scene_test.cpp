@@ -133,6 +133,25 @@ TEST_F(ChapterSelectSceneTest, ATappedChapterOpensItsEpisodesAndComesBackToTheLi
     EXPECT_EQ(ChapterNames(), (List<string>{"Road to Starlight", "The First Bell"}));
 }
 
+// Back from the episodes, the list slides in again at once, without the wait of the screen's first slide-in.
+TEST_F(ChapterSelectSceneTest, BackFromTheEpisodesTheListSlidesInWithoutWaiting) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    // In the canvas's units.
+    const auto x = [&] { return scene->InverseTransformPoint(list->Position()).x; };
+    const float atRest = x();
+    TapWhereReached(list->GetComponentsInChildren<UIButtonEvent>().at(0));
+    const Ref<SceneObject> episodes = AwaitScene("EpisodeSelectScene");
+    ASSERT_TRUE(episodes);
+    const float out = x();
+    ASSERT_GT(std::abs(out - atRest), 100) << "slid out under the episodes";
+    episodes->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([&] { return scene->IsActiveSelf(); }, 3));
+    StepSeconds(0.15f);
+    EXPECT_LT(std::abs(x() - atRest), std::abs(out - atRest) * 0.9f);
+}
+
 // Hidden under the episodes, the tutorial's screen keeps its guide with it, to show again as it was left.
 TEST_F(ChapterSelectSceneTest, TheTutorialsGuideStaysWithTheListUnderTheEpisodes) {
     MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_PLAY);
