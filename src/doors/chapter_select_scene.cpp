@@ -18,9 +18,4 @@ void ChapterSelectDoor::SendAndLoad(bool isForceMove, Action<> onCompleted) {
                      {.onCompleted = onCompleted});
 }
 
-namespace ChapterSelectDoor {
-/// Loaded by its type alone, the chapters fetch their supporters first.
-const DefaultWayIn wayIn{door, [](const ByType& by) { door.SendAndLoad(Fetch, by.After()); }};
-} // namespace ChapterSelectDoor
-
 } // namespace kelm

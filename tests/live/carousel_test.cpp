@@ -28,7 +28,7 @@ TEST(Carousel, BeginsWithTheChosenEntryIfItIsThere) {
     EXPECT_THAT(OrderFrom(nullptr), testing::ElementsAre(10, 20, 30));
 }
 
-/// Shows an entry, keeps the brightness that it is given, and counts the steps that gave it.
+/// Shows an entry, and keeps the brightness that it is given.
 class ProbeItemUI : public CarouselItemUI {
 public:
     void SetDisp(const Ptr<Entry>& entry) { m_data = entry; }
@@ -37,14 +37,10 @@ public:
     int Id() const { return m_data ? m_data->id : -1; }
 
     Color color;
-    int steps = 0;
 
 private:
     Ptr<Entry> m_data;
-    void SetColor(const Color& value) override {
-        color = value;
-        ++steps;
-    }
+    void SetColor(const Color& value) override { color = value; }
 };
 KELM_COMPONENT(ProbeItemUI)
 
@@ -58,10 +54,10 @@ class ProbeListUI : public CarouselUI<ProbeItemUI, Entry> {
 };
 KELM_COMPONENT(ProbeListUI)
 
-/// Entries of ids 0 to `count` - 1; `missing` is a hole.
-List<Ptr<Entry>> Entries(int count, int missing = -1) {
+/// Entries of ids 0 to `count` - 1.
+List<Ptr<Entry>> Entries(int count) {
     List<Ptr<Entry>> entries;
-    for (int id = 0; id < count; ++id) entries.push_back(id == missing ? nullptr : New<Entry>(Entry{id}));
+    for (int id = 0; id < count; ++id) entries.push_back(New<Entry>(Entry{id}));
     return entries;
 }
 
@@ -140,23 +136,32 @@ TEST_F(CarouselTest, AFilledCarouselTellsItsCentredItemOnceTheFrameAfter) {
         << "five items wrap over three entries: 1, 2, 0, 1, 2";
 }
 
-// The items left of the middle show the entries counted back from the last: real index -1 the third of three,
-// -2 the second.
-TEST_F(CarouselTest, ItemsBeforeTheFirstShowTheEntriesFromTheEnd) {
+// Each item shows the entry at its place along the row, taken round the list: with three entries, real
+// index -1 shows the third, -2 the second and 4 the second, and every item stays on.
+TEST_F(CarouselTest, EachItemShowsTheEntryAtItsPlaceTakenRoundTheList) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     StepFrames();
     const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
     carousel->SetDisp(Entries(3));
     StepFrames(3);
-    std::map<int, int> entryAt;
-    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>()) {
-        const Vec3 at = carousel->InverseTransformPoint(item->Position());
-        entryAt[int(std::lround(at.x / 200))] = item->Id();
-    }
-    EXPECT_EQ(entryAt[0], 0);
-    EXPECT_EQ(entryAt[1], 1);
-    EXPECT_EQ(entryAt[-1], 2);
-    EXPECT_EQ(entryAt[-2], 1);
+    const Ref<SceneObject> row = canvas->FindDeep("wrapContentUI", true);
+    const auto entryAt = [&] {
+        std::map<int, int> ids;
+        for (const Ref<ProbeItemUI>& item : row->GetComponentsInChildren<ProbeItemUI>(true)) {
+            EXPECT_TRUE(item->IsActiveSelf()) << item->OwnObject().Name();
+            ids[int(std::lround(row->InverseTransformPoint(item->Position()).x / 200))] = item->Id();
+        }
+        return ids;
+    };
+    using testing::Pair;
+    EXPECT_THAT(entryAt(),
+                testing::ElementsAre(Pair(-2, 1), Pair(-1, 2), Pair(0, 0), Pair(1, 1), Pair(2, 2)));
+    // Two places on, the row reaches real index 4.
+    for (const Ref<ProbeItemUI>& item : row->GetComponentsInChildren<ProbeItemUI>())
+        if (std::lround(row->InverseTransformPoint(item->Position()).x / 200) == 2)
+            canvas->GetComponentInChildren<CenterOnChild>()->CenterOnImmediate(item->GetSceneObject());
+    StepFrames(2);
+    EXPECT_THAT(entryAt(), testing::ElementsAre(Pair(0, 0), Pair(1, 1), Pair(2, 2), Pair(3, 0), Pair(4, 1)));
 }
 
 // The curve here leaves the middle item small and its neighbours large: the chosen entry is the largest
@@ -207,31 +212,6 @@ TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
     EXPECT_FALSE(carousel->IsActiveInHierarchy());
     EXPECT_FALSE(canvas->Find("slide/probeListUI/arrowPanel/rightArrow")->IsActiveInHierarchy());
     EXPECT_EQ(told, 0);
-}
-
-// An item without an entry switches off, and takes no step of its fall-off while it is off.
-TEST_F(CarouselTest, AnItemWithoutAnEntrySwitchesOffAndStaysAsItWas) {
-    const Ref<SceneObject> canvas = Build(CAROUSEL);
-    canvas->GetComponentInChildren<ProbeListUI>()->SetDisp(Entries(3, 1));
-    StepFrames(3);
-    List<Ref<ProbeItemUI>> items;
-    for (const Ref<ProbeItemUI>& item : canvas->GetComponentsInChildren<ProbeItemUI>(true))
-        if (item->OwnObject().ParentObject()->Name() == "wrapContentUI") items.push_back(item);
-    List<int> stepsBefore;
-    for (const Ref<ProbeItemUI>& item : items) stepsBefore.push_back(item->steps);
-    StepFrames(2);
-    int off = 0;
-    for (int i = 0; i < items.Count(); ++i) {
-        const Ref<ProbeItemUI>& item = items[i];
-        if (item->IsActiveInHierarchy()) {
-            EXPECT_NE(item->Id(), 1) << item->OwnObject().Name() << " shows the hole";
-            EXPECT_GT(item->steps, stepsBefore[i]) << item->OwnObject().Name();
-        } else {
-            EXPECT_EQ(item->steps, stepsBefore[i]) << item->OwnObject().Name() << " takes steps while off";
-            ++off;
-        }
-    }
-    EXPECT_GT(off, 0);
 }
 
 // A fill lays the items out in its frame and again in the next, and makes no sound in either, whatever

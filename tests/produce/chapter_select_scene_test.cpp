@@ -1,13 +1,18 @@
 #include "app/frame_test.h"
+#include "app/scene_loader.h"
+#include "cards/answering_server_test.h"
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/episode_select_scene.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "platform/input/input.h"
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
+#include "platform/widgets/scroll_view.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "support/held_settings.h"
 #include "support/quest_records.h"
+#include "support/whole_json.h"
 #include "ui/buttons/button_event.h"
 #include "ui/lists/simple_scroll.h"
 #include "ui/tutorial/tutorial_highlight_ui.h"
@@ -69,7 +74,7 @@ TEST_F(ChapterSelectSceneTest, TheTutorialPointsAtTheFirstChapterWithOrWithoutTh
         const auto highlights = list->GetComponentsInChildren<TutorialHighlightUI>();
         ASSERT_EQ(highlights.size(), 1u);
         EXPECT_TRUE(highlights[0]->GetSceneObject()->FindDeep("-0000", true));
-        EXPECT_TRUE(scene->FindDeep("tapIconUI", true)->IsActiveInHierarchy());
+        EXPECT_TRUE(scene->FindDeep("chapterTapIconUI", true)->IsActiveInHierarchy());
     }
 }
 
@@ -128,6 +133,25 @@ TEST_F(ChapterSelectSceneTest, ATappedChapterOpensItsEpisodesAndComesBackToTheLi
     EXPECT_EQ(ChapterNames(), (List<string>{"Road to Starlight", "The First Bell"}));
 }
 
+// Back from the episodes, the list slides in again at once, without the wait of the screen's first slide-in.
+TEST_F(ChapterSelectSceneTest, BackFromTheEpisodesTheListSlidesInWithoutWaiting) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    // In the canvas's units.
+    const auto x = [&] { return scene->InverseTransformPoint(list->Position()).x; };
+    const float atRest = x();
+    TapWhereReached(list->GetComponentsInChildren<UIButtonEvent>().at(0));
+    const Ref<SceneObject> episodes = AwaitScene("EpisodeSelectScene");
+    ASSERT_TRUE(episodes);
+    const float out = x();
+    ASSERT_GT(std::abs(out - atRest), 100) << "slid out under the episodes";
+    episodes->FindDeep("backButtonUI", true)->GetComponent<UIButtonEvent>()->mReleased();
+    ASSERT_TRUE(StepUntil([&] { return scene->IsActiveSelf(); }, 3));
+    StepSeconds(0.15f);
+    EXPECT_LT(std::abs(x() - atRest), std::abs(out - atRest) * 0.9f);
+}
+
 // Hidden under the episodes, the tutorial's screen keeps its guide with it, to show again as it was left.
 TEST_F(ChapterSelectSceneTest, TheTutorialsGuideStaysWithTheListUnderTheEpisodes) {
     MngTutorialFlag::SetTutorialFlag(false, TUTORIAL_FLAG::LESSON_PLAY);
@@ -139,7 +163,28 @@ TEST_F(ChapterSelectSceneTest, TheTutorialsGuideStaysWithTheListUnderTheEpisodes
     ASSERT_TRUE(AwaitScene("EpisodeSelectScene"));
     EXPECT_FALSE(scene->IsActiveSelf());
     EXPECT_EQ(list->GetComponentsInChildren<TutorialHighlightUI>(true).size(), 1u);
-    EXPECT_TRUE(scene->FindDeep("tapIconUI", true)->IsActiveSelf());
+    EXPECT_TRUE(scene->FindDeep("chapterTapIconUI", true)->IsActiveSelf());
+}
+
+// In the tutorial the bars' buttons are grey and the chapters do not scroll; outside it all can be used.
+TEST_F(ChapterSelectSceneTest, TheTutorialGreysTheBarsAndHoldsTheListStill) {
+    for (const bool isTutorial : {true, false}) {
+        SCOPED_TRACE(isTutorial);
+        MngTutorialFlag::SetTutorialFlag(!isTutorial, TUTORIAL_FLAG::LESSON_PLAY);
+        const Ref<SceneObject> scene = Open();
+        ASSERT_TRUE(scene);
+        List<Ref<UIButtonEvent>> buttons =
+            scene->FindDeep("playerStatusUI", true)->GetComponentsInChildren<UIButtonEvent>(true);
+        const List<Ref<UIButtonEvent>> footer =
+            scene->FindDeep("footerUI", true)->GetComponentsInChildren<UIButtonEvent>(true);
+        ASSERT_EQ(footer.size(), 7u);
+        buttons.insert(buttons.end(), footer.begin(), footer.end());
+        for (const Ref<UIButtonEvent>& button : buttons)
+            EXPECT_EQ(button->GetComponent<Collider>()->IsEnabled(), !isTutorial)
+                << button->OwnObject().Name();
+        EXPECT_EQ(scene->FindDeep("chapterListUI", true)->GetComponentInChildren<ScrollView>()->IsEnabled(),
+                  !isTutorial);
+    }
 }
 
 // The back key leaves for the produce top, but not in the tutorial, where the screen has no way back.
@@ -232,6 +277,85 @@ TEST_F(ChapterSelectSceneTest, ACompleteChapterShowsTheFullProgressIconInPlaceOf
     StepFrames();
     EXPECT_FALSE(Shows("100%"));
     EXPECT_TRUE(maxIcon->IsActiveInHierarchy());
+}
+
+// From the produce top the 3D background glides to the course's framing; from the other ways in it is there
+// at once.
+TEST_F(ChapterSelectSceneTest, TheBackgroundJumpsIntoPlaceOnlyWhenTheWayInForcesIt) {
+    for (const bool isForceMove : {false, true}) {
+        SCOPED_TRACE(isForceMove);
+        bool isPlaced = false;
+        ThreeDBackgroundScene::SetTypeOr(ThreeDBackgroundType::HOME, true, [&] { isPlaced = true; });
+        ASSERT_TRUE(StepUntil([&] { return isPlaced; }, 5));
+        StepSeconds(1);
+        ChapterSelectDoor::SendAndLoad(isForceMove);
+        ASSERT_TRUE(
+            StepUntil([] { return Scenes::IsLoaded("ChapterSelectScene") && !Scenes::IsLoading(); }, 5));
+        EXPECT_EQ(ThreeDBackgroundScene::IsCameraGliding(), !isForceMove);
+        StepSeconds(1);
+        SceneTypeExt::Unload(SceneType::ChapterSelectScene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("ChapterSelectScene"); }));
+    }
+}
+
+/// The same against a server that the test answers, for what the screen asks of it.
+class ChapterSelectSupportersTest : public AnsweringServerTest {
+protected:
+    ChapterSelectSupportersTest() {
+        Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
+        StepUntil([] { return !Scenes::IsLoading(); });
+    }
+    ~ChapterSelectSupportersTest() override { EpisodeSelectDoor::door.Clear(); }
+};
+
+// The supporters that the record brings go on to the episodes without a request; a screen opened without
+// them, by its type or with an empty record, asks for them in its load and hands on the server's.
+TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseTheScreenFetched) {
+    const auto brought = New<PtrList<SupportUserData>>(PtrList<SupportUserData>{New<SupportUserData>(
+        SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = 77, .name = "Mio"}})});
+    const struct {
+        const char* way;
+        std::function<void()> open;
+        bool isSent;
+        List<u64> ids;
+    } cases[] = {
+        {"a record with supporters",
+         [&] { ChapterSelectDoor::door.Load({.m_supportUserList = brought}); },
+         false,
+         {77}},
+        {"its type alone", [] { ChapterSelectDoor::door.LoadByType(); }, true, {5, 8}},
+        {"an empty record", [] { ChapterSelectDoor::door.Load({}); }, true, {5, 8}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.way);
+        Protocol::Init("");
+        each.open();
+        StepSeconds(0.5f);
+        const bool isSent =
+            std::ranges::count(Protocol::SendList(), i32(FUNCTIONS::PLAYER_GET_SUPPORT_LIST)) > 0;
+        EXPECT_EQ(isSent, each.isSent);
+        EXPECT_TRUE(Scenes::Find("ChapterSelectScene")) << "the screen asks in its own load";
+        if (isSent) {
+            string reply;
+            WireFormat::AppendItem(reply, 2102,
+                                   test::Whole(Protocol::Catalogue(), 2102,
+                                               R"({"support_user_list":[{"p":{"u":"5"}},{"p":{"u":"8"}}]})"));
+            WireFormat::AppendItem(reply, 2101, R"({"result":0})");
+            test::Dispatch(reply, FUNCTIONS::PLAYER_GET_SUPPORT_LIST);
+        }
+        const Ref<SceneObject> scene = AwaitScene("ChapterSelectScene");
+        ASSERT_TRUE(scene);
+        scene->FindDeep("chapterListUI", true)->GetComponentsInChildren<UIButtonEvent>().at(0)->mReleased();
+        ASSERT_TRUE(StepUntil([] { return EpisodeSelectDoor::door.HasData(); }, 3));
+        EXPECT_EQ(
+            Select(EpisodeSelectDoor::door.Pending()->m_supportUserList,
+                   [](const Ptr<SupportUserData>& user) { return user->PlayerSummaryData()->UserId(); }),
+            each.ids);
+        EXPECT_TRUE(AwaitScene("EpisodeSelectScene"));
+        for (const SceneType scene : {SceneType::EpisodeSelectScene, SceneType::ChapterSelectScene})
+            SceneTypeExt::Unload(scene);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("ChapterSelectScene"); }));
+    }
 }
 
 } // namespace

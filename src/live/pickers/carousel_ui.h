@@ -117,9 +117,9 @@ private:
         Init();
         PlayScrollSe();
         const int index = MathfUtils::Wrap(realIndex, 0, m_list.Count());
-        const Ptr<Data>& data = m_list[index];
-        object->SetActive(data != nullptr);
-        if (data) ShowItem(*object->GetComponent<ItemUI>(), data);
+        const bool exists = index < m_list.Count();
+        object->SetActive(exists);
+        if (exists) ShowItem(*object->GetComponent<ItemUI>(), m_list[index]);
     }
 
     /// At once, without telling anyone.
@@ -133,15 +133,14 @@ private:
         this->CallWaitForEndOfFrame(Weak(this, [this] { m_isPlayingSe = false; }));
     }
 
-    void OnLateUpdate() override {
+    void OnUpdate() override {
         const List<Ref<ItemUI>>& items = ItemUIList();
         if (items.empty()) return;
-        // After the items' own updates, which size them for this frame. The largest picture, the first of
-        // equals, is the one the player sees as chosen, whatever the shape of the fall-off.
+        // The largest picture, the first of equals, is the one the player sees as chosen, whatever the shape
+        // of the fall-off.
         m_realCenterItem =
             std::ranges::max(items, {}, [](const Ref<ItemUI>& item) { return item->LocalScale().x; });
-        if (m_realCenterItem->IsActiveSelf() && m_realCenterItem->Data())
-            mChangeItem(m_realCenterItem->Data());
+        if (m_realCenterItem->Data()) mChangeItem(m_realCenterItem->Data());
     }
 
     Ref<ScrollView> m_scrollViewUI;
@@ -151,7 +150,7 @@ private:
     Ref<SceneObject> m_arrowPanel;
     int m_count = 7; ///< Items: two more than the view holds.
 
-    /// The item with the largest picture, as of the last frame.
+    /// The item with the largest picture.
     Ref<ItemUI> m_realCenterItem;
     bool m_isInit = false;
     /// The scroll sound is held back.

@@ -76,7 +76,7 @@ public:
 
 private:
     /// The record that opened the scene leaves the door with it.
-    void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
+    void DoOnDestroy() override { ChapterSelectDoor::door.Clear(); }
     /// The guide stays until the next screen is in (`ShowOrHide`).
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
@@ -162,7 +162,8 @@ private:
 
     /// The dimming, at no depth of its own, goes under the list.
     void GuideFirstChapter() {
-        if (const Ref<TutorialHighlightUI>& highlight = Guide(m_chapterListUI->ItemList()[0]))
+        if (const Ref<TutorialHighlightUI>& highlight =
+                Guide(m_chapterListUI->ItemList()[0], m_chapterTapIconUI))
             highlight->SetParent(m_chapterListUI);
     }
 
@@ -196,6 +197,8 @@ private:
 
     Ref<AscButtonUI> m_ascButtonUI;
     Ref<ChapterListUI> m_chapterListUI;
+    /// Beside the first chapter in the tutorial.
+    Ref<TutorialTapIconUI> m_chapterTapIconUI;
     ThreeDBackgroundType m_backgroundType = ThreeDBackgroundType::COURSE_SELECT;
     ChapterSelectSceneData m_data;
     /// The supporters the record brought, or else fetched at load; the request's own list.
@@ -204,7 +207,7 @@ private:
     PtrList<QuestData> m_questList;
     /// As the list shows them.
     PtrList<ChapterData> m_chapterList;
-    KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_backgroundType)
+    KELM_MORE_FIELDS(CourseMenuScene, m_ascButtonUI, m_chapterListUI, m_chapterTapIconUI, m_backgroundType)
 };
 KELM_COMPONENT(ChapterSelectScene)
 KELM_SCREEN_CALL(ChapterSelectDoor::resetSortData, [] { ChapterSelectScene::ResetSortData(); });

@@ -40,10 +40,12 @@ void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
     m_backButtonUI->SetColliderEnabled(!IsTutorial());
 }
 
-const Ref<TutorialHighlightUI>& CourseMenuScene::Guide(const Ref<SceneNode>& target) {
+const Ref<TutorialHighlightUI>& CourseMenuScene::Guide(const Ref<SceneNode>& target,
+                                                       const Ref<TutorialTapIconUI>& tapIcon) {
     EndGuide();
     if (!IsTutorial()) return m_highlightUI;
     m_highlightUI = TutorialHighlightUI::Play(target);
+    m_tapIconUI = tapIcon;
     SetGlobalPosition(m_tapIconUI, GetParentGlobalPosition(target) + target->LocalPosition());
     m_tapIconUI->SetActive(true);
     return m_highlightUI;
@@ -58,7 +60,7 @@ const Ref<TutorialHighlightUI>& CourseMenuScene::Highlight(const Ref<SceneNode>&
 
 void CourseMenuScene::EndGuide() {
     StopHighlight();
-    m_tapIconUI->SetActive(false);
+    if (const Ref<TutorialTapIconUI> tapIcon = std::exchange(m_tapIconUI, nullptr)) tapIcon->SetActive(false);
 }
 
 void CourseMenuScene::StopHighlight() {

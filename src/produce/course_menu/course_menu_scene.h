@@ -29,9 +29,10 @@ protected:
     /// Lets go of the way back, for a screen being destroyed.
     void DropOnBack() { m_onBack = {}; }
     void UpdateFrameDisp(PRODUCE_TYPE type);
-    /// In the tutorial, dims all but `target` and points at it, until the next target or the next screen.
-    /// Answers the dimming, none outside the tutorial.
-    const Ref<TutorialHighlightUI>& Guide(const Ref<SceneNode>& target);
+    /// In the tutorial, dims all but `target` and points at it with `tapIcon`, until the next target or the
+    /// next screen. Answers the dimming, none outside the tutorial.
+    const Ref<TutorialHighlightUI>& Guide(const Ref<SceneNode>& target,
+                                          const Ref<TutorialTapIconUI>& tapIcon);
     /// The same dimming (at that depth, if one is given) without the pointer, for a screen that points for
     /// itself.
     const Ref<TutorialHighlightUI>& Highlight(const Ref<SceneNode>& target, optional<int> depth = {});
@@ -52,10 +53,11 @@ private:
     Ref<FooterUI> m_footerUI;
     Ref<Sprite> m_pageTitleUI;
     Ref<UIPageBackButton> m_backButtonUI;
-    Ref<TutorialTapIconUI> m_tapIconUI;
     Ref<TutorialHighlightUI> m_highlightUI;
+    /// The pointer of the guide that is showing.
+    Ref<TutorialTapIconUI> m_tapIconUI;
     Action<> m_onBack;
-    KELM_FIELDS(m_slideUI, m_playerStatusUI, m_footerUI, m_pageTitleUI, m_backButtonUI, m_tapIconUI)
+    KELM_FIELDS(m_slideUI, m_playerStatusUI, m_footerUI, m_pageTitleUI, m_backButtonUI)
 };
 
 } // namespace kelm
