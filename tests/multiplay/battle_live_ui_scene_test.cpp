@@ -50,10 +50,10 @@ protected:
         m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> done) {
             m_stage.push_back({position, appealId, std::move(done)});
         });
-        BattleLiveUI::OnUpdateVoltageRate([this] { ++m_reports; });
+        BattleLiveUIScene::OnUpdateVoltageRate([this] { ++m_reports; });
     }
     ~BattleLiveUISceneTest() override {
-        if (BattleLiveUI::IsValid()) SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
+        if (BattleLiveUIScene::IsValid()) SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
         StepFrames(3);
         for (const Ptr<LivePlayerData>& side : {m_mine, m_rival}) {
             side->VoltageData()->Dispose();
@@ -134,10 +134,10 @@ TEST_F(BattleLiveUISceneTest, NamesAndStampsGoByProducerAndTheCallVerdictsStayHi
     EXPECT_TRUE(Shows("Aki"));
     EXPECT_TRUE(Shows("Mio"));
     EXPECT_FALSE(m_scene->FindDeep("callTimingUI", true)->IsActiveSelf());
-    BattleLiveUI::PlayStamp(33, 1);
+    BattleLiveUIScene::PlayStamp(33, 1);
     StepFrames();
     EXPECT_TRUE(Balloons().empty());
-    BattleLiveUI::PlayStamp(22, 1);
+    BattleLiveUIScene::PlayStamp(22, 1);
     StepFrames();
     EXPECT_EQ(Balloons(), List<string>{"rivalPlayerInfoUI"});
 }
@@ -154,8 +154,8 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     EXPECT_FALSE(IsHandGrey());
 
     const int before = m_reports;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_EQ(m_reports, before + 1);
 
@@ -164,15 +164,15 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     EXPECT_TRUE(IsHandGrey());
     EXPECT_FALSE(CanAskForACard()) << "no card can be asked for";
     const int ended = m_reports;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_EQ(m_reports, ended + 1) << "the bars still move after the song";
 
     SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
     StepFrames(3);
-    EXPECT_FALSE(BattleLiveUI::IsValid());
-    EXPECT_FALSE(BattleLiveUI::SceneData());
+    EXPECT_FALSE(BattleLiveUIScene::IsValid());
+    EXPECT_FALSE(BattleLiveUIScene::SceneData());
 }
 
 // A card appeal of the player's that the room relays plays on the stage, and no card can be asked for until
@@ -181,14 +181,14 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
 TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStageHasPlayedIt) {
     StartSong();
     ASSERT_TRUE(CanAskForACard());
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
     StepFrames();
     EXPECT_TRUE(m_stage.empty());
     EXPECT_FALSE(m_screen->IsAppeal());
     EXPECT_TRUE(CanAskForACard());
 
     const u32 appealId = CentreAppealOf(*m_mine);
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
     StepFrames();
     ASSERT_EQ(m_stage.size(), 1u);
     EXPECT_EQ(m_stage[0].position, POSITION_TYPE::CENTER);
@@ -201,7 +201,7 @@ TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStag
     const Ptr<LiveCardData> card = SpCard(*m_mine);
     ASSERT_TRUE(card);
     m_mine->AddSpValue(m_mine->SpData().Max());
-    BattleLiveUI::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
+    BattleLiveUIScene::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
     EXPECT_EQ(m_mine->SpData().Value(), 7) << "the gauge is emptied, then the move's SP added";
 }
 
@@ -209,19 +209,19 @@ TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStag
 // once, even while an appeal of the player's plays; the rival's other card appeals play on no stage.
 TEST_F(BattleLiveUISceneTest, OnlyTheRivalsSpecialAppealPlaysOnTheStageAndItFreesTheHand) {
     StartSong();
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_mine)));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_mine)));
     StepFrames();
     ASSERT_TRUE(m_screen->IsAppeal());
 
     const Ptr<LiveCardData> card = SpCard(*m_rival);
     ASSERT_TRUE(card);
-    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
+    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
     StepFrames();
     EXPECT_EQ(m_stage.size(), 1u);
     EXPECT_TRUE(m_screen->IsAppeal());
 
     const u32 special = card->CardData()->SpecialAppealId();
-    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
+    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
     EXPECT_FALSE(m_screen->IsAppeal());
     ASSERT_EQ(m_stage.size(), 2u);
     EXPECT_EQ(m_stage[1].position, POSITION_TYPE::NONE);
@@ -238,8 +238,8 @@ TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealCountsAsOneWhateverAppealIdItC
         Ptr<LivePlayerData> side;
         void (*relay)(const LiveAppealDataP&);
         bool isMine;
-    } cases[] = {{"the player", m_mine, &BattleLiveUI::OnRecvMyUseNormalAppeal, true},
-                 {"the rival", m_rival, &BattleLiveUI::OnRecvRivalUseNormalAppeal, false}};
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyUseNormalAppeal, true},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalUseNormalAppeal, false}};
     for (const auto& [who, side, relay, isMine] : cases) {
         SCOPED_TRACE(who);
         const i32 sp = side->SpData().Value();
@@ -267,7 +267,7 @@ TEST_F(BattleLiveUISceneTest, TheKnockOutShowsTheExtraLiveAndRelayedMovesStillCo
     StepSeconds(10);
     EXPECT_TRUE(isExtraLiveShown());
     const i32 vocal = m_rival->ScoreData()->Values().Vocal;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_GT(m_rival->ScoreData()->Values().Vocal, vocal);
 }
