@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "core/json.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/stamps.h"
@@ -10,9 +11,12 @@
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "multiplay/battle_live/battle_live_utils.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/sprite.h"
 #include "support/live_units.h"
+#include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::battle_live {
@@ -112,6 +116,17 @@ protected:
                });
     }
     const StunSystem& Stun() const { return dynamic_cast<VersusUISceneBase&>(*m_screen).Match()->Stun; }
+    AppealHistoryManager& History() const {
+        return dynamic_cast<VersusUISceneBase&>(*m_screen).Match()->History;
+    }
+    /// Releases the button of that name, as a tap does.
+    void Release(string_view name) const {
+        m_scene->FindDeep(name, true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepFrames();
+    }
+    string AutoSprite() const {
+        return m_scene->FindDeep("autoButtonUI", true)->GetComponentInChildren<Sprite>(true)->SpriteName();
+    }
 
     /// The appeals that the screen asked the stage to play, and the completion of each.
     struct StageAppeal {
@@ -270,6 +285,129 @@ TEST_F(BattleLiveUISceneTest, TheKnockOutShowsTheExtraLiveAndRelayedMovesStillCo
     BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_GT(m_rival->ScoreData()->Values().Vocal, vocal);
+}
+
+// Only MANUAL shows the target selector; both switch automatic play off. The auto button's sprite
+// follows every switch of automatic play: the live scene's own, then each tap on the button.
+TEST_F(BattleLiveUISceneTest, TheControlTypeSetsTheSelectorAndTheAutoButtonFollowsAutomaticPlay) {
+    StartSong();
+    const Ref<SceneObject> selector = m_scene->FindDeep("targetAppealUI", true);
+    for (const auto& [type, isShown] :
+         {std::pair{LiveControlType::MANUAL, true}, {LiveControlType::SEMI_AUTO, false}}) {
+        SCOPED_TRACE(int(type));
+        m_mine->SetEnableAutoPlay(true);
+        BattleLiveUIScene::SetLiveControlType(type);
+        EXPECT_EQ(selector->IsActiveSelf(), isShown);
+        EXPECT_FALSE(m_mine->IsEnableAutoPlay());
+        EXPECT_EQ(AutoSprite(), "button_auto");
+    }
+    m_mine->SetEnableAutoPlay(true);
+    EXPECT_EQ(AutoSprite(), "button_auto_off");
+    Release("autoButtonUI");
+    EXPECT_FALSE(m_mine->IsEnableAutoPlay());
+    EXPECT_EQ(AutoSprite(), "button_auto");
+    Release("autoButtonUI");
+    EXPECT_EQ(AutoSprite(), "button_auto_off");
+}
+
+// A stamp picked in the picker goes to the live scene first, then shows on the player's own balloon; the
+// picker closed without a pick sends and shows nothing.
+TEST_F(BattleLiveUISceneTest, APickedStampIsSentThenShownOnThePlayersBalloon) {
+    StartSong();
+    List<string> heard;
+    BattleLiveUIScene::OnReleasedStampButtonUI([&](const Ptr<StampMst>& stamp) {
+        heard.push_back("sent " + std::to_string(stamp->StampId()) + (Balloons().empty() ? " first" : ""));
+    });
+    Release("showStampDialogButtonUI");
+    Release("closeButtonUI");
+    StepSeconds(1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(Balloons().empty());
+
+    Release("showStampDialogButtonUI");
+    const auto items = m_scene->FindDeep("stampSelectUI", true)->GetComponentsInChildren<StampItemUI>(true);
+    ASSERT_GE(items.size(), 3u);
+    items[2]->GetSceneObject()->GetComponentInChildren<UIButtonEvent>(true)->mReleased();
+    StepSeconds(1);
+    EXPECT_EQ(heard, List<string>{"sent " + std::to_string(StampTable::List()[2]->StampId()) + " first"});
+    EXPECT_EQ(Balloons(), List<string>{"myPlayerInfoUI"});
+}
+
+// A frame without a move reports no rates.
+TEST_F(BattleLiveUISceneTest, AFrameWithoutAMoveReportsNoRates) {
+    StartSong();
+    StepFrames(3);
+    const int before = m_reports;
+    StepFrames(10);
+    EXPECT_EQ(m_reports, before);
+}
+
+// A normal appeal relayed with no points still adds its SP and starts that side's timer again from full.
+TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealWithoutPointsAddsItsSpAndRestartsTheTimer) {
+    StartSong();
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> side;
+        void (*relay)(const LiveAppealDataP&);
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyUseNormalAppeal},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalUseNormalAppeal}};
+    for (const auto& [who, side, relay] : cases) {
+        SCOPED_TRACE(who);
+        StepSeconds(0.5f);
+        const float full = side->NormalAppealExecuteRemainingTime() + 0.5f;
+        const i32 sp = side->SpData().Value();
+        const Scores scores = side->ScoreData()->Values();
+        relay(NormalAppealResultData{PARAM_TYPE::VOCAL, 2, 0, 0, 0}.ToPayload());
+        EXPECT_EQ(side->SpData().Value(), sp + 2);
+        EXPECT_EQ(side->ScoreData()->Values(), scores);
+        EXPECT_GT(side->NormalAppealExecuteRemainingTime(), full - 0.1f) << "the timer starts again";
+    }
+}
+
+// The player's normal-appeal timer running out only asks her rules for one, which goes to the room: nothing
+// counts and the timer waits until the room relays it. The rival's only starts again: her own client sends
+// hers.
+TEST_F(BattleLiveUISceneTest, ATimerThatRunsOutSendsTheNormalAppealOnlyForThePlayer) {
+    List<NormalAppealResultData> sent;
+    m_mine->UseNormalAppeal = [&](const NormalAppealResultData& result) { sent.push_back(result); };
+    m_rival->UseNormalAppeal = [&](const NormalAppealResultData& result) { sent.push_back(result); };
+    StartSong();
+    const i32 myScore = m_mine->ScoreData()->Values().Total(),
+              rivalScore = m_rival->ScoreData()->Values().Total();
+    for (int frame = 0; frame < 600 && sent.empty(); ++frame) StepFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    StepSeconds(5);
+    EXPECT_EQ(sent.size(), 1u) << "the player's timer waits for the relay; the rival's sends nothing";
+    EXPECT_EQ(m_mine->ScoreData()->Values().Total(), myScore);
+    EXPECT_EQ(m_rival->ScoreData()->Values().Total(), rivalScore);
+    EXPECT_EQ(m_mine->NormalAppealExecuteRemainingTime(), 0.f);
+    EXPECT_GT(m_rival->NormalAppealExecuteRemainingTime(), 0.f) << "the rival's timer keeps its beat";
+    BattleLiveUIScene::OnRecvMyUseNormalAppeal(BattleLiveUtils::ToNormalAppealSendData(sent[0]));
+    EXPECT_GT(m_mine->NormalAppealExecuteRemainingTime(), 0.f);
+}
+
+// A relayed card appeal shows the counter mark on its cut-in only for the flag's value 1: any other byte is
+// no counter.
+TEST_F(BattleLiveUISceneTest, OnlyCounterFlagOneShowsTheCounterOnTheCutIn) {
+    StartSong();
+    const Ref<SceneObject> mark = m_scene->FindDeep("myAppealCutInUI", true)->FindDeep("counterUI", true);
+    for (const auto& [flag, isShown] : {std::pair<u8, bool>{1, true}, {2, false}}) {
+        SCOPED_TRACE(int(flag));
+        LiveAppealDataP move = Move(CentreAppealOf(*m_mine));
+        move.counter_flag = flag;
+        BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, move);
+        StepSeconds(0.5f);
+        EXPECT_EQ(mark->IsActiveSelf(), isShown);
+        for (StageAppeal& appeal : std::exchange(m_stage, {})) appeal.done();
+        StepSeconds(3);
+    }
+}
+
+// A normal appeal goes to the room with appeal id 0, its points and its SP, and no stun, counter or window.
+TEST(BattleLiveSendData, ANormalAppealGoesWithIdZeroItsPointsAndItsSpAlone) {
+    EXPECT_EQ(JsonManager::ToJson(BattleLiveUtils::ToNormalAppealSendData(
+                  NormalAppealResultData{PARAM_TYPE::DANCE, 4, 10, 20, 30})),
+              R"({"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":4,"cf":0,"iat":0})");
 }
 
 } // namespace
