@@ -36,8 +36,8 @@ struct BattleLiveUISceneData {
 
 } // namespace kelm::battle_live
 
-/// The battle's screen, which the battle's live scene loads beside itself. It has no producers without its
-/// data, and then stops with an error.
+/// The battle's screen, which the battle's live scene loads beside itself. Without its data it has song 1,
+/// pattern 1 and no producers.
 namespace kelm::BattleLiveUIDoor {
 
 inline SceneDoor<battle_live::BattleLiveUISceneData> door{SceneType::BattleLiveUIScene};

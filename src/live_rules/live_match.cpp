@@ -229,10 +229,13 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     // frames the moves arrive in.
     side->OnChangedForScore += Weak(this, [this] { UpdateVoltage(); });
     // The stun falls on both sides. Only the player's own rules make appeals here, so the counters, the
-    // criticals and the appeal windows are hers alone: the rival's come with the numbers of her client.
+    // criticals and the appeal windows are hers alone: a producer rival's come with the numbers of her
+    // client.
     WireStun(*side, isMine);
-    if (isMine) {
-        WireQuestions(*side, true);
+    // The computer is her own client on this device: she makes her appeals here, as the player does, and
+    // they count as the room relays them too.
+    if (isMine || side->IsCom()) {
+        WireQuestions(*side, isMine);
         WireAppealTime(*side);
         // The timer starts again when the room relays the normal appeal.
         WireNormalAppeal(*side);

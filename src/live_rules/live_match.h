@@ -119,8 +119,9 @@ protected:
 /// `UseAppeal`, `UseNormalAppeal` and `OnSelectTarget` send its moves instead, and every client applies each
 /// move, its own and the rival's, as the room relays it, through `ApplyRelayed`: so both apply the same moves
 /// in the same order. The screen then shows each move as the room relays it (`IsRelayed`), and the rival's
-/// normal appeals come from her own client alone. Each score that a relayed move changes updates both voltage
-/// records at once.
+/// normal appeals come from her own client alone; a computer rival is played here, and her `UseAppeal`,
+/// `UseNormalAppeal` and `OnSelectTarget` send her moves as the player's do. Each score that a relayed move
+/// changes updates both voltage records at once.
 class LiveMatch : public LiveWideRules {
 public:
     explicit LiveMatch(const LiveSetup& setup);

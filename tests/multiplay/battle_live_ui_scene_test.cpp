@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "core/json.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/stamps.h"
@@ -10,9 +11,12 @@
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
+#include "multiplay/battle_live/battle_live_utils.h"
 #include "platform/scene/scene_object.h"
 #include "platform/scene/scenes.h"
+#include "platform/widgets/sprite.h"
 #include "support/live_units.h"
+#include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
 
 namespace kelm::battle_live {
@@ -50,10 +54,10 @@ protected:
         m_screen->OnAppeal([this](POSITION_TYPE position, u32 appealId, Action<> done) {
             m_stage.push_back({position, appealId, std::move(done)});
         });
-        BattleLiveUI::OnUpdateVoltageRate([this] { ++m_reports; });
+        BattleLiveUIScene::OnUpdateVoltageRate([this] { ++m_reports; });
     }
     ~BattleLiveUISceneTest() override {
-        if (BattleLiveUI::IsValid()) SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
+        if (BattleLiveUIScene::IsValid()) SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
         StepFrames(3);
         for (const Ptr<LivePlayerData>& side : {m_mine, m_rival}) {
             side->VoltageData()->Dispose();
@@ -112,6 +116,17 @@ protected:
                });
     }
     const StunSystem& Stun() const { return dynamic_cast<VersusUISceneBase&>(*m_screen).Match()->Stun; }
+    AppealHistoryManager& History() const {
+        return dynamic_cast<VersusUISceneBase&>(*m_screen).Match()->History;
+    }
+    /// Releases the button of that name, as a tap does.
+    void Release(string_view name) const {
+        m_scene->FindDeep(name, true)->GetComponent<UIButtonEvent>()->mReleased();
+        StepFrames();
+    }
+    string AutoSprite() const {
+        return m_scene->FindDeep("autoButtonUI", true)->GetComponentInChildren<Sprite>(true)->SpriteName();
+    }
 
     /// The appeals that the screen asked the stage to play, and the completion of each.
     struct StageAppeal {
@@ -134,10 +149,10 @@ TEST_F(BattleLiveUISceneTest, NamesAndStampsGoByProducerAndTheCallVerdictsStayHi
     EXPECT_TRUE(Shows("Aki"));
     EXPECT_TRUE(Shows("Mio"));
     EXPECT_FALSE(m_scene->FindDeep("callTimingUI", true)->IsActiveSelf());
-    BattleLiveUI::PlayStamp(33, 1);
+    BattleLiveUIScene::PlayStamp(33, 1);
     StepFrames();
     EXPECT_TRUE(Balloons().empty());
-    BattleLiveUI::PlayStamp(22, 1);
+    BattleLiveUIScene::PlayStamp(22, 1);
     StepFrames();
     EXPECT_EQ(Balloons(), List<string>{"rivalPlayerInfoUI"});
 }
@@ -154,8 +169,8 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     EXPECT_FALSE(IsHandGrey());
 
     const int before = m_reports;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_EQ(m_reports, before + 1);
 
@@ -164,15 +179,15 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
     EXPECT_TRUE(IsHandGrey());
     EXPECT_FALSE(CanAskForACard()) << "no card can be asked for";
     const int ended = m_reports;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_EQ(m_reports, ended + 1) << "the bars still move after the song";
 
     SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
     StepFrames(3);
-    EXPECT_FALSE(BattleLiveUI::IsValid());
-    EXPECT_FALSE(BattleLiveUI::SceneData());
+    EXPECT_FALSE(BattleLiveUIScene::IsValid());
+    EXPECT_FALSE(BattleLiveUIScene::SceneData());
 }
 
 // A card appeal of the player's that the room relays plays on the stage, and no card can be asked for until
@@ -181,14 +196,14 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
 TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStageHasPlayedIt) {
     StartSong();
     ASSERT_TRUE(CanAskForACard());
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
     StepFrames();
     EXPECT_TRUE(m_stage.empty());
     EXPECT_FALSE(m_screen->IsAppeal());
     EXPECT_TRUE(CanAskForACard());
 
     const u32 appealId = CentreAppealOf(*m_mine);
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
     StepFrames();
     ASSERT_EQ(m_stage.size(), 1u);
     EXPECT_EQ(m_stage[0].position, POSITION_TYPE::CENTER);
@@ -201,7 +216,7 @@ TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStag
     const Ptr<LiveCardData> card = SpCard(*m_mine);
     ASSERT_TRUE(card);
     m_mine->AddSpValue(m_mine->SpData().Max());
-    BattleLiveUI::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
+    BattleLiveUIScene::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
     EXPECT_EQ(m_mine->SpData().Value(), 7) << "the gauge is emptied, then the move's SP added";
 }
 
@@ -209,19 +224,19 @@ TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStag
 // once, even while an appeal of the player's plays; the rival's other card appeals play on no stage.
 TEST_F(BattleLiveUISceneTest, OnlyTheRivalsSpecialAppealPlaysOnTheStageAndItFreesTheHand) {
     StartSong();
-    BattleLiveUI::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_mine)));
+    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_mine)));
     StepFrames();
     ASSERT_TRUE(m_screen->IsAppeal());
 
     const Ptr<LiveCardData> card = SpCard(*m_rival);
     ASSERT_TRUE(card);
-    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
+    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
     StepFrames();
     EXPECT_EQ(m_stage.size(), 1u);
     EXPECT_TRUE(m_screen->IsAppeal());
 
     const u32 special = card->CardData()->SpecialAppealId();
-    BattleLiveUI::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
+    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
     EXPECT_FALSE(m_screen->IsAppeal());
     ASSERT_EQ(m_stage.size(), 2u);
     EXPECT_EQ(m_stage[1].position, POSITION_TYPE::NONE);
@@ -238,8 +253,8 @@ TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealCountsAsOneWhateverAppealIdItC
         Ptr<LivePlayerData> side;
         void (*relay)(const LiveAppealDataP&);
         bool isMine;
-    } cases[] = {{"the player", m_mine, &BattleLiveUI::OnRecvMyUseNormalAppeal, true},
-                 {"the rival", m_rival, &BattleLiveUI::OnRecvRivalUseNormalAppeal, false}};
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyUseNormalAppeal, true},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalUseNormalAppeal, false}};
     for (const auto& [who, side, relay, isMine] : cases) {
         SCOPED_TRACE(who);
         const i32 sp = side->SpData().Value();
@@ -267,9 +282,132 @@ TEST_F(BattleLiveUISceneTest, TheKnockOutShowsTheExtraLiveAndRelayedMovesStillCo
     StepSeconds(10);
     EXPECT_TRUE(isExtraLiveShown());
     const i32 vocal = m_rival->ScoreData()->Values().Vocal;
-    BattleLiveUI::OnRecvRivalUseNormalAppeal(RivalMove());
+    BattleLiveUIScene::OnRecvRivalUseNormalAppeal(RivalMove());
     StepFrames();
     EXPECT_GT(m_rival->ScoreData()->Values().Vocal, vocal);
+}
+
+// Only MANUAL shows the target selector; both switch automatic play off. The auto button's sprite
+// follows every switch of automatic play: the live scene's own, then each tap on the button.
+TEST_F(BattleLiveUISceneTest, TheControlTypeSetsTheSelectorAndTheAutoButtonFollowsAutomaticPlay) {
+    StartSong();
+    const Ref<SceneObject> selector = m_scene->FindDeep("targetAppealUI", true);
+    for (const auto& [type, isShown] :
+         {std::pair{LiveControlType::MANUAL, true}, {LiveControlType::SEMI_AUTO, false}}) {
+        SCOPED_TRACE(int(type));
+        m_mine->SetEnableAutoPlay(true);
+        BattleLiveUIScene::SetLiveControlType(type);
+        EXPECT_EQ(selector->IsActiveSelf(), isShown);
+        EXPECT_FALSE(m_mine->IsEnableAutoPlay());
+        EXPECT_EQ(AutoSprite(), "button_auto");
+    }
+    m_mine->SetEnableAutoPlay(true);
+    EXPECT_EQ(AutoSprite(), "button_auto_off");
+    Release("autoButtonUI");
+    EXPECT_FALSE(m_mine->IsEnableAutoPlay());
+    EXPECT_EQ(AutoSprite(), "button_auto");
+    Release("autoButtonUI");
+    EXPECT_EQ(AutoSprite(), "button_auto_off");
+}
+
+// A stamp picked in the picker goes to the live scene first, then shows on the player's own balloon; the
+// picker closed without a pick sends and shows nothing.
+TEST_F(BattleLiveUISceneTest, APickedStampIsSentThenShownOnThePlayersBalloon) {
+    StartSong();
+    List<string> heard;
+    BattleLiveUIScene::OnReleasedStampButtonUI([&](const Ptr<StampMst>& stamp) {
+        heard.push_back("sent " + std::to_string(stamp->StampId()) + (Balloons().empty() ? " first" : ""));
+    });
+    Release("showStampDialogButtonUI");
+    Release("closeButtonUI");
+    StepSeconds(1);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(Balloons().empty());
+
+    Release("showStampDialogButtonUI");
+    const auto items = m_scene->FindDeep("stampSelectUI", true)->GetComponentsInChildren<StampItemUI>(true);
+    ASSERT_GE(items.size(), 3u);
+    items[2]->GetSceneObject()->GetComponentInChildren<UIButtonEvent>(true)->mReleased();
+    StepSeconds(1);
+    EXPECT_EQ(heard, List<string>{"sent " + std::to_string(StampTable::List()[2]->StampId()) + " first"});
+    EXPECT_EQ(Balloons(), List<string>{"myPlayerInfoUI"});
+}
+
+// A frame without a move reports no rates.
+TEST_F(BattleLiveUISceneTest, AFrameWithoutAMoveReportsNoRates) {
+    StartSong();
+    StepFrames(3);
+    const int before = m_reports;
+    StepFrames(10);
+    EXPECT_EQ(m_reports, before);
+}
+
+// A normal appeal relayed with no points still adds its SP and starts that side's timer again from full.
+TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealWithoutPointsAddsItsSpAndRestartsTheTimer) {
+    StartSong();
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> side;
+        void (*relay)(const LiveAppealDataP&);
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyUseNormalAppeal},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalUseNormalAppeal}};
+    for (const auto& [who, side, relay] : cases) {
+        SCOPED_TRACE(who);
+        StepSeconds(0.5f);
+        const float full = side->NormalAppealExecuteRemainingTime() + 0.5f;
+        const i32 sp = side->SpData().Value();
+        const Scores scores = side->ScoreData()->Values();
+        relay(NormalAppealResultData{PARAM_TYPE::VOCAL, 2, 0, 0, 0}.ToPayload());
+        EXPECT_EQ(side->SpData().Value(), sp + 2);
+        EXPECT_EQ(side->ScoreData()->Values(), scores);
+        EXPECT_GT(side->NormalAppealExecuteRemainingTime(), full - 0.1f) << "the timer starts again";
+    }
+}
+
+// The player's normal-appeal timer running out only asks her rules for one, which goes to the room: nothing
+// counts and the timer waits until the room relays it. The rival's only starts again: her own client sends
+// hers.
+TEST_F(BattleLiveUISceneTest, ATimerThatRunsOutSendsTheNormalAppealOnlyForThePlayer) {
+    List<NormalAppealResultData> sent;
+    m_mine->UseNormalAppeal = [&](const NormalAppealResultData& result) { sent.push_back(result); };
+    m_rival->UseNormalAppeal = [&](const NormalAppealResultData& result) { sent.push_back(result); };
+    StartSong();
+    const i32 myScore = m_mine->ScoreData()->Values().Total(),
+              rivalScore = m_rival->ScoreData()->Values().Total();
+    for (int frame = 0; frame < 600 && sent.empty(); ++frame) StepFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    StepSeconds(5);
+    EXPECT_EQ(sent.size(), 1u) << "the player's timer waits for the relay; the rival's sends nothing";
+    EXPECT_EQ(m_mine->ScoreData()->Values().Total(), myScore);
+    EXPECT_EQ(m_rival->ScoreData()->Values().Total(), rivalScore);
+    EXPECT_EQ(m_mine->NormalAppealExecuteRemainingTime(), 0.f);
+    EXPECT_GT(m_rival->NormalAppealExecuteRemainingTime(), 0.f) << "the rival's timer keeps its beat";
+    BattleLiveUIScene::OnRecvMyUseNormalAppeal(BattleLiveUtils::ToNormalAppealSendData(sent[0]));
+    EXPECT_GT(m_mine->NormalAppealExecuteRemainingTime(), 0.f);
+}
+
+// A relayed card appeal shows the counter mark on its cut-in only for the flag's value 1: any other byte is
+// no counter.
+TEST_F(BattleLiveUISceneTest, OnlyCounterFlagOneShowsTheCounterOnTheCutIn) {
+    StartSong();
+    const Ref<SceneObject> mark = m_scene->FindDeep("myAppealCutInUI", true)->FindDeep("counterUI", true);
+    for (const auto& [flag, isShown] : {std::pair<u8, bool>{1, true}, {2, false}}) {
+        SCOPED_TRACE(int(flag));
+        LiveAppealDataP move = Move(CentreAppealOf(*m_mine));
+        move.counter_flag = flag;
+        BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, move);
+        StepSeconds(0.5f);
+        EXPECT_EQ(mark->IsActiveSelf(), isShown);
+        for (StageAppeal& appeal : std::exchange(m_stage, {})) appeal.done();
+        StepSeconds(3);
+    }
+}
+
+// A normal appeal goes to the room with appeal id 0, its points and its SP, and no stun, counter or window.
+TEST(BattleLiveSendData, ANormalAppealGoesWithIdZeroItsPointsAndItsSpAlone) {
+    EXPECT_EQ(JsonManager::ToJson(BattleLiveUtils::ToNormalAppealSendData(
+                  NormalAppealResultData{PARAM_TYPE::DANCE, 4, 10, 20, 30})),
+              R"({"lai":0,"vs":10,"ds":20,"ss":30,"st":0,"sp":4,"cf":0,"iat":0})");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "multiplay/battle_live/battle_live_ui_scene.h"
 #include "multiplay/battle_live/battle_live_utils.h"
 #include "multiplay/battle_live/battle_stage.h"
+#include "multiplay/battle_live/local_battle_room.h"
 #include "platform/widgets/label.h"
 #include "realtime/messages/battle.h"
 #include "realtime/messages/room.h"
@@ -131,8 +132,8 @@ class BattleLiveScene : public LiveSceneBase {
     /// Through a room, the screen's stamps and rates go to it.
     void OnConnectHooks() override {
         if (!m_isRelayed) return;
-        BattleLiveUI::OnUpdateVoltageRate(Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate));
-        BattleLiveUI::OnReleasedStampButtonUI(
+        BattleLiveUIScene::OnUpdateVoltageRate(Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate));
+        BattleLiveUIScene::OnReleasedStampButtonUI(
             [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId(), {}); });
     }
 
@@ -144,7 +145,7 @@ class BattleLiveScene : public LiveSceneBase {
 
     /// Once the screen and the stage are ready: the player's way of playing.
     void OnSetup() override {
-        BattleLiveUI::SetLiveControlType(m_data.m_liveControlType);
+        BattleLiveUIScene::SetLiveControlType(m_data.m_liveControlType);
         m_myPlayerData->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
     }
 
@@ -175,8 +176,29 @@ class BattleLiveScene : public LiveSceneBase {
     /// A battle started on its own has no room to wait for.
     void SendLoadComplete(Action<> onStarted) override {
         if (m_isRelayed) return AwaitEveryone(std::move(onStarted));
+        OpenLocalRoom();
         ContentLoaded();
         onStarted();
+    }
+
+    /// Without a room, one on this device relays both sides' moves: the player's, and the computer's, which
+    /// the rival's rules make here as her own client would.
+    void OpenLocalRoom() {
+        m_localRoom.OnRecvChangeTarget = Weak(this, &BattleLiveScene::OnRecvBattleLiveChangeTargetNotify);
+        m_localRoom.OnRecvUseAppeal = Weak(this, &BattleLiveScene::OnRecvBattleLiveUseAppealNotify);
+        RegisterPlayerSendEvent();
+        LivePlayerData& rival = *m_rivalPlayerData;
+        const u64 rivalId = rival.UserId();
+        rival.UseNormalAppeal = Weak(this, [this, rivalId](const NormalAppealResultData& result) {
+            m_localRoom.SendUseAppeal(rivalId, POSITION_TYPE::CENTER,
+                                      BattleLiveUtils::ToNormalAppealSendData(result));
+        });
+        rival.UseAppeal = Weak(this, [this, rivalId](const AppealResultData& result) {
+            m_localRoom.SendUseAppeal(rivalId, result.PositionType(),
+                                      BattleLiveUtils::ToLiveAppealSendData(result));
+        });
+        rival.OnSelectTarget =
+            Weak(this, [this, rivalId](PARAM_TYPE target) { m_localRoom.SendChangeTarget(rivalId, target); });
     }
 
     FrameRules Rules() const override {
@@ -236,7 +258,7 @@ class BattleLiveScene : public LiveSceneBase {
 
     /// On the balloon of the producer who sent it, while the screen is there.
     void OnRecvStampNotify(const WebSocket::RecvStampNotify& push) {
-        if (BattleLiveUI::IsValid()) BattleLiveUI::PlayStamp(push.user_id, push.stamp_id);
+        if (BattleLiveUIScene::IsValid()) BattleLiveUIScene::PlayStamp(push.user_id, push.stamp_id);
     }
 
     /// The room ends the live once both sides have reported, or it has stopped waiting for one.
@@ -272,8 +294,9 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void OnRecvBattleLiveChangeTargetNotify(const WebSocket::RecvBattleLiveChangeTargetNotify& push) {
-        if (m_playerInfo.IsMyUserId(push.user_id)) return BattleLiveUI::OnRecvMyChangeTarget(push.target);
-        BattleLiveUI::OnRecvRivalChangeTarget(push.target);
+        if (m_playerInfo.IsMyUserId(push.user_id))
+            return BattleLiveUIScene::OnRecvMyChangeTarget(push.target);
+        BattleLiveUIScene::OnRecvRivalChangeTarget(push.target);
     }
 
     /// Appeal id 0 is a normal appeal.
@@ -281,10 +304,10 @@ class BattleLiveScene : public LiveSceneBase {
         const LiveAppealDataP& move = *push.live_appeal_data;
         const bool isMine = m_playerInfo.IsMyUserId(push.user_id);
         if (move.live_appeal_id == 0)
-            return isMine ? BattleLiveUI::OnRecvMyUseNormalAppeal(move)
-                          : BattleLiveUI::OnRecvRivalUseNormalAppeal(move);
-        if (isMine) return BattleLiveUI::OnRecvMyUseAppeal(push.position_type, move);
-        BattleLiveUI::OnRecvRivalUseAppeal(push.position_type, move);
+            return isMine ? BattleLiveUIScene::OnRecvMyUseNormalAppeal(move)
+                          : BattleLiveUIScene::OnRecvRivalUseNormalAppeal(move);
+        if (isMine) return BattleLiveUIScene::OnRecvMyUseAppeal(push.position_type, move);
+        BattleLiveUIScene::OnRecvRivalUseAppeal(push.position_type, move);
     }
 
     /// The live has started: the player's moves go to the room, and take effect as it relays them back.
@@ -297,18 +320,22 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     void SendBattleLiveChangeTarget(PARAM_TYPE target) {
+        if (!m_isRelayed) return m_localRoom.SendChangeTarget(m_playerInfo.MyUserId(), target);
         WebSocketProtocol::send_battle_live_change_target_async(target);
     }
 
     void SendBattleLiveUseAppeal(const AppealResultData& result) {
-        WebSocketProtocol::send_battle_live_use_appeal_async(result.PositionType(),
-                                                             BattleLiveUtils::ToLiveAppealSendData(result));
+        SendUseAppeal(result.PositionType(), BattleLiveUtils::ToLiveAppealSendData(result));
     }
 
     /// A normal appeal goes as the centre's.
     void SendBattleLiveUseNormalAppeal(const NormalAppealResultData& result) {
-        WebSocketProtocol::send_battle_live_use_appeal_async(POSITION_TYPE::CENTER,
-                                                             BattleLiveUtils::ToNormalAppealSendData(result));
+        SendUseAppeal(POSITION_TYPE::CENTER, BattleLiveUtils::ToNormalAppealSendData(result));
+    }
+
+    void SendUseAppeal(POSITION_TYPE position, const LiveAppealDataP& move) {
+        if (!m_isRelayed) return m_localRoom.SendUseAppeal(m_playerInfo.MyUserId(), position, move);
+        WebSocketProtocol::send_battle_live_use_appeal_async(position, move);
     }
 
     void SendBattleLiveUpdateVoltageRate() {
@@ -320,6 +347,7 @@ class BattleLiveScene : public LiveSceneBase {
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
     void DoUpdate() override {
         if (m_RegisterWebSocketEvent && BattleLiveUtils::IsDisconnectWebSocket()) OnDisconnect();
+        if (!m_isRelayed) m_localRoom.Relay();
     }
 
     /// The link is lost: the live stands still behind the dialog. While the live still loads, or waits for
@@ -482,6 +510,8 @@ class BattleLiveScene : public LiveSceneBase {
     BattleLiveSceneData m_data;
     BattleLivePlayerInfo m_playerInfo;
     bool m_isRelayed = false;
+    /// Relays the moves of a battle started on its own.
+    LocalBattleRoom m_localRoom;
     bool m_isRivalLeft = false;
     /// Shows the waiting text; set once the room has heard that this side has loaded.
     SelectableBool m_isWaitForOtherPlayer;
