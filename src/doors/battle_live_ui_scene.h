@@ -2,6 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "live_rules/live_player_data.h"
 
 namespace kelm {
@@ -51,7 +52,10 @@ inline void Load(battle_live::BattleLiveUISceneData data, Action<> onCompleted) 
     door.Load(std::move(data), std::move(onCompleted));
 }
 
-/// The screen that stands, empty while none of this kind does.
-LiveUISceneBase* Instance();
+/// The screen that stands, empty while none of this kind does; the screen fills it.
+inline ScreenCall<LiveUISceneBase*()> instance{"BattleLiveUIDoor::Instance"};
+inline LiveUISceneBase* Instance() {
+    return instance();
+}
 
 } // namespace kelm::BattleLiveUIDoor

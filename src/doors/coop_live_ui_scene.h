@@ -3,6 +3,7 @@
 #include "core/dictionary.h"
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "live_rules/coop_live_match.h"
 
 namespace kelm {
@@ -52,7 +53,10 @@ namespace kelm::CoopLiveUIDoor {
 
 inline SceneDoor<coop_live::CoopLiveUISceneData> door{SceneType::CoopLiveUIScene};
 
-/// The screen that stands, empty while none of this kind does.
-LiveUISceneBase* Instance();
+/// The screen that stands, empty while none of this kind does; the screen fills it.
+inline ScreenCall<LiveUISceneBase*()> instance{"CoopLiveUIDoor::Instance"};
+inline LiveUISceneBase* Instance() {
+    return instance();
+}
 
 } // namespace kelm::CoopLiveUIDoor

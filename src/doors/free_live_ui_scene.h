@@ -2,6 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 
 namespace kelm {
 class LiveUISceneBase;
@@ -26,8 +27,11 @@ inline const optional<FreeLiveUISceneData>& SceneData() {
     return door.Pending();
 }
 
-/// The screen that stands, empty while none of this kind does.
-LiveUISceneBase* Instance();
+/// The screen that stands, empty while none of this kind does; the screen fills it.
+inline ScreenCall<LiveUISceneBase*()> instance{"FreeLiveUIDoor::Instance"};
+inline LiveUISceneBase* Instance() {
+    return instance();
+}
 } // namespace FreeLiveUIDoor
 
 } // namespace kelm::free_live

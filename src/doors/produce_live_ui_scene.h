@@ -2,6 +2,7 @@
 
 #include "core/settings/saved_settings.h"
 #include "doors/scene_door.h"
+#include "doors/screen_call.h"
 #include "live_rules/live_player_data.h"
 
 namespace kelm {
@@ -55,8 +56,11 @@ inline void Clear() {
     door.Clear();
 }
 
-/// The screen that stands, empty while none of this kind does.
-LiveUISceneBase* Instance();
+/// The screen that stands, empty while none of this kind does; the screen fills it.
+inline ScreenCall<LiveUISceneBase*()> instance{"ProduceLiveUIDoor::Instance"};
+inline LiveUISceneBase* Instance() {
+    return instance();
+}
 } // namespace ProduceLiveUIDoor
 
 } // namespace kelm::produce_live

@@ -60,8 +60,11 @@ inline void StartOpening(Action<> onCompleted) {
     startOpening(std::move(onCompleted));
 }
 
-/// The screen that stands, empty while none of this kind does.
-LiveUISceneBase* Instance();
+/// The screen that stands, empty while none of this kind does; the screen fills it.
+inline ScreenCall<LiveUISceneBase*()> instance{"TenIdolLiveUIDoor::Instance"};
+inline LiveUISceneBase* Instance() {
+    return instance();
+}
 } // namespace TenIdolLiveUIDoor
 
 } // namespace ten_idol_live

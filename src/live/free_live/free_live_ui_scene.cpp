@@ -59,8 +59,6 @@ private:
 };
 KELM_COMPONENT(FreeLiveUIScene)
 
-LiveUISceneBase* FreeLiveUIDoor::Instance() {
-    return FreeLiveUIScene::Instance();
-}
+KELM_SCREEN_CALL(FreeLiveUIDoor::instance, []() -> LiveUISceneBase* { return FreeLiveUIScene::Instance(); });
 
 } // namespace kelm::free_live

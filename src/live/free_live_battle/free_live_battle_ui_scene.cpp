@@ -80,11 +80,7 @@ class FreeLiveBattleUIScene : public VersusUISceneBase, public LiveUISceneOf<Fre
                      m_effectDebugPanelUI)
 };
 KELM_COMPONENT(FreeLiveBattleUIScene)
+KELM_SCREEN_CALL(FreeLiveBattleUIDoor::instance,
+                 []() -> LiveUISceneBase* { return FreeLiveBattleUIScene::Instance(); });
 
 } // namespace kelm::free_live_battle
-
-kelm::LiveUISceneBase* kelm::FreeLiveBattleUIDoor::Instance() {
-    return free_live_battle::FreeLiveBattleUIScene::Instance();
-}
-
-namespace kelm::free_live_battle {} // namespace kelm::free_live_battle

@@ -34,9 +34,8 @@ private:
 };
 KELM_COMPONENT(TenIdolLiveUIScene)
 
-LiveUISceneBase* TenIdolLiveUIDoor::Instance() {
-    return TenIdolLiveUIScene::Instance();
-}
+KELM_SCREEN_CALL(TenIdolLiveUIDoor::instance,
+                 []() -> LiveUISceneBase* { return TenIdolLiveUIScene::Instance(); });
 
 KELM_SCREEN_CALL(TenIdolLiveUIDoor::startOpening, [](Action<> onCompleted) {
     TenIdolLiveUIScene::Instance()->StartOpening(std::move(onCompleted));

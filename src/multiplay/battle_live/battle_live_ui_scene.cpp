@@ -242,9 +242,7 @@ void BattleLiveUIScene::ReleaseMatch() {
 }
 
 KELM_COMPONENT(BattleLiveUIScene)
+KELM_SCREEN_CALL(BattleLiveUIDoor::instance,
+                 []() -> LiveUISceneBase* { return BattleLiveUIScene::Instance(); });
 
 } // namespace kelm::battle_live
-
-kelm::LiveUISceneBase* kelm::BattleLiveUIDoor::Instance() {
-    return battle_live::BattleLiveUIScene::Instance();
-}

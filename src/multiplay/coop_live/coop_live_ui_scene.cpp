@@ -210,14 +210,7 @@ private:
                      m_callTimingUI)
 };
 KELM_COMPONENT(CoopLiveUIScene)
-
-} // namespace kelm::coop_live
-
-kelm::LiveUISceneBase* kelm::CoopLiveUIDoor::Instance() {
-    return coop_live::CoopLiveUIScene::Instance();
-}
-
-namespace kelm::coop_live {
+KELM_SCREEN_CALL(CoopLiveUIDoor::instance, []() -> LiveUISceneBase* { return CoopLiveUIScene::Instance(); });
 
 namespace CoopLiveUI {
 

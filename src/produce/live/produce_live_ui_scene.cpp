@@ -141,8 +141,7 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
 };
 KELM_COMPONENT(ProduceLiveUIScene)
 
-LiveUISceneBase* ProduceLiveUIDoor::Instance() {
-    return ProduceLiveUIScene::Instance();
-}
+KELM_SCREEN_CALL(ProduceLiveUIDoor::instance,
+                 []() -> LiveUISceneBase* { return ProduceLiveUIScene::Instance(); });
 
 } // namespace kelm::produce_live
