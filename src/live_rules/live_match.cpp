@@ -205,12 +205,10 @@ void LiveMatch::Wire(bool isMine, bool isRelayed) {
     // frames the moves arrive in.
     side->OnChangedForScore += Weak(this, [this] { UpdateVoltage(); });
     // The stun falls on both sides. Only the player's own rules make appeals here, so the counters, the
-    // criticals and the appeal windows are hers alone: a producer rival's come with the numbers of her
-    // client.
+    // criticals and the appeal windows are hers alone: the rival's come with the numbers of her client (on
+    // this device too, where a computer plays her without a room: her client there wires her itself).
     WireStun(*side, isMine);
-    // The computer is her own client on this device: she makes her appeals here, as the player does, and
-    // they count as the room relays them too.
-    if (isMine || side->IsCom()) {
+    if (isMine) {
         WireQuestions(*side, isMine);
         WireAppealTime(*side);
         // The timer starts again when the room relays the normal appeal.

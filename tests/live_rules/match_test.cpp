@@ -685,13 +685,18 @@ TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
 
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
 struct RelayedMatchTest : RulesTest {
-    Ptr<LiveMatch> Client(bool isHost) const {
-        const auto side = [] {
+    /// A computer rival (`isComRival`) is her own client's too, as in a battle played alone.
+    Ptr<LiveMatch> Client(bool isHost, bool isComRival = false) const {
+        const auto side = [](bool isCom) {
             return LiveSideSetup{.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL}),
+                                 .IsCom = isCom,
                                  .IsValidShuffleAppeal = false};
         };
-        return New<LiveMatch>(
-            LiveSetup{.Music = music, .IsHost = isHost, .IsRelayed = true, .Mine = side(), .Rival = side()});
+        return New<LiveMatch>(LiveSetup{.Music = music,
+                                        .IsHost = isHost,
+                                        .IsRelayed = true,
+                                        .Mine = side(false),
+                                        .Rival = side(isComRival)});
     }
 
     /// What the first client's side plays, as the room hands it to both.
@@ -747,24 +752,34 @@ TEST_F(RelayedMatchTest, BothClientsApplyTheRelayedMovesAlikeAndTheRivalStunsByH
 }
 
 /// Only the player's own rules ask for counters and criticals and take the appeal windows' bonus; the stun
-/// falls on both sides. The rival's moves come with the numbers of her own client.
+/// falls on both sides. The rival's moves come with the numbers of her own client, a computer rival's too.
 TEST_F(RelayedMatchTest, TheLiveWideRulesAnswerThePlayerAloneAndStunBothSides) {
-    host->Stun.OnStunForMyPlayer(true);
-    host->Stun.OnStunForRivalPlayer(true);
-    host->AppealTime.OnChanged(true);
+    const Ptr<LiveMatch> alone = Client(true, true);
+    for (const Ptr<LiveMatch>& live : {host, alone}) {
+        live->Stun.OnStunForMyPlayer(true);
+        live->Stun.OnStunForRivalPlayer(true);
+        live->AppealTime.OnChanged(true);
+    }
     EXPECT_TRUE(PlayHostsFirstCard().IsAppealTime());
 
     const struct {
         const char* who;
         Ptr<LivePlayerData> player;
         bool asks;
-    } cases[] = {{"the player", host->Mine(), true}, {"the rival", host->Rival(), false}};
+    } cases[] = {{"the player", host->Mine(), true},
+                 {"the rival", host->Rival(), false},
+                 {"a computer rival", alone->Rival(), false}};
     for (const auto& each : cases) {
         SCOPED_TRACE(each.who);
         EXPECT_TRUE(each.player->IsStun());
         EXPECT_EQ(bool(each.player->IsCounter), each.asks);
         EXPECT_EQ(bool(each.player->IsCritical), each.asks);
     }
+    bool isRequested = false;
+    Also(alone->Rival()->UseNormalAppeal, [&](const NormalAppealResultData&) { isRequested = true; });
+    alone->Rival()->ExecuteNormalAppeal();
+    EXPECT_FALSE(isRequested) << "her timer only keeps its beat: her client makes her normal appeals";
+    alone->Dispose();
 }
 
 // The card that stands at the move's position plays it, whatever this client's copy of that side's deck

@@ -1,4 +1,5 @@
 #include "app/frame_test.h"
+#include "core/enums/ability_type.h"
 #include "core/json.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
@@ -7,6 +8,7 @@
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "live_rules/unit_info.h"
+#include "master/live/live_appeal.h"
 #include "master/live/live_const.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
@@ -191,18 +193,27 @@ TEST_F(BattleLiveUISceneTest, TheSongsEndShutsTheHandLateMovesStillReportAndGone
 }
 
 // A card appeal of the player's that the room relays plays on the stage, and no card can be asked for until
-// the stage has played it. One whose appeal has no row is left out: no stage, no lock. Her special appeal on
-// a full gauge leaves her the move's SP.
+// the stage has played it. One whose position holds no main card, or whose appeal has no row, is left out: no
+// stage, no lock, nothing counted. Her special appeal on a full gauge leaves her the move's SP.
 TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStageHasPlayedIt) {
     StartSong();
     ASSERT_TRUE(CanAskForACard());
-    BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(999999));
-    StepFrames();
-    EXPECT_TRUE(m_stage.empty());
-    EXPECT_FALSE(m_screen->IsAppeal());
-    EXPECT_TRUE(CanAskForACard());
-
     const u32 appealId = CentreAppealOf(*m_mine);
+    for (const auto& [why, position, id] : {std::tuple{"no row", POSITION_TYPE::CENTER, 999999u},
+                                            {"no card there", POSITION_TYPE::NONE, appealId}}) {
+        SCOPED_TRACE(why);
+        const Scores scores = m_mine->ScoreData()->Values();
+        const i32 sp = m_mine->SpData().Value();
+        BattleLiveUIScene::OnRecvMyUseAppeal(position, Move(id, 5));
+        StepFrames();
+        EXPECT_TRUE(m_stage.empty());
+        EXPECT_FALSE(m_screen->IsAppeal());
+        EXPECT_TRUE(CanAskForACard());
+        EXPECT_EQ(m_mine->ScoreData()->Values(), scores);
+        EXPECT_EQ(m_mine->SpData().Value(), sp);
+        EXPECT_EQ(Stun().MyData().Values(), (PerParam<i32>{}));
+    }
+
     BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, Move(appealId));
     StepFrames();
     ASSERT_EQ(m_stage.size(), 1u);
@@ -230,10 +241,15 @@ TEST_F(BattleLiveUISceneTest, OnlyTheRivalsSpecialAppealPlaysOnTheStageAndItFree
 
     const Ptr<LiveCardData> card = SpCard(*m_rival);
     ASSERT_TRUE(card);
-    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(card->CardData()->LiveAppealId()));
+    const Ptr<LiveAppealMst> row = LiveAppealTable::FindAtLiveAppealId(card->CardData()->LiveAppealId());
+    ASSERT_TRUE(row);
+    BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(row->LiveAppealId()));
     StepFrames();
     EXPECT_EQ(m_stage.size(), 1u);
     EXPECT_TRUE(m_screen->IsAppeal());
+    PerParam<i32> stun{};
+    stun[ToParamType(row->EffectiveAbility(), m_rival->TargetType())] = -i32(row->StunVal());
+    EXPECT_EQ(Stun().RivalData().Values(), stun) << "her stun is her appeal row's, not the move's 0";
 
     const u32 special = card->CardData()->SpecialAppealId();
     BattleLiveUIScene::OnRecvRivalUseAppeal(card->PositionType(), Move(special));
@@ -262,8 +278,38 @@ TEST_F(BattleLiveUISceneTest, ARelayedNormalAppealCountsAsOneWhateverAppealIdItC
         relay(Move(CentreAppealOf(*side), 3));
         StepFrames();
         EXPECT_EQ(side->SpData().Value(), sp + 3);
-        EXPECT_GT(side->ScoreData()->Values().Vocal, vocal);
+        EXPECT_EQ(side->ScoreData()->Values().Vocal, vocal + 3000) << "300 points count tenfold";
         EXPECT_EQ((isMine ? Stun().MyData() : Stun().RivalData()).Values(), (PerParam<i32>{}));
+    }
+}
+
+// A target that the room relays is that side's at once, with its timer restarted once, and is not told to the
+// room again; the same target again, or NONE, changes nothing.
+TEST_F(BattleLiveUISceneTest, ARelayedTargetIsTakenOnceAndNotSentAgain) {
+    StartSong();
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> side;
+        void (*relay)(PARAM_TYPE);
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyChangeTarget},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalChangeTarget}};
+    for (const auto& [who, side, relay] : cases) {
+        SCOPED_TRACE(who);
+        int sent = 0, restarts = 0;
+        side->OnSelectTarget = [&sent](PARAM_TYPE) { ++sent; };
+        const Action<> restart = side->OnChangedForTargetType;
+        side->OnChangedForTargetType = [&restarts, restart] {
+            ++restarts;
+            restart();
+        };
+        for (const PARAM_TYPE target : {PARAM_TYPE::DANCE, PARAM_TYPE::DANCE, PARAM_TYPE::NONE}) {
+            relay(target);
+            StepFrames();
+        }
+        EXPECT_EQ(side->TargetType(), PARAM_TYPE::DANCE);
+        EXPECT_EQ(restarts, 1);
+        EXPECT_EQ(sent, 0);
+        side->OnChangedForTargetType = restart;
     }
 }
 

@@ -17,6 +17,8 @@ namespace kelm {
 namespace {
 /// One for each kind of live screen.
 std::map<std::type_index, Ref<LiveUISceneBase>> instances;
+/// The step of a frame in which nothing runs yet: one closure, which every screen shares.
+const Action<> noStep = [] {};
 } // namespace
 
 Ref<LiveUISceneBase> LiveUISceneBase::InstanceOf(const std::type_info& kind) {
@@ -32,6 +34,7 @@ void LiveUISceneBase::DoAwake() {
     Ref<LiveUISceneBase>& instance = instances[typeid(*this)];
     if (instance) return DestroySceneObject();
     instance = this;
+    m_onUpdate = noStep;
     ThreeDBackgroundScene::SetRootActive(false);
     m_touchInvalidationUI->SetActive(true);
     m_tweener->Play(true, 0, {});

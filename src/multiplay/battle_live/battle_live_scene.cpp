@@ -10,6 +10,7 @@
 #include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/stage/live_three_d_scene.h"
+#include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/player_result.h"
@@ -181,13 +182,32 @@ class BattleLiveScene : public LiveSceneBase {
         onStarted();
     }
 
-    /// Without a room, one on this device relays both sides' moves: the player's, and the computer's, which
-    /// the rival's rules make here as her own client would.
+    /// Without a room, one on this device relays both sides' moves: the player's, and the computer's, whom
+    /// this scene plays as her own client would (`SeatComputer`).
     void OpenLocalRoom() {
         m_localRoom.OnRecvChangeTarget = Weak(this, &BattleLiveScene::OnRecvBattleLiveChangeTargetNotify);
         m_localRoom.OnRecvUseAppeal = Weak(this, &BattleLiveScene::OnRecvBattleLiveUseAppealNotify);
         RegisterPlayerSendEvent();
+        SeatComputer();
+    }
+
+    /// The computer's own client: the screen's rules answer only the player's questions, so her counters,
+    /// criticals and appeal windows are asked of the live's rules here, her timer makes her normal appeals,
+    /// and her moves go to the local room.
+    void SeatComputer() {
         LivePlayerData& rival = *m_rivalPlayerData;
+        if (BattleLiveUIScene* screen = BattleLiveUIScene::Instance()) {
+            const Ptr<LiveWideRules> rules = screen->Match();
+            rival.IsCritical = Weak(
+                rules.Get(), [rules = rules.Get()](PARAM_TYPE) { return rules->Stun.IsCritical(false); });
+            rival.IsCounter = Weak(rules.Get(), [rules = rules.Get()](PARAM_TYPE type) {
+                return rules->History.GetHistoryData(type, LiveTimeManager::MusicTime(), false);
+            });
+            rules->AppealTime.OnChanged += Weak(&rival, &LivePlayerData::SetIsAppealTime);
+        }
+        // Her timer starts again when the room relays her normal appeal, and on a change of her target.
+        rival.ExecuteNormalAppeal = Weak(&rival, &LivePlayerData::RequestNormalAppeal);
+        rival.OnChangedForTargetType = Weak(&rival, &LivePlayerData::StarNormalAppealTimer);
         const u64 rivalId = rival.UserId();
         rival.UseNormalAppeal = Weak(this, [this, rivalId](const NormalAppealResultData& result) {
             m_localRoom.SendUseAppeal(rivalId, POSITION_TYPE::CENTER,

@@ -130,11 +130,11 @@ void BattleLiveUIScene::OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP
 
 void BattleLiveUIScene::OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move) {
     const LivePlayerData& player = *m_match->Side(isMine);
-    const Ptr<LiveCardData> card = player.UnitInfo()->GetMainCard(position);
+    const Ptr<LiveCardData> card = (isMine ? m_myUnitData : m_rivalUnitData)->GetMainCard(position);
     const Ptr<LiveAppealMst> appeal = LiveAppealTable::FindAtLiveAppealId(move.live_appeal_id);
     if (!card || !appeal) return;
     if (isMine) {
-        UseAppeal(position, move.live_appeal_id, true);
+        UseAppeal(position, move.live_appeal_id);
         VoicePlayer().PlayAppealVoice(card, appeal);
     } else if (appeal->AppealType() == APPEAL_TYPE::SPECIAL) {
         PlayRivalSpAppeal(move.live_appeal_id);

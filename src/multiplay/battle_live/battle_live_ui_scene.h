@@ -52,6 +52,10 @@ private:
     void OnRecvChangeTarget(bool isMine, PARAM_TYPE target);
     void OnRecvUseNormalAppeal(bool isMine, const LiveAppealDataP& move);
     void OnRecvUseAppeal(bool isMine, POSITION_TYPE position, const LiveAppealDataP& move);
+    /// The player's appeal at `position` plays on the stage, and her cards wait until it has played.
+    void UseAppeal(POSITION_TYPE position, u32 appealId) {
+        LiveUISceneBase::UseAppeal(position, appealId, true);
+    }
 
     void OnAwake() override;
     void TakeSceneData() override;
