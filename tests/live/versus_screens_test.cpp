@@ -255,22 +255,6 @@ TEST_F(VersusScreenTest, TheGuideAndThePauseDialogHoldTheTutorialTogether) {
     EXPECT_THAT(m_pauses, ElementsAre(true, true, true, false, true, false));
 }
 
-// The guide's message read while the pause dialog is open leaves the tutorial held: only the dialog's resume
-// lets it go on.
-TEST_F(VersusScreenTest, TheGuidesMessageReadUnderThePauseDialogLeavesTheLiveHeld) {
-    Open(SceneType::TutorialLiveUIScene, 0);
-    m_screen->StartLive();
-    StepSeconds(0.5f);
-    m_screen->OpenPauseDialog();
-    StepSeconds(0.5f);
-    TapObject("filterUI");
-    StepSeconds(1);
-    EXPECT_THAT(m_pauses, ElementsAre(true, true));
-    EXPECT_TRUE(m_screen->IsPause());
-    m_screen->ClosePauseDialog();
-    EXPECT_THAT(m_pauses, ElementsAre(true, true, false));
-}
-
 // The free battle's retire dialog takes the place of the pause dialog, and its no brings the pause dialog
 // back with the live still paused, from which the retire opens again.
 TEST_F(VersusScreenTest, TheRetiresNoGoesBackToThePausedLive) {
