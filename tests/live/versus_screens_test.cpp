@@ -1,5 +1,5 @@
 #include "app/frame_test.h"
-#include "doors/free_live_battle_ui_scene.h"
+#include "live/free_live_battle/free_live_battle_ui_scene.h"
 #include "live/tutorial_live/tutorial_live_ui_scene.h"
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/special_buttons.h"
@@ -137,9 +137,11 @@ TEST_F(VersusScreenTest, EachKindOfScreenAnswersForItsOwnSlotAlone) {
     EXPECT_EQ(FreeLiveBattleUIDoor::Instance(), battle->GetComponent<LiveUISceneBase>().Get());
     EXPECT_EQ(tutorial_live::TutorialLiveUIScene::Instance(), m_screen.Get());
 
+    EXPECT_TRUE(free_live_battle::FreeLiveBattleUIScene::IsValid());
     SceneTypeExt::Unload(SceneType::FreeLiveBattleUIScene);
     StepFrames(3);
     EXPECT_FALSE(FreeLiveBattleUIDoor::Instance());
+    EXPECT_TRUE(free_live_battle::FreeLiveBattleUIScene::IsInvalid());
     EXPECT_TRUE(tutorial_live::TutorialLiveUIScene::IsValid());
     EXPECT_FALSE(tutorial_live::TutorialLiveUIScene::IsInvalid());
 }
@@ -251,6 +253,29 @@ TEST_F(VersusScreenTest, TheGuideAndThePauseDialogHoldTheTutorialTogether) {
     m_screen->OpenPauseDialog();
     m_screen->ClosePauseDialog();
     EXPECT_THAT(m_pauses, ElementsAre(true, true, true, false, true, false));
+}
+
+// The free battle's retire dialog takes the place of the pause dialog, and its no brings the pause dialog
+// back with the live still paused, from which the retire opens again.
+TEST_F(VersusScreenTest, TheRetiresNoGoesBackToThePausedLive) {
+    Open(SceneType::FreeLiveBattleUIScene, 0);
+    m_screen->StartLive();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        TapText("Retire");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Leave the stage now?"));
+        EXPECT_FALSE(Shows("Paused"));
+        TapText("Go Back");
+        StepSeconds(0.5f);
+        EXPECT_TRUE(Shows("Paused"));
+        EXPECT_FALSE(Shows("Leave the stage now?"));
+        EXPECT_TRUE(m_screen->IsPause());
+    }
+    EXPECT_THAT(m_pauses, ElementsAre(true));
+    EXPECT_EQ(m_retires, 0);
 }
 
 // The rival's appeal scores for her and is danced on no stage, and leaves the player's hand free: a card of

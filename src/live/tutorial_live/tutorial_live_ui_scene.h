@@ -17,6 +17,8 @@ public:
     using VersusUISceneBase::CanAppeal;
     using VersusUISceneBase::CanSpAppeal;
     using VersusUISceneBase::UseAppeal;
+    /// Nobody listens to the first live's calls.
+    void OnCall(Action<TimingResult>) = delete;
 
     /// A message of the guide holds the live.
     bool IsWait() const { return m_isWait.Value(); }
@@ -37,6 +39,8 @@ private:
     /// The events of the rules, and the hold of a message.
     void RegisterKindEvent() override;
     bool IsSongShownInInit() const override { return true; }
+    /// The first live tells nobody of its calls.
+    bool HearsCalls() const override { return false; }
     bool IsSupportAppealShownBySupportCard() const override { return false; }
     Song Init() override;
     void OnStartLive() override;

@@ -84,7 +84,8 @@ void LiveUISceneBase::GrayOutHand() {
 
 void LiveUISceneBase::RegisterEvent() {
     m_isPause.mChanged = Weak(this, [this] { m_onPause(IsPause()); });
-    m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { m_onCall(result); }));
+    if (HearsCalls())
+        m_callManager->OnCall(Weak(this, [this](TimingResult result, Vec2) { m_onCall(result); }));
     if (!IsSongShownInInit()) m_appealButtonUIList->SetAppealChecker(&m_isAppeal);
 
     if (m_pauseButtonUI) {

@@ -108,6 +108,9 @@ protected:
     /// of its own. Otherwise the hand answers to the lock from the frame's events on, and the song and the
     /// grey hand are shown once `Init` is over.
     virtual bool IsSongShownInInit() const { return false; }
+    /// Whether the calls' results are passed on to `OnCall`'s listener; a screen that never tells them to
+    /// anybody leaves its calls unheard.
+    virtual bool HearsCalls() const { return true; }
     /// Whether the opening sets the clock going right after it has started its chain, rather than first.
     virtual bool IsOpeningClockSetAfterItsChain() const { return false; }
     /// Whether the calls are judged without being counted; set before their chart loads.

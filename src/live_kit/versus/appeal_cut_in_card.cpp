@@ -5,8 +5,7 @@ namespace kelm {
 Ptr<LiveCardData> AppealCutInCard(bool isSupportCardShown, const AppealCardData& appeal,
                                   const UnitInfo& unit) {
     if (isSupportCardShown && appeal.IsSupport()) return appeal.Owner();
-    Ptr<LiveCardData> main = unit.GetMainCard(appeal.PositionType());
-    return main ? main : appeal.Owner();
+    return unit.GetMainCard(appeal.PositionType());
 }
 
 } // namespace kelm

@@ -196,7 +196,8 @@ void VersusUISceneBase::UpdateAutoButton() {
 
 // The rules have applied it by now. Only the player's idols speak and perform here: a kind whose stage shows
 // the rival has her perform herself.
-// A result without a card has no idol to speak, dance or be shown: only its points show.
+// A result without a card, or at a position without a main card, has no idol to be shown: only its points
+// show.
 void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) {
     if (const Ptr<AppealCardData>& appeal = result.AppealCardData()) {
         const Ptr<LiveCardData> performer = AppealCutInCard(isMine && IsSupportAppealShownBySupportCard(),
@@ -205,8 +206,9 @@ void VersusUISceneBase::ShowAppeal(bool isMine, const AppealResultData& result) 
             m_voicePlayer.PlayAppealVoice(performer, appeal->AppealMst());
             UseAppeal(appeal);
         }
-        PlayAppealCutIn(isMine, *performer, appeal->AppealMst(), result.TargetType(),
-                        result.IsCounterSuccess(), result.IsAppealTime());
+        if (performer)
+            PlayAppealCutIn(isMine, *performer, appeal->AppealMst(), result.TargetType(),
+                            result.IsCounterSuccess(), result.IsAppealTime());
     }
     m_voltageIconUIList->ShowScoreUI(result.Score());
 }

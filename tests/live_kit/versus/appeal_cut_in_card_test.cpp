@@ -7,7 +7,7 @@ namespace {
 using enum POSITION_TYPE;
 
 // Where a screen shows the player's support appeal by its support card; elsewhere, as every rival's, it is
-// shown by the main card at its position.
+// shown by the main card at its position, and by none where the position has no main card.
 TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndTheSupporterHerOwnWhereShown) {
     const auto card = [](u32 charaId) {
         const auto fake = New<test::FakeCard>();
@@ -33,12 +33,13 @@ TEST(AppealCutInCard, TheMainCardAtThePositionShowsAnAppealAndTheSupporterHerOwn
         {true, under(CENTER), CENTER, false, 1},
         {false, under(CENTER), CENTER, false, 1},
         {false, unit->GetMainCard(RIGHT_FRONT), RIGHT_FRONT, false, 3},
-        {false, under(LEFT_SIDE), LEFT_SIDE, false, 14},
+        {false, under(LEFT_SIDE), LEFT_SIDE, false, 0},
     };
     for (const auto& each : cases) {
         const AppealCardData appeal(each.owner, each.position, New<LiveAppealMst>(), !each.isSupport, false,
                                     each.isSupport);
-        EXPECT_EQ(AppealCutInCard(each.isSupportCardShown, appeal, *unit)->CharaId(), each.shownCharaId)
+        const Ptr<LiveCardData> shown = AppealCutInCard(each.isSupportCardShown, appeal, *unit);
+        EXPECT_EQ(shown ? shown->CharaId() : 0, each.shownCharaId)
             << each.isSupportCardShown << ' ' << ToIndex(each.position);
     }
 }
