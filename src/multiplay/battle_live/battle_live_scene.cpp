@@ -205,9 +205,9 @@ class BattleLiveScene : public LiveSceneBase {
             });
             rules->AppealTime.OnChanged += Weak(&rival, &LivePlayerData::SetIsAppealTime);
         }
-        // Her timer starts again when the room relays her normal appeal, and on a change of her target.
+        // Her timer starts again when the room relays her normal appeal; on a change of her target the rules
+        // restart it already, and her panel shows the new target.
         rival.ExecuteNormalAppeal = Weak(&rival, &LivePlayerData::RequestNormalAppeal);
-        rival.OnChangedForTargetType = Weak(&rival, &LivePlayerData::StarNormalAppealTimer);
         const u64 rivalId = rival.UserId();
         rival.UseNormalAppeal = Weak(this, [this, rivalId](const NormalAppealResultData& result) {
             m_localRoom.SendUseAppeal(rivalId, POSITION_TYPE::CENTER,
