@@ -148,8 +148,7 @@ private:
     Ref<WrapContent> m_wrapContentUI;
     /// The arrows that tell the player the row moves.
     Ref<SceneObject> m_arrowPanel;
-    /// Items, as the layout sets them: two more than the view holds.
-    int m_count{};
+    int m_count = 7; ///< Items: two more than the view holds.
 
     /// The item with the largest picture.
     Ref<ItemUI> m_realCenterItem;

@@ -1,6 +1,5 @@
 #include "doors/chapter_select_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
@@ -82,7 +81,6 @@ private:
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void DoLoadContent(Action<> onCompleted) override {
-        const bool hasRecord = ChapterSelectDoor::door.Pending().has_value();
         m_data = ChapterSelectDoor::door.Pending().value_or(ChapterSelectSceneData{});
         m_slideUI->ReadySlideIn();
         m_sortData->ResetFilter();
@@ -92,7 +90,7 @@ private:
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (hasRecord) {
+        if (m_data.m_supportUserList) {
             task.Add(Weak(this, [this](Action<> next) {
                 m_supportUserList = m_data.m_supportUserList;
                 next();
@@ -101,7 +99,7 @@ private:
             task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         }
         task.Play(Weak(this, [this, onCompleted] {
-            m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
+            Open(PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); });
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
@@ -120,7 +118,6 @@ private:
     }
 
     void RegisterEvent() {
-        SetOnBack([] { ProduceDoor::door.Load({}); });
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
@@ -149,7 +146,7 @@ private:
 
     /// The tutorial greys the header and the footer.
     void UpdateDisp() {
-        UpdateFrameDisp();
+        UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
