@@ -1,13 +1,10 @@
-#include "doors/free_live_scene.h"
+#include "live/free_live/free_live_scene.h"
 
 #include "app/scene_loader.h"
 #include "core/kelm_tester.h"
 #include "debug_kit/debug_panel/debug_panel_ui.h"
 #include "doors/free_live_setup_scene.h"
-#include "doors/free_live_ui_scene.h"
 #include "live/free_live/free_live_stage.h"
-#include "live_kit/frame/live_scene_base.h"
-#include "live_kit/stage/live_three_d_scene.h"
 #include "live_rules/live_utils.h"
 #include "live_rules/unit_info.h"
 #include "master/live/music.h"
@@ -16,75 +13,70 @@
 
 namespace kelm::free_live {
 
-class FreeLiveScene : public LiveSceneBase {
-    LiveThreeDSceneData CreateSceneData() override {
-        // The pending data stay at the door until the scene is destroyed.
-        const optional<FreeLiveSceneData>& pending = FreeLiveDoor::SceneData();
-        m_data = pending ? *pending : DummyData();
-        m_music = FindMusic(m_data.m_musicId);
-        InstallClock(m_music);
+LiveThreeDSceneData FreeLiveScene::CreateSceneData() {
+    // The pending data stay at the door until the scene is destroyed.
+    const optional<FreeLiveSceneData>& pending = FreeLiveDoor::SceneData();
+    m_data = pending ? *pending : DummyData();
+    m_music = FindMusic(m_data.m_musicId);
+    InstallClock(m_music);
 
-        const Ptr<UnitInfo> unit =
-            LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
-        const Ptr<UnitInfo> performers =
-            FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
-        m_threeDSceneData = StageData(m_data);
-        m_uiSceneData = {m_data.m_musicId, performers, m_data.m_uiType};
-        return m_threeDSceneData;
-    }
+    const Ptr<UnitInfo> unit =
+        LiveDataCreator::CreateUnitData(m_data.m_mainCardList, m_data.m_underCardList, nullptr, 0);
+    const Ptr<UnitInfo> performers =
+        FreeLiveUtils::GetUnitInfo(unit, m_music->IsBackDancerList(), m_data.m_isHideBackDancer);
+    m_threeDSceneData = StageData(m_data);
+    m_uiSceneData = {m_data.m_musicId, performers, m_data.m_uiType};
+    return m_threeDSceneData;
+}
 
-    void LoadUIScene(Action<> onCompleted) override {
-        FreeLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
-    }
-    LiveUISceneBase* KindUIScene() const override { return FreeLiveUIDoor::Instance(); }
+void FreeLiveScene::LoadUIScene(Action<> onCompleted) {
+    FreeLiveUIDoor::door.LoadAdditive(m_uiSceneData, std::move(onCompleted));
+}
 
-    void LoadResouces(Action<> onLoaded) override {
-        LoadCardImages(LineUp(AllCards(m_data)), std::move(onLoaded));
-    }
+LiveUISceneBase* FreeLiveScene::KindUIScene() const {
+    return FreeLiveUIDoor::Instance();
+}
 
-    bool IsAutoTest() const override { return KelmTester::IsFreeLive(); }
+void FreeLiveScene::LoadResouces(Action<> onLoaded) {
+    LoadCardImages(LineUp(AllCards(m_data)), std::move(onLoaded));
+}
 
-    /// Its pictures load as the produce live's do.
-    FrameRules Rules() const override {
-        return {.isSkipConnected = false, .resourcesLogName = "ProduceLiveScene"};
-    }
+bool FreeLiveScene::IsAutoTest() const {
+    return KelmTester::IsFreeLive();
+}
 
-    void OnSend(bool isFinish, Action<> next) override {
-        isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
-    }
+LiveSceneBase::FrameRules FreeLiveScene::Rules() const {
+    return {.isSkipConnected = false, .resourcesLogName = "ProduceLiveScene"};
+}
 
-    void OnEnded(bool, Action<>) override { FreeLiveSetupDoor::Load(); }
+void FreeLiveScene::OnSend(bool isFinish, Action<> next) {
+    isFinish&& m_data.m_onSend ? m_data.m_onSend(next) : next();
+}
 
-    void OnClearSceneData() override { FreeLiveDoor::door.Clear(); }
-    void OnRelease() override { m_data.m_onSend = {}; }
+void FreeLiveScene::OnEnded(bool, Action<>) {
+    FreeLiveSetupDoor::Load();
+}
 
-    /// Dances one card's appeal, or its special appeal, at `positionType`.
-    void PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
-        if (!cardData || !LiveThreeDScene::IsValid()) return;
-        LiveThreeDScene::Instance()->PlayAppeal(
-            positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(), {}, {});
-    }
+void FreeLiveScene::OnClearSceneData() {
+    FreeLiveDoor::door.Clear();
+}
 
-    /// For a scene that is started directly.
-    FreeLiveSceneData DummyData() const {
-        const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
-        return {m_dummyMusicId,        m_dummyStageId, deck->CardList(),
-                deck->UnderCardList(), m_dummyUiType,  m_dummyIsHideBaclDancer};
-    }
+void FreeLiveScene::OnRelease() {
+    m_data.m_onSend = {};
+}
 
-    u32 m_dummyMusicId = 100100000;
-    u32 m_dummyStageId = 111000100;
-    bool m_dummyIsHideBaclDancer = false;
-    FreeLiveUiType m_dummyUiType = FreeLiveUiType::SHOW;
+void FreeLiveScene::PlayAppeal(POSITION_TYPE positionType, const Ptr<CardData>& cardData, bool isSpAppeal) {
+    if (!cardData || !LiveThreeDScene::IsValid()) return;
+    LiveThreeDScene::Instance()->PlayAppeal(
+        positionType, isSpAppeal ? cardData->SpecialAppealId() : cardData->LiveAppealId(), {}, {});
+}
 
-    FreeLiveSceneData m_data;
-    Ptr<MusicMst> m_music;
-    LiveThreeDSceneData m_threeDSceneData;
-    FreeLiveUISceneData m_uiSceneData;
-    OptionalRef<DebugPanelUI> m_debugPanelUI; ///< Nothing here fills it.
-    KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyIsHideBaclDancer, m_dummyUiType,
-                     m_debugPanelUI)
-};
+FreeLiveSceneData FreeLiveScene::DummyData() const {
+    const Ptr<MainDeckData>& deck = MngDeckData::MainDeckData();
+    return {m_dummyMusicId,        m_dummyStageId, deck->CardList(),
+            deck->UnderCardList(), m_dummyUiType,  m_dummyIsHideBaclDancer};
+}
+
 KELM_COMPONENT(FreeLiveScene)
 
 } // namespace kelm::free_live

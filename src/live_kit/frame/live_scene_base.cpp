@@ -334,9 +334,9 @@ void LiveSceneBase::DoOnDestroy() {
     LiveTimeManager::SetInstance(nullptr);
     OnClearSceneData();
     SetDuringCleanup(false);
+    m_onApplicationPause = {};
     // A live that an error stopped never ran its end, which takes the handler out otherwise.
     if (HasBackKeyPause()) MngAndroidBackKey::Remove(this);
-    m_onApplicationPause = {};
     OnRelease();
 }
 
