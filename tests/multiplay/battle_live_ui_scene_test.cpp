@@ -5,6 +5,7 @@
 #include "live_kit/hud/appeal_hand.h"
 #include "live_kit/hud/stamps.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
+#include "live_rules/appeal_deck.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
 #include "live_rules/unit_info.h"
@@ -12,6 +13,7 @@
 #include "master/live/live_const.h"
 #include "master/live/live_setting.h"
 #include "master/live/music.h"
+#include "model3d/background/three_d_background_scene.h"
 #include "multiplay/battle_live/battle_live_ui_scene.h"
 #include "multiplay/battle_live/battle_live_utils.h"
 #include "platform/scene/scene_object.h"
@@ -28,13 +30,15 @@ namespace {
 /// the hooks that the scene gives it.
 class BattleLiveUISceneTest : public OfflineFrameTest {
 protected:
-    BattleLiveUISceneTest() {
+    /// Without `isRivalCentred`, Mio's room has left her without a main card at the centre.
+    explicit BattleLiveUISceneTest(bool isRivalCentred = true) {
         LiveConstIdExt::Load(LiveConstType::BATTLE);
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(1);
         LiveTimeManager::SetInstance(New<LiveTimeData>(music));
-        const auto side = [](u64 userId, string name) {
+        const auto side = [isRivalCentred](u64 userId, string name) {
             PtrList<CardData> main, under;
             for (const u32 id : {101u, 102u, 103u, 104u, 201u}) main.push_back(New<CardData>(id));
+            if (!isRivalCentred && userId == 22) main.front() = nullptr;
             for (const u32 id : {202u, 203u, 204u, 301u, 302u}) under.push_back(New<CardData>(id));
             return LiveSideSetup{
                 .Unit = test::SetUpUnit(LiveDataCreator::CreateUnitData(main, under, nullptr, 0)),
@@ -224,11 +228,48 @@ TEST_F(BattleLiveUISceneTest, ARelayedAppealOfThePlayersHoldsHerHandUntilTheStag
     StepFrames();
     EXPECT_TRUE(CanAskForACard());
 
-    const Ptr<LiveCardData> card = SpCard(*m_mine);
-    ASSERT_TRUE(card);
-    m_mine->AddSpValue(m_mine->SpData().Max());
-    BattleLiveUIScene::OnRecvMyUseAppeal(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
-    EXPECT_EQ(m_mine->SpData().Value(), 7) << "the gauge is emptied, then the move's SP added";
+    const struct {
+        const char* who;
+        Ptr<LivePlayerData> side;
+        void (*relay)(POSITION_TYPE, const LiveAppealDataP&);
+    } cases[] = {{"the player", m_mine, &BattleLiveUIScene::OnRecvMyUseAppeal},
+                 {"the rival", m_rival, &BattleLiveUIScene::OnRecvRivalUseAppeal}};
+    for (const auto& [who, side, relay] : cases) {
+        SCOPED_TRACE(who);
+        const Ptr<LiveCardData> card = SpCard(*side);
+        ASSERT_TRUE(card);
+        side->AddSpValue(side->SpData().Max());
+        relay(card->PositionType(), Move(card->CardData()->SpecialAppealId(), 7));
+        EXPECT_EQ(side->SpData().Value(), 7) << "the gauge is emptied, then the move's SP added";
+    }
+}
+
+// The player's relayed card appeal lands on the target that its ability names, whatever her own, and moves
+// the stun there by the move's amount, not by her appeal row's.
+TEST_F(BattleLiveUISceneTest, ThePlayersRelayedAppealStunsByTheMoveOnTheTargetOfItsAbility) {
+    StartSong();
+    BattleLiveUIScene::OnRecvMyChangeTarget(PARAM_TYPE::DANCE);
+    Ptr<LiveCardData> card;
+    Ptr<LiveAppealMst> row;
+    for (const Ptr<LiveCardData>& each : m_mine->UnitInfo()->MainCardDataList()) {
+        const Ptr<LiveAppealMst> appeal =
+            LiveAppealTable::FindAtLiveAppealId(each->CardData()->LiveAppealId());
+        if (appeal && ToParamType(appeal->EffectiveAbility(), PARAM_TYPE::DANCE) != PARAM_TYPE::DANCE) {
+            card = each;
+            row = appeal;
+        }
+    }
+    ASSERT_TRUE(row) << "a main card whose appeal names its own target";
+    ASSERT_NE(row->StunVal(), 40u);
+    const PARAM_TYPE target = ToParamType(row->EffectiveAbility(), PARAM_TYPE::DANCE);
+    LiveAppealDataP move = Move(row->LiveAppealId());
+    move.stun = 40;
+    BattleLiveUIScene::OnRecvMyUseAppeal(card->PositionType(), move);
+    PerParam<i32> mine{}, rival{};
+    mine[target] = -40;
+    rival[target] = 40;
+    EXPECT_EQ(Stun().MyData().Values(), mine);
+    EXPECT_EQ(Stun().RivalData().Values(), rival);
 }
 
 // The rival's special appeal plays on the stage at no idol of the player's and frees the player's hand at
@@ -432,21 +473,102 @@ TEST_F(BattleLiveUISceneTest, ATimerThatRunsOutSendsTheNormalAppealOnlyForThePla
     EXPECT_GT(m_mine->NormalAppealExecuteRemainingTime(), 0.f);
 }
 
-// A relayed card appeal shows the counter mark on its cut-in only for the flag's value 1: any other byte is
-// no counter.
-TEST_F(BattleLiveUISceneTest, OnlyCounterFlagOneShowsTheCounterOnTheCutIn) {
+// A relayed card appeal's counter and appeal-time flags count only for the value 1: any other byte is none.
+// Only a counter shows its mark on the cut-in and adds to the player's run of counters, which the rival's
+// appeal before it opened.
+TEST_F(BattleLiveUISceneTest, OnlyAFlagOfOneShowsItsMarkOnTheCutInAndCountsACounter) {
     StartSong();
-    const Ref<SceneObject> mark = m_scene->FindDeep("myAppealCutInUI", true)->FindDeep("counterUI", true);
-    for (const auto& [flag, isShown] : {std::pair<u8, bool>{1, true}, {2, false}}) {
-        SCOPED_TRACE(int(flag));
+    const Ref<SceneObject> cutIn = m_scene->FindDeep("myAppealCutInUI", true);
+    const struct {
+        const char* mark;
+        u8 LiveAppealDataP::*flag;
+        u8 value;
+        int counters;
+    } cases[] = {{"counterUI", &LiveAppealDataP::counter_flag, 1, 1},
+                 {"counterUI", &LiveAppealDataP::counter_flag, 2, 0},
+                 {"effectUpUI", &LiveAppealDataP::is_appeal_timing, 1, 0},
+                 {"effectUpUI", &LiveAppealDataP::is_appeal_timing, 2, 0}};
+    for (const auto& [mark, flag, value, counters] : cases) {
+        SCOPED_TRACE(std::string(mark) + " " + std::to_string(value));
+        BattleLiveUIScene::OnRecvRivalUseAppeal(POSITION_TYPE::CENTER, Move(CentreAppealOf(*m_rival)));
+        StepFrames();
         LiveAppealDataP move = Move(CentreAppealOf(*m_mine));
-        move.counter_flag = flag;
+        move.*flag = value;
         BattleLiveUIScene::OnRecvMyUseAppeal(POSITION_TYPE::CENTER, move);
         StepSeconds(0.5f);
-        EXPECT_EQ(mark->IsActiveSelf(), isShown);
+        EXPECT_EQ(cutIn->FindDeep(mark, true)->IsActiveSelf(), value == 1);
+        EXPECT_EQ(History().MyContinuousCounterCount.Value(), counters);
         for (StageAppeal& appeal : std::exchange(m_stage, {})) appeal.done();
         StepSeconds(3);
     }
+}
+
+// The break's cut-in plays, and the knock-out after it, though the rival's room left her without a main
+// card at the centre: her picture shows no idol.
+class BattleLiveUISceneWithoutRivalCentreTest : public BattleLiveUISceneTest {
+protected:
+    BattleLiveUISceneWithoutRivalCentreTest() : BattleLiveUISceneTest(false) {}
+};
+TEST_F(BattleLiveUISceneWithoutRivalCentreTest, TheBreakCutInPlaysForARivalWithoutACentreCard) {
+    ASSERT_FALSE(m_rival->MainCardData());
+    StartSong();
+    for (const PARAM_TYPE type : {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE}) {
+        m_mine->VoltageData()->SetVoltageRate(type, 100);
+        m_rival->VoltageData()->SetVoltageRate(type, 0);
+    }
+    StepSeconds(10);
+    EXPECT_TRUE(m_scene->FindDeep("extraLiveTextUI", true)->IsActiveSelf());
+}
+
+// A second screen made while one stands goes at once, having done nothing, not even hide the menus'
+// background, and the first stays the instance and goes on. As the first goes, the background that it hid
+// comes back.
+TEST_F(BattleLiveUISceneTest, ASecondScreenGoesAndTheFirstBringsBackTheBackgroundAsItGoes) {
+    Scenes::Load("ThreeDBackgroundScene", SceneLoadMode::Additive);
+    const Ref<SceneObject> background = AwaitScene("ThreeDBackgroundScene");
+    ASSERT_TRUE(background);
+    Instantiate(m_scene);
+    StepFrames(3);
+    EXPECT_EQ(Scenes::FindComponents<BattleLiveUIScene>(true).size(), 1u);
+    EXPECT_EQ(BattleLiveUIDoor::Instance(), m_screen);
+    EXPECT_TRUE(background->IsActiveSelf());
+    StartSong();
+    BattleLiveUIScene::PlayStamp(22, 1);
+    StepFrames();
+    EXPECT_EQ(Balloons(), List<string>{"rivalPlayerInfoUI"});
+
+    ThreeDBackgroundScene::SetRootActive(false);
+    SceneTypeExt::Unload(SceneType::BattleLiveUIScene);
+    StepFrames(3);
+    EXPECT_TRUE(background->IsActiveSelf());
+    ThreeDBackgroundScene::Clear();
+}
+
+// A card appeal goes to the room with its appeal id, its points, its stun, its SP and its flags.
+TEST_F(BattleLiveUISceneTest, ACardAppealGoesWithItsIdStunSpAndFlags) {
+    const Ptr<LiveCardData> card = m_mine->UnitInfo()->GetMainCard(POSITION_TYPE::CENTER);
+    const u32 appealId = CentreAppealOf(*m_mine);
+    const AppealResultData result{AppealRequestData{AppealCardData::CreateCard(card, POSITION_TYPE::CENTER,
+                                                                               appealId, false, false, false),
+                                                    PARAM_TYPE::DANCE,
+                                                    {},
+                                                    {},
+                                                    CounterInfo{true},
+                                                    true,
+                                                    false,
+                                                    {},
+                                                    0.f,
+                                                    {}},
+                                  PARAM_TYPE::DANCE,
+                                  0,
+                                  10,
+                                  20,
+                                  30,
+                                  4,
+                                  40};
+    EXPECT_EQ(JsonManager::ToJson(BattleLiveUtils::ToLiveAppealSendData(result)),
+              R"({"lai":)" + std::to_string(appealId) +
+                  R"(,"vs":10,"ds":20,"ss":30,"st":40,"sp":4,"cf":1,"iat":1})");
 }
 
 // A normal appeal goes to the room with appeal id 0, its points and its SP, and no stun, counter or window.

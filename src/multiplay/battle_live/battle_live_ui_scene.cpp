@@ -10,12 +10,12 @@
 
 namespace kelm::battle_live {
 
-/// A producer as her info widget shows her. Without a player it names nobody: user id 0 and no name.
+/// A producer as her info widget shows her: the player's user id and name.
 struct PlayerInfoUIData {
     Ptr<LivePlayerData> m_data;
 
-    u64 UserId() const { return m_data ? m_data->UserId() : 0; }
-    string UserName() const { return m_data ? m_data->UserName() : string(); }
+    u64 UserId() const { return m_data->UserId(); }
+    string UserName() const { return m_data->UserName(); }
 };
 
 /// A producer's name, and the balloon of the stamps that she sends.
@@ -46,7 +46,6 @@ class PlayerInfoUIList : public Component {
 public:
     static constexpr int MAX_PLAYER_NUM = 2;
 
-    /// A side without a player shows no name.
     void SetDisp(const Ptr<LivePlayerData>& mine, const Ptr<LivePlayerData>& rival) {
         m_uiDataList = {New<PlayerInfoUIData>(mine), New<PlayerInfoUIData>(rival)};
         for (int i = 0; i < MAX_PLAYER_NUM; ++i) m_infoUIList[i]->SetDisp(m_uiDataList[i]);
@@ -160,14 +159,15 @@ void BattleLiveUIScene::TakeSceneData() {
     m_rivalUnitData = data.m_rivalUnitData;
     m_myPlayerData = data.m_myPlayerData;
     m_rivalPlayerData = data.m_rivalPlayerData;
-    m_isUseCardEffect = data.m_isUseCardEffect;
     m_myVoltageData = m_myPlayerData->VoltageData();
     m_rivalVoltageData = m_rivalPlayerData->VoltageData();
     MakeVoicePlayer(*m_myPlayerData);
-    m_music = MusicTable::FindAtMusicId(m_musicId);
     // The rules of the live over both sides, with the room's appeal windows: every move counts as the room
-    // relays it, the computer's too in a battle without a room.
-    m_match = New<LiveMatch>(*m_music, m_myPlayerData, m_rivalPlayerData, m_appealTimingPatternId, true);
+    // relays it, the computer's too in a battle without a room. Whether appeals have cut-ins is the
+    // versus screen's.
+    m_match = New<LiveMatch>(*MusicTable::FindAtMusicId(m_musicId), m_myPlayerData, m_rivalPlayerData,
+                             m_appealTimingPatternId, true);
+    SetMatch(m_match, data.m_isUseCardEffect);
 }
 
 /// The first of the screen's reactions: the rates go out as the flag turns false.
@@ -179,18 +179,19 @@ void BattleLiveUIScene::RegisterFirstEvent() {
 /// match, and the rate flag last among the reactions to my voltage's update.
 void BattleLiveUIScene::RegisterKindEvent() {
     m_showStampDialogButtonUI->mReleased = Weak(this, &BattleLiveUIScene::OpenStampDialog);
-    WireMatch(m_match, m_isUseCardEffect);
+    WireMatch();
     m_showStampDialogButtonUI->mReleasedForSound.Set([] { SeTypeExt::Play(SeType::LIVE_DECISION_01); });
     m_myVoltageData->OnUpdate += Weak(this, [this] { m_isChangedMyVoltageRate.SetValueIfNotEqual(true); });
 }
 
 /// The song's title first, then both sides, their names and the rest of the HUD.
 auto BattleLiveUIScene::Init() -> Song {
-    ShowSong({m_music});
+    const Song song{MusicTable::FindAtMusicId(m_musicId)};
+    ShowSong(song);
     SetFirstTargets();
     m_playerInfoUIList->SetDisp(m_myPlayerData, m_rivalPlayerData);
     ShowMatch();
-    return {m_music};
+    return song;
 }
 
 void BattleLiveUIScene::OpenStampDialog() {

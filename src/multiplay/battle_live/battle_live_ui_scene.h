@@ -95,13 +95,10 @@ private:
     u32 m_musicId = 0;
     /// Of the song's appeal timing rows; one that the song lacks gives no appeal windows.
     u32 m_appealTimingPatternId = 0;
-    Ptr<MusicMst> m_music;
     /// The sides, their units and their voltage, which the live scene owns and disposes.
     Ptr<LiveUnitData> m_myUnitData, m_rivalUnitData;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
     Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
-    /// Whether appeals have cut-ins.
-    bool m_isUseCardEffect = true;
     /// Made over the live scene's sides; the base binds it as the live-wide rules, the relay needs the versus
     /// rules.
     Ptr<LiveMatch> m_match;
