@@ -148,7 +148,8 @@ private:
     Ref<WrapContent> m_wrapContentUI;
     /// The arrows that tell the player the row moves.
     Ref<SceneObject> m_arrowPanel;
-    int m_count = 7; ///< Items: two more than the view holds.
+    /// Items, as the layout sets them: two more than the view holds.
+    int m_count{};
 
     /// The item with the largest picture.
     Ref<ItemUI> m_realCenterItem;
