@@ -308,8 +308,9 @@ protected:
     ~ChapterSelectSupportersTest() override { EpisodeSelectDoor::door.Clear(); }
 };
 
-// The supporters that the record brings go on to the episodes without a request; a screen opened without
-// them, by its type or with an empty record, asks for them in its load and hands on the server's.
+// The supporters that the record brings go on to the episodes without a request, none when it brings none; a
+// screen opened by its type alone, as the episodes' way back opens it, asks for them in its load and hands on
+// the server's.
 TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseTheScreenFetched) {
     const auto brought = New<PtrList<SupportUserData>>(PtrList<SupportUserData>{New<SupportUserData>(
         SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = 77, .name = "Mio"}})});
@@ -324,7 +325,7 @@ TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseThe
          false,
          {77}},
         {"its type alone", [] { ChapterSelectDoor::door.LoadByType(); }, true, {5, 8}},
-        {"an empty record", [] { ChapterSelectDoor::door.Load({}); }, true, {5, 8}},
+        {"an empty record", [] { ChapterSelectDoor::door.Load({}); }, false, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.way);

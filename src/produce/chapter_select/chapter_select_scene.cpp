@@ -1,5 +1,6 @@
 #include "doors/chapter_select_scene.h"
 
+#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
@@ -75,12 +76,14 @@ public:
     static void ResetSortData() { m_sortData->Reset(); }
 
 private:
-    /// The record that opened the scene leaves the door with it.
-    void DoOnDestroy() override { ChapterSelectDoor::door.Clear(); }
+    /// The record that opened the scene leaves the door with it; one that a caller has left since, for the
+    /// next screen, stays.
+    void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
     /// The guide stays until the next screen is in (`ShowOrHide`).
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
 
     void DoLoadContent(Action<> onCompleted) override {
+        const bool hasRecord = ChapterSelectDoor::door.Pending().has_value();
         m_data = ChapterSelectDoor::door.Pending().value_or(ChapterSelectSceneData{});
         m_slideUI->ReadySlideIn();
         m_sortData->ResetFilter();
@@ -90,7 +93,7 @@ private:
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (m_data.m_supportUserList) {
+        if (hasRecord) {
             task.Add(Weak(this, [this](Action<> next) {
                 m_supportUserList = m_data.m_supportUserList;
                 next();
@@ -99,7 +102,7 @@ private:
             task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         }
         task.Play(Weak(this, [this, onCompleted] {
-            Open(PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); });
+            m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
@@ -118,6 +121,7 @@ private:
     }
 
     void RegisterEvent() {
+        SetOnBack([] { ProduceDoor::door.Load({}); });
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
@@ -146,7 +150,7 @@ private:
 
     /// The tutorial greys the header and the footer.
     void UpdateDisp() {
-        UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
+        UpdateFrameDisp();
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 
