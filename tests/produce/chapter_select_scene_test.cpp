@@ -23,6 +23,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace kelm {
 namespace {
 
@@ -357,6 +359,69 @@ TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseThe
             SceneTypeExt::Unload(scene);
         ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("ChapterSelectScene"); }));
     }
+}
+
+/// The sample's chapters and eight more, of one quest each, which the player has reached after the sample's:
+/// more chapters than the view holds.
+class ChapterSelectManyChaptersTest : public ChapterSelectSceneTest {
+protected:
+    ChapterSelectManyChaptersTest() {
+        string chapters = m_chapters, quests = m_quests;
+        RecvQuestOccurR occur;
+        for (u32 chapter = 3; chapter <= 10; ++chapter) {
+            const u32 questId = 100900000 + chapter;
+            chapters += fmt::format("\n{},{},Chapter {}", chapter, chapter, chapter);
+            quests +=
+                fmt::format("\n{},1,Day {},NORMAL,VOCAL,{},101,EASY,1,[VOCAL],A day.,8,1111,1112,1113,18,"
+                            "4,[1/2/3/4],[1/3],[],[],[],[],0,1,3,[],[],0,5,5,1,11,0",
+                            questId, chapter, chapter);
+            occur.quest_list.push_back(QuestDataP{.quest_id = questId});
+        }
+        QuestChapterTable::LoadFromCsv(chapters);
+        QuestTable::LoadFromCsv(quests);
+        Protocol::recv_quest_occur_r(occur);
+    }
+    ~ChapterSelectManyChaptersTest() override {
+        QuestChapterTable::LoadFromCsv(m_chapters);
+        QuestTable::LoadFromCsv(m_quests);
+    }
+
+    static string Sample(const char* table) {
+        std::ifstream file(CheckoutPath(fmt::format("assets/master/{}.csv", table)));
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    /// The name on the highest cell of the list, in view or just above it.
+    static string TopName(const Ref<SceneObject>& list) {
+        List<Ref<Label>> names;
+        for (const Ref<Label>& label : list->GetComponentsInChildren<Label>())
+            if (label->OwnObject().Name() == "nameLabelUI" && label->OwnObject().IsActiveInHierarchy())
+                names.push_back(label);
+        if (names.empty()) return {};
+        return std::ranges::max(names, {}, [](const Ref<Label>& label) { return label->Position().y; })
+            ->Text();
+    }
+
+    const string m_chapters = Sample("quest_chapter"), m_quests = Sample("quest");
+};
+
+// The order button shows the other end of the order from the start of the list, wherever the player had
+// scrolled it: the newest chapter first by default, the oldest after a tap.
+TEST_F(ChapterSelectManyChaptersTest, TheOrderButtonShowsTheOtherEndFromTheStartOfTheList) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    StepSeconds(1);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    const Ref<ScrollView> scroll = list->GetComponentInChildren<ScrollView>();
+    EXPECT_EQ(TopName(list), "Chapter 10");
+    ASSERT_TRUE(scroll->IsEnabled());
+    scroll->MoveRelative(Vec2(0, 400));
+    StepFrames();
+    ASSERT_GT(scroll->DragAmount().y, 0.1f);
+    ASSERT_NE(TopName(list), "Chapter 10");
+    TapWhereReached(scene->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
+    StepFrames();
+    EXPECT_NEAR(scroll->DragAmount().y, 0, 0.01f);
+    EXPECT_EQ(TopName(list), "The First Bell");
 }
 
 } // namespace

@@ -125,6 +125,7 @@ private:
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
+            m_chapterListUI->ResetPosition(m_chapterList);
             UpdateDisp();
             // The new list has new cells: the tutorial points at the first of them, or the player would be
             // left under the dimming with nothing to tap.
