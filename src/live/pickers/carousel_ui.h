@@ -75,10 +75,10 @@ public:
             Weak(this, [this](const Ref<SceneObject>& object, int, int realIndex) {
                 InitializeItem(object, realIndex);
             });
-        m_wrapContentUI->SortByName();
         m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& centered) {
             if (const Ref<ItemUI> item = centered->GetComponent<ItemUI>()) mCentered(item->Data());
         });
+        m_wrapContentUI->SortByName();
         CenterOnFirst();
         m_scrollViewUI->StopMomentum();
         m_wrapContentUI->Wrap();

@@ -24,8 +24,17 @@ namespace kelm::chapter_select {
 
 class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterData>> {
 public:
-    /// Runs when the cell's button is released.
-    Action<> mReleased;
+    /// Assigning one makes it the released callback of the cell's button.
+    class ReleasedSetter {
+    public:
+        explicit ReleasedSetter(ChapterItemUI& owner) : m_owner(owner) {}
+        ReleasedSetter(const ReleasedSetter&) = delete;
+        void operator=(Action<> released) { m_owner.m_baseUI->mReleased = std::move(released); }
+
+    private:
+        ChapterItemUI& m_owner;
+    };
+    ReleasedSetter mReleased{*this};
 
     void SetDisp(const Ptr<ChapterData>& chapter) override {
         m_data = chapter;
@@ -47,10 +56,6 @@ public:
     }
 
 private:
-    void OnCreateCell() override {
-        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
     Ref<UIButtonEvent> m_baseUI;
     /// In digit sprites.
     Ref<UISpriteNumber> m_numberLabelUI;
@@ -81,6 +86,7 @@ private:
     void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
     /// The guide stays until the next screen is in (`ShowOrHide`).
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+    void DoUnitTest() override {}
 
     void DoLoadContent(Action<> onCompleted) override {
         const bool hasRecord = ChapterSelectDoor::door.Pending().has_value();
