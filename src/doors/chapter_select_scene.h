@@ -9,9 +9,9 @@ namespace kelm {
 class SupportUserData;
 
 struct ChapterSelectSceneData {
-    /// Null when the scene was loaded by its type alone. Shared with the request, which may fill it after
-    /// handing it over.
-    Ptr<PtrList<SupportUserData>> m_supportUserList{};
+    /// Shared with the request, which may fill it after handing it over. A screen loaded by its type alone,
+    /// with no record, asks for its own.
+    Ptr<PtrList<SupportUserData>> m_supportUserList = New<PtrList<SupportUserData>>();
     bool m_isForceMove = false;
     /// Not read: back always leads to the produce top.
     Action<> m_onBack{};

@@ -200,18 +200,35 @@ TEST_F(CarouselTest, ARowSlidingSidewaysDoesNotChooseANeighbour) {
     EXPECT_THAT(told, testing::Each(0));
 }
 
-TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothing) {
+// Emptied, a carousel hides with its arrows and tells nothing; filled again, it shows and comes to rest on
+// the first entry of its new list.
+TEST_F(CarouselTest, AnEmptyCarouselHidesWithItsArrowsAndTellsNothingUntilItIsFilledAgain) {
     const Ref<SceneObject> canvas = Build(CAROUSEL);
     const Ref<ProbeListUI> carousel = canvas->GetComponentInChildren<ProbeListUI>();
+    const auto arrow = canvas->Find("slide/probeListUI/arrowPanel/rightArrow");
     int told = 0;
     carousel->mCentered = carousel->mChangeItem = [&](const Ptr<Entry>&) { ++told; };
     StepFrames(3);
     EXPECT_EQ(told, 0) << "made on creation, the items show nothing before they are filled";
-    carousel->SetDisp({});
+    for (const bool isFilledBefore : {false, true}) {
+        SCOPED_TRACE(isFilledBefore);
+        if (isFilledBefore) carousel->SetDisp(Entries(3));
+        StepFrames(3);
+        told = 0;
+        carousel->SetDisp({});
+        StepFrames(3);
+        EXPECT_FALSE(carousel->IsActiveInHierarchy());
+        EXPECT_FALSE(arrow->IsActiveInHierarchy());
+        EXPECT_EQ(told, 0);
+    }
+    const List<Ptr<Entry>> entries = Entries(3);
+    List<int> centred;
+    carousel->mCentered = [&](const Ptr<Entry>& entry) { centred.push_back(entry->id); };
+    carousel->SetDisp({entries[2], entries[0], entries[1]});
     StepFrames(3);
-    EXPECT_FALSE(carousel->IsActiveInHierarchy());
-    EXPECT_FALSE(canvas->Find("slide/probeListUI/arrowPanel/rightArrow")->IsActiveInHierarchy());
-    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(carousel->IsActiveInHierarchy());
+    EXPECT_TRUE(arrow->IsActiveInHierarchy());
+    EXPECT_THAT(centred, testing::ElementsAre(2));
 }
 
 // A fill lays the items out in its frame and again in the next, and makes no sound in either, whatever

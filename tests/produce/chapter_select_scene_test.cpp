@@ -1,6 +1,7 @@
 #include "app/frame_test.h"
 #include "app/scene_loader.h"
 #include "cards/answering_server_test.h"
+#include "core/kelm_tester.h"
 #include "core/settings/saved_settings.h"
 #include "doors/chapter_select_scene.h"
 #include "doors/episode_select_scene.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/label.h"
 #include "platform/widgets/pointer.h"
 #include "platform/widgets/scroll_view.h"
+#include "platform/widgets/sprite.h"
 #include "produce/course_menu/chapter_info_ui.h"
 #include "support/held_settings.h"
 #include "support/quest_records.h"
@@ -22,6 +24,8 @@
 #include "userdata/social/support_user_data.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace kelm {
 namespace {
@@ -308,8 +312,9 @@ protected:
     ~ChapterSelectSupportersTest() override { EpisodeSelectDoor::door.Clear(); }
 };
 
-// The supporters that the record brings go on to the episodes without a request; a screen opened without
-// them, by its type or with an empty record, asks for them in its load and hands on the server's.
+// The supporters that the record brings go on to the episodes without a request, none when it brings none; a
+// screen opened by its type alone, as the episodes' way back opens it, asks for them in its load and hands on
+// the server's.
 TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseTheScreenFetched) {
     const auto brought = New<PtrList<SupportUserData>>(PtrList<SupportUserData>{New<SupportUserData>(
         SupportUserDataP{.player_summary_data = PlayerSummaryDataP{.user_id = 77, .name = "Mio"}})});
@@ -324,7 +329,7 @@ TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseThe
          false,
          {77}},
         {"its type alone", [] { ChapterSelectDoor::door.LoadByType(); }, true, {5, 8}},
-        {"an empty record", [] { ChapterSelectDoor::door.Load({}); }, true, {5, 8}},
+        {"an empty record", [] { ChapterSelectDoor::door.Load({}); }, false, {}},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.way);
@@ -355,6 +360,117 @@ TEST_F(ChapterSelectSupportersTest, TheEpisodesGetTheRecordsSupportersOrThoseThe
         for (const SceneType scene : {SceneType::EpisodeSelectScene, SceneType::ChapterSelectScene})
             SceneTypeExt::Unload(scene);
         ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("ChapterSelectScene"); }));
+    }
+}
+
+/// The sample's chapters and eight more, of one quest each, which the player has reached after the sample's,
+/// chapter 10 first: more chapters than the view holds, in an order that is not their ids'. Chapter N is
+/// numbered 20 + N.
+class ChapterSelectManyChaptersTest : public ChapterSelectSceneTest {
+protected:
+    ChapterSelectManyChaptersTest() {
+        string chapters = m_chapters, quests = m_quests;
+        RecvQuestOccurR occur;
+        for (const u32 chapter : {10, 3, 4, 5, 6, 7, 8, 9}) {
+            const u32 questId = 100900000 + chapter;
+            chapters += fmt::format("\n{},{},Chapter {}", chapter, 20 + chapter, chapter);
+            quests +=
+                fmt::format("\n{},1,Day {},NORMAL,VOCAL,{},101,EASY,1,[VOCAL],A day.,8,1111,1112,1113,18,"
+                            "4,[1/2/3/4],[1/3],[],[],[],[],0,1,3,[],[],0,5,5,1,11,0",
+                            questId, chapter, chapter);
+            occur.quest_list.push_back(QuestDataP{.quest_id = questId});
+        }
+        QuestChapterTable::LoadFromCsv(chapters);
+        QuestTable::LoadFromCsv(quests);
+        Protocol::recv_quest_occur_r(occur);
+    }
+    ~ChapterSelectManyChaptersTest() override {
+        QuestChapterTable::LoadFromCsv(m_chapters);
+        QuestTable::LoadFromCsv(m_quests);
+    }
+
+    static string Sample(const char* table) {
+        std::ifstream file(CheckoutPath(fmt::format("assets/master/{}.csv", table)));
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    /// The shown cells, highest first, those just out of view too: each one's name and the digits of its
+    /// number.
+    static List<std::pair<string, string>> Cells(const Ref<SceneObject>& list) {
+        List<Ref<ScrollItemBehaviour>> cells;
+        for (const Ref<ScrollItemBehaviour>& cell : list->GetComponentsInChildren<ScrollItemBehaviour>())
+            if (cell->OwnObject().IsActiveInHierarchy() && cell->GetComponent<Widget>()->Alpha() > 0)
+                cells.push_back(cell);
+        std::ranges::sort(cells, std::greater{}, [](const Ref<ScrollItemBehaviour>& cell) {
+            return cell->OwnObject().Position().y;
+        });
+        return Select(cells, [](const Ref<ScrollItemBehaviour>& cell) {
+            string digits;
+            for (const Ref<Sprite>& digit :
+                 cell->OwnObject().FindDeep("numberLabelUI", true)->GetComponentsInChildren<Sprite>())
+                digits += digit->SpriteName().back();
+            return std::pair(cell->OwnObject().FindDeep("nameLabelUI", true)->GetComponent<Label>()->Text(),
+                             digits);
+        });
+    }
+    static List<string> TopNames(const Ref<SceneObject>& list, int count) {
+        List<string> names = Select(Cells(list), [](const auto& cell) { return cell.first; });
+        names.resize(std::min<int>(count, names.size()));
+        return names;
+    }
+
+    const string m_chapters = Sample("quest_chapter"), m_quests = Sample("quest");
+};
+
+// The newest chapter by the order in which the player reached them comes first, each with its number. The
+// order button shows the other end of that order from the start of the list, wherever the player had
+// scrolled it.
+TEST_F(ChapterSelectManyChaptersTest, TheOrderButtonShowsTheOtherEndFromTheStartOfTheList) {
+    const Ref<SceneObject> scene = Open();
+    ASSERT_TRUE(scene);
+    StepSeconds(1);
+    const Ref<SceneObject> list = scene->FindDeep("chapterListUI", true);
+    const Ref<ScrollView> scroll = list->GetComponentInChildren<ScrollView>();
+    ASSERT_FALSE(Cells(list).empty());
+    EXPECT_EQ(Cells(list)[0], (std::pair<string, string>{"Chapter 9", "29"}));
+    EXPECT_EQ(TopNames(list, 3), (List<string>{"Chapter 9", "Chapter 8", "Chapter 7"}));
+    ASSERT_TRUE(scroll->IsEnabled());
+    scroll->MoveRelative(Vec2(0, 400));
+    StepFrames();
+    ASSERT_GT(scroll->DragAmount().y, 0.1f);
+    ASSERT_NE(TopNames(list, 1), List<string>{"Chapter 9"});
+    TapWhereReached(scene->FindDeep("ascButtonUI", true)->GetComponent<UIButtonEvent>());
+    StepFrames();
+    EXPECT_NEAR(scroll->DragAmount().y, 0, 0.01f);
+    EXPECT_EQ(TopNames(list, 3), (List<string>{"The First Bell", "Road to Starlight", "Chapter 10"}));
+}
+
+// A run of the game's own tester moves on to the episodes once the list is in: the produce run with any
+// chapter of the list, the tutorial run with the first.
+TEST_F(ChapterSelectSceneTest, TheTestersRunsMoveOnToTheEpisodes) {
+    const struct {
+        TEST_FLAG flag;
+        List<string> chapters;
+    } cases[] = {
+        {TEST_FLAG::PRODUCE, {"Road to Starlight", "The First Bell"}},
+        {TEST_FLAG::TUTORIAL, {"Road to Starlight"}},
+        {TEST_FLAG::NONE, {}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(EnumName(each.flag));
+        KelmTester::SetFlags(each.flag);
+        const Ref<SceneObject> scene = Open();
+        ASSERT_TRUE(scene);
+        const bool isMoved = StepUntil([] { return EpisodeSelectDoor::door.HasData(); }, 3);
+        KelmTester::SetFlags(TEST_FLAG::NONE);
+        EXPECT_EQ(isMoved, !each.chapters.empty());
+        if (isMoved) {
+            EXPECT_THAT(each.chapters, testing::Contains(EpisodeSelectDoor::door.Pending()->m_chapterName));
+        }
+        EpisodeSelectDoor::door.Clear();
+        for (const SceneType type : {SceneType::EpisodeSelectScene, SceneType::ChapterSelectScene})
+            SceneTypeExt::Unload(type);
+        ASSERT_TRUE(StepUntil([] { return !Scenes::IsLoaded("ChapterSelectScene"); }));
+        StepFrames();
     }
 }
 

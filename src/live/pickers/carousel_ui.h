@@ -75,10 +75,10 @@ public:
             Weak(this, [this](const Ref<SceneObject>& object, int, int realIndex) {
                 InitializeItem(object, realIndex);
             });
-        m_wrapContentUI->SortByName();
         m_centerOnChildUI->onCenter = Weak(this, [this](const Ref<SceneObject>& centered) {
             if (const Ref<ItemUI> item = centered->GetComponent<ItemUI>()) mCentered(item->Data());
         });
+        m_wrapContentUI->SortByName();
         CenterOnFirst();
         m_scrollViewUI->StopMomentum();
         m_wrapContentUI->Wrap();
@@ -148,7 +148,8 @@ private:
     Ref<WrapContent> m_wrapContentUI;
     /// The arrows that tell the player the row moves.
     Ref<SceneObject> m_arrowPanel;
-    int m_count = 7; ///< Items: two more than the view holds.
+    /// Items, as the layout sets them: two more than the view holds.
+    int m_count{};
 
     /// The item with the largest picture.
     Ref<ItemUI> m_realCenterItem;

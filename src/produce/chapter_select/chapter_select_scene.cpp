@@ -1,5 +1,6 @@
 #include "doors/chapter_select_scene.h"
 
+#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "content/sound/bgm_player.h"
 #include "core/kelm_tester.h"
@@ -23,8 +24,17 @@ namespace kelm::chapter_select {
 
 class ChapterItemUI : public ScrollItemBehaviour, public IUISimpleScrollItem<Ptr<ChapterData>> {
 public:
-    /// Runs when the cell's button is released.
-    Action<> mReleased;
+    /// Assigning one makes it the released callback of the cell's button.
+    class ReleasedSetter {
+    public:
+        explicit ReleasedSetter(ChapterItemUI& owner) : m_owner(owner) {}
+        ReleasedSetter(const ReleasedSetter&) = delete;
+        void operator=(Action<> released) { m_owner.m_baseUI->mReleased = std::move(released); }
+
+    private:
+        ChapterItemUI& m_owner;
+    };
+    ReleasedSetter mReleased{*this};
 
     void SetDisp(const Ptr<ChapterData>& chapter) override {
         m_data = chapter;
@@ -46,10 +56,6 @@ public:
     }
 
 private:
-    void OnCreateCell() override {
-        m_baseUI->mReleased = Weak(this, [this] { mReleased(); });
-    }
-
     Ref<UIButtonEvent> m_baseUI;
     /// In digit sprites.
     Ref<UISpriteNumber> m_numberLabelUI;
@@ -75,12 +81,15 @@ public:
     static void ResetSortData() { m_sortData->Reset(); }
 
 private:
-    /// The record that opened the scene leaves the door with it.
-    void DoOnDestroy() override { ChapterSelectDoor::door.Clear(); }
+    /// The record that opened the scene leaves the door with it; one that a caller has left since, for the
+    /// next screen, stays.
+    void DoOnDestroy() override { ChapterSelectDoor::door.Release(); }
     /// The guide stays until the next screen is in (`ShowOrHide`).
     void DoPreMove(Action<> onCompleted) override { m_slideUI->PlaySlideOut(std::move(onCompleted)); }
+    void DoUnitTest() override {}
 
     void DoLoadContent(Action<> onCompleted) override {
+        const bool hasRecord = ChapterSelectDoor::door.Pending().has_value();
         m_data = ChapterSelectDoor::door.Pending().value_or(ChapterSelectSceneData{});
         m_slideUI->ReadySlideIn();
         m_sortData->ResetFilter();
@@ -90,7 +99,7 @@ private:
             ThreeDBackgroundScene::SetTypeOr(type, isForceMove, next);
         });
         task.Add([](Action<> next) { ThreeDBackgroundScene::SetStageActive(true, next); });
-        if (m_data.m_supportUserList) {
+        if (hasRecord) {
             task.Add(Weak(this, [this](Action<> next) {
                 m_supportUserList = m_data.m_supportUserList;
                 next();
@@ -99,7 +108,7 @@ private:
             task.Add(Weak(this, &ChapterSelectScene::SendGetSupportList));
         }
         task.Play(Weak(this, [this, onCompleted] {
-            Open(PRODUCE_TYPE::MAIN_STORY, [] { ProduceDoor::door.Load({}); });
+            m_slideUI->PlaySlideIn(true, [] { FadeManager::FadeIn(); });
             BgmTypeExt::Play(BgmType::HOME);
             RegisterEvent();
             CreateChapterList(IsTutorial());
@@ -118,9 +127,11 @@ private:
     }
 
     void RegisterEvent() {
+        SetOnBack([] { ProduceDoor::door.Load({}); });
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
             UpdateChapterList();
+            m_chapterListUI->ResetPosition(m_chapterList);
             UpdateDisp();
             // The new list has new cells: the tutorial points at the first of them, or the player would be
             // left under the dimming with nothing to tap.
@@ -146,7 +157,7 @@ private:
 
     /// The tutorial greys the header and the footer.
     void UpdateDisp() {
-        UpdateFrameDisp(PRODUCE_TYPE::MAIN_STORY);
+        UpdateFrameDisp();
         m_ascButtonUI->SetDisp(*m_sortData);
     }
 

@@ -1,6 +1,5 @@
 #include "produce/course_menu/course_menu_scene.h"
 
-#include "app/fade_manager.h"
 #include "app/scene_loader.h"
 #include "core/names/common_atlas.h"
 #include "ui/layout/layout_helpers.h"
@@ -11,15 +10,6 @@ namespace kelm {
 
 bool CourseMenuScene::IsTutorial() {
     return MngTutorialFlag::IsNotEnded(TUTORIAL_FLAG::LESSON_PLAY);
-}
-
-void CourseMenuScene::Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn) {
-    SetOnBack(std::move(onBack));
-    UpdateFrameDisp(type);
-    PlaySlideIn([onSlidIn] {
-        FadeManager::FadeIn();
-        onSlidIn();
-    });
 }
 
 void CourseMenuScene::PlaySlideIn(Action<> onSlidIn) {
@@ -35,6 +25,10 @@ void CourseMenuScene::SetOnBack(Action<> onBack) {
 void CourseMenuScene::UpdateFrameDisp(PRODUCE_TYPE type) {
     m_pageTitleUI->SetSpriteNameAndSnap(type == PRODUCE_TYPE::MAIN_STORY ? CommonAtlas::pagetitle_story
                                                                          : CommonAtlas::pagetitle_event);
+    UpdateFrameDisp();
+}
+
+void CourseMenuScene::UpdateFrameDisp() {
     m_playerStatusUI->SetButtonGrayOut(IsTutorial());
     m_footerUI->SetButtonGrayOutAll(IsTutorial());
     m_backButtonUI->SetColliderEnabled(!IsTutorial());

@@ -19,16 +19,17 @@ protected:
     /// The player's first course, on which there is one way to go.
     static bool IsTutorial();
 
-    /// Sets up the header and the footer, and slides in, fading the screen in at the end. `onBack` runs when
-    /// the player has backed out.
-    void Open(PRODUCE_TYPE type, Action<> onBack, Action<> onSlidIn = {});
-    /// The parts of `Open` for a screen that takes its own order: the slide-in with its delay, the way back,
-    /// and the page title with the tutorial's greying of the header, the footer and the back button.
+    /// Readies the slide and plays it in with its delay.
     void PlaySlideIn(Action<> onSlidIn);
+    /// `onBack` runs when the player has backed out.
     void SetOnBack(Action<> onBack);
     /// Lets go of the way back, for a screen being destroyed.
     void DropOnBack() { m_onBack = {}; }
+    /// The page title of the route, then the tutorial's greying (`UpdateFrameDisp()`).
     void UpdateFrameDisp(PRODUCE_TYPE type);
+    /// The tutorial's greying of the header, the footer and the back button, for a screen whose layout holds
+    /// its title.
+    void UpdateFrameDisp();
     /// In the tutorial, dims all but `target` and points at it with `tapIcon`, until the next target or the
     /// next screen. Answers the dimming, none outside the tutorial.
     const Ref<TutorialHighlightUI>& Guide(const Ref<SceneNode>& target,

@@ -102,7 +102,7 @@ class EpisodeSelectScene : public CourseMenuScene {
         // Read when the player backs out, so that a way back set meanwhile is the one taken.
         SetOnBack(Weak(this, [this] {
             if (m_onBack) return m_onBack();
-            ChapterSelectDoor::door.Load({});
+            ChapterSelectDoor::door.LoadByType();
         }));
         m_ascButtonUI->mReleased = Weak(this, [this] {
             m_sortData->Reverse();
