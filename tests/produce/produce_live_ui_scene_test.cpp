@@ -12,11 +12,15 @@
 #include "master/live/live_const.h"
 #include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/widget.h"
 #include "support/live_units.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
+
+#include <set>
 
 namespace kelm::produce_live {
 namespace {
@@ -72,7 +76,7 @@ protected:
         const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
         LiveTimeManager::SetInstance(New<LiveTimeData>(m_music));
-        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+        m_sides = LiveMatch::CreateSides(Setup());
     }
     /// Both sides as the live scene sets them up, the computer's being the rival.
     LiveSetup Setup() const {
@@ -378,8 +382,61 @@ TEST_F(ProduceLiveHudTest, OnlyTheProduceTesterPlaysOnAFullApThatNoCardSpends) {
         StepFrames(3);
         m_appeals.clear();
         m_endings.clear();
-        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+        m_sides = LiveMatch::CreateSides(Setup());
     }
+}
+
+// The song's appeal windows are one of its patterns, drawn from the game's shared generator as the screen
+// loads: the live's own seed does not choose them, so over the same sides every pattern of the song comes up.
+TEST_F(ProduceLiveHudTest, TheScreenDrawsOneOfTheSongsWindowPatternsFromTheSharedGenerator) {
+    const std::set<List<float>> patterns{{10.909f, 25.455f, 40, 54.545f},
+                                         {14.545f, 29.091f, 43.636f, 58.182f}};
+    std::set<List<float>> seated;
+    for (u64 seed = 1; seed <= 12; ++seed) {
+        Random::Seed(seed);
+        Open(true);
+        List<float> starts;
+        for (const AppealTimeData& window : m_screen->Match()->AppealTime.Setting())
+            starts.push_back(window.StartTime());
+        EXPECT_TRUE(patterns.contains(starts)) << seed;
+        seated.insert(starts);
+        SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+        StepFrames(3);
+        m_sides = LiveMatch::CreateSides(Setup());
+    }
+    EXPECT_EQ(seated, patterns);
+}
+
+// Until the opening is set up the live clock stands; from then on each frame moves it by the frame's length,
+// while the hand stays grey for the music.
+TEST_F(ProduceLiveHudTest, TheClockStandsUntilTheOpeningAndThenRunsWithTheFrames) {
+    Open(true);
+    StepFrames(5);
+    EXPECT_EQ(LiveTimeManager::MusicTime(), 0);
+    bool isSetUp = false;
+    m_screen->SetupOpning([&] { isSetUp = true; });
+    EXPECT_TRUE(isSetUp);
+    StepFrames(6);
+    EXPECT_NEAR(LiveTimeManager::MusicTime(), 6 * LiveTimeManager::DeltaTime(), 1e-4f);
+    EXPECT_TRUE(IsHandGrey());
+}
+
+// Hidden behind a pause, the HUD fades out with the pause dialog and comes back with both, still paused.
+TEST_F(ProduceLiveHudTest, HidingTheHudHidesThePauseDialogAndShowingItBringsBothBack) {
+    Open(true);
+    StartSong();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    const Ref<Widget> root = m_scene->FindDeep("baseUI", true)->GetComponent<Widget>();
+    m_screen->ShowUI(false);
+    StepFrames();
+    EXPECT_EQ(root->Alpha(), 0);
+    EXPECT_FALSE(Shows("The live is paused."));
+    m_screen->ShowUI(true);
+    StepFrames();
+    EXPECT_EQ(root->Alpha(), 1);
+    EXPECT_TRUE(Shows("The live is paused."));
+    EXPECT_EQ(m_pauses, List<bool>{true});
 }
 
 // The auto, pause and skip buttons sound the decision once each; the skip only after a won knock-out.

@@ -41,10 +41,8 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
         m_music = MusicTable::FindAtMusicId(m_musicId);
         if (!HasSides()) return;
 
-        // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
-        // before it made the sides.
-        m_liveMatch->Seat(*m_music, m_myPlayerData, m_rivalPlayerData,
-                          LiveMatch::AppealTimingPatternIdOf(*m_music, m_myPlayerData->Dice()->Seed()));
+        // One of the song's patterns of appeal windows, drawn at random.
+        m_liveMatch->Seat(*m_music, m_myPlayerData, m_rivalPlayerData, DrawAppealTimingPattern(*m_music));
     }
 
     /// The match's events, after the frame's.
