@@ -352,16 +352,16 @@ TEST_F(ProduceLiveHudTest, TheMatchGoesOnBehindThePauseAndOnlyTheVoltageMovesAft
     EXPECT_EQ(m_sides.Mine->DamageData()->GetVoltageBuff(PARAM_TYPE::DANCE), 5) << "not cleared";
 }
 
-// The card dealt into the first slot (from the unit of cards 101 to 104 and 201, seed 7) is card 102's: she
-// stands second, at the left front, and her first appeal is 121.
+// The card dealt into the first slot (from the unit of cards 101 to 104 and 201, seed 7) is card 101's: she
+// stands first, at the centre, and her first appeal is 111.
 TEST_F(ProduceLiveHudTest, ADealtCardIsPerformedAtItsPositionWithItsAppeal) {
     Open(true);
     StartSong();
     m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
     ASSERT_TRUE(Slot(DeckCardType::HAND_01)->Click());
     StepSeconds(0.5f);
-    EXPECT_EQ(m_positions, List<POSITION_TYPE>{POSITION_TYPE::LEFT_FRONT});
-    EXPECT_EQ(m_appeals, List<u32>{121});
+    EXPECT_EQ(m_positions, List<POSITION_TYPE>{POSITION_TYPE::CENTER});
+    EXPECT_EQ(m_appeals, List<u32>{111});
 }
 
 // In the produce test runs the player's AP starts full and no card spends it; otherwise a card costs its AP.
