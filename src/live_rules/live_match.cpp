@@ -89,8 +89,17 @@ void LiveMatch::Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePl
                      optional<u32> appealTimingPatternId, bool isRelayed) {
     if (IsSeated()) throw std::logic_error("the live's sides are seated already");
     if (!mine || !rival) throw std::invalid_argument("a live needs both sides");
+    const Ptr<RandomGenerator> dice = mine->Dice();
+    Seat(std::move(mine), std::move(rival),
+         AppealTimeSystem::PickTimings(music, appealTimingPatternId, *dice), isRelayed);
+}
+
+void LiveMatch::Seat(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, List<AppealTimeData> appealTimings,
+                     bool isRelayed) {
+    if (IsSeated()) throw std::logic_error("the live's sides are seated already");
+    if (!mine || !rival) throw std::invalid_argument("a live needs both sides");
     m_dice = mine->Dice();
-    AppealTime = AppealTimeSystem(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice));
+    AppealTime = AppealTimeSystem(std::move(appealTimings));
     m_mine = std::move(mine);
     m_rival = std::move(rival);
     m_isRelayed = isRelayed;

@@ -139,6 +139,9 @@ public:
     /// draws the song's appeal windows as the constructor over sides does. Only once, before any update.
     void Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
               optional<u32> appealTimingPatternId = {}, bool isRelayed = false);
+    /// As above, with the song's appeal windows that the screen has taken from a row of its own.
+    void Seat(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, List<AppealTimeData> appealTimings,
+              bool isRelayed = false);
     bool IsSeated() const { return bool(m_mine); }
 
     struct Sides {
