@@ -9,6 +9,7 @@
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
+#include "master/live/appeal_timing.h"
 #include "master/live/live_const.h"
 #include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
@@ -122,13 +123,14 @@ protected:
             return button->IsGrayOut();
         });
     }
-    /// `button`, or `parent/button` for one of the names that several widgets use.
-    bool IsGrey(string_view button) const {
+    /// `name`, or `parent/name` for one of the names that several widgets use.
+    Ref<SceneObject> Find(string_view path) const {
         Ref<SceneObject> object = m_scene;
-        for (const auto part : std::views::split(button, '/'))
+        for (const auto part : std::views::split(path, '/'))
             object = object->FindDeep(string_view(part.begin(), part.end()), true);
-        return object->GetComponent<UIButtonEvent>()->IsGrayOut();
+        return object;
     }
+    bool IsGrey(string_view button) const { return Find(button)->GetComponent<UIButtonEvent>()->IsGrayOut(); }
     /// The opening, then the music.
     void StartSong() {
         m_screen->StartOpning({});
@@ -158,6 +160,8 @@ protected:
 TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAndLocksAtTheEnd) {
     m_sides.Rival->SetTargetTypeIfNotEquals(PARAM_TYPE::DANCE);
     Open(true);
+    for (const char* hidden : {"counterHitCountUI/baseUI", "callTimingUI"})
+        EXPECT_FALSE(Find(hidden)->IsActiveSelf()) << hidden;
     EXPECT_EQ(m_screen->Match()->Mine(), m_sides.Mine) << "the live scene's own side";
     EXPECT_EQ(m_sides.Mine->TargetType(), PARAM_TYPE::VOCAL);
     EXPECT_EQ(m_sides.Rival->TargetType(), PARAM_TYPE::VOCAL);
@@ -344,6 +348,11 @@ TEST_F(ProduceLiveHudTest, TheMatchGoesOnBehindThePauseAndOnlyTheVoltageMovesAft
     LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
     StepFrames(2);
     ASSERT_TRUE(m_screen->IsAppeal()) << "the song is over";
+    const float apAtTheEnd = m_sides.Mine->ApData().Value();
+    const i32 rivalScoreAtTheEnd = m_sides.Rival->ScoreData()->GetTotal();
+    StepSeconds(5);
+    EXPECT_EQ(m_sides.Mine->ApData().Value(), apAtTheEnd) << "the sides are no longer played";
+    EXPECT_EQ(m_sides.Rival->ScoreData()->GetTotal(), rivalScoreAtTheEnd);
     const int rate = m_sides.Mine->VoltageData()->VocalRate();
     m_sides.Mine->AddScore(PARAM_TYPE::VOCAL, {20000, 0, 0});
     m_sides.Mine->DamageData()->AddVoltageBuff(PARAM_TYPE::DANCE, 5);
@@ -405,6 +414,27 @@ TEST_F(ProduceLiveHudTest, TheScreenDrawsOneOfTheSongsWindowPatternsFromTheShare
         m_sides = LiveMatch::CreateSides(Setup());
     }
     EXPECT_EQ(seated, patterns);
+}
+
+// A song that has no appeal-timing rows plays without a window: no countdown and no appeal time, at any time
+// of the song.
+TEST_F(ProduceLiveHudTest, ASongWithoutAppealTimingRowsPlaysWithoutWindows) {
+    struct ShippedTimings {
+        ~ShippedTimings() { AppealTimingTable::LoadFromLocal(); }
+    } const restore;
+    AppealTimingTable::LoadFromCsv("2,1,[12]");
+    Open(true);
+    LiveWideRules& match = *m_screen->Match();
+    EXPECT_TRUE(match.AppealTime.Setting().empty());
+    int countdowns = 0;
+    match.AppealTime.OnStartForCountdown += [&countdowns] { ++countdowns; };
+    StartSong();
+    for (const float time : {8.f, 11.2f, 12.5f, 14.8f, 26.f, 30.f, 55.f, 72.f}) {
+        LiveTimeManager::TimeData()->SetMusicTime(time);
+        StepFrames(2);
+        EXPECT_FALSE(match.AppealTime.IsAppealTime()) << time;
+    }
+    EXPECT_EQ(countdowns, 0);
 }
 
 // Until the opening is set up the live clock stands; from then on each frame moves it by the frame's length,
@@ -472,9 +502,27 @@ TEST_F(ProduceLiveHudTest, TheLivesButtonsSoundTheDecisionOnceAndTheHelpAlwaysOp
     m_sides.Mine->VoltageData()->SetVoltageRate(PARAM_TYPE::DANCE, 100, true);
     StepSeconds(10);
     ASSERT_TRUE(m_scene->FindDeep("skipButtonUI", true)->IsActiveSelf()) << "after the knock-out";
+    int skips = 0;
+    m_screen->OnSkip([&skips] { ++skips; });
+    m_pauses.clear();
     EXPECT_EQ(decisionsOfTapping("skipButtonUI"), 1u);
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Skip the rest of the live?"));
+    EXPECT_TRUE(m_screen->IsPause());
+
+    // Its no goes back to the live, and its yes skips once, retiring nothing.
+    TapText("Go Back");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Skip the rest of the live?"));
+    EXPECT_FALSE(m_screen->IsPause());
+    EXPECT_EQ(m_pauses, (List<bool>{true, false}));
+    EXPECT_EQ(skips, 0);
+    TapObject("skipButtonUI");
+    StepSeconds(0.5f);
+    TapText("Skip Live");
+    StepFrames();
+    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(m_retires.empty());
 }
 
 } // namespace
