@@ -3,9 +3,11 @@
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/tween_controller.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
@@ -54,8 +56,25 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     ProduceLiveUIDoor::LoadAdditive({1, nullptr, nullptr, true, true});
     StepFrames(3);
     EXPECT_EQ(ProduceLiveUIDoor::Instance()->GetSceneObject(), scene);
+    // The live's pictures are kept while it stands, and let go with it.
+    int loaded = 0;
+    LiveIdolFaceUI::LoadAll(1, [&loaded] { ++loaded; });
+    VoltageBreakCutInUI::LoadAll(1, [&loaded] { ++loaded; });
+    StepFrames(3);
+    ASSERT_EQ(loaded, 2);
+    ASSERT_TRUE(LiveIdolFaceUI::GetFaceTex(1, LiveIdolFaceType::SMILE));
+    const auto isBreakPictureKept = [] {
+        const auto isAnswered = New<bool>(false);
+        VoltageBreakCutInUI::Load(1, true, [isAnswered](Ptr<Texture>) { *isAnswered = true; });
+        return *isAnswered;
+    };
+    ASSERT_TRUE(isBreakPictureKept());
     SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
     StepFrames(3);
+    EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(1, LiveIdolFaceType::SMILE));
+    EXPECT_FALSE(isBreakPictureKept());
+    StepFrames(3);
+    VoltageBreakCutInUI::Clear();
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(ProduceLiveUIDoor::Instance());
     EXPECT_FALSE(ProduceLiveUIDoor::SceneData());
