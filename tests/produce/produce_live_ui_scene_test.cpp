@@ -224,6 +224,11 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
     m_sides.Mine->AddSpValue(LivePlayerData::MAX_SP);
     StepFrames();
     ASSERT_FALSE(IsGrey("spAppealButtonUI/appealButtonUI")) << "a full gauge";
+    // A third appeal is still on the stage as the song ends.
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    ASSERT_TRUE(Slot(DeckCardType::HAND_03)->Click());
+    StepSeconds(0.5f);
+    ASSERT_EQ(m_appeals.size(), 3u);
     LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
     StepFrames(2);
     EXPECT_TRUE(m_screen->IsAppeal()) << "the lock is held for good";
@@ -233,11 +238,14 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
         EXPECT_TRUE(IsGrey(button)) << button;
     m_scene->GetComponentInChildren<SpAppealButtonUI>(true)->Click();
     StepSeconds(0.5f);
-    EXPECT_EQ(m_appeals.size(), 2u) << "no special appeal either";
+    EXPECT_EQ(m_appeals.size(), 3u) << "no special appeal either";
+    // Its end, after the song, takes no card either.
+    m_endings.back()();
     m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    StepFrames();
     Slot(DeckCardType::HAND_01)->Click();
     StepSeconds(0.5f);
-    EXPECT_EQ(m_appeals.size(), 2u);
+    EXPECT_EQ(m_appeals.size(), 3u);
 }
 
 // The produce live takes no calls, and no marks invite them. The supporter's appeal waits for the music. A
