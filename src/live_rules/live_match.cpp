@@ -4,7 +4,6 @@
 
 #include "live_rules/live_clock.h"
 #include "live_rules/live_utils.h"
-#include "master/live/appeal_timing.h"
 #include "platform/scene/random.h"
 
 namespace kelm {
@@ -90,8 +89,17 @@ void LiveMatch::Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePl
                      optional<u32> appealTimingPatternId, bool isRelayed) {
     if (IsSeated()) throw std::logic_error("the live's sides are seated already");
     if (!mine || !rival) throw std::invalid_argument("a live needs both sides");
+    const Ptr<RandomGenerator> dice = mine->Dice();
+    Seat(std::move(mine), std::move(rival),
+         AppealTimeSystem::PickTimings(music, appealTimingPatternId, *dice), isRelayed);
+}
+
+void LiveMatch::Seat(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, List<AppealTimeData> appealTimings,
+                     bool isRelayed) {
+    if (IsSeated()) throw std::logic_error("the live's sides are seated already");
+    if (!mine || !rival) throw std::invalid_argument("a live needs both sides");
     m_dice = mine->Dice();
-    AppealTime = AppealTimeSystem(AppealTimeSystem::PickTimings(music, appealTimingPatternId, *m_dice));
+    AppealTime = AppealTimeSystem(std::move(appealTimings));
     m_mine = std::move(mine);
     m_rival = std::move(rival);
     m_isRelayed = isRelayed;
@@ -100,29 +108,6 @@ void LiveMatch::Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePl
 
 LiveMatch::Sides LiveMatch::CreateSides(const LiveSetup& setup) {
     return CreateSidesOf(setup, New<RandomGenerator>(setup.Seed));
-}
-
-namespace {
-
-optional<u32> DrawAppealTimingPatternId(const MusicMst& music, RandomGenerator& dice) {
-    const auto row = AppealTimingMstExt::GetMstAtRandom(music.GetAppealTimingMstList(), dice);
-    return row ? optional<u32>(row->PatternId()) : std::nullopt;
-}
-
-} // namespace
-
-LiveMatch::Sides LiveMatch::CreateSidesAfterWindows(const LiveSetup& setup) {
-    const auto dice = New<RandomGenerator>(setup.Seed);
-    optional<u32> patternId = setup.AppealTimingPatternId;
-    if (!patternId) patternId = DrawAppealTimingPatternId(*setup.Music, *dice);
-    Sides sides = CreateSidesOf(setup, dice);
-    sides.AppealTimingPatternId = patternId;
-    return sides;
-}
-
-optional<u32> LiveMatch::AppealTimingPatternIdOf(const MusicMst& music, u64 seed) {
-    RandomGenerator dice(seed);
-    return DrawAppealTimingPatternId(music, dice);
 }
 
 LiveMatch::Sides LiveMatch::CreateSidesOf(const LiveSetup& setup, const Ptr<RandomGenerator>& dice) {

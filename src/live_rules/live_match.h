@@ -139,24 +139,18 @@ public:
     /// draws the song's appeal windows as the constructor over sides does. Only once, before any update.
     void Seat(const MusicMst& music, Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival,
               optional<u32> appealTimingPatternId = {}, bool isRelayed = false);
+    /// As above, with the song's appeal windows that the screen has taken from a row of its own.
+    void Seat(Ptr<LivePlayerData> mine, Ptr<LivePlayerData> rival, List<AppealTimeData> appealTimings,
+              bool isRelayed = false);
     bool IsSeated() const { return bool(m_mine); }
 
     struct Sides {
         Ptr<LivePlayerData> Mine, Rival;
-        /// The pattern of appeal windows for the match made over them, where one was drawn before them.
-        optional<u32> AppealTimingPatternId = {};
     };
     /// Both sides of a live that is played on this device, set up as `setup` gives them: their voltage
     /// records cross-wired, the appeal effect managers connected, and the starting buffs taken in. The
     /// room's pattern of appeal windows and `IsRelayed` are not theirs.
     static Sides CreateSides(const LiveSetup& setup);
-    /// As `CreateSides`, but the song's appeal windows are drawn first, as a match made from `setup` draws
-    /// them, so that the sides and the windows take the same draws as there: a match made over the sides with
-    /// their `AppealTimingPatternId` is the live that `LiveMatch(setup)` makes.
-    static Sides CreateSidesAfterWindows(const LiveSetup& setup);
-    /// The pattern of appeal windows that `CreateSidesAfterWindows` draws first from `seed` for `music`: the
-    /// screen of such a live draws its windows so, from its sides' seed. None for a song without patterns.
-    static optional<u32> AppealTimingPatternIdOf(const MusicMst& music, u64 seed);
     /// The scores, rates and counts of two sides as they stand.
     static LiveResultData ResultOf(const LivePlayerData& mine, const LivePlayerData& rival);
 

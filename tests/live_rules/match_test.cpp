@@ -383,39 +383,6 @@ TEST_F(MatchTest, RulesMadeOverSidesMadeFirstApplyEveryResultAndKeepTheStartingV
     }
 }
 
-// The produce live's scene makes the sides with the windows drawn first, and its screen the rules over them
-// with that pattern: from any seed the windows, both hands and the generator's next draw are those of the
-// live made whole, where making the sides first would move every draw.
-TEST_F(MatchTest, SidesMadeAfterTheWindowsPlayAsTheLiveMadeWholeFromTheSameSeed) {
-    AppealTimingTable::LoadFromCsv("0,1,[10]\n0,2,[20/30]\n0,3,[40/45/50]\n0,4,[5]");
-    const auto setup = [&](u64 seed) {
-        return LiveSetup{
-            .Music = music,
-            .Seed = seed,
-            .Mine = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL, ALL_APPEAL, SELECT_APPEAL})},
-            .Rival = {.Unit = Unit({VOCAL_APPEAL, DANCE_APPEAL, STYLE_APPEAL, ALL_APPEAL})}};
-    };
-    const auto trace = [](const LiveWideRules& live) {
-        string text;
-        for (const AppealTimeData& window : live.AppealTime.Setting())
-            text += fmt::format("{} ", window.StartTime());
-        for (const Ptr<LivePlayerData>& side : {live.Mine(), live.Rival()}) {
-            text += "|";
-            for (const Ptr<AppealCardData>& card : side->AppealDeck()->Hand())
-                text += fmt::format("{} ", EnumName(card->PositionType()));
-        }
-        return text + fmt::format("| {}", live.Mine()->Dice()->Range(0, 1 << 30));
-    };
-    for (const u64 seed : {1u, 2u, 7u, 1234u}) {
-        const LiveMatch::Sides sides = LiveMatch::CreateSidesAfterWindows(setup(seed));
-        ASSERT_TRUE(sides.AppealTimingPatternId) << seed;
-        EXPECT_EQ(LiveMatch::AppealTimingPatternIdOf(*music, seed), sides.AppealTimingPatternId) << seed;
-        const LiveMatch whole(setup(seed));
-        const LiveMatch overSides(*music, sides.Mine, sides.Rival, sides.AppealTimingPatternId);
-        EXPECT_EQ(trace(overSides), trace(whole)) << seed;
-    }
-}
-
 TEST_F(MatchTest, ACallScoresTheUnitsParamsTimesItsTimingAsPointsOnly) {
     rival.AddCallScore(0.5f);
     EXPECT_EQ(rival.ScoreData()->Values(), (Scores{1500, 3000, 6000}));

@@ -3,20 +3,27 @@
 #include "doors/produce_live_ui_scene.h"
 #include "live_kit/frame/live_ui_scene_base.h"
 #include "live_kit/hud/appeal_hand.h"
+#include "live_kit/hud/idol_pictures.h"
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/hud/target_appeal_ui.h"
 #include "live_kit/hud/tween_controller.h"
+#include "live_kit/hud/voltage_break_cut_in_ui.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_clock.h"
 #include "live_rules/live_match.h"
+#include "master/live/appeal_timing.h"
 #include "master/live/live_const.h"
 #include "master/live/music.h"
 #include "model3d/background/three_d_background_scene.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene_object.h"
+#include "platform/widgets/widget.h"
 #include "support/live_units.h"
 #include "support/sound_effects.h"
 #include "ui/buttons/button_event.h"
 #include "userdata/cards/card_data.h"
+
+#include <set>
 
 namespace kelm::produce_live {
 namespace {
@@ -49,8 +56,25 @@ TEST_F(ProduceLiveUISceneTest, ItKeepsItsDataUntilItGoesAndThenTellsTheLiveScene
     ProduceLiveUIDoor::LoadAdditive({1, nullptr, nullptr, true, true});
     StepFrames(3);
     EXPECT_EQ(ProduceLiveUIDoor::Instance()->GetSceneObject(), scene);
+    // The live's pictures are kept while it stands, and let go with it.
+    int loaded = 0;
+    LiveIdolFaceUI::LoadAll(1, [&loaded] { ++loaded; });
+    VoltageBreakCutInUI::LoadAll(1, [&loaded] { ++loaded; });
+    StepFrames(3);
+    ASSERT_EQ(loaded, 2);
+    ASSERT_TRUE(LiveIdolFaceUI::GetFaceTex(1, LiveIdolFaceType::SMILE));
+    const auto isBreakPictureKept = [] {
+        const auto isAnswered = New<bool>(false);
+        VoltageBreakCutInUI::Load(1, true, [isAnswered](Ptr<Texture>) { *isAnswered = true; });
+        return *isAnswered;
+    };
+    ASSERT_TRUE(isBreakPictureKept());
     SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
     StepFrames(3);
+    EXPECT_FALSE(LiveIdolFaceUI::GetFaceTex(1, LiveIdolFaceType::SMILE));
+    EXPECT_FALSE(isBreakPictureKept());
+    StepFrames(3);
+    VoltageBreakCutInUI::Clear();
     EXPECT_EQ(destroyed, 1);
     EXPECT_FALSE(ProduceLiveUIDoor::Instance());
     EXPECT_FALSE(ProduceLiveUIDoor::SceneData());
@@ -72,7 +96,7 @@ protected:
         const Ptr<LiveSettingMst> setting = LiveSettingTable::First();
         LiveConstIdExt::Load(LiveConstType::PRODUCE, setting);
         LiveTimeManager::SetInstance(New<LiveTimeData>(m_music));
-        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+        m_sides = LiveMatch::CreateSides(Setup());
     }
     /// Both sides as the live scene sets them up, the computer's being the rival.
     LiveSetup Setup() const {
@@ -118,13 +142,14 @@ protected:
             return button->IsGrayOut();
         });
     }
-    /// `button`, or `parent/button` for one of the names that several widgets use.
-    bool IsGrey(string_view button) const {
+    /// `name`, or `parent/name` for one of the names that several widgets use.
+    Ref<SceneObject> Find(string_view path) const {
         Ref<SceneObject> object = m_scene;
-        for (const auto part : std::views::split(button, '/'))
+        for (const auto part : std::views::split(path, '/'))
             object = object->FindDeep(string_view(part.begin(), part.end()), true);
-        return object->GetComponent<UIButtonEvent>()->IsGrayOut();
+        return object;
     }
+    bool IsGrey(string_view button) const { return Find(button)->GetComponent<UIButtonEvent>()->IsGrayOut(); }
     /// The opening, then the music.
     void StartSong() {
         m_screen->StartOpning({});
@@ -154,6 +179,8 @@ protected:
 TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAndLocksAtTheEnd) {
     m_sides.Rival->SetTargetTypeIfNotEquals(PARAM_TYPE::DANCE);
     Open(true);
+    for (const char* hidden : {"counterHitCountUI/baseUI", "callTimingUI"})
+        EXPECT_FALSE(Find(hidden)->IsActiveSelf()) << hidden;
     EXPECT_EQ(m_screen->Match()->Mine(), m_sides.Mine) << "the live scene's own side";
     EXPECT_EQ(m_sides.Mine->TargetType(), PARAM_TYPE::VOCAL);
     EXPECT_EQ(m_sides.Rival->TargetType(), PARAM_TYPE::VOCAL);
@@ -197,6 +224,11 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
     m_sides.Mine->AddSpValue(LivePlayerData::MAX_SP);
     StepFrames();
     ASSERT_FALSE(IsGrey("spAppealButtonUI/appealButtonUI")) << "a full gauge";
+    // A third appeal is still on the stage as the song ends.
+    m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    ASSERT_TRUE(Slot(DeckCardType::HAND_03)->Click());
+    StepSeconds(0.5f);
+    ASSERT_EQ(m_appeals.size(), 3u);
     LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
     StepFrames(2);
     EXPECT_TRUE(m_screen->IsAppeal()) << "the lock is held for good";
@@ -206,11 +238,14 @@ TEST_F(ProduceLiveHudTest, TheHudShowsTheLiveScenesSidesPlaysOneAppealAtATimeAnd
         EXPECT_TRUE(IsGrey(button)) << button;
     m_scene->GetComponentInChildren<SpAppealButtonUI>(true)->Click();
     StepSeconds(0.5f);
-    EXPECT_EQ(m_appeals.size(), 2u) << "no special appeal either";
+    EXPECT_EQ(m_appeals.size(), 3u) << "no special appeal either";
+    // Its end, after the song, takes no card either.
+    m_endings.back()();
     m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
+    StepFrames();
     Slot(DeckCardType::HAND_01)->Click();
     StepSeconds(0.5f);
-    EXPECT_EQ(m_appeals.size(), 2u);
+    EXPECT_EQ(m_appeals.size(), 3u);
 }
 
 // The produce live takes no calls, and no marks invite them. The supporter's appeal waits for the music. A
@@ -340,6 +375,11 @@ TEST_F(ProduceLiveHudTest, TheMatchGoesOnBehindThePauseAndOnlyTheVoltageMovesAft
     LiveTimeManager::TimeData()->SetMusicTime(m_music->Length());
     StepFrames(2);
     ASSERT_TRUE(m_screen->IsAppeal()) << "the song is over";
+    const float apAtTheEnd = m_sides.Mine->ApData().Value();
+    const i32 rivalScoreAtTheEnd = m_sides.Rival->ScoreData()->GetTotal();
+    StepSeconds(5);
+    EXPECT_EQ(m_sides.Mine->ApData().Value(), apAtTheEnd) << "the sides are no longer played";
+    EXPECT_EQ(m_sides.Rival->ScoreData()->GetTotal(), rivalScoreAtTheEnd);
     const int rate = m_sides.Mine->VoltageData()->VocalRate();
     m_sides.Mine->AddScore(PARAM_TYPE::VOCAL, {20000, 0, 0});
     m_sides.Mine->DamageData()->AddVoltageBuff(PARAM_TYPE::DANCE, 5);
@@ -348,16 +388,16 @@ TEST_F(ProduceLiveHudTest, TheMatchGoesOnBehindThePauseAndOnlyTheVoltageMovesAft
     EXPECT_EQ(m_sides.Mine->DamageData()->GetVoltageBuff(PARAM_TYPE::DANCE), 5) << "not cleared";
 }
 
-// The card dealt into the first slot (from the unit of cards 101 to 104 and 201, seed 7) is card 102's: she
-// stands second, at the left front, and her first appeal is 121.
+// The card dealt into the first slot (from the unit of cards 101 to 104 and 201, seed 7) is card 101's: she
+// stands first, at the centre, and her first appeal is 111.
 TEST_F(ProduceLiveHudTest, ADealtCardIsPerformedAtItsPositionWithItsAppeal) {
     Open(true);
     StartSong();
     m_sides.Mine->AddApGaugeValue(LivePlayerData::MAX_AP);
     ASSERT_TRUE(Slot(DeckCardType::HAND_01)->Click());
     StepSeconds(0.5f);
-    EXPECT_EQ(m_positions, List<POSITION_TYPE>{POSITION_TYPE::LEFT_FRONT});
-    EXPECT_EQ(m_appeals, List<u32>{121});
+    EXPECT_EQ(m_positions, List<POSITION_TYPE>{POSITION_TYPE::CENTER});
+    EXPECT_EQ(m_appeals, List<u32>{111});
 }
 
 // In the produce test runs the player's AP starts full and no card spends it; otherwise a card costs its AP.
@@ -378,8 +418,82 @@ TEST_F(ProduceLiveHudTest, OnlyTheProduceTesterPlaysOnAFullApThatNoCardSpends) {
         StepFrames(3);
         m_appeals.clear();
         m_endings.clear();
-        m_sides = LiveMatch::CreateSidesAfterWindows(Setup());
+        m_sides = LiveMatch::CreateSides(Setup());
     }
+}
+
+// The song's appeal windows are one of its patterns, drawn from the game's shared generator as the screen
+// loads: the live's own seed does not choose them, so over the same sides every pattern of the song comes up.
+TEST_F(ProduceLiveHudTest, TheScreenDrawsOneOfTheSongsWindowPatternsFromTheSharedGenerator) {
+    const std::set<List<float>> patterns{{10.909f, 25.455f, 40, 54.545f},
+                                         {14.545f, 29.091f, 43.636f, 58.182f}};
+    std::set<List<float>> seated;
+    for (u64 seed = 1; seed <= 12; ++seed) {
+        Random::Seed(seed);
+        Open(true);
+        List<float> starts;
+        for (const AppealTimeData& window : m_screen->Match()->AppealTime.Setting())
+            starts.push_back(window.StartTime());
+        EXPECT_TRUE(patterns.contains(starts)) << seed;
+        seated.insert(starts);
+        SceneTypeExt::Unload(SceneType::ProduceLiveUIScene);
+        StepFrames(3);
+        m_sides = LiveMatch::CreateSides(Setup());
+    }
+    EXPECT_EQ(seated, patterns);
+}
+
+// A song that has no appeal-timing rows plays without a window: no countdown and no appeal time, at any time
+// of the song.
+TEST_F(ProduceLiveHudTest, ASongWithoutAppealTimingRowsPlaysWithoutWindows) {
+    struct ShippedTimings {
+        ~ShippedTimings() { AppealTimingTable::LoadFromLocal(); }
+    } const restore;
+    AppealTimingTable::LoadFromCsv("2,1,[12]");
+    Open(true);
+    LiveWideRules& match = *m_screen->Match();
+    EXPECT_TRUE(match.AppealTime.Setting().empty());
+    int countdowns = 0;
+    match.AppealTime.OnStartForCountdown += [&countdowns] { ++countdowns; };
+    StartSong();
+    for (const float time : {8.f, 11.2f, 12.5f, 14.8f, 26.f, 30.f, 55.f, 72.f}) {
+        LiveTimeManager::TimeData()->SetMusicTime(time);
+        StepFrames(2);
+        EXPECT_FALSE(match.AppealTime.IsAppealTime()) << time;
+    }
+    EXPECT_EQ(countdowns, 0);
+}
+
+// Until the opening is set up the live clock stands; from then on each frame moves it by the frame's length,
+// while the hand stays grey for the music.
+TEST_F(ProduceLiveHudTest, TheClockStandsUntilTheOpeningAndThenRunsWithTheFrames) {
+    Open(true);
+    StepFrames(5);
+    EXPECT_EQ(LiveTimeManager::MusicTime(), 0);
+    bool isSetUp = false;
+    m_screen->SetupOpning([&] { isSetUp = true; });
+    EXPECT_TRUE(isSetUp);
+    StepFrames(6);
+    EXPECT_NEAR(LiveTimeManager::MusicTime(), 6 * LiveTimeManager::DeltaTime(), 1e-4f);
+    EXPECT_TRUE(IsHandGrey());
+}
+
+// Hidden behind a pause, the HUD fades out with the pause dialog and comes back with both, still paused.
+TEST_F(ProduceLiveHudTest, HidingTheHudHidesThePauseDialogAndShowingItBringsBothBack) {
+    Open(true);
+    StartSong();
+    m_screen->OpenPauseDialog();
+    StepSeconds(0.5f);
+    const Ref<Widget> root = m_scene->FindDeep("baseUI", true)->GetComponent<Widget>();
+    m_screen->ShowUI(false);
+    StepFrames();
+    EXPECT_EQ(root->Alpha(), 0);
+    EXPECT_FALSE(Shows("The live is paused."));
+    m_screen->ShowUI(true);
+    StepFrames();
+    EXPECT_EQ(root->Alpha(), 1);
+    EXPECT_TRUE(Shows("The live is paused."));
+    EXPECT_EQ(m_pauses, List<bool>{true});
 }
 
 // The auto, pause and skip buttons sound the decision once each; the skip only after a won knock-out.
@@ -415,9 +529,27 @@ TEST_F(ProduceLiveHudTest, TheLivesButtonsSoundTheDecisionOnceAndTheHelpAlwaysOp
     m_sides.Mine->VoltageData()->SetVoltageRate(PARAM_TYPE::DANCE, 100, true);
     StepSeconds(10);
     ASSERT_TRUE(m_scene->FindDeep("skipButtonUI", true)->IsActiveSelf()) << "after the knock-out";
+    int skips = 0;
+    m_screen->OnSkip([&skips] { ++skips; });
+    m_pauses.clear();
     EXPECT_EQ(decisionsOfTapping("skipButtonUI"), 1u);
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Skip the rest of the live?"));
+    EXPECT_TRUE(m_screen->IsPause());
+
+    // Its no goes back to the live, and its yes skips once, retiring nothing.
+    TapText("Go Back");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Shows("Skip the rest of the live?"));
+    EXPECT_FALSE(m_screen->IsPause());
+    EXPECT_EQ(m_pauses, (List<bool>{true, false}));
+    EXPECT_EQ(skips, 0);
+    TapObject("skipButtonUI");
+    StepSeconds(0.5f);
+    TapText("Skip Live");
+    StepFrames();
+    EXPECT_EQ(skips, 1);
+    EXPECT_TRUE(m_retires.empty());
 }
 
 } // namespace

@@ -59,8 +59,10 @@ void LiveUISceneBase::DoLoadContent(Action<> onCompleted) {
         m_onLoaded.Take()();
         m_isInitialized = true;
     }
-    // Those who came to wait meanwhile go on now.
-    m_callManager->Load(*song.Music, Weak(this, [this, onCompleted] {
+    // The song's call chart is the chain's one step; those who came to wait meanwhile go on after it.
+    SingleTask task;
+    task.Add([this, music = song.Music](Action<> next) { m_callManager->Load(*music, std::move(next)); });
+    task.Play(Weak(this, [this, onCompleted] {
         m_onLoaded.Take()();
         m_isInitialized = true;
         onCompleted();

@@ -105,12 +105,12 @@ class ProduceLiveScene : public LiveSceneBase {
         const MainDeckData& deck = *MngDeckData::MainDeckData();
         m_deckCardList = deck.AllCardList();
         const LiveMatch::Sides sides =
-            LiveMatch::CreateSidesAfterWindows(LiveSetup{.Music = m_music,
-                                                         .Setting = setting,
-                                                         .Seed = NewLiveSeed(),
-                                                         .IsFixedMusic = m_data->m_isFixedMusic,
-                                                         .Mine = MySide(*m_data, deck, std::move(buffs)),
-                                                         .Rival = RivalSide(*m_data)});
+            LiveMatch::CreateSides(LiveSetup{.Music = m_music,
+                                             .Setting = setting,
+                                             .Seed = NewLiveSeed(),
+                                             .IsFixedMusic = m_data->m_isFixedMusic,
+                                             .Mine = MySide(*m_data, deck, std::move(buffs)),
+                                             .Rival = RivalSide(*m_data)});
         m_myPlayerData = sides.Mine;
         m_rivalPlayerData = sides.Rival;
         return StageData(*m_data, deck.CardList(), deck.UnderCardList());

@@ -8,6 +8,7 @@
 #include "live_kit/hud/special_buttons.h"
 #include "live_kit/versus/versus_ui_scene_base.h"
 #include "live_rules/live_match.h"
+#include "master/live/appeal_timing.h"
 #include "master/live/music.h"
 #include "platform/scene/random.h"
 
@@ -41,10 +42,10 @@ class ProduceLiveUIScene : public VersusUISceneBase, public LiveUISceneOf<Produc
         m_music = MusicTable::FindAtMusicId(m_musicId);
         if (!HasSides()) return;
 
-        // The song's appeal windows are drawn at random, as the live scene drew them from the same seed
-        // before it made the sides.
-        m_liveMatch->Seat(*m_music, m_myPlayerData, m_rivalPlayerData,
-                          LiveMatch::AppealTimingPatternIdOf(*m_music, m_myPlayerData->Dice()->Seed()));
+        // The windows of one of the song's appeal-timing rows, drawn at random.
+        using namespace AppealTimingMstExt;
+        const Ptr<AppealTimingMst> row = GetMstAtRandom(m_music->GetAppealTimingMstList(), Random::Shared());
+        m_liveMatch->Seat(m_myPlayerData, m_rivalPlayerData, GetAppealTimingDataIfNotNull(row));
     }
 
     /// The match's events, after the frame's.
