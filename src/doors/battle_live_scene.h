@@ -11,6 +11,20 @@ class MasterSkillData;
 
 /// A battle between two producers, each on its own device, whose moves the room relays to both.
 struct BattleLiveSceneData {
+    /// Without a room: song, stage and pattern 1, nobody, no cards, chosen targets and no automatic play.
+    BattleLiveSceneData() = default;
+    BattleLiveSceneData(u32 musicID, u32 stageID, u32 appealTimingPatternId,
+                        Ptr<BattleUserData> battleUserData, Ptr<BattleUserData> myUserData, u64 hostUserId,
+                        PtrList<CardData> mainCardList, PtrList<CardData> underCardList,
+                        PtrList<CardData> battleCardList, LiveControlType liveControlType,
+                        bool isEnableAutoPlay, PtrList<MasterSkillData> activeMasterSkillList)
+        : m_musicID(musicID), m_stageID(stageID), m_appealTimingPatternId(appealTimingPatternId),
+          m_battleUserData(std::move(battleUserData)), m_myUserData(std::move(myUserData)),
+          m_hostUserId(hostUserId), m_mainCardList(std::move(mainCardList)),
+          m_underCardList(std::move(underCardList)), m_battleCardList(std::move(battleCardList)),
+          m_liveControlType(liveControlType), m_isEnableAutoPlay(isEnableAutoPlay),
+          m_activeMasterSkillList(std::move(activeMasterSkillList)) {}
+
     u32 m_musicID = 1;
     u32 m_stageID = 1;
     /// Chosen by the room, so that both clients open the same appeal windows.

@@ -20,16 +20,15 @@ void SetUpSide(LivePlayerData& side, const Ptr<LivePlayerData>& other, bool isMi
                const Ptr<VoltageData>& voltage, const Ptr<LiveAppealEffectManager>& effects) {
     const LiveSideSetup& own = isMine ? setup.Mine : setup.Rival;
     side.Init(voltage, setup.Music, setup.Setting, setup.IsFixedMusic, own.AiSettingId);
-    // The rival of a free battle plays with her own master skills.
-    side.SetMasterSkillData(own.MasterSkills);
+    if (own.MasterSkills) side.SetMasterSkillData(*own.MasterSkills);
     side.SetLiveAppealEffectMng(effects);
-    side.SetContinueBuffData(own.ContinueBuffs);
-    if (isMine) side.SetItemBuffData(own.ItemBuffs);
+    if (own.ContinueBuffs) side.SetContinueBuffData(*own.ContinueBuffs);
+    if (own.ItemBuffs) side.SetItemBuffData(*own.ItemBuffs);
     side.SetupCardSkillEffect(other, own.IsSupporterFriend ? own.Unit->SupporterCard() : nullptr);
     if (isMine) side.AddApGaugeValue(own.InitialAp);
     if (own.IsForceAutoSelectTarget) side.SetIsForceEnableAutoSelectTargetSystem(true);
     // The computer's side, or a side that a test lets the automatic player play.
-    side.SetEnableAutoPlay(own.IsCom);
+    if (own.IsCom) side.SetEnableAutoPlay(true);
 }
 
 /// The voltage records have taken in both sides' buffs.

@@ -12,16 +12,17 @@ struct LiveSideSetup {
     Ptr<UnitInfo> Unit;
     u64 UserId = 0;
     string UserName = {};
-    /// The computer's side plays automatically from the start.
+    /// The computer's side plays automatically from the start; another is left as it was made.
     bool IsCom = false;
     /// The side picks its targets itself even where automatic play would leave them to the player.
     bool IsForceAutoSelectTarget = false;
     bool IsValidShuffleAppeal = true;
     u32 AiSettingId = 0;
     float InitialAp = 0;
-    List<Ptr<MasterSkillData>> MasterSkills = {};
-    ProduceLiveContinueBuffData ContinueBuffs = {};
-    ProduceLiveItemBuffData ItemBuffs = {};
+    /// Each of these is given to the side only where a kind of live gives it one, an empty set too.
+    optional<List<Ptr<MasterSkillData>>> MasterSkills = {};
+    optional<ProduceLiveContinueBuffData> ContinueBuffs = {};
+    optional<ProduceLiveItemBuffData> ItemBuffs = {};
     /// Whether the unit's supporter lends her centre skill.
     bool IsSupporterFriend = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/widgets/panel.h"
 #include "platform/widgets/sprite.h"
 #include "ui/dialogs/dialog.h"
+#include "ui/dialogs/info_bar.h"
 #include "ui/kit_test.h"
 
 #include <gmock/gmock.h>
@@ -10,8 +11,11 @@
 namespace kelm {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
+using testing::HasSubstr;
+using testing::Not;
 
 /// A panel of the developers' layout, twelve buttons by its count.
 class DebugPanelButtons : public KitTest {
@@ -132,6 +136,29 @@ TEST_F(DebugPanelButtons, AReleaseRunsItsEntryAndAnEntryWithoutActionKeepsTheOld
     panel->SetDisp({bare});
     TapText("bare");
     EXPECT_THAT(TakeHeard(), ElementsAre("first"));
+}
+
+// A submit entry's button shows its label on one line with "完了" in the info bar once the command has ended,
+// and not before; a release entry's shows nothing.
+TEST_F(DebugPanelButtons, ASubmitButtonTellsOfItsEndInTheInfoBarAndAReleaseButtonDoesNot) {
+    Show("<InfoBarUI/>");
+    InfoBarUI::SetInstance(Get<InfoBarUI>("infoBarUI"));
+    const Ref<DebugPanelUI> panel = ShowPanel();
+    panel->Init(0);
+    Action<> onEnded;
+    panel->SetDisp(
+        {Entry("release"),
+         New<DebugPanelUIData>("フレンドポイント\n最大", DebugSubmit([&](Action<> end) { onEnded = end; }))});
+    TapObject("openButton");
+    TapText("release");
+    EXPECT_THAT(TakeHeard(), ElementsAre("release"));
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("完了"))));
+    TapText("フレンドポイント\n最大");
+    ASSERT_TRUE(onEnded);
+    EXPECT_THAT(Texts(), Not(Contains(HasSubstr("完了")))) << "the bar waits for the command";
+    onEnded();
+    EXPECT_THAT(Texts(), Contains("フレンドポイント最大完了"));
+    InfoBarUI::SetInstance({});
 }
 
 TEST_F(DebugPanelButtons, TheOpenButtonTogglesAfterWhatItDidAndMayBeAllButInvisible) {

@@ -683,6 +683,29 @@ TEST_F(MatchTest, TheAppealCountersCountTheirOwnKindAndStopAt99) {
     EXPECT_EQ(rival.GetPowerValue(NONE), nullptr);
 }
 
+// What a live hands to its result: both sides' scores and rates, and the player's own breaks and counts,
+// never the rival's.
+TEST_F(MatchTest, TheResultCountsThePlayersOwnBreaksAndAppeals) {
+    for (LivePlayerData* side : {&mine, &rival}) {
+        const int count = side == &mine ? 3 : 7;
+        for (int i = 0; i < count; ++i) side->IncrementLiveAppealCount(false);
+        for (int i = 0; i < count - 2; ++i) side->IncrementLiveAppealCount(true);
+        for (int i = 0; i < count - 1; ++i) side->IncrementCounterAppealCount(true);
+    }
+    mine.VoltageData()->SetVoltageRate(VOCAL, 100);
+    rival.VoltageData()->SetVoltageRate(DANCE, 100);
+    rival.VoltageData()->SetVoltageRate(STYLE, 100);
+    const LiveResultData result = match->Result();
+    EXPECT_EQ(result.m_gaugeBreak, 1);
+    EXPECT_EQ(result.m_appealCount, 3);
+    EXPECT_EQ(result.m_spAppealCount, 1);
+    EXPECT_EQ(result.m_counterCount, 2);
+    EXPECT_EQ(result.m_myScoreData, mine.ScoreData());
+    EXPECT_EQ(result.m_rivalScoreData, rival.ScoreData());
+    EXPECT_EQ(result.m_myVoltageData, (VoltageRates{100, 50, 50}));
+    EXPECT_EQ(result.m_rivalVoltageData, (VoltageRates{50, 100, 100}));
+}
+
 /// Two clients of one battle, each playing its own side; the host is the first. Moves go through `Relay`.
 struct RelayedMatchTest : RulesTest {
     /// A computer rival (`isComRival`) is her own client's too, as in a battle played alone.

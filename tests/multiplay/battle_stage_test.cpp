@@ -28,9 +28,9 @@ TEST_F(BattleStage, EveryAppealFindsItsOwnIdolBesideAUnitWithEmptyPlaces) {
     };
     const u32 rivalCentre = 602;
     for (const auto& [mainCardIds, positions] : cases) {
-        const BattleLiveSceneData data{
-            .m_mainCardList = Select(mainCardIds, [](u32 id) { return id ? New<CardData>(id) : nullptr; }),
-            .m_battleCardList = {New<CardData>(rivalCentre)}};
+        BattleLiveSceneData data;
+        data.m_mainCardList = Select(mainCardIds, [](u32 id) { return id ? New<CardData>(id) : nullptr; });
+        data.m_battleCardList = {New<CardData>(rivalCentre)};
         const LiveThreeDSceneData stage = StageData(data);
         const IdolParameterList idols = LiveThreeDSceneUtils::CreateLineUp(
             stage.m_mainCardList, *MusicTable::First(), false, stage.m_createModelParamMethod);

@@ -73,9 +73,9 @@ void DebugPanelUI::SetDisp(const PtrList<DebugPanelUIData>& list) {
             button->SetLabelColorType(entry->m_labelColorType);
         if (entry->m_onRelease) button->mReleased = entry->m_onRelease;
         if (entry->m_onSubmit) {
-            const string message = entry->CompletionMessage();
-            button->mReleased = [submit = entry->m_onSubmit, message] {
-                submit([message] { InfoBarUI::Open(message); });
+            const string label = entry->CompletionLabel();
+            button->mReleased = [submit = entry->m_onSubmit, label] {
+                submit([label] { InfoBarUI::Open(DebugPanelUIData::COMPLETION_FORMAT, label); });
             };
         }
     }

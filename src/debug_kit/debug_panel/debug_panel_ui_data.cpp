@@ -2,6 +2,7 @@
 
 #include "content/bundles/file_access_engine.h"
 #include "content/sound/middleware_sound_manager.h"
+#include "core/format.h"
 #include "core/kelm_utils.h"
 #include "core/names/local_atlas.h"
 #include "core/settings/config_manager.h"
@@ -267,10 +268,14 @@ PtrList<DebugPanelUIData> DebugPanelUIData::Catalogue() {
             DisableWebSocketProtocol()};
 }
 
-string DebugPanelUIData::CompletionMessage() const {
+string DebugPanelUIData::CompletionLabel() const {
     string label = m_text;
     std::erase_if(label, [](char c) { return c == '\n' || c == '\r'; });
-    return label + "完了";
+    return label;
+}
+
+string DebugPanelUIData::CompletionMessage() const {
+    return FormatWith(COMPLETION_FORMAT, CompletionLabel());
 }
 
 } // namespace kelm

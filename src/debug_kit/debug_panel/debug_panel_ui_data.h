@@ -66,6 +66,9 @@ class DebugPanelUIData {
 public:
     /// The look of an entry kind. An empty sprite keeps the template's, `NONE` its label colour.
     struct Data {
+        Data(string spriteName, UI_LABEL_COLOR_TYPE labelColorType)
+            : m_spriteName(std::move(spriteName)), m_labelColorType(labelColorType) {}
+
         string m_spriteName;
         UI_LABEL_COLOR_TYPE m_labelColorType = UI_LABEL_COLOR_TYPE::NONE;
     };
@@ -132,6 +135,10 @@ public:
     static PtrList<DebugPanelUIData> Catalogue();
 
     /// "LABEL完了", the label without its line breaks.
+    /// What the info bar shows once a submit action has ended, filled with `CompletionLabel`.
+    static constexpr string_view COMPLETION_FORMAT = "{0}完了";
+    /// The label on one line.
+    string CompletionLabel() const;
     string CompletionMessage() const;
     bool HasAction() const {
         return static_cast<bool>(m_onRelease) || static_cast<bool>(m_onSubmit);

@@ -1,7 +1,6 @@
 #include "doors/free_live_battle_scene.h"
 
 #include "app/scene_loader.h"
-#include "base/log.h"
 #include "core/task.h"
 #include "doors/free_live_battle_ui_scene.h"
 #include "doors/produce_scene.h"
@@ -46,9 +45,9 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_liveControlType = m_data.m_liveControlType;
         m_isEnableAutoPlay = m_data.m_isEnableAutoPlay;
         LiveConstIdExt::Load(LiveConstType::FREE_BATTLE, nullptr);
-        m_music = MusicTable::FindAtMusicId(m_data.m_musicId);
+        m_liveSettingMst = LiveSettingTable::First();
         // A caller hands a song of the table; without it the live cannot run, and the error dialog stops it.
-        if (!m_music) Log::Warning("FreeLiveBattleScene: no music {}", m_data.m_musicId);
+        m_music = FindMusic(m_data.m_musicId);
         InstallClock(m_music);
 
         const MainDeckData& deck = *MngDeckData::MainDeckData();
@@ -60,7 +59,7 @@ class FreeLiveBattleScene : public LiveSceneBase {
         };
         const LiveMatch::Sides sides = LiveMatch::CreateSides(LiveSetup{
             .Music = m_music,
-            .Setting = LiveSettingTable::First(),
+            .Setting = m_liveSettingMst,
             .Seed = NewLiveSeed(),
             .IsFixedMusic = false,
             .Mine = {.Unit = unit(deck.CardList(), deck.UnderCardList()),
@@ -80,7 +79,8 @@ class FreeLiveBattleScene : public LiveSceneBase {
         m_rivalVoltageData = m_rivalPlayerData->VoltageData();
         m_uiSceneData.emplace(m_data.m_musicId, m_myPlayerData, m_rivalPlayerData,
                               MngLiveSettingData::DataOrDefault().IsUseEffect());
-        return StageData(m_data, deck);
+        m_threeDSceneData = StageData(m_data, deck);
+        return *m_threeDSceneData;
     }
 
     void LoadUIScene(Action<> onCompleted) override {
@@ -172,13 +172,16 @@ class FreeLiveBattleScene : public LiveSceneBase {
     bool m_dummyIsEnableAutoPlay = false;
 
     FreeLiveBattleSceneData m_data;
+    /// The first row of the live settings.
+    Ptr<LiveSettingMst> m_liveSettingMst;
     Ptr<MusicMst> m_music;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
     Ptr<VoltageData> m_myVoltageData, m_rivalVoltageData;
     /// Taken from the scene data as the live is set up.
     LiveControlType m_liveControlType = LiveControlType::MANUAL;
     bool m_isEnableAutoPlay = false;
-    /// Made with the sides; the screen is loaded with them later.
+    /// Made with the sides; the stage and the screen are loaded with them later.
+    optional<LiveThreeDSceneData> m_threeDSceneData;
     optional<FreeLiveBattleUISceneData> m_uiSceneData;
     PtrList<CardData> m_deckCardList;
     KELM_MORE_FIELDS(LiveSceneBase, m_dummyMusicId, m_dummyStageId, m_dummyBattleUserName, m_dummyControlType,

@@ -260,7 +260,6 @@ bool LiveSceneBase::HasBackKeyPause() const {
 }
 
 void LiveSceneBase::OnApplicationPause(bool paused) {
-    if (OnBackground()) return;
     // The handler may take itself out.
     if (const Action<bool> onPause = m_onApplicationPause; onPause && !IsAutoTest()) onPause(paused);
 }

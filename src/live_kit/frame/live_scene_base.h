@@ -65,9 +65,6 @@ protected:
     /// the one that `EndLive` was given, called before or after as `FrameRules::endOrder` says; a caller told
     /// of a retire may be handed it.
     virtual void OnEnded(bool isFinish, Action<> onEnded) = 0;
-    /// The game went to the background or came back: true when the kind has dealt with it, else the pause
-    /// dialog opens.
-    virtual bool OnBackground() { return false; }
     /// The scene is being destroyed, its loading dialog stopped: the kind stops hearing what it has heard
     /// since `OnCreated`, before the frame stops listening.
     virtual void OnUnsubscribeFirst() {}

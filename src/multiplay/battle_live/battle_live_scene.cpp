@@ -76,6 +76,9 @@ class BattleLiveScene : public LiveSceneBase {
             if (m_waitingUI) m_waitingUI->SetActive(m_isWaitForOtherPlayer.Value());
         });
         if (!m_data.m_myUserData) m_data = DummyData();
+        m_liveControlType = m_data.m_liveControlType;
+        m_isEnableAutoPlay = m_data.m_isEnableAutoPlay;
+        m_liveSettingMst = LiveSettingTable::First();
         LiveConstIdExt::Load(LiveConstType::BATTLE, nullptr);
         m_music = MusicTable::FindAtMusicId(m_data.m_musicID);
         InstallClock(m_music);
@@ -92,7 +95,7 @@ class BattleLiveScene : public LiveSceneBase {
         // The screen makes the rules of the live over these sides, with the room's pattern of appeal windows.
         const LiveMatch::Sides sides = LiveMatch::CreateSides(LiveSetup{
             .Music = m_music,
-            .Setting = LiveSettingTable::First(),
+            .Setting = m_liveSettingMst,
             .Seed = NewLiveSeed(),
             .IsFixedMusic = IS_FIXED_MUSIC,
             .IsHost = m_playerInfo.IsHost(),
@@ -119,21 +122,26 @@ class BattleLiveScene : public LiveSceneBase {
         m_rivalPlayerData = sides.Rival;
         m_myVoltageData = m_myPlayerData->VoltageData();
         m_rivalVoltageData = m_rivalPlayerData->VoltageData();
-        return StageData(m_data);
+        m_threeDSceneData = StageData(m_data);
+        m_uiSceneData = BattleLiveUISceneData{m_data.m_musicID,
+                                              m_data.m_appealTimingPatternId,
+                                              m_myUnitData,
+                                              m_rivalUnitData,
+                                              m_myPlayerData,
+                                              m_rivalPlayerData,
+                                              MngLiveSettingData::DataOrDefault().IsUseEffect()};
+        return *m_threeDSceneData;
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        BattleLiveUIDoor::LoadAdditive({m_data.m_musicID, m_data.m_appealTimingPatternId, m_myUnitData,
-                                        m_rivalUnitData, m_myPlayerData, m_rivalPlayerData,
-                                        MngLiveSettingData::DataOrDefault().IsUseEffect()},
-                                       std::move(onCompleted));
+        BattleLiveUIDoor::LoadAdditive(*m_uiSceneData, std::move(onCompleted));
     }
     LiveUISceneBase* KindUIScene() const override { return BattleLiveUIDoor::Instance(); }
 
     /// Through a room, the screen's stamps and rates go to it.
     void OnConnectHooks() override {
         if (!m_isRelayed) return;
-        BattleLiveUIScene::OnUpdateVoltageRate(Weak(this, &BattleLiveScene::SendBattleLiveUpdateVoltageRate));
+        BattleLiveUIScene::OnUpdateVoltageRate(Weak(this, [this] { SendBattleLiveUpdateVoltageRate({}); }));
         BattleLiveUIScene::OnReleasedStampButtonUI(
             [](const Ptr<StampMst>& stamp) { SendStamp(stamp->StampId(), {}); });
     }
@@ -146,8 +154,8 @@ class BattleLiveScene : public LiveSceneBase {
 
     /// Once the screen and the stage are ready: the player's way of playing.
     void OnSetup() override {
-        BattleLiveUIScene::SetLiveControlType(m_data.m_liveControlType);
-        m_myPlayerData->SetEnableAutoPlay(m_data.m_isEnableAutoPlay);
+        BattleLiveUIScene::SetLiveControlType(m_liveControlType);
+        m_myPlayerData->SetEnableAutoPlay(m_isEnableAutoPlay);
     }
 
     /// One after another: the cards of both sides (main, under, supporter), then the two centres' faces, then
@@ -245,8 +253,8 @@ class BattleLiveScene : public LiveSceneBase {
             return ContentLoaded();
         }
         m_onStarted = std::move(onStarted);
-        // From here on, a producer who sends the game away leaves the battle.
-        m_isLeaveOnPause = true;
+        // From here on, a producer who sends the game away leaves the battle, until the end has begun.
+        m_onApplicationPause = Weak(this, [this](bool) { LeaveOnPause(); });
         RegisterWebSocketEvent();
         m_isAwaitingLoadReply = true;
         SendBattleLiveloadComplete(Weak(this, [this] {
@@ -358,10 +366,15 @@ class BattleLiveScene : public LiveSceneBase {
         WebSocketProtocol::send_battle_live_use_appeal_async(position, move);
     }
 
-    void SendBattleLiveUpdateVoltageRate() {
-        const VoltageRates rates = m_myVoltageData->Rates();
-        WebSocketProtocol::send_battle_live_update_voltage_rate_async(
-            {static_cast<u32>(rates.Vocal), static_cast<u32>(rates.Dance), static_cast<u32>(rates.Style)});
+    /// The room sends no word of the rates on: the reply only calls `onEnded`.
+    void SendBattleLiveUpdateVoltageRate(Action<> onEnded) {
+        const VoltageData& voltage = *m_myVoltageData;
+        WebSocketProtocol::send_battle_live_update_voltage_rate_async({static_cast<u32>(voltage.VocalRate()),
+                                                                       static_cast<u32>(voltage.DanceRate()),
+                                                                       static_cast<u32>(voltage.StyleRate())},
+                                                                      [onEnded](const auto&) {
+                                                                          if (onEnded) onEnded();
+                                                                      });
     }
 
     /// The link may also go down without a word to the listener, as when the error dialog closes it.
@@ -398,13 +411,12 @@ class BattleLiveScene : public LiveSceneBase {
                    : BattleLiveUtils::OpenDisconnectDialog(onOk);
     }
 
-    /// Sent away from the handshake on, the game leaves the battle as a lost link does.
-    bool OnBackground() override {
-        if (!std::exchange(m_isLeaveOnPause, false)) return false;
+    /// Sent away, or back, the game leaves the battle as a lost link does; the first notice alone counts.
+    void LeaveOnPause() {
+        m_onApplicationPause = {};
         WebSocketProtocol::mOnDisconnect = {};
         WebSocketProtocol::Disconnect();
         OnDisconnect();
-        return true;
     }
 
     /// The stage's last camera has ended: the room hears the producer's own side, and ends the live once it
@@ -429,12 +441,6 @@ class BattleLiveScene : public LiveSceneBase {
     }
 
     bool IsAutoTest() const override { return false; }
-
-    /// The end has begun: sending the game away no longer leaves the battle.
-    void OnSend(bool, Action<> next) override {
-        m_isLeaveOnPause = false;
-        next();
-    }
 
     /// The end chain has covered the screen. Without a result the link to the room is closed, and the caller
     /// moves on. With one, a link that is lost, or was lost already, leaves the request unanswered, and the
@@ -520,11 +526,11 @@ class BattleLiveScene : public LiveSceneBase {
         PtrList<CardData> rival = deck.CardList();
         rival.resize(UNIT_SIZE);
         for (const Ptr<CardData>& card : deck.UnderCardList()) rival.push_back(card);
-        return {.m_battleUserData = BattleUserData::CreateMyData(),
-                .m_myUserData = BattleUserData::CreateMyData(),
-                .m_mainCardList = deck.CardList(),
-                .m_underCardList = deck.UnderCardList(),
-                .m_battleCardList = rival};
+        const BattleLiveSceneData none;
+        return BattleLiveSceneData(none.m_musicID, none.m_stageID, none.m_appealTimingPatternId,
+                                   BattleUserData::CreateMyData(), BattleUserData::CreateMyData(),
+                                   none.m_hostUserId, deck.CardList(), deck.UnderCardList(), rival,
+                                   none.m_liveControlType, none.m_isEnableAutoPlay, {});
     }
 
     BattleLiveSceneData m_data;
@@ -537,7 +543,7 @@ class BattleLiveScene : public LiveSceneBase {
     SelectableBool m_isWaitForOtherPlayer;
     /// The room has started the live.
     SelectableBool m_isStartLive;
-    bool m_isError = false, m_isLeaveOnPause = false;
+    bool m_isError = false;
     /// The word that this side has loaded is sent, and the room has not answered it yet.
     bool m_isAwaitingLoadReply = false;
     /// The rest of the start, until the room starts the live.
@@ -548,6 +554,14 @@ class BattleLiveScene : public LiveSceneBase {
     Ref<Label> m_waitingTextUI;
     KELM_FIELDS(m_waitingUI, m_waitingTextUI)
     Ptr<MusicMst> m_music;
+    /// The first row of the live settings.
+    Ptr<LiveSettingMst> m_liveSettingMst;
+    /// Taken from the scene data as the live is set up.
+    LiveControlType m_liveControlType = LiveControlType::MANUAL;
+    bool m_isEnableAutoPlay = false;
+    /// Made with the sides; the stage and the screen are loaded with them later.
+    optional<LiveThreeDSceneData> m_threeDSceneData;
+    optional<BattleLiveUISceneData> m_uiSceneData;
     /// Made with the scene data; the screen and the stage share them.
     Ptr<LiveUnitData> m_myUnitData, m_rivalUnitData;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;

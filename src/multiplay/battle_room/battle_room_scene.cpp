@@ -422,20 +422,13 @@ private:
         PtrList<CardData> unders(UNIT_SIZE);
         const PtrList<CardData> deckUnders = m_mainDeckData->UnderCardList();
         for (size_t i = 0; i < UNIT_SIZE && i < deckUnders.size(); ++i) unders[i] = deckUnders[i];
-        return {.m_musicID = m_musicID,
-                .m_stageID = m_stageID,
-                .m_appealTimingPatternId = m_appealTimingPattrenId,
-                .m_battleUserData = opponent,
-                .m_myUserData = me,
-                .m_hostUserId = m_roomData && m_roomData->IsHost() ? me->UserID()
-                                : opponent                         ? opponent->UserID()
-                                                                   : 0,
-                .m_mainCardList = m_mainDeckData->CardList(),
-                .m_underCardList = unders,
-                .m_battleCardList = CardsOf(m_battleCardList),
-                .m_liveControlType = MngLiveSettingData::Data()->LiveControlType(),
-                .m_isEnableAutoPlay = MngLiveSettingData::Data()->IsAutoStart(),
-                .m_activeMasterSkillList = m_activeMasterList};
+        const u64 hostUserId = m_roomData && m_roomData->IsHost() ? me->UserID()
+                               : opponent                         ? opponent->UserID()
+                                                                  : 0;
+        return BattleLiveSceneData(m_musicID, m_stageID, m_appealTimingPattrenId, opponent, me, hostUserId,
+                                   m_mainDeckData->CardList(), unders, CardsOf(m_battleCardList),
+                                   MngLiveSettingData::Data()->LiveControlType(),
+                                   MngLiveSettingData::Data()->IsAutoStart(), m_activeMasterList);
     }
 
     Ptr<BattleRoomData> m_roomData;

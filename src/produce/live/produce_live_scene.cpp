@@ -65,7 +65,12 @@ LiveSideSetup RivalSide(const ProduceLiveSceneData& data) {
     const Ptr<UnitInfo> unit =
         LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(), nullptr, CONDITION_VALUE);
     unit->Setup(ProduceLiveUtils::AplayBaseParamRate({}));
-    return {.Unit = unit, .UserId = RIVAL_USER_ID, .UserName = "相手", .IsCom = true};
+    // The rival's continue buffs are an empty set.
+    return {.Unit = unit,
+            .UserId = RIVAL_USER_ID,
+            .UserName = "相手",
+            .IsCom = true,
+            .ContinueBuffs = ProduceLiveContinueBuffData{}};
 }
 
 } // namespace
