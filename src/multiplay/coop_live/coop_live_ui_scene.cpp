@@ -72,13 +72,15 @@ private:
         if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
-        // The live as the record gives it; the match is made of the same players and units, and sums the
-        // record's damage and score lists each frame.
+        // The live as the record gives it; the match is made of the same players and units, and its tick
+        // sums the record's damage and score lists, in that order, before the voltage moves.
         m_myPositionType = data.m_myPositionType;
         m_myUnitData = data.m_myUnitData;
         m_rivalUnitData = data.m_rivalUnitData;
         m_myUnitPlayerDataDict = data.m_myUnitPlayerDataDict;
         m_rivalPlayerData = data.m_rivalPlayerData;
+        m_myUnitDamageList = data.m_myUnitDamageList;
+        m_myUnitScoreList = data.m_myUnitScoreList;
         m_myPlayerData = SeatAt(m_myPositionType);
         if (!m_myPlayerData || !m_rivalPlayerData)
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene needs my seat and the rival");
@@ -182,6 +184,7 @@ private:
         m_otherPlayerDataList = {};
         m_myUnitPlayerDataDict = {};
         m_myPlayerData = m_rivalPlayerData = {};
+        m_myUnitDamageList = m_myUnitScoreList = {};
         VersusUISceneBase::OnReleased();
     }
 
@@ -200,6 +203,8 @@ private:
     Ptr<UnitInfo> m_myUnitData, m_rivalUnitData;
     CoopLiveUISceneData::PlayerDict m_myUnitPlayerDataDict;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    /// The unit's sums of its five seats' damage and score, the live scene's.
+    Ptr<LiveScoreManager> m_myUnitDamageList, m_myUnitScoreList;
     /// The four other members, in seat order.
     List<Ptr<LivePlayerData>> m_otherPlayerDataList;
     /// Set when that side's voltage moves; turned false at the end of every frame.
