@@ -163,13 +163,17 @@ Ptr<LivePlayerData> CoopLiveMatch::ChangeHost(u64 userId) {
 }
 
 void CoopLiveMatch::Update() {
+    UpdatePlayers();
+    UpdateVoltage();
+}
+
+void CoopLiveMatch::UpdatePlayers() {
     const float musicTime = LiveTimeManager::MusicTime(), deltaTime = LiveTimeManager::MusicDeltaTime();
     UpdateLiveWide(musicTime);
     m_mine->Update(musicTime, deltaTime);
     m_rival->Update(musicTime, deltaTime);
     for (const auto& seat : m_seats)
         if (seat != m_mine) seat->Update(musicTime, deltaTime);
-    UpdateVoltage();
 }
 
 void CoopLiveMatch::Dispose() {
@@ -189,6 +193,10 @@ void CoopLiveMatch::SendRivalVoltageRate() const {
 void CoopLiveMatch::UpdateVoltage(bool isForce) {
     m_damageSum->Sum();
     m_scoreSum->Sum();
+    UpdateRates(isForce);
+}
+
+void CoopLiveMatch::UpdateRates(bool isForce) {
     UnitVoltage()->DoUpdata(isForce);
     RivalVoltage()->DoUpdata(isForce);
     m_mine->DamageData()->ClearVoltageBuff();

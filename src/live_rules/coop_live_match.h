@@ -107,8 +107,12 @@ public:
 
     // A frame.
 
-    /// The rules of a frame, after the clock has been advanced.
+    /// The rules of a frame, after the clock has been advanced: the players', then the sums and the voltage.
     void Update() override;
+    /// The live-wide rules and every side's of a frame, mine first, then the rival, then the other seats.
+    void UpdatePlayers();
+    /// Both sides' voltage from the unit's sums as they stand, then the frame's voltage buffs cleared.
+    void UpdateRates(bool isForce = false);
     /// Always: every move of a co-op live goes through its room.
     bool IsRelayed() const override { return true; }
     /// What goes on once the song is over: the sums and the voltage, for moves that arrive late.

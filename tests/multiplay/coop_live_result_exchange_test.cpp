@@ -2,6 +2,7 @@
 
 #include "support/player_test.h"
 #include "support/room_link.h"
+#include "userdata/album/story_data.h"
 #include "userdata/cards/card_data.h"
 #include "userdata/cards/card_growth.h"
 #include "userdata/cards/costume_data.h"
@@ -74,7 +75,8 @@ TEST_F(CoopLiveResultExchange, WithoutPushesTheResultShowsThePlayerAsSheWas) {
 }
 
 // The pushes that come before the reply fill the result: the new level and experience, each card's values by
-// its unique id, only the costumes now mastered, and the reward.
+// its unique id, only the costumes now mastered, the stories released, and the reward, of which only the
+// first push counts.
 TEST_F(CoopLiveResultExchange, ThePushesBeforeTheReplyFillTheResult) {
     const u32 level = MngPlayerData::Level();
     ASSERT_TRUE(myUnit.at(1));
@@ -85,7 +87,9 @@ TEST_F(CoopLiveResultExchange, ThePushesBeforeTheReplyFillTheResult) {
         {4001, R"({"exp":120})"},
         {4201, grown},
         {4301, R"({"costume_list":[{"ci":101,"chi":1,"ce":100},{"ci":111,"chi":1,"ce":10}]})"},
+        {4510, R"({"story_list":[{"i":7,"f":1}]})"},
         {3102, R"({"exp":40,"coin":250,"card_exp":30,"dear":2,"fan_number":90})"},
+        {3102, R"({"exp":99,"coin":999})"},
     });
     ASSERT_TRUE(result);
     EXPECT_EQ(result->OldLevel(), level);
@@ -97,6 +101,8 @@ TEST_F(CoopLiveResultExchange, ThePushesBeforeTheReplyFillTheResult) {
     EXPECT_EQ(result->CardParamList()[1]->Data().level, 7u);
     ASSERT_EQ(result->CostumeExpMaxList().size(), 1u);
     EXPECT_EQ(result->CostumeExpMaxList()[0]->CostumeId(), 101u);
+    ASSERT_EQ(result->ReleaseStoryList().size(), 1u);
+    EXPECT_EQ(result->ReleaseStoryList()[0]->StoryId(), 7u);
     EXPECT_EQ(result->Exp(), 40u);
     EXPECT_EQ(result->Coin(), 250u);
 }

@@ -181,9 +181,51 @@ TEST_F(CoopLiveUISceneTest, ARelayedTargetMovesTheMembersTargetUnlessNoneOrHerOw
         CoopLiveUI::OnRecvMyChangeTarget(position, target);
         EXPECT_EQ(m_match->Seat(position)->TargetType(), then);
     }
-    const PARAM_TYPE rival = m_match->Rival()->TargetType();
-    CoopLiveUI::OnRecvMyChangeTarget(POSITION_TYPE::NONE, PARAM_TYPE::STYLE);
-    EXPECT_EQ(m_match->Rival()->TargetType(), rival);
+    // Every seat's target, and the rival's, stays as it was: a move for no position reaches nobody.
+    const auto targets = [&] {
+        List<PARAM_TYPE> all;
+        for (const auto& seat : m_match->Seats()) all.push_back(seat->TargetType());
+        all.push_back(m_match->Rival()->TargetType());
+        return all;
+    };
+    const List<PARAM_TYPE> before = targets();
+    for (const PARAM_TYPE target : {PARAM_TYPE::VOCAL, PARAM_TYPE::DANCE, PARAM_TYPE::STYLE}) {
+        CoopLiveUI::OnRecvMyChangeTarget(POSITION_TYPE::NONE, target);
+        EXPECT_EQ(targets(), before) << int(target);
+    }
+}
+
+// A relayed special appeal spends the member's whole gauge and then adds what the move brought; a card
+// appeal only adds it. The rival's appeal of a place where she has no main card is left out whole.
+TEST_F(CoopLiveUISceneTest, ARelayedAppealSetsTheMembersSpAndTheRivalsWithoutACardIsLeftOut) {
+    using enum POSITION_TYPE;
+    StartLive();
+    const struct {
+        bool isSpecial;
+        int spBefore, spAfter;
+    } cases[] = {{true, LivePlayerData::MAX_SP, 5}, {false, 10, 15}};
+    for (const auto& [isSpecial, spBefore, spAfter] : cases) {
+        SCOPED_TRACE(isSpecial);
+        const Ptr<LivePlayerData> her = m_match->Seat(LEFT_FRONT);
+        her->SubSpValue(her->SpData().Value());
+        her->AddSpValue(spBefore);
+        CoopLiveUI::OnRecvMyUseAppeal(LEFT_FRONT, {.live_appeal_id = AppealId(isSpecial), .sp = 5});
+        EXPECT_EQ(her->SpData().Value(), spAfter);
+    }
+
+    // The rival's unit has main cards at the centre and the two front places only.
+    const Ptr<LivePlayerData> rival = m_match->Rival();
+    ASSERT_FALSE(rival->UnitInfo()->GetMainCard(RIGHT_SIDE));
+    List<POSITION_TYPE> staged;
+    m_screen->OnAppeal([&](POSITION_TYPE position, u32, Action<>) { staged.push_back(position); });
+    const i32 score = rival->ScoreData()->GetTotal();
+    const int sp = rival->SpData().Value();
+    CoopLiveUI::OnRecvRivalUseAppeal(RIGHT_SIDE,
+                                     {.live_appeal_id = AppealId(true), .vocal_score = 900, .sp = 5});
+    StepFrames();
+    EXPECT_EQ(rival->ScoreData()->GetTotal(), score);
+    EXPECT_EQ(rival->SpData().Value(), sp);
+    EXPECT_TRUE(staged.empty());
 }
 
 // When the song's progress reaches its end, the screen itself closes my cards, before the live scene ends
@@ -223,6 +265,33 @@ TEST_F(CoopLiveUISceneTest, ALeaversLineTurnsToThePlainIconAndTakesNoMoreStamps)
     CoopLiveUI::PlayStamp(11, 1);
     StepFrames();
     EXPECT_FALSE(isStampShown());
+}
+
+// The member panel starts closed; its button slides it open over a second, and a tap while it slides does
+// nothing, so it ends open with the arrow that closes it, and a tap then closes it.
+TEST_F(CoopLiveUISceneTest, TheMemberPanelSlidesOnceATapAndTakesNoTapWhileItMoves) {
+    StartLive();
+    // The target selector has an arrow of its own name.
+    const Ref<Sprite> arrow = m_scene->FindDeep("openCloaseButtonUI", true)
+                                  ->FindDeep("arrowSpriteUI", true)
+                                  ->GetComponent<Sprite>();
+    const Ref<SceneObject> list = m_scene->FindDeep("otherPlayerInfoUIListUI", true);
+    ASSERT_TRUE(arrow && list);
+    EXPECT_EQ(arrow->SpriteName(), "buttonicon_arrow_right");
+    EXPECT_FLOAT_EQ(list->LocalPosition().x, -140);
+
+    TapObject("openCloaseButtonUI");
+    TapObject("openCloaseButtonUI");
+    StepSeconds(1.2f);
+    EXPECT_EQ(arrow->SpriteName(), "buttonicon_arrow_left");
+    EXPECT_FLOAT_EQ(list->LocalPosition().x, 232) << "a second tap while it slides would have closed it";
+    StepSeconds(1.2f);
+    EXPECT_FLOAT_EQ(list->LocalPosition().x, 232);
+
+    TapObject("openCloaseButtonUI");
+    StepSeconds(1.2f);
+    EXPECT_EQ(arrow->SpriteName(), "buttonicon_arrow_right");
+    EXPECT_FLOAT_EQ(list->LocalPosition().x, -140);
 }
 
 // Automatic play switched on shows the button that switches it off, and back.

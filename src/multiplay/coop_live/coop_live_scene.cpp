@@ -14,6 +14,7 @@
 #include "live_rules/player_result.h"
 #include "master/live/coop_live.h"
 #include "master/live/live_const.h"
+#include "master/live/music.h"
 #include "master/texts/system_text.h"
 #include "multiplay/coop_live/coop_live_result_exchange.h"
 #include "multiplay/coop_live/coop_live_stage.h"
@@ -46,6 +47,8 @@ using WebSocket::RecvCoopLiveRivalUseAppealNotify;
 using WebSocket::RecvCoopLiveUseAppealNotify;
 
 constexpr u32 CONDITION_VALUE = 500;
+/// Every player of a co-op live plays the room's song, which no one chose.
+constexpr bool IS_FIXED_MUSIC = true;
 
 /// The host alone, with the computer on the other four seats: what the scene plays when it is started
 /// directly.
@@ -89,23 +92,31 @@ class CoopLiveScene : public LiveSceneBase {
         m_data = handed ? *handed : StandByData();
         // A record without its live row plays the table's first.
         if (!m_data.m_liveMst) m_data.m_liveMst = CoopLiveTable::First();
+        m_liveMst = m_data.m_liveMst;
+        const CoopLiveMst& live = OrEmpty(m_liveMst);
+        m_musicId = live.MusicId();
+        m_stageId = live.StageId();
+        m_liveSettingId = live.LiveSettingId();
+        m_rivalUnitId = live.RivalUnitId();
+        m_appealTimingPatternId = m_data.m_appealTimingPattrenId;
+        m_myPostionType = m_data.m_myPostionType;
         m_liveControlType = m_data.m_liveControlType;
         m_isEnableAutoPlay = m_data.m_isEnableAutoPlay;
-        const CoopLiveMst& live = OrEmpty(m_data.m_liveMst);
-        m_liveSetting = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, live.LiveSettingId());
+        m_liveSettingMst = LiveSettingTable::FindOrFirst(&LiveSettingMst::SettingId, m_liveSettingId);
         // Only a produce live lets its setting row replace live constants.
         LiveConstIdExt::Load(LiveConstType::COOP);
-        m_music = live.MusicMst();
+        m_music = MusicTable::FindOrFirst(&MusicMst::MusicId, m_musicId);
         InstallClock(m_music);
         // My room member, when the room lists my seat.
-        if (const LiveUserData* me = m_data.m_userList.Find(m_data.m_myPostionType)) m_myUserData = *me;
+        if (const LiveUserData* me = m_data.m_userList.Find(m_myPostionType)) m_myUserData = *me;
 
         CoopLiveSetup setup{.Music = m_music,
-                            .Setting = m_liveSetting,
+                            .Setting = m_liveSettingMst,
                             .Seed = NewLiveSeed(),
-                            .AppealTimingPatternId = m_data.m_appealTimingPattrenId,
-                            .MyPosition = m_data.m_myPostionType,
-                            .Rival = RivalSide(live),
+                            .IsFixedMusic = IS_FIXED_MUSIC,
+                            .AppealTimingPatternId = m_appealTimingPatternId,
+                            .MyPosition = m_myPostionType,
+                            .Rival = RivalSide(m_rivalUnitId),
                             .MasterSkills = m_data.m_activeMasterSkillList,
                             .InitialAp = LiveConstIdExt::InitApValue()};
         setup.Unit = UnitOf();
@@ -118,17 +129,17 @@ class CoopLiveScene : public LiveSceneBase {
 
     /// The main cards at their positions, and every seat's under cards.
     Ptr<UnitInfo> UnitOf() const {
-        const auto mains = CoopLiveUtils::CreateMainCardData(m_data.m_mainCardDict, m_data.m_myPostionType);
+        const auto mains = CoopLiveUtils::CreateMainCardData(m_data.m_mainCardDict, m_myPostionType);
         const auto unit =
             New<UnitInfo>(UnitInfo::Cards(mains.begin(), mains.end()),
-                          CoopLiveUtils::CreateUnderCardData(m_data.m_underCardDict, m_data.m_myPostionType),
+                          CoopLiveUtils::CreateUnderCardData(m_data.m_underCardDict, m_myPostionType),
                           nullptr, CONDITION_VALUE);
         unit->Setup(LiveUtils::AplayBaseParamRate);
         return unit;
     }
 
-    static LiveSideSetup RivalSide(const CoopLiveMst& live) {
-        Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(live.RivalUnitId());
+    static LiveSideSetup RivalSide(u32 rivalUnitId) {
+        Ptr<RivalUnitMst> row = RivalUnitTable::FindAtRivalUnitId(rivalUnitId);
         const RivalUnitData rival(row ? row : RivalUnitTable::First());
         const Ptr<UnitInfo> unit = LiveDataCreator::CreateUnitData(rival.CharaList(), rival.UnderCharaList(),
                                                                    nullptr, CONDITION_VALUE);
@@ -137,7 +148,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     void LoadUIScene(Action<> onCompleted) override {
-        CoopLiveUISceneData data(m_music->MusicId(), m_data.m_appealTimingPattrenId, m_data.m_myPostionType,
+        CoopLiveUISceneData data(m_music->MusicId(), m_appealTimingPatternId, m_myPostionType,
                                  m_match->Unit(), m_match->Rival()->UnitInfo(),
                                  CoopLiveUtils::PlayerDataListToDictionary(m_match->Seats()),
                                  m_match->Rival(), m_match->UnitDamageList(), m_match->UnitScoreList(),
@@ -430,7 +441,7 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     PlayerResultData ToReport(const LiveResultData& result) const {
-        const POSITION_TYPE mine = m_data.m_myPostionType;
+        const POSITION_TYPE mine = m_myPostionType;
         return ToPlayerResultData(result,
                                   ToList(Concat(PtrList<CardData>{m_data.m_mainCardDict.At(mine)},
                                                 m_data.m_underCardDict.At(mine))),
@@ -466,14 +477,14 @@ class CoopLiveScene : public LiveSceneBase {
 
     CoopLiveResultSceneData MakeResultData() const {
         CoopLiveResultSceneData data;
-        data.m_myPositionType = m_data.m_myPostionType;
+        data.m_myPositionType = m_myPostionType;
         for (const auto& [position, score] : CoopLiveUtils::CreateResultScore(m_match->Seats()))
             data.m_myTeamScoreData.Add(position, score);
         data.m_myScoreData = m_match->UnitScore();
         data.m_rivalScoreData = m_match->Rival()->ScoreData();
         data.m_myVoltageData = m_match->UnitVoltage()->Rates();
         data.m_rivalVoltageData = m_match->RivalVoltage()->Rates();
-        data.m_coopLiveMst = m_data.m_liveMst;
+        data.m_coopLiveMst = m_liveMst;
         data.m_userList = m_data.m_userList;
         data.m_leftUserIdList = m_match->LeftUserIds();
         return data;
@@ -516,9 +527,13 @@ class CoopLiveScene : public LiveSceneBase {
     }
 
     CoopLiveSceneData m_data;
+    /// The live, as the record names it: its row and the rows' ids, read once the scene loads.
+    Ptr<CoopLiveMst> m_liveMst;
+    u32 m_musicId = 0, m_stageId = 0, m_liveSettingId = 0, m_rivalUnitId = 0, m_appealTimingPatternId = 0;
+    POSITION_TYPE m_myPostionType = POSITION_TYPE::CENTER;
+    Ptr<LiveSettingMst> m_liveSettingMst;
     optional<LiveUserData> m_myUserData;
     Ptr<MusicMst> m_music;
-    Ptr<LiveSettingMst> m_liveSetting;
     Ptr<CoopLiveMatch> m_match;
     /// How the player plays: the target chosen by hand until the room's record says otherwise.
     LiveControlType m_liveControlType = LiveControlType::MANUAL;

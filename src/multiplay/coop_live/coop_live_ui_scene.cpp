@@ -72,16 +72,19 @@ private:
         if (!CoopLiveUIDoor::door.HasData())
             Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene is loaded by CoopLiveScene only");
         const CoopLiveUISceneData& data = *CoopLiveUI::SceneData();
-        // The live as the record gives it; the match is made of the same players and units, and sums the
-        // record's damage and score lists each frame.
+        // The live as the record gives it; the match is made of the same players and units, and the tick
+        // sums the record's damage and score lists before the voltage moves.
         m_myPositionType = data.m_myPositionType;
         m_myUnitData = data.m_myUnitData;
         m_rivalUnitData = data.m_rivalUnitData;
         m_myUnitPlayerDataDict = data.m_myUnitPlayerDataDict;
         m_rivalPlayerData = data.m_rivalPlayerData;
+        m_myUnitDamageList = data.m_myUnitDamageList;
+        m_myUnitScoreList = data.m_myUnitScoreList;
         m_myPlayerData = SeatAt(m_myPositionType);
-        if (!m_myPlayerData || !m_rivalPlayerData)
-            Throw(ErrorKind::InvalidOperation, "CoopLiveUIScene needs my seat and the rival");
+        if (!m_myPlayerData || !m_rivalPlayerData || !m_myUnitDamageList || !m_myUnitScoreList)
+            Throw(ErrorKind::InvalidOperation,
+                  "CoopLiveUIScene needs my seat, the rival and the unit's sums");
         m_otherPlayerDataList = CoopLiveUtils::GetOtherPlayerData(m_myUnitPlayerDataDict, m_myPositionType);
         m_match = data.m_match;
         const Ptr<MusicMst> music = MusicTable::FindAtMusicId(data.m_musicId);
@@ -148,13 +151,20 @@ private:
         VersusUISceneBase::ReleaseMatch();
     }
 
+    /// The players, then the unit's sums and the voltage; they stand still while the live is paused.
     void UpdateLive() override {
-        VersusUISceneBase::UpdateLive();
-        ReportRates();
+        if (IsPause()) return ReportRates();
+        m_match->UpdatePlayers();
+        UpdateSums();
     }
     /// Moves that arrive once the song is over still move the voltage, which the host reports.
-    void UpdateEnded() override {
-        VersusUISceneBase::UpdateEnded();
+    void UpdateEnded() override { UpdateSums(); }
+    /// The unit's damage, then its score, summed from the five seats; both sides' voltage from them; then the
+    /// rates reported.
+    void UpdateSums() {
+        m_myUnitDamageList->Sum();
+        m_myUnitScoreList->Sum();
+        m_match->UpdateRates();
         ReportRates();
     }
     /// At most once a frame each, and only for a side whose voltage moved in it.
@@ -182,6 +192,7 @@ private:
         m_otherPlayerDataList = {};
         m_myUnitPlayerDataDict = {};
         m_myPlayerData = m_rivalPlayerData = {};
+        m_myUnitDamageList = m_myUnitScoreList = {};
         VersusUISceneBase::OnReleased();
     }
 
@@ -200,6 +211,8 @@ private:
     Ptr<UnitInfo> m_myUnitData, m_rivalUnitData;
     CoopLiveUISceneData::PlayerDict m_myUnitPlayerDataDict;
     Ptr<LivePlayerData> m_myPlayerData, m_rivalPlayerData;
+    /// The unit's sums of its five seats' damage and score, the live scene's, summed each frame.
+    Ptr<LiveScoreManager> m_myUnitDamageList, m_myUnitScoreList;
     /// The four other members, in seat order.
     List<Ptr<LivePlayerData>> m_otherPlayerDataList;
     /// Set when that side's voltage moves; turned false at the end of every frame.
